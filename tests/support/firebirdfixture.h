@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// A real embedded Firebird database in a temporary folder.
+// The first fixture of a process points FIREBIRD_LOCK and FIREBIRD_TMP at
+// temporary folders before any Firebird call is made.
+class TFirebirdFixture
+{
+public:
+    TFirebirdFixture();
+    ~TFirebirdFixture();
+    TFirebirdFixture(const TFirebirdFixture &) = delete;
+    TFirebirdFixture &operator=(const TFirebirdFixture &) = delete;
+
+    // Creates the database file (UTF8, dialect 3), runs the DDL text through
+    // isql-fb, then opens a "QIBASE" connection under a unique name.
+    bool create(const QString &ddl = QString());
+    // Same, running the given script files in order (paths absolute or
+    // relative to the source root).
+    bool createFromScripts(const QStringList &scripts);
+
+    QSqlDatabase database() const;
+    QString connectionName() const { return m_connectionName; }
+    QString databasePath() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+    QString lastError() const { return m_error; }
+
+    // A further connection to the same file, removed with the fixture.
+    QSqlDatabase openConnection(const QString &suffix);
+    // Runs SQL through isql-fb on the database file (the connections should be idle).
+    bool runScript(const QString &sql, QString *output = nullptr);
+
+    static void prepareEnvironment();
+    static QString isqlPath();
+
+private:
+    bool createFile();
+    bool runIsql(const QStringList &args, const QByteArray &input, QString *output);
+    bool openMain();
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_connectionName;
+    QStringList m_extraConnections;
+    QString m_error;
+};

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures and builds the whole tree into build/ (or $SELVANE_BUILD_DIR).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${SELVANE_BUILD_DIR:-$root/build}
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja
+else
+  cmake "$build" >/dev/null
+fi
+jobs=${SELVANE_JOBS:-$(nproc)}
+cmake --build "$build" -j "$jobs" "$@"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test through CTest.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${SELVANE_BUILD_DIR:-$root/build}
+"$root/tools/install-packages.sh"
+"$root/tools/build.sh"
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j "${SELVANE_JOBS:-$(nproc)}" --timeout 600 "$@"
