@@ -135,6 +135,32 @@ bool TFirebirdFixture::createFromScripts(const QStringList &scripts)
     return openMain();
 }
 
+QStringList TFirebirdFixture::projectScripts()
+{
+    QStringList out;
+    for (const char *sub : {"schema", "procedures", "content"}) {
+        QDir dir(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/") + QLatin1String(sub));
+        const QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        for (const QString &n : names)
+            out << dir.filePath(n);
+    }
+    return out;
+}
+
+bool TFirebirdFixture::createFromProjectScripts(const QString &extraDdl)
+{
+    QStringList scripts = projectScripts();
+    if (!createFromScripts(scripts))
+        return false;
+    if (!extraDdl.trimmed().isEmpty()) {
+        database().close();
+        if (!runScript(extraDdl))
+            return false;
+        return database().open();
+    }
+    return true;
+}
+
 QSqlDatabase TFirebirdFixture::database() const
 {
     return QSqlDatabase::database(m_connectionName, false);

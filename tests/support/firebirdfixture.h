@@ -23,6 +23,11 @@ public:
     // Same, running the given script files in order (paths absolute or
     // relative to the source root).
     bool createFromScripts(const QStringList &scripts);
+    // The program's own database: every script of database/sql/schema,
+    // database/sql/procedures and database/sql/content, each folder in
+    // file-name order, then the extra DDL text (test-only objects).
+    bool createFromProjectScripts(const QString &extraDdl = QString());
+    static QStringList projectScripts();
 
     QSqlDatabase database() const;
     QString connectionName() const { return m_connectionName; }
