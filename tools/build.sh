@@ -13,4 +13,8 @@ else
   cmake "$build" >/dev/null
 fi
 jobs=${SELVANE_JOBS:-$(nproc)}
-cmake --build "$build" -j "$jobs" "$@"
+if [ $# -gt 0 ]; then
+  cmake --build "$build" -j "$jobs" --target "$@"
+else
+  cmake --build "$build" -j "$jobs"
+fi
