@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "drills/base/taskresult.h"
+
+class TConnectionSchema;
+
+// The query every statement of the program runs through: typed getters and
+// binders with explicit NULL rules, failures reported into a TTaskResult, key
+// generation and the statement texts of the record save rule.
+class TSqlQuery : public QSqlQuery
+{
+public:
+    explicit TSqlQuery(const QSqlDatabase &db);
+    explicit TSqlQuery(QSqlResult *result);
+    TSqlQuery();
+
+    QSqlDatabase connection() const { return m_database; }
+
+    // Getters by column name; a column the statement does not return is
+    // logged as a critical message and read as NULL.
+    bool valueBool(const QString &column) const;
+    int valueInt(const QString &column) const;
+    QString valueString(const QString &column) const;
+    // Getters by position; a position outside the row reads as NULL.
+    bool valueBool(int index) const;
+    int valueInt(int index) const;
+    QString valueString(int index) const;
+    QDate valueDate(int index) const;
+    QDateTime valueDateTime(int index) const;
+    QDateTime valueDateTimeUtc(int index) const;
+    QVariant valueAt(int index) const;
+
+    void bindValue(const QString &name, const QVariant &value, QSql::ParamType type = QSql::In);
+    void bindInt(const QString &name, int value, bool nullable = false, int nullValue = 0);
+    void bindBool(const QString &name, bool value, bool nullable = false, bool nullValue = false);
+    void bindString(const QString &name, const QString &text, bool emptyIsNull = false);
+    void bindDate(const QString &name, const QDate &date, bool isNull = false);
+    void bindDateTime(const QString &name, const QDateTime &value, bool isNull = false);
+
+    using QSqlQuery::exec;
+    using QSqlQuery::prepare;
+    bool exec(TTaskResult &result);
+    bool exec(TTaskResult &result, const QString &sql);
+    bool prepare(TTaskResult &result, const QString &sql);
+
+    bool deleteWhere(TTaskResult &result, const QString &table, const QString &column,
+                     const QVariant &value);
+    bool replaceLinks(TTaskResult &result, const QString &table, const QString &keyColumn,
+                      const QVariant &key, const QString &valueColumn, const QList<int> &values);
+    int getTableKey(TTaskResult &result, const QString &table);
+
+    bool prepareInsert(TTaskResult &result, const QString &table, bool upsert = false);
+    bool prepareUpdate(TTaskResult &result, const QString &table);
+    bool prepareDelete(TTaskResult &result, const QString &table);
+
+    static int fieldLength(const QSqlDatabase &db, const QString &table, const QString &column);
+    static int fieldMaxChars(const QSqlDatabase &db, const QString &table, const QString &column);
+    static QSqlIndex primaryIndex(const QSqlDatabase &db, const QString &table);
+    static TConnectionSchema *schemaOf(const QSqlDatabase &db);
+
+private:
+    int columnOf(const char *getter, const QString &column) const;
+    QString driverText() const;
+
+    QSqlDatabase m_database;
+};
