@@ -1,0 +1,42 @@
+# Builds the local database file from the project's scripts.
+# cmake -DISQL=... -DOUTPUT=<file.fdb> -DWORK=<folder> -DSCRIPTS=<a;b;...> -DGRANTS=<file> -P build_database.cmake
+# The scripts run into a temporary file that replaces OUTPUT only when every
+# one of them succeeded.
+foreach(v ISQL OUTPUT WORK GRANTS)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "build_database.cmake: ${v} not set")
+  endif()
+endforeach()
+
+file(MAKE_DIRECTORY "${WORK}/lock" "${WORK}/tmp")
+set(ENV{FIREBIRD_LOCK} "${WORK}/lock")
+set(ENV{FIREBIRD_TMP} "${WORK}/tmp")
+
+set(temp "${WORK}/korvun5.building.fdb")
+file(REMOVE "${temp}")
+
+file(WRITE "${WORK}/create.sql"
+  "SET SQL DIALECT 3;\nCREATE DATABASE '${temp}' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;\n")
+execute_process(COMMAND "${ISQL}" -q -b -i "${WORK}/create.sql"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "Cannot create the database file ${temp}:\n${out}")
+endif()
+
+list(APPEND SCRIPTS "${GRANTS}")
+foreach(script IN LISTS SCRIPTS)
+  file(SIZE "${script}" size)
+  if(size EQUAL 0)
+    continue()
+  endif()
+  # Each script runs in its own session and is committed at its end.
+  file(WRITE "${WORK}/run.sql" "INPUT '${script}';\nCOMMIT;\n")
+  execute_process(COMMAND "${ISQL}" -q -b -ch UTF8 -user SYSDBA "${temp}" -i "${WORK}/run.sql"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    file(REMOVE "${temp}")
+    message(FATAL_ERROR "Database script failed: ${script}\n${out}")
+  endif()
+endforeach()
+
+file(RENAME "${temp}" "${OUTPUT}")
