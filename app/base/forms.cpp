@@ -698,46 +698,6 @@ void addButtonImages(QWidget *widget)
         g_imageRegistry->applyButtonBoxImages(box);
 }
 
-void fitToMainWindow(QWidget *widget, QWidget *reference, const QSize &maximum, int margin)
-{
-    if (!widget)
-        return;
-    if (!reference) {
-        for (QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
-            if (p->inherits("QMainWindow")) {
-                reference = p;
-                break;
-            }
-        }
-        if (!reference)
-            reference = widget->parentWidget();
-    }
-    if (!reference)
-        return;
-    QRect area(reference->mapToGlobal(QPoint(0, 0)), reference->size());
-    area.adjust(margin, margin, -margin, -margin);
-    const QRect frame = widget->frameGeometry();
-    const QRect geom = widget->geometry();
-    const int left = geom.left() - frame.left();
-    const int top = geom.top() - frame.top();
-    const int right = frame.right() - geom.right();
-    const int bottom = frame.bottom() - geom.bottom();
-    area.adjust(left, top, -right, -bottom);
-    QSize size = area.size();
-    if (maximum.isValid())
-        size = size.boundedTo(maximum);
-    widget->resize(size);
-    size = widget->size();
-    QPoint pos(area.left() + (area.width() - size.width()) / 2 - left,
-               area.top() + (area.height() - size.height()) / 2 - top);
-    if (QScreen *screen = reference->screen()) {
-        const QRect avail = screen->availableGeometry();
-        pos.setX(qMax(pos.x(), avail.left()));
-        pos.setY(qMax(pos.y(), avail.top()));
-    }
-    widget->move(pos);
-}
-
 // ---------------------------------------------------------------------------
 
 TCenteredCheckBox::TCenteredCheckBox(QObject *parent) : QStyledItemDelegate(parent) {}

@@ -233,8 +233,6 @@ QWidget *focusFirstChild(QWidget *widget);
 void setNoAdjustSize(QObject *object);
 void clearMobileProperty(QObject *object);
 void addButtonImages(QWidget *widget);
-// Sizes a window to the main window (else the parent, else reference) less margin, centred.
-void fitToMainWindow(QWidget *widget, QWidget *reference, const QSize &maximum, int margin);
 
 // A check box centred in its cell.
 class TCenteredCheckBox : public QStyledItemDelegate
