@@ -1,0 +1,282 @@
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "database/datarecord.h"
+#include "database/dbtransaction.h"
+#include "database/sqlquery.h"
+#include "fixtureschema.h"
+#include "tests/support/firebirdfixture.h"
+
+namespace {
+QStringList g_saveLog;
+int g_destroyed = 0;
+
+class TRec : public TDataRecord
+{
+public:
+    TRec(int k, const QString &a = QString(), int b = 0) : k(k), a(a), b(b) {}
+    ~TRec() override { ++g_destroyed; }
+    int recordNum() const { return k; }
+    QString recordName() const { return a; }
+    QString keyText() const override { return QString::number(k); }
+    QString tableName() const override { return QStringLiteral("T"); }
+    void bindValues(TSqlQuery &q, bool keyOnly) override
+    {
+        q.bindInt(QStringLiteral("K"), k);
+        if (keyOnly)
+            return;
+        q.bindString(QStringLiteral("A"), a, true);
+        q.bindInt(QStringLiteral("B"), b);
+    }
+    bool save(TTaskResult &result, TSqlQuery &query) override
+    {
+        g_saveLog << QString::number(k);
+        const bool ok = TDataRecord::save(result, query);
+        lastStatement = query.lastQuery();
+        lastBound = query.boundValues().size();
+        return ok;
+    }
+    int k;
+    QString a;
+    int b;
+    QString lastStatement;
+    int lastBound = 0;
+};
+
+class TRecList : public TDataRecordList<TRec>
+{
+public:
+    using TDataRecordList<TRec>::TDataRecordList;
+};
+}
+
+class TestRecords : public QObject
+{
+    Q_OBJECT
+    TFirebirdFixture *fx = nullptr;
+
+    QSqlDatabase db() { return fx->database(); }
+    void run(const QString &sql)
+    {
+        QSqlQuery q(db());
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+    int rows(const QString &where)
+    {
+        QSqlQuery q(db());
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM T WHERE ") + where);
+        q.next();
+        return q.value(0).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fx = new TFirebirdFixture;
+        QVERIFY2(fx->create(recordTestDdl()), qPrintable(fx->lastError()));
+    }
+    void cleanupTestCase() { delete fx; }
+    void init()
+    {
+        run(QStringLiteral("DELETE FROM FAIL_FLAGS"));
+        run(QStringLiteral("DELETE FROM T"));
+        run(QStringLiteral("INSERT INTO T (K, A, B) VALUES (1, 'one', 10)"));
+        g_saveLog.clear();
+    }
+
+    void saveRule_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("new and deleted") << true << false << true << 7 << "" << 0 << 0;
+        QTest::newRow("nothing set") << false << false << false << 1 << "" << 0 << 1;
+        QTest::newRow("new and modified") << true << true << false << 7
+                                          << "INSERT INTO T (K,A,B) VALUES (:K,:A,:B)" << 3 << 1;
+        QTest::newRow("deleted and modified") << false << true << true << 1 << "delete from T where K = :K"
+                                              << 1 << 0;
+        QTest::newRow("modified") << false << true << false << 1
+                                  << "update T set A = :A, B = :B where  K = :K" << 3 << 1;
+    }
+    void saveRule()
+    {
+        QFETCH(bool, isNew);
+        QFETCH(bool, modified);
+        QFETCH(bool, deleted);
+        QFETCH(int, key);
+        QFETCH(QString, statement);
+        QFETCH(int, bound);
+        QFETCH(int, rowsAfter);
+        TRec r(key, QStringLiteral("x"), 5);
+        r.isNew = isNew;
+        r.modified = modified;
+        r.deleted = deleted;
+        TTaskResult result;
+        TSqlQuery q(db());
+        QVERIFY2(r.save(result, q), qPrintable(result.text()));
+        QVERIFY(!r.isModified());
+        if (statement.isEmpty()) {
+            QVERIFY(r.lastStatement.isEmpty());
+        } else {
+            QCOMPARE(r.lastStatement, statement);
+            QCOMPARE(r.lastBound, bound);
+        }
+        QCOMPARE(rows(QStringLiteral("K = %1").arg(key)), rowsAfter);
+    }
+
+    void failedUpdateKeepsFlags()
+    {
+        run(QStringLiteral("INSERT INTO FAIL_FLAGS VALUES ('UPDATE_T')"));
+        TRec r(1, QStringLiteral("changed"), 11);
+        r.modified = true;
+        TTaskResult result;
+        {
+            TDbTransaction tr(db());
+            TSqlQuery q(db());
+            QVERIFY(!r.save(result, q));
+        }
+        QCOMPARE(result.errorType(), TTaskResult::etDatabaseError);
+        QVERIFY2(result.message().endsWith(QStringLiteral("\nT key=1")), qPrintable(result.message()));
+        QVERIFY(result.message().startsWith(QStringLiteral("Executing query: ")));
+        QVERIFY(r.modified);
+        run(QStringLiteral("DELETE FROM FAIL_FLAGS"));
+        result.clear();
+        TDbTransaction tr(db());
+        TSqlQuery q(db());
+        QVERIFY2(r.save(result, q), qPrintable(result.text()));
+        QVERIFY(tr.commit(result));
+        QCOMPARE(rows(QStringLiteral("K = 1 AND A = 'changed' AND B = 11")), 1);
+    }
+
+    void listSaveOrder()
+    {
+        TRecList list(true);
+        for (int k = 10; k < 15; ++k) {
+            auto *r = new TRec(k, QStringLiteral("n%1").arg(k));
+            r->isNew = true;
+            list.add(r);
+        }
+        list.at(1)->deleted = true;
+        list.at(3)->deleted = true;
+        list.at(1)->isNew = false;
+        list.at(3)->isNew = false;
+        TTaskResult result;
+        TSqlQuery q(db());
+        g_destroyed = 0;
+        QVERIFY2(list.save(result, q), qPrintable(result.text()));
+        QCOMPARE(g_saveLog, (QStringList{"13", "11", "10", "12", "14"}));
+        QCOMPARE(list.count(), 3);
+        QCOMPARE(g_destroyed, 2);
+        QVERIFY(!list.isModified());
+        QCOMPARE(rows(QStringLiteral("K >= 10")), 3);
+    }
+
+    void failedListSaveCanBeRepeated()
+    {
+        run(QStringLiteral("INSERT INTO T (K, A, B) VALUES (2, 'two', 20)"));
+        TRecList list(true);
+        auto *upd = new TRec(1, QStringLiteral("uno"), 1);
+        upd->modified = true;
+        auto *del = new TRec(2);
+        del->deleted = true;
+        auto *ins = new TRec(3, QStringLiteral("tres"), 3);
+        ins->isNew = true;
+        list.add(upd);
+        list.add(del);
+        list.add(ins);
+        run(QStringLiteral("INSERT INTO FAIL_FLAGS VALUES ('INSERT_T')"));
+        TTaskResult result;
+        {
+            TDbTransaction tr(db());
+            TSqlQuery q(db());
+            QVERIFY(!list.save(result, q));
+        }
+        QVERIFY(result.message().endsWith(QStringLiteral("T key=3")));
+        QCOMPARE(g_saveLog, (QStringList{"2", "1", "3"}));
+        QCOMPARE(list.count(), 3);
+        QVERIFY(upd->modified && del->deleted && ins->isNew);
+        run(QStringLiteral("DELETE FROM FAIL_FLAGS"));
+        g_saveLog.clear();
+        result.clear();
+        TDbTransaction tr(db());
+        TSqlQuery q(db());
+        QVERIFY2(list.save(result, q), qPrintable(result.text()));
+        QVERIFY(tr.commit(result));
+        QCOMPARE(g_saveLog, (QStringList{"2", "1", "3"}));
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(rows(QStringLiteral("K = 1 AND A = 'uno'")), 1);
+        QCOMPARE(rows(QStringLiteral("K = 2")), 0);
+        QCOMPARE(rows(QStringLiteral("K = 3")), 1);
+    }
+
+    void owningLists()
+    {
+        g_destroyed = 0;
+        QList<int> order;
+        {
+            TRecList owning(true);
+            for (int k = 1; k <= 3; ++k)
+                owning.add(new TRec(k));
+            owning.removeAt(-1);
+            owning.removeAt(owning.count());
+            QCOMPARE(owning.count(), 3);
+            TRecList other(true);
+            other.add(new TRec(9));
+            owning.appendAll(other);
+            QCOMPARE(owning.count(), 3);
+            owning.clear();
+            QCOMPARE(g_destroyed, 3);
+        }
+        QCOMPARE(g_destroyed, 4);
+        TRec a(1), b(2);
+        g_destroyed = 0;
+        {
+            TRecList view(false);
+            view.add(&a);
+            view.add(&b);
+            view.removeAt(0);
+            view.clear();
+        }
+        QCOMPARE(g_destroyed, 0);
+    }
+
+    void clearDestroysLastFirst()
+    {
+        struct Tracked {
+            int id;
+            QList<int> *log;
+            ~Tracked() { log->append(id); }
+        };
+        QList<int> log;
+        TOwnedPointerList<Tracked> list(true);
+        for (int i = 0; i < 3; ++i)
+            list.add(new Tracked{i, &log});
+        list.clear();
+        QCOMPARE(log, (QList<int>{2, 1, 0}));
+    }
+
+    void findAndNames()
+    {
+        TRecList list(true);
+        list.add(new TRec(1, QStringLiteral("Minor")));
+        list.add(new TRec(2, QStringLiteral("Major")));
+        auto *deleted = new TRec(3, QStringLiteral("Major"));
+        deleted->deleted = true;
+        list.add(deleted);
+        list.add(new TRec(4, QStringLiteral("major")));
+        QCOMPARE(list.indexOfName(0, QStringLiteral("MAJOR")), 1);
+        QCOMPARE(list.indexOfName(2, QStringLiteral("MAJOR")), 3);
+        QCOMPARE(list.indexOfName(0, QStringLiteral("Dorian")), -1);
+        QCOMPARE(list.findByNum(4)->a, QStringLiteral("major"));
+        QVERIFY(!list.findByNum(5));
+        TRecList empty;
+        QVERIFY(!empty.isModified());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecords)
+#include "tst_records.moc"
