@@ -1,0 +1,194 @@
+// The school-wide G_SETTINGS row of the current application.
+
+#include "settings/programsettings.h"
+
+#include "app/base/utilities.h"
+#include "database/sqlquery.h"
+#include "drills/base/taskresult.h"
+
+#include <QSqlDatabase>
+
+namespace {
+
+QLocale::Country s_localeCountry = QLocale::AnyCountry;
+
+bool usesLetterPaper(QLocale::Country country)
+{
+    return country == QLocale::Canada || country == QLocale::UnitedStates
+           || country == QLocale::UnitedStatesMinorOutlyingIslands;
+}
+
+} // namespace
+
+void TProgramSettings::setLocaleCountry(QLocale::Country country)
+{
+    s_localeCountry = country;
+}
+
+QLocale::Country TProgramSettings::localeCountry()
+{
+    return s_localeCountry != QLocale::AnyCountry ? s_localeCountry : QLocale::system().country();
+}
+
+bool TProgramSettings::loadFromDatabase(TTaskResult &result, const QSqlDatabase &db)
+{
+    TSqlQuery q(db);
+    if (!q.exec(result, QStringLiteral("SELECT * FROM G_SETTINGS WHERE G_SETTINGS.APP_NUM = %1").arg(appNum)))
+        return false;
+    if (q.next()) {
+        SECURITY_LEVEL = q.valueInt(QStringLiteral("SECURITY_LEVEL"));
+        ADMIN_PASSWORD_ENC = q.valueString(QStringLiteral("ADMIN_PASSWORD_ENC"));
+        FORMS_ONLY_LOGIN_NAME = q.valueBool(QStringLiteral("FORMS_ONLY_LOGIN_NAME"));
+        REPORT_PAPER = q.valueString(QStringLiteral("REPORT_PAPER"));
+        REPORTS_ONLY_LOGIN_NAME = q.valueBool(QStringLiteral("REPORTS_ONLY_LOGIN_NAME"));
+        USER_AUTO_NUM = q.valueInt(QStringLiteral("USER_AUTO_NUM"));
+        USER_AUTO_PASSWORD_ENC = q.valueString(QStringLiteral("USER_AUTO_PASSWORD_ENC"));
+        USER_AUTO_ENROL = q.valueBool(QStringLiteral("USER_AUTO_ENROL"));
+        USER_CHANGE_DETAILS = q.valueBool(QStringLiteral("USER_CHANGE_DETAILS"));
+        USER_CHANGE_DETAILS_CLASS = q.valueBool(QStringLiteral("USER_CHANGE_DETAILS_CLASS"));
+        USER_SINGLE_VOICE = q.valueInt(QStringLiteral("USER_SINGLE_VOICE"));
+        USER_SINGLE_SHOW_CORRECT = q.valueBool(QStringLiteral("USER_SINGLE_SHOW_CORRECT"));
+        USER_LOGIN_FRIENDLY = q.valueBool(QStringLiteral("USER_LOGIN_FRIENDLY"));
+        USER_CAN_CHANGE_NAME = q.valueBool(QStringLiteral("USER_CAN_CHANGE_NAME"));
+        USER_CAN_CHANGE_EMAIL = q.valueBool(QStringLiteral("USER_CAN_CHANGE_EMAIL"));
+        USER_CAN_CHANGE_INSTRUMENT = q.valueBool(QStringLiteral("USER_CAN_CHANGE_INSTRUMENT"));
+        PW_SHOW_SYSADMIN = q.valueBool(QStringLiteral("PW_SHOW_SYSADMIN"));
+        PW_SHOW_ADMIN = q.valueBool(QStringLiteral("PW_SHOW_ADMIN"));
+        PW_SHOW_TEACHER = q.valueBool(QStringLiteral("PW_SHOW_TEACHER"));
+        PW_SELECT = q.valueBool(QStringLiteral("PW_SELECT"));
+        PWS_LENGTH = q.valueInt(QStringLiteral("PWS_LENGTH"));
+        PWS_UPPERLOWER = q.valueBool(QStringLiteral("PWS_UPPERLOWER"));
+        PWS_NUMBERS = q.valueBool(QStringLiteral("PWS_NUMBERS"));
+        PWS_PUNCTUATION = q.valueBool(QStringLiteral("PWS_PUNCTUATION"));
+        PWS_CASESENSITIVE = q.valueBool(QStringLiteral("PWS_CASESENSITIVE"));
+        LANG_CURRENT = q.valueString(QStringLiteral("LANG_CURRENT"));
+        LANG_RHYTHM = q.valueInt(QStringLiteral("LANG_RHYTHM"));
+        LANG_CHOPRO = q.valueInt(QStringLiteral("LANG_CHOPRO")) != 0;
+        LANG_GERMAN_NOTATION = q.valueBool(QStringLiteral("LANG_GERMAN_NOTATION"));
+        LANG_CADENCE = q.valueInt(QStringLiteral("LANG_CADENCE"));
+        soundSwitches.setBit(ssStartup, q.valueBool(QStringLiteral("SOUND_STARTUP")));
+        soundSwitches.setBit(ssClosing, q.valueBool(QStringLiteral("SOUND_CLOSING")));
+        soundSwitches.setBit(ssCorrect, q.valueBool(QStringLiteral("SOUND_CORRECT")));
+        soundSwitches.setBit(ssIncorrect, q.valueBool(QStringLiteral("SOUND_INCORRECT")));
+        CLOUD_CAN_CHANGE_SOUNDS = q.valueBool(QStringLiteral("CLOUD_CAN_CHANGE_SOUNDS"));
+        MIDI_OUTPUT = q.valueBool(QStringLiteral("MIDI_OUTPUT"));
+        MIDI_INPUT = q.valueBool(QStringLiteral("MIDI_INPUT"));
+        MIDI_THROUGH = q.valueBool(QStringLiteral("MIDI_THROUGH"));
+        MIDI_STOP_UPON_INPUT = q.valueBool(QStringLiteral("MIDI_STOP_UPON_INPUT"));
+        RESULTPICTURE = q.valueInt(QStringLiteral("RESULTPICTURE"));
+        SCORE_DISPLAY = q.valueInt(QStringLiteral("SCORE_DISPLAY"));
+        SCORE_RETRY_WRONG = q.valueBool(QStringLiteral("SCORE_RETRY_WRONG"));
+        SCORE_CONTENT_PER_NOTE = q.valueBool(QStringLiteral("SCORE_CONTENT_PER_NOTE"));
+    }
+    q.finish();
+    modified = false;
+
+    if (LANG_CURRENT.isEmpty()) {
+        LANG_CURRENT = QStringLiteral("en_US");
+        modified = true;
+    }
+    const bool letterCountry = usesLetterPaper(localeCountry());
+    if (REPORT_PAPER.isEmpty()) {
+        setPaperName(letterCountry ? QStringLiteral("Letter") : QStringLiteral("A4"));
+        modified = true;
+    }
+    if (LANG_RHYTHM == -1) {
+        LANG_RHYTHM = letterCountry ? 1 : 0;
+        LANG_CADENCE = letterCountry ? 2 : 0;
+        modified = true;
+    }
+    if (modified)
+        return saveToDatabase(result, db);
+    return true;
+}
+
+bool TProgramSettings::saveToDatabase(TTaskResult &result, const QSqlDatabase &db)
+{
+    TSqlQuery q(db);
+    if (!q.prepareInsert(result, QStringLiteral("G_SETTINGS"), true))
+        return false;
+    auto bit = [this](int index) { return index < soundSwitches.size() && soundSwitches.testBit(index); };
+    q.bindInt(QStringLiteral(":APP_NUM"), appNum);
+    q.bindInt(QStringLiteral(":SECURITY_LEVEL"), SECURITY_LEVEL);
+    q.bindString(QStringLiteral(":ADMIN_PASSWORD_ENC"), ADMIN_PASSWORD_ENC);
+    q.bindBool(QStringLiteral(":FORMS_ONLY_LOGIN_NAME"), FORMS_ONLY_LOGIN_NAME);
+    q.bindString(QStringLiteral(":REPORT_PAPER"), REPORT_PAPER);
+    q.bindBool(QStringLiteral(":REPORTS_ONLY_LOGIN_NAME"), REPORTS_ONLY_LOGIN_NAME);
+    q.bindInt(QStringLiteral(":USER_AUTO_NUM"), USER_AUTO_NUM);
+    q.bindString(QStringLiteral(":USER_AUTO_PASSWORD_ENC"), USER_AUTO_PASSWORD_ENC);
+    q.bindBool(QStringLiteral(":USER_AUTO_ENROL"), USER_AUTO_ENROL);
+    q.bindBool(QStringLiteral(":USER_CHANGE_DETAILS"), USER_CHANGE_DETAILS);
+    q.bindBool(QStringLiteral(":USER_CHANGE_DETAILS_CLASS"), USER_CHANGE_DETAILS_CLASS);
+    q.bindInt(QStringLiteral(":USER_SINGLE_VOICE"), USER_SINGLE_VOICE);
+    q.bindBool(QStringLiteral(":USER_SINGLE_SHOW_CORRECT"), USER_SINGLE_SHOW_CORRECT);
+    q.bindBool(QStringLiteral(":USER_LOGIN_FRIENDLY"), USER_LOGIN_FRIENDLY);
+    q.bindBool(QStringLiteral(":USER_CAN_CHANGE_NAME"), USER_CAN_CHANGE_NAME);
+    q.bindBool(QStringLiteral(":USER_CAN_CHANGE_EMAIL"), USER_CAN_CHANGE_EMAIL);
+    q.bindBool(QStringLiteral(":USER_CAN_CHANGE_INSTRUMENT"), USER_CAN_CHANGE_INSTRUMENT);
+    q.bindBool(QStringLiteral(":PW_SHOW_SYSADMIN"), PW_SHOW_SYSADMIN);
+    q.bindBool(QStringLiteral(":PW_SHOW_ADMIN"), PW_SHOW_ADMIN);
+    q.bindBool(QStringLiteral(":PW_SHOW_TEACHER"), PW_SHOW_TEACHER);
+    q.bindBool(QStringLiteral(":PW_SELECT"), PW_SELECT);
+    q.bindInt(QStringLiteral(":PWS_LENGTH"), PWS_LENGTH);
+    q.bindBool(QStringLiteral(":PWS_UPPERLOWER"), PWS_UPPERLOWER);
+    q.bindBool(QStringLiteral(":PWS_NUMBERS"), PWS_NUMBERS);
+    q.bindBool(QStringLiteral(":PWS_PUNCTUATION"), PWS_PUNCTUATION);
+    q.bindBool(QStringLiteral(":PWS_CASESENSITIVE"), PWS_CASESENSITIVE);
+    q.bindString(QStringLiteral(":LANG_CURRENT"), LANG_CURRENT);
+    q.bindInt(QStringLiteral(":LANG_RHYTHM"), LANG_RHYTHM);
+    q.bindInt(QStringLiteral(":LANG_SCADEG"), 0);
+    q.bindInt(QStringLiteral(":LANG_CHOPRO"), LANG_CHOPRO ? 1 : 0);
+    q.bindBool(QStringLiteral(":LANG_GERMAN_NOTATION"), LANG_GERMAN_NOTATION);
+    q.bindInt(QStringLiteral(":LANG_CADENCE"), LANG_CADENCE);
+    q.bindBool(QStringLiteral(":SOUND_STARTUP"), bit(ssStartup));
+    q.bindBool(QStringLiteral(":SOUND_CLOSING"), bit(ssClosing));
+    q.bindBool(QStringLiteral(":SOUND_CORRECT"), bit(ssCorrect));
+    q.bindBool(QStringLiteral(":SOUND_INCORRECT"), bit(ssIncorrect));
+    q.bindBool(QStringLiteral(":CLOUD_CAN_CHANGE_SOUNDS"), CLOUD_CAN_CHANGE_SOUNDS);
+    q.bindBool(QStringLiteral(":MIDI_OUTPUT"), MIDI_OUTPUT);
+    q.bindBool(QStringLiteral(":MIDI_INPUT"), MIDI_INPUT);
+    q.bindBool(QStringLiteral(":MIDI_THROUGH"), MIDI_THROUGH);
+    q.bindBool(QStringLiteral(":MIDI_STOP_UPON_INPUT"), MIDI_STOP_UPON_INPUT);
+    q.bindInt(QStringLiteral(":RESULTPICTURE"), RESULTPICTURE);
+    q.bindInt(QStringLiteral(":SCORE_DISPLAY"), SCORE_DISPLAY);
+    q.bindBool(QStringLiteral(":SCORE_RETRY_WRONG"), SCORE_RETRY_WRONG);
+    q.bindBool(QStringLiteral(":SCORE_CONTENT_PER_NOTE"), SCORE_CONTENT_PER_NOTE);
+    if (!q.exec(result))
+        return false;
+    modified = false;
+    return true;
+}
+
+bool TProgramSettings::saveLanguageAndStartupSound(TTaskResult &result, const QSqlDatabase &db)
+{
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("UPDATE G_SETTINGS SET LANG_CURRENT = :LANG_CURRENT, "
+                                          "SOUND_STARTUP = :SOUND_STARTUP WHERE APP_NUM = :APP_NUM")))
+        return false;
+    q.bindString(QStringLiteral(":LANG_CURRENT"), LANG_CURRENT);
+    q.bindInt(QStringLiteral(":SOUND_STARTUP"), soundSwitches.size() > ssStartup && soundSwitches.testBit(ssStartup) ? 1 : 0);
+    q.bindInt(QStringLiteral(":APP_NUM"), appNum);
+    if (!q.exec(result))
+        return false;
+    // No row yet for this application: write the whole row.
+    if (q.numRowsAffected() == 0)
+        return saveToDatabase(result, db);
+    return true;
+}
+
+bool TProgramSettings::saveSingleShowCorrect(TTaskResult &result, const QSqlDatabase &db, bool value)
+{
+    USER_SINGLE_SHOW_CORRECT = value;
+    return saveToDatabase(result, db);
+}
+
+bool TProgramSettings::setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &db, const QString &plainPassword)
+{
+    if (SECURITY_LEVEL != 3)
+        return true;
+    const QString stored = encodeStoredSecret(plainPassword, databaseValuesKey());
+    if (stored == USER_AUTO_PASSWORD_ENC)
+        return true;
+    USER_AUTO_PASSWORD_ENC = stored;
+    return saveToDatabase(result, db);
+}
