@@ -1,0 +1,631 @@
+#include "database/clouddriver.h"
+
+#include "database/cloudcursor.h"
+#include "database/cloudresult.h"
+#include "database/cloudsettings.h"
+#include "database/cloudui.h"
+
+#include "app/base/utilities.h"
+#include "app/base/versioninfo.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScreen>
+#include <QSqlError>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <QXmlInputSource>
+
+namespace THttpIBase {
+
+namespace {
+std::function<void(QSslConfiguration &)> &sslHook()
+{
+    static std::function<void(QSslConfiguration &)> hook;
+    return hook;
+}
+
+void loadCaFilesOnce()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QList<QSslCertificate> extra;
+    for (const QString &path : TCloudSettings::instance().caFiles) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QSslCertificate cert(&f, QSsl::Pem);
+        if (!cert.isNull() && !cert.isSelfSigned() && !cert.isBlacklisted())
+            extra << cert;
+    }
+    if (!extra.isEmpty()) {
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setCaCertificates(conf.caCertificates() + extra);
+        QSslConfiguration::setDefaultConfiguration(conf);
+    }
+}
+
+bool isMainThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("THttpIBase::Driver", text);
+}
+
+// Parses in steps, letting events through so that a cancel or time-out can stop it.
+class TXmlInputSource : public QXmlInputSource
+{
+public:
+    TXmlInputSource(const TTaskResult &watched, bool excludeUserInput)
+        : watched(watched)
+        , excludeUserInput(excludeUserInput)
+    {
+    }
+
+    QChar next() override
+    {
+        ++counter;
+        if (counter % 1000 == 0)
+            QCoreApplication::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                             : QEventLoop::AllEvents);
+        if (!watched.isOk())
+            return QChar(QXmlInputSource::EndOfDocument);
+        return QXmlInputSource::next();
+    }
+
+private:
+    int counter = 0;
+    const TTaskResult &watched;
+    bool excludeUserInput;
+};
+
+QString hostOf(const QString &url)
+{
+    return QUrl(url, QUrl::TolerantMode).host();
+}
+}
+
+void Driver::setSslConfigurationHook(std::function<void(QSslConfiguration &)> hook)
+{
+    sslHook() = std::move(hook);
+}
+
+Driver::Driver(QObject *parent)
+    : QSqlDriver(parent)
+{
+    timeoutTimer = new QTimer(this);
+    timeoutTimer->setSingleShot(true);
+    connect(timeoutTimer, &QTimer::timeout, this, &Driver::networkKill);
+    progressTimer = new QTimer(this);
+    progressTimer->setSingleShot(true);
+    progressTimer->setInterval(1000);
+    connect(progressTimer, &QTimer::timeout, this, &Driver::networkShowProgress);
+    network = new QNetworkAccessManager(this);
+    qRegisterMetaType<QList<QSslError>>();
+    connect(network, &QNetworkAccessManager::sslErrors, this, &Driver::networkSslErrors);
+    loadCaFilesOnce();
+}
+
+Driver::~Driver()
+{
+    if (reply)
+        reply->abort();
+    if (progressArmed)
+        ICloudUi::current()->hideProgress();
+}
+
+bool Driver::hasFeature(DriverFeature feature) const
+{
+    return feature == Transactions;
+}
+
+QSqlResult *Driver::createResult() const
+{
+    return new Result(const_cast<Driver *>(this));
+}
+
+void Driver::setLastError(const QSqlError &error)
+{
+    QSqlDriver::setLastError(error);
+    if (error.type() == QSqlError::NoError) {
+        lastResult.clear();
+        return;
+    }
+    TTaskResult::ErrorType type = TTaskResult::etSqlErrorUnknown;
+    switch (error.type()) {
+    case QSqlError::ConnectionError:
+        type = TTaskResult::etSqlErrorConnection;
+        break;
+    case QSqlError::StatementError:
+        type = TTaskResult::etSqlErrorStatement;
+        break;
+    case QSqlError::TransactionError:
+        type = TTaskResult::etTransactionLogic;
+        break;
+    default:
+        break;
+    }
+    lastResult.set(error.databaseText(), type);
+}
+
+bool Driver::setError(const QString &message, TTaskResult::ErrorType type, QSqlError::ErrorType kind)
+{
+    QSqlDriver::setLastError(QSqlError(message, QString(), kind));
+    return lastResult.set(message, type);
+}
+
+bool Driver::setErrorText(const QString &message)
+{
+    setLastError(QSqlError(message, QString(), QSqlError::TransactionError));
+    return false;
+}
+
+void Driver::clearError()
+{
+    setLastError(QSqlError());
+    sslErrors.clear();
+}
+
+bool Driver::open(const QString &db, const QString &user, const QString &password, const QString &host,
+                  int port, const QString &connOpts)
+{
+    clearError();
+    setOpen(false);
+    setOpenError(false);
+    serverUrl = host;
+    configuredUrl = host;
+    if (connOpts.contains(QLatin1String("USE_TOKEN"))) {
+        launchToken = db;
+        tokenMode = true;
+    } else {
+        launchToken.clear();
+        tokenMode = false;
+        login.schoolCode = db;
+        login.loginName = user;
+        login.password = password;
+    }
+    programId = port;
+    useSsl = connOpts.contains(QLatin1String("USE_SSL"));
+    if (startSession())
+        setOpen(true);
+    else
+        setOpenError(true);
+    return isOpen();
+}
+
+void Driver::close()
+{
+    clearError();
+    if (inTransaction) {
+        transactionDocument.clear();
+        inTransaction = false;
+    }
+    setOpen(false);
+    setOpenError(false);
+}
+
+void Driver::loginData(TCloudLoginData &out) const
+{
+    out = login;
+    out.serverUrl = serverUrl;
+}
+
+bool Driver::redirectAllowed(const QString &url) const
+{
+    if (!useSsl)
+        return false;
+    const QString host = hostOf(url);
+    if (host.isEmpty())
+        return false;
+    if (host.compare(hostOf(normaliseUrl(configuredUrl, true)), Qt::CaseInsensitive) == 0)
+        return true;
+    for (const QString &h : builtInHosts) {
+        if (host.compare(hostOf(normaliseUrl(h, true)), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool Driver::startSession()
+{
+    login.reset();
+    builtInHosts.clear();
+    for (const QString &h : TCloudSettings::instance().serviceHosts) {
+        if (!h.trimmed().isEmpty())
+            builtInHosts << h.trimmed();
+    }
+    QDomDocument request;
+    QDomElement root = newRequest(request, QStringLiteral("start"));
+    if (!launchToken.isEmpty()) {
+        root.setAttribute(QStringLiteral("loginToken"), launchToken);
+    } else {
+        root.setAttribute(QStringLiteral("loginName"), login.loginName);
+        root.setAttribute(QStringLiteral("password"), login.password);
+    }
+    int width = 0;
+    int height = 0;
+    qreal ratio = 1.0;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QScreen *screen = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->screen()
+                                                         : QGuiApplication::primaryScreen();
+        if (screen) {
+            width = screen->geometry().width();
+            height = screen->geometry().height();
+        }
+        ratio = qApp->devicePixelRatio();
+    }
+    appendTextElement(root, QStringLiteral("monitor_width"), QString::number(width));
+    appendTextElement(root, QStringLiteral("monitor_height"), QString::number(height));
+    appendTextElement(root, QStringLiteral("device_pixel_ratio"), QString::number(ratio, 'g', 6));
+
+    QDomDocument reply;
+    bool sent = false;
+    QString tried;
+    if (!serverUrl.isEmpty()) {
+        serverUrl = normaliseUrl(serverUrl, useSsl);
+        tried = serverUrl;
+        sent = sendRequest(request, reply);
+        if (!sent && !lastResult.isNetworkError())
+            return false;
+    }
+    if (!sent && !tokenMode) {
+        for (const QString &entry : qAsConst(builtInHosts)) {
+            serverUrl = normaliseUrl(entry, useSsl);
+            if (serverUrl == tried)
+                continue;
+            sent = sendRequest(request, reply);
+            if (sent)
+                break;
+            if (!lastResult.isNetworkError())
+                return false;
+        }
+    }
+    if (!sent) {
+        if (lastResult.isOk())
+            setError(QStringLiteral("No cloud service host is configured"), TTaskResult::etNetworkError,
+                     QSqlError::ConnectionError);
+        return false;
+    }
+    const QString redirect = reply.documentElement().attribute(QStringLiteral("redirecturl"));
+    if (!redirect.isEmpty() && redirect != serverUrl) {
+        const QString target = normaliseUrl(redirect, useSsl);
+        // followed only over TLS and only to a known service host
+        if (target != serverUrl && redirectAllowed(target)) {
+            serverUrl = target;
+            if (!sendRequest(request, reply))
+                return false;
+        }
+    }
+    const QDomElement replyRoot = reply.documentElement();
+    const QString version = replyRoot.attribute(QStringLiteral("version"));
+    if (version < QLatin1String(minServerVersion)) {
+        setError(QStringLiteral("Server version %1 is too old for this client. Version %2 is required.")
+                     .arg(version, QLatin1String(minServerVersion)),
+                 TTaskResult::etInvalidServerResponse, QSqlError::StatementError);
+        return false;
+    }
+    storeStartReply(replyRoot);
+    return true;
+}
+
+void Driver::storeStartReply(const QDomElement &root)
+{
+    login.userNum = intAttribute(root, QStringLiteral("userNum"), -2);
+    login.sessionId = root.attribute(QStringLiteral("sessionId"));
+    login.mediaItemSizeLimit = intAttribute(root, QStringLiteral("media_item_size_limit"), 0);
+    login.mediaItemSizeWarningLimit = intAttribute(root, QStringLiteral("media_item_size_warning_limit"), 0);
+    login.browserEnabled = boolAttribute(root, QStringLiteral("browser_enabled"), false);
+    if (root.hasAttribute(QStringLiteral("school")))
+        login.schoolCode = root.attribute(QStringLiteral("school"));
+    for (QDomElement p = root.firstChildElement(QStringLiteral("program")); !p.isNull();
+         p = p.nextSiblingElement(QStringLiteral("program")))
+        login.programs.append(TCloudProgramRights::fromElement(p));
+    const QDomElement urls = root.firstChildElement(QStringLiteral("download_urls"));
+    for (QDomElement v = urls.firstChildElement(QStringLiteral("value")); !v.isNull();
+         v = v.nextSiblingElement(QStringLiteral("value")))
+        login.downloadUrls << v.text();
+    const QDomElement lti = root.firstChildElement(QStringLiteral("lti_data"));
+    login.hasLtiData = !lti.isNull();
+    login.ltiData = lti.text();
+    responseTimeoutSecs = intAttribute(root, QStringLiteral("response_timeout_secs"), 30);
+}
+
+QString Driver::sslErrorReport() const
+{
+    if (sslErrors.isEmpty())
+        return QString();
+    QString out = QStringLiteral("\nSSL errors:\n") + sslErrors.join(QLatin1Char('\n'))
+                  + QStringLiteral("\n\nCertificates:\n");
+    const QList<QSslCertificate> certs = QSslConfiguration::defaultConfiguration().caCertificates();
+    for (const QSslCertificate &c : certs) {
+        QString flags;
+        if (c.isBlacklisted())
+            flags += tr(" blacklisted");
+        if (c.isNull())
+            flags += tr(" null");
+        out += QStringLiteral("O=%1, CN=%2 (%3 - %4)%5\n")
+                   .arg(c.issuerInfo(QSslCertificate::Organization).join(QStringLiteral(", ")),
+                        c.issuerInfo(QSslCertificate::CommonName).join(QStringLiteral(", ")),
+                        c.effectiveDate().toString(Qt::TextDate), c.expiryDate().toString(Qt::TextDate), flags);
+    }
+    return out;
+}
+
+bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
+{
+    const QString kind = request.documentElement().tagName();
+    if (runningLoop) {
+        setError(tr("Recursive cloud request with %1, last %2").arg(kind, lastRequestKind),
+                 TTaskResult::etClientLogic, QSqlError::StatementError);
+        return false;
+    }
+    lastResult.clear();
+    lastRequestKind = kind;
+
+    const QUrl url(serverUrl, QUrl::TolerantMode);
+    if (url.scheme() == QLatin1String("http") && !TCloudSettings::instance().allowsPlainHttp(url.host()))
+        return setError(QStringLiteral("Plain HTTP is not allowed for %1").arg(url.host()),
+                        TTaskResult::etClientLogic, QSqlError::ConnectionError);
+
+    ICloudUi *ui = ICloudUi::current();
+    bool excludeUserInput = true;
+    QObject *cancel = ui->longTaskActive() ? ui->cancelSource() : nullptr;
+    if (cancel) {
+        if (cancel != cancelSource) {
+            if (cancelSource)
+                disconnect(cancelSource, SIGNAL(cancelled()), this, SLOT(networkCancelled()));
+            cancelSource = cancel;
+            connect(cancel, SIGNAL(cancelled()), this, SLOT(networkCancelled()));
+        }
+        excludeUserInput = false;
+    } else if (!ui->longTaskActive() && isMainThread()) {
+        ui->armProgress(tr("Accessing server"));
+        progressArmed = true;
+        progressTimer->start();
+    }
+
+    QByteArray body = request.toByteArray(1);
+    replyDoc.clear();
+    const bool plain = url.scheme() != QLatin1String("https");
+    if (plain)
+        scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+
+    QNetworkRequest req(url);
+    req.setHeader(QNetworkRequest::UserAgentHeader, TProgramVersionInfo::instance()->userAgent().toUtf8());
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!plain && sslHook()) {
+        QSslConfiguration conf = req.sslConfiguration();
+        sslHook()(conf);
+        req.setSslConfiguration(conf);
+    }
+    if (reply)
+        reply->deleteLater();
+    reply = network->post(req, body);
+    connect(reply.data(), &QNetworkReply::finished, this, &Driver::networkFinished);
+
+    timeoutTimer->start(qMax(1, responseTimeoutSecs) * 1000);
+    QEventLoop loop;
+    runningLoop = &loop;
+    loop.exec(excludeUserInput ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    runningLoop = nullptr;
+    timeoutTimer->stop();
+    progressTimer->stop();
+    if (progressArmed && isMainThread()) {
+        ui->hideProgress();
+        progressArmed = false;
+    }
+
+    QByteArray data;
+    if (lastResult.isOk() && reply) {
+        if (reply->error() != QNetworkReply::NoError) {
+            setError(reply->errorString(), TTaskResult::etNetworkError, QSqlError::ConnectionError);
+            lastResult.setDetails(lastResult.details() + sslErrorReport());
+        } else {
+            data = reply->readAll();
+            if (!data.isEmpty() && data.at(0) != '<')
+                scrambleBytes(data, TCloudSettings::instance().scrambleKey);
+            QString headers;
+            for (const QNetworkReply::RawHeaderPair &h : reply->rawHeaderPairs())
+                headers += QString::fromLatin1(h.first) + QStringLiteral(": ") + QString::fromLatin1(h.second)
+                           + QLatin1Char('\n');
+            if (data.isEmpty()) {
+                setError(QStringLiteral("Server response is empty."), TTaskResult::etNetworkError,
+                         QSqlError::ConnectionError);
+                lastResult.setDetails(QStringLiteral("HTTP headers:\n") + headers + sslErrorReport());
+            } else if (!data.startsWith("<?xml")) {
+                setError(QStringLiteral("Server response is not xml."), TTaskResult::etNetworkError,
+                         QSqlError::ConnectionError);
+                lastResult.setDetails(QStringLiteral("HTTP headers:\n") + headers + QStringLiteral("\nBody: ")
+                                      + QString::fromUtf8(data.left(10240)) + sslErrorReport());
+            }
+        }
+    } else if (lastResult.isOk()) {
+        setError(QStringLiteral("Request was abandoned"), TTaskResult::etNetworkError,
+                 QSqlError::ConnectionError);
+    }
+    if (reply) {
+        reply->abort();
+        reply->deleteLater();
+        reply = nullptr;
+    }
+    if (!lastResult.isOk())
+        return false;
+
+    TXmlInputSource source(lastResult, excludeUserInput);
+    source.setData(data);
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!replyDoc.setContent(&source, false, &message, &line, &column)) {
+        replyDoc.clear();
+        if (lastResult.isOk())
+            setError(QStringLiteral("invalid xml, line %1 %2").arg(line).arg(message),
+                     TTaskResult::etInvalidServerResponse, QSqlError::StatementError);
+        return false;
+    }
+    if (!lastResult.isOk())
+        return false;
+    TTaskResult check;
+    if (!checkReply(check, replyDoc.documentElement(), kind)) {
+        setError(check.message(), check.errorType(), QSqlError::StatementError);
+        if (check.errorType() == TTaskResult::etSessionTimeout)
+            ui->showSessionTimeout(tr("Cloud session timeout"), check.message());
+        return false;
+    }
+    return true;
+}
+
+QString Driver::executeStatement(Result *result, const QString &sql)
+{
+    clearError();
+    QVector<BoundValue> binds;
+    for (int i = 0; i < result->boundValueCount(); ++i)
+        binds.append({result->boundValueName(i), result->boundValue(i), int(result->bindValueType(i))});
+    const bool select = result->isSelect();
+    if (inTransaction && !select) {
+        QDomElement root = transactionDocument.documentElement();
+        QDomElement statement = transactionDocument.createElement(QStringLiteral("sql"));
+        TTaskResult encoded;
+        if (!encodeStatement(encoded, sql, binds, statement)) {
+            setError(encoded.message(), encoded.errorType(), QSqlError::StatementError);
+            return lastResult.message();
+        }
+        root.appendChild(statement);
+        return QString();
+    }
+    QDomDocument request;
+    QDomElement statement = newRequest(request, QStringLiteral("sql"));
+    TTaskResult encoded;
+    if (!encodeStatement(encoded, sql, binds, statement)) {
+        setError(encoded.message(), encoded.errorType(), QSqlError::StatementError);
+        return lastResult.message();
+    }
+    QDomDocument replyDoc;
+    bool ok = sendRequest(request, replyDoc);
+    if (!ok && select && lastResult.isNetworkError()) {
+        ok = sendRequest(request, replyDoc);
+        while (!ok && lastResult.isNetworkError()) {
+            if (!ICloudUi::current()->askRetry(
+                    tr("Cloud network error in query"),
+                    tr("We couldn't connect to your Cloud service.  We recommend that you try again by "
+                       "clicking the Retry button?"),
+                    lastResult.message() + QLatin1Char('\n') + lastResult.details()))
+                break;
+            ok = sendRequest(request, replyDoc);
+        }
+    }
+    if (ok && select)
+        decodeSelectReply(result, replyDoc.documentElement());
+    return lastResult.message();
+}
+
+void Driver::decodeSelectReply(Result *result, const QDomElement &root)
+{
+    TTaskResult decoded;
+    if (!decodeSelect(decoded, result, root, -1, QVariant()))
+        setError(decoded.message(), decoded.errorType(), QSqlError::StatementError);
+    else if (!lastResult.isOk())
+        result->clearRows();
+}
+
+bool Driver::beginTransaction()
+{
+    clearError();
+    if (inTransaction)
+        return setErrorText(tr("begin: transaction has already begun"));
+    inTransaction = true;
+    QDomElement root = newRequest(transactionDocument, QStringLiteral("transaction"));
+    ++transactionCounter;
+    root.setAttribute(QStringLiteral("transId"), transactionId(transactionCounter));
+    return true;
+}
+
+bool Driver::commitTransaction()
+{
+    clearError();
+    if (!inTransaction)
+        return setErrorText(tr("commit: transaction has not begun"));
+    QDomDocument replyDoc;
+    bool ok = sendRequest(transactionDocument, replyDoc);
+    while (!ok && lastResult.isNetworkError()) {
+        if (!ICloudUi::current()->askRetry(
+                tr("Cloud network error committing changes"),
+                tr("We couldn't connect to your Cloud service.  We recommend that you try again by "
+                   "clicking the Retry button?"),
+                lastResult.message() + QLatin1Char('\n') + lastResult.details()))
+            break;
+        ok = sendRequest(transactionDocument, replyDoc);
+    }
+    transactionDocument.clear();
+    inTransaction = false;
+    return lastResult.isOk();
+}
+
+bool Driver::rollbackTransaction()
+{
+    clearError();
+    if (!inTransaction)
+        return setErrorText(tr("rollback: transaction has not begun"));
+    transactionDocument.clear();
+    inTransaction = false;
+    return true;
+}
+
+void Driver::networkCancelled()
+{
+    setError(tr("User cancelled"), TTaskResult::etUserCancelled, QSqlError::ConnectionError);
+    if (runningLoop)
+        runningLoop->quit();
+    if (reply)
+        reply->abort();
+}
+
+void Driver::networkKill()
+{
+    if (!runningLoop)
+        return;
+    setError(tr("Request has timed-out"), TTaskResult::etNetworkKilled, QSqlError::ConnectionError);
+    runningLoop->quit();
+}
+
+void Driver::networkShowProgress()
+{
+    ICloudUi *ui = ICloudUi::current();
+    if (!ui->longTaskActive() && progressArmed && runningLoop)
+        ui->showProgress();
+}
+
+void Driver::networkFinished()
+{
+    if (runningLoop && sender() == reply.data())
+        runningLoop->quit();
+}
+
+void Driver::networkSslErrors(QNetworkReply *, const QList<QSslError> &errors)
+{
+    for (const QSslError &e : errors) {
+        const QSslCertificate c = e.certificate();
+        sslErrors << QStringLiteral("%1 [O: %2, CN: %3]")
+                         .arg(e.errorString(),
+                              c.issuerInfo(QSslCertificate::Organization).join(QStringLiteral(", ")),
+                              c.issuerInfo(QSslCertificate::CommonName).join(QStringLiteral(", ")));
+    }
+}
+
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "database/cloudrights.h"
+#include "drills/base/taskresult.h"
+
+#include <QDomDocument>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QUuid>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+class QEventLoop;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSqlDatabase;
+class QSqlQuery;
+class QSslConfiguration;
+class QSslError;
+class QTimer;
+
+namespace THttpIBase {
+
+class ITopicLevelBatch;
+class Result;
+
+// Where a media file is to be uploaded.
+class MediaServerUploadParams : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QString mediaItemToken;
+    QString mediaItemUrl;
+    QUuid uuid;
+};
+
+// One bound value of a statement.
+struct BoundValue
+{
+    QString name;
+    QVariant value;
+    int direction = 0; // QSql::In
+};
+
+// The SQL driver "HTTPIBASE": SQL as XML documents over HTTP(S) to the
+// school's cloud service, with the cloud session and client-side transactions.
+class Driver : public QSqlDriver
+{
+    Q_OBJECT
+public:
+    static const char *const clientVersion;     // "1022"
+    static const char *const minServerVersion;  // "1020"
+
+    explicit Driver(QObject *parent = nullptr);
+    ~Driver() override;
+
+    bool beginTransaction() override;
+    bool commitTransaction() override;
+    bool rollbackTransaction() override;
+    bool hasFeature(DriverFeature feature) const override;
+    void close() override;
+    QSqlResult *createResult() const override;
+    bool open(const QString &db, const QString &user, const QString &password, const QString &host,
+              int port, const QString &connOpts) override;
+    void setLastError(const QSqlError &error) override;
+
+    QString executeStatement(Result *result, const QString &sql);
+    bool sendRequest(QDomDocument &request, QDomDocument &reply);
+    bool startSession();
+    TTaskResult lastTaskResult() const { return lastResult; }
+    void loginData(TCloudLoginData &out) const;
+    QString currentServerUrl() const { return serverUrl; }
+    int responseTimeout() const { return responseTimeoutSecs; }
+
+    // Side requests.
+    TTaskResult topicLevels(ITopicLevelBatch &batch);
+    bool mediaUpload(TTaskResult &result, const QUuid &mediaId, const QString &fileName,
+                     const QString &checksum, MediaServerUploadParams &params);
+    bool ltiResult(TTaskResult &result, const QString &resultData);
+
+    bool setError(const QString &message, TTaskResult::ErrorType type, QSqlError::ErrorType kind);
+    bool setErrorText(const QString &message);
+    void clearError();
+
+    // Protocol documents.
+    QDomElement newRequest(QDomDocument &doc, const QString &kind) const;
+    static bool encodeStatement(TTaskResult &result, const QString &sql, const QVector<BoundValue> &binds,
+                                QDomElement &statement);
+    static bool encodeValue(QDomDocument &doc, QDomElement &element, int type, const QVariant &value,
+                            int decimals);
+    static bool decodeValue(const QDomElement &element, int type, QVariant &value);
+    static QString typeName(int type);
+    static int typeFromName(const QString &name);
+    static bool decodeSelect(TTaskResult &result, Result *set, const QDomElement &element, int filterColumn,
+                             const QVariant &filterValue);
+    static void appendTextElement(QDomElement &parent, const QString &name, const QString &text);
+    static int intAttribute(const QDomElement &element, const QString &name, int defaultValue);
+    static bool boolAttribute(const QDomElement &element, const QString &name, bool defaultValue);
+    // Reply checks after parsing: error reply, version and root name.
+    static bool checkReply(TTaskResult &result, const QDomElement &root, const QString &kind);
+    // Parses a reply body; false with "invalid xml, line %1 %2".
+    static bool parseReply(TTaskResult &result, const QByteArray &body, QDomDocument &reply);
+    static QString transactionId(int counter);
+    static bool isSelectSql(const QString &sql);
+    static QString normaliseUrl(const QString &url, bool useSsl);
+
+    // Local answers in the reply format.
+    static TTaskResult topicLevelsRequest(const QDomElement &request, QDomElement &response,
+                                          const QSqlDatabase &connection);
+    static bool encodeSelect(TTaskResult &result, QSqlQuery &query, QDomElement &element);
+
+    // Lets the program or a test adjust the TLS settings of every request (e.g. add a CA).
+    static void setSslConfigurationHook(std::function<void(QSslConfiguration &)> hook);
+
+private slots:
+    void networkCancelled();
+    void networkShowProgress();
+    void networkFinished();
+    void networkKill();
+    void networkSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+private:
+    bool sendOnce(QDomDocument &request, QDomDocument &reply);
+    bool sendStart(QDomDocument &request, QDomDocument &reply);
+    bool redirectAllowed(const QString &url) const;
+    void storeStartReply(const QDomElement &root);
+    QString sslErrorReport() const;
+    void decodeSelectReply(Result *result, const QDomElement &root);
+
+    bool inTransaction = false;
+    TTaskResult lastResult;
+    QString lastRequestKind;
+    int transactionCounter = 0;
+    int programId = 0;
+    int responseTimeoutSecs = 30;
+    TCloudLoginData login;
+    QString serverUrl;
+    QString configuredUrl;
+    QStringList builtInHosts;
+    QDomDocument transactionDocument;
+    QEventLoop *runningLoop = nullptr;
+    QTimer *timeoutTimer = nullptr;
+    QNetworkAccessManager *network = nullptr;
+    bool progressArmed = false;
+    QPointer<QObject> cancelSource;
+    QTimer *progressTimer = nullptr;
+    QPointer<QNetworkReply> reply;
+    bool useSsl = true;
+    QStringList sslErrors;
+    QString launchToken;
+    bool tokenMode = false;
+};
+
+}

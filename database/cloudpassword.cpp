@@ -1,0 +1,69 @@
+#include "database/cloudpassword.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace {
+const QLatin1String kScheme("pbkdf2-sha256");
+constexpr int kKeyLength = 32;
+constexpr int kSaltLength = 16;
+
+QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              iterations, kKeyLength);
+}
+
+struct Parts
+{
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray key;
+};
+
+bool split(const QString &stored, Parts &out)
+{
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return false;
+    bool ok = false;
+    out.iterations = parts[1].toInt(&ok);
+    if (!ok || out.iterations < 1 || out.iterations > 10000000)
+        return false;
+    out.salt = QByteArray::fromBase64(parts[2].toLatin1());
+    out.key = QByteArray::fromBase64(parts[3].toLatin1());
+    return !out.salt.isEmpty() && out.key.size() == kKeyLength;
+}
+}
+
+QString TPasswordHash::hash(const QString &password, int iterations)
+{
+    QByteArray salt(kSaltLength, Qt::Uninitialized);
+    for (int i = 0; i < kSaltLength; ++i)
+        salt[i] = char(QRandomGenerator::system()->bounded(256));
+    const QByteArray key = derive(password, salt, iterations);
+    return QStringList{kScheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(key.toBase64())}
+        .join(QLatin1Char('$'));
+}
+
+bool TPasswordHash::isHash(const QString &stored)
+{
+    Parts p;
+    return split(stored, p);
+}
+
+bool TPasswordHash::verify(const QString &password, const QString &stored)
+{
+    Parts p;
+    if (!split(stored, p))
+        return false;
+    const QByteArray key = derive(password, p.salt, p.iterations);
+    // compare in constant time
+    unsigned char diff = 0;
+    for (int i = 0; i < kKeyLength; ++i)
+        diff |= static_cast<unsigned char>(key[i] ^ p.key[i]);
+    return diff == 0;
+}

@@ -1,0 +1,130 @@
+#include "database/cloudresult.h"
+
+#include "database/clouddriver.h"
+
+#include <QSqlError>
+
+namespace THttpIBase {
+
+Result::Result(Driver *d)
+    : QSqlResult(d)
+    , driver(d)
+{
+}
+
+Result::~Result()
+{
+    clearRows();
+}
+
+void Result::clearRows()
+{
+    qDeleteAll(rows);
+    rows.clear();
+}
+
+void Result::setFields(const QSqlRecord &prototype)
+{
+    fieldPrototype = prototype;
+    fieldPrototype.clearValues();
+    currentRecord = fieldPrototype;
+}
+
+void Result::setLastError(const QSqlError &error)
+{
+    QSqlResult::setLastError(error);
+    if (driver)
+        driver->setLastError(error);
+}
+
+void Result::setQuery(const QString &query)
+{
+    QSqlResult::setQuery(query);
+    setSelect(Driver::isSelectSql(query));
+}
+
+bool Result::exec()
+{
+    return reset(lastQuery());
+}
+
+bool Result::prepare(const QString &query)
+{
+    currentRecord = QSqlRecord();
+    fieldPrototype = QSqlRecord();
+    clearRows();
+    setActive(false);
+    setAt(QSql::BeforeFirstRow);
+    setQuery(query);
+    return QSqlResult::prepare(query);
+}
+
+QVariant Result::data(int column)
+{
+    return currentRecord.value(column);
+}
+
+bool Result::isNull(int column)
+{
+    return currentRecord.isNull(column);
+}
+
+bool Result::reset(const QString &query)
+{
+    currentRecord = QSqlRecord();
+    fieldPrototype = QSqlRecord();
+    clearRows();
+    setActive(false);
+    setAt(QSql::BeforeFirstRow);
+    if (!driver)
+        return false;
+    const QString message = driver->executeStatement(this, query);
+    if (message.isEmpty()) {
+        if (isSelect())
+            setActive(true);
+        return true;
+    }
+    setLastError(QSqlError(QStringLiteral("reset error"), message, QSqlError::StatementError));
+    return false;
+}
+
+bool Result::fetch(int row)
+{
+    if (row < 0)
+        return false;
+    if (row >= rows.size()) {
+        currentRecord = fieldPrototype;
+        setAt(QSql::AfterLastRow);
+        return false;
+    }
+    currentRecord = *rows.at(row);
+    setAt(row);
+    return true;
+}
+
+bool Result::fetchFirst()
+{
+    return fetch(0);
+}
+
+bool Result::fetchLast()
+{
+    return fetch(rows.size() - 1);
+}
+
+int Result::size()
+{
+    return rows.size();
+}
+
+int Result::numRowsAffected()
+{
+    return 0;
+}
+
+QSqlRecord Result::record() const
+{
+    return currentRecord;
+}
+
+}

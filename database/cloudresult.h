@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+namespace THttpIBase {
+
+class Driver;
+
+// The result set of the cloud driver: a select's rows, decoded at once and
+// served from memory. Made without a driver it serves rows decoded into it.
+class Result : public QSqlResult
+{
+public:
+    explicit Result(Driver *driver);
+    ~Result() override;
+
+    void clearRows();
+
+    // Used by the driver and the select decoder.
+    void setFields(const QSqlRecord &prototype);
+    void appendRow(QSqlRecord *row) { rows.append(row); }
+    int rowCount() const { return rows.size(); }
+    using QSqlResult::setSelect;
+    using QSqlResult::setActive;
+    using QSqlResult::setAt;
+    using QSqlResult::isSelect;
+
+    // Read by the driver when it encodes a statement.
+    using QSqlResult::boundValueCount;
+    using QSqlResult::boundValueName;
+    using QSqlResult::boundValue;
+    using QSqlResult::bindValueType;
+    using QSqlResult::lastQuery;
+
+protected:
+    void setLastError(const QSqlError &error) override;
+    void setQuery(const QString &query) override;
+    bool exec() override;
+    bool prepare(const QString &query) override;
+    QVariant data(int column) override;
+    bool isNull(int column) override;
+    bool reset(const QString &query) override;
+    bool fetch(int row) override;
+    bool fetchFirst() override;
+    bool fetchLast() override;
+    int size() override;
+    int numRowsAffected() override;
+    QSqlRecord record() const override;
+
+private:
+    Driver *driver;
+    QSqlRecord currentRecord;
+    QSqlRecord fieldPrototype;
+    QList<QSqlRecord *> rows;
+};
+
+}

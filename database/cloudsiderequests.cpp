@@ -1,0 +1,179 @@
+// Side requests of the cloud driver (topic levels, media uploads,
+// learning-platform results) and the local answer to a topic-levels request.
+#include "database/cloudbatch.h"
+#include "database/clouddriver.h"
+#include "database/cloudresult.h"
+
+#include "database/dbtransaction.h"
+#include "database/schemacache.h"
+#include "database/sqlquery.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace THttpIBase {
+
+TTaskResult Driver::topicLevels(ITopicLevelBatch &batch)
+{
+    clearError();
+    QDomDocument request;
+    QDomElement root = newRequest(request, QStringLiteral("topiclevels"));
+    root.setAttribute(QStringLiteral("level_nums"), batch.levelNumbers());
+    root.setAttribute(QStringLiteral("topic_tables"), batch.tableList());
+    QDomDocument replyDoc;
+    if (!sendRequest(request, replyDoc))
+        replyDoc.clear();
+    batch.setReply(replyDoc);
+    return lastResult;
+}
+
+bool Driver::mediaUpload(TTaskResult &result, const QUuid &mediaId, const QString &fileName,
+                         const QString &checksum, MediaServerUploadParams &params)
+{
+    clearError();
+    QDomDocument request;
+    QDomElement root = newRequest(request, QStringLiteral("mediaupload"));
+    root.setAttribute(QStringLiteral("checksum"), checksum);
+    root.setAttribute(QStringLiteral("filename"), fileName);
+    if (!mediaId.isNull())
+        root.setAttribute(QStringLiteral("uuid"), mediaId.toString(QUuid::WithBraces));
+    QDomDocument replyDoc;
+    if (sendRequest(request, replyDoc) || lastResult.isNetworkError()) {
+        const QDomElement r = replyDoc.documentElement();
+        if (r.isNull())
+            return result.set(QStringLiteral("invalid upload response"), TTaskResult::etGeneralError);
+        params.mediaItemUrl = r.attribute(QStringLiteral("media_item_url"));
+        params.mediaItemToken = r.attribute(QStringLiteral("media_item_token"));
+        params.uuid = QUuid::fromString(r.attribute(QStringLiteral("uuid")));
+        return true;
+    }
+    result = lastResult;
+    return false;
+}
+
+bool Driver::ltiResult(TTaskResult &result, const QString &resultData)
+{
+    clearError();
+    QDomDocument request;
+    QDomElement root = newRequest(request, QStringLiteral("ltiresult"));
+    root.appendChild(request.createCDATASection(resultData));
+    QDomDocument replyDoc;
+    if (sendRequest(request, replyDoc))
+        return true;
+    // a grade that never arrived is not reported as returned
+    result = lastResult;
+    return false;
+}
+
+bool Driver::encodeSelect(TTaskResult &result, QSqlQuery &query, QDomElement &element)
+{
+    const QSqlRecord rec = query.record();
+    if (rec.isEmpty())
+        return result.set(QStringLiteral("query has not returned any fields"), TTaskResult::etInvalidRequest);
+    QDomDocument doc = element.ownerDocument();
+    QDomElement fields = doc.createElement(QStringLiteral("fields"));
+    element.appendChild(fields);
+    QVector<int> types;
+    QVector<int> precisions;
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        const int type = int(f.type());
+        const QString name = typeName(type);
+        if (name.isEmpty())
+            return result.set(
+                QStringLiteral("field %1 unrecognised variant type %2").arg(f.name()).arg(type),
+                TTaskResult::etInvalidRequest);
+        QDomElement fe = doc.createElement(QStringLiteral("field"));
+        fe.setAttribute(QStringLiteral("name"), f.name());
+        fe.setAttribute(QStringLiteral("type"), name);
+        fe.setAttribute(QStringLiteral("len"), QString::number(f.length()));
+        if (f.precision() != 0)
+            fe.setAttribute(QStringLiteral("prec"), QString::number(f.precision()));
+        fields.appendChild(fe);
+        types << type;
+        precisions << qMax(0, f.precision());
+    }
+    int count = 0;
+    while (query.next()) {
+        QDomElement record = doc.createElement(QStringLiteral("record"));
+        element.appendChild(record);
+        for (int i = 0; i < types.size(); ++i) {
+            QDomElement value = doc.createElement(QStringLiteral("value"));
+            record.appendChild(value);
+            if (query.isNull(i))
+                value.setAttribute(QStringLiteral("null"), QStringLiteral("true"));
+            else
+                encodeValue(doc, value, types[i], query.value(i), precisions[i]);
+        }
+        ++count;
+    }
+    if (query.lastError().isValid())
+        return result.set(query.lastError().text(), TTaskResult::etDatabaseError);
+    element.setAttribute(QStringLiteral("fieldcount"), QString::number(types.size()));
+    element.setAttribute(QStringLiteral("recordcount"), QString::number(count));
+    return true;
+}
+
+TTaskResult Driver::topicLevelsRequest(const QDomElement &request, QDomElement &response,
+                                       const QSqlDatabase &connection)
+{
+    TTaskResult result;
+    const QString levelText = request.attribute(QStringLiteral("level_nums"));
+    if (levelText.isEmpty()) {
+        result.set(QStringLiteral("No level numbers in topiclevels request"), TTaskResult::etInvalidRequest);
+        return result;
+    }
+    // the numbers may come from the network: rebuild the list from integers
+    QStringList numbers;
+    for (const QString &part : levelText.split(QLatin1Char(','))) {
+        bool ok = false;
+        const qlonglong n = part.trimmed().toLongLong(&ok, 10);
+        if (!ok) {
+            result.set(QStringLiteral("Invalid level numbers in topiclevels request"),
+                       TTaskResult::etInvalidRequest);
+            return result;
+        }
+        numbers << QString::number(n);
+    }
+    const QStringList tables = request.attribute(QStringLiteral("topic_tables")).split(QLatin1Char(','));
+    static const QRegularExpression tableName(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    TConnectionSchema *schema = TSqlQuery::schemaOf(connection);
+
+    // every name must be a table of the schema before anything runs
+    for (const QString &part : tables) {
+        const QString table = part.trimmed().toUpper();
+        if (!table.isEmpty() && (!tableName.match(table).hasMatch() || !schema || !schema->table(table))) {
+            result.set(QStringLiteral("Invalid table %1 in topiclevels request").arg(table),
+                       TTaskResult::etInvalidRequest);
+            return result;
+        }
+    }
+
+    TDbTransaction transaction(connection);
+    QDomDocument doc = response.ownerDocument();
+    for (const QString &part : tables) {
+        const QString table = part.trimmed().toUpper();
+        if (table.isEmpty()) {
+            result.set(QStringLiteral("Empty table in topiclevels request"), TTaskResult::etInvalidRequest);
+            return result;
+        }
+        QString sql = QStringLiteral("select X.* from %1 X where X.LEVEL_DEF_NUM in (%2)")
+                          .arg(table, numbers.join(QLatin1Char(',')));
+        sql += table.startsWith(QLatin1String("L_")) ? QStringLiteral(" order by 1, 2")
+                                                     : QStringLiteral(" order by 1");
+        TSqlQuery query(connection);
+        query.setForwardOnly(true);
+        if (!query.exec(result, sql))
+            return result;
+        QDomElement element = doc.createElement(table);
+        if (!encodeSelect(result, query, element))
+            return result;
+        response.appendChild(element);
+    }
+    transaction.commit(result);
+    return result;
+}
+
+}

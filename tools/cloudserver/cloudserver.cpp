@@ -1,0 +1,627 @@
+#include "tools/cloudserver/cloudserver.h"
+
+#include "database/clouddriver.h"
+#include "database/cloudpassword.h"
+#include "database/cloudresult.h"
+#include "database/cloudsettings.h"
+#include "database/schemacache.h"
+
+#include "app/base/utilities.h"
+
+#include <QAtomicInt>
+#include <QDomDocument>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSslSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+
+Q_LOGGING_CATEGORY(lcCloudServer, "selvane.cloudserver", QtInfoMsg)
+
+namespace {
+using D = THttpIBase::Driver;
+
+constexpr int kMaxHeaderBytes = 64 * 1024;
+constexpr int kMaxBodyBytes = 64 * 1024 * 1024;
+QAtomicInt g_serverCounter;
+
+QString randomHex(int bytes)
+{
+    QByteArray data(bytes, Qt::Uninitialized);
+    for (int i = 0; i < bytes; ++i)
+        data[i] = char(QRandomGenerator::system()->bounded(256));
+    return QString::fromLatin1(data.toHex());
+}
+
+QDomElement newReply(QDomDocument &doc, const QString &name, const QString &version)
+{
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(name);
+    root.setAttribute(QStringLiteral("version"), version);
+    doc.appendChild(root);
+    return root;
+}
+}
+
+TCloudServer::TCloudServer(const TCloudServerConfig &c, QObject *parent)
+    : QTcpServer(parent)
+    , config(c)
+{
+    if (config.scrambleKey.isEmpty())
+        config.scrambleKey = TCloudSettings::instance().scrambleKey;
+    connectionName = QStringLiteral("cloudserver%1").arg(g_serverCounter.fetchAndAddRelaxed(1));
+}
+
+TCloudServer::~TCloudServer()
+{
+    close();
+    if (db.isValid()) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+}
+
+bool TCloudServer::start(quint16 port, QString *error)
+{
+    auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!config.certificateFile.isEmpty()) {
+        if (!QSslSocket::supportsSsl())
+            return fail(QStringLiteral("TLS is not available"));
+        QFile cf(config.certificateFile);
+        QFile kf(config.keyFile);
+        if (!cf.open(QIODevice::ReadOnly) || !kf.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("Cannot read the certificate or key file"));
+        certificate = QSslCertificate(&cf, QSsl::Pem);
+        key = QSslKey(&kf, QSsl::Rsa, QSsl::Pem);
+        if (certificate.isNull() || key.isNull())
+            return fail(QStringLiteral("Invalid certificate or key file"));
+    }
+    db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    db.setDatabaseName(config.databasePath);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (!db.open())
+        return fail(QStringLiteral("Cannot open the database: %1").arg(db.lastError().text()));
+    if (!listen(QHostAddress::LocalHost, port))
+        return fail(errorString());
+    return true;
+}
+
+void TCloudServer::addFailure(const Failure &failure)
+{
+    QMutexLocker lock(&mutex);
+    failures.append(failure);
+}
+
+void TCloudServer::clearFailures()
+{
+    QMutexLocker lock(&mutex);
+    failures.clear();
+}
+
+QList<TCloudServer::RequestRecord> TCloudServer::requests() const
+{
+    QMutexLocker lock(&mutex);
+    return received;
+}
+
+void TCloudServer::clearRequests()
+{
+    QMutexLocker lock(&mutex);
+    received.clear();
+}
+
+QStringList TCloudServer::ltiResults() const
+{
+    QMutexLocker lock(&mutex);
+    return ltiReceived;
+}
+
+bool TCloudServer::takeFailure(Failure &failure)
+{
+    QMutexLocker lock(&mutex);
+    if (failures.isEmpty())
+        return false;
+    failure = failures.first();
+    if (--failures.first().count <= 0)
+        failures.removeFirst();
+    return true;
+}
+
+void TCloudServer::incomingConnection(qintptr descriptor)
+{
+    QTcpSocket *socket = nullptr;
+    if (isSsl()) {
+        auto *ssl = new QSslSocket(this);
+        if (!ssl->setSocketDescriptor(descriptor)) {
+            delete ssl;
+            return;
+        }
+        ssl->setLocalCertificate(certificate);
+        ssl->setPrivateKey(key);
+        ssl->setProtocol(QSsl::TlsV1_2OrLater);
+        ssl->setPeerVerifyMode(QSslSocket::VerifyNone); // clients are not asked for certificates
+        connect(ssl, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), ssl,
+                [ssl](const QList<QSslError> &) { ssl->abort(); });
+        ssl->startServerEncryption();
+        socket = ssl;
+    } else {
+        socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+    }
+    buffers.insert(socket, QByteArray());
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readSocket(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        buffers.remove(socket);
+        socket->deleteLater();
+    });
+}
+
+void TCloudServer::sendHttp(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
+    out += "Content-Type: application/octet-stream\r\n";
+    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    out += "Connection: close\r\n\r\n";
+    out += body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}
+
+void TCloudServer::readSocket(QTcpSocket *socket)
+{
+    if (!buffers.contains(socket))
+        return;
+    QByteArray &buffer = buffers[socket];
+    buffer += socket->readAll();
+    const int headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0) {
+        if (buffer.size() > kMaxHeaderBytes) {
+            buffers.remove(socket);
+            sendHttp(socket, 431, "Request Header Fields Too Large", QByteArray());
+        }
+        return;
+    }
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    qint64 length = -1;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length") {
+            bool ok = false;
+            length = line.mid(colon + 1).trimmed().toLongLong(&ok);
+            if (!ok)
+                length = -2;
+        }
+    }
+    if (requestLine.size() < 3 || requestLine[0] != "POST") {
+        buffers.remove(socket);
+        sendHttp(socket, 405, "Method Not Allowed", QByteArray());
+        return;
+    }
+    const QByteArray path = requestLine[1].split('?').value(0);
+    if (path != "/httpibase/") {
+        buffers.remove(socket);
+        sendHttp(socket, 404, "Not Found", QByteArray());
+        return;
+    }
+    if (length < 0 || length > kMaxBodyBytes) {
+        buffers.remove(socket);
+        sendHttp(socket, length < 0 ? 411 : 413, length < 0 ? "Length Required" : "Payload Too Large",
+                 QByteArray());
+        return;
+    }
+    if (buffer.size() - headerEnd - 4 < length)
+        return;
+    const QByteArray body = buffer.mid(headerEnd + 4, int(length));
+    buffers.remove(socket);
+    answer(socket, body);
+}
+
+void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
+{
+    int delayMs = 0;
+    QByteArray reply = process(body, &delayMs);
+    if (!isSsl() && !reply.isEmpty() && reply.startsWith('<'))
+        scrambleBytes(reply, config.scrambleKey);
+    QPointer<QTcpSocket> guard(socket);
+    auto send = [this, guard, reply] {
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+            sendHttp(guard, 200, "OK", reply);
+    };
+    if (delayMs > 0)
+        QTimer::singleShot(delayMs, this, send);
+    else
+        send();
+}
+
+QByteArray TCloudServer::errorReply(int type, const QString &message) const
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("error"));
+    root.setAttribute(QStringLiteral("type"), QString::number(type));
+    root.appendChild(doc.createTextNode(message));
+    doc.appendChild(root);
+    return doc.toByteArray(1);
+}
+
+QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs)
+{
+    QByteArray body = raw;
+    const bool scrambled = !body.isEmpty() && body.at(0) != '<';
+    if (scrambled)
+        scrambleBytes(body, config.scrambleKey);
+
+    QDomDocument request;
+    const bool parsed = request.setContent(body, false);
+    const QDomElement root = request.documentElement();
+    const QString kind = parsed ? root.tagName() : QString();
+    {
+        QMutexLocker lock(&mutex);
+        received.append({kind, scrambled});
+    }
+
+    Failure failure;
+    QString versionOverride;
+    QString redirect;
+    if (takeFailure(failure)) {
+        switch (failure.kind) {
+        case fkDelay:
+            *delayMs = failure.number;
+            break;
+        case fkEmptyBody:
+            return QByteArray();
+        case fkNotXml:
+            return QByteArrayLiteral("<html>This is not the service</html>");
+        case fkErrorType:
+            return errorReply(failure.number, QStringLiteral("Test failure %1").arg(failure.number));
+        case fkRedirect:
+            redirect = failure.text;
+            break;
+        case fkVersion:
+            versionOverride = failure.text;
+            break;
+        }
+    }
+    if (!parsed) {
+        qCInfo(lcCloudServer) << "request is not xml";
+        return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Request is not xml"));
+    }
+    const QString version = versionOverride.isEmpty() ? config.version : versionOverride;
+    QDomDocument reply;
+    QDomElement replyRoot = newReply(reply, kind + QLatin1String("Response"), version);
+
+    if (kind == QLatin1String("start")) {
+        int errorType = 0;
+        QString error;
+        if (!handleStart(root, replyRoot, errorType, error)) {
+            qCInfo(lcCloudServer) << "start refused, type" << errorType;
+            return errorReply(errorType, error);
+        }
+        if (!redirect.isEmpty())
+            replyRoot.setAttribute(QStringLiteral("redirecturl"), redirect);
+        qCInfo(lcCloudServer) << "session started";
+        return reply.toByteArray(1);
+    }
+
+    static const QStringList kinds{QStringLiteral("sql"), QStringLiteral("transaction"),
+                                   QStringLiteral("topiclevels"), QStringLiteral("mediaupload"),
+                                   QStringLiteral("ltiresult")};
+    if (!kinds.contains(kind))
+        return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Unknown request kind '%1'").arg(kind));
+    QString error;
+    if (!checkSession(root, error)) {
+        qCInfo(lcCloudServer) << kind << "refused: no valid session";
+        return errorReply(TTaskResult::etSessionTimeout, error);
+    }
+
+    if (kind == QLatin1String("sql")) {
+        if (!runStatement(root, &replyRoot, error))
+            return errorReply(TTaskResult::etDatabaseError, error);
+    } else if (kind == QLatin1String("transaction")) {
+        if (!db.transaction())
+            return errorReply(TTaskResult::etDatabaseError, db.lastError().text());
+        for (QDomElement s = root.firstChildElement(QStringLiteral("sql")); !s.isNull();
+             s = s.nextSiblingElement(QStringLiteral("sql"))) {
+            if (!runStatement(s, nullptr, error)) {
+                db.rollback();
+                return errorReply(TTaskResult::etDatabaseError, error);
+            }
+        }
+        if (!db.commit()) {
+            const QString message = db.lastError().text();
+            db.rollback();
+            return errorReply(TTaskResult::etDatabaseError, message);
+        }
+    } else if (kind == QLatin1String("topiclevels")) {
+        const TTaskResult r = D::topicLevelsRequest(root, replyRoot, db);
+        if (!r.isOk())
+            return errorReply(r.errorType(), r.message());
+    } else if (kind == QLatin1String("mediaupload")) {
+        QUuid uuid = QUuid::fromString(root.attribute(QStringLiteral("uuid")));
+        if (uuid.isNull())
+            uuid = QUuid::createUuid();
+        replyRoot.setAttribute(QStringLiteral("media_item_url"), config.mediaItemUrl);
+        replyRoot.setAttribute(QStringLiteral("media_item_token"), randomHex(16));
+        replyRoot.setAttribute(QStringLiteral("uuid"), uuid.toString(QUuid::WithBraces));
+    } else if (kind == QLatin1String("ltiresult")) {
+        QMutexLocker lock(&mutex);
+        ltiReceived << root.text();
+    }
+    qCInfo(lcCloudServer) << kind << "answered";
+    return reply.toByteArray(1);
+}
+
+bool TCloudServer::checkSession(const QDomElement &root, QString &error)
+{
+    const QString id = root.attribute(QStringLiteral("sessionId"));
+    bool ok = false;
+    const int userNum = root.attribute(QStringLiteral("userNum")).toInt(&ok);
+    auto it = sessions.find(id);
+    if (id.isEmpty() || !ok || it == sessions.end() || it->userNum != userNum) {
+        error = QStringLiteral("Your cloud session is not valid. Please log in again.");
+        return false;
+    }
+    if (it->lastUsed.elapsed() > qint64(config.sessionTimeoutSecs) * 1000) {
+        sessions.erase(it);
+        error = QStringLiteral("Your cloud session has timed out. Please log in again.");
+        return false;
+    }
+    it->lastUsed.restart();
+    return true;
+}
+
+bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int &errorType, QString &error)
+{
+    const QString token = root.attribute(QStringLiteral("loginToken"));
+    int userNum = 0;
+    if (!token.isEmpty()) {
+        userNum = config.launchTokens.value(token, 0);
+        if (userNum <= 0) {
+            errorType = TTaskResult::etLoginFailed;
+            error = QStringLiteral("The launch link is not valid.");
+            return false;
+        }
+    } else {
+        if (root.attribute(QStringLiteral("school")).compare(config.schoolCode, Qt::CaseInsensitive) != 0) {
+            errorType = TTaskResult::etInvalidSchoolCode;
+            error = QStringLiteral("The school code is not known.");
+            return false;
+        }
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("select USER_NUM, PASS_WORD, DISABLE_LOGIN from G_USER "
+                                 "where upper(LOGIN_NAME) = upper(:NAME)"));
+        q.bindValue(QStringLiteral(":NAME"), root.attribute(QStringLiteral("loginName")));
+        if (!q.exec()) {
+            errorType = TTaskResult::etDatabaseError;
+            error = q.lastError().text();
+            return false;
+        }
+        // an unknown name and a wrong password get the same answer
+        const bool found = q.next();
+        const QString stored = found ? q.value(1).toString() : QString();
+        if (!found || !TPasswordHash::verify(root.attribute(QStringLiteral("password")), stored)) {
+            errorType = TTaskResult::etLoginFailed;
+            error = QStringLiteral("The login name or password is not correct.");
+            return false;
+        }
+        if (q.value(2).toInt() != 0) {
+            errorType = TTaskResult::etUserDisabled;
+            error = QStringLiteral("This account is disabled.");
+            return false;
+        }
+        userNum = q.value(0).toInt();
+    }
+    QSqlQuery apps(db);
+    apps.prepare(QStringLiteral("select count(*) from G_USER_APP where USER_NUM = :USER_NUM and APP_NUM = :APP_NUM"));
+    apps.bindValue(QStringLiteral(":USER_NUM"), userNum);
+    apps.bindValue(QStringLiteral(":APP_NUM"), root.attribute(QStringLiteral("programid")).toInt());
+    if (!apps.exec() || !apps.next() || apps.value(0).toInt() == 0) {
+        errorType = TTaskResult::etUserNoProgram;
+        error = QStringLiteral("This account may not use this program.");
+        return false;
+    }
+
+    QString sessionId;
+    do {
+        sessionId = randomHex(16);
+    } while (sessions.contains(sessionId));
+    Session session;
+    session.userNum = userNum;
+    session.lastUsed.start();
+    sessions.insert(sessionId, session);
+
+    reply.setAttribute(QStringLiteral("userNum"), QString::number(userNum));
+    reply.setAttribute(QStringLiteral("sessionId"), sessionId);
+    reply.setAttribute(QStringLiteral("school"), config.schoolCode);
+    reply.setAttribute(QStringLiteral("response_timeout_secs"), QString::number(config.responseTimeoutSecs));
+    reply.setAttribute(QStringLiteral("media_item_size_limit"), QString::number(config.mediaItemSizeLimit));
+    reply.setAttribute(QStringLiteral("media_item_size_warning_limit"),
+                       QString::number(config.mediaItemSizeWarningLimit));
+    reply.setAttribute(QStringLiteral("browser_enabled"),
+                       config.browserEnabled ? QStringLiteral("true") : QStringLiteral("false"));
+    QDomDocument doc = reply.ownerDocument();
+    for (const auto &attributes : qAsConst(config.programs)) {
+        QDomElement p = doc.createElement(QStringLiteral("program"));
+        for (auto it = attributes.begin(); it != attributes.end(); ++it)
+            p.setAttribute(it.key(), it.value());
+        reply.appendChild(p);
+    }
+    if (!config.downloadUrls.isEmpty()) {
+        QDomElement urls = doc.createElement(QStringLiteral("download_urls"));
+        for (const QString &u : qAsConst(config.downloadUrls))
+            D::appendTextElement(urls, QStringLiteral("value"), u);
+        reply.appendChild(urls);
+    }
+    if (!token.isEmpty() && !config.ltiData.isEmpty())
+        D::appendTextElement(reply, QStringLiteral("lti_data"), config.ltiData);
+    return true;
+}
+
+bool TCloudServer::runStatement(const QDomElement &statement, QDomElement *reply, QString &error)
+{
+    const QString sql = statement.firstChildElement(QStringLiteral("query")).text();
+    if (sql.trimmed().isEmpty()) {
+        error = QStringLiteral("Empty statement");
+        return false;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        error = q.lastError().text();
+        return false;
+    }
+    static const QRegularExpression positional(QStringLiteral("^:(\\d+)$"));
+    int binds = 0;
+    for (QDomElement b = statement.firstChildElement(QStringLiteral("bind")); !b.isNull();
+         b = b.nextSiblingElement(QStringLiteral("bind"))) {
+        ++binds;
+        const QString name = b.attribute(QStringLiteral("name"));
+        QVariant value;
+        if (b.hasAttribute(QStringLiteral("null"))) {
+            value = QVariant(QVariant::String);
+        } else {
+            const int type = D::typeFromName(b.attribute(QStringLiteral("type")));
+            if (type == QVariant::Invalid || !D::decodeValue(b, type, value)) {
+                error = QStringLiteral("bind %1 has an invalid value").arg(name);
+                return false;
+            }
+        }
+        const QRegularExpressionMatch m = positional.match(name);
+        if (m.hasMatch())
+            q.bindValue(m.captured(1).toInt(), value);
+        else
+            q.bindValue(name, value);
+    }
+    if (D::intAttribute(statement, QStringLiteral("bindcount"), -1) != binds) {
+        error = QStringLiteral("bindcount does not match the bind elements");
+        return false;
+    }
+    if (!q.exec()) {
+        error = q.lastError().text();
+        return false;
+    }
+    if (reply && q.isSelect()) {
+        TTaskResult result;
+        if (!D::encodeSelect(result, q, *reply)) {
+            error = result.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TCloudServer::addUser(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                           const QString &loginName, const QString &password, int access,
+                           const QString &firstName, const QString &lastName, const QList<int> &appNums)
+{
+    QSqlQuery q(database);
+    q.prepare(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, PASS_WORD, USER_ACCESS, FIRST_NAME, "
+                             "LAST_NAME) values (:USER_NUM, :LOGIN_NAME, :PASS_WORD, :USER_ACCESS, "
+                             ":FIRST_NAME, :LAST_NAME)"));
+    q.bindValue(QStringLiteral(":USER_NUM"), userNum);
+    q.bindValue(QStringLiteral(":LOGIN_NAME"), loginName);
+    q.bindValue(QStringLiteral(":PASS_WORD"), TPasswordHash::hash(password));
+    q.bindValue(QStringLiteral(":USER_ACCESS"), access);
+    q.bindValue(QStringLiteral(":FIRST_NAME"), firstName);
+    q.bindValue(QStringLiteral(":LAST_NAME"), lastName);
+    if (!q.exec())
+        return result.setDatabaseError(QStringLiteral("Cannot add user %1").arg(loginName),
+                                       q.lastError().text());
+    for (int app : appNums) {
+        QSqlQuery a(database);
+        a.prepare(QStringLiteral("insert into G_USER_APP (USER_NUM, APP_NUM) values (:USER_NUM, :APP_NUM)"));
+        a.bindValue(QStringLiteral(":USER_NUM"), userNum);
+        a.bindValue(QStringLiteral(":APP_NUM"), app);
+        if (!a.exec())
+            return result.setDatabaseError(QStringLiteral("Cannot enable user %1").arg(loginName),
+                                           a.lastError().text());
+    }
+    return true;
+}
+
+TCloudServerThread::TCloudServerThread(const TCloudServerConfig &config)
+    : m_config(config)
+{
+}
+
+TCloudServerThread::~TCloudServerThread()
+{
+    stop();
+}
+
+bool TCloudServerThread::start(QString *error)
+{
+    if (m_thread)
+        return true;
+    m_thread = new QThread;
+    m_thread->start();
+    bool ok = false;
+    QString message;
+    QSemaphore ready;
+    TCloudServer *created = nullptr;
+    auto *starter = new QObject;
+    starter->moveToThread(m_thread);
+    QMetaObject::invokeMethod(starter, [&, starter] {
+        created = new TCloudServer(m_config);
+        ok = created->start(0, &message);
+        starter->deleteLater();
+        ready.release();
+    });
+    ready.acquire();
+    m_server = created;
+    if (!ok) {
+        if (error)
+            *error = message;
+        stop();
+        return false;
+    }
+    m_port = m_server->serverPort();
+    return true;
+}
+
+void TCloudServerThread::stop()
+{
+    if (!m_thread)
+        return;
+    if (m_server) {
+        QSemaphore done;
+        TCloudServer *server = m_server;
+        QMetaObject::invokeMethod(server, [server, &done] {
+            delete server;
+            done.release();
+        });
+        done.acquire();
+        m_server = nullptr;
+    }
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+}
+
+QString TCloudServerThread::url() const
+{
+    return QStringLiteral("%1://127.0.0.1:%2/httpibase/")
+        .arg(m_config.certificateFile.isEmpty() ? QStringLiteral("http") : QStringLiteral("https"))
+        .arg(m_port);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <QVector>
+
+class QDomDocument;
+class QDomElement;
+class QTcpSocket;
+class QThread;
+class TTaskResult;
+
+// What the stand-in cloud service serves.
+struct TCloudServerConfig
+{
+    QString databasePath;           // the school's Firebird database file
+    QString schoolCode = QStringLiteral("DEMO");
+    QString version = QStringLiteral("1022");
+    int responseTimeoutSecs = 30;
+    int sessionTimeoutSecs = 1800;
+    int mediaItemSizeLimit = 50 * 1024 * 1024;
+    int mediaItemSizeWarningLimit = 10 * 1024 * 1024;
+    bool browserEnabled = false;
+    QString mediaItemUrl;           // empty: no media server offered
+    QStringList downloadUrls;
+    // One attribute map per "program" element of the start reply.
+    QVector<QMap<QString, QString>> programs;
+    // Launch tokens and the user number each one logs in.
+    QHash<QString, int> launchTokens;
+    QString ltiData;                // sent with token logins when not empty
+    // TLS: PEM certificate and key; empty: plain HTTP with scrambled bodies.
+    QString certificateFile;
+    QString keyFile;
+    QByteArray scrambleKey;         // empty: the connection layer's setting
+};
+
+// The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
+// on 127.0.0.1 only, answering the cloud SQL protocol over a Firebird database.
+class TCloudServer : public QTcpServer
+{
+    Q_OBJECT
+public:
+    enum FailureKind { fkDelay, fkEmptyBody, fkNotXml, fkErrorType, fkRedirect, fkVersion };
+    struct Failure
+    {
+        FailureKind kind;
+        int number = 0;     // delay in ms, error type
+        QString text;       // redirect URL, version
+        int count = 1;      // how many coming requests it applies to
+    };
+    struct RequestRecord
+    {
+        QString kind;
+        bool scrambled = false;
+    };
+
+    explicit TCloudServer(const TCloudServerConfig &config, QObject *parent = nullptr);
+    ~TCloudServer() override;
+
+    // Opens the database and listens on 127.0.0.1 (port 0: a free one).
+    bool start(quint16 port, QString *error = nullptr);
+    bool isSsl() const { return !certificate.isNull(); }
+
+    // Thread-safe: failure modes for the coming requests, and what was received.
+    void addFailure(const Failure &failure);
+    void clearFailures();
+    QList<RequestRecord> requests() const;
+    void clearRequests();
+    QStringList ltiResults() const;
+
+    // Adds a user with a salted password hash and the programs it may use.
+    static bool addUser(TTaskResult &result, const QSqlDatabase &db, int userNum, const QString &loginName,
+                        const QString &password, int access, const QString &firstName,
+                        const QString &lastName, const QList<int> &appNums);
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    struct Session
+    {
+        int userNum = 0;
+        QElapsedTimer lastUsed;
+    };
+
+    void readSocket(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const QByteArray &body);
+    void sendHttp(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body);
+    QByteArray process(const QByteArray &body, int *delayMs);
+    QByteArray errorReply(int type, const QString &message) const;
+    bool takeFailure(Failure &failure);
+    bool checkSession(const QDomElement &root, QString &error);
+    bool handleStart(const QDomElement &root, QDomElement &reply, int &errorType, QString &error);
+    bool runStatement(const QDomElement &statement, QDomElement *reply, QString &error);
+
+    TCloudServerConfig config;
+    QSqlDatabase db;
+    QString connectionName;
+    QSslCertificate certificate;
+    QSslKey key;
+    QHash<QString, Session> sessions;
+    QHash<QTcpSocket *, QByteArray> buffers;
+
+    mutable QMutex mutex;
+    QList<Failure> failures;
+    QList<RequestRecord> received;
+    QStringList ltiReceived;
+};
+
+// Runs a server in a thread of its own (an embedded database is used by one process).
+class TCloudServerThread
+{
+public:
+    explicit TCloudServerThread(const TCloudServerConfig &config);
+    ~TCloudServerThread();
+
+    bool start(QString *error = nullptr);
+    void stop();
+    quint16 port() const { return m_port; }
+    // "http(s)://127.0.0.1:<port>/httpibase/"
+    QString url() const;
+    TCloudServer *server() const { return m_server; }
+
+private:
+    TCloudServerConfig m_config;
+    QThread *m_thread = nullptr;
+    TCloudServer *m_server = nullptr;
+    quint16 m_port = 0;
+};
