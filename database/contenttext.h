@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Translation of texts stored in supplied rows, one context per table column.
+const int CONTENT_COLUMN_COUNT = 74;
+
+enum TContentColumn {
+    ccChoproChordNameBase = 0,
+    ccIntervalName = 25,
+    ccMeterTypeName = 28,
+    ccScaleName = 36,
+    ccScaleDesc = 37,
+    ccTempoRangeName = 41,
+    ccTonalityName = 42,
+    ccNotationXml = 73
+};
+
+// "table.column" of a content column; null for a number outside 0..73.
+const char *contentColumnContext(int column);
+QString translateContentText(int column, const QString &text);
