@@ -94,9 +94,13 @@ private:
     bool excludeUserInput;
 };
 
-QString hostOf(const QString &url)
+// host and port, for comparing service addresses
+QString authorityOf(const QString &url)
 {
-    return QUrl(url, QUrl::TolerantMode).host();
+    const QUrl u(url, QUrl::TolerantMode);
+    if (u.host().isEmpty())
+        return QString();
+    return u.host().toLower() + QLatin1Char(':') + QString::number(u.port(443));
 }
 }
 
@@ -229,13 +233,13 @@ bool Driver::redirectAllowed(const QString &url) const
 {
     if (!useSsl)
         return false;
-    const QString host = hostOf(url);
-    if (host.isEmpty())
+    const QString target = authorityOf(url);
+    if (target.isEmpty())
         return false;
-    if (host.compare(hostOf(normaliseUrl(configuredUrl, true)), Qt::CaseInsensitive) == 0)
+    if (target == authorityOf(normaliseUrl(configuredUrl, true)))
         return true;
     for (const QString &h : builtInHosts) {
-        if (host.compare(hostOf(normaliseUrl(h, true)), Qt::CaseInsensitive) == 0)
+        if (target == authorityOf(normaliseUrl(h, true)))
             return true;
     }
     return false;

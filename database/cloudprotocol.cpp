@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDomProcessingInstruction>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -86,7 +87,8 @@ bool Driver::encodeValue(QDomDocument &doc, QDomElement &element, int type, cons
         element.setAttribute(v, QString::number(value.toLongLong()));
         return true;
     case QVariant::Double:
-        element.setAttribute(v, QString::number(value.toDouble(), 'f', decimals));
+        element.setAttribute(v, decimals < 0 ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+                                             : QString::number(value.toDouble(), 'f', decimals));
         return true;
     case QVariant::String:
         element.appendChild(doc.createTextNode(value.toString()));

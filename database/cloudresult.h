@@ -22,6 +22,7 @@ public:
     void setFields(const QSqlRecord &prototype);
     void appendRow(QSqlRecord *row) { rows.append(row); }
     int rowCount() const { return rows.size(); }
+    int size() override;
     using QSqlResult::setSelect;
     using QSqlResult::setActive;
     using QSqlResult::setAt;
@@ -45,7 +46,6 @@ protected:
     bool fetch(int row) override;
     bool fetchFirst() override;
     bool fetchLast() override;
-    int size() override;
     int numRowsAffected() override;
     QSqlRecord record() const override;
 

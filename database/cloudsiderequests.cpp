@@ -93,7 +93,8 @@ bool Driver::encodeSelect(TTaskResult &result, QSqlQuery &query, QDomElement &el
             fe.setAttribute(QStringLiteral("prec"), QString::number(f.precision()));
         fields.appendChild(fe);
         types << type;
-        precisions << qMax(0, f.precision());
+        // a double without a declared precision keeps every digit (-1: shortest exact form)
+        precisions << (f.precision() > 0 ? f.precision() : (type == QVariant::Double ? -1 : 0));
     }
     int count = 0;
     while (query.next()) {

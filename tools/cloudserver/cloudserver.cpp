@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <QUuid>
 
-Q_LOGGING_CATEGORY(lcCloudServer, "selvane.cloudserver", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcCloudServer, "selvane.cloudserver", QtWarningMsg)
 
 namespace {
 using D = THttpIBase::Driver;

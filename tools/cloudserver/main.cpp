@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,6 +49,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("selvane-cloudserver"));
+    QLoggingCategory::setFilterRules(QStringLiteral("selvane.cloudserver.info=true"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stand-in cloud service on 127.0.0.1"));
     parser.addHelpOption();

@@ -1,0 +1,686 @@
+// The cloud driver against the stand-in service over real HTTP and HTTPS.
+#include "tst_cloudfixture.h"
+
+#include "database/cloudbatch.h"
+#include "database/cloudconnections.h"
+#include "database/clouddriver.h"
+#include "database/cloudresult.h"
+#include "database/cloudsettings.h"
+#include "database/cloudpassword.h"
+#include "database/sqlquery.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+using THttpIBase::Driver;
+using Failure = TCloudServer::Failure;
+
+namespace {
+bool g_trustTestCa = true;
+int g_connection = 0;
+
+class TTestBatch : public THttpIBase::ITopicLevelBatch
+{
+public:
+    TTestBatch(const QString &levels, const QString &tables)
+        : levels(levels)
+        , tables(tables)
+    {
+    }
+    QString levelNumbers() const override { return levels; }
+    QString tableList() const override { return tables; }
+    void setReply(const QDomDocument &doc) override
+    {
+        reply = doc;
+        gotReply = true;
+    }
+    QString levels, tables;
+    QDomDocument reply;
+    bool gotReply = false;
+};
+}
+
+class tst_CloudDriver : public QObject
+{
+    Q_OBJECT
+
+private:
+    TCloudTestSchool school;
+    TTestCloudUi ui;
+    std::unique_ptr<TCloudServerThread> httpA, httpB, httpsA, httpsB;
+
+    static Driver *driverOf(const QSqlDatabase &db) { return qobject_cast<Driver *>(db.driver()); }
+    static int count(TCloudServerThread &s, const QString &kind)
+    {
+        int n = 0;
+        for (const auto &r : s.server()->requests())
+            n += r.kind == kind;
+        return n;
+    }
+    QSqlDatabase connect(const QString &url, bool ssl, const QString &user = QStringLiteral("anna"),
+                         const QString &password = QStringLiteral("Secret1!"),
+                         const QString &schoolCode = QStringLiteral("DEMO"))
+    {
+        return TCloudConnections::addCloudConnection(QStringLiteral("cloud%1").arg(++g_connection), schoolCode,
+                                                     user, password, 1, ssl, url);
+    }
+    void clearServers()
+    {
+        for (auto *s : {httpA.get(), httpB.get(), httpsA.get(), httpsB.get()}) {
+            s->server()->clearFailures();
+            s->server()->clearRequests();
+        }
+        TCloudSettings::instance().serviceHosts.clear();
+        g_trustTestCa = true;
+        ui.clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(school.create(), qPrintable(school.fx.lastError() + school.error));
+        TCloudServerConfig slow = school.config(false);
+        slow.responseTimeoutSecs = 1;
+        httpA.reset(new TCloudServerThread(school.config(false)));
+        httpB.reset(new TCloudServerThread(slow));
+        httpsA.reset(new TCloudServerThread(school.config(true)));
+        httpsB.reset(new TCloudServerThread(school.config(true)));
+        QString error;
+        for (auto *s : {httpA.get(), httpB.get(), httpsA.get(), httpsB.get()})
+            QVERIFY2(s->start(&error), qPrintable(error));
+        ICloudUi::install(&ui);
+        const QSslCertificate ca = TCloudTestSchool::testCa();
+        QVERIFY(!ca.isNull());
+        Driver::setSslConfigurationHook([ca](QSslConfiguration &conf) {
+            if (g_trustTestCa)
+                conf.setCaCertificates(conf.caCertificates() << ca);
+        });
+    }
+
+    void init() { clearServers(); }
+
+    void cleanupTestCase()
+    {
+        ICloudUi::install(nullptr);
+        Driver::setSslConfigurationHook({});
+        httpA.reset();
+        httpB.reset();
+        httpsA.reset();
+        httpsB.reset();
+    }
+
+    void login_data()
+    {
+        QTest::addColumn<bool>("ssl");
+        QTest::newRow("http") << false;
+        QTest::newRow("https") << true;
+    }
+    void login()
+    {
+        QFETCH(bool, ssl);
+        TCloudServerThread &server = ssl ? *httpsA : *httpA;
+        QSqlDatabase db = connect(server.url(), ssl);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text() + driverOf(db)->lastTaskResult().details()));
+        TCloudLoginData data;
+        driverOf(db)->loginData(data);
+        QCOMPARE(data.userNum, int(TCloudTestSchool::annaNum));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(data.sessionId).hasMatch());
+        QCOMPARE(data.serverUrl, server.url());
+        QCOMPARE(data.schoolCode, QStringLiteral("DEMO"));
+        QCOMPARE(data.programs.size(), 1);
+        QVERIFY(!data.rightsFor(1).show_reports);
+        // plain HTTP bodies travel scrambled
+        QCOMPARE(server.server()->requests().value(0).scrambled, !ssl);
+
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(QStringLiteral("select LOGIN_NAME, USER_ACCESS from G_USER where USER_NUM = %1")
+                            .arg(TCloudTestSchool::annaNum)),
+                 qPrintable(q.lastError().text()));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("anna"));
+        QCOMPARE(q.value(1).toInt(), 1);
+    }
+
+    void badLogin()
+    {
+        QSqlDatabase wrong = connect(httpsA->url(), true, QStringLiteral("anna"), QStringLiteral("secret1!"));
+        QVERIFY(!wrong.open());
+        QSqlDatabase unknown = connect(httpsA->url(), true, QStringLiteral("nobody"), QStringLiteral("Secret1!"));
+        QVERIFY(!unknown.open());
+        const TTaskResult a = driverOf(wrong)->lastTaskResult();
+        const TTaskResult b = driverOf(unknown)->lastTaskResult();
+        QCOMPARE(a.errorType(), TTaskResult::etLoginFailed);
+        QCOMPARE(b.errorType(), TTaskResult::etLoginFailed);
+        QCOMPARE(a.message(), b.message());
+        QVERIFY(!a.message().isEmpty());
+
+        QSqlDatabase otherSchool = connect(httpsA->url(), true, QStringLiteral("anna"),
+                                           QStringLiteral("Secret1!"), QStringLiteral("ELSEWHERE"));
+        QVERIFY(!otherSchool.open());
+        QCOMPARE(driverOf(otherSchool)->lastTaskResult().errorType(), TTaskResult::etInvalidSchoolCode);
+        // bert may only use the other program
+        QSqlDatabase bert = connect(httpsA->url(), true, QStringLiteral("bert"), QStringLiteral("Other2?"));
+        QVERIFY(!bert.open());
+        QCOMPARE(driverOf(bert)->lastTaskResult().errorType(), TTaskResult::etUserNoProgram);
+
+        QSqlQuery q(school.fx.database());
+        QVERIFY(q.exec(QStringLiteral("select PASS_WORD from G_USER where LOGIN_NAME = 'anna'")));
+        QVERIFY(q.next());
+        const QString stored = q.value(0).toString();
+        QVERIFY(!stored.contains(QStringLiteral("Secret1!")));
+        QVERIFY(TPasswordHash::isHash(stored));
+        QVERIFY(TPasswordHash::verify(QStringLiteral("Secret1!"), stored));
+    }
+
+    void tokenLogin()
+    {
+        QSqlDatabase db = TCloudConnections::addCloudTokenConnection(QStringLiteral("cloudtoken"), httpsA->url(),
+                                                                     QStringLiteral("tok-anna"), 1, true);
+        QCOMPARE(db.connectOptions(), QStringLiteral("USE_TOKEN; USE_SSL"));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        TCloudLoginData data;
+        driverOf(db)->loginData(data);
+        QCOMPARE(data.userNum, int(TCloudTestSchool::annaNum));
+        QCOMPARE(data.schoolCode, QStringLiteral("DEMO"));
+
+        // a token connection tries only its own host
+        TCloudSettings::instance().serviceHosts = QStringList{httpsB->url()};
+        httpsA->server()->addFailure({TCloudServer::fkEmptyBody});
+        QSqlDatabase again = TCloudConnections::addCloudTokenConnection(QStringLiteral("cloudtoken2"), httpsA->url(),
+                                                                        QStringLiteral("tok-anna"), 1, true);
+        QVERIFY(!again.open());
+        QCOMPARE(driverOf(again)->lastTaskResult().message(), QStringLiteral("Server response is empty."));
+        QCOMPARE(httpsB->server()->requests().size(), 0);
+    }
+
+    void withoutTestCa()
+    {
+        g_trustTestCa = false;
+        QSqlDatabase db = connect(httpsA->url(), true);
+        QVERIFY(!db.open());
+        const TTaskResult r = driverOf(db)->lastTaskResult();
+        QCOMPARE(r.errorType(), TTaskResult::etNetworkError);
+        QVERIFY2(r.details().contains(QStringLiteral("SSL errors:")), qPrintable(r.details()));
+        QCOMPARE(count(*httpsA, QStringLiteral("start")), 0);
+    }
+
+    void serverVersion_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too old") << "1019"
+                                 << "Server version 1019 is too old for this client. Version 1020 is required.";
+        QTest::newRow("other major") << "1101"
+                                     << "Unexpected server version 1101 in document element startResponse. "
+                                        "Client version 1022.";
+        QTest::newRow("1021") << "1021" << "";
+        QTest::newRow("1022") << "1022" << "";
+    }
+    void serverVersion()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, message);
+        httpsA->server()->addFailure({TCloudServer::fkVersion, 0, version});
+        QSqlDatabase db = connect(httpsA->url(), true);
+        QCOMPARE(db.open(), message.isEmpty());
+        if (!message.isEmpty()) {
+            QCOMPARE(driverOf(db)->lastTaskResult().message(), message);
+            QCOMPARE(driverOf(db)->lastTaskResult().errorType(), TTaskResult::etInvalidServerResponse);
+        }
+    }
+
+    void errorReplies_data()
+    {
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("type");
+        QTest::newRow("99") << 99 << 7;
+        QTest::newRow("0") << 0 << 7;
+        QTest::newRow("-3") << -3 << 7;
+        QTest::newRow("12") << 12 << 12;
+        QTest::newRow("24") << 24 << 24;
+    }
+    void errorReplies()
+    {
+        QFETCH(int, sent);
+        QFETCH(int, type);
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        httpA->server()->addFailure({TCloudServer::fkErrorType, sent});
+        QSqlQuery q(db);
+        QVERIFY(!q.exec(QStringLiteral("update T_CLOUD_TEST set NAME = 'x' where ID = -1")));
+        QCOMPARE(q.lastError().databaseText(), QStringLiteral("Test failure %1").arg(sent));
+        QCOMPARE(ui.timeouts.size(), type == 24 ? 1 : 0);
+        if (type == 24)
+            QCOMPARE(ui.timeouts.first(), QStringLiteral("Cloud session timeout: Test failure 24"));
+        // the error type before the result mirrors it
+        httpA->server()->addFailure({TCloudServer::fkErrorType, sent});
+        TTaskResult r;
+        QVERIFY(!driverOf(db)->ltiResult(r, QStringLiteral("<x/>")));
+        QCOMPARE(int(r.errorType()), type);
+        QVERIFY(ui.retryTitles.isEmpty());
+    }
+
+    void sessionChecked()
+    {
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        // a session of another server is unknown here
+        QSqlDatabase other = connect(httpB->url(), false);
+        QVERIFY(other.open());
+        Driver *d = driverOf(other);
+        QDomDocument request, reply;
+        QDomElement root = d->newRequest(request, QStringLiteral("ltiresult"));
+        root.appendChild(request.createCDATASection(QStringLiteral("<grade/>")));
+        QVERIFY(d->sendRequest(request, reply));
+        TCloudLoginData data;
+        driverOf(db)->loginData(data);
+        root.setAttribute(QStringLiteral("sessionId"), data.sessionId);
+        QVERIFY(!d->sendRequest(request, reply));
+        QCOMPARE(d->lastTaskResult().errorType(), TTaskResult::etSessionTimeout);
+        QCOMPARE(ui.timeouts.size(), 1);
+        QCOMPARE(httpB->server()->ltiResults().size(), 1);
+    }
+
+    void hostChoice()
+    {
+        // the configured host fails; the service hosts are tried in order, the
+        // URL already tried is skipped and the first answer serves the session
+        TCloudSettings::instance().serviceHosts = QStringList{httpA->url(), httpB->url(), httpsA->url()};
+        httpA->server()->addFailure({TCloudServer::fkEmptyBody});
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QCOMPARE(driverOf(db)->currentServerUrl(), httpB->url());
+        QCOMPARE(count(*httpA, QStringLiteral("start")), 1);
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("select count(*) from G_USER")));
+        QCOMPARE(count(*httpB, QStringLiteral("sql")), 1);
+        QCOMPARE(count(*httpA, QStringLiteral("sql")), 0);
+
+        // an error reply stops the search
+        clearServers();
+        TCloudSettings::instance().serviceHosts = QStringList{httpB->url(), httpA->url()};
+        httpsA->server()->addFailure({TCloudServer::fkNotXml});
+        httpB->server()->addFailure({TCloudServer::fkErrorType, TTaskResult::etLoginFailed});
+        QSqlDatabase stopped = connect(httpsA->url(), false);
+        QVERIFY(!stopped.open());
+        QCOMPARE(driverOf(stopped)->lastTaskResult().errorType(), TTaskResult::etLoginFailed);
+        QCOMPARE(httpA->server()->requests().size(), 0);
+    }
+
+    void redirects()
+    {
+        // not followed on plain HTTP
+        httpA->server()->addFailure({TCloudServer::fkRedirect, 0, httpB->url()});
+        QSqlDatabase plain = connect(httpA->url(), false);
+        QVERIFY(plain.open());
+        QCOMPARE(driverOf(plain)->currentServerUrl(), httpA->url());
+        QCOMPARE(httpB->server()->requests().size(), 0);
+
+        // over TLS only to a host of the service list
+        httpsA->server()->addFailure({TCloudServer::fkRedirect, 0, httpsB->url()});
+        QSqlDatabase offList = connect(httpsA->url(), true);
+        QVERIFY(offList.open());
+        QCOMPARE(driverOf(offList)->currentServerUrl(), httpsA->url());
+        QCOMPARE(httpsB->server()->requests().size(), 0);
+
+        TCloudSettings::instance().serviceHosts = QStringList{httpsB->url()};
+        httpsA->server()->addFailure({TCloudServer::fkRedirect, 0, httpsB->url()});
+        QSqlDatabase listed = connect(httpsA->url(), true);
+        QVERIFY(listed.open());
+        QCOMPARE(driverOf(listed)->currentServerUrl(), httpsB->url());
+        QCOMPARE(count(*httpsB, QStringLiteral("start")), 1);
+    }
+
+    void plainHttpRefused()
+    {
+        QSqlDatabase db = connect(QStringLiteral("http://school.example.org/httpibase/"), false);
+        QVERIFY(!db.open());
+        const TTaskResult r = driverOf(db)->lastTaskResult();
+        QCOMPARE(r.errorType(), TTaskResult::etClientLogic);
+        QCOMPARE(r.message(), QStringLiteral("Plain HTTP is not allowed for school.example.org"));
+    }
+
+    void timeouts()
+    {
+        QSqlDatabase db = connect(httpB->url(), false);
+        QVERIFY(db.open());
+        QCOMPARE(driverOf(db)->responseTimeout(), 1);
+        QSqlQuery q(db);
+
+        // a select is resent once without asking
+        httpB->server()->clearRequests();
+        httpB->server()->addFailure({TCloudServer::fkDelay, 2000});
+        QVERIFY2(q.exec(QStringLiteral("select ID from T_CLOUD_TEST")), qPrintable(q.lastError().text()));
+        QCOMPARE(count(*httpB, QStringLiteral("sql")), 2);
+        QVERIFY(ui.retryTitles.isEmpty());
+
+        // the retry box comes on the second failure; No gives up
+        httpB->server()->clearRequests();
+        httpB->server()->addFailure({TCloudServer::fkDelay, 2000, QString(), 2});
+        QVERIFY(!q.exec(QStringLiteral("select ID from T_CLOUD_TEST")));
+        QCOMPARE(q.lastError().databaseText(), QStringLiteral("Request has timed-out"));
+        QCOMPARE(ui.retryTitles, QStringList{QStringLiteral("Cloud network error in query")});
+        QVERIFY(ui.retryDetails.first().startsWith(QStringLiteral("Request has timed-out")));
+        QCOMPARE(count(*httpB, QStringLiteral("sql")), 2);
+
+        // an INSERT is never resent
+        ui.clear();
+        httpB->server()->clearRequests();
+        httpB->server()->addFailure({TCloudServer::fkDelay, 2000});
+        QVERIFY(!q.exec(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME) values (500, 'late')")));
+        QCOMPARE(q.lastError().databaseText(), QStringLiteral("Request has timed-out"));
+        QCOMPARE(count(*httpB, QStringLiteral("sql")), 1);
+        QVERIFY(ui.retryTitles.isEmpty());
+        QTest::qWait(1500); // let the late reply go by
+    }
+
+    void badBodies_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << int(TCloudServer::fkEmptyBody) << "Server response is empty.";
+        QTest::newRow("not xml") << int(TCloudServer::fkNotXml) << "Server response is not xml.";
+    }
+    void badBodies()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        httpA->server()->addFailure({TCloudServer::FailureKind(kind)});
+        QSqlQuery q(db);
+        QVERIFY(!q.exec(QStringLiteral("delete from T_CLOUD_TEST where ID = -1")));
+        QCOMPARE(q.lastError().databaseText(), message);
+        // a select meets it twice, then asks; Retry gets the answer
+        httpA->server()->addFailure({TCloudServer::FailureKind(kind), 0, QString(), 2});
+        ui.retryAnswers = {true};
+        QVERIFY2(q.exec(QStringLiteral("select ID from T_CLOUD_TEST")), qPrintable(q.lastError().text()));
+        QCOMPARE(ui.retryTitles.size(), 1);
+        QVERIFY(ui.retryDetails.first().contains(QStringLiteral("HTTP headers:")));
+    }
+
+    void recursiveRequest()
+    {
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        httpA->server()->addFailure({TCloudServer::fkDelay, 600});
+        QString innerError;
+        QTimer::singleShot(100, [&] {
+            QSqlQuery inner(db);
+            QVERIFY(!inner.exec(QStringLiteral("select ID from T_CLOUD_TEST")));
+            innerError = inner.lastError().databaseText();
+        });
+        QSqlQuery outer(db);
+        QVERIFY(!outer.exec(QStringLiteral("select ID from T_CLOUD_TEST")));
+        QCOMPARE(innerError, QStringLiteral("Recursive cloud request with sql, last sql"));
+        QCOMPARE(outer.lastError().databaseText(), QStringLiteral("Recursive cloud request with sql, last sql"));
+        QVERIFY(ui.retryTitles.isEmpty());
+        QTest::qWait(700);
+    }
+
+    void queries()
+    {
+        QSqlDatabase db = connect(httpsA->url(), true);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("select ID, NAME from T_CLOUD_TEST where ID < 0")));
+        QVERIFY(q.isActive());
+        QCOMPARE(q.size(), -1);
+        QCOMPARE(static_cast<THttpIBase::Result *>(const_cast<QSqlResult *>(q.result()))->size(), 0);
+        QCOMPARE(q.record().fieldName(0), QStringLiteral("ID"));
+        QCOMPARE(q.record().fieldName(1), QStringLiteral("NAME"));
+        QVERIFY(!q.next());
+
+        // values of every type arrive intact, placeholders stay in the text
+        QSqlQuery ins(db);
+        QVERIFY(ins.prepare(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME, AMOUNT, DAY_ON, STAMP, DATA, BIG) "
+                                           "values (:ID, :NAME, :AMOUNT, :DAY_ON, :STAMP, :DATA, :BIG)")));
+        const QDateTime stamp(QDate(2024, 3, 9), QTime(17, 5, 4, 321));
+        ins.bindValue(QStringLiteral(":ID"), 1);
+        ins.bindValue(QStringLiteral(":NAME"), QStringLiteral("O'Neil"));
+        ins.bindValue(QStringLiteral(":AMOUNT"), 2.5);
+        ins.bindValue(QStringLiteral(":DAY_ON"), QDate(2024, 2, 29));
+        ins.bindValue(QStringLiteral(":STAMP"), stamp);
+        ins.bindValue(QStringLiteral(":DATA"), QByteArray("\x00\x01\xfe", 3));
+        ins.bindValue(QStringLiteral(":BIG"), qlonglong(1) << 40);
+        QVERIFY2(ins.exec(), qPrintable(ins.lastError().text()));
+        QVERIFY(ins.lastQuery().contains(QStringLiteral(":NAME")));
+
+        QSqlQuery sel(db);
+        QVERIFY(sel.prepare(QStringLiteral("select NAME, AMOUNT, DAY_ON, STAMP, DATA, BIG from T_CLOUD_TEST "
+                                           "where NAME = :NAME or ID = :NAME_ID")));
+        sel.bindValue(QStringLiteral(":NAME"), QStringLiteral("O'Neil"));
+        sel.bindValue(QStringLiteral(":NAME_ID"), QVariant(QVariant::Int));
+        QVERIFY2(sel.exec(), qPrintable(sel.lastError().text()));
+        QVERIFY(sel.next());
+        QCOMPARE(sel.value(0).toString(), QStringLiteral("O'Neil"));
+        QCOMPARE(sel.value(1).toDouble(), 2.5);
+        QCOMPARE(sel.value(2).toDate(), QDate(2024, 2, 29));
+        QCOMPARE(sel.value(3).toDateTime(), stamp);
+        QCOMPARE(sel.value(4).toByteArray(), QByteArray("\x00\x01\xfe", 3));
+        QCOMPARE(sel.value(5).toLongLong(), qlonglong(1) << 40);
+        QVERIFY(!sel.next());
+
+        // a bool bind is refused before anything is sent
+        httpsA->server()->clearRequests();
+        QSqlQuery bad(db);
+        bad.prepare(QStringLiteral("update T_CLOUD_TEST set NAME = 'x' where ID = :X"));
+        bad.bindValue(QStringLiteral(":X"), true);
+        QVERIFY(!bad.exec());
+        QCOMPARE(bad.lastError().databaseText(), QStringLiteral("bind :X unrecognised variant type 1"));
+        QCOMPARE(httpsA->server()->requests().size(), 0);
+
+        // failing SQL reaches the caller as the server's message
+        QVERIFY(!bad.exec(QStringLiteral("select NOPE from T_CLOUD_TEST")));
+        QVERIFY(bad.lastError().databaseText().contains(QStringLiteral("NOPE")));
+    }
+
+    void transactions()
+    {
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        httpA->server()->clearRequests();
+        QVERIFY(db.transaction());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME) values (:ID, :NAME)"));
+        q.bindValue(QStringLiteral(":ID"), 20);
+        q.bindValue(QStringLiteral(":NAME"), QStringLiteral("first"));
+        QVERIFY(q.exec());
+        QVERIFY(!q.isActive());
+        q.bindValue(QStringLiteral(":ID"), 21);
+        q.bindValue(QStringLiteral(":NAME"), QStringLiteral("second"));
+        QVERIFY(q.exec());
+        QCOMPARE(httpA->server()->requests().size(), 0);
+        // a select inside the transaction goes at once and sees nothing pending
+        QSqlQuery sel(db);
+        QVERIFY(sel.exec(QStringLiteral("select count(*) from T_CLOUD_TEST where ID in (20, 21)")));
+        QVERIFY(sel.next());
+        QCOMPARE(sel.value(0).toInt(), 0);
+        QVERIFY2(db.commit(), qPrintable(db.lastError().text()));
+        QCOMPARE(count(*httpA, QStringLiteral("transaction")), 1);
+        QCOMPARE(httpA->server()->requests().size(), 2);
+        QSqlQuery local(school.fx.database());
+        QVERIFY(local.exec(QStringLiteral("select NAME from T_CLOUD_TEST where ID in (20, 21) order by ID")));
+        QVERIFY(local.next());
+        QCOMPARE(local.value(0).toString(), QStringLiteral("first"));
+        QVERIFY(local.next());
+        local.finish();
+
+        // a failing statement rolls the whole batch back at the server
+        QVERIFY(db.transaction());
+        QVERIFY(q.exec(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME) values (30, 'kept?')")));
+        QVERIFY(q.exec(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME) values (20, 'duplicate')")));
+        QVERIFY(!db.commit());
+        QVERIFY(local.exec(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 30")));
+        QVERIFY(local.next());
+        QCOMPARE(local.value(0).toInt(), 0);
+        local.finish();
+
+        // rollback sends nothing; a commit after it fails
+        httpA->server()->clearRequests();
+        QVERIFY(db.transaction());
+        QVERIFY(q.exec(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME) values (40, 'never')")));
+        QVERIFY(db.rollback());
+        QVERIFY(!db.commit());
+        QCOMPARE(db.driver()->lastError().driverText(), QStringLiteral("commit: transaction has not begun"));
+        QCOMPARE(driverOf(db)->lastTaskResult().errorType(), TTaskResult::etTransactionLogic);
+        QCOMPARE(httpA->server()->requests().size(), 0);
+    }
+
+    void schemaOverDriver()
+    {
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        TTaskResult r;
+        TSqlQuery cloud(db);
+        QVERIFY2(cloud.prepareInsert(r, QStringLiteral("G_USER_APP")), qPrintable(r.text()));
+        TSqlQuery local(school.fx.database());
+        QVERIFY2(local.prepareInsert(r, QStringLiteral("G_USER_APP")), qPrintable(r.text()));
+        QCOMPARE(cloud.lastQuery(), local.lastQuery());
+        QCOMPARE(TSqlQuery::fieldLength(db, QStringLiteral("G_USER"), QStringLiteral("LOGIN_NAME")),
+                 TSqlQuery::fieldLength(school.fx.database(), QStringLiteral("G_USER"), QStringLiteral("LOGIN_NAME")));
+    }
+
+    void sideRequests()
+    {
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        Driver *d = driverOf(db);
+
+        TTaskResult r;
+        QVERIFY(TCloudConnections::returnLtiResults(r, db, QStringLiteral("<result score=\"0.8\"/>")));
+        QCOMPARE(httpA->server()->ltiResults(), QStringList{QStringLiteral("<result score=\"0.8\"/>")});
+        QVERIFY(!TCloudConnections::returnLtiResults(r, school.fx.database(), QStringLiteral("<x/>")));
+        QCOMPARE(r.message(), QStringLiteral("Cannot return LTI results with this driver"));
+
+        // a grade that never arrived is not reported as returned
+        httpA->server()->addFailure({TCloudServer::fkEmptyBody});
+        r.clear();
+        QVERIFY(!d->ltiResult(r, QStringLiteral("<x/>")));
+        QCOMPARE(r.errorType(), TTaskResult::etNetworkError);
+
+        THttpIBase::MediaServerUploadParams params;
+        const QUuid id = QUuid::createUuid();
+        r.clear();
+        QVERIFY(d->mediaUpload(r, id, QStringLiteral("song.ogg"), QStringLiteral("abc"), params));
+        QCOMPARE(params.uuid, id);
+        QVERIFY(params.mediaItemUrl.isEmpty());
+        QVERIFY(!params.mediaItemToken.isEmpty());
+        httpA->server()->addFailure({TCloudServer::fkEmptyBody});
+        QVERIFY(!d->mediaUpload(r, QUuid(), QStringLiteral("song.ogg"), QStringLiteral("abc"), params));
+        QCOMPARE(r.message(), QStringLiteral("invalid upload response"));
+        QCOMPARE(r.errorType(), TTaskResult::etGeneralError);
+    }
+
+    void ltiWhileDown()
+    {
+        TCloudServerThread temp(school.config(false));
+        QVERIFY(temp.start());
+        QSqlDatabase db = connect(temp.url(), false);
+        QVERIFY(db.open());
+        temp.stop();
+        TTaskResult r;
+        QVERIFY(!driverOf(db)->ltiResult(r, QStringLiteral("<x/>")));
+        QCOMPARE(r.errorType(), TTaskResult::etNetworkError);
+    }
+
+    void topicLevelsOverDriver()
+    {
+        QSqlDatabase db = connect(httpsA->url(), true);
+        QVERIFY(db.open());
+        TTestBatch batch(QStringLiteral("7,9"), QStringLiteral("l_testchord,S_TESTX"));
+        const TTaskResult r = driverOf(db)->topicLevels(batch);
+        QVERIFY2(r.isOk(), qPrintable(r.text()));
+        const QDomElement table = batch.reply.documentElement().firstChildElement(QStringLiteral("L_TESTCHORD"));
+        QVERIFY(!table.isNull());
+        auto *rows = new THttpIBase::Result(nullptr);
+        QSqlQuery q(rows); // owns the result
+        TTaskResult decoded;
+        QVERIFY(Driver::decodeSelect(decoded, rows, table, 0, 7));
+        QCOMPARE(rows->rowCount(), 2);
+        rows->setSelect(true);
+        rows->setActive(true);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(2).toString(), QStringLiteral("major"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(2).toString(), QStringLiteral("minor"));
+        QVERIFY(!q.next());
+
+        // a failed request hands the batch an empty document
+        httpsA->server()->addFailure({TCloudServer::fkErrorType, TTaskResult::etInvalidRequest});
+        TTestBatch failing(QStringLiteral("7"), QStringLiteral("S_TESTX"));
+        QCOMPARE(driverOf(db)->topicLevels(failing).errorType(), TTaskResult::etInvalidRequest);
+        QVERIFY(failing.gotReply);
+        QVERIFY(failing.reply.documentElement().isNull());
+    }
+
+    void topicLevelsLocal_data()
+    {
+        QTest::addColumn<QString>("levels");
+        QTest::addColumn<QString>("tables");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("elements");
+        QTest::newRow("mixed case") << "7,9" << "l_testchord, S_TESTX" << ""
+                                    << QStringList{"L_TESTCHORD", "S_TESTX"};
+        QTest::newRow("no rows") << "7" << "S_TESTEMPTY" << "" << QStringList{"S_TESTEMPTY"};
+        QTest::newRow("trailing comma") << "7" << "S_TESTX," << "Empty table in topiclevels request"
+                                        << QStringList();
+        QTest::newRow("no levels") << "" << "S_TESTX" << "No level numbers in topiclevels request"
+                                   << QStringList();
+        QTest::newRow("levels not integers") << "7,1) or (1=1" << "S_TESTX"
+                                             << "Invalid level numbers in topiclevels request" << QStringList();
+        QTest::newRow("sql in table") << "7" << "S_TESTX X where 1=1; --"
+                                      << "Invalid table S_TESTX X WHERE 1=1; -- in topiclevels request"
+                                      << QStringList();
+        QTest::newRow("unknown table") << "7" << "S_TESTX,S_MISSING"
+                                       << "Invalid table S_MISSING in topiclevels request" << QStringList();
+    }
+    void topicLevelsLocal()
+    {
+        QFETCH(QString, levels);
+        QFETCH(QString, tables);
+        QFETCH(QString, error);
+        QFETCH(QStringList, elements);
+        QDomDocument doc;
+        QDomElement request = doc.createElement(QStringLiteral("topiclevels"));
+        request.setAttribute(QStringLiteral("level_nums"), levels);
+        request.setAttribute(QStringLiteral("topic_tables"), tables);
+        QDomElement response = doc.createElement(QStringLiteral("topiclevelsResponse"));
+        const TTaskResult r = Driver::topicLevelsRequest(request, response, school.fx.database());
+        QCOMPARE(r.message(), error);
+        if (!error.isEmpty()) {
+            QCOMPARE(r.errorType(), TTaskResult::etInvalidRequest);
+            return;
+        }
+        QStringList names;
+        for (QDomElement e = response.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            names << e.tagName();
+        QCOMPARE(names, elements);
+        if (elements.first() == QLatin1String("S_TESTEMPTY")) {
+            const QDomElement e = response.firstChildElement();
+            QCOMPARE(e.attribute(QStringLiteral("recordcount")), QStringLiteral("0"));
+            QCOMPARE(e.attribute(QStringLiteral("fieldcount")), QStringLiteral("2"));
+            QCOMPARE(e.firstChildElement(QStringLiteral("fields")).childNodes().size(), 2);
+            return;
+        }
+        // ordered by level and item number: 7/1, 7/2, 9/1
+        const QDomElement chords = response.firstChildElement(QStringLiteral("L_TESTCHORD"));
+        QCOMPARE(chords.attribute(QStringLiteral("recordcount")), QStringLiteral("3"));
+        QStringList order;
+        for (QDomElement rec = chords.firstChildElement(QStringLiteral("record")); !rec.isNull();
+             rec = rec.nextSiblingElement(QStringLiteral("record")))
+            order << rec.lastChildElement().text();
+        QCOMPARE(order, (QStringList{"major", "minor", "diminished"}));
+        const QDomElement x = response.firstChildElement(QStringLiteral("S_TESTX"));
+        QCOMPARE(x.firstChildElement(QStringLiteral("record")).lastChildElement().text(), QStringLiteral("seven"));
+    }
+};
+
+QTEST_MAIN(tst_CloudDriver)
+#include "tst_clouddriver.moc"

@@ -1,0 +1,416 @@
+// Documents of the cloud SQL protocol, the program options, the busy cursor
+// and the password hashes, without a network.
+#include "database/cloudcursor.h"
+#include "database/clouddriver.h"
+#include "database/cloudpassword.h"
+#include "database/cloudresult.h"
+#include "database/cloudrights.h"
+#include "database/cloudsettings.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QtTest>
+
+using THttpIBase::BoundValue;
+using THttpIBase::Driver;
+
+Q_DECLARE_METATYPE(QVector<BoundValue>)
+
+namespace {
+QDomElement parse(QDomDocument &doc, const QString &xml)
+{
+    doc.setContent(xml);
+    return doc.documentElement();
+}
+}
+
+class tst_CloudProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encodeStatement_data()
+    {
+        QTest::addColumn<QVector<BoundValue>>("binds");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("error");
+        const auto in = int(QSql::In);
+        QTest::newRow("null") << QVector<BoundValue>{{":A", QVariant(QVariant::Int), in}}
+                              << R"(<bind name=":A" null="true"/>)" << "";
+        QTest::newRow("null text") << QVector<BoundValue>{{":A", QVariant(QVariant::String), in}}
+                                   << R"(<bind name=":A" null="true"/>)" << "";
+        QTest::newRow("empty text") << QVector<BoundValue>{{":A", QString(""), in}}
+                                    << R"(<bind name=":A" type="string"/>)" << "";
+        QTest::newRow("text") << QVector<BoundValue>{{":NAME", QStringLiteral("O'Neil & <co>"), in}}
+                              << R"(<bind name=":NAME" type="string">O'Neil &amp; &lt;co></bind>)" << "";
+        QTest::newRow("double") << QVector<BoundValue>{{":0", 2.5, in}}
+                                << R"(<bind name=":0" type="double" v="2.500000"/>)" << "";
+        QTest::newRow("datetime")
+            << QVector<BoundValue>{{":T", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 6)), in}}
+            << R"(<bind name=":T" type="datetime" v="20240102 030405006"/>)" << "";
+        QTest::newRow("bytes") << QVector<BoundValue>{{":B", QByteArray("\x01\xab", 2), in}}
+                               << R"(<bind name=":B" type="bytes">01ab</bind>)" << "";
+        QTest::newRow("bool") << QVector<BoundValue>{{":X", true, in}} << ""
+                              << "bind :X unrecognised variant type 1";
+        QTest::newRow("output") << QVector<BoundValue>{{":X", 1, int(QSql::Out)}} << ""
+                                << "bind :X is not type QSql::In";
+    }
+    void encodeStatement()
+    {
+        QFETCH(QVector<BoundValue>, binds);
+        QFETCH(QString, expected);
+        QFETCH(QString, error);
+        QDomDocument doc;
+        QDomElement statement = doc.createElement(QStringLiteral("sql"));
+        doc.appendChild(statement);
+        TTaskResult r;
+        const bool ok = Driver::encodeStatement(r, QStringLiteral("select :A from X"), binds, statement);
+        QCOMPARE(r.message(), error);
+        QCOMPARE(ok, error.isEmpty());
+        QCOMPARE(statement.firstChildElement(QStringLiteral("query")).text(), QStringLiteral("select :A from X"));
+        if (!ok) {
+            QCOMPARE(r.errorType(), TTaskResult::etClientLogic);
+            QVERIFY(!statement.hasAttribute(QStringLiteral("bindcount")));
+            return;
+        }
+        QCOMPARE(statement.attribute(QStringLiteral("bindcount")), QStringLiteral("1"));
+        QString text;
+        QTextStream ts(&text);
+        statement.firstChildElement(QStringLiteral("bind")).save(ts, -1);
+        QDomDocument expectedDoc;
+        const QDomElement want = parse(expectedDoc, expected);
+        QDomDocument gotDoc;
+        const QDomElement got = parse(gotDoc, text);
+        QCOMPARE(got.attributes().count(), want.attributes().count());
+        for (const QString &a : {"name", "type", "null", "v"})
+            QCOMPARE(got.attribute(a), want.attribute(a));
+        QCOMPARE(got.text(), want.text());
+    }
+
+    void valuesRoundTrip_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("int") << QVariant(-42);
+        QTest::newRow("longlong") << QVariant(qlonglong(1) << 50);
+        QTest::newRow("double") << QVariant(-0.125);
+        QTest::newRow("string") << QVariant(QStringLiteral("Grüße \"zusammen\"\n"));
+        QTest::newRow("bytes") << QVariant(QByteArray("\x00\xff\x10", 3));
+        QTest::newRow("date") << QVariant(QDate(1999, 12, 31));
+        QTest::newRow("datetime") << QVariant(QDateTime(QDate(2020, 2, 29), QTime(23, 59, 58, 7)));
+    }
+    void valuesRoundTrip()
+    {
+        QFETCH(QVariant, value);
+        const int type = int(value.type());
+        QCOMPARE(Driver::typeFromName(Driver::typeName(type)), type);
+        QDomDocument doc;
+        QDomElement e = doc.createElement(QStringLiteral("value"));
+        doc.appendChild(e);
+        QVERIFY(Driver::encodeValue(doc, e, type, value, 6));
+        QDomDocument back;
+        back.setContent(doc.toByteArray(1));
+        QVariant decoded;
+        QVERIFY(Driver::decodeValue(back.documentElement(), type, decoded));
+        QCOMPARE(decoded, value);
+    }
+
+    void decodeValueRules()
+    {
+        QDomDocument doc;
+        QVariant v;
+        QVERIFY(Driver::decodeValue(parse(doc, R"(<value v="from v">text</value>)"), QVariant::String, v));
+        QCOMPARE(v.toString(), QStringLiteral("from v"));
+        QVERIFY(Driver::decodeValue(parse(doc, R"(<value v="">text</value>)"), QVariant::String, v));
+        QCOMPARE(v.toString(), QStringLiteral("text"));
+        QVERIFY(Driver::decodeValue(parse(doc, R"(<value>0a-Z:ff</value>)"), QVariant::ByteArray, v));
+        QCOMPARE(v.toByteArray(), QByteArray("\x0a\xff", 2));
+        QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="20240230"/>)"), QVariant::Date, v));
+        QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="12x"/>)"), QVariant::Int, v));
+        QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="1"/>)"), QVariant::Bool, v));
+        QCOMPARE(Driver::typeFromName(QStringLiteral("Int")), int(QVariant::Invalid));
+        QCOMPARE(Driver::typeName(QVariant::Bool), QString());
+    }
+
+    void replyChecks_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ok") << R"(<sqlResponse version="1022"/>)" << "sql" << 0 << "";
+        QTest::newRow("error") << R"(<error type="15">bad</error>)" << "sql" << 15 << "bad";
+        QTest::newRow("Error") << R"(<Error type="12">no</Error>)" << "start" << 12 << "no";
+        QTest::newRow("ERROR") << R"(<ERROR>x</ERROR>)" << "sql" << 7 << "x";
+        QTest::newRow("type 99") << R"(<error type="99">m</error>)" << "sql" << 7 << "m";
+        QTest::newRow("type abc") << R"(<error type="abc">m</error>)" << "sql" << 7 << "m";
+        QTest::newRow("type 0") << R"(<error type="0">m</error>)" << "sql" << 7 << "m";
+        QTest::newRow("type -1") << R"(<error type="-1">m</error>)" << "sql" << 7 << "m";
+        QTest::newRow("type 33") << R"(<error type="33">m</error>)" << "sql" << 33 << "m";
+        QTest::newRow("type 24") << R"(<error type="24">gone</error>)" << "sql" << 24 << "gone";
+        QTest::newRow("tag case") << R"(<Sqlresponse version="1022"/>)" << "sql" << 7
+                                  << "'sql' unexpected response tag 'Sqlresponse'";
+        QTest::newRow("other kind") << R"(<startResponse version="1022"/>)" << "sql" << 7
+                                    << "'sql' unexpected response tag 'startResponse'";
+        QTest::newRow("version 1101") << R"(<sqlResponse version="1101"/>)" << "sql" << 7
+                                      << "Unexpected server version 1101 in document element sqlResponse. "
+                                         "Client version 1022.";
+        QTest::newRow("no version") << R"(<sqlResponse/>)" << "sql" << 7
+                                    << "Unexpected server version  in document element sqlResponse. "
+                                       "Client version 1022.";
+    }
+    void replyChecks()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, kind);
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        QDomDocument doc;
+        TTaskResult r;
+        QCOMPARE(Driver::checkReply(r, parse(doc, xml), kind), type == 0);
+        QCOMPARE(int(r.errorType()), type);
+        QCOMPARE(r.message(), message);
+    }
+
+    void parseFailure()
+    {
+        TTaskResult r;
+        QDomDocument doc;
+        QVERIFY(!Driver::parseReply(r, "<?xml version=\"1.0\"?>\n<a><b></a>", doc));
+        QCOMPARE(r.errorType(), TTaskResult::etInvalidServerResponse);
+        QVERIFY2(r.message().startsWith(QStringLiteral("invalid xml, line 2 ")), qPrintable(r.message()));
+    }
+
+    void transactionIds_data()
+    {
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("1") << 1 << "000001";
+        QTest::newRow("1234567") << 1234567 << "1234567";
+        QTest::newRow("-5") << -5 << "-00005";
+    }
+    void transactionIds()
+    {
+        QFETCH(int, counter);
+        QFETCH(QString, id);
+        QCOMPARE(Driver::transactionId(counter), id);
+    }
+
+    void decodeSelect_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("rows");
+        const QString fields = R"(<fields><field name="N" type="int" len="4"/><field name="S" type="string" len="80"/></fields>)";
+        QTest::newRow("ok") << "<r fieldcount='2' recordcount='2'>" + fields
+                                   + "<record><value v='1'/><value>a</value></record>"
+                                     "<record><value null='true'/><value null='1'/></record></r>"
+                            << -1 << "" << 2;
+        QTest::newRow("field count")
+            << R"(<r fieldcount="3" recordcount="0"><fields><field name="A" type="int"/><field name="B" type="int"/></fields></r>)"
+            << -1 << "mismatching field count, expected 3, received 2" << 0;
+        QTest::newRow("no fields") << "<r fieldcount='0'/>" << -1 << "select missing fields node" << 0;
+        QTest::newRow("bad type") << R"(<r fieldcount="1"><fields><field name="F" type="bool"/></fields></r>)" << -1
+                                  << "field 'F' unrecognised type 'bool'" << 0;
+        QTest::newRow("missing value") << "<r fieldcount='2' recordcount='1'>" + fields
+                                              + "<record><value v='1'/></record></r>"
+                                       << -1 << "record 1 field S missing" << 0;
+        QTest::newRow("extra value") << "<r fieldcount='2' recordcount='1'>" + fields
+                                            + "<record><value v='1'/><value/><value name='Z'/></record></r>"
+                                     << -1 << "record 1 field Z extra" << 0;
+        QTest::newRow("invalid value") << "<r fieldcount='2' recordcount='1'>" + fields
+                                              + "<record><value v='x1'/><value/></record></r>"
+                                       << -1 << "record 1 field N invalid value 'x1' type 2" << 0;
+        QTest::newRow("record count") << "<r fieldcount='2' recordcount='3'>" + fields
+                                             + "<record><value v='1'/><value/></record></r>"
+                                      << -1 << "mismatching record count, expected 3, received 1" << 0;
+        QTest::newRow("filter") << "<r fieldcount='2' recordcount='9'>" + fields
+                                       + "<record><value v='7'/><value/></record>"
+                                         "<record><value v='8'/><value/></record>"
+                                         "<record><value v='7'/><value/></record></r>"
+                                << 0 << "" << 2;
+        QTest::newRow("filter beyond") << "<r fieldcount='2' recordcount='1'>" + fields
+                                              + "<record><value v='7'/><value/></record></r>"
+                                       << 5 << "" << 0;
+    }
+    void decodeSelect()
+    {
+        QFETCH(QString, xml);
+        QFETCH(int, filter);
+        QFETCH(QString, error);
+        QFETCH(int, rows);
+        QDomDocument doc;
+        THttpIBase::Result set(nullptr);
+        TTaskResult r;
+        QCOMPARE(Driver::decodeSelect(r, &set, parse(doc, xml), filter, 7), error.isEmpty());
+        QCOMPARE(r.message(), error);
+        if (!error.isEmpty()) {
+            QCOMPARE(r.errorType(), TTaskResult::etInvalidServerResponse);
+            return;
+        }
+        QCOMPARE(set.rowCount(), rows);
+    }
+
+    void driverlessResult()
+    {
+        QDomDocument doc;
+        auto *set = new THttpIBase::Result(nullptr);
+        QSqlQuery q(set); // owns the result
+        TTaskResult r;
+        QVERIFY(Driver::decodeSelect(
+            r, set,
+            parse(doc, R"(<r fieldcount="2" recordcount="2"><fields><field name="N" type="int"/><field name="D" type="date"/></fields>
+                 <record><value v="1"/><value v="20240101"/></record><record><value v="2"/><value null="true"/></record></r>)"),
+            -1, QVariant()));
+        set->setSelect(true);
+        set->setActive(true);
+        QCOMPARE(q.record().fieldName(1), QStringLiteral("D"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toDate(), QDate(2024, 1, 1));
+        QVERIFY(q.last());
+        QVERIFY(q.previous());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.last());
+        QVERIFY(q.isNull(1));
+        QVERIFY(!q.next());
+        QCOMPARE(q.at(), int(QSql::AfterLastRow));
+        QVERIFY(q.record().value(0).isNull());
+    }
+
+    void selectDetection_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("select");
+        QTest::newRow("lower") << "select 1 from X" << true;
+        QTest::newRow("blanks capitals") << "  \n SELECT * FROM X" << true;
+        QTest::newRow("with") << "WITH A AS (SELECT 1 FROM X) SELECT * FROM A" << false;
+        QTest::newRow("comment") << "/* q */ select 1 from X" << false;
+        QTest::newRow("insert") << "insert into X values (1)" << false;
+    }
+    void selectDetection()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, select);
+        QCOMPARE(Driver::isSelectSql(sql), select);
+    }
+
+    void normaliseUrl_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("ssl");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("bare") << "host/httpibase/" << true << "https://host/httpibase/";
+        QTest::newRow("slashes") << "//host/httpibase/" << false << "http://host/httpibase/";
+        QTest::newRow("http to https") << "http://host/httpibase/" << true << "https://host/httpibase/";
+        QTest::newRow("https to http") << "https://host/httpibase/" << false << "http://host/httpibase/";
+    }
+    void normaliseUrl()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, ssl);
+        QFETCH(QString, result);
+        QCOMPARE(Driver::normaliseUrl(url, ssl), result);
+    }
+
+    void plainHttpHosts()
+    {
+        TCloudSettings settings;
+        QCOMPARE(settings.scrambleKey.size(), 15);
+        QVERIFY(settings.allowsPlainHttp(QStringLiteral("127.0.0.1")));
+        QVERIFY(settings.allowsPlainHttp(QStringLiteral("localhost")));
+        QVERIFY(settings.allowsPlainHttp(QStringLiteral("::1")));
+        QVERIFY(!settings.allowsPlainHttp(QStringLiteral("school.example.org")));
+        settings.plainHttpHosts << QStringLiteral("School.Example.org");
+        QVERIFY(settings.allowsPlainHttp(QStringLiteral("school.example.org")));
+    }
+
+    void programRights_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("No") << "No" << false;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("F") << "F" << false;
+        QTest::newRow("yes") << "yes" << true;
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("off") << "off" << true;
+        QTest::newRow("empty") << "" << true;
+    }
+    void programRights()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, on);
+        QDomDocument doc;
+        const TCloudProgramRights r = TCloudProgramRights::fromElement(
+            parse(doc, QStringLiteral("<program programid='2' show_reports='%1'/>").arg(value)));
+        QCOMPARE(r.programNum, 2);
+        QCOMPARE(r.show_reports, on);
+        QVERIFY(r.show_help);
+    }
+
+    void programRightsDefaults()
+    {
+        QDomDocument doc;
+        const TCloudProgramRights bare = TCloudProgramRights::fromElement(parse(doc, "<program/>"));
+        QCOMPARE(bare.programNum, -1);
+        QVERIFY(bare.checkres_practise && bare.question_create_tapping && bare.show_library
+                && bare.library_create_extract_notation);
+
+        TCloudProgramRights midi = TCloudProgramRights::fromElement(parse(
+            doc, "<program library_import_all='0' library_import_audio='0' library_import_image='0' "
+                 "library_import_notation='0' question_create_all='n' question_create_multi='n' "
+                 "question_create_notation='n' question_create_tapping='n'/>"));
+        QVERIFY(midi.canImportLibrary());
+        QVERIFY(!midi.canCreateQuestions());
+        midi.library_import_midi = false;
+        QVERIFY(!midi.canImportLibrary());
+
+        // the first record of the program counts; without one authoring is off
+        TCloudLoginData login;
+        TCloudProgramRights first;
+        first.programNum = 1;
+        first.show_tests = false;
+        TCloudProgramRights second = first;
+        second.show_tests = true;
+        login.programs = {first, second};
+        QVERIFY(!login.rightsFor(1).show_tests);
+        const TCloudProgramRights none = login.rightsFor(3);
+        QCOMPARE(none.programNum, 3);
+        QVERIFY(!none.custom_levels && !none.canImportLibrary() && !none.canCreateQuestions()
+                && !none.library_create_notation);
+        QVERIFY(none.show_reports && none.show_help);
+    }
+
+    void nestedCursors()
+    {
+        QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            TWaitCursor outer;
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            {
+                TWaitCursor inner(Qt::ArrowCursor);
+                QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+            }
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void passwordHashes()
+    {
+        const QString a = TPasswordHash::hash(QStringLiteral("Geheim 1"), 1000);
+        const QString b = TPasswordHash::hash(QStringLiteral("Geheim 1"), 1000);
+        QVERIFY(a != b); // salted
+        QVERIFY(!a.contains(QStringLiteral("Geheim")));
+        QVERIFY(a.startsWith(QStringLiteral("pbkdf2-sha256$1000$")));
+        QVERIFY(TPasswordHash::verify(QStringLiteral("Geheim 1"), a));
+        QVERIFY(!TPasswordHash::verify(QStringLiteral("geheim 1"), a));
+        QVERIFY(!TPasswordHash::verify(QStringLiteral("Geheim 1"), QStringLiteral("Geheim 1")));
+        QVERIFY(!TPasswordHash::verify(QString(), QString()));
+        QVERIFY(!TPasswordHash::isHash(QStringLiteral("pbkdf2-sha256$0$AAAA$AAAA")));
+    }
+};
+
+QTEST_MAIN(tst_CloudProtocol)
+#include "tst_cloudprotocol.moc"
