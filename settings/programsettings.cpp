@@ -86,8 +86,8 @@ QString cloudHostToUrl(const QString &host)
 QString cloudHostFromUrl(const QString &url)
 {
     QString host = url;
+    // A plain-HTTP scheme stays: without it the address would come back as HTTPS.
     removePrefix(host, QStringLiteral("https://"), Qt::CaseSensitive);
-    removePrefix(host, QStringLiteral("http://"), Qt::CaseSensitive);
     chopSuffix(host, QStringLiteral("/httpibase/"), Qt::CaseSensitive);
     return host;
 }

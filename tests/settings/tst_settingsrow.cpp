@@ -1,0 +1,279 @@
+#include "settings/programsettings.h"
+
+#include "app/base/utilities.h"
+#include "database/sqlquery.h"
+#include "drills/base/taskresult.h"
+#include "tests/support/firebirdfixture.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+// The school-wide settings row on a real embedded database.
+class TestSettingsRow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void firstLoadCreatesRow_data();
+    void firstLoadCreatesRow();
+    void storedRowIsKept();
+    void nullColumns();
+    void saveWritesWholeRow();
+    void failingStatements();
+    void languageAndStartupSound();
+    void autoLoginPassword();
+
+private:
+    bool makeDatabase(TFirebirdFixture &fx);
+    static QVariant column(const QSqlDatabase &db, const QString &name, int appNum = 1);
+    static int rowCount(const QSqlDatabase &db);
+    static bool insertRow(const QSqlDatabase &db, const char *sql);
+};
+
+bool TestSettingsRow::insertRow(const QSqlDatabase &db, const char *sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QLatin1String(sql))) {
+        qWarning() << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool TestSettingsRow::makeDatabase(TFirebirdFixture &fx)
+{
+    if (!fx.createFromScripts({QStringLiteral("database/sql/schema/150_settings.sql")})) {
+        qWarning() << fx.lastError();
+        return false;
+    }
+    return true;
+}
+
+QVariant TestSettingsRow::column(const QSqlDatabase &db, const QString &name, int appNum)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM G_SETTINGS WHERE APP_NUM = %2").arg(name).arg(appNum)) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+int TestSettingsRow::rowCount(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM G_SETTINGS")) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+void TestSettingsRow::cleanup()
+{
+    TProgramSettings::setLocaleCountry(QLocale::AnyCountry);
+}
+
+void TestSettingsRow::firstLoadCreatesRow_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<int>("rhythm");
+    QTest::addColumn<int>("cadence");
+    QTest::newRow("United States") << int(QLocale::UnitedStates) << "Letter" << 1 << 2;
+    QTest::newRow("Canada") << int(QLocale::Canada) << "Letter" << 1 << 2;
+    QTest::newRow("Germany") << int(QLocale::Germany) << "A4" << 0 << 0;
+}
+
+void TestSettingsRow::firstLoadCreatesRow()
+{
+    QFETCH(int, country);
+    QFETCH(QString, paper);
+    QFETCH(int, rhythm);
+    QFETCH(int, cadence);
+    TFirebirdFixture fx;
+    QVERIFY(makeDatabase(fx));
+    TProgramSettings::setLocaleCountry(QLocale::Country(country));
+
+    TProgramSettings s;
+    s.setAppNum(1);
+    s.LANG_CURRENT.clear();
+    TTaskResult result;
+    QVERIFY2(s.loadFromDatabase(result, fx.database()), qPrintable(result.text()));
+    QVERIFY(!s.modified);
+    QCOMPARE(s.REPORT_PAPER, paper);
+    QCOMPARE(rowCount(fx.database()), 1);
+    QCOMPARE(column(fx.database(), "REPORT_PAPER").toString(), paper);
+    QCOMPARE(column(fx.database(), "LANG_RHYTHM").toInt(), rhythm);
+    QCOMPARE(column(fx.database(), "LANG_CADENCE").toInt(), cadence);
+    QCOMPARE(column(fx.database(), "LANG_CURRENT").toString(), QStringLiteral("en_US"));
+    QCOMPARE(column(fx.database(), "SECURITY_LEVEL").toInt(), 2);
+    QCOMPARE(column(fx.database(), "USER_SINGLE_VOICE").toInt(), 3);
+    QCOMPARE(column(fx.database(), "SOUND_CLOSING").toInt(), 0);
+}
+
+void TestSettingsRow::storedRowIsKept()
+{
+    TFirebirdFixture fx;
+    QVERIFY(makeDatabase(fx));
+    QVERIFY(insertRow(fx.database(),
+        "INSERT INTO G_SETTINGS (APP_NUM, SECURITY_LEVEL, REPORT_PAPER, LANG_CURRENT, LANG_RHYTHM, LANG_CADENCE, "
+        "LANG_CHOPRO, LANG_SCADEG, SOUND_STARTUP, SOUND_CLOSING, PWS_LENGTH, ADMIN_PASSWORD_ENC) "
+        "VALUES (1, 3, 'A4~', 'de_DE', 0, 1, 7, 5, 0, 1, 8, 'abcd')"));
+    TProgramSettings::setLocaleCountry(QLocale::UnitedStates);
+
+    TProgramSettings s;
+    s.setAppNum(1);
+    s.studentSoundSwitches.setBit(ssStartup, true);
+    TTaskResult result;
+    QVERIFY2(s.loadFromDatabase(result, fx.database()), qPrintable(result.text()));
+    QVERIFY(!s.modified);
+    QCOMPARE(s.SECURITY_LEVEL, 3);
+    QCOMPARE(s.LANG_RHYTHM, 0);
+    QCOMPARE(s.LANG_CADENCE, 1);
+    QVERIFY(s.LANG_CHOPRO);
+    QVERIFY(s.isGermanNotation());
+    QVERIFY(s.isEndlessPage());
+    QCOMPARE(s.paperSize(), 0);
+    QCOMPARE(s.PWS_LENGTH, 8);
+    QCOMPARE(s.ADMIN_PASSWORD_ENC, QStringLiteral("abcd"));
+    QVERIFY(!s.soundSwitches.testBit(ssStartup));
+    QVERIFY(s.soundSwitches.testBit(ssClosing));
+    QVERIFY(s.studentSoundSwitches.testBit(ssStartup));
+    // Nothing was fixed, so nothing was written.
+    QCOMPARE(column(fx.database(), "LANG_SCADEG").toInt(), 5);
+    QCOMPARE(column(fx.database(), "LANG_CHOPRO").toInt(), 7);
+
+    QVERIFY2(s.saveToDatabase(result, fx.database()), qPrintable(result.text()));
+    QCOMPARE(column(fx.database(), "LANG_CHOPRO").toInt(), 1);
+    QCOMPARE(column(fx.database(), "LANG_SCADEG").toInt(), 0);
+    QCOMPARE(column(fx.database(), "REPORT_PAPER").toString(), QStringLiteral("A4~"));
+    QCOMPARE(rowCount(fx.database()), 1);
+}
+
+void TestSettingsRow::nullColumns()
+{
+    TFirebirdFixture fx;
+    QVERIFY(makeDatabase(fx));
+    QVERIFY(insertRow(fx.database(),
+        "INSERT INTO G_SETTINGS (APP_NUM, SECURITY_LEVEL, REPORT_PAPER, LANG_CURRENT, LANG_RHYTHM, LANG_CADENCE, "
+        "USER_SINGLE_VOICE, ADMIN_PASSWORD_ENC, RESULTPICTURE) "
+        "VALUES (2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"));
+    TProgramSettings::setLocaleCountry(QLocale::Germany);
+    TProgramSettings s;
+    s.setAppNum(2);
+    TTaskResult result;
+    QVERIFY2(s.loadFromDatabase(result, fx.database()), qPrintable(result.text()));
+    QCOMPARE(s.SECURITY_LEVEL, 0);
+    QCOMPARE(s.USER_SINGLE_VOICE, 0);
+    QCOMPARE(s.RESULTPICTURE, 0);
+    QCOMPARE(s.ADMIN_PASSWORD_ENC, QString());
+    QCOMPARE(s.LANG_RHYTHM, 0);
+    // Empty texts were fixed up and the row written back without NULLs.
+    QCOMPARE(s.LANG_CURRENT, QStringLiteral("en_US"));
+    QCOMPARE(s.REPORT_PAPER, QStringLiteral("A4"));
+    QCOMPARE(column(fx.database(), "REPORT_PAPER", 2).toString(), QStringLiteral("A4"));
+    QVERIFY(!column(fx.database(), "ADMIN_PASSWORD_ENC", 2).isNull());
+    QCOMPARE(column(fx.database(), "SECURITY_LEVEL", 2).toInt(), 0);
+}
+
+void TestSettingsRow::saveWritesWholeRow()
+{
+    TFirebirdFixture fx;
+    QVERIFY(makeDatabase(fx));
+    TProgramSettings s;
+    s.setAppNum(1);
+    s.REPORT_PAPER = QStringLiteral("Letter");
+    s.PW_SHOW_TEACHER = false;
+    s.SCORE_DISPLAY = 1;
+    s.soundSwitches.setBit(ssCorrect, false);
+    s.modified = true;
+    TTaskResult result;
+    QVERIFY2(s.saveToDatabase(result, fx.database()), qPrintable(result.text()));
+    QVERIFY(!s.modified);
+
+    TProgramSettings r;
+    r.setAppNum(1);
+    QVERIFY2(r.loadFromDatabase(result, fx.database()), qPrintable(result.text()));
+    QVERIFY(!r.PW_SHOW_TEACHER);
+    QCOMPARE(r.SCORE_DISPLAY, 1);
+    QCOMPARE(r.REPORT_PAPER, QStringLiteral("Letter"));
+    QVERIFY(!r.soundSwitches.testBit(ssCorrect));
+    QVERIFY(r.soundSwitches.testBit(ssIncorrect));
+
+    QVERIFY(r.saveSingleShowCorrect(result, fx.database(), false));
+    QCOMPARE(column(fx.database(), "USER_SINGLE_SHOW_CORRECT").toInt(), 0);
+}
+
+void TestSettingsRow::failingStatements()
+{
+    TFirebirdFixture fx;
+    QVERIFY(fx.create(QStringLiteral("CREATE TABLE OTHER_TABLE (A INTEGER);")));
+    TProgramSettings s;
+    s.setAppNum(1);
+    s.REPORT_PAPER = QStringLiteral("A4");
+    s.LANG_RHYTHM = 5;
+    TTaskResult result;
+    QVERIFY(!s.loadFromDatabase(result, fx.database()));
+    QVERIFY(result.message().startsWith(QStringLiteral("Executing query: ")));
+    QVERIFY(result.details().contains(QStringLiteral("G_SETTINGS.APP_NUM = 1")));
+    QCOMPARE(s.REPORT_PAPER, QStringLiteral("A4"));
+    QCOMPARE(s.LANG_RHYTHM, 5);
+
+    s.modified = true;
+    result.clear();
+    QVERIFY(!s.saveToDatabase(result, fx.database()));
+    QVERIFY(!result.isOk());
+    QVERIFY(s.modified);
+}
+
+void TestSettingsRow::languageAndStartupSound()
+{
+    TFirebirdFixture fx;
+    QVERIFY(makeDatabase(fx));
+    TProgramSettings s;
+    s.setAppNum(1);
+    s.LANG_CURRENT = QStringLiteral("fr_FR");
+    s.REPORT_PAPER = QStringLiteral("A4");
+    s.soundSwitches.setBit(ssStartup, false);
+    TTaskResult result;
+    // No row yet: the whole row is written.
+    QVERIFY2(s.saveLanguageAndStartupSound(result, fx.database()), qPrintable(result.text()));
+    QCOMPARE(rowCount(fx.database()), 1);
+    QCOMPARE(column(fx.database(), "LANG_CURRENT").toString(), QStringLiteral("fr_FR"));
+    QCOMPARE(column(fx.database(), "SOUND_STARTUP").toInt(), 0);
+    QCOMPARE(column(fx.database(), "REPORT_PAPER").toString(), QStringLiteral("A4"));
+
+    // With the row: only the two columns change.
+    s.LANG_CURRENT = QStringLiteral("de_DE");
+    s.soundSwitches.setBit(ssStartup, true);
+    s.REPORT_PAPER = QStringLiteral("Letter");
+    s.modified = true;
+    QVERIFY2(s.saveLanguageAndStartupSound(result, fx.database()), qPrintable(result.text()));
+    QVERIFY(s.modified);
+    QCOMPARE(column(fx.database(), "LANG_CURRENT").toString(), QStringLiteral("de_DE"));
+    QCOMPARE(column(fx.database(), "SOUND_STARTUP").toInt(), 1);
+    QCOMPARE(column(fx.database(), "REPORT_PAPER").toString(), QStringLiteral("A4"));
+}
+
+void TestSettingsRow::autoLoginPassword()
+{
+    TFirebirdFixture fx;
+    QVERIFY(makeDatabase(fx));
+    TProgramSettings s;
+    s.setAppNum(1);
+    TTaskResult result;
+    QCOMPARE(s.SECURITY_LEVEL, 2);
+    QVERIFY(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("secret")));
+    QCOMPARE(rowCount(fx.database()), 0);
+    QVERIFY(s.USER_AUTO_PASSWORD_ENC.isEmpty());
+
+    s.SECURITY_LEVEL = 3;
+    QVERIFY2(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("secret")), qPrintable(result.text()));
+    const QString stored = column(fx.database(), "USER_AUTO_PASSWORD_ENC").toString();
+    QCOMPARE(stored, s.USER_AUTO_PASSWORD_ENC);
+    QVERIFY(!stored.contains(QStringLiteral("secret")));
+    QCOMPARE(decodeStoredSecret(stored, s.databaseValuesKey()), QStringLiteral("secret"));
+}
+
+QTEST_MAIN(TestSettingsRow)
+#include "tst_settingsrow.moc"
