@@ -38,6 +38,7 @@ private slots:
     void cloudSettings();
     void reducedEmphasisAfterFile();
     void unwritableFile();
+    void readOnlyFolder();
 
 private:
     void writeIni(const QString &path, const QMap<QString, QVariant> &values);
@@ -401,8 +402,11 @@ void TestSettingsFile::unwritableFile()
     QCOMPARE(m_settings->midi_volume, 77);
     QVERIFY(!m_settings->studentSoundsLocal);
     QDir().rmdir(userIni());
+}
 
-    // A read-only folder (not enforceable for the superuser).
+void TestSettingsFile::readOnlyFolder()
+{
+    // Permissions do not bind the superuser: then there is nothing to show.
     const QString folder = TProgramSettings::dataFolder();
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
