@@ -1,0 +1,280 @@
+#include "database/dbconnections.h"
+
+#include "app/base/progress.h"
+#include "app/base/resources.h"
+#include "app/base/utilities.h"
+#include "app/base/versions.h"
+#include "database/cloudconnections.h"
+#include "database/sqlquery.h"
+#include "database/upgrade.h"
+#include "drills/base/taskresult.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlDriver>
+#include <QSqlRecord>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TDatabase", text);
+}
+
+struct AdminLogin
+{
+    QString userName = QStringLiteral("SYSDBA");
+    QString password = QStringLiteral("plorvanek");
+};
+
+AdminLogin &adminLogin()
+{
+    static AdminLogin login;
+    return login;
+}
+
+void connectProgress(TDBUpgrade &upgrade, TProgressForm *form)
+{
+    if (!form)
+        return;
+    QObject::connect(&upgrade, &TDBUpgrade::upgradeProgress, form,
+                     [form](qlonglong value, qlonglong maximum) {
+                         form->setProgressValueMaximum(int(value), int(maximum));
+                     });
+}
+}
+
+QString TDatabase::adminUserName()
+{
+    return adminLogin().userName;
+}
+
+QString TDatabase::adminPassword()
+{
+    return adminLogin().password;
+}
+
+void TDatabase::setAdminLogin(const QString &userName, const QString &password)
+{
+    adminLogin().userName = userName;
+    adminLogin().password = password;
+}
+
+QSqlDatabase TDatabase::addConnection(const QString &name, const QString &host, const QString &databaseName,
+                                      const QString &userName, const QString &password, int port,
+                                      const QString &driverName)
+{
+    if (QSqlDatabase::contains(name)) {
+        {
+            QSqlDatabase old = QSqlDatabase::database(name, false);
+            if (old.isOpen())
+                old.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(driverName, name);
+    db.setDatabaseName(databaseName);
+    db.setUserName(userName);
+    db.setPassword(password);
+    if (driverName == firebirdDriver()) {
+        if (port != 0 && port != defaultFirebirdPort && !host.contains(QLatin1Char('/')))
+            db.setHostName(host + QLatin1Char('/') + QString::number(port));
+        else
+            db.setHostName(host);
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    } else {
+        db.setHostName(host);
+        db.setPort(port);
+    }
+    return db;
+}
+
+QSqlDatabase TDatabase::addFirebirdConnection(const QString &name, const QString &host,
+                                              const QString &databaseName, const QString &userName,
+                                              const QString &password)
+{
+    return addConnection(name, host, databaseName, userName, password, defaultFirebirdPort, firebirdDriver());
+}
+
+QSqlDatabase TDatabase::addFirebirdConnectionPort(const QString &name, const QString &host,
+                                                  const QString &databaseName, const QString &userName,
+                                                  const QString &password, int port)
+{
+    return addConnection(name, host, databaseName, userName, password, port, firebirdDriver());
+}
+
+QSqlDatabase TDatabase::addCloudConnection(const QString &name, const QString &databaseName,
+                                           const QString &userName, const QString &password, int appNum,
+                                           bool useSsl, const QString &host)
+{
+    return TCloudConnections::addCloudConnection(name, databaseName, userName, password, appNum, useSsl, host);
+}
+
+QSqlDatabase TDatabase::addCloudTokenConnection(const QString &name, const QString &host, const QString &token,
+                                                int appNum, bool useSsl)
+{
+    return TCloudConnections::addCloudTokenConnection(name, host, token, appNum, useSsl);
+}
+
+bool TDatabase::isCloud(const QSqlDatabase &connection)
+{
+    return connection.driverName().compare(cloudDriver(), Qt::CaseInsensitive) == 0;
+}
+
+QString TDatabase::localServerHost()
+{
+    return qEnvironmentVariableIsSet("USE_FBSERVER") ? QStringLiteral("localhost") : QString();
+}
+
+bool TDatabase::isLocal(const QSqlDatabase &connection)
+{
+    const QString host = connection.hostName();
+    return host.isEmpty() || host.compare(localServerHost(), Qt::CaseInsensitive) == 0;
+}
+
+bool TDatabase::extractResourceDatabase(TTaskResult &result, const QString &localPath, const QString &fileName)
+{
+    const QString fileDetails = tr("Database file: %1").arg(localPath);
+    TResourceRegistration registration(databaseResourceFile());
+    if (!registration.isRegistered())
+        return result.setDatabaseError(tr("Error registering database resource file."),
+                                       tr("Resource file: %1").arg(databaseResourceFile()));
+    QFile source(QStringLiteral(":/database/") + fileName);
+    if (!source.open(QIODevice::ReadOnly))
+        return result.setDatabaseError(tr("Error opening database in resource file."),
+                                       tr("Resource file: %1").arg(databaseResourceFile()));
+    const bool existed = QFileInfo::exists(localPath);
+    if (!existed && !ensureFileFolder(localPath))
+        return result.setDatabaseError(tr("Error creating path to local database file."), fileDetails);
+
+    // Written under a temporary name beside the target and put in its place
+    // only when complete, so no later start opens a partly written file.
+    QSaveFile target(localPath);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return result.setDatabaseError(tr("Error creating and opening local database file for writing."),
+                                       fileDetails);
+    const qint64 chunkSize = 16 * 1024 * 1024;
+    qint64 copied = 0;
+    for (;;) {
+        const QByteArray chunk = source.read(chunkSize);
+        if (chunk.isEmpty())
+            break;
+        if (target.write(chunk) < chunk.size()) {
+            target.cancelWriting();
+            return result.setDatabaseError(tr("Error writing local database file."), fileDetails);
+        }
+        copied += chunk.size();
+    }
+    const qint64 expected = source.size();
+    source.close();
+    if (copied != expected) {
+        target.cancelWriting();
+        return result.setDatabaseError(tr("Error writing local database file."), fileDetails);
+    }
+    if (!target.commit()) {
+        if (existed && target.error() == QFileDevice::RenameError)
+            return result.setDatabaseError(tr("Error removing existing local database file."), fileDetails);
+        return result.setDatabaseError(tr("Error writing local database file."), fileDetails);
+    }
+    return true;
+}
+
+int TDatabase::databaseVersion(TTaskResult &result, const QSqlDatabase &connection)
+{
+    TSqlQuery query(connection);
+    if (!query.exec(result, QStringLiteral("SELECT version_num FROM g_version")))
+        return -1;
+    if (!query.next()) {
+        result.setDatabaseError(tr("Version table is empty"));
+        return -1;
+    }
+    const int version = query.valueInt(0);
+    if (version > 0)
+        return version;
+    result.setDatabaseError(tr("Unexpected database version %1").arg(version));
+    return -1;
+}
+
+bool TDatabase::readVersions(TTaskResult &result, const QSqlDatabase &connection, int &dbVersion,
+                             int &contentVersion)
+{
+    dbVersion = -1;
+    contentVersion = -1;
+    TSqlQuery query(connection);
+    if (!query.exec(result, QStringLiteral("SELECT * FROM g_version")))
+        return false;
+    if (!query.next())
+        return result.setDatabaseError(tr("Version table is empty"));
+    dbVersion = query.valueInt(QStringLiteral("version_num"));
+    if (dbVersion <= 0)
+        return result.setDatabaseError(tr("Unexpected database version %1").arg(dbVersion));
+    if (query.record().indexOf(QStringLiteral("content_version_num")) < 0) {
+        contentVersion = dbVersion == 100 ? 10000 : 0;
+        return true;
+    }
+    contentVersion = query.valueInt(QStringLiteral("content_version_num"));
+    if (contentVersion > 0)
+        return true;
+    return result.setDatabaseError(tr("Unexpected content version %1").arg(contentVersion));
+}
+
+bool TDatabase::checkLogin(TTaskResult &result, const QSqlDatabase &connection, const QString &name,
+                           const QString &password, int &userNum, int &access, QString &firstName,
+                           QString &lastName)
+{
+    userNum = -2;
+    TSqlQuery query(connection);
+    if (!query.prepare(result, QStringLiteral("select user_num, user_access, first_name, last_name from "
+                                              "USER_CHECK_NAME(:name, :password)")))
+        return false;
+    query.bindString(QStringLiteral(":name"), name);
+    query.bindString(QStringLiteral(":password"), password);
+    if (!query.exec(result))
+        return false;
+    if (!query.next())
+        return result.setDatabaseError(tr("No results returned from USER_CHECK_NAME"));
+    userNum = query.valueInt(0);
+    access = query.valueInt(1);
+    firstName = query.valueString(2);
+    lastName = query.valueString(3);
+    return true;
+}
+
+bool TDatabase::returnLtiResults(TTaskResult &result, const QSqlDatabase &connection, const QString &resultData)
+{
+    return TCloudConnections::returnLtiResults(result, connection, resultData);
+}
+
+QString TDatabase::upgradeDatabase(QSqlDatabase &connection, int fromVersion, int toVersion, int contentVersion,
+                                   int contentLimit, TProgressForm *progressForm)
+{
+    TResourceRegistration registration(databaseResourceFile());
+    if (!registration.isRegistered())
+        return tr("Error registering database resource file.") + QStringLiteral("\n\n")
+               + tr("Resource file: %1").arg(databaseResourceFile());
+    TDBUpgrade upgrade;
+    connectProgress(upgrade, progressForm);
+    return upgrade.upgradeDatabase(connection, fromVersion, toVersion, contentVersion, contentLimit);
+}
+
+QString TDatabase::applyContentUpdate(QSqlDatabase &connection, int contentVersion, const QByteArray &resourceData,
+                                      TProgressForm *progressForm)
+{
+    // Only a bundle that matches the published digest is run.
+    const QString expected = contentUpdateSha256(contentVersion);
+    const QString actual =
+        QString::fromLatin1(QCryptographicHash::hash(resourceData, QCryptographicHash::Sha256).toHex());
+    if (expected.isEmpty() || expected != actual)
+        return tr("Content update %1 failed verification.").arg(contentVersion);
+
+    TResourceDataRegistration registration(resourceData);
+    if (!registration.isRegistered())
+        return tr("Error registering content update %1 resource data with length %2.")
+            .arg(contentVersion)
+            .arg(resourceData.size());
+    TDBUpgrade upgrade;
+    connectProgress(upgrade, progressForm);
+    return upgrade.applyContentUpdate(connection, contentVersion);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+// A small object layer over the Firebird client library: a database with
+// connect and disconnect, one read-write transaction, statements with
+// numbered parameters and named columns, and blobs. Failures are thrown.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <memory>
+
+namespace fb {
+
+// A failure of the library or of a call that was not reported by the engine.
+class Exception : public std::exception
+{
+public:
+    explicit Exception(const QString &message) : m_message(message), m_what(message.toUtf8()) {}
+    QString message() const { return m_message; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_what;
+};
+
+// An error reported by the engine, with its error code.
+class SqlException : public Exception
+{
+public:
+    SqlException(const QString &message, long engineCode, int sqlCode)
+        : Exception(message), m_engineCode(engineCode), m_sqlCode(sqlCode) {}
+    long engineCode() const { return m_engineCode; }
+    int sqlCode() const { return m_sqlCode; }
+
+private:
+    long m_engineCode;
+    int m_sqlCode;
+};
+
+class Database
+{
+public:
+    // An empty server opens the file with the embedded engine.
+    Database(const QString &server, const QString &databaseName, const QString &userName,
+             const QString &password, const QString &role = QString(),
+             const QString &characterSet = QStringLiteral("UTF8"));
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    void connect();
+    void disconnect();
+    bool isConnected() const { return m_handle != 0; }
+    unsigned int *handle() { return &m_handle; }
+
+private:
+    QString m_server, m_name, m_user, m_password, m_role, m_charset;
+    unsigned int m_handle = 0;
+};
+
+class Transaction
+{
+public:
+    explicit Transaction(Database &database);
+    ~Transaction(); // rolls back when started
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void start();
+    bool isStarted() const { return m_handle != 0; }
+    void commit();
+    void rollback();
+    unsigned int *handle() { return &m_handle; }
+    Database &database() { return m_database; }
+
+private:
+    Database &m_database;
+    unsigned int m_handle = 0;
+};
+
+class Blob
+{
+public:
+    Blob(Database &database, Transaction &transaction);
+    ~Blob();
+    Blob(const Blob &) = delete;
+    Blob &operator=(const Blob &) = delete;
+
+    void create();
+    void write(const QByteArray &data);
+    void close();
+    // The blob's identifier (8 bytes), valid after create.
+    const void *id() const { return m_id; }
+
+private:
+    Database &m_database;
+    Transaction &m_transaction;
+    unsigned int m_handle = 0;
+    unsigned char m_id[8] = {};
+};
+
+class Statement
+{
+public:
+    Statement(Database &database, Transaction &transaction);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // Runs a statement without parameters or results (UTF-8 text).
+    void executeImmediate(const QString &sql);
+    // Prepares and runs; rows of a select are then read with fetch.
+    void execute(const QString &sql);
+    void prepare(const QString &sql);
+    void execute();
+    // True while a row is delivered.
+    bool fetch();
+
+    // Parameters are numbered from 1.
+    void setBlob(int number, const Blob &blob);
+    void setString(int number, const QString &value);
+    void setInteger(int number, int value);
+    void setNull(int number);
+
+    int columns() const;
+    QString columnName(int index) const; // from 0
+    bool hasColumn(const QString &name) const;
+    // The column's value as an integer (0 for NULL); throws for an unknown column.
+    qint16 getInt16(const QString &name) const;
+    qint32 getInt32(const QString &name) const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace fb
