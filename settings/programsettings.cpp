@@ -148,7 +148,7 @@ void TProgramSettings::setAppNum(int n)
     programName = programNameForApp(n);
     programNameLower = programName.toLower();
     cloudRights.programNum = n;
-    if (!programName.isEmpty() && n != 0)
+    if (!programName.isEmpty())
         TProgramVersionInfo::instance()->setProgramName(programName);
 
     rightSoundCount = 0;

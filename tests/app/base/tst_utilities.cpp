@@ -1,7 +1,11 @@
 #include "app/base/utilities.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QFile>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QWizard>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -32,6 +36,8 @@ private slots:
     void styleColours();
     void updatesLock();
     void updatesLockWidgetDeleted();
+    void widgetHelpers();
+    void fitToMainWindow();
 
 private:
     QString writeFile(const QByteArray &bytes);
@@ -302,6 +308,49 @@ void TestUtilities::updatesLockWidgetDeleted()
         delete widget;
     }
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestUtilities::widgetHelpers()
+{
+    QWidget parent;
+    auto *child = new QWidget(&parent);
+    parent.setEnabled(false);
+    QVERIFY(!child->isEnabled());
+    QVERIFY(!isForceDisabled(child));
+    QVERIFY(isForceDisabled(&parent));
+    child->setEnabled(false);
+    QVERIFY(isForceDisabled(child));
+
+    QWizard wizard;
+    wizard.setWizardStyle(QWizard::ClassicStyle);
+    QString next, finish;
+    translateWizardButtons(&wizard, &next, &finish);
+    QCOMPARE(next, QStringLiteral("Next"));
+    QCOMPARE(finish, QStringLiteral("Finish"));
+    QCOMPARE(wizard.button(QWizard::NextButton)->text(), QStringLiteral("&Next >"));
+
+    QCOMPARE(scrollBarExtent(nullptr), 0);
+    QScrollBar bar(Qt::Vertical);
+    QVERIFY(scrollBarExtent(&bar) > 0);
+    QVERIFY(logicalDpiScale(&parent) > 0);
+    QVERIFY(devicePixelRatioOf(nullptr) >= 1.0);
+}
+
+void TestUtilities::fitToMainWindow()
+{
+    QMainWindow window;
+    window.setGeometry(100, 100, 800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *form = new QWidget(&window, Qt::Window);
+    ::fitToMainWindow(form, nullptr, QSize(300, 200), 20);
+    QCOMPARE(form->size(), QSize(300, 200));
+    const QPoint centre = window.geometry().center();
+    QVERIFY(qAbs(form->geometry().center().x() - centre.x()) <= 2);
+    QVERIFY(qAbs(form->geometry().center().y() - centre.y()) <= 2);
+
+    ::fitToMainWindow(form, nullptr, QSize(), 20);
+    QCOMPARE(form->size(), QSize(760, 560));
 }
 
 QTEST_MAIN(TestUtilities)
