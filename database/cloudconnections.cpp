@@ -1,6 +1,7 @@
 #include "database/cloudconnections.h"
 
 #include "database/clouddriver.h"
+#include "database/dbconnections.h"
 
 #include <QCoreApplication>
 #include <QSqlDriverCreator>
@@ -11,21 +12,7 @@ const QLatin1String kDriverName("HTTPIBASE");
 QSqlDatabase replaceConnection(const QString &name, const QString &host, const QString &databaseName,
                                const QString &userName, const QString &password, int port)
 {
-    if (QSqlDatabase::contains(name)) {
-        {
-            QSqlDatabase old = QSqlDatabase::database(name, false);
-            if (old.isOpen())
-                old.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    QSqlDatabase db = QSqlDatabase::addDatabase(kDriverName, name);
-    db.setDatabaseName(databaseName);
-    db.setUserName(userName);
-    db.setPassword(password);
-    db.setHostName(host);
-    db.setPort(port);
-    return db;
+    return TDatabase::addConnection(name, host, databaseName, userName, password, port, kDriverName);
 }
 }
 

@@ -25,6 +25,13 @@ namespace {
 bool g_trustTestCa = true;
 int g_connection = 0;
 
+class TCancelSource : public QObject
+{
+    Q_OBJECT
+signals:
+    void cancelled();
+};
+
 class TTestBatch : public THttpIBase::ITopicLevelBatch
 {
 public:
@@ -422,6 +429,35 @@ private slots:
         QCOMPARE(outer.lastError().databaseText(), QStringLiteral("Recursive cloud request with sql, last sql"));
         QVERIFY(ui.retryTitles.isEmpty());
         QTest::qWait(700);
+    }
+
+    void progressAndCancel()
+    {
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        // the progress window comes only for a reply slower than a second
+        ui.clear();
+        QVERIFY(q.exec(QStringLiteral("select ID from T_CLOUD_TEST")));
+        QCOMPARE(ui.shown, 0);
+        QVERIFY(ui.armed > 0);
+        httpA->server()->addFailure({TCloudServer::fkDelay, 1300});
+        QVERIFY(q.exec(QStringLiteral("select ID from T_CLOUD_TEST")));
+        QCOMPARE(ui.shown, 1);
+
+        // a long task's cancel button ends the request
+        TCancelSource source;
+        ui.clear();
+        ui.longTask = true;
+        ui.cancel = &source;
+        httpA->server()->addFailure({TCloudServer::fkDelay, 1500});
+        QTimer::singleShot(200, &source, &TCancelSource::cancelled);
+        QVERIFY(!q.exec(QStringLiteral("select ID from T_CLOUD_TEST")));
+        QCOMPARE(q.lastError().databaseText(), QStringLiteral("User cancelled"));
+        QCOMPARE(ui.armed, 0);
+        QVERIFY(ui.retryTitles.isEmpty());
+        ui.clear();
+        QTest::qWait(1500);
     }
 
     void queries()

@@ -88,8 +88,8 @@ public:
     {
         timeouts << title + QStringLiteral(": ") + message;
     }
-    bool longTaskActive() override { return false; }
-    QObject *cancelSource() override { return nullptr; }
+    bool longTaskActive() override { return longTask; }
+    QObject *cancelSource() override { return cancel; }
     void armProgress(const QString &) override { ++armed; }
     void showProgress() override { ++shown; }
     void hideProgress() override {}
@@ -101,6 +101,8 @@ public:
         retryAnswers.clear();
         timeouts.clear();
         armed = shown = 0;
+        longTask = false;
+        cancel = nullptr;
     }
 
     QStringList retryTitles;
@@ -109,4 +111,6 @@ public:
     QStringList timeouts;
     int armed = 0;
     int shown = 0;
+    bool longTask = false;
+    QObject *cancel = nullptr; // an object with a cancelled() signal
 };
