@@ -345,7 +345,12 @@ TKey TKey::transpose(int interval, int direction, int newTonality) const
 
 QString TKey::name() const
 {
-    return tonicText() + QLatin1Char(' ') + tonalityData().tonalityItem(keyTonality).displayName();
+    QString tonality;
+    if (keyTonality == TTonalityClass::tonHarmonicMinor || keyTonality == TTonalityClass::tonMelodicMinor)
+        tonality = QCoreApplication::translate("TTonalityItem", "Minor");
+    else
+        tonality = tonalityData().tonalityItem(keyTonality).displayName();
+    return tonicText() + QLatin1Char(' ') + tonality;
 }
 
 void appendKey(TKeyList &list, int tonality, int accidentals, bool sharps)

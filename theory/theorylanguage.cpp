@@ -1,20 +1,13 @@
 #include "theory/theorylanguage.h"
 
-namespace {
-const TTheoryLanguageProvider *g_provider = nullptr;
-}
-
-void setTheoryLanguageProvider(const TTheoryLanguageProvider *provider)
-{
-    g_provider = provider;
-}
+#include "settings/programsettings.h"
 
 bool theoryGermanNotation()
 {
-    return g_provider ? g_provider->germanNotation() : false;
+    return programSettings()->LANG_GERMAN_NOTATION;
 }
 
 bool theoryDefaultLanguage()
 {
-    return g_provider ? g_provider->isDefaultLanguage() : true;
+    return programSettings()->isDefaultLanguage();
 }

@@ -1,0 +1,8 @@
+/* Keys of scales made by a school. */
+SET TERM ^ ;
+CREATE PROCEDURE ID_C_SCALE RETURNS (ID INTEGER) AS
+BEGIN
+  ID = NEXT VALUE FOR SEQ_C_SCALE;
+  SUSPEND;
+END^
+SET TERM ; ^
