@@ -1,0 +1,520 @@
+#include "app/base/versions.h"
+#include "database/dbconnections.h"
+#include "database/upgrade.h"
+#include "tests/support/firebirdfixture.h"
+#include "tst_upgradebundle.h"
+
+#include <QCryptographicHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest/QtTest>
+
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void versionSteps_data();
+    void versionSteps();
+    void contentSteps_data();
+    void contentSteps();
+    void versionsDocumentErrors_data();
+    void versionsDocumentErrors();
+    void taskLists_data();
+    void taskLists();
+    void scriptRunner_data();
+    void scriptRunner();
+    void setTermCommitsAround();
+    void errorNamesScriptLine();
+    void blobTask();
+    void intervalMigration();
+    void contentUpdateVerification();
+    void databaseBundleRegistration();
+};
+
+namespace {
+using Files = QMap<QString, QByteArray>;
+
+const char *const kSchema = R"(
+CREATE TABLE G_VERSION (VERSION_NUM INTEGER NOT NULL PRIMARY KEY, CONTENT_VERSION_NUM INTEGER NOT NULL);
+INSERT INTO G_VERSION VALUES (49, 0);
+CREATE TABLE STEP_LOG (N INTEGER NOT NULL PRIMARY KEY);
+CREATE TABLE G_USER (USER_NUM INTEGER NOT NULL PRIMARY KEY, LOGIN_NAME VARCHAR(50));
+CREATE TABLE C_X (K INTEGER NOT NULL PRIMARY KEY, V VARCHAR(20));
+)";
+
+// Versions document of the test bundles.
+const QByteArray kVersions = R"(<program_info>
+  <db_version version="100" content="10000"/>
+  <db_version version="101" content="10100"/>
+  <db_version version="105" content="10500" content_upg_max="10503"/>
+  <db_version version="106" content="10600" content_upg_max="10602"/>
+  <content_version content="10501"><url_win>https://c/10501</url_win></content_version>
+  <content_version content="10502"><url_win></url_win></content_version>
+  <content_version content="10503"><url_win>https://c/10503</url_win></content_version>
+  <content_version content="10601"><url_win>https://c/10601</url_win></content_version>
+  <content_version content="10602"><url_win>https://c/10602</url_win></content_version>
+</program_info>)";
+
+QByteArray sqlTask(const QString &script)
+{
+    return QStringLiteral("<tasks><sql resource=\"%1\"/></tasks>").arg(script).toUtf8();
+}
+
+// A schema step that logs its number.
+void addLoggingStep(Files &files, int version)
+{
+    const QString folder = QStringLiteral("upgrade_%1/upgrade/%1/").arg(version);
+    files[folder + QStringLiteral("tasks.xml")] = sqlTask(QStringLiteral("log.sql"));
+    files[folder + QStringLiteral("log.sql")] = QStringLiteral("INSERT INTO STEP_LOG (N) VALUES (%1);\n").arg(version).toUtf8();
+}
+
+void addLoggingContent(Files &files, int content, const QByteArray &script = QByteArray())
+{
+    const QString folder = QStringLiteral("content_%1/upgrade_content/%1/").arg(content);
+    files[folder + QStringLiteral("tasks.xml")] = sqlTask(QStringLiteral("c.sql"));
+    files[folder + QStringLiteral("c.sql")] =
+        script.isEmpty() ? QStringLiteral("INSERT INTO STEP_LOG (N) VALUES (%1);\n").arg(content).toUtf8() : script;
+}
+
+// A bundle whose step 50 is the given task list and files.
+Files stepBundle(const QByteArray &tasks, const Files &stepFiles = Files())
+{
+    Files files{{QStringLiteral("database/versions.xml"), kVersions}};
+    files[QStringLiteral("upgrade_50/upgrade/50/tasks.xml")] = tasks;
+    for (auto it = stepFiles.cbegin(); it != stepFiles.cend(); ++it)
+        files[it.key()] = it.value();
+    return files;
+}
+
+QString runUpgrade(TFirebirdFixture &fx, const Files &files, int from, int to, int content = 0, int limit = 0)
+{
+    TRegisteredBundle bundle(files);
+    if (!bundle.ok())
+        return QStringLiteral("test bundle not built");
+    QSqlDatabase db = fx.database();
+    TDBUpgrade upgrade;
+    return upgrade.upgradeDatabase(db, from, to, content, limit);
+}
+
+QString runStep(TFirebirdFixture &fx, const QByteArray &script)
+{
+    return runUpgrade(fx, stepBundle(sqlTask(QStringLiteral("s.sql")),
+                                     {{QStringLiteral("upgrade_50/upgrade/50/s.sql"), script}}),
+                      49, 50);
+}
+
+QStringList values(TFirebirdFixture &fx, const QString &sql)
+{
+    QStringList out;
+    QSqlQuery q(fx.database());
+    if (!q.exec(sql))
+        return {QStringLiteral("error: ") + q.lastError().text()};
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i).toString();
+        out << row.join(QLatin1Char(','));
+    }
+    return out;
+}
+
+QStringList steps(TFirebirdFixture &fx)
+{
+    return values(fx, QStringLiteral("SELECT N FROM STEP_LOG ORDER BY N"));
+}
+
+const int kDefaultIntervals[24] = {13, 14, 23, 24, 33, 147, 44, 53, 54, 63, 64, 73,
+                                   82, 83, 92, 93, 102, 148, 113, 122, 123, 132, 133, 142};
+int testIntervalForSize(int size)
+{
+    return size >= 0 && size < 24 ? kDefaultIntervals[size] : -1;
+}
+}
+
+void TestUpgrade::initTestCase()
+{
+    TDBUpgrade::setDefaultIntervalLookup(&testIntervalForSize);
+}
+
+void TestUpgrade::versionSteps_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("content");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("ran");
+    QTest::newRow("49 to 52") << 49 << 52 << 0 << "" << QStringList{"50", "51", "52"};
+    QTest::newRow("73 to 101 skips 74 to 99") << 73 << 101 << 0 << "" << QStringList{"100", "101"};
+    QTest::newRow("from 100 without content") << 100 << 101 << 0 << "" << QStringList{"101"};
+    QTest::newRow("from 105 without content")
+        << 105 << 106 << 0 << "DBUpgrade: Content version not specified for database upgrade." << QStringList{};
+    QTest::newRow("content out of range")
+        << 105 << 106 << 10499 << "DBUpgrade: Content version 10499 specified for database upgrade does not match "
+                                  "the range of 10500 to 10503 for database version 105."
+        << QStringList{};
+    QTest::newRow("no content range for a step")
+        << 101 << 102 << 10100 << "DBUpgrade: Unable to get content version for upgrade version 102."
+        << QStringList{"102"};
+}
+
+void TestUpgrade::versionSteps()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, content);
+    QFETCH(QString, error);
+    QFETCH(QStringList, ran);
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    Files files{{QStringLiteral("database/versions.xml"), kVersions}};
+    for (int v : {50, 51, 52, 73, 74, 99, 100, 101, 102, 106})
+        addLoggingStep(files, v);
+    QCOMPARE(runUpgrade(fx, files, from, to, content), error);
+    QCOMPARE(steps(fx), ran);
+    QVERIFY(fx.database().isOpen()); // reopened after the run
+}
+
+void TestUpgrade::contentSteps_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("ran");
+    // 10502 has no download address: counted, not applied (its script would fail).
+    QTest::newRow("bring content up to date") << 105 << 105 << 0 << QStringList{"10501", "10503"};
+    QTest::newRow("limit") << 105 << 105 << 10501 << QStringList{"10501"};
+    QTest::newRow("no content of the target") << 105 << 105 << -1 << QStringList{};
+    QTest::newRow("intermediate content, not the target's")
+        << 105 << 106 << -1 << QStringList{"106", "10501", "10503"};
+    QTest::newRow("content of the next version") << 105 << 106 << 0
+                                                 << QStringList{"106", "10501", "10503", "10601", "10602"};
+}
+
+void TestUpgrade::contentSteps()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, limit);
+    QFETCH(QStringList, ran);
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    Files files{{QStringLiteral("database/versions.xml"), kVersions}};
+    addLoggingStep(files, 106);
+    for (int c : {10501, 10503, 10601, 10602})
+        addLoggingContent(files, c);
+    addLoggingContent(files, 10502, "THIS IS NOT SQL;\n");
+    QCOMPARE(runUpgrade(fx, files, from, to, 10500, limit), QString());
+    QStringList got = steps(fx);
+    const auto numeric = [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); };
+    std::sort(ran.begin(), ran.end(), numeric);
+    QCOMPARE(got, ran);
+}
+
+void TestUpgrade::versionsDocumentErrors_data()
+{
+    QTest::addColumn<QByteArray>("versions");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << QByteArray() << "DBUpgrade: versions.xml missing in database upgrade.";
+    QTest::newRow("empty") << QByteArray(" ") << "DBUpgrade: versions.xml invalid in database upgrade.";
+    QTest::newRow("not xml") << QByteArray("<program_info>") << "DBUpgrade: versions.xml invalid in database upgrade.";
+    QTest::newRow("other root") << QByteArray("<versions/>") << "DBUpgrade: versions.xml invalid in database upgrade.";
+}
+
+void TestUpgrade::versionsDocumentErrors()
+{
+    QFETCH(QByteArray, versions);
+    QFETCH(QString, error);
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    Files files;
+    addLoggingStep(files, 50);
+    if (!versions.isEmpty())
+        files[QStringLiteral("database/versions.xml")] = versions;
+    QCOMPARE(runUpgrade(fx, files, 49, 50), error);
+    QVERIFY(steps(fx).isEmpty());
+}
+
+void TestUpgrade::taskLists_data()
+{
+    QTest::addColumn<QByteArray>("tasks");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("ran");
+    const QString folder = QStringLiteral(":/upgrade_50/upgrade/50/tasks.xml");
+    QTest::newRow("missing") << QByteArray() << "DBUpgrade: Cannot open task xml file " + folder << QStringList{};
+    QTest::newRow("not xml") << QByteArray("<tasks><sql") << "DBUpgrade: Cannot parse task xml file " + folder
+                             << QStringList{};
+    QTest::newRow("empty root") << QByteArray("<tasks/>") << "DBUpgrade: Task xml file " + folder + " is empty"
+                                << QStringList{};
+    QTest::newRow("only comments") << QByteArray("<tasks><!-- nothing yet --></tasks>") << "" << QStringList{};
+    QTest::newRow("other elements skipped")
+        << QByteArray("<tasks><note resource=\"bad.sql\"/><sql resource=\"log.sql\"/></tasks>") << ""
+        << QStringList{"50"};
+    QTest::newRow("empty script") << QByteArray("<tasks><sql resource=\"empty.sql\"/></tasks>")
+                                  << "DBUpgrade: Sql file :/upgrade_50/upgrade/50/empty.sql is empty" << QStringList{};
+    QTest::newRow("missing script") << QByteArray("<tasks><sql resource=\"none.sql\"/></tasks>")
+                                    << "DBUpgrade: Cannot open file :/upgrade_50/upgrade/50/none.sql" << QStringList{};
+}
+
+void TestUpgrade::taskLists()
+{
+    QFETCH(QByteArray, tasks);
+    QFETCH(QString, error);
+    QFETCH(QStringList, ran);
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    Files files = stepBundle(tasks, {{QStringLiteral("upgrade_50/upgrade/50/log.sql"), "INSERT INTO STEP_LOG (N) VALUES (50);"},
+                                     {QStringLiteral("upgrade_50/upgrade/50/bad.sql"), "NOT SQL;"},
+                                     {QStringLiteral("upgrade_50/upgrade/50/empty.sql"), ""}});
+    if (tasks.isEmpty())
+        files.remove(QStringLiteral("upgrade_50/upgrade/50/tasks.xml"));
+    QCOMPARE(runUpgrade(fx, files, 49, 50), error);
+    QCOMPARE(steps(fx), ran);
+}
+
+void TestUpgrade::scriptRunner_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("error"); // a part of the error text, empty for success
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QStringList>("expected");
+    const QString emailColumn = QStringLiteral(
+        "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_USER' "
+        "AND RDB$FIELD_NAME = 'EMAIL'");
+    QTest::newRow("existing table skipped")
+        << QByteArray("CREATE TABLE C_X (K INTEGER NOT NULL PRIMARY KEY);\nINSERT INTO STEP_LOG (N) VALUES (1);\n")
+        << "" << "SELECT N FROM STEP_LOG" << QStringList{"1"};
+    QTest::newRow("lower-case create is sent") << QByteArray("create table C_X (K INTEGER);\n") << "C_X"
+                                               << "SELECT N FROM STEP_LOG" << QStringList{};
+    QTest::newRow("add column while absent")
+        << QByteArray("ALTER TABLE G_USER ADD EMAIL VARCHAR(100);\nALTER TABLE G_USER ADD EMAIL VARCHAR(100);\n"
+                      "ALTER TABLE g_user ADD email VARCHAR(100);\n")
+        << "" << emailColumn << QStringList{"EMAIL"};
+    QTest::newRow("drop of an absent column skipped")
+        << QByteArray("ALTER TABLE G_USER DROP PHONE;\nALTER TABLE g_user DROP login_name;\n") << ""
+        << "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_USER'" << QStringList{"1"};
+    QTest::newRow("rename column when present")
+        << QByteArray("ALTER TABLE G_USER ALTER LOGIN_NAME TO LOGIN;\nALTER TABLE G_USER ALTER LOGIN_NAME TO LOGIN;\n")
+        << "" << "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_USER' "
+                 "AND RDB$FIELD_NAME LIKE 'LOGIN%'"
+        << QStringList{"LOGIN"};
+    QTest::newRow("insert as upsert")
+        << QByteArray("INSERT INTO C_X (K, V) VALUES (1, 'a');\nINSERT INTO C_X (K, V) VALUES (1, 'b');\n") << ""
+        << "SELECT V FROM C_X" << QStringList{"b"};
+    QTest::newRow("plain insert after SET INSERT ONLY")
+        << QByteArray("INSERT INTO C_X (K, V) VALUES (1, 'a');\nSET INSERT ONLY;\nINSERT INTO C_X (K, V) VALUES (1, 'c');\n")
+        << "PRIMARY" << "SELECT V FROM C_X" << QStringList{};
+    QTest::newRow("SET INSERT UPDATE restores")
+        << QByteArray("SET INSERT ONLY;\nINSERT INTO C_X (K, V) VALUES (1, 'a');\nSET INSERT UPDATE;\n"
+                      "INSERT INTO C_X (K, V) VALUES (1, 'd');\n")
+        << "" << "SELECT V FROM C_X" << QStringList{"d"};
+    QTest::newRow("index and sequence once")
+        << QByteArray("CREATE UNIQUE DESC INDEX IX_A ON C_X (V);\nCREATE UNIQUE DESC INDEX IX_A ON C_X (V);\n"
+                      "CREATE SEQUENCE SEQ_C_X;\nCREATE SEQUENCE SEQ_C_X;\nCREATE GENERATOR SEQ_C_X;\n")
+        << "" << "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_A'" << QStringList{"1"};
+    QTest::newRow("comments, CONNECT and a leading -- line")
+        << QByteArray("/* a comment\n   over lines;\n*/\nCONNECT 'x.fdb';\n\n-- first row\nINSERT INTO STEP_LOG (N)\n"
+                      "  VALUES (7);\n/* one line */\n")
+        << "" << "SELECT N FROM STEP_LOG" << QStringList{"7"};
+    QTest::newRow("create procedure becomes create or alter")
+        << QByteArray("SET TERM ^ ;\nCREATE PROCEDURE P_A RETURNS (X INTEGER) AS BEGIN X = 1; SUSPEND; END^\n"
+                      "CREATE PROCEDURE P_A RETURNS (X INTEGER) AS BEGIN X = 2; SUSPEND; END^\nSET TERM ; ^\n")
+        << "" << "SELECT X FROM P_A" << QStringList{"2"};
+    QTest::newRow("invalid utf-8") << QByteArray("INSERT INTO C_X (K, V) VALUES (1, '\xff\xfe');\n")
+                                   << "contains invalid utf-8 on line 1" << "SELECT V FROM C_X" << QStringList{};
+}
+
+void TestUpgrade::scriptRunner()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, error);
+    QFETCH(QString, check);
+    QFETCH(QStringList, expected);
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    const QString text = runStep(fx, script);
+    if (error.isEmpty())
+        QCOMPARE(text, QString());
+    else
+        QVERIFY2(text.contains(error), qPrintable(text));
+    QCOMPARE(values(fx, check), expected);
+}
+
+void TestUpgrade::setTermCommitsAround()
+{
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    const QByteArray script = "INSERT INTO STEP_LOG (N) VALUES (1);\n"
+                              "SET TERM ^ ;\n"
+                              "CREATE PROCEDURE P_TWO RETURNS (X INTEGER) AS\n"
+                              "BEGIN\n"
+                              "  X = 2;\n"
+                              "  SUSPEND;\n"
+                              "END^\n"
+                              "SET TERM ; ^\n"
+                              "INSERT INTO STEP_LOG (N) VALUES ((SELECT X FROM P_TWO));\n"
+                              "COMMIT;\n"
+                              "INSERT INTO STEP_LOG (N) VALUES (3);\n"
+                              "INSERT INTO NO_SUCH_TABLE VALUES (1);\n";
+    const QString text = runStep(fx, script);
+    QVERIFY2(text.startsWith(QStringLiteral("DBUpgrade: ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("NO_SUCH_TABLE")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("(statement starting on line 12).")), qPrintable(text));
+    // Rows before the last commit stay; the failing part is rolled back.
+    QCOMPARE(steps(fx), (QStringList{"1", "2"}));
+}
+
+void TestUpgrade::errorNamesScriptLine()
+{
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    QByteArray bad = "INSERT INTO STEP_LOG (N) VALUES (510);\n";
+    for (int line = 2; line < 40; ++line)
+        bad += "\n";
+    bad += "INSERT INTO STEP_LOG (N)\n  VALUES (511)\n  WHERE nonsense;\n"; // lines 40 to 42
+    Files files{{QStringLiteral("database/versions.xml"), kVersions}};
+    addLoggingStep(files, 50);
+    files[QStringLiteral("upgrade_51/upgrade/51/tasks.xml")] = sqlTask(QStringLiteral("bad.sql"));
+    files[QStringLiteral("upgrade_51/upgrade/51/bad.sql")] = bad;
+    addLoggingStep(files, 52);
+    const QString text = runUpgrade(fx, files, 49, 52);
+    QVERIFY2(text.contains(QStringLiteral("\nEngine Code : ")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\nAt :/upgrade_51/upgrade/51/bad.sql:42 (statement starting on line 40).")),
+             qPrintable(text));
+    QCOMPARE(steps(fx), QStringList{"50"}); // step 50 committed, 51 rolled back, 52 not run
+}
+
+void TestUpgrade::blobTask()
+{
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)
+                       + "CREATE TABLE C_MEDIA (K INTEGER NOT NULL, K2 VARCHAR(10) NOT NULL, LANGUAGE_CODE VARCHAR(10) "
+                         "NOT NULL, DATA BLOB SUB_TYPE BINARY, PRIMARY KEY (K, K2, LANGUAGE_CODE));\n"
+                         "INSERT INTO C_MEDIA VALUES (1, 'a', 'en', NULL);\n"
+                         "INSERT INTO C_MEDIA VALUES (1, 'a', 'de', NULL);\n"
+                         "INSERT INTO C_MEDIA VALUES (2, 'b', 'en', NULL);\n"),
+             qPrintable(fx.lastError()));
+    QByteArray big(200000, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7);
+    const QByteArray tasks = R"(<tasks>
+  <blob table="C_MEDIA" key1_field="K" key2_field="" blob_field="DATA" lang_code="">
+    <item key1_value="2" key1_type="integer" resource="two.bin"/>
+  </blob>
+  <blob table="C_MEDIA" key1_field="K" key2_field="K2" blob_field="DATA" lang_code="de">
+    <item key1_value="1" key1_type="integer" key2_value="a" key2_type="string" resource="big.bin"/>
+  </blob>
+</tasks>)";
+    QCOMPARE(runUpgrade(fx, stepBundle(tasks, {{QStringLiteral("upgrade_50/blobs/two.bin"), "second"},
+                                               {QStringLiteral("upgrade_50/blobs/big.bin"), big}}),
+                        49, 50),
+             QString());
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("SELECT K, LANGUAGE_CODE, DATA FROM C_MEDIA ORDER BY K, LANGUAGE_CODE")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(1).toString(), QStringLiteral("de"));
+    QCOMPARE(q.value(2).toByteArray(), big);
+    QVERIFY(q.next());
+    QCOMPARE(q.value(1).toString(), QStringLiteral("en"));
+    QVERIFY(q.value(2).isNull()); // only the language named
+    QVERIFY(q.next());
+    QCOMPARE(q.value(2).toByteArray(), QByteArray("second"));
+    q.finish();
+
+    const QByteArray missing = R"(<tasks><sql resource="log.sql"/>
+  <blob table="C_MEDIA" key1_field="K" key2_field="" blob_field="DATA" lang_code="">
+    <item key1_value="2" key1_type="integer" resource="none.bin"/></blob></tasks>)";
+    QCOMPARE(runUpgrade(fx, stepBundle(missing, {{QStringLiteral("upgrade_50/upgrade/50/log.sql"),
+                                                  "INSERT INTO STEP_LOG (N) VALUES (50);"}}),
+                        49, 50),
+             QStringLiteral("DBUpgrade: Couldn't find resource :/upgrade_50/blobs/none.bin"));
+    QVERIFY(steps(fx).isEmpty()); // the step was rolled back
+}
+
+void TestUpgrade::intervalMigration()
+{
+    QString columns;
+    for (const char *c : {"MIN2", "MAJ2", "MIN3", "MAJ3", "PERF4", "TRI", "PERF5", "MIN6", "MAJ6", "MIN7", "MAJ7", "OCT"})
+        columns += QStringLiteral(", %1 SMALLINT DEFAULT 0").arg(QLatin1String(c));
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)
+                       + QStringLiteral("CREATE TABLE S_INTCOM (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY, INT_CHORD "
+                                        "SMALLINT DEFAULT 0, INT_MELODY SMALLINT DEFAULT 0, INT_UP SMALLINT DEFAULT 0, "
+                                        "INT_DOWN SMALLINT DEFAULT 0%1);\n"
+                                        "CREATE TABLE S_INTSIN (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY, INT_UP "
+                                        "SMALLINT DEFAULT 0, INT_DOWN SMALLINT DEFAULT 0%1);\n"
+                                        "CREATE TABLE L_INTERVAL (LEVEL_DEF_NUM INTEGER NOT NULL, GROUP_NUM INTEGER NOT "
+                                        "NULL, INTERVAL_NUM INTEGER NOT NULL, PRIMARY KEY (LEVEL_DEF_NUM, GROUP_NUM, "
+                                        "INTERVAL_NUM));\n"
+                                        "INSERT INTO S_INTCOM (LEVEL_DEF_NUM, INT_MELODY, INT_UP, MIN2, PERF5) VALUES "
+                                        "(1000001, 1, 1, 1, 1);\n"
+                                        "INSERT INTO S_INTCOM (LEVEL_DEF_NUM, INT_CHORD, TRI) VALUES (1000002, 1, 1);\n"
+                                        "INSERT INTO S_INTCOM (LEVEL_DEF_NUM, INT_MELODY, INT_UP, MIN2) VALUES (5, 1, 1, 1);\n"
+                                        "INSERT INTO S_INTSIN (LEVEL_DEF_NUM, INT_DOWN, OCT) VALUES (1000003, 1, 1);\n")
+                             .arg(columns)),
+             qPrintable(fx.lastError()));
+    QCOMPARE(runUpgrade(fx, stepBundle("<tasks><intervals/></tasks>"), 49, 50), QString());
+    QCOMPARE(values(fx, QStringLiteral("SELECT LEVEL_DEF_NUM, GROUP_NUM, INTERVAL_NUM FROM L_INTERVAL "
+                                       "ORDER BY 1, 2, 3")),
+             (QStringList{"1000001,1,13", "1000001,1,44", "1000002,3,147", "1000003,2,73"}));
+}
+
+void TestUpgrade::contentUpdateVerification()
+{
+    Files files;
+    addLoggingContent(files, 11301);
+    const QByteArray bundle = TTestBundle::build(files);
+    QVERIFY(!bundle.isEmpty());
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(bundle, QCryptographicHash::Sha256).toHex());
+    QByteArray changed = bundle;
+    changed[changed.size() - 1] = char(changed.at(changed.size() - 1) ^ 1);
+    const QByteArray junk("not a bundle");
+    const QString junkDigest = QString::fromLatin1(QCryptographicHash::hash(junk, QCryptographicHash::Sha256).toHex());
+    const QString document = QStringLiteral(
+        "<program_info><content_version content=\"11301\"><url_win>u</url_win><sha256>%1</sha256></content_version>"
+        "<content_version content=\"11302\"><url_win>u</url_win></content_version>"
+        "<content_version content=\"11303\"><url_win>u</url_win><sha256>%2</sha256></content_version>"
+        "</program_info>");
+    QVERIFY(loadVersionsDocument(document.arg(digest.toUpper(), junkDigest).toUtf8()));
+
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    QSqlDatabase db = fx.database();
+    QCOMPARE(TDatabase::applyContentUpdate(db, 11301, changed),
+             QStringLiteral("Content update 11301 failed verification."));
+    QVERIFY(steps(fx).isEmpty());
+    // No digest published for 11302.
+    Files files2;
+    addLoggingContent(files2, 11302);
+    QCOMPARE(TDatabase::applyContentUpdate(db, 11302, TTestBundle::build(files2)),
+             QStringLiteral("Content update 11302 failed verification."));
+    QVERIFY(steps(fx).isEmpty());
+    QCOMPARE(TDatabase::applyContentUpdate(db, 11303, junk),
+             QStringLiteral("Error registering content update 11303 resource data with length 12."));
+    QCOMPARE(TDatabase::applyContentUpdate(db, 11301, bundle), QString());
+    QCOMPARE(steps(fx), QStringList{"11301"});
+    QVERIFY(!QFile::exists(QStringLiteral(":/content_11301/upgrade_content/11301/tasks.xml")));
+}
+
+void TestUpgrade::databaseBundleRegistration()
+{
+    TFirebirdFixture fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    QSqlDatabase db = fx.database();
+    QTemporaryDir dir;
+    QDir::setSearchPaths(QStringLiteral("database"), {dir.path()});
+    QCOMPARE(TDatabase::upgradeDatabase(db, 49, 50, 0, 0),
+             QStringLiteral("Error registering database resource file.\n\nResource file: database:database.rcc"));
+    Files files{{QStringLiteral("database/versions.xml"), kVersions}};
+    addLoggingStep(files, 50);
+    QVERIFY(TTestBundle::write(dir.filePath(QStringLiteral("database.rcc")), files));
+    QCOMPARE(TDatabase::upgradeDatabase(db, 49, 50, 0, 0), QString());
+    QCOMPARE(steps(fx), QStringList{"50"});
+    QVERIFY(db.isOpen());
+    // The bundle is unregistered again afterwards.
+    QVERIFY(!QFile::exists(QStringLiteral(":/database/versions.xml")));
+}
+
+QTEST_GUILESS_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"
