@@ -1,11 +1,20 @@
-#include <QCoreApplication>
-#include <QTextStream>
+#include "app/mainwindow.h"
+#include "resources/resources.h"
+
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(SELVANE_VERSION));
-    QTextStream(stdout) << "Selvane " << SELVANE_VERSION << '\n';
-    return 0;
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(SELVANE_VERSION));
+        initProgramResources();
+        {
+            TKorvunMain window(1);
+            result = application.exec();
+        }
+    }
+    return result;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+// Help pages shown in the separate help viewer, driven through its
+// remote-control commands on standard input.
+
+#include <QObject>
+
+class QProcess;
+class QWidget;
+
+class THelpSystem : public QObject
+{
+    Q_OBJECT
+public:
+    static THelpSystem *instance();
+    static void deleteInstance();
+    ~THelpSystem() override;
+
+    void setLanguage(const QString &programName, const QString &languageCode);
+    void showHelp(const QString &pagePath, const QString &helpNamespace = QString());
+    void showTopicHelp(const QString &topicCode);
+    void showDrillHelp(const QString &topicCode);
+
+    QString collectionFile() const { return m_collectionFile; }
+    QString helpNamespace() const { return m_helpNamespace; }
+    QString pageAddress(const QString &pagePath, const QString &helpNamespace = QString()) const;
+    bool isViewerRunning() const;
+
+    // The viewer program: beside the program, else from the toolkit's binaries.
+    QString viewerProgram() const;
+    // Tests put a stand-in viewer and their own help folder here.
+    void setViewerProgram(const QString &path) { m_viewerProgram = path; }
+    void setHelpFolder(const QString &folder) { m_helpFolder = folder; }
+    // The language the settings hold (LANG_CURRENT); the "zh_" codes have no help.
+    QString settingsLanguage() const;
+
+private:
+    THelpSystem();
+    QString startAssistant();
+    void sendCommand(const QString &command);
+    void stopViewer();
+    QString helpFolder() const;
+
+    QProcess *m_process;
+    QString m_collectionFile;
+    QString m_helpNamespace;
+    QString m_viewerProgram;
+    QString m_helpFolder;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+// Switching the program's language: translators, lesson bundle, help collection
+// and the languages the database offers.
+
+#include <QObject>
+#include <QTranslator>
+#include <QVector>
+
+#include <memory>
+
+class QComboBox;
+class QSqlDatabase;
+class TResourceFile;
+
+// Answers every text with its ASCII letters' case swapped ("en_IV").
+class TMockTranslator : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return false; }
+};
+
+struct Ti18nLanguage
+{
+    QString code;
+    QString displayName;
+    QString databaseName;
+    bool enabled = true;
+};
+
+class Ti18nSystem : public QObject
+{
+    Q_OBJECT
+public:
+    static Ti18nSystem *instance();
+    static void deleteInstance();
+    ~Ti18nSystem() override;
+
+    // A code is usable when it has the form "xx_YY" and, once the list is
+    // loaded, is one of its codes (or "en_IV").
+    bool isAcceptableCode(const QString &code) const;
+    bool setLanguage(const QString &languageCode, bool force, const QString &programName);
+    bool loadLanguages(const QSqlDatabase &database, int applicationNumber);
+    void refreshLanguageNames();
+    void fillLanguageCombo(QComboBox *combo) const;
+
+    QString currentLanguage() const { return m_currentLanguage; }
+    QString lessonRoot() const { return m_lessonRoot; }
+    QString lessonUrlRoot() const { return m_lessonUrlRoot; }
+    QString lessonBundleFile() const { return m_lessonBundleFile; }
+    QTranslator *programTranslator() const { return m_programTranslator; }
+    QTranslator *toolkitTranslator() const { return m_toolkitTranslator; }
+    const QVector<Ti18nLanguage> &languages() const { return m_languages; }
+
+private:
+    Ti18nSystem();
+    void removeTranslators();
+
+    QString m_currentLanguage = QStringLiteral("en_US");
+    QTranslator *m_programTranslator = nullptr;
+    QTranslator *m_toolkitTranslator = nullptr;
+    std::unique_ptr<TResourceFile> m_lessonBundle;
+    QString m_lessonBundleFile;
+    QString m_lessonRoot;
+    QString m_lessonUrlRoot;
+    QVector<Ti18nLanguage> m_languages;
+    bool m_languagesLoaded = false;
+};

@@ -1,0 +1,319 @@
+#include "app/mainwindow.h"
+
+#include "app/helpsystem.h"
+#include "app/i18n.h"
+#include "settings/programsettings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+TKorvunMain::LoginFunction &loginFunction()
+{
+    static TKorvunMain::LoginFunction f;
+    return f;
+}
+} // namespace
+
+void TKorvunMain::setLoginFunction(LoginFunction login)
+{
+    loginFunction() = std::move(login);
+}
+
+TKorvunMain::TKorvunMain(int appNum)
+    : QMainWindow(nullptr), IMessageRoutines(this), m_styleLoader(appNum), m_appNum(appNum)
+{
+    setObjectName(QStringLiteral("korvunMain"));
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    m_wasMinimized = isMinimized();
+
+    QStatusBar *bar = new QStatusBar(this);
+    setStatusBar(bar);
+    bar->setStyleSheet(QStringLiteral("color:rgb(85, 85, 85)"));
+    m_statusLabel = new QLabel(bar);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    bar->addPermanentWidget(m_statusLabel, 0);
+
+    TProgramSettings *settings = programSettings();
+    settings->setAppNum(appNum);
+    setWindowTitle(settings->programName);
+    TMessageContext context;
+    context.programName = [] { return programSettings()->programName; };
+    context.adviseContact = [] { return programSettings()->adviseContactInstructor; };
+    setMessageContext(context);
+
+    if (appNum == 1) {
+        for (int s : {lsChordScaleRelations, lsConcepts, lsDrumStyles, lsOrnaments, lsScaleHomeKeys, lsSolfege,
+                      lsTerms})
+            m_startup.setLoadSwitch(s, false);
+    }
+    clearMobileProperty(this);
+
+    connect(&m_session, SIGNAL(currentClassChanged()), this, SLOT(currentClassChanged()));
+    connect(&m_session, SIGNAL(currentUserChanged(bool)), this, SLOT(currentUserChanged(bool)));
+
+    m_styleLoader.setFileName(styleSheetFileName(qApp->styleSheet()));
+    QTimer::singleShot(10, this, &TKorvunMain::initialiseStartup);
+}
+
+TKorvunMain::~TKorvunMain()
+{
+    setMessageContext(TMessageContext());
+    destroyProgramSettings();
+}
+
+QString TKorvunMain::styleSheetFileName(const QString &option)
+{
+    if (option.isEmpty())
+        return QStringLiteral(":/styles/common_main.css");
+    const QUrl url(option, QUrl::TolerantMode);
+    if (url.isValid() && url.isLocalFile())
+        return url.toLocalFile();
+    return option;
+}
+
+void TKorvunMain::initialiseStartup()
+{
+    if (!m_startup.run()) {
+        QCoreApplication::quit();
+        return;
+    }
+    QTimer::singleShot(10, this, &TKorvunMain::initialiseMain);
+}
+
+void TKorvunMain::initialiseMain()
+{
+    m_session.reconnect();
+    // The student pages join here; until then the central page is empty.
+    m_pages = new QWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    setCentralWidget(m_pages);
+    if (layout())
+        layout()->update();
+    if (m_appNum == 0) {
+        m_delayedStartupStarted = true;
+        QTimer::singleShot(10, this, &TKorvunMain::delayedStartup);
+    } else {
+        showFullSize();
+    }
+}
+
+void TKorvunMain::showFullSize()
+{
+    // without a window manager maximising does nothing: take the screen's area first
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void TKorvunMain::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_delayedStartupStarted && m_pages) {
+        m_delayedStartupStarted = true;
+        QTimer::singleShot(10, this, &TKorvunMain::delayedStartup);
+    }
+}
+
+void TKorvunMain::delayedStartup()
+{
+    // the first-run set-up wizard joins with the settings pages
+    TProgramSettings *settings = programSettings();
+    if (IStartupSound *sound = startupSound()) {
+        sound->openAllDevices(this);
+        const QByteArray data = settings->startSoundData();
+        if (!data.isEmpty())
+            sound->playSoundData(data, nullptr);
+    }
+    if (!login(true)) {
+        close();
+        return;
+    }
+    if (m_appNum == 0)
+        showFullSize();
+}
+
+bool TKorvunMain::login(bool atStartup)
+{
+    m_loggedIn = false;
+    if (const LoginFunction &f = loginFunction())
+        return f(this, atStartup);
+    if (!loadInformation())
+        return false;
+    m_loggedIn = true;
+    return true;
+}
+
+bool TKorvunMain::loadInformation()
+{
+    if (!m_startup.loadSessionData(&m_session, this))
+        return false;
+    programSettings()->adviseContactInstructor = m_session.isStudentLogin();
+    updateStatusBar();
+    return true;
+}
+
+void TKorvunMain::updateStatusBar()
+{
+    const TProgramSettings *settings = programSettings();
+    QString name = settings->cloudLoginName;
+    if (name.isEmpty())
+        name = tr("(None)");
+    QString text;
+    if (settings->databaseCloud) {
+        if (settings->ltiLaunched) {
+            text = tr("User: %1 (Cloud LTI)").arg(name);
+        } else if (!settings->cloudSchool.isEmpty()) {
+            text = tr("User: %1 (Cloud school %2)").arg(name, settings->cloudSchool);
+        } else {
+            text = tr("User: %1 (Cloud)").arg(name);
+        }
+    } else {
+        const QString host = m_session.mainDatabase().hostName();
+        if (host.isEmpty() || host == QLatin1String("localhost"))
+            text = tr("User: %1 (Local)").arg(name);
+        else
+            text = tr("User: %1 (Network)").arg(name);
+    }
+    m_statusLabel->setText(QStringLiteral(" ") + text + QStringLiteral(" "));
+    m_statusLabel->updateGeometry();
+}
+
+QByteArray TKorvunMain::closingSoundData() const
+{
+    return programSettings()->finishSoundData();
+}
+
+bool TKorvunMain::canClose()
+{
+    if (!m_loggedIn)
+        return true;
+    if (m_pages && !m_pages->isEnabled()
+        && !askYesNo(tr("Close"), tr("Are you sure that you want to close the application?"), QMessageBox::No))
+        return false;
+    const QByteArray data = closingSoundData();
+    if (!data.isEmpty()) {
+        if (IStartupSound *sound = startupSound()) {
+            qint64 length = 0;
+            const QString error = sound->playSoundData(data, &length);
+            if (error.isEmpty() && length > 0) {
+                QTimer::singleShot(int(length), qApp, &QCoreApplication::quit);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TKorvunMain::closeEvent(QCloseEvent *event)
+{
+    if (canClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TKorvunMain::showEvent(QShowEvent *event)
+{
+    if (!m_screenWatched && windowHandle()) {
+        connect(windowHandle(), &QWindow::screenChanged, this, &TKorvunMain::screenChanged);
+        screenChanged(windowHandle()->screen());
+        m_screenWatched = true;
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TKorvunMain::screenChanged(QScreen *screen)
+{
+    if (screen)
+        applyScreenHeight(screen->geometry().height());
+}
+
+void TKorvunMain::applyScreenHeight(int height)
+{
+    const bool squash = height < 1000;
+    const QVariant current = property("vsquash");
+    if (!current.isValid() || current.toBool() != squash) {
+        setProperty("vsquash", squash);
+        // repolish so that the "[vsquash=true]" rules apply
+        style()->unpolish(this);
+        style()->polish(this);
+    }
+}
+
+void TKorvunMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        m_wasMinimized = isMinimized();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TKorvunMain::retranslate()
+{
+    m_startup.releaseStartupData(&m_session);
+    setWindowTitle(programSettings()->programName + QStringLiteral(" ") + tr("Cloud"));
+    m_session.retranslate();
+}
+
+void TKorvunMain::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::ControlModifier) {
+        const QString sheet = qApp->styleSheet();
+        if (sheet.startsWith(QLatin1String("file:///")))
+            qApp->setStyleSheet(sheet);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TKorvunMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Not installed: links come on the command line on this platform.
+    if (event->type() == QEvent::FileOpen) {
+        const QUrl url = static_cast<QFileOpenEvent *>(event)->url();
+        if (url.isValid() && !url.host().isEmpty()) {
+            showWarning(tr("Your task cannot be started while %1 is running. Please close %1 then launch the task "
+                           "again.")
+                            .arg(programSettings()->programName));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TKorvunMain::showCopyright()
+{
+    statusBar()->showMessage(QString());
+}
+
+void TKorvunMain::currentClassChanged()
+{
+    loadInformation();
+}
+
+void TKorvunMain::currentUserChanged(bool needAfterLogin)
+{
+    Q_UNUSED(needAfterLogin)
+    updateStatusBar();
+}
+
+void TKorvunMain::on_actionHelpContents_triggered()
+{
+    THelpSystem::instance()->showHelp(programSettings()->programNameLower + QStringLiteral("/index.html"));
+}
+
+void TKorvunMain::on_actionHelpTechnicalSupport_triggered()
+{
+    THelpSystem::instance()->showHelp(QStringLiteral("general/tech_support.html"));
+}

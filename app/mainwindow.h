@@ -1,0 +1,85 @@
+#pragma once
+
+// The main window: owns the session, the start-up object and the style
+// sheet; drives start-up, login and closing.
+
+#include <QMainWindow>
+
+#include <functional>
+
+#include "app/appsession.h"
+#include "app/base/forms.h"
+#include "app/startup.h"
+#include "app/stylesheet.h"
+
+class QLabel;
+class QScreen;
+
+class TKorvunMain : public QMainWindow, public IMessageRoutines
+{
+    Q_OBJECT
+public:
+    explicit TKorvunMain(int appNum = 1);
+    ~TKorvunMain() override;
+
+    // The login seam: the login dialogs plug in here (tests too). Without one
+    // the session data are loaded and the login counts as done.
+    using LoginFunction = std::function<bool(TKorvunMain *window, bool atStartup)>;
+    static void setLoginFunction(LoginFunction login);
+    bool login(bool atStartup);
+    bool loadInformation();
+    void updateStatusBar();
+    bool canClose();
+
+    TAppSession &session() { return m_session; }
+    TProgramStartup &startup() { return m_startup; }
+    TStylesheetLoader &styleLoader() { return m_styleLoader; }
+    QWidget *pages() const { return m_pages; }
+    QLabel *statusLabel() const { return m_statusLabel; }
+    bool isLoggedIn() const { return m_loggedIn; }
+    void setLoggedIn(bool on) { m_loggedIn = on; }
+    int appNum() const { return m_appNum; }
+
+    // The style sheet named by the toolkit's option, else the built-in one.
+    static QString styleSheetFileName(const QString &option);
+    // Short screens get the compact practice page.
+    void applyScreenHeight(int height);
+    void retranslate();
+
+public slots:
+    void initialiseStartup();
+    void initialiseMain();
+    void delayedStartup();
+    void showCopyright();
+    void currentClassChanged();
+    void currentUserChanged(bool needAfterLogin);
+    void on_actionHelpContents_triggered();
+    void on_actionHelpTechnicalSupport_triggered();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // The closing sound's bytes (empty when switched off).
+    virtual QByteArray closingSoundData() const;
+
+private slots:
+    void screenChanged(QScreen *screen);
+
+private:
+    void showFullSize();
+
+    QLabel *m_statusLabel = nullptr;
+    QWidget *m_pages = nullptr;
+    TStylesheetLoader m_styleLoader;
+    bool m_loggedIn = false;
+    bool m_wasMinimized = false;
+    TAppSession m_session;
+    bool m_screenWatched = false;
+    TProgramStartup m_startup;
+    bool m_delayedStartupStarted = false;
+    int m_appNum = 1;
+};

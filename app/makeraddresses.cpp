@@ -1,0 +1,26 @@
+#include "app/makeraddresses.h"
+
+#include "settings/programsettings.h"
+
+#include <QSettings>
+#include <memory>
+
+TMakerAddresses &TMakerAddresses::instance()
+{
+    static TMakerAddresses addresses;
+    return addresses;
+}
+
+void TMakerAddresses::load()
+{
+    std::unique_ptr<QSettings> ini(programSettings()->openSystemIni());
+    if (!ini)
+        return;
+    ini->beginGroup(QStringLiteral("maker"));
+    supportUrl = ini->value(QStringLiteral("support_url"), supportUrl).toString();
+    downloadUrl = ini->value(QStringLiteral("download_url"), downloadUrl).toString();
+    contentUrl = ini->value(QStringLiteral("content_url"), contentUrl).toString();
+    webSite = ini->value(QStringLiteral("web_site"), webSite).toString();
+    helpNamespacePrefix = ini->value(QStringLiteral("help_namespace_prefix"), helpNamespacePrefix).toString();
+    ini->endGroup();
+}

@@ -1,0 +1,1043 @@
+#include "app/startup.h"
+
+#include "app/appsession.h"
+#include "app/base/forms.h"
+#include "app/base/progress.h"
+#include "app/base/resources.h"
+#include "app/base/utilities.h"
+#include "app/base/versioninfo.h"
+#include "app/helpsystem.h"
+#include "app/i18n.h"
+#include "app/makeraddresses.h"
+#include "database/clouddriver.h"
+#include "database/cloudsettings.h"
+#include "database/dbconnections.h"
+#include "database/schemacache.h"
+#include "drills/base/random.h"
+#include "exchange/smallfile.h"
+#include "settings/programsettings.h"
+#include "theory/countries.h"
+#include "theory/scale.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QSqlError>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <unistd.h>
+
+namespace {
+
+const int programDatabaseVersion = 113;
+
+QString trBase(const char *text)
+{
+    return QCoreApplication::translate("TProgramStartupBase", text);
+}
+
+QString trStartup(const char *text)
+{
+    return QCoreApplication::translate("TProgramStartup", text);
+}
+
+void processPending()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
+IStartupSound *g_sound = nullptr;
+
+TStartupLoader tableStep(int phase, int loadSwitch, const char *text, bool stop)
+{
+    TStartupLoader l;
+    l.phase = phase;
+    l.loadSwitch = loadSwitch;
+    l.stepText = text;
+    l.stopOnFailure = stop;
+    return l;
+}
+
+QVector<TStartupLoader> makeLoaders()
+{
+    QVector<TStartupLoader> t;
+    // phase one: reference tables
+    t << tableStep(1, 0, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading MIDI Drums"), false)
+      << tableStep(1, 0, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading MIDI Instruments"), false)
+      << tableStep(1, lsTimeSignatures, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading TimeSig"), true)
+      << tableStep(1, lsRhythmStyles, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Rhythm Styles"), false)
+      << tableStep(1, lsRhythmFragments, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Rhythm"), false);
+    TStartupLoader melody = tableStep(1, lsMelody, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody"), false);
+    melody.kind = TStartupLoader::ErrorLines;
+    TStartupLoader interval = tableStep(1, lsMelodyIntervals,
+                                        QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody Interval"), false);
+    interval.kind = TStartupLoader::ErrorText;
+    t << melody << interval
+      << tableStep(1, lsInstruments, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Instruments"), false)
+      << tableStep(1, lsOrnaments, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Ornaments"), false)
+      << tableStep(1, lsPolyRhythms, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Poly Rhythms"), false)
+      << tableStep(1, lsSymbols, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Symbols"), false)
+      << tableStep(1, lsSolfege, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Solfege"), false)
+      << tableStep(1, lsDrumStyles, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Drum Styles"), false)
+      << tableStep(1, lsGuitarSymbols, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Guitar Symbols"), false)
+      << tableStep(1, lsDrumSticking, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Drum Sticking"), false)
+      << tableStep(1, lsSongForms, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Song Forms"), false);
+    TStartupLoader harmony = tableStep(1, lsHarmony, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Harmony"), false);
+    harmony.kind = TStartupLoader::ErrorLines;
+    t << harmony
+      << tableStep(1, lsCadences, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Cadences"), false)
+      << tableStep(1, lsReports, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Reports"), false)
+      << tableStep(1, lsTimeZones, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Time Zones"), false)
+      << tableStep(1, lsLessons, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Lessons"), false);
+    // phase two: content tables
+    t << tableStep(2, lsChords, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chords"), true)
+      << tableStep(2, lsJazzHarmony, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Jazz Harmony"), false);
+    TStartupLoader scales = tableStep(2, lsScales, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Scales"), true);
+    scales.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        return TScaleList::instance().load(result, c.database);
+    };
+    t << scales
+      << tableStep(2, lsChordScaleRelations,
+                   QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chord Scale Relations"), true)
+      << tableStep(2, lsScaleHomeKeys, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Scale Home Keys"), true)
+      << tableStep(2, lsTerms, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Terms"), true)
+      << tableStep(2, lsConcepts, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Concepts"), true)
+      << tableStep(2, lsTopicManager, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Topic Manager"), true);
+    TStartupLoader syllabi = tableStep(2, lsSyllabi, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Syllabi"), true);
+    syllabi.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        if (!c.session)
+            return true;
+        if (c.session->loadSyllabi(result))
+            return true;
+        const TTaskResult last = c.session->lastError();
+        if (!last.isOk())
+            result = last;
+        return false;
+    };
+    t << syllabi
+      << tableStep(2, lsDateRanges, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Date Ranges"), true)
+      << tableStep(2, lsComposers, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Composers"), true)
+      << tableStep(2, lsContentOptions, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Options"), true)
+      << tableStep(2, lsContentFiles,
+                   QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Files and Extract details"), true)
+      << tableStep(2, lsContentCategories,
+                   QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Categories and Questions"), true)
+      << tableStep(2, lsLtiTasks, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading %1 Tasks"), true);
+    return t;
+}
+
+TStartupLoader *findLoader(const char *stepText)
+{
+    for (TStartupLoader &l : startupLoaders()) {
+        if (qstrcmp(l.stepText, stepText) == 0)
+            return &l;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QVector<TStartupLoader> &startupLoaders()
+{
+    static QVector<TStartupLoader> loaders = makeLoaders();
+    return loaders;
+}
+
+bool setStartupLoader(const char *stepText, std::function<bool(TTaskResult &, const TStartupLoadContext &)> load)
+{
+    TStartupLoader *l = findLoader(stepText);
+    if (!l)
+        return false;
+    l->kind = TStartupLoader::Plain;
+    l->load = std::move(load);
+    return true;
+}
+
+bool setStartupLineLoader(const char *stepText, std::function<QStringList(const TStartupLoadContext &)> lines)
+{
+    TStartupLoader *l = findLoader(stepText);
+    if (!l)
+        return false;
+    l->kind = TStartupLoader::ErrorLines;
+    l->lines = std::move(lines);
+    return true;
+}
+
+bool setStartupTextLoader(const char *stepText, std::function<QString(const TStartupLoadContext &)> text)
+{
+    TStartupLoader *l = findLoader(stepText);
+    if (!l)
+        return false;
+    l->kind = TStartupLoader::ErrorText;
+    l->text = std::move(text);
+    return true;
+}
+
+void setStartupSound(IStartupSound *sound)
+{
+    g_sound = sound;
+}
+
+IStartupSound *startupSound()
+{
+    return g_sound;
+}
+
+// ---------------------------------------------------------------------------
+
+TProgramStartupBase::TProgramStartupBase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvun Software"));
+    for (bool &s : m_switches)
+        s = true;
+    registerSearchPaths();
+    // the fonts and pictures compiled into the program
+    if (!QDir::searchPaths(QStringLiteral("fonts")).contains(QStringLiteral(":/fonts")))
+        QDir::addSearchPath(QStringLiteral("fonts"), QStringLiteral(":/fonts"));
+    if (!QDir::searchPaths(QStringLiteral("images")).contains(QStringLiteral(":/images")))
+        QDir::addSearchPath(QStringLiteral("images"), QStringLiteral(":/images"));
+}
+
+TProgramStartupBase::~TProgramStartupBase()
+{
+    TProgramVersionInfo::releaseInstance();
+}
+
+bool TProgramStartupBase::platformCheck(QWidget *, TTaskResult &)
+{
+    return true;
+}
+
+bool TProgramStartupBase::loadLanguageSupport(const QSqlDatabase &, TTaskResult &)
+{
+    return true;
+}
+
+bool TProgramStartupBase::loadAdminManager(const QSqlDatabase &, TTaskResult &)
+{
+    return true;
+}
+
+bool TProgramStartupBase::startSoundLoading(TTaskResult &)
+{
+    return true;
+}
+
+bool TProgramStartupBase::waitSoundLoading(TTaskResult &)
+{
+    return true;
+}
+
+void TProgramStartupBase::readCommandLine() {}
+
+void TProgramStartupBase::setLanguage() {}
+
+// ---------------------------------------------------------------------------
+
+TProgramStartup::TProgramStartup()
+{
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+TProgramStartup::~TProgramStartup()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    THelpSystem::deleteInstance();
+    Ti18nSystem::deleteInstance();
+    m_soundLoading.waitForFinished();
+    delete m_soundResult;
+    m_soundResult = nullptr;
+}
+
+QString TProgramStartup::firebirdTempFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString folder = base + QStringLiteral("/selvane-") + QString::number(uint(getuid()));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return shortPathName(folder);
+}
+
+bool TProgramStartup::run()
+{
+    const QByteArray temp = QFile::encodeName(firebirdTempFolder());
+    qputenv("FIREBIRD_TMP", temp);
+    qputenv("FIREBIRD_LOCK", temp);
+
+    static const QString splashName = QStringLiteral("splash_cloud");
+    QPixmap picture;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal scale = screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
+    const QString hiRes = QStringLiteral(":/images/") + splashName + QStringLiteral("@2x.png");
+    if (scale >= 2 && QFile::exists(hiRes) && picture.load(hiRes))
+        picture.setDevicePixelRatio(1);
+    if (picture.isNull())
+        picture.load(QStringLiteral(":/images/") + splashName + QStringLiteral(".png"));
+    m_splash = new QSplashScreen(picture);
+    m_splash->show();
+    m_splash->activateWindow();
+    m_splash->raise();
+    processPending();
+
+    if (qApp)
+        qApp->removeEventFilter(this);
+
+    bool ok = false;
+    try {
+        ok = runSteps();
+    } catch (...) {
+        showErrorBox(m_splash, trStartup("Data load exception"),
+                     trStartup("An exception has occurred during step '%1'.").arg(stepName), true);
+        ok = false;
+    }
+
+    m_splash->close();
+    m_splash->deleteLater();
+    m_splash = nullptr;
+    QCoreApplication::processEvents();
+    return ok;
+}
+
+bool TProgramStartup::runSteps()
+{
+    TTaskResult result;
+    stepTimer.start();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTime t = now.time();
+    seedRandom(quint32(t.msec() + 1000 * (t.second() + 60 * t.minute() + 3600 * t.hour() + 86400 * now.date().day())));
+
+    if (!platformCheck(m_splash, result)) {
+        // the check has shown its own box; a result it filled is shown as well
+        if (!result.isOk())
+            stepProblem(result);
+        return false;
+    }
+
+    beginStep(trBase("Loading Fonts"));
+    if (!loadFonts(result)) {
+        stepProblem(result);
+        return false;
+    }
+
+    beginStep(trBase("Loading Settings"));
+    programSettings()->loadFromIni();
+    readCommandLine();
+
+    QSqlDatabase mainDb, localDb;
+    if (!connectDatabases(mainDb, localDb)) {
+        stepProblem(TTaskResult());
+        return false;
+    }
+
+    beginStep(trBase("Reading Database Settings"));
+    if (!programSettings()->loadFromDatabase(result, mainDb)) {
+        stepProblem(result);
+        return false;
+    }
+
+    setLanguage();
+
+    beginStep(trBase("Loading Countries"));
+    if (!TCountryList::instance().load(result, localDb)) {
+        stepProblem(result);
+        return false;
+    }
+
+    if (programSettings()->fluidsynth_load_fonts && !startSoundLoading(result)) {
+        stepProblem(result);
+        return false;
+    }
+
+    if (!loadLanguageSupport(localDb, result)) {
+        stepProblem(result);
+        return false;
+    }
+    return true;
+}
+
+void TProgramStartup::beginStep(const QString &text)
+{
+    stepMessage(text);
+    stepName = text;
+}
+
+void TProgramStartup::stepMessage(const QString &text)
+{
+    if (m_splash) {
+        m_splash->showMessage(text, Qt::AlignBottom | Qt::AlignLeft, Qt::white);
+        processPending();
+    } else if (m_progressForm) {
+        m_progressForm->setProgressMessage(text);
+    }
+}
+
+void TProgramStartup::stepProblem(const TTaskResult &result)
+{
+    QWidget *parent = m_splash ? static_cast<QWidget *>(m_splash)
+                               : static_cast<QWidget *>(m_progressForm.data());
+    showErrorBox(parent, stepName, trStartup("A problem has occurred during step '%1'.").arg(stepName), result, true);
+}
+
+bool TProgramStartup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::FileOpen) {
+        if (acceptLaunchUrl(static_cast<QFileOpenEvent *>(event)->url()))
+            return true;
+    }
+    return TProgramStartupBase::eventFilter(watched, event);
+}
+
+bool TProgramStartup::acceptLaunchUrl(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    TProgramSettings *settings = programSettings();
+    QString program = settings->programNameLower;
+    if (program.isEmpty())
+        program = QStringLiteral("selvane");
+    if (url.scheme() != program)
+        return false;
+    const QString host = url.host().toLower();
+    if (host.isEmpty())
+        return false;
+    // Only the services the program knows may receive the token.
+    QStringList hosts;
+    for (const QString &entry : TCloudSettings::instance().serviceHosts)
+        hosts << QUrl(QStringLiteral("https:") + entry).host().toLower();
+    if (!settings->cloudHost.isEmpty())
+        hosts << QUrl(cloudHostToUrl(settings->cloudHost)).host().toLower();
+    if (!hosts.contains(host))
+        return false;
+    const QUrlQuery query(url);
+    if (!query.hasQueryItem(QStringLiteral("token")))
+        return false;
+    launchToken = query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
+    launchedFromLink = true;
+    settings->databaseCloud = true;
+    QUrl https(url);
+    https.setScheme(QStringLiteral("https"));
+    https.setQuery(QString());
+    launchUrl = https.toString();
+    return true;
+}
+
+void TProgramStartup::readCommandLine()
+{
+    const QStringList arguments = m_argumentsSet ? m_arguments : QCoreApplication::arguments();
+    for (const QString &argument : arguments) {
+        if (acceptLaunchUrl(QUrl(argument, QUrl::TolerantMode)))
+            break;
+    }
+}
+
+void TProgramStartup::setLanguage()
+{
+    beginStep(trStartup("Set Language"));
+    TProgramSettings *settings = programSettings();
+    Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, true, settings->programName);
+}
+
+bool TProgramStartup::loadFonts(TTaskResult &result)
+{
+    static const char *const fonts[] = {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf", "OpenSans-BoldItalic.ttf",
+                                        "OpenSans-Italic.ttf"};
+    for (const char *font : fonts) {
+        const QString prefixed = m_fontPrefix + QLatin1String(font);
+        QString path = resolveSearchPath(prefixed);
+        if (path.isEmpty())
+            path = QFileInfo(prefixed).absoluteFilePath();
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            result.set(trStartup("Unable to load font %1").arg(path), TTaskResult::etGeneralError);
+            return false;
+        }
+    }
+    QFont font(QStringLiteral("Open Sans"));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    QApplication::setFont(font);
+    if (!QFontInfo(QFont(QStringLiteral("Open Sans Light"))).exactMatch())
+        QFont::insertSubstitution(QStringLiteral("Open Sans Light"), QStringLiteral("Open Sans"));
+    return true;
+}
+
+bool TProgramStartup::mediaDecoderAvailable() const
+{
+    return avformat_version() > 0 && avcodec_find_decoder(AV_CODEC_ID_MP3) != nullptr
+           && avcodec_find_decoder(AV_CODEC_ID_AAC) != nullptr;
+}
+
+bool TProgramStartup::platformCheck(QWidget *parent, TTaskResult &)
+{
+    if (mediaDecoderAvailable())
+        return true;
+    const QString message =
+        trBase("The media decoding libraries must be installed in order to use %1.\n\n"
+               "Please visit <a href=\"%2\">Korvun Software Support</a> for assistance.")
+            .arg(programSettings()->programName, TMakerAddresses::instance().supportUrl.toHtmlEscaped());
+    showErrorBox(parent, trBase("Media decoder not available"), message, true);
+    return false;
+}
+
+bool TProgramStartup::loadLanguageSupport(const QSqlDatabase &database, TTaskResult &result)
+{
+    beginStep(trStartup("Loading Language Support"));
+    if (Ti18nSystem::instance()->loadLanguages(database, programSettings()->appNum))
+        return true;
+    result.setDatabaseError(trStartup("The languages could not be read."), database.lastError().text());
+    return false;
+}
+
+bool TProgramStartup::loadAdminManager(const QSqlDatabase &, TTaskResult &)
+{
+    // The administration registry joins with the administration pages.
+    beginStep(trStartup("Loading Admin Manager"));
+    return true;
+}
+
+bool TProgramStartup::startSoundLoading(TTaskResult &)
+{
+    delete m_soundResult;
+    m_soundResult = new TTaskResult;
+    beginStep(trStartup("Loading Sounds"));
+    TTaskResult *target = m_soundResult;
+    IStartupSound *sound = g_sound;
+    m_soundLoading = QtConcurrent::run([sound, target]() { return sound ? sound->loadSoundFonts(*target) : true; });
+    return true;
+}
+
+bool TProgramStartup::waitSoundLoading(TTaskResult &result)
+{
+    beginStep(trStartup("Loading Sounds"));
+    if (m_soundLoading.isCanceled() && !m_soundResult)
+        return true;   // never started
+    m_soundLoading.waitForFinished();
+    if (m_soundResult) {
+        result.set(m_soundResult->message(), m_soundResult->errorType(), m_soundResult->details());
+        delete m_soundResult;
+        m_soundResult = nullptr;
+    }
+    return m_soundLoading.resultCount() > 0 ? m_soundLoading.result() : true;
+}
+
+// ---------------------------------------------------------------------------
+// Connections
+
+bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &localDb)
+{
+    TProgramSettings *settings = programSettings();
+    TTaskResult result;
+    QString name = TDatabase::mainConnectionName();
+    if (settings->databaseCloud) {
+        m_localIsMain = true;
+    } else if (settings->databaseRemote) {
+        beginStep(QStringLiteral("Connecting to network database"));
+        if (connectNetworkDatabase(result, TDatabase::mainConnectionName(), mainDb)) {
+            name = TDatabase::localConnectionName();
+        } else {
+            if (!askUseLocalDatabase(result))
+                return false;
+            result.clear();
+            m_localIsMain = true;
+        }
+    }
+    if (!connectLocalDatabase(result, name, localDb)) {
+        showErrorBox(m_splash, trStartup("Local Database Error"), QString(), result, true);
+        return false;
+    }
+    if (name == TDatabase::mainConnectionName())
+        mainDb = localDb;
+    beginStep(QStringLiteral("Loading Database Schema"));
+    if (localDb.connectionName() != mainDb.connectionName())
+        TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
+    return true;
+}
+
+bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &localDb)
+{
+    TProgramSettings *settings = programSettings();
+    const QString path = QDir::toNativeSeparators(settings->localDatabasePath());
+    localDb = TDatabase::addFirebirdConnection(connectionName, TDatabase::localServerHost(), path, QString(),
+                                               QString());
+    if (!QFileInfo::exists(path)) {
+        beginStep(QStringLiteral("Extracting database"));
+        if (!TDatabase::extractResourceDatabase(result, localDb.databaseName())) {
+            result.addContext(trStartup("Extract local database failed."));
+            return false;
+        }
+        if (settings->programRunOnce) {
+            settings->programRunOnce = false;
+            settings->saveToIni();
+        }
+    }
+    if (!settings->programRunOnce && settings->databaseCloud && QFileInfo::exists(settings->iniFileAbsolutePath()))
+        settings->saveCloudSettings(false);
+
+    beginStep(QStringLiteral("Connecting to local database"));
+    if (!localDb.open()) {
+        const QSqlError error = localDb.lastError();
+        result.setDatabaseError(QStringLiteral("%1 (code %2)").arg(error.text(), error.nativeErrorCode()));
+        return false;
+    }
+    int version = 0, contentVersion = 0;
+    if (!TDatabase::readVersions(result, localDb, version, contentVersion)) {
+        result.addContext(trStartup("Cannot get local database version."));
+        return false;
+    }
+    if (version < programDatabaseVersion) {
+        beginStep(QStringLiteral("Upgrading local database"));
+        QString error;
+        if (m_splash) {
+            auto *form = new TProgressForm(m_splash, trStartup("Database upgrade in progress"), true,
+                                           TProgressForm::animHourglass);
+            form->show();
+            processPending();
+            error = TDatabase::upgradeDatabase(localDb, version, programDatabaseVersion, contentVersion, 0, form);
+            processPending();
+            form->close();
+            form->deleteLater();
+        } else {
+            error = TDatabase::upgradeDatabase(localDb, version, programDatabaseVersion, contentVersion, 0,
+                                               currentProgressForm());
+        }
+        if (!error.isEmpty()) {
+            result.setDatabaseError(trStartup("Local database upgrade failed."), error);
+            return false;
+        }
+        if (!TDatabase::readVersions(result, localDb, version, contentVersion)) {
+            result.addContext(trStartup("Cannot get local database version after upgrade."));
+            return false;
+        }
+    }
+    if (version <= programDatabaseVersion) {
+        settings->localDatabaseVersion = version;
+        settings->localContentVersion = contentVersion;
+        return true;
+    }
+    result.setDatabaseError(trStartup("Your local database is a later version than this version of the software "
+                                      "supports.")
+                            + QStringLiteral("\n\n")
+                            + trStartup("Please download a software update for %1 from:").arg(settings->programName)
+                            + QStringLiteral("\n\n") + TMakerAddresses::instance().supportUrl);
+    return false;
+}
+
+bool TProgramStartup::connectNetworkDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &db)
+{
+    TProgramSettings *settings = programSettings();
+    db = TDatabase::addFirebirdConnectionPort(connectionName, settings->databaseServer, settings->databaseName,
+                                              settings->databaseLoginName, settings->databasePassword,
+                                              settings->databasePort);
+    if (!db.open()) {
+        result.setDatabaseError(trStartup("Connect to network database has failed."), db.lastError().text());
+        return false;
+    }
+    int version = 0, contentVersion = 0;
+    if (!TDatabase::readVersions(result, db, version, contentVersion)) {
+        result.addContext(trStartup("Getting the network database version has failed."));
+        return false;
+    }
+    const QString support = TMakerAddresses::instance().supportUrl;
+    if (version == programDatabaseVersion) {
+        settings->adviseContactInstructor = true;
+        return true;
+    }
+    if (version > programDatabaseVersion) {
+        result.setDatabaseError(
+            trStartup("Your network database is a later version than this version of the software supports.")
+            + QStringLiteral("\n\n")
+            + trStartup("Please download a software update for %1 from:").arg(settings->programName)
+            + QStringLiteral("\n\n") + support);
+    } else {
+        result.setDatabaseError(
+            trStartup("Your network database needs to be upgraded to suit this version of %1.")
+                .arg(settings->programName)
+            + QStringLiteral("\n\n")
+            + trStartup("Your system administrator will need to download the dbUpgrade utility for your server "
+                        "from:")
+            + QStringLiteral("\n\n") + support);
+    }
+    return false;
+}
+
+bool TProgramStartup::askUseLocalDatabase(const TTaskResult &result)
+{
+    TMessageBox box(QMessageBox::Critical, trStartup("Network Database Error"),
+                    trStartup("%1 can't connect to your network database.  Do you wish to use the local database "
+                              "on this computer?")
+                        .arg(programSettings()->programName),
+                    QMessageBox::Yes | QMessageBox::No, m_splash);
+    box.setDefaultButton(QMessageBox::No);
+    box.setDetailedText(result.text());
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = box.exec();
+    QGuiApplication::restoreOverrideCursor();
+    return answer == QMessageBox::Yes;
+}
+
+bool TProgramStartup::connectLocalOrNetwork(QSqlDatabase &mainDb, QSqlDatabase &localDb, QWidget *parent,
+                                            bool reconnect)
+{
+    TProgramSettings *settings = programSettings();
+    TTaskResult result;
+    QString name = TDatabase::mainConnectionName();
+    if (!settings->databaseCloud && settings->databaseRemote) {
+        if (connectNetworkDatabase(result, TDatabase::mainConnectionName(), mainDb)) {
+            name = TDatabase::localConnectionName();
+        } else {
+            showErrorBox(parent, trStartup("Network Database Error"),
+                         reconnect ? trStartup("We couldn't reconnect to the network database!")
+                                   : trStartup("We couldn't connect to the network database using the information "
+                                               "specified.  Please check your settings."),
+                         result, false);
+            return false;
+        }
+    }
+    if (!connectLocalDatabase(result, name, localDb)) {
+        showErrorBox(parent, trStartup("Local Database Error"),
+                     reconnect ? trStartup("We couldn't reconnect to the local database!")
+                               : trStartup("We couldn't connect to the local database!"),
+                     result, true);
+        return false;
+    }
+    if (name == TDatabase::mainConnectionName())
+        mainDb = localDb;
+    return true;
+}
+
+bool TProgramStartup::connectWithSettings(QSqlDatabase &mainDb, QSqlDatabase &localDb, QWidget *parent)
+{
+    return connectLocalOrNetwork(mainDb, localDb, parent, false);
+}
+
+bool TProgramStartup::reconnectDatabases(QSqlDatabase &mainDb, QSqlDatabase &localDb, QWidget *parent)
+{
+    return connectLocalOrNetwork(mainDb, localDb, parent, true);
+}
+
+// ---------------------------------------------------------------------------
+// Data load after login
+
+bool TProgramStartup::runTableStep(const TStartupLoader &loader, const TStartupLoadContext &context,
+                                   TTaskResult &result)
+{
+    if (loader.loadSwitch && !loadSwitch(loader.loadSwitch))
+        return true;
+    beginStep(trBase(loader.stepText));
+    result.clear();
+    switch (loader.kind) {
+    case TStartupLoader::Plain:
+        if (loader.load && !loader.load(result, context)) {
+            if (result.isOk())
+                result.set(trStartup("The data could not be read."), TTaskResult::etGeneralError);
+            stepProblem(result);
+            return !loader.stopOnFailure;
+        }
+        return true;
+    case TStartupLoader::ErrorLines: {
+        const QStringList lines = loader.lines ? loader.lines(context) : QStringList();
+        if (!lines.isEmpty()) {
+            const bool melody = loader.loadSwitch == lsMelody;
+            result.set((melody ? trStartup("Melody data error:") : trStartup("Harmony data error:"))
+                           + QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
+                       TTaskResult::etGeneralError);
+            stepProblem(result);
+        }
+        return true;
+    }
+    case TStartupLoader::ErrorText: {
+        const QString text = loader.text ? loader.text(context) : QString();
+        if (!text.isEmpty()) {
+            result.set(trStartup("Melody interval error: ") + text, TTaskResult::etGeneralError);
+            stepProblem(result);
+        }
+        return true;
+    }
+    }
+    return true;
+}
+
+bool TProgramStartup::loadReferenceData(const QSqlDatabase &database)
+{
+    TTaskResult result;
+    if (!loadAdminManager(database, result)) {
+        stepProblem(result);
+        return false;
+    }
+    TStartupLoadContext context;
+    context.database = database;
+    for (const TStartupLoader &loader : startupLoaders()) {
+        if (loader.phase == 1 && !runTableStep(loader, context, result))
+            return false;
+    }
+    return true;
+}
+
+bool TProgramStartup::loadContentData(TAppSession *session, const QSqlDatabase &mainDatabase)
+{
+    TTaskResult result;
+    TStartupLoadContext context;
+    context.session = session;
+    context.database = mainDatabase;
+    const TProgramSettings *settings = programSettings();
+    for (const TStartupLoader &loader : startupLoaders()) {
+        if (loader.phase != 2)
+            continue;
+        if (loader.loadSwitch == lsJazzHarmony && !loadSwitch(lsChords))
+            continue;
+        if (loader.loadSwitch == lsTopicManager) {
+            // the text shows even when the topics are not loaded
+            if (!loadSwitch(lsTopicManager)) {
+                beginStep(trBase(loader.stepText));
+                continue;
+            }
+            if (!runTableStep(loader, context, result))
+                return false;
+            topicsLoaded = true;
+            continue;
+        }
+        if (loader.loadSwitch == lsLtiTasks) {
+            if (!loadSwitch(lsLtiTasks))
+                continue;
+            beginStep(trBase(loader.stepText).arg(settings->ltiLaunch.lmsName()));
+            result.clear();
+            if (loader.load && !loader.load(result, context)) {
+                stepProblem(result);
+                return false;
+            }
+            continue;
+        }
+        if (!runTableStep(loader, context, result))
+            return false;
+    }
+    if (settings->fluidsynth_load_fonts && !waitSoundLoading(result)) {
+        stepProblem(result);
+        return false;
+    }
+    return true;
+}
+
+bool TProgramStartup::loadSessionData(TAppSession *session, QWidget *parent)
+{
+    const TProgramSettings *settings = programSettings();
+    bool ok = false;
+    try {
+        TLongRunningTask task(true, parent, settings->programName, true, progressAnimationFor(settings->databaseCloud),
+                              500);
+        m_progressForm = currentProgressForm();
+        stepTimer.restart();
+        if (!settings->ltiLaunched)
+            setLoadSwitch(lsLtiTasks, false);
+        const QSqlDatabase &local = session->localDatabase();
+        const QSqlDatabase &main = session->mainDatabase();
+        const QSqlDatabase &reference = local.isOpen() ? local : main;
+        ok = loadReferenceData(reference);
+        if (ok)
+            ok = loadContentData(session, main);
+        m_progressForm = nullptr;
+    } catch (...) {
+        m_progressForm = nullptr;
+        showErrorBox(parent, trStartup("Data load exception"),
+                     trStartup("An exception has occurred during step '%1'.").arg(stepName), true);
+        ok = false;
+    }
+    return ok;
+}
+
+void TProgramStartup::releaseStartupData(TAppSession *)
+{
+    Ti18nSystem::instance()->refreshLanguageNames();
+    TScaleList::instance().clear();
+}
+
+// ---------------------------------------------------------------------------
+// Cloud session
+
+bool connectCloudDatabase(QSqlDatabase &db, QWidget *parent, const QString &connectionName, const QString &school,
+                          const QString &login, const QString &password, QObject *store)
+{
+    TProgramSettings *settings = programSettings();
+    settings->adviseContactInstructor = true;
+    db = TDatabase::addCloudConnection(connectionName, school, login, password, settings->appNum,
+                                       settings->cloudV2UseSSL, settings->cloudHost);
+    return openCloudSession(db, parent, store);
+}
+
+bool connectCloudDatabaseWithToken(QSqlDatabase &db, QWidget *parent, const QString &connectionName,
+                                   const QString &url, const QString &token, QObject *store)
+{
+    TProgramSettings *settings = programSettings();
+    settings->adviseContactInstructor = true;
+    db = TDatabase::addCloudTokenConnection(connectionName, url, token, settings->appNum, settings->cloudV2UseSSL);
+    return openCloudSession(db, parent, store);
+}
+
+namespace {
+
+QString versionMessage(bool cloudTooOld, const QString &program, const QString &schoolValue)
+{
+    const QString download = TMakerAddresses::instance().downloadUrl;
+    // the school value comes from the server: encoded in the address, escaped in the text
+    const QString href = (download + QStringLiteral("?schoolcode=")
+                          + QString::fromLatin1(QUrl::toPercentEncoding(schoolValue)))
+                             .toHtmlEscaped();
+    const QString shown = download.toHtmlEscaped();
+    QString body;
+    if (cloudTooOld)
+        body = trStartup("You have a later version of %1 than your cloud service supports.<p>Your cloud service "
+                         "needs to be upgraded to suit this version of %1 (%2).<p>Download the correct version of "
+                         "%1 for your cloud service from <a href=\"%3\">%4</a>.<p>")
+                   .arg(program.toHtmlEscaped(), TProgramVersionInfo::instance()->versionText().toHtmlEscaped(),
+                        href, shown);
+    else
+        body = trStartup("Your cloud service requires a later version of %1.<p>Download the correct version of %1 "
+                         "for your cloud service from <a href=\"%2\">%3</a>.<p>")
+                   .arg(program.toHtmlEscaped(), href, shown);
+    return QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
+}
+
+} // namespace
+
+bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store)
+{
+    Q_UNUSED(store)
+    TProgramSettings *settings = programSettings();
+    settings->applyProxy();
+    const QString program = settings->programName;
+    const QString title = trStartup("Cloud service not available");
+    TTaskResult result;
+    TCloudLoginData login;
+    auto *driver = qobject_cast<THttpIBase::Driver *>(db.driver());
+    if (driver) {
+        db.open();
+        const TTaskResult last = driver->lastTaskResult();
+        result.set(last.message(), last.errorType(), last.details());
+        if (result.isOk() && !db.isOpen())
+            result.set(db.lastError().text(), TTaskResult::etSqlErrorConnection);
+        driver->loginData(login);
+    } else {
+        result.set(trStartup("No database driver for cloud connection."), TTaskResult::etSqlErrorConnection);
+    }
+
+    if (result.isOk()) {
+        const QString serviceError = trStartup("Cloud Service Error");
+        int version = 0, contentVersion = 0;
+        if (!TDatabase::readVersions(result, db, version, contentVersion)) {
+            showErrorBox(parent, serviceError, trStartup("Cannot get cloud service version."), result, true);
+            return false;
+        }
+        if (version < programDatabaseVersion) {
+            showErrorBox(parent, serviceError, versionMessage(true, program, login.schoolCode), false);
+            return false;
+        }
+        if (version > programDatabaseVersion) {
+            showErrorBox(parent, serviceError, versionMessage(false, program, login.schoolCode), false);
+            return false;
+        }
+        settings->setCloudSession(login);
+        if (contentVersion < settings->localContentVersion) {
+            TTaskResult detail;
+            showErrorBox(parent, serviceError,
+                         trStartup("Cloud content version %1, precedes local content version %2.")
+                             .arg(contentVersion)
+                             .arg(settings->localContentVersion),
+                         detail, true);
+            return false;
+        }
+        if (contentVersion > settings->localContentVersion) {
+            // Content updates come with the update service of the exchange library.
+            TTaskResult detail(trStartup("An error has occurred while updating content."),
+                               TTaskResult::etGeneralError,
+                               trStartup("Content updates are not available in this version of %1.").arg(program));
+            showErrorBox(parent, serviceError, trStartup("An error has occurred while updating content."), detail,
+                         true);
+            return false;
+        }
+        if (settings->noCloudSessionData()) {
+            QByteArray bytes;
+            TTaskResult fetch;
+            const QString url = TMakerAddresses::instance().contentUrl + QStringLiteral("browser_content.json");
+            if (!getSmallFile(fetch, parent, trStartup("Checking browser content"), url, bytes)
+                || !settings->parseBrowserContent(fetch, bytes)) {
+                showErrorBox(parent, serviceError, trStartup("An error has occurred while fetching browser content."),
+                             fetch, true);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    settings->cloudHost.clear();
+    settings->saveCloudSettings(false);
+    if (result.message().isEmpty())
+        result.set(trStartup("Error type %1 received without error message.").arg(int(result.errorType())),
+                   TTaskResult::etGeneralError);
+    const QString school = settings->cloudSchool;
+    QString message = result.message();
+    switch (result.errorType()) {
+    case TTaskResult::etUserCancelled:
+    case TTaskResult::etNetworkKilled:
+        showErrorBox(parent, title, message, false);
+        break;
+    case TTaskResult::etNetworkError:
+        message = trStartup("%1 couldn't connect to your Cloud service, please check the following items and try "
+                            "again later:")
+                      .arg(program)
+                  + QStringLiteral("\n\n") + trStartup("- internet connection is working correctly in your browser,")
+                  + QStringLiteral("\n")
+                  + trStartup("- firewall or parental controls are allowing %1 access to the internet,").arg(program)
+                  + QStringLiteral("\n")
+                  + trStartup("- proxy server configuration (generally only on school networks).");
+        showErrorBox(parent, title, message, result, false);
+        break;
+    case TTaskResult::etInvalidSchoolCode:
+    case TTaskResult::etLoginFailed:
+        showErrorBox(parent, trStartup("Login"), trStartup("Your school code, user name or password are incorrect!"),
+                     false);
+        break;
+    case TTaskResult::etSchoolDisabled:
+        if (message == QLatin1String("EMPTY"))
+            message = trStartup("School code %1 is disabled.").arg(school);
+        showErrorBox(parent, title, message, false);
+        break;
+    case TTaskResult::etProgramDisabled:
+        if (message == QLatin1String("EMPTY"))
+            message = trStartup("Program %1 is disabled for school code %2.").arg(program, school);
+        showErrorBox(parent, title, message, false);
+        break;
+    case TTaskResult::etUserNoProgram:
+        showErrorBox(parent, title, trStartup("You are not authorised for %1.").arg(program), false);
+        break;
+    case TTaskResult::etProgramNoStudents:
+        showErrorBox(parent, title,
+                     QStringLiteral("Student logins disabled at school %1 for program %2.").arg(school, program),
+                     false);
+        break;
+    case TTaskResult::etUserDisabled:
+        showErrorBox(parent, title, trStartup("Your account is disabled."), false);
+        break;
+    case TTaskResult::etUserDisabledCrm:
+        showErrorBox(parent, title, trStartup("Your account has been disabled."), false);
+        break;
+    default:
+        showErrorBox(parent, title,
+                     trStartup("%1 couldn't connect to your Cloud service, please try again later.").arg(program),
+                     result, false);
+        break;
+    }
+    return false;
+}
