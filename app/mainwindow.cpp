@@ -28,7 +28,7 @@ void TKorvunMain::setLoginFunction(LoginFunction login)
     loginFunction() = std::move(login);
 }
 
-TKorvunMain::TKorvunMain(int appNum)
+TKorvunMain::TKorvunMain(int appNum, bool autoStart)
     : QMainWindow(nullptr), IMessageRoutines(this), m_styleLoader(appNum), m_appNum(appNum)
 {
     setObjectName(QStringLiteral("korvunMain"));
@@ -61,7 +61,8 @@ TKorvunMain::TKorvunMain(int appNum)
     connect(&m_session, SIGNAL(currentUserChanged(bool)), this, SLOT(currentUserChanged(bool)));
 
     m_styleLoader.setFileName(styleSheetFileName(qApp->styleSheet()));
-    QTimer::singleShot(10, this, &TKorvunMain::initialiseStartup);
+    if (autoStart)
+        QTimer::singleShot(10, this, &TKorvunMain::initialiseStartup);
 }
 
 TKorvunMain::~TKorvunMain()

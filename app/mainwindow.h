@@ -19,7 +19,8 @@ class TKorvunMain : public QMainWindow, public IMessageRoutines
 {
     Q_OBJECT
 public:
-    explicit TKorvunMain(int appNum = 1);
+    // autoStart false leaves the start-up chain to the caller (tests).
+    explicit TKorvunMain(int appNum = 1, bool autoStart = true);
     ~TKorvunMain() override;
 
     // The login seam: the login dialogs plug in here (tests too). Without one

@@ -1,0 +1,137 @@
+#include "app/stylesheet.h"
+#include "resources/resources.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestStylesheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initProgramResources(); }
+
+    void variableBlock_data()
+    {
+        QTest::addColumn<int>("application");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("96 dpi") << 1 << 96 << 1.0 << QStringList{"$dpi: 96px;", "$fontscale: 100/100;", "$dpr: 1;",
+                                                                 "$app: selvane;", "$platform: linux;"}
+                                << QStringList{};
+        QTest::newRow("144 dpi") << 2 << 144 << 2.0
+                                 << QStringList{"$dpi: 144px;", "$fontscale: 150/100;", "$dpr: 2;", "$app: vellomir;"}
+                                 << QStringList{};
+        QTest::newRow("ratio 1.5, application 3") << 3 << 96 << 1.5 << QStringList{"$dpr: 1.5;"}
+                                                  << QStringList{"$app"};
+    }
+
+    void variableBlock()
+    {
+        QFETCH(int, application);
+        QFETCH(int, dpi);
+        QFETCH(double, dpr);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const QString block = QString::fromLatin1(
+            TStylesheetLoader::variableBlock(application, dpi, dpr, QSize(80, 30), 6));
+        const QStringList lines = block.split(QLatin1Char('\n'));
+        for (const QString &line : present)
+            QVERIFY2(lines.contains(line), qPrintable(block));
+        for (const QString &text : absent)
+            QVERIFY2(!block.contains(text), qPrintable(block));
+        QVERIFY(lines.contains(QStringLiteral("$min_button_width: 80px;")));
+        QVERIFY(lines.contains(QStringLiteral("$button_padding: 6px;")));
+    }
+
+    void compile_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("contains");
+        QTest::newRow("variables") << QByteArray("$c: #123456;\nQLabel { color: $c; }") << true
+                                   << QByteArray("color: #123456");
+        QTest::newRow("@error stays silent")
+            << QByteArray("@error \"stop\";\n@warn \"w\";\n@debug \"d\";\nQWidget { margin: 1px; }") << true
+            << QByteArray("margin: 1px");
+        QTest::newRow("syntax error") << QByteArray("QWidget { color: red; ") << false << QByteArray();
+    }
+
+    void compile()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, contains);
+        QByteArray bytes = source;
+        QCOMPARE(compileScss(bytes), ok);
+        if (ok)
+            QVERIFY2(bytes.contains(contains), bytes.constData());
+        else
+            QCOMPARE(bytes, source);
+    }
+
+    void builtInSheetApplies()
+    {
+        TStylesheetLoader loader(1);
+        loader.setFileName(QStringLiteral(":/styles/common_main.css"));
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("heading1")));
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("Open Sans")));
+    }
+
+    void errorKeepsThePreviousSheet()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.css"));
+        write(path, "QLabel { color: red; }");
+        TStylesheetLoader loader(1);
+        loader.setFileName(path);
+        const QString good = qApp->styleSheet();
+        QVERIFY(good.contains(QLatin1String("color: red")));
+        write(path, "QLabel { color: ");
+        QVERIFY(!loader.reload());
+        QCOMPARE(qApp->styleSheet(), good);
+        // a missing file compiles the variables alone: an empty sheet
+        loader.setFileName(dir.filePath(QStringLiteral("missing.css")));
+        QVERIFY(qApp->styleSheet().trimmed().isEmpty());
+    }
+
+    void savesAreDebounced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("live.css"));
+        write(path, "QLabel { color: red; }");
+        TStylesheetLoader loader(1);
+        loader.setFileName(path);
+        QCOMPARE(loader.watchedFiles(), QStringList{path});
+        const int before = loader.reloadCount();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 3; ++i) {
+            write(path, QByteArray("QLabel { color: blue; margin: ") + QByteArray::number(i) + "px; }");
+            QTest::qWait(60);
+        }
+        QVERIFY(clock.elapsed() < 400);
+        QTest::qWait(300);
+        QCOMPARE(loader.reloadCount(), before);   // still waiting for the pause
+        QTRY_COMPARE_WITH_TIMEOUT(loader.reloadCount(), before + 1, 2000);
+        QTest::qWait(700);
+        QCOMPARE(loader.reloadCount(), before + 1);
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("margin: 2px")));
+    }
+
+private:
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+};
+
+QTEST_MAIN(TestStylesheet)
+#include "tst_stylesheet.moc"
