@@ -1,0 +1,1078 @@
+#include "sound/midi/smf.h"
+
+#include "sound/core/meter.h"
+#include "sound/midi/midimessages.h"
+#include "sound/midi/soundsettings.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const int kMaxChunk = 1000000;
+
+int clampInt(qint64 v, int lo, int hi)
+{
+    return int(qBound<qint64>(lo, v, hi));
+}
+
+int positiveModulo(int a, int b)
+{
+    if (b <= 0)
+        return 0;
+    const int m = a % b;
+    return m < 0 ? m + b : m;
+}
+
+bool isNote(const TMidiEvent &e)
+{
+    return e.type == metNoteOn || e.type == metNoteOff;
+}
+
+// Reads bytes of one chunk's data; every read past the end gives 0 and stops.
+class TChunkReader
+{
+public:
+    explicit TChunkReader(const QByteArray &data) : m_data(data) {}
+    bool atEnd() const { return m_pos >= m_data.size(); }
+    int peek() const { return atEnd() ? -1 : uchar(m_data[m_pos]); }
+    int byte() { return atEnd() ? -1 : uchar(m_data[m_pos++]); }
+    quint32 variable()
+    {
+        quint32 value = 0;
+        while (!atEnd()) {
+            const int b = byte();
+            if (value < 0x0FFFFFFF)
+                value = (value << 7) | quint32(b & 0x7F);
+            if (!(b & 0x80))
+                break;
+        }
+        return qMin<quint32>(value, 0x0FFFFFFF);
+    }
+    QByteArray take(qint64 n)
+    {
+        const int count = int(qBound<qint64>(0, n, m_data.size() - m_pos));
+        const QByteArray part = m_data.mid(m_pos, count);
+        m_pos += count;
+        return part;
+    }
+    void skip(qint64 n) { m_pos = int(qMin<qint64>(m_data.size(), m_pos + qMax<qint64>(0, n))); }
+    void unread() { if (m_pos > 0) --m_pos; }
+
+private:
+    const QByteArray &m_data;
+    int m_pos = 0;
+};
+
+void putVariable(QByteArray &out, quint32 value)
+{
+    value &= 0x0FFFFFFF;
+    unsigned char buf[4];
+    int n = 0;
+    buf[n++] = value & 0x7F;
+    while ((value >>= 7) != 0)
+        buf[n++] = uchar((value & 0x7F) | 0x80);
+    while (n > 0)
+        out.append(char(buf[--n]));
+}
+
+void putBigEndian(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+bool readChunk(QIODevice *device, QByteArray &id, QByteArray &data)
+{
+    const QByteArray head = device->read(8);
+    if (head.size() < 8)
+        return false;
+    id = head.left(4);
+    const quint32 length = (quint32(uchar(head[4])) << 24) | (quint32(uchar(head[5])) << 16)
+                           | (quint32(uchar(head[6])) << 8) | quint32(uchar(head[7]));
+    if (length > quint32(kMaxChunk))
+        return false;
+    data = device->read(qint64(length));     // a short chunk ends where the data ends
+    return true;
+}
+
+bool writeChunk(QIODevice *device, const char *id, const QByteArray &data)
+{
+    if (data.size() > kMaxChunk)
+        return false;
+    QByteArray head(id, 4);
+    putBigEndian(head, quint32(data.size()), 4);
+    return device->write(head) == head.size() && device->write(data) == data.size();
+}
+
+QByteArray timeSigMeta(int timeSig)
+{
+    const TMeter m = meterOf(timeSig);
+    int dd = 2;
+    if (m.beatType == 2)
+        dd = 1;
+    else if (m.beatType == 8)
+        dd = 3;
+    else if (m.beatType == 16)
+        dd = 4;
+    QByteArray b = QByteArray::fromHex("ff5804");
+    b.append(char(m.beatCount)).append(char(dd)).append(char(24)).append(char(8));
+    return b;
+}
+
+QByteArray keyMeta(const TKey &key)
+{
+    QByteArray b = QByteArray::fromHex("ff5902");
+    b.append(char(qint8(key.fifths()))).append(char(key.keyTonality == TTonalityClass::tonMinor ? 1 : 0));
+    return b;
+}
+
+QByteArray tempoMeta(quint32 microseconds)
+{
+    QByteArray b = QByteArray::fromHex("ff5103");
+    putBigEndian(b, qMin<quint32>(microseconds, 0xFFFFFF), 3);
+    return b;
+}
+
+} // namespace
+
+TSMF::TSMF(bool keepSysEx) : keepSysEx(keepSysEx)
+{
+    m_key = TKey::defaultKey();
+    reset();
+}
+
+void TSMF::clear()
+{
+    events.clear();
+}
+
+void TSMF::reset()
+{
+    events.clear();
+    maxBar = 0;
+    barTicks = 0;
+    fromFile = false;
+    pickupStart = pickupTicks = countInTicks = startTicks = leadInTicks = 0;
+    m_key = TKey(TTonalityClass::tonNone, 0, true);
+    m_tempo = 0;
+    m_timeSig = 35;
+    division = 240;
+}
+
+void TSMF::addEvent(int tick, int type, quint32 message, int trackNumber, int bar)
+{
+    TMidiEvent e;
+    e.tick = tick;
+    e.type = type;
+    e.message = message;
+    e.trackNumber = trackNumber;
+    e.bar = bar;
+    events.append(e);
+}
+
+int TSMF::setNotes(const TMidiPlayNoteList &notes, int upbeatTicks)
+{
+    events.clear();
+    pickupStart = countInTicks = startTicks = leadInTicks = 0;
+    pickupTicks = upbeatTicks;
+    return appendNotes(notes, 0, 1, 0);
+}
+
+int TSMF::appendNotes(const TMidiPlayNoteList &notes, int startTick, int trackNumber, int transposition)
+{
+    struct Held
+    {
+        int channel;
+        int note;
+    };
+    QHash<int, Held> held;              // by pitch: name x 16 + octave
+    QList<TMidiPlayNote> pending;       // chord members waiting for a note with a length
+    int t = startTick;
+    int groupEnd = -1;
+    auto noteOff = [&](int channel, int note) {
+        addEvent(t, metNoteOff, midiNoteOn(channel, qBound(0, note, 127), 0), trackNumber);
+    };
+    auto tupletCorrection = [&](const TMidiPlayNote &n) {
+        if (!n.isTuplet())
+            return;
+        if ((n.tupletPosition == TDuration::npStart || n.tupletPosition == TDuration::npMiddle)
+            && (n.duration == 4 || n.duration == 8 || n.duration == 16))
+            t += 1;
+        else if (n.tupletPosition == TDuration::npEnd && groupEnd >= 0) {
+            t = groupEnd;
+            groupEnd = -1;
+        }
+    };
+    for (const TMidiPlayNote &n : notes) {
+        if (n.isTuplet() && n.tupletBase > 0 && n.tupletPosition == TDuration::npStart)
+            groupEnd = t + 1024 / n.tupletBase * n.tupletRight;
+        if (n.callBack) {
+            addEvent(t, metMarker, 0, trackNumber);
+            continue;
+        }
+        if (n.rest || n.noteNum <= 0) {
+            for (const Held &h : qAsConst(held))
+                noteOff(h.channel, h.note);
+            held.clear();
+            noteOff(n.channel, n.noteNum + transposition);
+            t += n.lengthTicks();
+            noteOff(n.channel, n.noteNum + transposition);
+            tupletCorrection(n);
+            continue;
+        }
+        const int pitchKey = int(n.noteName) * 16 + n.octave;
+        const int number = qBound(0, n.noteNum + transposition, 127);
+        if (held.contains(pitchKey)) {
+            if (!n.tied)
+                held.remove(pitchKey);
+        } else {
+            addEvent(t, metNoteOn, midiNoteOn(n.channel, number, n.velocity), trackNumber);
+            if (n.tied)
+                held.insert(pitchKey, Held{n.channel, number});
+        }
+        if (n.duration != 0) {
+            t += n.lengthTicks();
+            tupletCorrection(n);
+            if (!n.tied)
+                noteOff(n.channel, number);
+            for (const TMidiPlayNote &p : qAsConst(pending))
+                if (!p.tied)
+                    noteOff(p.channel, p.noteNum + transposition);
+            pending.clear();
+        } else {
+            pending.append(n);
+        }
+    }
+    for (const Held &h : qAsConst(held))
+        noteOff(h.channel, h.note);
+    return t;
+}
+
+int TSMF::appendTrack(const TMidiPlayTrack &track, int startTick)
+{
+    const int volume = track.volume >= 0 && track.volume <= 127 ? track.volume : soundMidiVolume();
+    addEvent(startTick, metController, midiControlChange(track.channel, 7, volume), track.trackNumber);
+    if (track.channel != 10 && track.program > 0)
+        addEvent(startTick, metProgramChange, midiProgramChange(track.channel, track.program), track.trackNumber);
+    return appendNotes(track.notes, startTick, track.trackNumber, 12 * track.octaveShift);
+}
+
+int TSMF::appendTracks(const QList<TMidiPlayTrack> &tracks, int startTick)
+{
+    int end = startTick;
+    for (const TMidiPlayTrack &track : tracks)
+        end = qMax(end, appendTrack(track, startTick));
+    sortEvents();
+    return end;
+}
+
+void TSMF::setFromTrackSet(const TMidiPlayTrackSet &set)
+{
+    events.clear();
+    pickupStart = countInTicks = leadInTicks = 0;
+    m_timeSig = set.timeSig;
+    if (set.tempo != 0)
+        m_tempo = set.tempo;
+    m_key = set.key;
+    pickupTicks = ticksFromNinetySixHundredths(set.upbeatTicks);
+    startTicks = ticksFromNinetySixHundredths(set.startTicks);
+    appendTracks(set.tracks, 0);
+}
+
+void TSMF::prependNotes(const TMidiPlayNoteList &notes)
+{
+    TSMF front;
+    const int end = front.appendNotes(notes, 0, 1, 0);
+    leadInTicks = end;
+    for (TMidiEvent &e : events)
+        e.tick += end;
+    events = front.events + events;
+    sortEvents();
+}
+
+int TSMF::appendSMF(const TSMF &other, int startTick, bool includeTrack10)
+{
+    int latest = startTick;
+    for (const TMidiEvent &e : other.events) {
+        if (e.trackNumber == 10 && !includeTrack10)
+            continue;
+        TMidiEvent copy = e;
+        copy.tick += startTick;
+        latest = qMax(latest, copy.tick);
+        events.append(copy);
+    }
+    return latest;
+}
+
+void TSMF::addMarker(int tick, int trackNumber)
+{
+    addEvent(tick, metMarker, 0, trackNumber);
+}
+
+void TSMF::addNumberedMarker(int tick, int trackNumber, int number)
+{
+    addEvent(tick, metNumberedMarker, midiSongSelect(number), trackNumber);
+}
+
+void TSMF::numberMarkers()
+{
+    int n = 0;
+    for (TMidiEvent &e : events) {
+        if (e.type == metMarker) {
+            e.type = metNumberedMarker;
+            e.message = midiSongSelect(++n);
+        }
+    }
+}
+
+void TSMF::addProgramChange(int tick, int trackNumber, int channel, int program)
+{
+    addEvent(tick, metProgramChange, midiProgramChange(channel, program), trackNumber);
+}
+
+void TSMF::insertProgramChangeAtStart(int trackNumber, int channel, int program)
+{
+    TMidiEvent e;
+    e.tick = 0;
+    e.bar = 0;
+    e.type = metProgramChange;
+    e.message = midiProgramChange(channel, program);
+    e.trackNumber = trackNumber;
+    events.prepend(e);
+}
+
+void TSMF::addPitchBend(int tick, int trackNumber, int channel, int cents)
+{
+    // two semitones each way; +200 cents would reach 16384, one past the top
+    const int value = qBound(0, 8192 + cents * 8192 / 200, 16383);
+    addEvent(tick, metPitchBend, midiPitchBend(channel, value), trackNumber);
+}
+
+int TSMF::musicStart() const
+{
+    return leadInTicks + (countInTicks > 0 ? countInTicks : pickupTicks);
+}
+
+void TSMF::addCountIn(const TMidiCountInRequest &request)
+{
+    const int start = musicStart();
+    const int emphasis = soundMidiEmphasis();
+    if (request.metronomeBars != 0) {
+        const TMidiPlayNoteList clicks = request.metronomeBars > 0
+            ? TMidiPlayNoteList::makeMetronomeBars(m_timeSig, request.metronomeBars, request.accentNote,
+                                                   request.otherNote)
+            : TMidiPlayNoteList::makeCountInPulses(m_timeSig, -request.metronomeBars, request.otherNote);
+        appendNotes(clicks, start, 10, 0);
+        if (request.emphasise)
+            emphasiseBeats(10, emphasis, m_timeSig, QStringLiteral("S"));
+    }
+    if (request.countInBars > 0) {
+        countInTicks = request.countInBars * meterOf(m_timeSig).barTicks;
+        shiftEvents(countInTicks - pickupTicks, request.countInBars);
+        pickupStart += countInTicks - pickupTicks;      // the upbeat moved with the music
+        const TMidiPlayNoteList clicks = TMidiPlayNoteList::makeMetronomeBars(
+            m_timeSig, request.countInBars, request.accentNote, request.otherNote);
+        appendNotes(clicks, 0, 11, 0);
+        if (request.emphasise)
+            emphasiseBeats(11, emphasis, m_timeSig, QStringLiteral("S"));
+    }
+    sortEvents();
+}
+
+void TSMF::emphasiseBeats(int trackNumber, int amount, int timeSig, const QString &grouping)
+{
+    const QVector<int> starts = meterGroupStarts(timeSig, grouping);
+    const int bar = meterOf(timeSig).barTicks;
+    const int start = musicStart();
+    for (TMidiEvent &e : events) {
+        if (e.type != metNoteOn || e.trackNumber != trackNumber || e.tick < leadInTicks)
+            continue;
+        if (pickupTicks > 0 && e.tick >= pickupStart && e.tick < pickupStart + pickupTicks)
+            continue;
+        const int position = positiveModulo(e.tick - start, bar);
+        int add = 0;
+        if (position == 0)
+            add = amount;
+        else if (starts.contains(position))
+            add = amount * 91 / 115;
+        if (add != 0)
+            e.message = midiShortMessage(e.status(), e.data1(), qBound(0, e.data2() + add, 127));
+    }
+}
+
+void TSMF::adjustVelocity(int trackNumber, int delta)
+{
+    for (TMidiEvent &e : events)
+        if (e.type == metNoteOn && e.trackNumber == trackNumber)
+            e.message = midiShortMessage(e.status(), e.data1(), qBound(5, e.data2() + delta, 127));
+}
+
+void TSMF::setVoiceLevels(bool upper, bool keepProgram, bool keepAll)
+{
+    if (upper) {
+        removeTrack(4);
+        adjustVelocity(1, -20);
+        adjustVelocity(2, -35);
+    } else {
+        removeTrack(1);
+        adjustVelocity(4, -30);
+        adjustVelocity(5, -45);
+    }
+    if (!(keepAll && upper))
+        removeTrack(2);
+    if (!(keepAll && !upper))
+        removeTrack(5);
+    if (!keepProgram)
+        setChannelProgram(2, 1);
+}
+
+void TSMF::removeTrack(int trackNumber)
+{
+    events.erase(std::remove_if(events.begin(), events.end(),
+                                [trackNumber](const TMidiEvent &e) { return e.trackNumber == trackNumber; }),
+                 events.end());
+}
+
+void TSMF::setChannelProgram(int channel, int programByte)
+{
+    for (TMidiEvent &e : events)
+        if (e.type == metProgramChange && e.channel() == channel)
+            e.message = midiShortMessage(e.status(), programByte, 0);
+}
+
+void TSMF::setVolumeControllers(int value)
+{
+    for (TMidiEvent &e : events)
+        if (e.type == metController && e.data1() == 7)
+            e.message = midiShortMessage(e.status(), 7, value);
+}
+
+void TSMF::transposeNotes(int semitones)
+{
+    for (TMidiEvent &e : events)
+        if (isNote(e) && e.channel() != 10)
+            e.message = midiShortMessage(e.status(), qBound(0, e.data1() + semitones, 127), e.data2());
+}
+
+void TSMF::transposeChannel(int channel, int semitones)
+{
+    for (TMidiEvent &e : events)
+        if (isNote(e) && e.channel() == channel)
+            e.message = midiShortMessage(e.status(), qBound(0, e.data1() + semitones, 127), e.data2());
+}
+
+void TSMF::fitTrackIntoRange(int channel, int high, int low)
+{
+    const TMidiNoteStats s = noteStats(channel, high, low);
+    if (s.count == 0)
+        return;
+    if (s.highest > high && s.lowest >= low)
+        transposeChannel(channel, -12 * ((s.highest - high + 11) / 12));
+    else if (s.highest <= high && s.lowest < low)
+        transposeChannel(channel, 12 * ((low - s.lowest + 11) / 12));
+}
+
+void TSMF::shiftEvents(int ticks, int bars)
+{
+    for (TMidiEvent &e : events) {
+        e.tick += ticks;
+        e.bar += bars;
+    }
+}
+
+void TSMF::insertSectionMarkers(int interval)
+{
+    if (events.isEmpty())
+        return;
+    const int start = musicStart();
+    const int last = lastEventTick();
+    auto insertBefore = [this](int tick, int number, bool atOrAfter) {
+        int i = 0;
+        while (i < events.size() && (atOrAfter ? events[i].tick < tick : events[i].tick <= tick))
+            ++i;
+        TMidiEvent e;
+        e.tick = tick;
+        e.type = metNumberedMarker;
+        e.message = midiSongSelect(number);
+        e.trackNumber = 1;
+        e.bar = i < events.size() ? events[i].bar : events.last().bar;
+        events.insert(i, e);
+    };
+    if (interval > 0) {
+        for (qint64 tick = start; tick <= last; tick += interval)
+            insertBefore(int(tick), 1, false);
+    } else if (start <= last) {
+        insertBefore(start, 1, false);
+    }
+    const int middle = start + (last - start) / 2;
+    if (middle <= last)
+        insertBefore(middle, 2, true);
+    TMidiEvent end;
+    end.tick = last;
+    end.type = metNumberedMarker;
+    end.message = midiSongSelect(3);
+    end.trackNumber = 1;
+    end.bar = events.last().bar;
+    events.append(end);
+}
+
+void TSMF::sortEvents()
+{
+    std::stable_sort(events.begin(), events.end(), [](const TMidiEvent &a, const TMidiEvent &b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.type < b.type;
+    });
+}
+
+void TSMF::assignTo(TSMF &other) const
+{
+    other = *this;
+}
+
+// ---------------------------------------------------------------------------
+
+int TSMF::tempoFromMicroseconds(int microseconds)
+{
+    if (microseconds <= 0)
+        return 0;
+    return int(std::lround(60000000.0 / microseconds));
+}
+
+int TSMF::tempoForTimeSig(int quarterTempo, int timeSig)
+{
+    const TMeter m = meterOf(timeSig);
+    return m.compound ? quarterTempo * m.beatType / 12 : quarterTempo * m.beatType / 4;
+}
+
+int TSMF::quarterTempoForTimeSig(int pulseTempo, int timeSig)
+{
+    const TMeter m = meterOf(timeSig);
+    return (m.compound ? pulseTempo * 3 : pulseTempo) * 4 / m.beatType;
+}
+
+int TSMF::startOffset() const
+{
+    if (startTicks > 0)
+        return -startTicks;
+    return leadInTicks + (countInTicks > 0 ? countInTicks : pickupTicks) - pickupTicks;
+}
+
+QList<int> TSMF::trackNumbers() const
+{
+    QList<int> numbers;
+    for (const TMidiEvent &e : events)
+        if (!numbers.contains(e.trackNumber))
+            numbers.append(e.trackNumber);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+bool TSMF::hasConductorEvents() const
+{
+    for (const TMidiEvent &e : events)
+        if (e.trackNumber == 0
+            && (e.type == metKeySignature || e.type == metTimeSignature || e.type == metTempo))
+            return true;
+    return false;
+}
+
+TMidiNoteStats TSMF::noteStats(int channel, int high, int low) const
+{
+    TMidiNoteStats s;
+    qint64 sum = 0;
+    for (const TMidiEvent &e : events) {
+        if (e.type != metNoteOn || e.channel() != channel || e.data1() <= 0)
+            continue;
+        const int n = e.data1();
+        if (s.count == 0)
+            s.highest = s.lowest = n;
+        s.highest = qMax(s.highest, n);
+        s.lowest = qMin(s.lowest, n);
+        sum += n;
+        ++s.count;
+        if (n > high)
+            ++s.above;
+        if (n < low)
+            ++s.below;
+    }
+    if (s.count > 0)
+        s.mean = int((sum + s.count / 2) / s.count);
+    return s;
+}
+
+QVector<TMidiNotePosition> TSMF::noteOnPositions(int trackNumber, int value) const
+{
+    QVector<TMidiNotePosition> result;
+    const int start = musicStart();
+    const int bar = meterOf(m_timeSig).barTicks;
+    for (const TMidiEvent &e : events) {
+        if (e.type != metNoteOn || (trackNumber != 0 && e.trackNumber != trackNumber))
+            continue;
+        TMidiNotePosition p;
+        p.tick = e.tick;
+        p.value = value;
+        if (start <= 0) {
+            p.bar = e.tick / bar;
+            p.position = positiveModulo(e.tick, bar);
+        } else if (e.tick < start) {
+            p.bar = 0;
+            p.position = e.tick;
+        } else {
+            p.bar = (e.tick - start) / bar + 1;
+            p.position = (e.tick - start) % bar;
+        }
+        result.append(p);
+    }
+    return result;
+}
+
+namespace {
+
+// Milliseconds at each event, tempo events obeyed from 120 a minute.
+QVector<qint64> eventTimes(const QList<TMidiEvent> &events)
+{
+    QVector<qint64> times;
+    times.reserve(events.size());
+    double msPerQuarter = 500.0;
+    int lastTick = 0;
+    double base = 0;
+    for (const TMidiEvent &e : events) {
+        const double now = base + (e.tick - lastTick) * msPerQuarter / 256.0;
+        times.append(std::llround(now));
+        if (e.type == metTempo && e.message > 0) {
+            base = double(std::llround(now));
+            lastTick = e.tick;
+            msPerQuarter = e.message / 1000.0;
+        }
+    }
+    return times;
+}
+
+} // namespace
+
+int TSMF::durationMs() const
+{
+    double msPerQuarter = 500.0;
+    int lastTick = 0;
+    qint64 total = 0;
+    for (const TMidiEvent &e : events) {
+        if (e.type == metTempo && e.message > 0) {
+            total += std::llround((e.tick - lastTick) * msPerQuarter / 256.0);
+            lastTick = e.tick;
+            msPerQuarter = e.message / 1000.0;
+        }
+    }
+    total += std::llround((lastEventTick() - lastTick) * msPerQuarter / 256.0);
+    return clampInt(total, 0, INT_MAX);
+}
+
+int TSMF::truncateAtMs(int first, int second)
+{
+    const QVector<qint64> times = eventTimes(events);
+    int result = 0;
+    if (first > 0) {
+        for (int i = 0; i < times.size(); ++i)
+            if (times[i] > first) {
+                result = i;
+                break;
+            }
+    }
+    if (second > 0) {
+        for (int i = 0; i < times.size(); ++i)
+            if (times[i] > second) {
+                if (i > 0)
+                    events.erase(events.begin() + i, events.end());
+                break;
+            }
+    }
+    return result;
+}
+
+QString TSMF::lengthCode(int ticks)
+{
+    struct Range
+    {
+        int lo, hi;
+        const char *code;
+    };
+    static const Range ranges[] = {{53, 69, "16"},    {74, 90, "12"},   {107, 144, "8"},  {149, 175, "6"},
+                                   {181, 197, "8."},  {235, 272, "4"},  {320, 357, "3"},  {363, 400, "4."},
+                                   {491, 528, "2"},   {747, 784, "2."}, {1003, 1040, "1"}};
+    for (const Range &r : ranges)
+        if (ticks >= r.lo && ticks <= r.hi)
+            return QLatin1String(r.code);
+    return QStringLiteral("0");
+}
+
+QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
+{
+    const int barLength = meterOf(m_timeSig).barTicks;
+    QString out;
+    bool cursorSet = bar > 0;
+    qint64 cursor = bar > 0 ? qint64(bar - 1) * barLength : 0;
+    int highestBar = 1;
+    auto writeRest = [&](qint64 gap) {
+        const QString code = lengthCode(int(qMin<qint64>(gap, INT_MAX)));
+        if (code != QLatin1String("0")) {
+            QString c = code;
+            const bool dotted = c.endsWith(QLatin1Char('.'));
+            if (dotted)
+                c.chop(1);
+            out += QStringLiteral("L%1R%2").arg(c, dotted ? QStringLiteral(".") : QString());
+        }
+    };
+    for (int i = 0; i < events.size(); ++i) {
+        const TMidiEvent &e = events[i];
+        if (e.type != metNoteOn || (!tracks.isEmpty() && !tracks.contains(e.trackNumber)))
+            continue;
+        if (bar > 0) {
+            if (e.bar < bar)
+                continue;
+            if (e.bar > bar)
+                break;
+        }
+        if (!cursorSet) {
+            cursor = e.tick;
+            cursorSet = true;
+        }
+        if (cursor < e.tick) {
+            writeRest(e.tick - cursor);
+            cursor = e.tick;
+        }
+        int endIndex = -1;
+        for (int j = i + 1; j < events.size(); ++j) {
+            const TMidiEvent &f = events[j];
+            if (f.trackNumber != e.trackNumber)
+                continue;
+            if ((f.type == metNoteOff && f.data1() == e.data1()) || (f.type == metNoteOn && f.tick > e.tick + 5)) {
+                endIndex = j;
+                break;
+            }
+        }
+        if (endIndex < 0 || events[endIndex].tick <= e.tick)
+            continue;
+        const TMidiEvent &end = events[endIndex];
+        QString code = lengthCode(end.tick - e.tick);
+        const bool dotted = code.endsWith(QLatin1Char('.'));
+        if (dotted)
+            code.chop(1);
+        out += QStringLiteral("L%1N%2%3 ").arg(code).arg(e.data1()).arg(dotted ? QStringLiteral(".") : QString());
+        if (end.tick > cursor)
+            cursor = end.tick;
+        highestBar = qMax(highestBar, end.bar);
+    }
+    const qint64 barEnd = qint64(highestBar) * barLength;
+    if (cursorSet && cursor < barEnd)
+        writeRest(barEnd - cursor);
+    return out;
+}
+
+TMidiPlayTrackSet TSMF::toTrackSet() const
+{
+    TMidiPlayTrackSet set;
+    set.key = m_key;
+    set.timeSig = m_timeSig;
+    set.tempo = m_tempo;
+    const QList<int> numbers = trackNumbers();
+    for (const int number : numbers) {
+        const QString text = toPlayString({number});
+        if (text.isEmpty())
+            continue;
+        TMidiPlayTrack track(1, 1, 1);
+        track.notes.setFromPlayString(text, m_key.prefersSharps());
+        track.chooseClef();
+        track.setTrackNumber(number);
+        set.tracks.append(track);
+    }
+    return set;
+}
+
+// ---------------------------------------------------------------------------
+
+QString TSMF::readFrom(QIODevice *device, int maxBarKept)
+{
+    reset();
+    if (!device->isSequential())
+        device->seek(0);
+    QByteArray id, data;
+    if (!readChunk(device, id, data))
+        return tr("Unable to read MIDI header chunk.");
+    const quint16 fileDivision =
+        data.size() >= 6 ? quint16((uchar(data[4]) << 8) | uchar(data[5])) : quint16(0);
+    // a division of 0 would divide every tick by zero
+    if (id != "MThd" || data.size() < 6 || fileDivision == 0)
+        return tr("Invalid MIDI header chunk - not MThd, or at least 6 bytes.");
+    const int trackCount = (uchar(data[2]) << 8) | uchar(data[3]);
+    division = fileDivision;
+    fromFile = true;
+    QString error;
+    for (int track = 0; track < trackCount; ++track) {
+        if (!readChunk(device, id, data) || id != "MTrk") {
+            error = tr("Invalid MIDI track %1 chunk - not MTrk.").arg(track);
+            break;
+        }
+        parseTrack(data, track, maxBarKept);
+    }
+    sortEvents();
+    return error;
+}
+
+void TSMF::parseTrack(const QByteArray &data, int trackNumber, int maxBarKept)
+{
+    TChunkReader r(data);
+    qint64 fileTick = 0;
+    int running = 0;
+    while (!r.atEnd()) {
+        fileTick += r.variable();
+        int bar = 1;
+        if (barTicks > 0) {
+            bar = clampInt(fileTick / barTicks + 1, 1, INT_MAX);
+            maxBar = qMax(maxBar, bar);
+        }
+        const int tick = clampInt((fileTick * 256 + division / 2) / division, 0, INT_MAX);
+        if (r.atEnd())
+            break;
+        TMidiEvent e;
+        e.tick = tick;
+        e.trackNumber = trackNumber;
+        e.bar = bar;
+        bool keep = false;
+        int b = r.byte();
+        if (b < 0x80) {
+            if (running == 0) {
+                // data without a status: skipped up to the next status byte
+                while (!r.atEnd() && r.peek() < 0x80)
+                    r.byte();
+                if (r.atEnd())
+                    break;
+                b = r.byte();
+            } else {
+                r.unread();
+                b = running;
+            }
+        }
+        if (b < 0xF0)
+            running = b;
+        if (b < 0xF0) {
+            const int kind = b & 0xF0;
+            const int d1 = r.byte();
+            if (d1 < 0)
+                break;
+            int d2 = 0;
+            if (kind != 0xC0 && kind != 0xD0) {
+                d2 = r.byte();
+                if (d2 < 0)
+                    break;
+            }
+            e.message = midiShortMessage(b, d1, d2);
+            switch (kind) {
+            case 0x90: e.type = (d2 & 0x7F) > 0 ? metNoteOn : metNoteOff; break;
+            case 0x80: e.type = metNoteOff; break;
+            case 0xA0: e.type = metKeyPressure; break;
+            case 0xB0: e.type = metController; break;
+            case 0xC0: e.type = metProgramChange; break;
+            case 0xD0: e.type = metChannelPressure; break;
+            default: e.type = metPitchBend; break;
+            }
+            keep = true;
+            // a note off on a bar line closes the bar before it
+            if (e.type == metNoteOff && barTicks > 0 && fileTick % barTicks == 0 && e.bar > 1)
+                --e.bar;
+        } else if (b == 0xF0) {
+            running = 0;
+            QByteArray bytes(1, char(0xF0));
+            if (fromFile) {
+                const quint32 length = r.variable();
+                if (length >= 1 && length <= 99999)
+                    bytes += r.take(length);
+            } else {
+                while (!r.atEnd()) {
+                    const int c = r.byte();
+                    if (c & 0x80) {
+                        if (c == 0xF7)
+                            bytes.append(char(c));
+                        else
+                            r.unread();
+                        break;
+                    }
+                    bytes.append(char(c));
+                }
+            }
+            e.type = metSysEx;
+            e.bytes = bytes;
+            keep = keepSysEx;
+        } else if (b == 0xF7) {
+            running = 0;
+            const quint32 length = r.variable();
+            if (length >= 1 && length <= 100000)
+                r.skip(length);
+        } else if (b == 0xF1 || b == 0xF3) {
+            const int d = qMax(0, r.byte());
+            e.type = metQuarterFrame;
+            e.message = midiShortMessage(b, d, 0);
+            keep = true;
+        } else if (b == 0xF2) {
+            const int lsb = qMax(0, r.byte());
+            const int msb = qMax(0, r.byte());
+            e.type = metSongPosition;
+            e.message = midiShortMessage(b, lsb, msb);
+            keep = true;
+        } else if (b != 0xFF) {
+            e.type = metSystem;
+            e.message = quint32(b);
+            keep = true;
+        } else {
+            const int metaType = qMax(0, r.byte());
+            const quint32 length = r.variable();
+            const QByteArray meta = r.take(length);
+            if (metaType == 0x51 && !meta.isEmpty()) {
+                quint64 value = 0;
+                for (const char c : meta)
+                    value = qMin<quint64>((value << 8) | uchar(c), 0x7FFFFFFF);
+                if (value != 0) {
+                    e.type = metTempo;
+                    e.message = quint32(value);
+                    keep = true;
+                    if (m_timeSig != 35 && fileTick < 1000)
+                        m_tempo = tempoForTimeSig(tempoFromMicroseconds(int(value)), m_timeSig);
+                }
+            } else if (metaType == 0x58 && meta.size() >= 2) {
+                const int nn = uchar(meta[0]);
+                const int dd = uchar(meta[1]);
+                const int ts = dd <= 6 ? meterFromBeats(nn, 1 << dd) : 35;
+                if (ts != 35) {
+                    e.type = metTimeSignature;
+                    e.message = quint32(ts);
+                    keep = true;
+                    if (m_timeSig == 35 || fileTick < 1000) {
+                        m_timeSig = ts;
+                        barTicks = int(qint64(nn) * division * 4 / (1 << dd));
+                    }
+                }
+            } else if (metaType == 0x59 && meta.size() >= 2) {
+                const int sf = qint8(meta[0]);
+                const int mi = uchar(meta[1]);
+                if (sf >= -7 && sf <= 7 && (mi == 0 || mi == 1)) {
+                    const TKey key(mi == 1 ? TTonalityClass::tonMinor : TTonalityClass::tonMajor, qAbs(sf), sf > 0);
+                    e.type = metKeySignature;
+                    e.message = quint32(key.code());
+                    keep = true;
+                    if (m_key.keyTonality == TTonalityClass::tonNone || fileTick < 1000)
+                        m_key = key;
+                }
+            }
+        }
+        if (keep && (maxBarKept == -1 || e.bar <= maxBarKept))
+            events.append(e);
+    }
+}
+
+QString TSMF::loadFromBlob(const QByteArray &bytes, int maxBarKept)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return tr("Unable to open MIDI blob");
+    return readFrom(&buffer, maxBarKept);
+}
+
+QString TSMF::loadFile(const QString &path, int maxBarKept)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("Unable to open MIDI file %1").arg(path);
+    const QString error = readFrom(&file, maxBarKept);
+    if (!error.isEmpty())
+        return tr("Unable to load MIDI file %1").arg(path) + QLatin1Char('\n') + error;
+    return QString();
+}
+
+QString TSMF::loadResource(const QString &name, int maxBarKept)
+{
+    return loadFile(QStringLiteral(":/midi/") + name, maxBarKept);
+}
+
+QByteArray TSMF::conductorChunk() const
+{
+    QByteArray out;
+    if (m_timeSig != 35 && m_timeSig != 36) {
+        out.append('\0');
+        out += timeSigMeta(m_timeSig);
+    }
+    if (m_key.keyTonality != TTonalityClass::tonNone) {
+        out.append('\0');
+        out += keyMeta(m_key);
+    }
+    if (m_tempo >= 1) {
+        const int quarter = m_timeSig != 35 && m_timeSig != 36 ? quarterTempoForTimeSig(m_tempo, m_timeSig) : m_tempo;
+        out.append('\0');
+        out += tempoMeta(quint32(std::lround(60000000.0 / qMax(1, quarter))));
+    }
+    out += QByteArray::fromHex("00ff2f00");
+    return out;
+}
+
+QByteArray TSMF::trackChunk(int trackNumber) const
+{
+    QByteArray out;
+    qint64 previous = 0;
+    for (const TMidiEvent &e : events) {
+        if (e.trackNumber != trackNumber || e.type == metMarker || e.type == metSysEx)
+            continue;       // System Exclusive is kept for playback, not written
+        const qint64 fileTick = qint64(division) * e.tick / 256;
+        putVariable(out, quint32(qBound<qint64>(0, fileTick - previous, 0x0FFFFFFF)));
+        previous = qMax(previous, fileTick);
+        switch (e.type) {
+        case metKeySignature: out += keyMeta(TKey::fromCode(int(e.message))); break;
+        case metTimeSignature: out += timeSigMeta(int(e.message)); break;
+        case metTempo: out += tempoMeta(e.message); break;
+        default: {
+            const int status = e.status();
+            out.append(char(status));
+            if (e.type != metSystem)
+                out.append(char(e.data1()));
+            const int kind = status & 0xF0;
+            if (e.type != metSystem && kind != 0xC0 && kind != 0xD0 && e.type != metNumberedMarker
+                && e.type != metQuarterFrame)
+                out.append(char(e.data2()));
+        }
+        }
+    }
+    out += QByteArray::fromHex("00ff2f00");
+    return out;
+}
+
+bool TSMF::writeTo(QIODevice *device) const
+{
+    const QList<int> numbers = trackNumbers();
+    const bool conductor = !hasConductorEvents();
+    QByteArray header;
+    putBigEndian(header, 1, 2);
+    putBigEndian(header, quint32(numbers.size() + (conductor ? 1 : 0)), 2);
+    putBigEndian(header, division, 2);
+    if (!writeChunk(device, "MThd", header))
+        return false;
+    if (conductor && !writeChunk(device, "MTrk", conductorChunk()))
+        return false;
+    for (const int number : numbers)
+        if (!writeChunk(device, "MTrk", trackChunk(number)))
+            return false;
+    return true;
+}
+
+bool TSMF::saveToFile(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!writeTo(&file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
