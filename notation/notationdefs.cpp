@@ -186,8 +186,13 @@ int noteNameFromStep(const QString& letterText, int alteration)
 
 int durationTicks(int noteValue, int dots, int whole)
 {
-    if (noteValue <= 0)
-        return 0;
+    switch (noteValue) {
+    case 1: case 2: case 4: case 5: case 8: case 16: case 32: case 64:
+        break;
+    default:
+        return 0; // no value, or a code outside the set
+    }
+    dots = std::clamp(dots, 0, 3);
     int add = noteValue == 5 ? 2 * whole : whole / noteValue;
     int total = add;
     for (int i = 0; i < dots && add > 0; ++i) {

@@ -32,7 +32,7 @@ public:
     int endTick() const { return offset + durationTicks(true); }
     bool contains(int tick) const { return offset <= tick && tick < endTick(); }
     bool startsOnBeamGrid() const;
-    bool hasTuplet() const { return tupletLeft != 0 && tupletRight != 0 && tupletBase != -1; }
+    bool hasTuplet() const { return tupletLeft > 0 && tupletRight > 0 && tupletBase != -1; }
     int tupletSpan() const;
     bool sameTuplet(const TNotationEvent& other) const;
     void clearTuplet();

@@ -19,7 +19,8 @@ bool validPitch(int name, int octave)
 
 void TNotationPitch::calcLinePosition(int clef, bool onLine)
 {
-    linePosition = onLine ? 0 : ::linePosition(name, octave, false, clef, 0);
+    // Octaves outside 1..9 are placed at the nearest one the staff can show.
+    linePosition = onLine ? 0 : ::linePosition(name, std::clamp(octave, 1, 9), false, clef, 0);
 }
 
 int TNotationPitch::midiNumber() const

@@ -36,6 +36,9 @@ void TestDefinitions::durationTicks_data()
     QTest::newRow("triple-dotted 32nd") << 32 << 3 << 562;
     QTest::newRow("no value with dots") << 0 << 2 << 0;
     QTest::newRow("dotted eighth") << 8 << 1 << 1800;
+    QTest::newRow("code outside the set") << 3 << 0 << 0;
+    QTest::newRow("negative code") << -4 << 1 << 0;
+    QTest::newRow("dots above 3 count as 3") << 4 << 7 << 4500;
 }
 
 void TestDefinitions::durationTicks()
