@@ -1,0 +1,213 @@
+#include "app/base/forms.h"
+#include "app/base/resources.h"
+#include "app/helpsystem.h"
+#include "app/i18n.h"
+#include "app/makeraddresses.h"
+#include "settings/programsettings.h"
+#include "shelltestenv.h"
+#include "tests/support/firebirdfixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void touch(const QString &path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+class TestI18nHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Korvun Software"));
+        registerSearchPaths();
+        QVERIFY(m_dir.isValid());
+        QDir().mkpath(m_dir.filePath(QStringLiteral("i18n")));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("help")));
+        QDir::setSearchPaths(QStringLiteral("i18n"), {m_dir.filePath(QStringLiteral("i18n"))});
+        QDir::setSearchPaths(QStringLiteral("lessons"), {m_dir.filePath(QStringLiteral("lessons"))});
+        touch(m_dir.filePath(QStringLiteral("help/selvane5-en_US.qhc")));
+        touch(m_dir.filePath(QStringLiteral("help/selvane5-de_DE.qhc")));
+        programSettings()->setAppNum(1);
+        THelpSystem *help = THelpSystem::instance();
+        help->setHelpFolder(m_dir.filePath(QStringLiteral("help")));
+        help->setViewerProgram(QStringLiteral(FAKE_ASSISTANT));
+        m_log = m_dir.filePath(QStringLiteral("assistant.log"));
+        qputenv("FAKE_ASSISTANT_LOG", m_log.toLocal8Bit());
+    }
+
+    void cleanupTestCase()
+    {
+        THelpSystem::deleteInstance();
+        Ti18nSystem::deleteInstance();
+    }
+
+    void mockLanguageSwapsCase()
+    {
+        Ti18nSystem *i18n = Ti18nSystem::instance();
+        QVERIFY(i18n->setLanguage(QStringLiteral("en_IV"), true, QStringLiteral("Selvane")));
+        QCOMPARE(QCoreApplication::translate("TProgramStartupBase", "Loading Fonts"), QStringLiteral("lOADING fONTS"));
+        QCOMPARE(i18n->currentLanguage(), QStringLiteral("en_IV"));
+    }
+
+    void englishNeedsNoFiles()
+    {
+        Ti18nSystem *i18n = Ti18nSystem::instance();
+        QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), true, QStringLiteral("Selvane")));
+        QVERIFY(!i18n->programTranslator());
+        QVERIFY(!i18n->toolkitTranslator());
+        QCOMPARE(QCoreApplication::translate("TProgramStartupBase", "Loading Fonts"), QStringLiteral("Loading Fonts"));
+        QCOMPARE(i18n->lessonUrlRoot(), QStringLiteral("qrc:/lessons/en-US/"));
+        QCOMPARE(i18n->lessonBundleFile(), QStringLiteral("lessons:lessons-en-US.rcc"));
+    }
+
+    void refusedLanguagesKeepTheCurrentOne_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("no translation file") << "de_DE";
+        QTest::newRow("path in the code") << "../x";
+        QTest::newRow("lower-case region") << "en_us";
+        QTest::newRow("empty") << "";
+    }
+
+    void refusedLanguagesKeepTheCurrentOne()
+    {
+        QFETCH(QString, code);
+        Ti18nSystem *i18n = Ti18nSystem::instance();
+        QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), true, QStringLiteral("Selvane")));
+        const QString collection = THelpSystem::instance()->collectionFile();
+        QVERIFY(!i18n->setLanguage(code, true, QStringLiteral("Selvane")));
+        QCOMPARE(i18n->currentLanguage(), QStringLiteral("en_US"));
+        QCOMPARE(THelpSystem::instance()->collectionFile(), collection);
+    }
+
+    void languageListFromTheDatabase()
+    {
+        TFirebirdFixture fx;
+        const QString ddl = readAll(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/schema/300_shell.sql"))
+                            + QStringLiteral(
+                                "INSERT INTO G_LANGUAGE VALUES ('en_US', 'English');\n"
+                                "INSERT INTO G_LANGUAGE VALUES ('zh_CN', 'Chinese');\n"
+                                "INSERT INTO G_LANGUAGE VALUES ('de_DE', NULL);\n"
+                                "INSERT INTO G_APPLICATION_LANGUAGE VALUES (1, 'zh_CN');\n"
+                                "INSERT INTO G_APPLICATION_LANGUAGE VALUES (1, 'de_DE');\n"
+                                "INSERT INTO G_APPLICATION_LANGUAGE VALUES (1, 'en_US');\n"
+                                "INSERT INTO G_APPLICATION_LANGUAGE VALUES (2, 'en_US');\n"
+                                "COMMIT;\n");
+        QVERIFY2(fx.create(ddl), qPrintable(fx.lastError()));
+        Ti18nSystem *i18n = Ti18nSystem::instance();
+        QVERIFY(i18n->loadLanguages(fx.database(), 1));
+        QCOMPARE(i18n->languages().size(), 3);
+        QComboBox combo;
+        i18n->fillLanguageCombo(&combo);
+        QCOMPARE(combo.count(), 2);
+        QCOMPARE(combo.itemText(0), QStringLiteral("English"));
+        QCOMPARE(combo.itemData(0).toString(), QStringLiteral("en_US"));
+        QCOMPARE(combo.itemText(1), QStringLiteral("Language code de_DE"));
+        // once the list is known, codes outside it are refused
+        QVERIFY(!i18n->isAcceptableCode(QStringLiteral("fr_FR")));
+        QVERIFY(i18n->isAcceptableCode(QStringLiteral("de_DE")));
+        QVERIFY(i18n->isAcceptableCode(QStringLiteral("en_IV")));
+    }
+
+    void viewerIsStartedOnceAndDriven()
+    {
+        QFile::remove(m_log);
+        THelpSystem *help = THelpSystem::instance();
+        help->setLanguage(QStringLiteral("Selvane"), QStringLiteral("en_US"));
+        const QString ns = TMakerAddresses::instance().helpNamespacePrefix + QStringLiteral(".Selvane.5");
+        QCOMPARE(help->helpNamespace(), ns);
+        help->showHelp(QStringLiteral("general/tech_support.html"));
+        help->showDrillHelp(QStringLiteral("S_INTCOM"));
+        help->showTopicHelp(QStringLiteral("S_INTCOM"));
+        QTRY_COMPARE_WITH_TIMEOUT(readAll(m_log).count(QLatin1String("CMD ")), 3, 5000);
+        const QStringList lines = readAll(m_log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.at(0), QStringLiteral("START -enableRemoteControl -collectionFile ")
+                                  + m_dir.filePath(QStringLiteral("help/selvane5-en_US.qhc")));
+        QCOMPARE(lines.at(1), QStringLiteral("CMD hide index;setSource qthelp://") + ns
+                                  + QStringLiteral("/doc/general/tech_support.html"));
+        QCOMPARE(lines.at(2), QStringLiteral("CMD hide index;setSource qthelp://") + ns
+                                  + QStringLiteral("/doc/topics/s_intcom_d.html"));
+        QCOMPARE(lines.at(3), QStringLiteral("CMD hide index;setSource qthelp://") + ns
+                                  + QStringLiteral("/doc/topics/s_intcom.html"));
+    }
+
+    void languageChangeRestartsTheViewer()
+    {
+        THelpSystem *help = THelpSystem::instance();
+        help->showHelp(QStringLiteral("/index.html"));
+        QVERIFY(help->isViewerRunning());
+        help->setLanguage(QStringLiteral("Selvane"), QStringLiteral("de_DE"));
+        QVERIFY(!help->isViewerRunning());
+        QFile::remove(m_log);
+        help->showHelp(QStringLiteral("/index.html"));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(m_log).contains(QLatin1String("CMD ")), 5000);
+        QVERIFY(readAll(m_log).startsWith(QStringLiteral("START -enableRemoteControl -collectionFile ")
+                                          + m_dir.filePath(QStringLiteral("help/selvane5-de_DE.qhc"))));
+        // no collection for the language: the English one
+        help->setLanguage(QStringLiteral("Selvane"), QStringLiteral("fr_FR"));
+        QVERIFY(help->collectionFile().endsWith(QLatin1String("/selvane5-en_US.qhc")));
+    }
+
+    void noHelpForChinese()
+    {
+        QVector<TMessageBoxRecord> boxes;
+        setMessageBoxHook([&](const TMessageBoxRecord &r) {
+            boxes << r;
+            return QMessageBox::Ok;
+        });
+        programSettings()->LANG_CURRENT = QStringLiteral("zh_CN");
+        THelpSystem::instance()->showHelp(QStringLiteral("/index.html"));
+        programSettings()->LANG_CURRENT = QStringLiteral("en_US");
+        setMessageBoxHook(TMessageBoxHook());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Show Help"));
+        QVERIFY2(boxes.first().text.startsWith(
+                     QStringLiteral("Help not presently available.  Please contact Korvun Software.<br><a href=")),
+                 qPrintable(boxes.first().text));
+    }
+
+    void viewerThatCannotStartIsReported()
+    {
+        QVector<TMessageBoxRecord> boxes;
+        setMessageBoxHook([&](const TMessageBoxRecord &r) {
+            boxes << r;
+            return QMessageBox::Ok;
+        });
+        THelpSystem *help = THelpSystem::instance();
+        help->setLanguage(QStringLiteral("Selvane"), QStringLiteral("en_US"));
+        const QString missing = m_dir.filePath(QStringLiteral("no-such-viewer"));
+        help->setViewerProgram(missing);
+        help->showHelp(QStringLiteral("/index.html"));
+        help->setViewerProgram(QStringLiteral(FAKE_ASSISTANT));
+        setMessageBoxHook(TMessageBoxHook());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Show Help"));
+        QCOMPARE(boxes.first().text, QStringLiteral("Help System.  Could not start Qt Assistant from %1.").arg(missing));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_log;
+};
+
+SELVANE_SHELL_TEST_MAIN(TestI18nHelp)
+#include "tst_i18nhelp.moc"

@@ -1,0 +1,194 @@
+#include "app/base/forms.h"
+#include "app/base/resources.h"
+#include "app/mainwindow.h"
+#include "resources/resources.h"
+#include "settings/programsettings.h"
+#include "shelltestenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+
+namespace {
+
+struct BoxRecorder
+{
+    QVector<TMessageBoxRecord> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    BoxRecorder()
+    {
+        setMessageBoxHook([this](const TMessageBoxRecord &r) {
+            boxes << r;
+            return answer;
+        });
+    }
+    ~BoxRecorder() { setMessageBoxHook(TMessageBoxHook()); }
+};
+
+class FakeSound : public IStartupSound
+{
+public:
+    void openAllDevices(QWidget *) override { ++opened; }
+    QString playSoundData(const QByteArray &, qint64 *lengthMs) override
+    {
+        ++played;
+        if (lengthMs)
+            *lengthMs = length;
+        return QString();
+    }
+    bool loadSoundFonts(TTaskResult &) override { return true; }
+    int opened = 0;
+    int played = 0;
+    qint64 length = 300;
+};
+
+class SoundWindow : public TKorvunMain
+{
+public:
+    using TKorvunMain::TKorvunMain;
+    QByteArray sound;
+
+protected:
+    QByteArray closingSoundData() const override { return sound; }
+};
+
+bool stubLogin(TKorvunMain *window, bool)
+{
+    window->setLoggedIn(true);
+    return true;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initProgramResources();
+        registerSearchPaths();
+        QDir::setSearchPaths(QStringLiteral("database"), {QStringLiteral(SELVANE_BINARY_DIR "/database")});
+        TKorvunMain::setLoginFunction(stubLogin);
+    }
+
+    void init() { setStartupSound(&m_sound); m_sound.played = 0; m_sound.opened = 0; }
+    void cleanup() { setStartupSound(nullptr); }
+
+    void startsAndShowsItsWindow()
+    {
+        BoxRecorder recorder;
+        TKorvunMain window(1);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isLoggedIn(), 20000);
+        QVERIFY2(recorder.boxes.isEmpty(), recorder.boxes.isEmpty() ? "" : qPrintable(recorder.boxes.first().text));
+        QVERIFY(window.isVisible());
+        QVERIFY(window.pages());
+        QCOMPARE(window.centralWidget(), window.pages());
+        QCOMPARE(window.objectName(), QStringLiteral("korvunMain"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Selvane"));
+        QCOMPARE(m_sound.opened, 1);
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        window.setLoggedIn(false);
+        QVERIFY(window.close());
+    }
+
+    void closingBeforeLoginIsImmediate()
+    {
+        SoundWindow window(1, false);
+        window.sound = "sound";
+        window.show();
+        QVERIFY(window.close());
+        QCOMPARE(m_sound.played, 0);
+    }
+
+    void disabledPagesAsk_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No keeps the window") << false;
+        QTest::newRow("Yes closes") << true;
+    }
+
+    void disabledPagesAsk()
+    {
+        QFETCH(bool, yes);
+        BoxRecorder recorder;
+        recorder.answer = yes ? QMessageBox::Yes : QMessageBox::No;
+        TKorvunMain window(1, false);
+        window.initialiseMain();
+        window.setLoggedIn(true);
+        window.pages()->setEnabled(false);
+        QCOMPARE(window.close(), yes);
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Close"));
+        QCOMPARE(recorder.boxes.first().text, QStringLiteral("Are you sure that you want to close the application?"));
+        QCOMPARE(recorder.boxes.first().defaultButton, QMessageBox::No);
+    }
+
+    void closingSoundDelaysTheQuit()
+    {
+        SoundWindow window(1, false);
+        window.sound = "sound";
+        window.setLoggedIn(true);
+        window.show();
+        bool refused = false;
+        QTimer::singleShot(0, [&] { refused = !window.close(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        guard.start(5000);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(refused);
+        QVERIFY(clock.elapsed() >= 250);
+        QCOMPARE(m_sound.played, 1);
+    }
+
+    void screenHeightSetsVsquash()
+    {
+        TKorvunMain window(1, false);
+        window.applyScreenHeight(999);
+        QCOMPARE(window.property("vsquash").toBool(), true);
+        window.applyScreenHeight(1000);
+        QCOMPARE(window.property("vsquash").toBool(), false);
+    }
+
+    void styleSheetSelection_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << "" << ":/styles/common_main.css";
+        QTest::newRow("path") << "/tmp/mine.css" << "/tmp/mine.css";
+        QTest::newRow("file url") << "file:///tmp/other.css" << "/tmp/other.css";
+    }
+
+    void styleSheetSelection()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        QCOMPARE(TKorvunMain::styleSheetFileName(option), file);
+    }
+
+    void statusBarNamesTheConnection()
+    {
+        TKorvunMain window(1, false);
+        TProgramSettings *settings = programSettings();
+        settings->databaseCloud = true;
+        settings->ltiLaunched = false;
+        settings->cloudLoginName = QStringLiteral("ANNA");
+        settings->cloudSchool = QStringLiteral("DEMO");
+        window.updateStatusBar();
+        QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: ANNA (Cloud school DEMO) "));
+        settings->cloudSchool.clear();
+        settings->cloudLoginName.clear();
+        window.updateStatusBar();
+        QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: (None) (Cloud) "));
+    }
+
+private:
+    FakeSound m_sound;
+};
+
+SELVANE_SHELL_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

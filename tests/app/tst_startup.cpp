@@ -1,0 +1,393 @@
+#include "app/appsession.h"
+#include "app/base/forms.h"
+#include "app/base/progress.h"
+#include "app/base/resources.h"
+#include "app/startup.h"
+#include "database/cloudsettings.h"
+#include "database/dbconnections.h"
+#include "database/sqlquery.h"
+#include "resources/resources.h"
+#include "settings/programsettings.h"
+#include "shelltestenv.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/countries.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+struct BoxRecorder
+{
+    QVector<TMessageBoxRecord> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    BoxRecorder()
+    {
+        setMessageBoxHook([this](const TMessageBoxRecord &r) {
+            boxes << r;
+            return answer;
+        });
+    }
+    ~BoxRecorder() { setMessageBoxHook(TMessageBoxHook()); }
+};
+
+// A fatal box ends the application's loops; the application's own loop resets that.
+void resetQuit()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+class RecordingStartup : public TProgramStartup
+{
+public:
+    QStringList steps;
+    bool decoder = true;
+    bool throwInFonts = false;
+    QSqlDatabase fixtureDb;
+
+    void stepMessage(const QString &text) override
+    {
+        steps << text;
+        TProgramStartup::stepMessage(text);
+    }
+    bool mediaDecoderAvailable() const override { return decoder; }
+    bool loadFonts(TTaskResult &result) override
+    {
+        if (throwInFonts)
+            throw std::runtime_error("broken");
+        return TProgramStartup::loadFonts(result);
+    }
+    bool connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &localDb) override
+    {
+        if (!fixtureDb.isValid())
+            return TProgramStartup::connectDatabases(mainDb, localDb);
+        localDb = fixtureDb;
+        mainDb = fixtureDb;
+        return true;
+    }
+    bool runStepsForTest() { return runSteps(); }
+};
+
+class FakeSound : public IStartupSound
+{
+public:
+    void openAllDevices(QWidget *) override {}
+    QString playSoundData(const QByteArray &, qint64 *) override { return QString(); }
+    bool loadSoundFonts(TTaskResult &) override
+    {
+        ++loads;
+        return true;
+    }
+    std::atomic<int> loads{0};
+};
+
+void writeIniValue(const QString &key, const QVariant &value)
+{
+    QSettings ini(programSettings()->iniFileAbsolutePath(), QSettings::IniFormat);
+    ini.setValue(key, value);
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initProgramResources();
+        registerSearchPaths();
+        QDir::setSearchPaths(QStringLiteral("database"), {QStringLiteral(SELVANE_BINARY_DIR "/database")});
+        programSettings()->setAppNum(1);
+        QVERIFY2(m_fx.createFromProjectScripts(), qPrintable(m_fx.lastError()));
+    }
+
+    void init()
+    {
+        programSettings()->databaseCloud = true;
+        programSettings()->databaseRemote = false;
+        setStartupSound(nullptr);
+    }
+
+    void launchLinks_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("listed host") << QStringList{"prog", "selvane://school.example?token=t"} << true << "t"
+                                     << "https://school.example";
+        QTest::newRow("longer scheme") << QStringList{"selvanex://school.example?token=t"} << false << "" << "";
+        QTest::newRow("foreign host") << QStringList{"selvane://evil.example?token=t"} << false << "" << "";
+        QTest::newRow("no token") << QStringList{"selvane://school.example?x=1"} << false << "" << "";
+        QTest::newRow("not a link") << QStringList{"--style", "%%zz", "selvane:"} << false << "" << "";
+        QTest::newRow("first accepted counts")
+            << QStringList{"selvane://evil.example?token=a", "selvane://school.example/p?token=b",
+                           "selvane://school.example?token=c"}
+            << true << "b" << "https://school.example/p";
+    }
+
+    void launchLinks()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, accepted);
+        QFETCH(QString, token);
+        QFETCH(QString, url);
+        TCloudSettings::instance().serviceHosts = QStringList{QStringLiteral("//school.example/httpibase/")};
+        programSettings()->databaseCloud = false;
+        TProgramStartup startup;
+        startup.setArguments(arguments);
+        startup.readCommandLine();
+        QCOMPARE(startup.launchedFromLink, accepted);
+        QCOMPARE(startup.launchToken, token);
+        QCOMPARE(startup.launchUrl, url);
+        QCOMPARE(programSettings()->databaseCloud, accepted);
+        TCloudSettings::instance().serviceHosts.clear();
+    }
+
+    void decoderCheckEndsStartUp()
+    {
+        BoxRecorder recorder;
+        RecordingStartup startup;
+        startup.decoder = false;
+        QVERIFY(!startup.run());
+        resetQuit();
+        QCOMPARE(recorder.boxes.size(), 1);
+        const TMessageBoxRecord &box = recorder.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Media decoder not available"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("The media decoding libraries must be installed in order to "
+                                                    "use Selvane.<br><br>Please visit <a href=\"")),
+                 qPrintable(box.text));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        // the engine's temporary folder is set before anything else, owner-only
+        const QString folder = TProgramStartup::firebirdTempFolder();
+        QCOMPARE(qgetenv("FIREBIRD_TMP"), QFile::encodeName(folder));
+        QCOMPARE(qgetenv("FIREBIRD_LOCK"), QFile::encodeName(folder));
+        QCOMPARE(QFile::permissions(folder) & 0x0777,
+                 QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)
+                     & 0x0777);
+    }
+
+    void missingFontEndsStartUp()
+    {
+        BoxRecorder recorder;
+        RecordingStartup startup;
+        const QString prefix = QDir::tempPath() + QStringLiteral("/no-fonts-here/");
+        startup.setFontPrefix(prefix);
+        QVERIFY(!startup.run());
+        resetQuit();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Loading Fonts"));
+        QVERIFY(recorder.boxes.first().text.startsWith(
+            QStringLiteral("A problem has occurred during step 'Loading Fonts'.")));
+        QCOMPARE(recorder.boxes.first().details,
+                 QStringLiteral("Unable to load font ") + prefix + QStringLiteral("OpenSans-Regular.ttf"));
+    }
+
+    void exceptionInAStep()
+    {
+        BoxRecorder recorder;
+        RecordingStartup startup;
+        startup.throwInFonts = true;
+        QVERIFY(!startup.run());
+        resetQuit();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Data load exception"));
+        QVERIFY(recorder.boxes.first().text.startsWith(
+            QStringLiteral("An exception has occurred during step 'Loading Fonts'.")));
+    }
+
+    void stepList_data()
+    {
+        QTest::addColumn<bool>("loadFonts");
+        QTest::newRow("sound fonts on") << true;
+        QTest::newRow("sound fonts off") << false;
+    }
+
+    void stepList()
+    {
+        QFETCH(bool, loadFonts);
+        // the user's file counts once it holds the run-once flag
+        writeIniValue(QStringLiteral("program/programRunOnce"), true);
+        writeIniValue(QStringLiteral("program/fluidsynth_load_fonts"), loadFonts);
+        FakeSound sound;
+        setStartupSound(&sound);
+        BoxRecorder recorder;
+        TCountryList::instance().clear();
+        {
+            RecordingStartup startup;
+            startup.fixtureDb = m_fx.database();
+            QVERIFY(startup.run());
+            QCOMPARE(recorder.boxes.size(), 0);
+            QStringList expected{"Loading Fonts", "Loading Settings", "Reading Database Settings", "Set Language",
+                                 "Loading Countries"};
+            if (loadFonts)
+                expected << "Loading Sounds";
+            expected << "Loading Language Support";
+            QCOMPARE(startup.steps, expected);
+        }   // the destructor waits for the sound loading
+        QCOMPARE(sound.loads.load(), loadFonts ? 1 : 0);
+        QCOMPARE(QApplication::font().family(), QStringLiteral("Open Sans"));
+        // the supplied countries
+        TCountryList &countries = TCountryList::instance();
+        QCOMPARE(countries.count(), 249);
+        QVERIFY(countries.indexOfCode(QStringLiteral("AU")) >= 0);
+        QCOMPARE(countries.indexOfCode(QStringLiteral("au")), -1);
+        QCOMPARE(countries.countryForCode(QStringLiteral("NZ"))->ISO3, QStringLiteral("NZL"));
+        QCOMPARE(countries.countryForCode(QStringLiteral("NZ"))->NUMCODE, 554);
+        setStartupSound(nullptr);
+    }
+
+    void localOnlyExtractsAndConnects()
+    {
+        TProgramSettings *settings = programSettings();
+        settings->databaseCloud = false;
+        settings->programRunOnce = true;
+        QFile::remove(settings->localDatabasePath());
+        RecordingStartup startup;
+        QSqlDatabase mainDb, localDb;
+        QVERIFY(startup.connectDatabases(mainDb, localDb));
+        QCOMPARE(startup.steps, (QStringList{"Extracting database", "Connecting to local database",
+                                             "Loading Database Schema"}));
+        QCOMPARE(localDb.connectionName(), QStringLiteral("korvun5"));
+        QCOMPARE(mainDb.connectionName(), QStringLiteral("korvun5"));
+        QVERIFY(localDb.isOpen());
+        QVERIFY(!settings->programRunOnce);
+        QCOMPARE(settings->localDatabaseVersion, 113);
+        QVERIFY(!startup.localIsMain());
+        localDb.close();
+    }
+
+    void laterLocalVersionFails()
+    {
+        TProgramSettings *settings = programSettings();
+        settings->databaseCloud = false;
+        {
+            RecordingStartup startup;
+            QSqlDatabase mainDb, localDb;
+            QVERIFY(startup.connectDatabases(mainDb, localDb));
+            QSqlQuery q(localDb);
+            QVERIFY(q.exec(QStringLiteral("UPDATE G_VERSION SET VERSION_NUM = 114")));
+            localDb.commit();
+            localDb.close();
+        }
+        BoxRecorder recorder;
+        RecordingStartup startup;
+        QSqlDatabase mainDb, localDb;
+        QVERIFY(!startup.connectDatabases(mainDb, localDb));
+        resetQuit();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Local Database Error"));
+        QVERIFY2(recorder.boxes.first().text.startsWith(QStringLiteral(
+                     "Your local database is a later version than this version of the software supports.")),
+                 qPrintable(recorder.boxes.first().text));
+        localDb.close();
+        QFile::remove(settings->localDatabasePath());
+    }
+
+    void unreachableNetworkDatabase_data()
+    {
+        QTest::addColumn<bool>("useLocal");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+
+    void unreachableNetworkDatabase()
+    {
+        QFETCH(bool, useLocal);
+        TProgramSettings *settings = programSettings();
+        settings->databaseCloud = false;
+        settings->databaseRemote = true;
+        settings->databaseServer = QStringLiteral("127.0.0.1");
+        settings->databasePort = 9;   // nothing listens there
+        settings->databaseName = QStringLiteral("/nowhere/school.fdb");
+        BoxRecorder recorder;
+        recorder.answer = useLocal ? QMessageBox::Yes : QMessageBox::No;
+        RecordingStartup startup;
+        QSqlDatabase mainDb, localDb;
+        QCOMPARE(startup.connectDatabases(mainDb, localDb), useLocal);
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Network Database Error"));
+        QCOMPARE(recorder.boxes.first().defaultButton, QMessageBox::No);
+        QCOMPARE(recorder.boxes.first().icon, QMessageBox::Critical);
+        QVERIFY(!recorder.boxes.first().details.isEmpty());
+        QCOMPARE(startup.steps.first(), QStringLiteral("Connecting to network database"));
+        if (useLocal) {
+            QVERIFY(startup.localIsMain());
+            QCOMPARE(localDb.connectionName(), QStringLiteral("korvun5"));
+            QCOMPARE(mainDb.connectionName(), QStringLiteral("korvun5"));
+            QVERIFY(localDb.isOpen());
+            localDb.close();
+        }
+        settings->databaseRemote = false;
+    }
+
+    void dataLoadShowsBothPhasesInOrder()
+    {
+        BoxRecorder recorder;
+        setStartupLineLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody"),
+                             [](const TStartupLoadContext &) {
+                                 return QStringList{"row 7: no notes", "row 9: bad key"};
+                             });
+        RecordingStartup startup;
+        programSettings()->ltiLaunched = false;
+        programSettings()->fluidsynth_load_fonts = false;
+        startup.setLoadSwitch(lsTopicManager, false);
+        TAppSession session;
+        session.mainDatabase() = m_fx.database();
+        session.localDatabase() = m_fx.database();
+        QVERIFY(startup.loadSessionData(&session, nullptr));
+        setStartupLineLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody"), nullptr);
+        resetQuit();
+
+        QCOMPARE(startup.steps.first(), QStringLiteral("Loading Admin Manager"));
+        const int melody = startup.steps.indexOf(QStringLiteral("Loading Melody"));
+        QVERIFY(melody > 0);
+        QCOMPARE(startup.steps.at(melody + 1), QStringLiteral("Loading Melody Interval"));   // goes on
+        QVERIFY(startup.steps.indexOf(QStringLiteral("Loading Lessons"))
+                < startup.steps.indexOf(QStringLiteral("Loading Chords")));
+        QVERIFY(startup.steps.contains(QStringLiteral("Loading Topic Manager")));   // shown though switched off
+        QVERIFY(!startup.steps.contains(QStringLiteral("Loading Sounds")));
+        for (const QString &step : startup.steps)
+            QVERIFY2(!step.endsWith(QLatin1String("Tasks")), qPrintable(step));
+        QCOMPARE(startup.steps.last(), QStringLiteral("Loading Content Categories and Questions"));
+
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Loading Melody"));
+        QCOMPARE(recorder.boxes.first().details, QStringLiteral("Melody data error:\nrow 7: no notes\nrow 9: bad key"));
+    }
+
+    void stopStepEndsTheLoad()
+    {
+        BoxRecorder recorder;
+        setStartupLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chords"),
+                         [](TTaskResult &result, const TStartupLoadContext &) {
+                             return result.set(QStringLiteral("no chords"), TTaskResult::etDatabaseError);
+                         });
+        RecordingStartup startup;
+        TAppSession session;
+        session.mainDatabase() = m_fx.database();
+        session.localDatabase() = m_fx.database();
+        QVERIFY(!startup.loadSessionData(&session, nullptr));
+        setStartupLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chords"), nullptr);
+        resetQuit();
+        QCOMPARE(startup.steps.last(), QStringLiteral("Loading Chords"));
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Loading Chords"));
+    }
+
+private:
+    TFirebirdFixture m_fx;
+};
+
+SELVANE_SHELL_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
