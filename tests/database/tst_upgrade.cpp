@@ -5,6 +5,8 @@
 #include "tst_upgradebundle.h"
 
 #include <QCryptographicHash>
+#include <map>
+#include <memory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -26,6 +28,7 @@ private slots:
     void scriptRunner_data();
     void scriptRunner();
     void setTermCommitsAround();
+    void progressEvery500Lines();
     void errorNamesScriptLine();
     void blobTask();
     void intervalMigration();
@@ -56,6 +59,58 @@ const QByteArray kVersions = R"(<program_info>
   <content_version content="10601"><url_win>https://c/10601</url_win></content_version>
   <content_version content="10602"><url_win>https://c/10602</url_win></content_version>
 </program_info>)";
+
+// A database for one test case: a copy of a fixture database built once per
+// schema text (building one through isql-fb costs far more than a copy).
+class TScratchDb
+{
+public:
+    ~TScratchDb()
+    {
+        if (QSqlDatabase::contains(m_name)) {
+            QSqlDatabase::database(m_name, false).close();
+            QSqlDatabase::removeDatabase(m_name);
+        }
+    }
+
+    bool create(const QString &ddl)
+    {
+        static std::map<QString, std::unique_ptr<TFirebirdFixture>> templates;
+        auto &source = templates[ddl];
+        if (!source) {
+            source = std::make_unique<TFirebirdFixture>();
+            if (!source->create(ddl)) {
+                m_error = source->lastError();
+                source.reset();
+                return false;
+            }
+            source->database().close();
+        }
+        static int counter = 0;
+        m_name = QStringLiteral("scratch%1").arg(++counter);
+        const QString path = m_dir.filePath(QStringLiteral("scratch.fdb"));
+        if (!QFile::copy(source->databasePath(), path)) {
+            m_error = QStringLiteral("cannot copy the template database");
+            return false;
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (!db.open()) {
+            m_error = db.lastError().text();
+            return false;
+        }
+        return true;
+    }
+    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+    QString lastError() const { return m_error; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_name;
+    QString m_error;
+};
 
 QByteArray sqlTask(const QString &script)
 {
@@ -88,7 +143,7 @@ Files stepBundle(const QByteArray &tasks, const Files &stepFiles = Files())
     return files;
 }
 
-QString runUpgrade(TFirebirdFixture &fx, const Files &files, int from, int to, int content = 0, int limit = 0)
+QString runUpgrade(TScratchDb &fx, const Files &files, int from, int to, int content = 0, int limit = 0)
 {
     TRegisteredBundle bundle(files);
     if (!bundle.ok())
@@ -98,14 +153,14 @@ QString runUpgrade(TFirebirdFixture &fx, const Files &files, int from, int to, i
     return upgrade.upgradeDatabase(db, from, to, content, limit);
 }
 
-QString runStep(TFirebirdFixture &fx, const QByteArray &script)
+QString runStep(TScratchDb &fx, const QByteArray &script)
 {
     return runUpgrade(fx, stepBundle(sqlTask(QStringLiteral("s.sql")),
                                      {{QStringLiteral("upgrade_50/upgrade/50/s.sql"), script}}),
                       49, 50);
 }
 
-QStringList values(TFirebirdFixture &fx, const QString &sql)
+QStringList values(TScratchDb &fx, const QString &sql)
 {
     QStringList out;
     QSqlQuery q(fx.database());
@@ -120,7 +175,7 @@ QStringList values(TFirebirdFixture &fx, const QString &sql)
     return out;
 }
 
-QStringList steps(TFirebirdFixture &fx)
+QStringList steps(TScratchDb &fx)
 {
     return values(fx, QStringLiteral("SELECT N FROM STEP_LOG ORDER BY N"));
 }
@@ -166,7 +221,7 @@ void TestUpgrade::versionSteps()
     QFETCH(int, content);
     QFETCH(QString, error);
     QFETCH(QStringList, ran);
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
     Files files{{QStringLiteral("database/versions.xml"), kVersions}};
     for (int v : {50, 51, 52, 73, 74, 99, 100, 101, 102, 106})
@@ -198,7 +253,7 @@ void TestUpgrade::contentSteps()
     QFETCH(int, to);
     QFETCH(int, limit);
     QFETCH(QStringList, ran);
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
     Files files{{QStringLiteral("database/versions.xml"), kVersions}};
     addLoggingStep(files, 106);
@@ -226,7 +281,7 @@ void TestUpgrade::versionsDocumentErrors()
 {
     QFETCH(QByteArray, versions);
     QFETCH(QString, error);
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
     Files files;
     addLoggingStep(files, 50);
@@ -262,7 +317,7 @@ void TestUpgrade::taskLists()
     QFETCH(QByteArray, tasks);
     QFETCH(QString, error);
     QFETCH(QStringList, ran);
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
     Files files = stepBundle(tasks, {{QStringLiteral("upgrade_50/upgrade/50/log.sql"), "INSERT INTO STEP_LOG (N) VALUES (50);"},
                                      {QStringLiteral("upgrade_50/upgrade/50/bad.sql"), "NOT SQL;"},
@@ -321,6 +376,12 @@ void TestUpgrade::scriptRunner_data()
         << QByteArray("SET TERM ^ ;\nCREATE PROCEDURE P_A RETURNS (X INTEGER) AS BEGIN X = 1; SUSPEND; END^\n"
                       "CREATE PROCEDURE P_A RETURNS (X INTEGER) AS BEGIN X = 2; SUSPEND; END^\nSET TERM ; ^\n")
         << "" << "SELECT X FROM P_A" << QStringList{"2"};
+    QTest::newRow("RECONNECT keeps going in a new transaction")
+        << QByteArray("INSERT INTO STEP_LOG (N) VALUES (1);\nRECONNECT;\nINSERT INTO STEP_LOG (N) VALUES (2);\n") << ""
+        << "SELECT N FROM STEP_LOG ORDER BY N" << QStringList{"1", "2"};
+    QTest::newRow("two statements on one line are one")
+        << QByteArray("INSERT INTO STEP_LOG (N) VALUES (1); INSERT INTO STEP_LOG (N) VALUES (2);\n") << "Token unknown"
+        << "SELECT N FROM STEP_LOG" << QStringList{};
     QTest::newRow("invalid utf-8") << QByteArray("INSERT INTO C_X (K, V) VALUES (1, '\xff\xfe');\n")
                                    << "contains invalid utf-8 on line 1" << "SELECT V FROM C_X" << QStringList{};
 }
@@ -331,7 +392,7 @@ void TestUpgrade::scriptRunner()
     QFETCH(QString, error);
     QFETCH(QString, check);
     QFETCH(QStringList, expected);
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
     const QString text = runStep(fx, script);
     if (error.isEmpty())
@@ -343,7 +404,7 @@ void TestUpgrade::scriptRunner()
 
 void TestUpgrade::setTermCommitsAround()
 {
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
     const QByteArray script = "INSERT INTO STEP_LOG (N) VALUES (1);\n"
                               "SET TERM ^ ;\n"
@@ -365,9 +426,29 @@ void TestUpgrade::setTermCommitsAround()
     QCOMPARE(steps(fx), (QStringList{"1", "2"}));
 }
 
+void TestUpgrade::progressEvery500Lines()
+{
+    TScratchDb fx;
+    QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
+    QByteArray script;
+    for (int i = 0; i < 1200; ++i)
+        script += "INSERT INTO C_X (K, V) VALUES (1, 'p');\n";
+    TRegisteredBundle bundle(stepBundle(sqlTask(QStringLiteral("s.sql")), {{QStringLiteral("upgrade_50/upgrade/50/s.sql"), script}}));
+    QVERIFY(bundle.ok());
+    QSqlDatabase db = fx.database();
+    TDBUpgrade upgrade;
+    QSignalSpy spy(&upgrade, &TDBUpgrade::upgradeProgress);
+    QCOMPARE(upgrade.upgradeDatabase(db, 49, 50, 0, 0), QString());
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(0).at(0).toLongLong(), 0LL);
+    QCOMPARE(spy.at(1).at(0).toLongLong(), 500LL);
+    QCOMPARE(spy.at(2).at(0).toLongLong(), 1000LL);
+    QCOMPARE(spy.at(2).at(1).toLongLong(), 1200LL);
+}
+
 void TestUpgrade::errorNamesScriptLine()
 {
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
     QByteArray bad = "INSERT INTO STEP_LOG (N) VALUES (510);\n";
     for (int line = 2; line < 40; ++line)
@@ -387,7 +468,7 @@ void TestUpgrade::errorNamesScriptLine()
 
 void TestUpgrade::blobTask()
 {
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)
                        + "CREATE TABLE C_MEDIA (K INTEGER NOT NULL, K2 VARCHAR(10) NOT NULL, LANGUAGE_CODE VARCHAR(10) "
                          "NOT NULL, DATA BLOB SUB_TYPE BINARY, PRIMARY KEY (K, K2, LANGUAGE_CODE));\n"
@@ -437,7 +518,7 @@ void TestUpgrade::intervalMigration()
     QString columns;
     for (const char *c : {"MIN2", "MAJ2", "MIN3", "MAJ3", "PERF4", "TRI", "PERF5", "MIN6", "MAJ6", "MIN7", "MAJ7", "OCT"})
         columns += QStringLiteral(", %1 SMALLINT DEFAULT 0").arg(QLatin1String(c));
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)
                        + QStringLiteral("CREATE TABLE S_INTCOM (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY, INT_CHORD "
                                         "SMALLINT DEFAULT 0, INT_MELODY SMALLINT DEFAULT 0, INT_UP SMALLINT DEFAULT 0, "
@@ -478,7 +559,7 @@ void TestUpgrade::contentUpdateVerification()
         "</program_info>");
     QVERIFY(loadVersionsDocument(document.arg(digest.toUpper(), junkDigest).toUtf8()));
 
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
     QSqlDatabase db = fx.database();
     QCOMPARE(TDatabase::applyContentUpdate(db, 11301, changed),
@@ -499,7 +580,7 @@ void TestUpgrade::contentUpdateVerification()
 
 void TestUpgrade::databaseBundleRegistration()
 {
-    TFirebirdFixture fx;
+    TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)), qPrintable(fx.lastError()));
     QSqlDatabase db = fx.database();
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 #include "database/dbconnections.h"
 #include "drills/base/taskresult.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/database/tst_upgradebundle.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@ private slots:
     void initTestCase();
     void extractAndOpen();
     void extractReplacesExisting();
+    void extractLargeFileInChunks();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void extractionErrors_data();
@@ -120,6 +122,27 @@ void TestBundle::extractReplacesExisting()
     QVERIFY2(TDatabase::extractResourceDatabase(result, path), qPrintable(result.text()));
     QCOMPARE(QFileInfo(path).size(), bundledSize());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"korvun5.fdb"});
+}
+
+void TestBundle::extractLargeFileInChunks()
+{
+    // 40 MiB that do not compress: three chunks of at most 16 MiB.
+    QByteArray big(40 * 1024 * 1024 + 5, '\0');
+    quint32 x = 12345;
+    for (int i = 0; i < big.size(); ++i) {
+        x = x * 1664525u + 1013904223u;
+        big[i] = char(x >> 24);
+    }
+    QTemporaryDir dir;
+    QVERIFY(TTestBundle::write(dir.filePath(QStringLiteral("database.rcc")),
+                               {{QStringLiteral("database/big.fdb"), big}}));
+    QDir::setSearchPaths(QStringLiteral("database"), {dir.path()});
+    const QString path = dir.filePath(QStringLiteral("out/big.fdb"));
+    TTaskResult result;
+    const bool ok = TDatabase::extractResourceDatabase(result, path, QStringLiteral("big.fdb"));
+    QDir::setSearchPaths(QStringLiteral("database"), {kBuilt});
+    QVERIFY2(ok, qPrintable(result.text()));
+    QVERIFY(fileBytes(path) == big);
 }
 
 void TestBundle::failedWriteKeepsOldFile_data()
