@@ -1,0 +1,2 @@
+# Small-file download.
+selvane_test(exchange_smallfile WIDGETS SOURCES tst_smallfile.cpp LIBS exchange Qt5::Network)
