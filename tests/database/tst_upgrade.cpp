@@ -17,6 +17,7 @@ class TestUpgrade : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void versionSteps_data();
     void versionSteps();
     void contentSteps_data();
@@ -75,8 +76,7 @@ public:
 
     bool create(const QString &ddl)
     {
-        static std::map<QString, std::unique_ptr<TFirebirdFixture>> templates;
-        auto &source = templates[ddl];
+        auto &source = templates()[ddl];
         if (!source) {
             source = std::make_unique<TFirebirdFixture>();
             if (!source->create(ddl)) {
@@ -105,8 +105,16 @@ public:
     }
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
     QString lastError() const { return m_error; }
+    // Removed before the application object ends.
+    static void dropTemplates() { templates().clear(); }
 
 private:
+    static std::map<QString, std::unique_ptr<TFirebirdFixture>> &templates()
+    {
+        static std::map<QString, std::unique_ptr<TFirebirdFixture>> map;
+        return map;
+    }
+
     QTemporaryDir m_dir;
     QString m_name;
     QString m_error;
@@ -191,6 +199,11 @@ int testIntervalForSize(int size)
 void TestUpgrade::initTestCase()
 {
     TDBUpgrade::setDefaultIntervalLookup(&testIntervalForSize);
+}
+
+void TestUpgrade::cleanupTestCase()
+{
+    TScratchDb::dropTemplates();
 }
 
 void TestUpgrade::versionSteps_data()
