@@ -35,6 +35,7 @@ private slots:
     void intervalMigration();
     void contentUpdateVerification();
     void databaseBundleRegistration();
+    void missingDatabaseFile();
 };
 
 namespace {
@@ -608,6 +609,26 @@ void TestUpgrade::databaseBundleRegistration()
     QVERIFY(db.isOpen());
     // The bundle is unregistered again afterwards.
     QVERIFY(!QFile::exists(QStringLiteral(":/database/versions.xml")));
+}
+
+void TestUpgrade::missingDatabaseFile()
+{
+    QTemporaryDir dir;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("missingfile"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("none.fdb")));
+        Files files{{QStringLiteral("database/versions.xml"), kVersions}};
+        addLoggingStep(files, 50);
+        TRegisteredBundle bundle(files);
+        QVERIFY(bundle.ok());
+        TDBUpgrade upgrade;
+        const QString text = upgrade.upgradeDatabase(db, 49, 50, 0, 0);
+        QVERIFY2(text.startsWith(QStringLiteral("DBUpgrade: ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\nEngine Code : ")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\nUnable to reopen database")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("plorvanek")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("missingfile"));
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)
