@@ -55,4 +55,7 @@ TNotationRect textRect(const QString& text, int style, TNotationPoint& offset);
 TNotationRect alignTextRect(int width, int height, int hAlign, int vAlign, bool tight,
                             TNotationPoint& offset);
 int registerTextStyle(const QFont& font, const QColor& colour, int textFlags, int vAlign);
+// The names the widgets use for the same lookups.
+inline const TNotationGlyph* glyphRecord(int symbolId) { return glyphEntry(symbolId); }
+inline const TNotationFontStyle* textStyle(int style) { return textStyleEntry(style); }
 void clearTextStyles();
