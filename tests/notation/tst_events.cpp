@@ -1,3 +1,4 @@
+#include "notation/compare.h"
 #include "notation/musicfont.h"
 #include "notation/symbols/event.h"
 #include "recordingcanvas.h"
@@ -62,6 +63,10 @@ private slots:
     void ties();
     void playNotes();
     void emptyEvents();
+    void compareWith_data();
+    void compareWith();
+    void compareHighlights();
+    void layoutSingle();
 };
 
 void TestEvents::ticks_data()
@@ -426,6 +431,96 @@ void TestEvents::emptyEvents()
     wholeRest.e.paint(&restCanvas, 0, 0);
     QCOMPARE(restCanvas.ofKind(QStringLiteral("fill")).size(), 1);
     QCOMPARE(restCanvas.ofKind(QStringLiteral("line"))[0].args[1], -10);
+}
+
+void TestEvents::compareWith_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<TNoteRun>("answer");
+    QTest::addColumn<int>("answerValue");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("wrongNotes");
+    QTest::addColumn<int>("wrongRhythms");
+    const int notes = TNotationCompare::CompareNotes;
+    // Expected: a quarter chord C E in octave 5.
+    QTest::newRow("same chord") << 0 << TNoteRun{{Cn, 5}, {En, 5}} << 4 << true << 0 << 0;
+    QTest::newRow("same chord, note by note") << notes << TNoteRun{{Cn, 5}, {En, 5}} << 4 << true << 0 << 0;
+    QTest::newRow("one wrong note") << notes << TNoteRun{{Cn, 5}, {Gn, 5}} << 4 << false << 1 << 0;
+    QTest::newRow("a note missing") << notes << TNoteRun{{Cn, 5}} << 4 << false << 0 << 0;
+    QTest::newRow("wrong octave, ignored") << (notes | TNotationCompare::IgnoreOctave)
+                                           << TNoteRun{{Cn, 4}, {En, 5}} << 4 << true << 0 << 0;
+    QTest::newRow("wrong rhythm") << 0 << TNoteRun{{Cn, 5}, {En, 5}} << 8 << false << 0 << 1;
+}
+
+void TestEvents::compareWith()
+{
+    QFETCH(int, options);
+    QFETCH(TNoteRun, answer);
+    QFETCH(int, answerValue);
+    QFETCH(bool, right);
+    QFETCH(int, wrongNotes);
+    QFETCH(int, wrongRhythms);
+    TNotationEvent expected;
+    expected.duration = 4;
+    expected.addNote(Cn, 5, false);
+    expected.addNote(En, 5, false);
+    TNotationEvent given;
+    given.duration = answerValue;
+    for (const auto& n : answer)
+        given.addNote(n.first, n.second, false);
+    TNotationCompare compare;
+    compare.options = options;
+    QCOMPARE(given.compareWith(expected, compare), right);
+    QCOMPARE(compare.wrongNotes, wrongNotes);
+    QCOMPARE(compare.wrongRhythms, wrongRhythms);
+    QCOMPARE(compare.wrongEvents, right ? 0 : 1);
+    QCOMPARE(given.colour, right ? QColor(Qt::black) : QColor(Qt::red));
+    if (options & TNotationCompare::CompareNotes)
+        QCOMPARE(compare.expectedNotes, answer.size());
+}
+
+void TestEvents::compareHighlights()
+{
+    TNotationEvent mine;
+    TNotationEvent theirs;
+    mine.addNote(Cn, 5, false);
+    theirs.addNote(Cn, 5, false);
+    theirs.selected = true;
+    THighlightCompare record;
+    QVERIFY(!mine.compareHighlights(theirs, record, true));
+    QCOMPARE(record.highlighted, 1);
+    QCOMPARE(record.missing, 1);
+    QCOMPARE(record.extra, 0);
+    mine.selected = true;
+    QVERIFY(mine.compareHighlights(theirs, record, false));
+
+    THighlightCompare byNote;
+    byNote.byNote = true;
+    theirs.addNote(En, 5, false);
+    QVERIFY(!mine.compareHighlights(theirs, byNote, true));
+    QCOMPARE(byNote.mismatches, 1);
+    mine.addNote(En, 5, false);
+    mine.note(1)->selected = true;
+    QVERIFY(!mine.compareHighlights(theirs, byNote, true));
+    QCOMPARE(byNote.extra, 1);
+}
+
+void TestEvents::layoutSingle()
+{
+    // A palette preview places its own accidental left of the head.
+    TNotationEvent e;
+    e.duration = 4;
+    e.addNote(18, 5, false); // F sharp
+    TNotationAccidentalState state;
+    resetAccidentalState(state, 2, 0);
+    e.layoutSingle(state);
+    const TNotationNote* n = e.note(0);
+    QCOMPARE(n->accidental, int(natSharp));
+    QCOMPARE(n->accidentalGlyph.glyph, quint32(natSharp));
+    QVERIFY(n->accidentalGlyph.bounds.right <= n->head.bounds.left + 1);
+    QVERIFY(e.bounds.left <= n->accidentalGlyph.bounds.left);
+    QCOMPARE(state.at(5, 3), 3);
+    QVERIFY(e.dotsStartX() > n->head.bounds.right);
 }
 
 QTEST_MAIN(TestEvents)
