@@ -3,6 +3,7 @@
 
 #include "notation/symbol.h"
 
+#include <QPair>
 #include <QVector>
 
 struct TNotationCompare;
@@ -14,6 +15,7 @@ public:
 
     int diatonicStep() const { return octave * 7 + name / 5; }
     bool isOnSpace() const { return linePosition % 10 != 0; }
+    QPair<int, int> pitchValue() const { return qMakePair(name, octave); }
     bool equals(const TNotationPitch& other, const TNotationCompare& options) const;
     int midiNumber() const;
     void assignPitch(const TNotationPitch& other);
