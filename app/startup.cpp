@@ -918,7 +918,6 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store)
     TProgramSettings *settings = programSettings();
     settings->applyProxy();
     const QString program = settings->programName;
-    const QString title = trStartup("Cloud service not available");
     TTaskResult result;
     TCloudLoginData login;
     auto *driver = qobject_cast<THttpIBase::Driver *>(db.driver());
@@ -983,6 +982,15 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store)
 
     settings->cloudHost.clear();
     settings->saveCloudSettings(false);
+    showCloudSessionError(parent, result);
+    return false;
+}
+
+void showCloudSessionError(QWidget *parent, TTaskResult result)
+{
+    const TProgramSettings *settings = programSettings();
+    const QString program = settings->programName;
+    const QString title = trStartup("Cloud service not available");
     if (result.message().isEmpty())
         result.set(trStartup("Error type %1 received without error message.").arg(int(result.errorType())),
                    TTaskResult::etGeneralError);
@@ -1039,5 +1047,4 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store)
                      result, false);
         break;
     }
-    return false;
 }

@@ -188,3 +188,5 @@ bool connectCloudDatabase(QSqlDatabase &db, QWidget *parent, const QString &conn
 bool connectCloudDatabaseWithToken(QSqlDatabase &db, QWidget *parent, const QString &connectionName,
                                    const QString &url, const QString &token, QObject *store = nullptr);
 bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store = nullptr);
+// The box for a failed cloud connection, chosen by the error type.
+void showCloudSessionError(QWidget *parent, TTaskResult result);

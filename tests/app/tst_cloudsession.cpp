@@ -1,0 +1,230 @@
+#include "app/base/forms.h"
+#include "app/makeraddresses.h"
+#include "app/startup.h"
+#include "database/cloudsettings.h"
+#include "database/dbconnections.h"
+#include "settings/programsettings.h"
+#include "shelltestenv.h"
+#include "tests/database/tst_cloudfixture.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+struct BoxRecorder
+{
+    QVector<TMessageBoxRecord> boxes;
+    BoxRecorder()
+    {
+        setMessageBoxHook([this](const TMessageBoxRecord &r) {
+            boxes << r;
+            return QMessageBox::Ok;
+        });
+    }
+    ~BoxRecorder() { setMessageBoxHook(TMessageBoxHook()); }
+};
+
+void resetQuit()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+} // namespace
+
+class TestCloudSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_school.create(), qPrintable(m_school.fx.lastError() + m_school.error));
+        TCloudServerConfig config = m_school.config(false);
+        config.schoolCode = QStringLiteral("A<\"B");
+        config.browserEnabled = true;   // a browsing session fetches the browser content
+        m_server.reset(new TCloudServerThread(config));
+        QString error;
+        QVERIFY2(m_server->start(&error), qPrintable(error));
+        QVERIFY(m_content.isValid());
+        TMakerAddresses::instance().contentUrl = QUrl::fromLocalFile(m_content.path()).toString() + QLatin1Char('/');
+        TMakerAddresses::instance().downloadUrl = QStringLiteral("https://download.example/get");
+        TProgramSettings *settings = programSettings();
+        settings->setAppNum(1);
+        settings->cloudV2UseSSL = false;
+        QSqlQuery q(m_school.fx.database());
+        QVERIFY(q.exec(QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")) && q.next());
+        m_contentVersion = q.value(0).toInt();
+    }
+
+    void cleanupTestCase() { m_server.reset(); }
+
+    void init()
+    {
+        TProgramSettings *settings = programSettings();
+        settings->databaseCloud = true;
+        settings->cloudHost = m_server->url();
+        settings->cloudSchool = QStringLiteral("A<\"B");
+        settings->localContentVersion = m_contentVersion;
+        settings->browserTopics.clear();
+        settings->browserLibrary = false;
+        writeBrowserContent("{\"library\": true, \"topics\": [3, 5]}");
+    }
+
+    void opensASession()
+    {
+        BoxRecorder recorder;
+        QSqlDatabase db;
+        QVERIFY(connectCloudDatabase(db, nullptr, QStringLiteral("cloud1"), QStringLiteral("A<\"B"),
+                                     QStringLiteral("anna"), QStringLiteral("Secret1!")));
+        QVERIFY2(recorder.boxes.isEmpty(), recorder.boxes.isEmpty() ? "" : qPrintable(recorder.boxes.first().text));
+        QVERIFY(programSettings()->adviseContactInstructor);
+        QVERIFY(programSettings()->browserLibrary);
+        QCOMPARE(programSettings()->browserTopics.size(), 2);
+        db.close();
+    }
+
+    void badBrowserContent()
+    {
+        writeBrowserContent("not json");
+        BoxRecorder recorder;
+        QSqlDatabase db;
+        QVERIFY(!connectCloudDatabase(db, nullptr, QStringLiteral("cloud2"), QStringLiteral("A<\"B"),
+                                      QStringLiteral("anna"), QStringLiteral("Secret1!")));
+        resetQuit();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Cloud Service Error"));
+        QVERIFY(recorder.boxes.first().text.startsWith(
+            QStringLiteral("An error has occurred while fetching browser content.")));
+        db.close();
+    }
+
+    void wrongPassword()
+    {
+        BoxRecorder recorder;
+        QSqlDatabase db;
+        QVERIFY(!connectCloudDatabase(db, nullptr, QStringLiteral("cloud3"), QStringLiteral("A<\"B"),
+                                      QStringLiteral("anna"), QStringLiteral("wrong")));
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Login"));
+        QCOMPARE(recorder.boxes.first().text, QStringLiteral("Your school code, user name or password are incorrect!"));
+        QVERIFY(programSettings()->cloudHost.isEmpty());   // a failed connection forgets the host
+    }
+
+    void laterContentNeedsAnUpdate()
+    {
+        programSettings()->localContentVersion = m_contentVersion - 1;
+        BoxRecorder recorder;
+        QSqlDatabase db;
+        QVERIFY(!connectCloudDatabase(db, nullptr, QStringLiteral("cloud4"), QStringLiteral("A<\"B"),
+                                      QStringLiteral("anna"), QStringLiteral("Secret1!")));
+        resetQuit();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QVERIFY(recorder.boxes.first().text.startsWith(QStringLiteral("An error has occurred while updating content.")));
+        QVERIFY(!recorder.boxes.first().details.isEmpty());
+        db.close();
+    }
+
+    void versionMessages_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("112") << 112 << "<html><body>You have a later version of Selvane than your cloud service supports.";
+        QTest::newRow("114") << 114 << "<html><body>Your cloud service requires a later version of Selvane.";
+    }
+
+    void versionMessages()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, start);
+        setSchoolVersion(version);
+        BoxRecorder recorder;
+        QSqlDatabase db;
+        const bool ok = connectCloudDatabase(db, nullptr, QStringLiteral("cloud5"), QStringLiteral("A<\"B"),
+                                             QStringLiteral("anna"), QStringLiteral("Secret1!"));
+        setSchoolVersion(113);
+        QVERIFY(!ok);
+        QCOMPARE(recorder.boxes.size(), 1);
+        const TMessageBoxRecord &box = recorder.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Cloud Service Error"));
+        QCOMPARE(box.format, Qt::RichText);
+        QVERIFY2(box.text.startsWith(start), qPrintable(box.text));
+        // the school value from the server is encoded in the address and escaped in the text
+        QVERIFY2(box.text.contains(QStringLiteral("href=\"https://download.example/get?schoolcode=A%3C%22B\"")),
+                 qPrintable(box.text));
+        QVERIFY(!box.text.contains(QStringLiteral("A<\"B")));
+        db.close();
+    }
+
+    void errorTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("details");
+        QTest::newRow("school disabled, EMPTY")
+            << int(TTaskResult::etSchoolDisabled) << "EMPTY" << "Cloud service not available"
+            << "School code A<\"B is disabled." << false;
+        QTest::newRow("school disabled, own text")
+            << int(TTaskResult::etSchoolDisabled) << "Closed for summer" << "Cloud service not available"
+            << "Closed for summer" << false;
+        QTest::newRow("program disabled, EMPTY")
+            << int(TTaskResult::etProgramDisabled) << "EMPTY" << "Cloud service not available"
+            << "Program Selvane is disabled for school code A<\"B." << false;
+        QTest::newRow("no message") << int(TTaskResult::etInvalidRequest) << "" << "Cloud service not available"
+                                    << "Selvane couldn't connect to your Cloud service, please try again later." << true;
+        QTest::newRow("user disabled") << int(TTaskResult::etUserDisabled) << "x" << "Cloud service not available"
+                                       << "Your account is disabled." << false;
+        QTest::newRow("no program") << int(TTaskResult::etUserNoProgram) << "x" << "Cloud service not available"
+                                    << "You are not authorised for Selvane." << false;
+        QTest::newRow("cancelled") << int(TTaskResult::etNetworkKilled) << "Stopped" << "Cloud service not available"
+                                   << "Stopped" << false;
+    }
+
+    void errorTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, details);
+        BoxRecorder recorder;
+        showCloudSessionError(nullptr, TTaskResult(message, TTaskResult::ErrorType(type), QStringLiteral("d")));
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, title);
+        QVERIFY2(recorder.boxes.first().text.startsWith(text), qPrintable(recorder.boxes.first().text));
+        QCOMPARE(!recorder.boxes.first().details.isEmpty(), details);
+        if (message.isEmpty())
+            QVERIFY(recorder.boxes.first().details.startsWith(
+                QStringLiteral("Error type %1 received without error message.").arg(type)));
+    }
+
+private:
+    void writeBrowserContent(const QByteArray &bytes)
+    {
+        QFile f(m_content.filePath(QStringLiteral("browser_content.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    void setSchoolVersion(int version)
+    {
+        QSqlDatabase db = m_school.fx.database();
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE G_VERSION SET VERSION_NUM = %1").arg(version)));
+        db.commit();
+    }
+
+    TCloudTestSchool m_school;
+    std::unique_ptr<TCloudServerThread> m_server;
+    QTemporaryDir m_content;
+    int m_contentVersion = 0;
+};
+
+SELVANE_SHELL_TEST_MAIN(TestCloudSession)
+#include "tst_cloudsession.moc"
