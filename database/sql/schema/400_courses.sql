@@ -1,0 +1,18 @@
+/*
+  Syllabuses and the chord-symbol selection of drill options.
+*/
+
+/* A syllabus and the drill options it carries. */
+CREATE TABLE G_SYLLABUS (
+  SYLLABUS_NUM INTEGER NOT NULL,
+  DRILL_OPTIONS_NUM INTEGER,
+  CONSTRAINT PK_G_SYLLABUS PRIMARY KEY (SYLLABUS_NUM)
+);
+
+/* Per drill-option set, which chord symbols drills offer. */
+CREATE TABLE G_DRILL_CHORD_SYMBOL (
+  DRILL_OPTIONS_NUM INTEGER NOT NULL,
+  SYMBOL_NUM INTEGER NOT NULL,
+  ENABLED SMALLINT DEFAULT 1 NOT NULL,
+  CONSTRAINT PK_G_DRILL_CHORD_SYMBOL PRIMARY KEY (DRILL_OPTIONS_NUM, SYMBOL_NUM)
+);
