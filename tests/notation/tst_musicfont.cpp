@@ -10,6 +10,8 @@ private slots:
     void initTestCase();
     void fontRegisteredWithEverySign();
     void secondInitialisationChangesNothing();
+    void signsFitTheStaff_data();
+    void signsFitTheStaff();
     void emptySlots_data();
     void emptySlots();
     void alignment_data();
@@ -53,6 +55,34 @@ void TestMusicFont::secondInitialisationChangesNothing()
     QCOMPARE(glyphEntry(6), before);
     QCOMPARE(glyphRect(6), rect);
     QCOMPARE(glyphRect(34), digit);
+}
+
+void TestMusicFont::signsFitTheStaff_data()
+{
+    // Staff lines are 10 units apart; a staff is 40 units high.
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("minHeight");
+    QTest::addColumn<int>("maxHeight");
+    QTest::newRow("black notehead, one space") << 24 << 9 << 12;
+    QTest::newRow("whole notehead") << 10 << 9 << 12;
+    QTest::newRow("G clef, beyond the staff") << 6 << 65 << 80;
+    QTest::newRow("F clef, upper three spaces") << 7 << 28 << 36;
+    QTest::newRow("sharp, about three spaces") << 4 << 24 << 32;
+    QTest::newRow("time digit, half the staff") << 38 << 18 << 22;
+    QTest::newRow("quarter rest") << 19 << 25 << 32;
+    QTest::newRow("dot") << 31 << 3 << 6;
+}
+
+void TestMusicFont::signsFitTheStaff()
+{
+    QFETCH(int, slot);
+    QFETCH(int, minHeight);
+    QFETCH(int, maxHeight);
+    const int h = glyphRectHeight(glyphRect(slot));
+    QVERIFY2(h >= minHeight && h <= maxHeight, qPrintable(QString::number(h)));
+    // Noteheads and dots are centred on their line position.
+    if (slot == 24 || slot == 10 || slot == 31)
+        QVERIFY(qAbs(glyphRect(slot).top + glyphRect(slot).bottom) <= 1);
 }
 
 void TestMusicFont::emptySlots_data()
