@@ -276,6 +276,53 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select count(*) from C_CHORD")), QStringList{"3"});
     }
 
+    void newChordIsStoredWithItsRows()
+    {
+        QVERIFY(loadFixture());
+        const QSqlDatabase db = fx->database();
+        TTaskResult r;
+        TChord *c = new TChord;
+        c->isNew = true;
+        c->chordNum = nextChordNum(r, db);
+        c->chordName = QStringLiteral("Quartal");
+        c->notes = QStringLiteral("O5CFB-");
+        c->chordNameClassical = QStringLiteral("Chord in fourths");
+        c->jazzUiGroup = 4;
+        c->defaultContextMajor = 5;
+        TChordVoicing *v = new TChordVoicing;
+        v->voicingNum = nextChordVoicingNum(r, db);
+        v->notesTreble = QStringLiteral("O5FB-");
+        v->notesBass = QStringLiteral("O4C");
+        v->enabled = false;
+        c->voicings.append(v);
+        TChordSymbol *s = new TChordSymbol;
+        s->chordNum = c->chordNum;
+        s->symbolNum = nextChordSymbolNum(r, db);
+        s->symbol = QStringLiteral("!4");
+        s->isNew = true;
+        c->symbols.append(s);
+        c->availableContexts.append({data.contexts.contextByNum(5), false});
+        data.chords.append(c);
+        QVERIFY2(r.isOk(), qPrintable(r.text()));
+        QVERIFY2(save(r), qPrintable(r.text()));
+
+        const QString key = QString::number(c->chordNum);
+        QCOMPARE(rows(QStringLiteral("select CHORD_NAME, NOTES_MP, JAZZ_UI_GROUP, CHOREC, EDITABLE, DEFAULT_CONTEXT_MAJOR, "
+                                     "DEFAULT_CONTEXT_MINOR from C_CHORD where CHORD_NUM = ") + key),
+                 QStringList{"Quartal|O5CFB-|4|1|1|5|NULL"});
+        QCOMPARE(rows(QStringLiteral("select CHORD_NAME_CLASSICAL, CHORD_NAME_JAZZ from C_CHORD_USER where CHORD_NUM = ") + key),
+                 QStringList{"Chord in fourths|"});
+        QCOMPARE(rows(QStringLiteral("select NOTES_MP_T, NOTES_MP_B, EDITABLE, ENABLED from C_CHORD_VOICING where CHORD_NUM = ")
+                      + key),
+                 QStringList{"O5FB-|O4C|1|0"});
+        QCOMPARE(rows(QStringLiteral("select SYMBOL from C_CHORD_SYMBOL where CHORD_NUM = ") + key), QStringList{"!4"});
+        QCOMPARE(rows(QStringLiteral("select CHORD_CONTEXT_NUM, NON_STANDARD from C_CHORD_CONTEXT_L where CHORD_NUM = ") + key),
+                 QStringList{"5|0"});
+        QCOMPARE(rows(QStringLiteral("select count(*) from G_DRILL_CHORD_SYMBOL where SYMBOL_NUM = %1").arg(s->symbolNum)),
+                 QStringList{"2"});
+        QVERIFY(!c->isModified());
+    }
+
     void newSymbolsEnabledInEverySyllabus()
     {
         QVERIFY(loadFixture());
