@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/programsound.h"
 #include "resources/resources.h"
 
 #include <QApplication>
@@ -11,10 +12,13 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
         QCoreApplication::setApplicationVersion(QStringLiteral(SELVANE_VERSION));
         initProgramResources();
+        TProgramSound sound;
+        setStartupSound(&sound);
         {
             TKorvunMain window(1);
             result = application.exec();
         }
+        setStartupSound(nullptr);
     }
     return result;
 }

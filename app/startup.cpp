@@ -13,10 +13,12 @@
 #include "database/cloudsettings.h"
 #include "database/dbconnections.h"
 #include "database/schemacache.h"
+#include "database/upgrade.h"
 #include "drills/base/random.h"
 #include "exchange/smallfile.h"
 #include "settings/programsettings.h"
 #include "theory/countries.h"
+#include "theory/interval.h"
 #include "theory/scale.h"
 
 #include <QApplication>
@@ -205,6 +207,7 @@ TProgramStartupBase::TProgramStartupBase()
     for (bool &s : m_switches)
         s = true;
     registerSearchPaths();
+    TDBUpgrade::setDefaultIntervalLookup(&defaultIntervalForSize);
     // the fonts and pictures compiled into the program
     if (!QDir::searchPaths(QStringLiteral("fonts")).contains(QStringLiteral(":/fonts")))
         QDir::addSearchPath(QStringLiteral("fonts"), QStringLiteral(":/fonts"));
@@ -261,6 +264,8 @@ TProgramStartup::~TProgramStartup()
     THelpSystem::deleteInstance();
     Ti18nSystem::deleteInstance();
     m_soundLoading.waitForFinished();
+    if (g_sound)
+        g_sound->releaseAll();
     delete m_soundResult;
     m_soundResult = nullptr;
 }

@@ -74,6 +74,8 @@ public:
     virtual QString playSoundData(const QByteArray &data, qint64 *lengthMs) = 0;
     // Loads the synthesizer's sound fonts (runs on a pool thread).
     virtual bool loadSoundFonts(TTaskResult &result) = 0;
+    // Deletes the sound systems at the end of the run.
+    virtual void releaseAll() {}
 };
 void setStartupSound(IStartupSound *sound);
 IStartupSound *startupSound();
