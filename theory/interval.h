@@ -3,6 +3,8 @@
 #include <QList>
 #include <algorithm>
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <QObject>
 #include <QString>
 
@@ -80,7 +82,8 @@ bool intervalGroupDecision(const QList<int> &listed, int candidate, int chosen, 
 
 // Adds (candidate, chosen) to an owning list of entries whose first field is
 // the interval; the entry type is built from the two numbers.
-template <typename List, typename Entry>
+template <typename List,
+          typename Entry = std::remove_pointer_t<std::decay_t<decltype(std::declval<List>().at(0))>>>
 void setIntervalGroupEntry(List &list, int candidate, int chosen)
 {
     QList<int> listed;

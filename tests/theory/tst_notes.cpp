@@ -343,18 +343,18 @@ private slots:
     {
         TOwnedPointerList<TIntervalGroupEntry> list;
         // A candidate that conflicts with the chosen interval is not added.
-        setIntervalGroupEntry<decltype(list), TIntervalGroupEntry>(list, I::intAug4, I::intTritone);
+        setIntervalGroupEntry(list, I::intAug4, I::intTritone);
         QCOMPARE(list.count(), 0);
-        setIntervalGroupEntry<decltype(list), TIntervalGroupEntry>(list, I::intMaj3, I::intMaj3);
-        setIntervalGroupEntry<decltype(list), TIntervalGroupEntry>(list, I::intMaj3, I::intMaj3);
+        setIntervalGroupEntry(list, I::intMaj3, I::intMaj3);
+        setIntervalGroupEntry(list, I::intMaj3, I::intMaj3);
         QCOMPARE(list.count(), 1);
         // A listed conflicting partner is settled by a coin: either it stays
         // and nothing is added, or it is replaced.
         for (quint32 seed = 1; seed < 20; ++seed) {
             seedRandom(seed);
             TOwnedPointerList<TIntervalGroupEntry> l;
-            setIntervalGroupEntry<decltype(l), TIntervalGroupEntry>(l, I::intTritone, I::intTritone);
-            setIntervalGroupEntry<decltype(l), TIntervalGroupEntry>(l, I::intAug4, I::intPer5);
+            setIntervalGroupEntry(l, I::intTritone, I::intTritone);
+            setIntervalGroupEntry(l, I::intAug4, I::intPer5);
             QCOMPARE(l.count(), 1);
             QVERIFY(l.at(0)->interval == I::intTritone || l.at(0)->interval == I::intAug4);
         }
