@@ -1,6 +1,9 @@
 #include "database/dbconnections.h"
 #include "drills/base/taskresult.h"
 #include "tests/support/firebirdfixture.h"
+#include "tst_upgradebundle.h"
+
+#include <QSqlQuery>
 
 #include <QtTest/QtTest>
 
@@ -21,6 +24,7 @@ private slots:
     void checkLogin_data();
     void checkLogin();
     void ltiResultsNeedCloudDriver();
+    void cleanupTestCase() { TScratchDb::dropTemplates(); }
 };
 
 void TestConnections::firebirdHostName_data()
@@ -117,33 +121,42 @@ void TestConnections::cloudConnectionIsCloud()
 void TestConnections::readVersions_data()
 {
     QTest::addColumn<QString>("ddl");
+    QTest::addColumn<QString>("row");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("dbVersion");
     QTest::addColumn<int>("contentVersion");
     QTest::addColumn<QString>("message");
     const QString both = QStringLiteral("CREATE TABLE G_VERSION (VERSION_NUM INTEGER, CONTENT_VERSION_NUM INTEGER);\n");
     const QString old = QStringLiteral("CREATE TABLE G_VERSION (VERSION_NUM INTEGER);\n");
-    QTest::newRow("current") << both + "INSERT INTO G_VERSION VALUES (113, 11300);" << true << 113 << 11300 << "";
-    QTest::newRow("100 without content column") << old + "INSERT INTO G_VERSION VALUES (100);" << true << 100
-                                                << 10000 << "";
-    QTest::newRow("105 without content column") << old + "INSERT INTO G_VERSION VALUES (105);" << true << 105 << 0
-                                                << "";
-    QTest::newRow("content 0") << both + "INSERT INTO G_VERSION VALUES (113, 0);" << false << 113 << 0
-                               << "Unexpected content version 0";
-    QTest::newRow("version 0") << both + "INSERT INTO G_VERSION VALUES (0, 5);" << false << 0 << -1
-                               << "Unexpected database version 0";
-    QTest::newRow("empty") << both << false << -1 << -1 << "Version table is empty";
+    QTest::newRow("current") << both << "113, 11300" << true << 113 << 11300 << "";
+    QTest::newRow("100 without content column") << old << "100" << true << 100 << 10000 << "";
+    QTest::newRow("105 without content column") << old << "105" << true << 105 << 0 << "";
+    QTest::newRow("content 0") << both << "113, 0" << false << 113 << 0 << "Unexpected content version 0";
+    QTest::newRow("version 0") << both << "0, 5" << false << 0 << -1 << "Unexpected database version 0";
+    QTest::newRow("empty") << both << "" << false << -1 << -1 << "Version table is empty";
+}
+
+namespace {
+// A copy of a database with the table, holding the row when one is given.
+bool versionTable(TScratchDb &fx, const QString &ddl, const QString &row)
+{
+    if (!fx.create(ddl))
+        return false;
+    QSqlQuery q(fx.database());
+    return row.isEmpty() || q.exec(QStringLiteral("INSERT INTO G_VERSION VALUES (%1)").arg(row));
+}
 }
 
 void TestConnections::readVersions()
 {
     QFETCH(QString, ddl);
+    QFETCH(QString, row);
     QFETCH(bool, ok);
     QFETCH(int, dbVersion);
     QFETCH(int, contentVersion);
     QFETCH(QString, message);
-    TFirebirdFixture fx;
-    QVERIFY2(fx.create(ddl), qPrintable(fx.lastError()));
+    TScratchDb fx;
+    QVERIFY2(versionTable(fx, ddl, row), qPrintable(fx.lastError()));
     TTaskResult result;
     int db = 7, content = 7;
     QCOMPARE(TDatabase::readVersions(result, fx.database(), db, content), ok);
@@ -156,25 +169,24 @@ void TestConnections::readVersions()
 
 void TestConnections::databaseVersion_data()
 {
-    QTest::addColumn<QString>("ddl");
+    QTest::addColumn<QString>("row");
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("message");
-    const QString table = QStringLiteral("CREATE TABLE G_VERSION (VERSION_NUM INTEGER, CONTENT_VERSION_NUM INTEGER);\n");
-    QTest::newRow("current") << table + "INSERT INTO G_VERSION VALUES (113, 11300);" << 113 << "";
-    QTest::newRow("version 0") << table + "INSERT INTO G_VERSION VALUES (0, 11300);" << -1
-                               << "Unexpected database version 0";
-    QTest::newRow("negative") << table + "INSERT INTO G_VERSION VALUES (-3, 11300);" << -1
-                              << "Unexpected database version -3";
-    QTest::newRow("empty") << table << -1 << "Version table is empty";
+    QTest::newRow("current") << "113, 11300" << 113 << "";
+    QTest::newRow("version 0") << "0, 11300" << -1 << "Unexpected database version 0";
+    QTest::newRow("negative") << "-3, 11300" << -1 << "Unexpected database version -3";
+    QTest::newRow("empty") << "" << -1 << "Version table is empty";
 }
 
 void TestConnections::databaseVersion()
 {
-    QFETCH(QString, ddl);
+    QFETCH(QString, row);
     QFETCH(int, version);
     QFETCH(QString, message);
-    TFirebirdFixture fx;
-    QVERIFY2(fx.create(ddl), qPrintable(fx.lastError()));
+    TScratchDb fx;
+    QVERIFY2(versionTable(fx, QStringLiteral("CREATE TABLE G_VERSION (VERSION_NUM INTEGER, CONTENT_VERSION_NUM INTEGER);\n"),
+                          row),
+             qPrintable(fx.lastError()));
     TTaskResult result;
     QCOMPARE(TDatabase::databaseVersion(result, fx.database()), version);
     QCOMPARE(result.message(), message);

@@ -5,8 +5,6 @@
 #include "tst_upgradebundle.h"
 
 #include <QCryptographicHash>
-#include <map>
-#include <memory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -61,65 +59,6 @@ const QByteArray kVersions = R"(<program_info>
   <content_version content="10601"><url_win>https://c/10601</url_win></content_version>
   <content_version content="10602"><url_win>https://c/10602</url_win></content_version>
 </program_info>)";
-
-// A database for one test case: a copy of a fixture database built once per
-// schema text (building one through isql-fb costs far more than a copy).
-class TScratchDb
-{
-public:
-    ~TScratchDb()
-    {
-        if (QSqlDatabase::contains(m_name)) {
-            QSqlDatabase::database(m_name, false).close();
-            QSqlDatabase::removeDatabase(m_name);
-        }
-    }
-
-    bool create(const QString &ddl)
-    {
-        auto &source = templates()[ddl];
-        if (!source) {
-            source = std::make_unique<TFirebirdFixture>();
-            if (!source->create(ddl)) {
-                m_error = source->lastError();
-                source.reset();
-                return false;
-            }
-            source->database().close();
-        }
-        static int counter = 0;
-        m_name = QStringLiteral("scratch%1").arg(++counter);
-        const QString path = m_dir.filePath(QStringLiteral("scratch.fdb"));
-        if (!QFile::copy(source->databasePath(), path)) {
-            m_error = QStringLiteral("cannot copy the template database");
-            return false;
-        }
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
-        db.setDatabaseName(path);
-        db.setUserName(QStringLiteral("SYSDBA"));
-        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-        if (!db.open()) {
-            m_error = db.lastError().text();
-            return false;
-        }
-        return true;
-    }
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
-    QString lastError() const { return m_error; }
-    // Removed before the application object ends.
-    static void dropTemplates() { templates().clear(); }
-
-private:
-    static std::map<QString, std::unique_ptr<TFirebirdFixture>> &templates()
-    {
-        static std::map<QString, std::unique_ptr<TFirebirdFixture>> map;
-        return map;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_name;
-    QString m_error;
-};
 
 QByteArray sqlTask(const QString &script)
 {
