@@ -9,6 +9,8 @@
 #include "database/cloudpassword.h"
 #include "database/sqlquery.h"
 
+#include "app/base/forms.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -458,6 +460,31 @@ private slots:
         QVERIFY(ui.retryTitles.isEmpty());
         ui.clear();
         QTest::qWait(1500);
+    }
+
+    void shellRetryBox()
+    {
+        // without a test interface the shell's box asks; No gives up
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        QList<TMessageBoxRecord> boxes;
+        setMessageBoxHook([&boxes](const TMessageBoxRecord &box) {
+            boxes << box;
+            return QMessageBox::No;
+        });
+        ICloudUi::install(nullptr);
+        httpA->server()->addFailure({TCloudServer::fkEmptyBody, 0, QString(), 2});
+        QSqlQuery q(db);
+        const bool ok = q.exec(QStringLiteral("select ID from T_CLOUD_TEST"));
+        ICloudUi::install(&ui);
+        setMessageBoxHook({});
+        QVERIFY(!ok);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Cloud network error in query"));
+        QCOMPARE(boxes.first().buttons, QMessageBox::Retry | QMessageBox::No);
+        QCOMPARE(boxes.first().defaultButton, QMessageBox::Retry);
+        QVERIFY(boxes.first().details.startsWith(QStringLiteral("Server response is empty.\nHTTP headers:")));
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void queries()
