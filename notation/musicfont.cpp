@@ -26,7 +26,7 @@ TNotationGlyph* glyphs[NOTATION_GLYPH_SLOTS] = {};
 std::vector<std::unique_ptr<TNotationFontStyle>> fixedStyles;
 std::vector<std::unique_ptr<TNotationFontStyle>> userStyles;
 
-struct SlotSpec {
+struct SlotEntry {
     int slot;
     quint16 code;
     char font; // 'A' .. 'D'
@@ -38,7 +38,7 @@ struct SlotSpec {
 };
 
 // Slot, sign code point, font, size, drawing offsets, x anchor and width adjustment.
-const SlotSpec slotSpecs[] = {
+const SlotEntry slotEntries[] = {
     {1, 0xE264, 'A', 27, -2, 0, -1, 1},  {2, 0xE260, 'A', 27, -2, 0, -1, 1},
     {3, 0xE261, 'A', 28, -2, 0, -1, 1},  {4, 0xE262, 'A', 28, -2, 0, -1, 1},
     {5, 0xE263, 'A', 28, -2, 0, -1, 1},  {6, 0xE050, 'A', 30, -2, 0, -2, 0},
@@ -67,7 +67,7 @@ const SlotSpec slotSpecs[] = {
     {60, 0xE871, 'D', 13, 0, 0, 0, 0},
 };
 
-struct FixedStyleSpec {
+struct FixedStyleEntry {
     const char* family;
     int points;
     bool italic;
@@ -77,7 +77,7 @@ struct FixedStyleSpec {
     bool tight;
 };
 
-const FixedStyleSpec fixedStyleSpecs[] = {
+const FixedStyleEntry fixedStyleEntries[] = {
     {"Times New Roman", 14, true, nhaCenter, nvaBottom, 1, true},
     {"Times New Roman", 14, true, nhaCenter, nvaTop, 1, true},
     {"Times New Roman", 14, false, nhaRight, nvaMiddle, 2, false},
@@ -156,17 +156,17 @@ void initialiseMusicFont()
     }
 
     fixedStyles.clear();
-    for (const FixedStyleSpec& spec : fixedStyleSpecs) {
-        QFont f(QString::fromLatin1(spec.family), spec.points, QFont::Bold, spec.italic);
+    for (const FixedStyleEntry& def : fixedStyleEntries) {
+        QFont f(QString::fromLatin1(def.family), def.points, QFont::Bold, def.italic);
         auto style = std::make_unique<TNotationFontStyle>(f);
-        style->hAlign = spec.hAlign;
-        style->vAlign = spec.vAlign;
-        style->textFlags = spec.textFlags;
-        style->tight = spec.tight;
+        style->hAlign = def.hAlign;
+        style->vAlign = def.vAlign;
+        style->textFlags = def.textFlags;
+        style->tight = def.tight;
         fixedStyles.push_back(std::move(style));
     }
 
-    for (const SlotSpec& s : slotSpecs) {
+    for (const SlotEntry& s : slotEntries) {
         const QFont& base = s.font == 'A' ? fontA : s.font == 'B' ? fontB : s.font == 'C' ? fontC : fontD;
         fillSlot(s.slot, base, s.code, s.dx, s.dy, s.size, s.xAnchor, s.widthAdjust);
     }

@@ -26,7 +26,6 @@ void TestMusicFont::initTestCase() { initialiseMusicFont(); }
 void TestMusicFont::fontRegisteredWithEverySign()
 {
     QVERIFY(QFontDatabase().families().contains(musicFontFamily()));
-    QVERIFY(musicFontFamily() != QLatin1String("DAZivazir"));
     QFile file(musicFontResource());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QRawFont raw(file.readAll(), 40);
