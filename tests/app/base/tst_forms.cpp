@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -283,6 +285,29 @@ private slots:
         QCoreApplication::sendEvent(&form, &change);
         QCOMPARE(form.retranslations, 1);
         QCOMPARE(form.property("mobile").toBool(), false);
+    }
+
+    void centredCheckBoxTogglesOnlyOnItsIndicator()
+    {
+        QStandardItemModel model(1, 1);
+        auto *item = new QStandardItem;
+        item->setCheckable(true);
+        item->setCheckState(Qt::Unchecked);
+        model.setItem(0, 0, item);
+        QTableView view;
+        view.setItemDelegate(new TCenteredCheckBox(&view));
+        view.setModel(&model);
+        view.setColumnWidth(0, 200);
+        view.resize(300, 120);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QRect cell = view.visualRect(model.index(0, 0));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + 4, cell.center().y()));
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(item->checkState(), Qt::Checked);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(item->checkState(), Qt::Unchecked);
     }
 
 private:
