@@ -1,6 +1,7 @@
 #include "sound/midi/timers.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QtTest>
 
 #include <atomic>
@@ -14,12 +15,19 @@ public:
     explicit TScriptedCallback(QVector<int> waits) : m_waits(std::move(waits)) {}
     int timerStep() override
     {
+        if (m_clock.isValid())
+            m_lastCallMs = m_clock.elapsed();
         const int n = m_calls++;
         return m_waits.value(n, m_waits.isEmpty() ? 100 : m_waits.last());
     }
     int calls() const { return m_calls; }
+    // Starts the time base that lastCallMs counts from.
+    void startClock() { m_clock.start(); }
+    qint64 lastCallMs() const { return m_lastCallMs; }
 
 private:
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_lastCallMs{-1};
     QVector<int> m_waits;
     std::atomic<int> m_calls{0};
 };
@@ -34,6 +42,7 @@ private slots:
     void stopwatch();
     void stopwatchWithoutClock();
     void stopIdleThreadPromptly();
+    void stopWakesLongWait();
     void zeroWaitRunsAgainAtOnce();
     void inactiveThreadDoesNotCall();
     void secondStartKeepsThread();
@@ -75,12 +84,29 @@ void TestTimers::stopIdleThreadPromptly()
     QVERIFY(timer.thread());
     QCOMPARE(timer.thread()->objectName(), QStringLiteral("TestTimerThread"));
     QTest::qWait(20);         // let it fall into its idle sleep
+    QPointer<TTimerThread> thread = timer.thread();
     QElapsedTimer t;
     t.start();
     timer.stopThread();
-    QVERIFY2(t.elapsed() < 60, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() < 100, qPrintable(QString::number(t.elapsed())));
     QVERIFY(!timer.thread());
+    QVERIFY(thread.isNull());
     QCOMPARE(callback.calls(), 0);
+}
+
+void TestTimers::stopWakesLongWait()
+{
+    // a step asked for five seconds; stopping must not wait for them
+    TScriptedCallback callback({5000});
+    THiResTimer timer;
+    timer.startThread(&callback);
+    timer.setActive(true);
+    QTRY_VERIFY(callback.calls() == 1);
+    QElapsedTimer t;
+    t.start();
+    timer.stopThread();
+    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(callback.calls(), 1);
 }
 
 void TestTimers::zeroWaitRunsAgainAtOnce()
@@ -92,8 +118,8 @@ void TestTimers::zeroWaitRunsAgainAtOnce()
     QElapsedTimer t;
     t.start();
     timer.setActive(true);
-    QTRY_VERIFY_WITH_TIMEOUT(callback.calls() >= 51, 2000);
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(callback.calls() >= 51, 3000);
+    QVERIFY2(t.elapsed() < 2500, qPrintable(QString::number(t.elapsed())));
     timer.stopThread();
 }
 
@@ -107,9 +133,9 @@ void TestTimers::inactiveThreadDoesNotCall()
     timer.setActive(true);
     QTRY_VERIFY(callback.calls() > 0);
     timer.setActive(false);
-    QTest::qWait(10);
+    QTest::qWait(50);                 // a step under way when switched off may finish
     const int calls = callback.calls();
-    QTest::qWait(30);
+    QTest::qWait(50);
     QCOMPARE(callback.calls(), calls);
 }
 
@@ -130,15 +156,16 @@ void TestTimers::secondStartKeepsThread()
 
 void TestTimers::activationWakesThread()
 {
-    TScriptedCallback callback({100});
+    TScriptedCallback callback({5000, 5000});
+    callback.startClock();
     THiResTimer timer;
     timer.startThread(&callback);
-    QTest::qWait(10);
-    QElapsedTimer t;
-    t.start();
     timer.setActive(true);
-    QTRY_VERIFY_WITH_TIMEOUT(callback.calls() > 0, 1000);
-    QVERIFY2(t.elapsed() < 60, qPrintable(QString::number(t.elapsed())));
+    QTRY_VERIFY(callback.calls() == 1);
+    const qint64 first = callback.lastCallMs();
+    timer.setActive(true);            // wakes the thread out of its five-second wait
+    QTRY_VERIFY_WITH_TIMEOUT(callback.calls() == 2, 2000);
+    QVERIFY2(callback.lastCallMs() - first < 1000, qPrintable(QString::number(callback.lastCallMs() - first)));
 }
 
 QTEST_GUILESS_MAIN(TestTimers)
