@@ -471,6 +471,13 @@ void TestUpgrade::intervalMigration()
     QString columns;
     for (const char *c : {"MIN2", "MAJ2", "MIN3", "MAJ3", "PERF4", "TRI", "PERF5", "MIN6", "MAJ6", "MIN7", "MAJ7", "OCT"})
         columns += QStringLiteral(", %1 SMALLINT DEFAULT 0").arg(QLatin1String(c));
+    // The sibling program's table: numbered flag columns per direction.
+    QString vInt = QStringLiteral("CREATE TABLE V_INT (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY, START_RANDOM "
+                                  "SMALLINT DEFAULT 0, START_TONIC SMALLINT DEFAULT 0");
+    for (int i = 0; i < 24; ++i)
+        vInt += QStringLiteral(", INT_RND_ASC_%1 SMALLINT DEFAULT 0, INT_RND_DESC_%1 SMALLINT DEFAULT 0").arg(i);
+    vInt += QStringLiteral(");\nINSERT INTO V_INT (LEVEL_DEF_NUM, START_RANDOM, INT_RND_ASC_5, INT_RND_ASC_17, "
+                           "INT_RND_DESC_0) VALUES (1000004, 1, 1, 1, 1);\n");
     TScratchDb fx;
     QVERIFY2(fx.create(QString::fromLatin1(kSchema)
                        + QStringLiteral("CREATE TABLE S_INTCOM (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY, INT_CHORD "
@@ -486,12 +493,13 @@ void TestUpgrade::intervalMigration()
                                         "INSERT INTO S_INTCOM (LEVEL_DEF_NUM, INT_CHORD, TRI) VALUES (1000002, 1, 1);\n"
                                         "INSERT INTO S_INTCOM (LEVEL_DEF_NUM, INT_MELODY, INT_UP, MIN2) VALUES (5, 1, 1, 1);\n"
                                         "INSERT INTO S_INTSIN (LEVEL_DEF_NUM, INT_DOWN, OCT) VALUES (1000003, 1, 1);\n")
-                             .arg(columns)),
+                             .arg(columns) + vInt),
              qPrintable(fx.lastError()));
     QCOMPARE(runUpgrade(fx, stepBundle("<tasks><intervals/></tasks>"), 49, 50), QString());
     QCOMPARE(values(fx, QStringLiteral("SELECT LEVEL_DEF_NUM, GROUP_NUM, INTERVAL_NUM FROM L_INTERVAL "
                                        "ORDER BY 1, 2, 3")),
-             (QStringList{"1000001,1,13", "1000001,1,44", "1000002,3,147", "1000003,2,73"}));
+             (QStringList{"1000001,1,13", "1000001,1,44", "1000002,3,147", "1000003,2,73", "1000004,4,34",
+                          "1000004,4,43", "1000004,4,103", "1000004,4,112", "1000004,5,13"}));
 }
 
 void TestUpgrade::contentUpdateVerification()
