@@ -193,6 +193,18 @@ private slots:
         QCOMPARE(item.groupingItems(true).first().text, QStringLiteral("4,4 (default)"));
         QCOMPARE(item.groupingTextsOf(-1).beat, QStringLiteral("2,2"));
         QCOMPARE(item.groupingTextsOf(5).beam, QString());
+
+        QList<int> lengths;
+        QVERIFY(item.parseGrouping(lengths, QStringLiteral("S")));
+        QCOMPARE(lengths, (QList<int>{512, 512}));
+        QVERIFY(item.parseGrouping(lengths, QStringLiteral("3,1")));
+        QCOMPARE(lengths, (QList<int>{768, 256}));
+        QVERIFY(!item.parseGrouping(lengths, QStringLiteral("3,2")));
+        QVERIFY(item.acceptsBeatLength(512, {512, 512}));
+        QVERIFY(!item.acceptsBeatLength(768, {512, 512}));
+        const TTimeSigItem sixEight = makeItem(6, 8);
+        // A dotted value fits a compound grouping through its two-thirds length.
+        QVERIFY(sixEight.acceptsBeatLength(512, {384, 384}));
     }
 
     void strengths()
