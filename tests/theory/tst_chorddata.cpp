@@ -21,11 +21,18 @@ const char *const chordScripts[] = {"database/sql/schema/250_chords.sql", "datab
 // Three chords: two supplied (one without user names, one lower-case name),
 // one made by a school; voicings and symbols inserted out of number order;
 // orphan voicing and symbol rows; two syllabuses.
-const char *const fixtureRows = R"(
+// Rows from outside (the cloud, older files) may name chords that are gone.
+const char *const fixtureSchema = R"(
 ALTER TABLE C_CHORD_VOICING DROP CONSTRAINT FK_C_CHORD_VOICING_CHORD;
 ALTER TABLE C_CHORD_SYMBOL DROP CONSTRAINT FK_C_CHORD_SYMBOL_CHORD;
 ALTER TABLE C_CHORDSCALE_RELATION DROP CONSTRAINT FK_C_CHORDSCALE_RELATION_CHORD;
-COMMIT;
+)";
+
+const char *const fixtureTables[] = {"G_DRILL_CHORD_SYMBOL", "G_SYLLABUS", "C_CHORDSCALE_RELATION",
+                                     "C_CHORD_CONTEXT_L", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
+                                     "C_CHORD_USER", "C_CHORD", "C_CHORD_CONTEXT", "C_CHORD_JAZZ_EXTENSION"};
+
+const char *const fixtureRows = R"(
 INSERT INTO C_CHORD_JAZZ_EXTENSION VALUES (1, '7');
 INSERT INTO C_CHORD_JAZZ_EXTENSION VALUES (2, NULL);
 INSERT INTO C_CHORD_CONTEXT VALUES (1, 1, 0, 1);
@@ -78,22 +85,42 @@ class TestChordData : public QObject
     QTemporaryDir rowsDir;
     TChordData &data = TChordData::instance();
 
+    // One database for the test; every test starts from the same rows.
     bool makeFixture()
     {
-        fx.reset(new TFirebirdFixture);
-        QStringList scripts;
-        for (const char *s : chordScripts)
-            scripts << QLatin1String(s);
-        QFile rowsFile(rowsDir.filePath(QStringLiteral("rows.sql")));
-        if (!rowsFile.open(QIODevice::WriteOnly) || rowsFile.write(fixtureRows) < 0)
-            return false;
-        rowsFile.close();
-        scripts << rowsFile.fileName();
-        if (!fx->createFromScripts(scripts)) {
-            qWarning() << fx->lastError();
-            return false;
+        if (!fx) {
+            fx.reset(new TFirebirdFixture);
+            QStringList scripts;
+            for (const char *s : chordScripts)
+                scripts << QLatin1String(s);
+            QFile schemaFile(rowsDir.filePath(QStringLiteral("schema.sql")));
+            if (!schemaFile.open(QIODevice::WriteOnly) || schemaFile.write(fixtureSchema) < 0)
+                return false;
+            schemaFile.close();
+            scripts << schemaFile.fileName();
+            if (!fx->createFromScripts(scripts)) {
+                qWarning() << fx->lastError();
+                fx.reset();
+                return false;
+            }
         }
-        return true;
+        QSqlDatabase db = fx->database();
+        db.transaction();
+        QSqlQuery q(db);
+        for (const char *table : fixtureTables)
+            if (!q.exec(QStringLiteral("delete from %1").arg(QLatin1String(table))))
+                return false;
+        const QStringList statements = QString::fromUtf8(fixtureRows).split(QLatin1Char(';'));
+        for (const QString &sql : statements) {
+            if (sql.trimmed().isEmpty())
+                continue;
+            if (!q.exec(sql)) {
+                qWarning() << sql << q.lastError().text();
+                db.rollback();
+                return false;
+            }
+        }
+        return db.commit();
     }
     bool loadFixture()
     {
@@ -284,6 +311,7 @@ private slots:
         TChord *c = new TChord;
         c->isNew = true;
         c->chordNum = nextChordNum(r, db);
+        QCOMPARE(c->chordNum, 1000000); // first key of a school chord
         c->chordName = QStringLiteral("Quartal");
         c->notes = QStringLiteral("O5CFB-");
         c->chordNameClassical = QStringLiteral("Chord in fourths");
@@ -451,8 +479,7 @@ private slots:
     }
     void validate()
     {
-        if (!fx)
-            QVERIFY(makeFixture());
+        QVERIFY(makeFixture());
         QFETCH(QString, defect);
         const QSqlDatabase db = fx->database();
         QCOMPARE(chordDescMaxChars(db), 500);
@@ -483,11 +510,10 @@ private slots:
 
     void newKeys()
     {
-        if (!fx)
-            QVERIFY(makeFixture());
+        QVERIFY(makeFixture());
         TTaskResult r;
         const int chordNum = nextChordNum(r, fx->database());
-        QCOMPARE(chordNum, 1000000);
+        QVERIFY(chordNum >= 1000000);
         QVERIFY(nextChordVoicingNum(r, fx->database()) >= 1000000);
         QVERIFY(data.newSymbolNums.isEmpty());
 
