@@ -18,7 +18,10 @@
 #include "exchange/smallfile.h"
 #include "settings/programsettings.h"
 #include "theory/countries.h"
+#include "theory/chord.h"
+#include "theory/chordscale.h"
 #include "theory/interval.h"
+#include "theory/timesig.h"
 #include "theory/scale.h"
 
 #include <QApplication>
@@ -78,9 +81,14 @@ QVector<TStartupLoader> makeLoaders()
 {
     QVector<TStartupLoader> t;
     // phase one: reference tables
+    TStartupLoader timeSig = tableStep(1, lsTimeSignatures, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading TimeSig"),
+                                       true);
+    timeSig.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        return TTimeSigData::instance().readDB(result, c.database);
+    };
     t << tableStep(1, 0, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading MIDI Drums"), false)
       << tableStep(1, 0, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading MIDI Instruments"), false)
-      << tableStep(1, lsTimeSignatures, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading TimeSig"), true)
+      << timeSig
       << tableStep(1, lsRhythmStyles, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Rhythm Styles"), false)
       << tableStep(1, lsRhythmFragments, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Rhythm"), false);
     TStartupLoader melody = tableStep(1, lsMelody, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody"), false);
@@ -106,16 +114,27 @@ QVector<TStartupLoader> makeLoaders()
       << tableStep(1, lsTimeZones, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Time Zones"), false)
       << tableStep(1, lsLessons, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Lessons"), false);
     // phase two: content tables
-    t << tableStep(2, lsChords, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chords"), true)
+    TStartupLoader chords = tableStep(2, lsChords, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chords"), true);
+    chords.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        return TChordData::instance().load(result, c.database);
+    };
+    t << chords
       << tableStep(2, lsJazzHarmony, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Jazz Harmony"), false);
     TStartupLoader scales = tableStep(2, lsScales, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Scales"), true);
     scales.load = [](TTaskResult &result, const TStartupLoadContext &c) {
         return TScaleList::instance().load(result, c.database);
     };
-    t << scales
-      << tableStep(2, lsChordScaleRelations,
-                   QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chord Scale Relations"), true)
-      << tableStep(2, lsScaleHomeKeys, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Scale Home Keys"), true)
+    TStartupLoader relations = tableStep(2, lsChordScaleRelations,
+                                         QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chord Scale Relations"), true);
+    relations.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        return TChordScaleRelationList::instance().load(result, c.database);
+    };
+    TStartupLoader homeKeys = tableStep(2, lsScaleHomeKeys,
+                                        QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Scale Home Keys"), true);
+    homeKeys.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        return TScaleHomeKeyList::instance().load(result, c.database);
+    };
+    t << scales << relations << homeKeys
       << tableStep(2, lsTerms, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Terms"), true)
       << tableStep(2, lsConcepts, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Concepts"), true)
       << tableStep(2, lsTopicManager, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Topic Manager"), true);
