@@ -44,6 +44,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -292,8 +293,15 @@ TProgramStartup::~TProgramStartup()
 QString TProgramStartup::firebirdTempFolder()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    const QString folder = base + QStringLiteral("/selvane-") + QString::number(uint(getuid()));
+    QString folder = base + QStringLiteral("/selvane-") + QString::number(uint(getuid()));
     QDir().mkpath(folder);
+    const QFileInfo info(folder);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != uint(getuid())) {
+        // someone else's folder (or a link) in a shared location: a fresh one of our own
+        QByteArray pattern = QFile::encodeName(base + QStringLiteral("/selvane-XXXXXX"));
+        if (mkdtemp(pattern.data()))
+            folder = QFile::decodeName(pattern);
+    }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return shortPathName(folder);
 }
