@@ -381,6 +381,10 @@ void TestMidiPlay::closedOutputKeepsNothing()
     QCOMPARE(started.count(), 1);
     rig.stepAt(0);
     QCOMPARE(rig.noteOns(), QStringList{"0:60"});
+    QCOMPARE(rig.play->openOutput(false), QString());      // closing pauses and silences
+    QVERIFY(!rig.out->isOpen());
+    QVERIFY(rig.play->isPaused());
+    QCOMPARE(rig.out->soundingNoteCount(), 0);
 }
 
 void TestMidiPlay::replacingSilencesHeldNotes()
