@@ -21,6 +21,13 @@ QString longNoteBar(int timeSig)
     case TTimeSigClass::ts68: return QStringLiteral("C.C.");
     case TTimeSigClass::ts98: return QStringLiteral("C.C.C.");
     case TTimeSigClass::ts128: return QStringLiteral("C.C.C.C.");
+    // further metres, so that eight-bar melodies close there too
+    case TTimeSigClass::ts22: return QStringLiteral("W");
+    case TTimeSigClass::ts32: return QStringLiteral("W.");
+    case TTimeSigClass::ts64: return QStringLiteral("M.M.");
+    case TTimeSigClass::ts28: return QStringLiteral("C");
+    case TTimeSigClass::ts48: return QStringLiteral("M");
+    case TTimeSigClass::ts54: return QStringLiteral("M.M");
     default: return QString();
     }
 }

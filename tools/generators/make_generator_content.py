@@ -148,7 +148,7 @@ RHYTHMS = {
         4: {1: ['CC', 'M', 'Cc'],
             2: ['QQC', 'CQQ', 'QQQQ', 'QQc'],
             3: ['C.Q', 'QQQQ', 'TTTC', 'qQC'],
-            4: ['SSSSC', 'Q.SC', 'SSSSQQ', 'Q.SQ.S', 'TTTSSSS']},
+            4: ['SSSSC', 'Q.SC', 'SSSSQQ', 'Q.SQ.S', 'TTTSSSS', 'SSSSc']},
         3: {1: ['M', 'Cc'], 2: ['QQC', 'M', 'Cc'], 3: ['C.Q', 'QQC', 'TTTC', 'Cc'], 4: ['SSSSC', 'Q.SC', 'Cc']},
         'pickups': [('C', ['C']), ('QQ', ['C']), ('Q', ['C.'])],
     },
