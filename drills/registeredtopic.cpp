@@ -1,0 +1,94 @@
+#include "drills/registeredtopic.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include "drills/topiclevel.h"
+
+TTopicPtrList &registeredTopicList()
+{
+    static TTopicPtrList list;
+    return list;
+}
+
+bool registerTopic(TRegisteredTopic *topic)
+{
+    TTopicPtrList &list = registeredTopicList();
+    for (const TTopicPtr &t : qAsConst(list)) {
+        if (t->topicNum != topic->topicNum)
+            continue;
+        if (t.data() != topic) {
+            qCritical().noquote() << "Topic" << topic->topicNum << topic->topicCode
+                                  << "already registered.";
+            return false;
+        }
+        return true;
+    }
+    list.append(TTopicPtr(topic, [](TTopic *) {}));
+    return true;
+}
+
+TRegisteredTopic::TRegisteredTopic(int number, const char *code) : TTopic(number)
+{
+    topicCode = QString::fromLatin1(code);
+    if (!topicCode.isEmpty())
+        registerTopic(this);
+}
+
+TRegisteredTopic::~TRegisteredTopic() = default;
+
+QObject *TRegisteredTopic::createInfoObject(void *)
+{
+    return nullptr;
+}
+
+int TRegisteredTopic::topicVariant() const
+{
+    return 0;
+}
+
+int TRegisteredTopic::features() const
+{
+    return 0;
+}
+
+int TRegisteredTopic::features2() const
+{
+    return 0;
+}
+
+TTopicLevel *TRegisteredTopic::customLevel()
+{
+    if (!m_customLevel) {
+        m_customLevel.reset(createLevel());
+        if (!m_customLevel)
+            return nullptr;
+        m_customLevel->levelName = QCoreApplication::translate("TRegisteredTopic", "Custom Level");
+        m_customLevel->setTopic(this);
+        m_customLevel->setDefaults();
+    }
+    return m_customLevel.get();
+}
+
+TGenericTopic::TGenericTopic(int number) : TRegisteredTopic(number, nullptr) {}
+
+// The library question topic comes later; until then it makes nothing.
+TDrill *TGenericTopic::createDrill(QObject *)
+{
+    return nullptr;
+}
+
+TTopicLevel *TGenericTopic::createLevel()
+{
+    return nullptr;
+}
+
+TDrillForm *TGenericTopic::createDrillForm(TDrill *, QWidget *)
+{
+    return nullptr;
+}
+
+QWidget *TGenericTopic::createLevelEditor(QWidget *)
+{
+    return nullptr;
+}

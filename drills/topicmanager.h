@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPair>
+#include <QSqlDatabase>
+
+#include "drills/registeredtopic.h"
+#include "drills/topicgroup.h"
+
+class TTopicLevel;
+
+typedef QList<QPair<int, QString>> TTopicNameList;
+
+// Loads G_TOPICS and the topic groups, holds the topic lists and makes each
+// topic's drills, levels and editors.
+class TTopicManager
+{
+public:
+    TTopicManager();
+    virtual ~TTopicManager();
+
+    bool load(TTaskResult &result, const QSqlDatabase &db, int appNum, bool customOnly);
+    // Drops school-defined topics; with allUncoded also the plain rows of the
+    // sibling program.
+    void removeUnregisteredTopics(bool allUncoded = true);
+    void sortTopics();
+
+    static TTopicPtr topicByNumber(const TTopicPtrList &topics, int number);
+    TRegisteredTopicPtr findTopic(int number) const;
+    TTopicGroup *group(int appNum, int groupNum) const;
+
+    TDrill *createDrill(int topicNum, QObject *parent) const;
+    QWidget *createLevelEditor(int topicNum, QWidget *parent) const;
+    TTopicLevel *createTopicLevel(int topicNum) const;
+    TTopicLevel *customLevel(int topicNum) const;
+
+    TTopicNameList topicNames(const TTopicPtrList &topics, const QList<int> &numbers,
+                              bool prefix = false) const;
+    TTopicNameList allTopicNames(const TTopicPtrList &topics, bool prefix = false) const;
+    TTopicNameList groupNames() const;
+
+    TTopicGroupList groups;
+    TTopicPtrList registeredTopics;
+    TTopicPtrList allTopics;
+    // The application number of the last load (0 for every application).
+    int appNum = 0;
+
+private:
+    bool listed(const TTopic &topic) const;
+    TTopicPtr topicNumberOrNull(int number) const;
+};
