@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the compiled-in instrument and button pictures (once).
+void initWidgetArtwork();
