@@ -1,4 +1,6 @@
 #include <QBuffer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -17,6 +19,7 @@
 #include "theory/modulationsmf.h"
 #include "theory/rhythmfragment.h"
 #include "theory/rhythmgenerator.h"
+#include "theory/rhythmsmf.h"
 #include "theory/scoretally.h"
 #include "theory/timesig.h"
 
@@ -502,6 +505,48 @@ private slots:
             if (e.type == metNoteOn && e.data2() > 0 && e.channel() == 1)
                 read.append(e.data1());
         QCOMPARE(read, expected);
+    }
+
+    void outsideReaderReadsTheFiles()
+    {
+        // python3-mido stands for the players and editors students open the files with
+        if (QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import mido")}) != 0)
+            QSKIP("python3-mido is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        seedRandom(8);
+        TMel_Melody m;
+        setLevel(m, T::ts68, 2, 4, 1, 10);
+        m.anacrusis = true;
+        QCOMPARE(m.generate(), QString());
+        TSMF melody;
+        m.writeToSmf(melody, true, true, 76, 77);
+        QVERIFY(melody.saveToFile(dir.filePath(QStringLiteral("melody.mid"))));
+        TRhythmGenerator r;
+        r.timeSig = T::ts34;
+        r.numBars = 4;
+        r.allowedDurations = {TDuration(4), TDuration(8), TDuration(2), TDuration(4, 0, true)};
+        QVERIFY(r.generate());
+        TSMF rhythm;
+        r.writeToSmf(rhythm, true, true, 60, 76, 77);
+        QVERIFY(rhythm.saveToFile(dir.filePath(QStringLiteral("rhythm.mid"))));
+        TMidiPlayNoteList notes;
+        m.playNotes(notes, 0);
+        int sounding = 0;
+        for (const TMidiPlayNote &p : notes)
+            sounding += p.rest ? 0 : 1;
+        const QString script = QStringLiteral(
+            "import mido, sys\n"
+            "f = mido.MidiFile(sys.argv[1])\n"
+            "n = sum(1 for t in f.tracks for e in t if e.type == 'note_on' and e.velocity > 0 and e.channel == 0)\n"
+            "print(n)\n"
+            "mido.MidiFile(sys.argv[2])\n");
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, dir.filePath(QStringLiteral("melody.mid")),
+                                                     dir.filePath(QStringLiteral("rhythm.mid"))});
+        QVERIFY(p.waitForFinished(20000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        QCOMPARE(p.readAllStandardOutput().trimmed().toInt(), sounding);
     }
 
     void alterNotesKeepsNeighboursApart()
