@@ -1,0 +1,149 @@
+#pragma once
+// One stream of live answer notes from the MIDI keyboard, the on-screen
+// instruments and the microphone, with the wanted open and started state of
+// the devices that feed it.
+
+#include "sound/core/playnote.h"
+#include "theory/notename.h"
+
+#include <QObject>
+#include <QPointer>
+
+class IAnswerInstrument;
+class TMidiInput;
+class TMidiPlay;
+class TWaveInput;
+
+enum MidiInputSource {
+    misGuitar = 0,
+    misMidiKeyboard = 1,
+    misPiano = 2,
+    misSolfege = 3,
+    misMicrophone = 4,
+    misNone = 5
+};
+
+class TMidiHub : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TMidiHub(QObject *parent = nullptr);
+
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
+    void stopInputs();
+
+    void setMidiPlay(TMidiPlay *player);
+    TMidiPlay *midiPlay() const { return m_player; }
+    void setMidiOutputOpen(bool open);
+    void setMidiInput(TMidiInput *input);
+    TMidiInput *midiInput() const { return m_midiInput; }
+    void setMidiInputOpen(bool open);
+    void setMidiInputStarted(bool start);
+    void setMidiThrough(bool on) { m_midiThrough = on; }
+    void setWaveInput(TWaveInput *input);
+    TWaveInput *waveInput() const { return m_waveInput; }
+    void setWaveInputOpen(bool open);
+    void setWaveInputStarted(bool start);
+    void setKeepRecording(bool keep) { m_keepRecording = keep; }
+    void setInputVolume(int percent);
+    float waveInputVolume() const;
+    bool isWaveInputRecording() const;
+    void setClapMode(bool on);
+    void setVocalRange(int lowMidi, int highMidi);
+
+    void setExpectedNotes(const TMidiPlayNoteList &notes, bool defaultSharp);
+    void setExpectedNote(int index);
+    void setTempo(int tempo) { m_tempo = tempo; }
+    void setTimeSignature(int timeSig) { m_timeSig = timeSig; }
+    bool sharpSpelling() const { return m_sharp; }
+    const TPitchClassMap &keyNames() const { return m_keyNames; }
+    // The note the pitch tracker expects next (MIDI number, milliseconds).
+    int expectedMidiNote() const { return m_expectedMidi; }
+    int expectedLengthMsecs() const { return m_expectedMsecs; }
+
+    void setGuitarWidget(IAnswerInstrument *widget);
+    void setPianoWidget(IAnswerInstrument *widget);
+    void setSolfegeWidget(IAnswerInstrument *widget);
+
+    // Wanted states and the texts of the last attempts (empty: succeeded).
+    bool midiInputWantedOpen() const { return m_midiInOpen; }
+    bool midiInputWantedStarted() const { return m_midiInStarted; }
+    bool midiOutputWantedOpen() const { return m_midiOutOpen; }
+    bool waveInputWantedOpen() const { return m_waveInOpen; }
+    bool waveInputWantedStarted() const { return m_waveInStarted; }
+    QString midiInputOpenError() const { return m_midiInOpenError; }
+    QString midiInputStartError() const { return m_midiInStartError; }
+    QString midiOutputOpenError() const { return m_midiOutOpenError; }
+    QString waveInputOpenError() const { return m_waveInOpenError; }
+    QString waveInputStartError() const { return m_waveInStartError; }
+
+    MidiInputSource lastNoteOnSource() const { return m_lastOnSource; }
+    MidiInputSource lastNoteOffSource() const { return m_lastOffSource; }
+
+    // Accept and echo flags; the device selector sets each pair together.
+    bool acceptGuitar = true, echoToGuitar = true;
+    bool acceptMidiKeyboard = true, echoToMidiOutput = true;
+    bool acceptPiano = true, echoToPiano = true;
+    bool acceptSolfege = true, echoToSolfege = true;
+    bool acceptMicrophone = true, microphoneEnabled = true;
+
+signals:
+    void noteOff(TNoteName noteName, int octave, uint msecSinceStarted);
+    void noteOn(TNoteName noteName, int octave, uint msecSinceStarted);
+    void waveSoundDetected(int msecSinceStarted, float dB, float dBSmoothed);
+    void wavePitchDetected(int msecSinceStarted, int noteNum, float noteError, float confidence);
+    void waveInputVolumeLevelChanged(float volume);
+    void waveInputRecordingHasStopped();
+
+public slots:
+    void clapEvent(int clapTime, float clapLevel);
+    void guitarEvent(TNoteName noteName, int octave, bool pNoteOn);
+    void midiInputShort(uint msg, uint msecSinceStarted);
+    void pianoEvent(TNoteName noteName, int octave, int velocity);
+    void solfegeEvent(TNoteName noteName, int octave, bool pNoteOn);
+    void waveInputNoteChanged(int note, bool pNoteOn);
+    void waveInVolumeChangedEvent(float volume);
+
+private:
+    struct Instrument
+    {
+        IAnswerInstrument *widget = nullptr;
+        QPointer<QObject> object;
+        IAnswerInstrument *get() const { return object ? widget : nullptr; }
+    };
+
+    void applyMidiOutputOpen(bool open);
+    void applyMidiInputOpen(bool open);
+    void applyMidiInputStarted(bool start);
+    void applyWaveInputOpen(bool open);
+    void applyWaveInputStarted(bool start);
+    void midiNoteEvent(int note, bool on, bool echo, uint time, MidiInputSource source);
+    void emitNote(TNoteName noteName, int octave, bool on, bool echo, uint time, MidiInputSource source);
+    void echoToOutput(int note, bool on);
+    void setSpelling(bool sharp);
+    void attachInstrument(Instrument &slot, IAnswerInstrument *widget, const char *signal,
+                          const char *slotName, bool giveKeyNames);
+
+    bool m_midiThrough = false;
+    bool m_sharp = true;
+    TPitchClassMap m_keyNames;
+    TMidiPlayNoteList m_expected;
+    bool m_listSharp = true;
+    int m_timeSig = 8;
+    int m_tempo = 90;
+    bool m_midiInOpen = false, m_midiInStarted = false, m_midiOutOpen = false;
+    bool m_waveInOpen = false, m_waveInStarted = false;
+    bool m_keepRecording = true;
+    bool m_active = true;
+    Instrument m_guitar, m_piano, m_solfege;
+    QPointer<TMidiPlay> m_player;
+    QPointer<TMidiInput> m_midiInput;
+    QPointer<TWaveInput> m_waveInput;
+    MidiInputSource m_lastOnSource = misNone;
+    MidiInputSource m_lastOffSource = misNone;
+    QString m_midiInOpenError, m_midiInStartError, m_midiOutOpenError;
+    QString m_waveInOpenError, m_waveInStartError;
+    int m_expectedMidi = 0;
+    int m_expectedMsecs = 0;
+};

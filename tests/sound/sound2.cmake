@@ -1,0 +1,2 @@
+# Hub, audio facade, synthesizer, wave devices and media sources.
+selvane_test(sound_midihub SOURCES tst_midihub.cpp LIBS sound)
