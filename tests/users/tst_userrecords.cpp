@@ -1,0 +1,349 @@
+#include <QtTest>
+
+#include "database/sqlquery.h"
+#include "drills/base/taskresult.h"
+#include "tests/support/firebirdfixture.h"
+#include "settings/programsettings.h"
+#include "users/passwordrules.h"
+#include "users/userlist.h"
+
+namespace {
+const char *const kExtraDdl =
+    "CREATE EXCEPTION E_TEST_LINKS 'link write refused';\n"
+    "SET TERM ^ ;\n"
+    "CREATE TRIGGER T_TEST_USER_CLASS FOR G_USER_CLASS BEFORE INSERT AS BEGIN\n"
+    "  IF (RDB$GET_CONTEXT('USER_SESSION', 'FAIL_LINKS') = '1') THEN EXCEPTION E_TEST_LINKS;\n"
+    "END^\n"
+    "SET TERM ; ^\n";
+}
+
+class TestUserRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void saveAndReloadKeepsEveryColumn();
+    void newAndDeletedWritesNothing();
+    void linksAreRewritten();
+    void failedLinkRewriteIsRetried();
+    void passwordIsHashedAndCheckedInDatabase();
+    void loginNameInUseIgnoresOwnRow();
+    void listLookups();
+    void removeClassFallsBackToDefault();
+    void exportWritesStudents();
+    void columnLengths();
+
+private:
+    TUser *storeUser(const QString &login, int access = 0, const QString &password = QStringLiteral("pw"));
+    TFirebirdFixture fx;
+    QSqlDatabase db;
+};
+
+void TestUserRecords::initTestCase()
+{
+    QVERIFY2(fx.createFromProjectScripts(QString::fromLatin1(kExtraDdl)), qPrintable(fx.lastError()));
+    db = fx.database();
+}
+
+void TestUserRecords::init()
+{
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("delete from G_USER")));
+    programSettings()->PWS_CASESENSITIVE = false;
+}
+
+TUser *TestUserRecords::storeUser(const QString &login, int access, const QString &password)
+{
+    auto *u = new TUser;
+    u->LOGIN_NAME = login;
+    u->USER_ACCESS = access;
+    u->setPassword(password);
+    TTaskResult r;
+    if (!u->createNew(r, db))
+        qWarning() << r.text();
+    return u;
+}
+
+void TestUserRecords::saveAndReloadKeepsEveryColumn()
+{
+    QCOMPARE(TUser::columnNames().size(), 37);
+    TUser u;
+    u.LOGIN_NAME = QStringLiteral("ZOË");
+    u.EXTERNAL_ID = QStringLiteral("ext-1");
+    u.setPassword(QStringLiteral("secret"));
+    u.USER_ACCESS = 1;
+    u.VOICETYPE = 2;
+    u.RANGE_CUSTOM = true;
+    u.RANGE_START = QStringLiteral("C4");
+    u.RANGE_FINISH = QStringLiteral("A5");
+    u.SHOW_CORRECT_FEEDBACK = false;
+    u.SHOW_WELCOME_SCREEN = false;
+    u.SHOW_FIRST_LOGIN_SCREEN = false;
+    u.CLASS_NUM = 7;
+    u.DRILL_OPTIONS_NUM = 12;
+    u.FIRST_NAME = QStringLiteral("Zoë");
+    u.LAST_NAME = QStringLiteral("Åberg");
+    u.ADDRESS1 = QStringLiteral("a1");
+    u.ADDRESS2 = QStringLiteral("a2");
+    u.TOWN = QStringLiteral("t");
+    u.POSTCODE = QStringLiteral("p");
+    u.STATE = QStringLiteral("s");
+    u.COUNTRY = QStringLiteral("c");
+    u.PHONE = QStringLiteral("ph");
+    u.FAX = QStringLiteral("fx");
+    u.EMAIL = QStringLiteral("z@example.org");
+    u.BIRTHDATE = QDate(2001, 2, 3);
+    u.INSTRUMENT1 = 4;
+    u.INSTRUMENT2 = 5;
+    u.MUST_CHANGE_PASSWORD = true;
+    u.CRM_ENTITY_ID = 77;
+    u.SHOW_LICENSE = false;
+    u.LICENSE_TIMESTAMP = QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5));
+    u.LICENSE_IP_ADDRESS = QStringLiteral("1.2.3.4");
+    u.FIRST_RESULT_TIME = QDateTime(QDate(2021, 6, 7), QTime(8, 9, 10));
+    u.DISABLE_LOGIN = true;
+    u.DISABLE_LOGIN_CRM = true;
+    u.USE_INSTRUMENT_FOR_DRILLS = true;
+    u.instrumentKeyRangeNum = 5;
+    u.setClasses({9, 7, 3}, 7);
+    u.applications = {1};
+    u.applicationsChanged = true;
+    TTaskResult r;
+    QVERIFY2(u.createNew(r, db), qPrintable(r.text()));
+    QVERIFY(u.USER_NUM >= 1000000);
+    QVERIFY(!u.isModified());
+    QVERIFY(u.typedPassword.isEmpty());
+
+    TUser back;
+    back.USER_NUM = u.USER_NUM;
+    QVERIFY2(loadUser(&back, TUserList::lpAll, r, db), qPrintable(r.text()));
+    QCOMPARE(back.LOGIN_NAME, u.LOGIN_NAME);
+    QCOMPARE(back.EXTERNAL_ID, u.EXTERNAL_ID);
+    QCOMPARE(back.PASS_WORD, u.PASS_WORD);
+    QCOMPARE(back.USER_ACCESS, 1);
+    QCOMPARE(back.VOICETYPE, 2);
+    QVERIFY(back.RANGE_CUSTOM);
+    QCOMPARE(back.RANGE_START, u.RANGE_START);
+    QCOMPARE(back.RANGE_FINISH, u.RANGE_FINISH);
+    QVERIFY(!back.SHOW_CORRECT_FEEDBACK && !back.SHOW_WELCOME_SCREEN && !back.SHOW_FIRST_LOGIN_SCREEN);
+    QCOMPARE(back.CLASS_NUM, 7);
+    QCOMPARE(back.DRILL_OPTIONS_NUM, 12);
+    QCOMPARE(back.FIRST_NAME, u.FIRST_NAME);
+    QCOMPARE(back.LAST_NAME, u.LAST_NAME);
+    QCOMPARE(QStringList({back.ADDRESS1, back.ADDRESS2, back.TOWN, back.POSTCODE, back.STATE, back.COUNTRY,
+                          back.PHONE, back.FAX, back.EMAIL}),
+             QStringList({u.ADDRESS1, u.ADDRESS2, u.TOWN, u.POSTCODE, u.STATE, u.COUNTRY, u.PHONE, u.FAX,
+                          u.EMAIL}));
+    QCOMPARE(back.BIRTHDATE, u.BIRTHDATE);
+    QCOMPARE(back.INSTRUMENT1, 4);
+    QCOMPARE(back.INSTRUMENT2, 5);
+    QVERIFY(back.MUST_CHANGE_PASSWORD);
+    QCOMPARE(back.CRM_ENTITY_ID, 77);
+    QVERIFY(!back.SHOW_LICENSE);
+    QCOMPARE(back.LICENSE_TIMESTAMP, u.LICENSE_TIMESTAMP);
+    QCOMPARE(back.LICENSE_IP_ADDRESS, u.LICENSE_IP_ADDRESS);
+    QCOMPARE(back.FIRST_RESULT_TIME, u.FIRST_RESULT_TIME);
+    QVERIFY(back.DISABLE_LOGIN && back.DISABLE_LOGIN_CRM && back.USE_INSTRUMENT_FOR_DRILLS);
+    QCOMPARE(back.classes, QList<int>({3, 7, 9}));
+    QCOMPARE(back.applications, QList<int>({1}));
+    QCOMPARE(back.instrumentKeyRangeNum, 5);
+    QCOMPARE(back.savedClassNum, 7);
+    QCOMPARE(back.savedAccess, 1);
+    QVERIFY(!back.isModified());
+}
+
+void TestUserRecords::newAndDeletedWritesNothing()
+{
+    TUser u;
+    u.USER_NUM = 1000500;
+    u.LOGIN_NAME = QStringLiteral("GHOST");
+    u.isNew = true;
+    u.deleted = true;
+    u.classes = {1};
+    u.classesChanged = true;
+    TTaskResult r;
+    TSqlQuery q(db);
+    QVERIFY(u.save(r, q));
+    QCOMPARE(countUsers(r, db), 0);
+    QVERIFY(q.exec(QStringLiteral("select count(*) from G_USER_CLASS")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+}
+
+void TestUserRecords::linksAreRewritten()
+{
+    QScopedPointer<TUser> u(storeUser(QStringLiteral("KEYS")));
+    TTaskResult r;
+    TSqlQuery q(db);
+    u->instrumentKeyRangeNum = 5;
+    u->setClasses({3, 7}, 3);
+    QVERIFY(u->save(r, q));
+    // unchanged classes in another order mark nothing
+    u->setClasses({7, 3}, 3);
+    QVERIFY(!u->classesChanged && !u->isModified());
+    u->instrumentKeyRangeNum = 0;
+    QVERIFY(u->isModified());
+    QVERIFY(u->save(r, q));
+    QVERIFY(q.exec(QStringLiteral("select count(*) from G_USER_INSTRUMENT_KEY_RANGE")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+
+    // the lowest of several key ranges wins
+    QVERIFY(q.exec(QStringLiteral("insert into G_USER_INSTRUMENT_KEY_RANGE values (%1, 12)").arg(u->USER_NUM)));
+    QVERIFY(q.exec(QStringLiteral("insert into G_USER_INSTRUMENT_KEY_RANGE values (%1, 5)").arg(u->USER_NUM)));
+    TUserList list;
+    QVERIFY(list.load(r, db));
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.at(0)->instrumentKeyRangeNum, 5);
+    QCOMPARE(list.at(0)->classes, QList<int>({3, 7}));
+}
+
+void TestUserRecords::failedLinkRewriteIsRetried()
+{
+    QScopedPointer<TUser> u(storeUser(QStringLiteral("RETRY")));
+    TTaskResult r;
+    TSqlQuery q(db);
+    u->setClasses({4, 2}, 2);
+    QVERIFY(q.exec(QStringLiteral("select rdb$set_context('USER_SESSION', 'FAIL_LINKS', '1') from rdb$database")) && q.next());
+    QVERIFY(!u->save(r, q));
+    QVERIFY(!r.isOk());
+    QVERIFY(u->classesChanged);
+    QVERIFY(q.exec(QStringLiteral("select rdb$set_context('USER_SESSION', 'FAIL_LINKS', '0') from rdb$database")) && q.next());
+    TTaskResult r2;
+    QVERIFY2(u->save(r2, q), qPrintable(r2.text()));
+    TUser back;
+    back.USER_NUM = u->USER_NUM;
+    QVERIFY(loadUser(&back, TUserList::lpAll, r2, db));
+    QCOMPARE(back.classes, QList<int>({2, 4}));
+    QCOMPARE(back.CLASS_NUM, 2);
+}
+
+void TestUserRecords::passwordIsHashedAndCheckedInDatabase()
+{
+    QScopedPointer<TUser> u(storeUser(QStringLiteral("anna"), 0, QStringLiteral("abc")));
+    QVERIFY(u->PASS_WORD.startsWith(QLatin1String("pbkdf2-sha256$")));
+    QVERIFY(!u->PASS_WORD.contains(QLatin1String("ABC")));
+    TTaskResult r;
+    // case-insensitive school: the typed text is upper-cased before hashing
+    QCOMPARE(checkUserNameLogin(r, db, QStringLiteral("ANNA"), QStringLiteral("ABC")), u->USER_NUM);
+    QCOMPARE(checkUserNameLogin(r, db, QStringLiteral("anna"), QStringLiteral("abd")), 0);
+    QVERIFY(checkUserNameLogin(r, db, QStringLiteral("nobody"), QStringLiteral("ABC")) < 0);
+    QVERIFY(r.isOk());
+    QVERIFY(checkUserNumberLogin(r, db, u->USER_NUM, QStringLiteral("ABC")));
+    QVERIFY(!checkUserNumberLogin(r, db, u->USER_NUM, QStringLiteral("abc")));
+    QVERIFY(!checkUserNumberLogin(r, db, 424242, QStringLiteral("ABC")));
+
+    // a password not in hash form never matches, not even itself
+    TSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("update G_USER set PASS_WORD = 'ABC' where USER_NUM = %1").arg(u->USER_NUM)));
+    QCOMPARE(checkUserNameLogin(r, db, QStringLiteral("anna"), QStringLiteral("ABC")), 0);
+    QVERIFY(!checkUserNumberLogin(r, db, u->USER_NUM, QStringLiteral("ABC")));
+}
+
+void TestUserRecords::loginNameInUseIgnoresOwnRow()
+{
+    QScopedPointer<TUser> u(storeUser(QStringLiteral("BOB")));
+    TTaskResult r;
+    QVERIFY(!loginNameInUse(r, db, QStringLiteral("bob"), u->USER_NUM));
+    QVERIFY(loginNameInUse(r, db, QStringLiteral("bob"), 0));
+    QVERIFY(r.isOk());
+    QVERIFY(userExistNumber(r, db, u->USER_NUM));
+    QVERIFY(!userExistNumber(r, db, u->USER_NUM + 1));
+}
+
+void TestUserRecords::listLookups()
+{
+    TUserList list;
+    auto *a = new TUser;
+    a->USER_NUM = 1;
+    a->LOGIN_NAME = QStringLiteral("Kim");
+    a->USER_ACCESS = 3;
+    a->applications = {1};
+    auto *b = new TUser;
+    b->USER_NUM = 2;
+    b->LOGIN_NAME = QStringLiteral("KIM");
+    b->applications = {2};
+    auto *c = new TUser;
+    c->USER_NUM = 3;
+    c->LOGIN_NAME = QStringLiteral("kim");
+    c->deleted = true;
+    list.add(a);
+    list.add(b);
+    list.add(c);
+    QCOMPARE(list.indexOfOtherWithLogin(1), 1);
+    b->deleted = true;
+    QCOMPARE(list.indexOfOtherWithLogin(1), -1);
+    b->deleted = false;
+    QCOMPARE(list.findSystemAdministrator(1), a);
+    QCOMPARE(list.findSystemAdministrator(2), nullptr);
+    QCOMPARE(list.countByAccess(-1), QVector<int>({1, 0, 0, 1}));
+    QCOMPARE(list.countByAccess(2), QVector<int>({1, 0, 0, 0}));
+    QVERIFY(list.hasStudentFor(2));
+    QVERIFY(!list.hasStudentFor(1));
+
+    QCOMPARE(a->displayName(false, false), QStringLiteral("Kim"));
+    a->FIRST_NAME = QStringLiteral("Ann");
+    a->LAST_NAME = QStringLiteral("Lee");
+    QCOMPARE(a->displayName(false, false), QStringLiteral("Lee, Ann (Kim)"));
+    QCOMPARE(a->displayName(false, true), QStringLiteral("Lee, Ann"));
+    QCOMPARE(a->displayName(true, false), QStringLiteral("Kim"));
+}
+
+void TestUserRecords::removeClassFallsBackToDefault()
+{
+    TUserList list;
+    auto *u = new TUser;
+    u->classes = {4};
+    u->CLASS_NUM = 4;
+    auto *v = new TUser;
+    v->classes = {2, 4};
+    v->CLASS_NUM = 4;
+    list.add(u);
+    list.add(v);
+    list.removeClass(4);
+    QCOMPARE(u->classes, QList<int>({1}));
+    QCOMPARE(u->CLASS_NUM, 1);
+    QVERIFY(u->modified && u->classesChanged);
+    QCOMPARE(v->classes, QList<int>({2}));
+    QCOMPARE(v->CLASS_NUM, 2);
+}
+
+void TestUserRecords::exportWritesStudents()
+{
+    QScopedPointer<TUser> z(storeUser(QStringLiteral("ZOË")));
+    z->FIRST_NAME = QStringLiteral("Zoë");
+    z->modified = true;
+    TTaskResult r;
+    TSqlQuery q(db);
+    QVERIFY(z->save(r, q));
+    QScopedPointer<TUser> t(storeUser(QStringLiteral("TEACH"), 1));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("students.csv"));
+    TUserList list;
+    QCOMPARE(list.exportText(r, db, path, 1, true), 1);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), QStringLiteral("LOGIN_NAME,CLASS_NAME,FIRST_NAME,LAST_NAME,EMAIL,VOICE_NAME,EXTERNAL_ID"));
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("ZOË,")), qPrintable(lines.value(1)));
+    QVERIFY(lines.value(1).contains(QStringLiteral("Zoë")));
+    QVERIFY(lines.value(1).contains(QStringLiteral(",\"\",")));
+    QVERIFY(!QString::fromUtf8(bytes).contains(QLatin1String("pbkdf2")));
+
+    TTaskResult bad;
+    QCOMPARE(list.exportText(bad, db, dir.filePath(QStringLiteral("no/such/dir/x.csv")), 1, false), -1);
+    QVERIFY(bad.text().contains(QLatin1String("Unable to open file")));
+}
+
+void TestUserRecords::columnLengths()
+{
+    QCOMPARE(maxLoginNameChars(db), 40);
+    QCOMPARE(maxFirstNameChars(db), 40);
+    QCOMPARE(maxEmailChars(db), 100);
+    QCOMPARE(maxExternalIdChars(db), 60);
+    QCOMPARE(maxPasswordChars(db), 128);
+}
+
+QTEST_GUILESS_MAIN(TestUserRecords)
+#include "tst_userrecords.moc"

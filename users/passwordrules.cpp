@@ -1,0 +1,132 @@
+#include "users/passwordrules.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QStringList>
+
+#include "database/sqlquery.h"
+#include "settings/programsettings.h"
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("TUser", text); }
+
+// The stored text a password gives with the scheme, iterations and salt of
+// "pbkdf2-sha256$<iterations>$<salt>"; empty when the prefix is not of that form.
+QString hashWithPrefix(const QString &password, const QString &prefix)
+{
+    const QStringList parts = prefix.split(QLatin1Char('$'));
+    if (parts.size() != 3 || parts[0] != QLatin1String("pbkdf2-sha256"))
+        return QString();
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+    if (!ok || iterations < 1 || iterations > 10000000 || salt.isEmpty())
+        return QString();
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, 32);
+    return prefix + QLatin1Char('$') + QString::fromLatin1(key.toBase64());
+}
+
+QString saltOf(TTaskResult &result, QSqlDatabase db, const QString &sql, const QString &name,
+               const QVariant &key, bool &ok)
+{
+    TSqlQuery q(db);
+    ok = false;
+    if (!q.prepare(result, sql))
+        return QString();
+    q.bindValue(name, key);
+    if (!q.exec(result))
+        return QString();
+    ok = true;
+    return q.next() ? q.valueString(0) : QString();
+}
+}
+
+QString passwordStrengthProblems(const QString &p, const TProgramSettings &s)
+{
+    QString out;
+    if (p.length() < s.PWS_LENGTH)
+        out += tr("- must be at least %1 characters\n").arg(s.PWS_LENGTH);
+    if (p.contains(QLatin1Char(' ')))
+        out += tr("- must not contain spaces\n");
+    if (!s.PWS_NUMBERS && !s.PWS_UPPERLOWER && !s.PWS_PUNCTUATION)
+        return out;
+    bool nonPrintable = false, digit = false, upper = false, lower = false, other = false;
+    for (const QChar c : p) {
+        if (!c.isPrint())
+            nonPrintable = true;
+        else if (c.isLetterOrNumber()) {
+            digit |= c.isDigit();
+            upper |= c.isUpper();
+            lower |= c.isLower();
+        } else
+            other = true;
+    }
+    if (nonPrintable)
+        out += tr("- contains non-printable characters\n");
+    if (s.PWS_NUMBERS && !digit)
+        out += tr("- must contain at least one digit\n");
+    if (s.PWS_UPPERLOWER && !upper && !lower)
+        out += tr("- must contain both uppercase and lowercase characters\n");
+    if (s.PWS_PUNCTUATION && !other)
+        out += tr("- must contain at least one non-alpanumeric character\n");
+    return out;
+}
+
+QString passwordForStorage(const QString &typed, const TProgramSettings &settings)
+{
+    return settings.PWS_CASESENSITIVE ? typed : typed.toUpper();
+}
+
+bool loginNameInUse(TTaskResult &result, QSqlDatabase db, const QString &loginName, int userNum)
+{
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("select count(*) from G_USER where upper(LOGIN_NAME) = "
+                                          "upper(:name) and USER_NUM != :num")))
+        return false;
+    q.bindString(QStringLiteral(":name"), loginName);
+    q.bindInt(QStringLiteral(":num"), userNum);
+    if (!q.exec(result) || !q.next())
+        return false;
+    return q.valueInt(0) > 0;
+}
+
+bool checkUserNumberLogin(TTaskResult &result, QSqlDatabase db, int userNum, const QString &password)
+{
+    bool ok = false;
+    const QString prefix = saltOf(result, db, QStringLiteral("select * from USER_NUMBER_PASSWORD_SALT(:num)"),
+                                  QStringLiteral(":num"), userNum, ok);
+    if (!ok)
+        return false;
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("select * from USER_CHECK_NUMBER(:number, :password)")))
+        return false;
+    q.bindInt(QStringLiteral(":number"), userNum);
+    q.bindString(QStringLiteral(":password"), hashWithPrefix(password, prefix));
+    if (!q.exec(result) || !q.next())
+        return false;
+    return q.valueBool(0);
+}
+
+int checkUserNameLogin(TTaskResult &result, QSqlDatabase db, const QString &loginName,
+                       const QString &password)
+{
+    bool ok = false;
+    const QString prefix = saltOf(result, db, QStringLiteral("select * from USER_PASSWORD_SALT(:name)"),
+                                  QStringLiteral(":name"), loginName, ok);
+    if (!ok)
+        return -2;
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("select * from USER_CHECK_NAME(:name, :password)")))
+        return -2;
+    q.bindString(QStringLiteral(":name"), loginName);
+    q.bindString(QStringLiteral(":password"), hashWithPrefix(password, prefix));
+    if (!q.exec(result))
+        return -2;
+    if (!q.next()) {
+        result.setDatabaseError(tr("No results returned from USER_CHECK_NAME"));
+        return -2;
+    }
+    return q.valueInt(0);
+}

@@ -1,0 +1,513 @@
+#include "users/user.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QSqlRecord>
+#include <algorithm>
+
+#include "database/cloudpassword.h"
+#include "database/sqlquery.h"
+#include "settings/programsettings.h"
+#include "theory/notename.h"
+#include "users/passwordrules.h"
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("TUser", text); }
+
+const QStringList kColumns = {
+    QStringLiteral("USER_NUM"), QStringLiteral("EXTERNAL_ID"), QStringLiteral("LOGIN_NAME"),
+    QStringLiteral("PASS_WORD"), QStringLiteral("USER_ACCESS"), QStringLiteral("VOICETYPE"),
+    QStringLiteral("RANGE_CUSTOM"), QStringLiteral("RANGE_START"), QStringLiteral("RANGE_FINISH"),
+    QStringLiteral("SHOW_CORRECT_FEEDBACK"), QStringLiteral("SHOW_WELCOME_SCREEN"),
+    QStringLiteral("SHOW_FIRST_LOGIN_SCREEN"), QStringLiteral("CLASS_NUM"),
+    QStringLiteral("DRILL_OPTIONS_NUM"), QStringLiteral("FIRST_NAME"), QStringLiteral("LAST_NAME"),
+    QStringLiteral("ADDRESS1"), QStringLiteral("ADDRESS2"), QStringLiteral("TOWN"),
+    QStringLiteral("POSTCODE"), QStringLiteral("STATE"), QStringLiteral("COUNTRY"),
+    QStringLiteral("PHONE"), QStringLiteral("FAX"), QStringLiteral("EMAIL"),
+    QStringLiteral("BIRTHDATE"), QStringLiteral("INSTRUMENT1"), QStringLiteral("INSTRUMENT2"),
+    QStringLiteral("MUST_CHANGE_PASSWORD"), QStringLiteral("CRM_ENTITY_ID"),
+    QStringLiteral("SHOW_LICENSE"), QStringLiteral("LICENSE_TIMESTAMP"),
+    QStringLiteral("LICENSE_IP_ADDRESS"), QStringLiteral("FIRST_RESULT_TIME"),
+    QStringLiteral("DISABLE_LOGIN"), QStringLiteral("DISABLE_LOGIN_CRM"),
+    QStringLiteral("USE_INSTRUMENT_FOR_DRILLS")};
+
+bool execSimple(TTaskResult &result, QSqlDatabase db, const QString &sql)
+{
+    TSqlQuery q(db);
+    return q.exec(result, sql);
+}
+
+bool saveFlag(TTaskResult &result, QSqlDatabase db, const QString &sql, const QString &param,
+              int userNum, bool value)
+{
+    TSqlQuery q(db);
+    if (!q.prepare(result, sql))
+        return false;
+    q.bindBool(param, value);
+    q.bindInt(QStringLiteral(":USER_NUM"), userNum);
+    return q.exec(result);
+}
+}
+
+TUser::TUser() = default;
+TUser::~TUser() = default;
+
+const QStringList &TUser::columnNames() { return kColumns; }
+
+const QString &TUser::columnList()
+{
+    static const QString list = kColumns.join(QLatin1Char(','));
+    return list;
+}
+
+bool TUser::isModified() const
+{
+    return applicationsChanged || classesChanged
+           || instrumentKeyRangeNum != savedInstrumentKeyRangeNum || TDataRecord::isModified();
+}
+
+QString TUser::keyText() const { return QString::number(USER_NUM); }
+QString TUser::tableName() const { return QStringLiteral("G_USER"); }
+
+void TUser::bindValues(TSqlQuery &q, bool keyOnly)
+{
+    q.bindInt(QStringLiteral(":USER_NUM"), USER_NUM);
+    if (keyOnly)
+        return;
+    auto s = [&q](const char *n, const QString &v) { q.bindString(QLatin1Char(':') + QLatin1String(n), v); };
+    auto i = [&q](const char *n, int v) { q.bindInt(QLatin1Char(':') + QLatin1String(n), v); };
+    auto b = [&q](const char *n, bool v) { q.bindBool(QLatin1Char(':') + QLatin1String(n), v); };
+    auto t = [&q](const char *n, const QDateTime &v) {
+        q.bindDateTime(QLatin1Char(':') + QLatin1String(n), v, v.isNull());
+    };
+    s("EXTERNAL_ID", EXTERNAL_ID);
+    s("LOGIN_NAME", LOGIN_NAME);
+    s("PASS_WORD", PASS_WORD);
+    i("USER_ACCESS", USER_ACCESS);
+    i("VOICETYPE", VOICETYPE);
+    b("RANGE_CUSTOM", RANGE_CUSTOM);
+    s("RANGE_START", RANGE_START);
+    s("RANGE_FINISH", RANGE_FINISH);
+    b("SHOW_CORRECT_FEEDBACK", SHOW_CORRECT_FEEDBACK);
+    b("SHOW_WELCOME_SCREEN", SHOW_WELCOME_SCREEN);
+    b("SHOW_FIRST_LOGIN_SCREEN", SHOW_FIRST_LOGIN_SCREEN);
+    i("CLASS_NUM", CLASS_NUM);
+    i("DRILL_OPTIONS_NUM", DRILL_OPTIONS_NUM);
+    s("FIRST_NAME", FIRST_NAME);
+    s("LAST_NAME", LAST_NAME);
+    s("ADDRESS1", ADDRESS1);
+    s("ADDRESS2", ADDRESS2);
+    s("TOWN", TOWN);
+    s("POSTCODE", POSTCODE);
+    s("STATE", STATE);
+    s("COUNTRY", COUNTRY);
+    s("PHONE", PHONE);
+    s("FAX", FAX);
+    s("EMAIL", EMAIL);
+    q.bindDate(QStringLiteral(":BIRTHDATE"), BIRTHDATE, !BIRTHDATE.isValid());
+    i("INSTRUMENT1", INSTRUMENT1);
+    i("INSTRUMENT2", INSTRUMENT2);
+    b("MUST_CHANGE_PASSWORD", MUST_CHANGE_PASSWORD);
+    i("CRM_ENTITY_ID", CRM_ENTITY_ID);
+    b("SHOW_LICENSE", SHOW_LICENSE);
+    t("LICENSE_TIMESTAMP", LICENSE_TIMESTAMP);
+    s("LICENSE_IP_ADDRESS", LICENSE_IP_ADDRESS);
+    t("FIRST_RESULT_TIME", FIRST_RESULT_TIME);
+    b("DISABLE_LOGIN", DISABLE_LOGIN);
+    b("DISABLE_LOGIN_CRM", DISABLE_LOGIN_CRM);
+    b("USE_INSTRUMENT_FOR_DRILLS", USE_INSTRUMENT_FOR_DRILLS);
+}
+
+void TUser::readRow(const TSqlQuery &q)
+{
+    // by name, so the order of the selected columns does not matter
+    const QSqlRecord rec = q.record();
+    auto idx = [&rec](const char *n) { return rec.indexOf(QLatin1String(n)); };
+    auto s = [&](const char *n) { return q.valueString(idx(n)); };
+    auto i = [&](const char *n) { return q.valueInt(idx(n)); };
+    auto b = [&](const char *n) { return q.valueBool(idx(n)); };
+    USER_NUM = i("USER_NUM");
+    EXTERNAL_ID = s("EXTERNAL_ID");
+    LOGIN_NAME = s("LOGIN_NAME");
+    PASS_WORD = s("PASS_WORD");
+    USER_ACCESS = i("USER_ACCESS");
+    VOICETYPE = i("VOICETYPE");
+    RANGE_CUSTOM = b("RANGE_CUSTOM");
+    RANGE_START = s("RANGE_START");
+    RANGE_FINISH = s("RANGE_FINISH");
+    SHOW_CORRECT_FEEDBACK = b("SHOW_CORRECT_FEEDBACK");
+    SHOW_WELCOME_SCREEN = b("SHOW_WELCOME_SCREEN");
+    SHOW_FIRST_LOGIN_SCREEN = b("SHOW_FIRST_LOGIN_SCREEN");
+    CLASS_NUM = i("CLASS_NUM");
+    DRILL_OPTIONS_NUM = i("DRILL_OPTIONS_NUM");
+    FIRST_NAME = s("FIRST_NAME");
+    LAST_NAME = s("LAST_NAME");
+    ADDRESS1 = s("ADDRESS1");
+    ADDRESS2 = s("ADDRESS2");
+    TOWN = s("TOWN");
+    POSTCODE = s("POSTCODE");
+    STATE = s("STATE");
+    COUNTRY = s("COUNTRY");
+    PHONE = s("PHONE");
+    FAX = s("FAX");
+    EMAIL = s("EMAIL");
+    BIRTHDATE = q.valueDate(idx("BIRTHDATE"));
+    INSTRUMENT1 = i("INSTRUMENT1");
+    INSTRUMENT2 = i("INSTRUMENT2");
+    MUST_CHANGE_PASSWORD = b("MUST_CHANGE_PASSWORD");
+    CRM_ENTITY_ID = i("CRM_ENTITY_ID");
+    SHOW_LICENSE = b("SHOW_LICENSE");
+    LICENSE_TIMESTAMP = q.valueDateTime(idx("LICENSE_TIMESTAMP"));
+    LICENSE_IP_ADDRESS = s("LICENSE_IP_ADDRESS");
+    FIRST_RESULT_TIME = q.valueDateTime(idx("FIRST_RESULT_TIME"));
+    DISABLE_LOGIN = b("DISABLE_LOGIN");
+    DISABLE_LOGIN_CRM = b("DISABLE_LOGIN_CRM");
+    USE_INSTRUMENT_FOR_DRILLS = b("USE_INSTRUMENT_FOR_DRILLS");
+    // values outside the known ranges fall back to the defaults
+    if (USER_ACCESS < 0 || USER_ACCESS > 3)
+        USER_ACCESS = 0;
+    if (VOICETYPE < 0 || VOICETYPE > 3)
+        VOICETYPE = 3;
+}
+
+bool TUser::save(TTaskResult &result, TSqlQuery &query)
+{
+    const bool wasDeleted = deleted;
+    if (!TDataRecord::save(result, query))
+        return false;
+    if (wasDeleted)
+        return true;
+    // A flag stays set when its rewrite fails, so the next save writes the links.
+    if (applicationsChanged) {
+        if (!query.replaceLinks(result, QStringLiteral("G_USER_APP"), QStringLiteral("USER_NUM"),
+                                USER_NUM, QStringLiteral("APP_NUM"), applications))
+            return false;
+        applicationsChanged = false;
+    }
+    if (classesChanged) {
+        if (!query.replaceLinks(result, QStringLiteral("G_USER_CLASS"), QStringLiteral("USER_NUM"),
+                                USER_NUM, QStringLiteral("CLASS_NUM"), classes))
+            return false;
+        classesChanged = false;
+    }
+    if (instrumentKeyRangeNum != savedInstrumentKeyRangeNum) {
+        QList<int> values;
+        if (instrumentKeyRangeNum != 0)
+            values << instrumentKeyRangeNum;
+        if (!query.replaceLinks(result, QStringLiteral("G_USER_INSTRUMENT_KEY_RANGE"),
+                                QStringLiteral("USER_NUM"), USER_NUM,
+                                QStringLiteral("INSTRUMENT_KEY_RANGE_NUM"), values))
+            return false;
+    }
+    savedClassNum = CLASS_NUM;
+    savedAccess = USER_ACCESS;
+    savedInstrumentKeyRangeNum = instrumentKeyRangeNum;
+    savedApplications = applications;
+    typedPassword.clear();
+    return true;
+}
+
+bool TUser::createNew(TTaskResult &result, QSqlDatabase db)
+{
+    USER_NUM = newUserNum(result, db);
+    if (USER_NUM < 1)
+        return false;
+    modified = false;
+    isNew = true;
+    TSqlQuery q(db);
+    return save(result, q);
+}
+
+QString TUser::displayName(bool loginOnly, bool omitLogin) const
+{
+    if (loginOnly || (FIRST_NAME.isEmpty() && LAST_NAME.isEmpty()))
+        return LOGIN_NAME;
+    QString name = LAST_NAME + QStringLiteral(", ") + FIRST_NAME;
+    if (!omitLogin)
+        name += QStringLiteral(" (") + LOGIN_NAME + QLatin1Char(')');
+    return name;
+}
+
+TPitchRange TUser::voiceRange() const
+{
+    TPitchRange range;
+    if (RANGE_CUSTOM) {
+        range.low = TPitch::fromText(RANGE_START);
+        range.high = TPitch::fromText(RANGE_FINISH);
+    }
+    if (!range.isValid())
+        range.setVoiceRange(VOICETYPE);
+    return range;
+}
+
+bool TUser::isActiveStudent() const { return !deleted && USER_ACCESS == 0; }
+
+void TUser::setClasses(const QList<int> &classList, int mainClass)
+{
+    QList<int> sorted = classList;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted != classes) {
+        classes = sorted;
+        classesChanged = true;
+    }
+    if (mainClass != CLASS_NUM) {
+        CLASS_NUM = mainClass;
+        modified = true;
+    }
+}
+
+bool TUser::loadProgress(TTaskResult &result, QSqlDatabase db)
+{
+    progress.clear();
+    if (USER_NUM < 1)
+        return true;
+    TSqlQuery q(db);
+    if (!q.exec(result, QStringLiteral("select * from G_PROGRESS where user_num = %1").arg(USER_NUM)))
+        return false;
+    const QSqlRecord rec = q.record();
+    const int s = rec.indexOf(QStringLiteral("SYLLABUS_NUM"));
+    const int t = rec.indexOf(QStringLiteral("TOPIC_NUM"));
+    const int l = rec.indexOf(QStringLiteral("LEVEL_DEF_NUM"));
+    while (q.next())
+        progress[q.valueInt(s)][q.valueInt(t)] = q.valueInt(l);
+    return true;
+}
+
+int TUser::progressLevel(int syllabusNum, int topicNum) const
+{
+    return progress.value(syllabusNum).value(topicNum, 0);
+}
+
+bool TUser::setProgressLevel(TTaskResult &result, TSqlQuery &q, int syllabusNum, int topicNum,
+                             int levelNum)
+{
+    if (USER_NUM < 1)
+        return true;
+    progress[syllabusNum][topicNum] = levelNum;
+    if (!q.prepareInsert(result, QStringLiteral("G_PROGRESS"), true))
+        return false;
+    q.bindInt(QStringLiteral(":USER_NUM"), USER_NUM);
+    q.bindInt(QStringLiteral(":TOPIC_NUM"), topicNum);
+    q.bindInt(QStringLiteral(":SYLLABUS_NUM"), syllabusNum);
+    q.bindInt(QStringLiteral(":LEVEL_DEF_NUM"), levelNum);
+    return q.exec(result);
+}
+
+bool TUser::recordFirstResultTime(TTaskResult &result, TSqlQuery &q, const QDateTime &time)
+{
+    if (!FIRST_RESULT_TIME.isNull() || USER_NUM < 1)
+        return true;
+    FIRST_RESULT_TIME = time;
+    if (!q.prepare(result, QStringLiteral("update G_USER set FIRST_RESULT_TIME = :FIRST_RESULT_TIME "
+                                          "where USER_NUM = :USER_NUM")))
+        return false;
+    q.bindDateTime(QStringLiteral(":FIRST_RESULT_TIME"), time);
+    q.bindInt(QStringLiteral(":USER_NUM"), USER_NUM);
+    return q.exec(result);
+}
+
+QString TUser::validationError() const
+{
+    if (LOGIN_NAME.trimmed().isEmpty())
+        return tr("Each user must have a name!");
+    if (PASS_WORD.trimmed().isEmpty() && !programSettings()->ltiLaunched)
+        return tr("Each user must have a password!");
+    if (CLASS_NUM <= 0)
+        return tr("Each user must belong to a class!");
+    return QString();
+}
+
+bool TUser::accessAbove(int level) const
+{
+    return programSettings()->SECURITY_LEVEL == 2 && USER_ACCESS > level;
+}
+
+bool TUser::isUserNum(int userNum) const
+{
+    return programSettings()->SECURITY_LEVEL == 2 && USER_NUM == userNum;
+}
+
+void TUser::setPassword(const QString &typed)
+{
+    const QString stored = passwordForStorage(typed, *programSettings());
+    PASS_WORD = TPasswordHash::hash(stored);
+    typedPassword = stored;
+    modified = true;
+}
+
+bool TUser::saveShowCorrectFeedback(TTaskResult &result, QSqlDatabase db, int userNum, bool value)
+{
+    return saveFlag(result, db,
+                    QStringLiteral("update G_USER set SHOW_CORRECT_FEEDBACK = :FEEDBACK where USER_NUM = :USER_NUM"),
+                    QStringLiteral(":FEEDBACK"), userNum, value);
+}
+
+bool TUser::saveShowFirstLoginScreen(TTaskResult &result, QSqlDatabase db, int userNum, bool value)
+{
+    return saveFlag(result, db,
+                    QStringLiteral("update G_USER set SHOW_FIRST_LOGIN_SCREEN = :FIRST_LOGIN where USER_NUM = :USER_NUM"),
+                    QStringLiteral(":FIRST_LOGIN"), userNum, value);
+}
+
+TUser *newUserFromLogin(int userNum, int classNum)
+{
+    auto *u = new TUser;
+    u->USER_NUM = userNum;
+    u->LOGIN_NAME = QCoreApplication::translate("TUser", " < NEW USER > ");
+    u->CLASS_NUM = classNum;
+    u->isNew = true;
+    u->applications = {1, 2};
+    u->applicationsChanged = true;
+    u->classes = {classNum};
+    u->classesChanged = true;
+    return u;
+}
+
+int newUserNum(TTaskResult &result, QSqlDatabase db)
+{
+    TSqlQuery q(db);
+    return q.getTableKey(result, QStringLiteral("G_USER"));
+}
+
+bool recordAgreementAcceptance(TTaskResult &result, QSqlDatabase db, int userNum, bool showLicense,
+                               QString address)
+{
+    if (address.isEmpty()) {
+        const auto all = QNetworkInterface::allAddresses();
+        for (const QHostAddress &a : all) {
+            const QString text = a.toString();
+            if (text.contains(QLatin1Char('.')) && !text.startsWith(QLatin1String("127.0."))
+                && !text.startsWith(QLatin1String("10.")) && !text.startsWith(QLatin1String("192.168."))) {
+                address = text;
+                break;
+            }
+        }
+    }
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("update G_USER set SHOW_LICENSE = :SHOW_LICENSE , "
+                                          "LICENSE_TIMESTAMP = :LICENSE_TIMESTAMP , LICENSE_IP_ADDRESS = "
+                                          ":LICENSE_IP_ADDRESS where USER_NUM = :USER_NUM")))
+        return false;
+    q.bindBool(QStringLiteral(":SHOW_LICENSE"), showLicense);
+    q.bindDateTime(QStringLiteral(":LICENSE_TIMESTAMP"), QDateTime::currentDateTimeUtc());
+    q.bindString(QStringLiteral(":LICENSE_IP_ADDRESS"), address);
+    q.bindInt(QStringLiteral(":USER_NUM"), userNum);
+    return q.exec(result);
+}
+
+int countUsers(TTaskResult &result, QSqlDatabase db)
+{
+    TSqlQuery q(db);
+    if (!q.exec(result, QStringLiteral("select count(*) from G_USER")) || !q.next())
+        return -1;
+    return q.valueInt(0);
+}
+
+bool userExistNumber(TTaskResult &result, QSqlDatabase db, int userNum)
+{
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("select count(*) from G_USER gu WHERE gu.user_num = :user_number")))
+        return false;
+    q.bindInt(QStringLiteral(":user_number"), userNum);
+    if (!q.exec(result))
+        return false;
+    if (!q.next()) {
+        result.set(QStringLiteral("userExistNumber: Unable to do next"), TTaskResult::etGeneralError);
+        return false;
+    }
+    return q.valueInt(0) > 0;
+}
+
+bool clearUserPractiseResults(TTaskResult &result, QSqlDatabase db, int userNum)
+{
+    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_PRAC_USER(%1)").arg(userNum));
+}
+
+bool clearUserCourseResults(TTaskResult &result, QSqlDatabase db, int userNum)
+{
+    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_COURSE_USER(%1)").arg(userNum));
+}
+
+bool clearUserTestResults(TTaskResult &result, QSqlDatabase db, int userNum)
+{
+    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_TEST_USER(%1)").arg(userNum));
+}
+
+bool clearUserSingleCourseResults(TTaskResult &result, QSqlDatabase db, int userNum, int courseNum)
+{
+    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_COURSESINGLE_USER(%1, %2)")
+                                      .arg(courseNum)
+                                      .arg(userNum));
+}
+
+bool clearUserSingleTestResults(TTaskResult &result, QSqlDatabase db, int userNum, int testNum)
+{
+    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_TESTSINGLE_USER(%1,%2)")
+                                      .arg(userNum)
+                                      .arg(testNum));
+}
+
+void retranslateAccessLevels(TAccessLevelList &list)
+{
+    for (int i = 0; i < list.count(); ++i)
+        list[i]->name = QCoreApplication::translate("g_access.access_name",
+                                                    list[i]->sourceName.toUtf8().constData());
+}
+
+namespace {
+const char *const kAccessNames[4] = {"Student", "Teacher", "Administrator", "System Administrator"};
+TAccessLevel *accessItem(int level)
+{
+    auto *a = new TAccessLevel;
+    a->number = level;
+    a->sourceName = QString::fromLatin1(kAccessNames[level]);
+    a->name = QCoreApplication::translate("g_access.access_name", kAccessNames[level]);
+    return a;
+}
+}
+
+void accessLevelList(TAccessLevelList &list)
+{
+    list.clear();
+    for (int i = 0; i < 4; ++i)
+        list.add(accessItem(i));
+    retranslateAccessLevels(list);
+}
+
+bool setAccessLevelOffered(TAccessLevelList &list, int level, bool offered)
+{
+    int at = -1;
+    for (int i = 0; i < list.count(); ++i)
+        if (list[i]->number == level)
+            at = i;
+    if (offered && at < 0 && level >= 0 && level <= 3) {
+        list.add(accessItem(level));
+        return true;
+    }
+    if (!offered && at >= 0) {
+        list.removeAt(at);
+        return true;
+    }
+    return false;
+}
+
+QVector<QPair<int, QString>> voiceTypeList(bool highFirst)
+{
+    static const char *const names[4] = {QT_TRANSLATE_NOOP("TUser", "Bass"), QT_TRANSLATE_NOOP("TUser", "Tenor"),
+                                         QT_TRANSLATE_NOOP("TUser", "Alto"),
+                                         QT_TRANSLATE_NOOP("TUser", "Soprano")};
+    QVector<QPair<int, QString>> out;
+    for (int i = 0; i < 4; ++i) {
+        const int v = highFirst ? 3 - i : i;
+        out.append(qMakePair(v, tr(names[v])));
+    }
+    return out;
+}
+
+int maxLoginNameChars(QSqlDatabase db) { return TSqlQuery::fieldMaxChars(db, QStringLiteral("G_USER"), QStringLiteral("LOGIN_NAME")); }
+int maxPasswordChars(QSqlDatabase db) { return TSqlQuery::fieldMaxChars(db, QStringLiteral("G_USER"), QStringLiteral("PASS_WORD")); }
+int maxFirstNameChars(QSqlDatabase db) { return TSqlQuery::fieldMaxChars(db, QStringLiteral("G_USER"), QStringLiteral("FIRST_NAME")); }
+int maxLastNameChars(QSqlDatabase db) { return TSqlQuery::fieldMaxChars(db, QStringLiteral("G_USER"), QStringLiteral("LAST_NAME")); }
+int maxEmailChars(QSqlDatabase db) { return TSqlQuery::fieldMaxChars(db, QStringLiteral("G_USER"), QStringLiteral("EMAIL")); }
+int maxExternalIdChars(QSqlDatabase db) { return TSqlQuery::fieldMaxChars(db, QStringLiteral("G_USER"), QStringLiteral("EXTERNAL_ID")); }
