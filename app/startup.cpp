@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/adminsetup.h"
 #include "app/appsession.h"
 #include "app/base/forms.h"
 #include "app/base/progress.h"
@@ -534,11 +535,10 @@ bool TProgramStartup::loadLanguageSupport(const QSqlDatabase &database, TTaskRes
     return false;
 }
 
-bool TProgramStartup::loadAdminManager(const QSqlDatabase &, TTaskResult &)
+bool TProgramStartup::loadAdminManager(const QSqlDatabase &database, TTaskResult &result)
 {
-    // The administration registry joins with the administration pages.
     beginStep(trStartup("Loading Admin Manager"));
-    return true;
+    return loadAdminManagerStep(database, programSettings()->appNum, result);
 }
 
 bool TProgramStartup::startSoundLoading(TTaskResult &)

@@ -1,0 +1,24 @@
+#include "app/adminsetup.h"
+
+#include <QSqlDatabase>
+
+#include "admin/adminmanager.h"
+#include "admin/adminpage.h"
+#include "app/helpsystem.h"
+#include "drills/base/taskresult.h"
+#include "settings/programsettings.h"
+
+void installAdminServices()
+{
+    TAdminServices::setHelpFunction([](const QString &path, const QString &anchor) {
+        Q_UNUSED(anchor)
+        THelpSystem::instance()->showHelp(path);
+    });
+    TAdminServices::setHelpOptionFunction([] { return programSettings()->helpAvailable(); });
+}
+
+bool loadAdminManagerStep(const QSqlDatabase &database, int appNum, TTaskResult &result)
+{
+    installAdminServices();
+    return TAdminManager::instance()->load(result, database, appNum);
+}
