@@ -12,6 +12,10 @@ TMidiHub::TMidiHub(QObject *parent) : QObject(parent)
     setObjectName(QStringLiteral("MidiHub"));
 }
 
+TMidiPlay *TMidiHub::midiPlay() const { return m_player; }
+TMidiInput *TMidiHub::midiInput() const { return m_midiInput; }
+TWaveInput *TMidiHub::waveInput() const { return m_waveInput; }
+
 // ---- wanted states ----
 
 void TMidiHub::setMidiOutputOpen(bool open)

@@ -34,15 +34,15 @@ public:
     void stopInputs();
 
     void setMidiPlay(TMidiPlay *player);
-    TMidiPlay *midiPlay() const { return m_player; }
+    TMidiPlay *midiPlay() const;
     void setMidiOutputOpen(bool open);
     void setMidiInput(TMidiInput *input);
-    TMidiInput *midiInput() const { return m_midiInput; }
+    TMidiInput *midiInput() const;
     void setMidiInputOpen(bool open);
     void setMidiInputStarted(bool start);
     void setMidiThrough(bool on) { m_midiThrough = on; }
     void setWaveInput(TWaveInput *input);
-    TWaveInput *waveInput() const { return m_waveInput; }
+    TWaveInput *waveInput() const;
     void setWaveInputOpen(bool open);
     void setWaveInputStarted(bool start);
     void setKeepRecording(bool keep) { m_keepRecording = keep; }

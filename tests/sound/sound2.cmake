@@ -1,2 +1,3 @@
 # Hub, audio facade, synthesizer, wave devices and media sources.
 selvane_test(sound_midihub SOURCES tst_midihub.cpp LIBS sound)
+selvane_test(sound_audiosystem WIDGETS SOURCES tst_audiosystem.cpp LIBS sound)

@@ -1,0 +1,534 @@
+#include "sound/audiosystem.h"
+
+#include "app/base/forms.h"
+#include "drills/base/taskresult.h"
+#include "sound/midi/midihub.h"
+#include "sound/midi/mididevices.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midi/smf.h"
+#include "sound/sources/mediasource.h"
+#include "sound/wave/wavedevices.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QThread>
+
+namespace {
+TAudioSystem *&theInstance()
+{
+    static TAudioSystem *s = nullptr;
+    return s;
+}
+} // namespace
+
+TAudioSystem *TAudioSystem::instance()
+{
+    TAudioSystem *&s = theInstance();
+    if (!s)
+        s = new TAudioSystem;
+    return s;
+}
+
+void TAudioSystem::releaseInstance()
+{
+    delete theInstance();
+    theInstance() = nullptr;
+}
+
+TAudioSystem::TAudioSystem()
+    : m_soundBuffer(&m_soundData), m_player(new TMidiPlay(this)), m_hub(new TMidiHub(this))
+{
+    m_player->setObjectName(QStringLiteral("midiplay"));
+    m_hub->setObjectName(QStringLiteral("MidiHub"));
+    m_sleep = [](int ms) { QThread::msleep(ulong(ms)); };
+    connectWaveSystem();
+    resetTempo();
+}
+
+TAudioSystem::~TAudioSystem()
+{
+    m_hub->setMidiPlay(nullptr);
+    m_hub->setMidiInput(nullptr);
+    m_hub->setWaveInput(nullptr);
+    delete m_source;
+}
+
+void TAudioSystem::connectWaveSystem()
+{
+    TWaveSystem *ws = TWaveSystem::instance();
+    if (connect(ws, &TWaveSystem::waveOutDeviceChanged, this, &TAudioSystem::waveOutDeviceChanged)
+        && connect(ws, &TWaveSystem::waveInDeviceChanged, this, &TAudioSystem::waveInDeviceChanged))
+        connect(ws, &TWaveSystem::audioHardwareNameChanged, this, &TAudioSystem::waveDeviceNameChanged);
+}
+
+void TAudioSystem::resetTempo()
+{
+    m_player->setTimeSignature(90, 8, QStringLiteral("S"));
+}
+
+// ---- opening and releasing devices ----
+
+void TAudioSystem::openAllDevices(QWidget *parent)
+{
+    m_devicesInUse = true;
+    m_hub->setActive(true);
+    openMidiOutput(parent);
+    openMidiInput(parent);
+    startPitchRecognition(parent);
+}
+
+bool TAudioSystem::openMidiOutput(QWidget *parent)
+{
+    m_hub->setMidiOutputOpen(false);
+    const QStringList names = TMidiSystem::instance()->outputNames();
+    if (!m_settings.MIDI_OUTPUT || names.isEmpty()) {
+        m_hub->setMidiPlay(nullptr);
+        return false;
+    }
+    const int index = qMax(0, names.indexOf(m_settings.midi_output_device));
+    m_player->selectOutput(index);
+    const QString name = names.at(index);
+    if (m_settings.midimastervolumes.contains(name))
+        m_player->setMasterVolume(m_settings.midimastervolumes.value(name));
+    if (m_settings.midi_output_device != name && m_settings.setReducedEmphasis) {
+        TMidiOutput *out = TMidiSystem::instance()->output(index);
+        m_settings.setReducedEmphasis(out && out->isSoftSynth());
+    }
+    m_hub->setMidiPlay(m_player);
+    m_hub->setMidiOutputOpen(true);
+    const QString error = m_hub->midiOutputOpenError();
+    if (error.isEmpty()) {
+        // The set-up file goes only to an output that opened.
+        if (!m_settings.midi_gm_reset || m_gmSetupPlayed) {
+            m_sleep(200);
+        } else {
+            m_gmSetupPlayed = true;
+            playGmSetup();
+        }
+    } else if (parent) {
+        showWarningBox(parent, tr("MIDI output"),
+                       tr("An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  "
+                          "This may be due to a configuration error, which you can correct in the Administration menu "
+                          "(or notify your administrator), or another application may be using the device.\n\n"
+                          "The error message is:\n\n") + error);
+    }
+    return error.isEmpty();
+}
+
+bool TAudioSystem::openMidiInput(QWidget *parent)
+{
+    m_hub->setMidiInputOpen(false);
+    m_hub->setMidiThrough(m_settings.MIDI_THROUGH);
+    TMidiSystem *ms = TMidiSystem::instance();
+    const QStringList names = ms->inputNames();
+    if (!m_settings.MIDI_INPUT || names.isEmpty()) {
+        m_settings.MIDI_INPUT = false;
+        if (m_settings.onMidiInputOff)
+            m_settings.onMidiInputOff();
+        m_hub->setMidiInput(nullptr);
+        return false;
+    }
+    const int index = qMax(0, names.indexOf(m_settings.midi_input_device));
+    m_hub->setMidiInput(ms->input(index));
+    m_hub->setMidiInputOpen(true);
+    const QString error = m_hub->midiInputOpenError();
+    if (!error.isEmpty())
+        showWarningBox(parent, tr("MIDI input"),
+                       tr("An error occurred opening the MIDI input device.  MIDI input will be unavailable this session.  "
+                          "This may be due to a configuration error, which you can correct in the Administration menu "
+                          "(or notify your administrator), or another application may be using the device.\n\n"
+                          "The error message is:\n\n") + error);
+    return error.isEmpty();
+}
+
+bool TAudioSystem::startPitchRecognition(QWidget *parent)
+{
+    m_hub->setWaveInputOpen(false);
+    TWaveSystem *ws = TWaveSystem::instance();
+    const QStringList names = ws->inputDeviceNames();
+    if (!m_settings.mic_input) {
+        m_hub->setWaveInput(nullptr);
+        return false;
+    }
+    if (names.isEmpty()) {
+        m_hub->setWaveInput(nullptr);
+        if (!m_noMicrophoneShown && parent) {
+            m_noMicrophoneShown = true;
+            showWarningBox(parent, tr("Sound input"),
+                           tr("You don't appear to have any sound recording devices (for microphone input) installed "
+                              "on your system.  Some topics will be unavailable this session."));
+        }
+        return false;
+    }
+    const int index = qMax(0, names.indexOf(m_settings.mic_input_device));
+    TWaveInput *input = ws->inputs().at(index);
+    m_hub->setWaveInput(input);
+    if (m_settings.microphone.contains(input->name()))
+        m_hub->setInputVolume(m_settings.microphone.value(input->name()));
+    m_hub->setWaveInputOpen(true);
+    const QString error = m_hub->waveInputOpenError();
+    if (!error.isEmpty() && parent)
+        showWarningBox(parent, tr("Sound input"),
+                       tr("An error occurred starting the Pitch Recognition software.  Some topics will be unavailable "
+                          "this session.  Please ensure that the microphone device is installed and not in use by "
+                          "another application.\n\nThe error message is:\n\n") + error);
+    m_hub->setWaveInputOpen(false);
+    return error.isEmpty();
+}
+
+void TAudioSystem::closeAllDevices()
+{
+    m_player->silenceAllChannels();
+    m_hub->setMidiInputOpen(false);
+    m_hub->setActive(false);
+}
+
+void TAudioSystem::restoreDevices(QWidget *parent)
+{
+    if (!m_devicesInUse)
+        return;
+    m_hub->setActive(true);
+    if (m_hub->midiOutputWantedOpen() && !m_hub->midiOutputOpenError().isEmpty())
+        showWarningBox(parent, tr("MIDI output"),
+                       tr("MIDI output could not be restored.  You must exit the application which is using the MIDI "
+                          "ouput device if you wish to hear MIDI sound.\n\nThe error message is:\n\n")
+                           + m_hub->midiOutputOpenError());
+    if (m_hub->waveInputWantedOpen() && !m_hub->waveInputOpenError().isEmpty())
+        showWarningBox(parent, tr("Sound input"),
+                       tr("An error occurred restarting the Pitch Recognition software.  Some topics will be "
+                          "unavailable this session.  Please ensure that the microphone device is installed and not "
+                          "in use by another application.\n\nThe error message is ")
+                           + m_hub->waveInputOpenError());
+    if (m_hub->midiInputWantedOpen() && !m_hub->midiInputOpenError().isEmpty())
+        showWarningBox(parent, tr("MIDI input"),
+                       tr("MIDI input could not be restored.  You must exit the application which is using the MIDI "
+                          "input device if you wish to use MIDI input.\n\nThe error message is ")
+                           + m_hub->midiInputOpenError());
+    m_player->resume();
+}
+
+// ---- stopping ----
+
+void TAudioSystem::stopAll()
+{
+    m_hub->stopInputs();
+    m_hub->setClapMode(false);
+    m_player->stop();
+    stopWavePlay();
+}
+
+void TAudioSystem::stopWavePlay()
+{
+    if (!m_waveOutput)
+        return;
+    TWaveOutput *out = m_waveOutput;
+    out->stop();
+    emit wavePlayStopped(true);
+    disconnect(out, &TWaveOutput::playProgress, this, &TAudioSystem::wavePlayProgressSlot);
+    disconnect(out, &TWaveOutput::volumeLevelChanged, this, &TAudioSystem::waveOutVolumeChangedSlot);
+    m_waveOutput = nullptr;
+}
+
+bool TAudioSystem::isWavePlaying() const
+{
+    return m_waveOutput && m_waveOutput->isPlaying();
+}
+
+bool TAudioSystem::openWaveOutput(TTaskResult &result)
+{
+    if (m_waveOutput && m_waveOutput->name() == m_settings.currentWaveOutput)
+        return true;
+    if (m_waveOutput)
+        stopWavePlay();
+    TWaveSystem *ws = TWaveSystem::instance();
+    if (!ws)
+        return result.set(tr("Unable to initialise wave system."), TTaskResult::etGeneralError);
+    const QStringList names = ws->outputDeviceNames();
+    if (names.isEmpty())
+        return result.set(tr("Error: No output devices."), TTaskResult::etGeneralError);
+    int index = names.indexOf(m_settings.currentWaveOutput);
+    if (index < 0)
+        index = qMax(0, ws->defaultOutputIndex());
+    TWaveOutput *out = ws->outputs().value(index);
+    if (!out)
+        return result.set(tr("Internal error: Wave output device is NULL."), TTaskResult::etGeneralError);
+    m_waveOutput = out;
+    connect(out, &TWaveOutput::playProgress, this, &TAudioSystem::wavePlayProgressSlot);
+    connect(out, &TWaveOutput::volumeLevelChanged, this, &TAudioSystem::waveOutVolumeChangedSlot);
+    return true;
+}
+
+// ---- sources ----
+
+TMediaSource *TAudioSystem::createSource(TTaskResult &result, QIODevice *device, QObject *parent)
+{
+    const qint64 start = device->pos();
+    const QByteArray header = device->read(20);
+    device->seek(start);
+    if (TMediaSource *s = createPcmSource(device, parent, result))
+        return s;
+    if (!result.isOk())
+        return nullptr;
+    device->seek(start);
+    // Notation data (ZERU, zipped or XML scores) has no source in this build
+    // and falls through to the unknown-data message.
+    if (header.startsWith("MThd"))
+        return new TMidiSource(device, parent);
+    result.set(tr("Unknown sound data starting with %1.").arg(QString::fromLatin1(header.toHex())),
+               TTaskResult::etGeneralError);
+    return nullptr;
+}
+
+bool TAudioSystem::loadSource(TTaskResult &result, const QByteArray &bytes)
+{
+    delete m_source;
+    if (m_soundBuffer.isOpen())
+        m_soundBuffer.close();
+    m_soundData = bytes;
+    m_soundBuffer.setBuffer(&m_soundData);
+    m_soundBuffer.open(QIODevice::ReadOnly);
+    m_source = createSource(result, &m_soundBuffer, this);
+    return m_source != nullptr;
+}
+
+bool TAudioSystem::playSource(TMediaSource *source, TTaskResult &result, qint64 *lengthMsecs,
+                              bool secondary, float gain, bool openOnly)
+{
+    if (!source->open(result))
+        return false;
+    if (lengthMsecs)
+        *lengthMsecs = source->length();
+    if (!source->seekToStart(result))
+        return false;
+    if (!source->isPcm()) {
+        if (auto *midi = qobject_cast<TMidiSource *>(source)) {
+            if (midi->smf())
+                m_player->playSMF(*midi->smf(), true, false);
+        }
+        return true;
+    }
+    if (!openWaveOutput(result))
+        return false;
+    m_waveOutput->setFadeUp(m_settings.wave_play_fadeup_start, m_settings.wave_play_fadeup_ms);
+    if (secondary)
+        return m_waveOutput->playSecondary(source, result, gain);
+    return m_waveOutput->playSource(source, result, gain, openOnly);
+}
+
+static QString resultText(TTaskResult &result)
+{
+    if (result.errorType() == TTaskResult::etEndOfData)
+        result = TTaskResult();
+    return result.text();
+}
+
+QString TAudioSystem::playSoundData(const QByteArray &bytes, qint64 *lengthMsecs, bool secondary, float gain)
+{
+    if (bytes.isEmpty())
+        return tr("Sound data is empty.");
+    TTaskResult result;
+    stopWavePlay();
+    if (loadSource(result, bytes))
+        playSource(m_source, result, lengthMsecs, secondary, gain, false);
+    return resultText(result);
+}
+
+QString TAudioSystem::playSourceObject(TMediaSource *source, bool secondary, float gain)
+{
+    TTaskResult result;
+    if (source)
+        playSource(source, result, nullptr, secondary, gain, false);
+    return resultText(result);
+}
+
+QString TAudioSystem::replaySource(bool reuseOutput, float gain)
+{
+    TTaskResult result;
+    if (!m_source)
+        return QString();
+    if (reuseOutput) {
+        if (m_source->isPcm() && m_waveOutput)
+            m_waveOutput->playSource(m_source, result, gain, false);
+    } else {
+        playSource(m_source, result, nullptr, false, gain, false);
+    }
+    return resultText(result);
+}
+
+// ---- microphone ----
+
+bool TAudioSystem::startMicrophone(QWidget *parent, bool closeMidiInput)
+{
+    if (closeMidiInput)
+        m_hub->setMidiInputOpen(false);
+    m_hub->setWaveInputStarted(false);
+    m_hub->setWaveInputOpen(true);
+    const QString error = m_hub->waveInputOpenError();
+    if (!error.isEmpty()) {
+        m_hub->setWaveInputOpen(false);
+        showErrorBox(parent, QStringLiteral("Unable to open microphone"), error);
+        return false;
+    }
+    return true;
+}
+
+void TAudioSystem::startWaveInput(bool keepRecording)
+{
+    m_hub->setKeepRecording(keepRecording);
+    m_hub->setWaveInputStarted(true);
+}
+
+void TAudioSystem::stopMicrophone(bool wait)
+{
+    if (!wait) {
+        m_hub->setWaveInputStarted(false);
+        return;
+    }
+    m_hub->microphoneEnabled = false;
+    waitMsecs(m_settings.delay_after_stop_msecs);
+    m_hub->setWaveInputStarted(false);
+    m_hub->microphoneEnabled = true;
+}
+
+bool TAudioSystem::playRecording(QWidget *parent)
+{
+    // No recorder is attached in this build.
+    showErrorBox(parent, QStringLiteral("Unable to play recording"), QStringLiteral("Cannot open recorder"));
+    return false;
+}
+
+void TAudioSystem::waitMsecs(int msecs)
+{
+    const QDateTime deadline = QDateTime::currentDateTime().addMSecs(msecs);
+    while (QDateTime::currentDateTime() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents,
+                                        int(qBound<qint64>(1, QDateTime::currentDateTime().msecsTo(deadline), 100)));
+}
+
+// ---- set-up and volumes ----
+
+void TAudioSystem::playGmSetup()
+{
+    TSMF smf;
+    if (!smf.loadResource(QStringLiteral("gmsetup.mid")).isEmpty())
+        return;
+    smf.setVolumeControllers(100);
+    m_player->playSMF(smf, false, false);
+}
+
+void TAudioSystem::setMidiOutputVolume(int volume, bool store)
+{
+    TMidiOutput *out = m_player->output();
+    if (out)
+        out->setMasterVolume(uint(volume));
+    if (store && out)
+        m_settings.midimastervolumes[out->name()] = volume;
+}
+
+void TAudioSystem::setWaveOutputVolume(int percent, bool store)
+{
+    if (!m_waveOutput)
+        return;
+    m_waveOutput->setDeviceVolume(percent / 100.0f);
+    if (store)
+        m_settings.soundoutputdevices[m_waveOutput->name()] = percent;
+}
+
+int TAudioSystem::waveOutputVolume()
+{
+    if (!m_waveOutput || m_waveOutput->name() != m_settings.currentWaveOutput) {
+        TTaskResult ignored;
+        openWaveOutput(ignored);
+    }
+    return m_waveOutput ? int(m_waveOutput->deviceVolume() * 100) : 0;
+}
+
+// ---- device and progress slots ----
+
+void TAudioSystem::wavePlayProgressSlot(uint msecsElapsed, int progressType)
+{
+    emit wavePlayProgress(msecsElapsed, progressType);
+    if (progressType == 4 || progressType == 5)
+        emit wavePlayStopped(progressType == 5);
+}
+
+void TAudioSystem::waveOutVolumeChangedSlot(float val)
+{
+    emit waveOutVolumeChangedEvent(int(val * 100));
+}
+
+void TAudioSystem::waveOutDeviceChanged(QString name, bool isAdded)
+{
+    if (name.isEmpty()) {
+        stopWavePlay();
+        return;
+    }
+    if (isAdded) {
+        if (m_settings.wave_auto_switch)
+            m_settings.currentWaveOutput = name;
+    } else if (name == m_settings.currentWaveOutput) {
+        m_settings.currentWaveOutput = m_settings.wave_output_device;
+    }
+    m_player->stop();
+    TMidiSystem::instance()->enumerateOutputs();
+}
+
+void TAudioSystem::waveInDeviceChanged(QString name, bool isAdded)
+{
+    if (name.isEmpty()) {
+        m_waveInputWasOpen = m_hub->waveInputWantedOpen();
+        m_hub->setWaveInputOpen(false);
+        return;
+    }
+    if (isAdded)
+        m_settings.mic_input_device = name;
+    else if (name == m_settings.mic_input_device)
+        m_settings.mic_input_device = m_settings.setup_mic_input_device;
+    startPitchRecognition(nullptr);
+    m_hub->setWaveInputOpen(m_waveInputWasOpen);
+}
+
+void TAudioSystem::waveDeviceNameChanged(bool isInput, QString oldName, QString newName)
+{
+    if (isInput && oldName == m_settings.mic_input_device)
+        m_settings.mic_input_device = newName;
+}
+
+// ---- activation ----
+
+TAudioActivationCharm::TAudioActivationCharm(QObject *parent) : QObject(parent)
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TAudioActivationCharm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance()) {
+        if (event->type() == QEvent::ApplicationActivate)
+            onActivate();
+        else if (event->type() == QEvent::ApplicationDeactivate)
+            onDeactivate();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TAudioActivationCharm::onActivate()
+{
+    if (m_busy.isSet())
+        return;
+    TReentrancyGuard guard(m_busy);
+    TAudioSystem::instance()->restoreDevices(nullptr);
+}
+
+void TAudioActivationCharm::onDeactivate()
+{
+    if (m_busy.isSet())
+        return;
+    TReentrancyGuard guard(m_busy);
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->midiPlay()->silenceAllChannels();
+    audio->midiHub()->setMidiInputOpen(false);
+    audio->midiHub()->setActive(false);
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The one entry point to sound: opens the MIDI and wave devices with their
+// fixed messages, plays stored sound data and gives the devices back while
+// the program is inactive.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include "app/base/versioninfo.h"
+
+class QIODevice;
+class QWidget;
+class TMediaSource;
+class TMidiHub;
+class TMidiPlay;
+class TTaskResult;
+class TWaveOutput;
+
+// The settings the facade reads. The settings library lies above sound: the
+// program copies its values in at start-up and after changes, and hears
+// about the values the facade changes through onMidiInputOff.
+struct TAudioSettings
+{
+    bool MIDI_OUTPUT = true;
+    bool MIDI_INPUT = true;
+    bool MIDI_THROUGH = true;
+    QString midi_output_device;
+    QString midi_input_device;
+    QString mic_input_device;
+    QString setup_mic_input_device;
+    bool mic_input = true;
+    bool midi_gm_reset = true;
+    QString wave_output_device;
+    QString currentWaveOutput;          // run-time copy that follows device changes
+    bool wave_auto_switch = true;
+    bool wave_play_fadeup_start = false;
+    int wave_play_fadeup_ms = 100;
+    int delay_after_stop_msecs = 200;
+    QMap<QString, int> midimastervolumes;
+    QMap<QString, int> microphone;
+    QMap<QString, int> soundoutputdevices;
+    std::function<void()> onMidiInputOff;
+    std::function<void(bool)> setReducedEmphasis;
+};
+
+class TAudioSystem : public QObject
+{
+    Q_OBJECT
+public:
+    static TAudioSystem *instance();
+    // Tests only: drops the instance so the next one starts afresh.
+    static void releaseInstance();
+
+    TAudioSettings &settings() { return m_settings; }
+    TMidiPlay *midiPlay() const { return m_player; }
+    TMidiHub *midiHub() const { return m_hub; }
+
+    void openAllDevices(QWidget *parent);
+    bool openMidiOutput(QWidget *parent);
+    bool openMidiInput(QWidget *parent);
+    bool startPitchRecognition(QWidget *parent);
+    void closeAllDevices();
+    void restoreDevices(QWidget *parent);
+    bool devicesInUse() const { return m_devicesInUse; }
+    bool gmSetupPlayed() const { return m_gmSetupPlayed; }
+
+    void stopAll();
+    void stopWavePlay();
+    bool isWavePlaying() const;
+
+    QString playSoundData(const QByteArray &bytes, qint64 *lengthMsecs = nullptr,
+                          bool secondary = false, float gain = 1.0f);
+    QString playSourceObject(TMediaSource *source, bool secondary = false, float gain = 1.0f);
+    QString replaySource(bool reuseOutput, float gain = 1.0f);
+    bool playSource(TMediaSource *source, TTaskResult &result, qint64 *lengthMsecs,
+                    bool secondary, float gain, bool openOnly);
+    bool loadSource(TTaskResult &result, const QByteArray &bytes);
+    TMediaSource *createSource(TTaskResult &result, QIODevice *device, QObject *parent);
+    TMediaSource *currentSource() const { return m_source; }
+    bool openWaveOutput(TTaskResult &result);
+    TWaveOutput *currentWaveOutput() const { return m_waveOutput; }
+
+    bool startMicrophone(QWidget *parent, bool closeMidiInput);
+    void startWaveInput(bool keepRecording);
+    void stopMicrophone(bool wait);
+    bool playRecording(QWidget *parent);
+    void waitMsecs(int msecs);
+
+    void resetTempo();
+    void playGmSetup();
+    void setMidiOutputVolume(int volume, bool store);
+    void setWaveOutputVolume(int percent, bool store);
+    int waveOutputVolume();
+
+    // The 200 ms pause after opening the MIDI output; tests replace it.
+    void setSleepHook(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
+
+signals:
+    void wavePlayProgress(uint msecsElapsed, int progressType);
+    void wavePlayStopped(bool aborted);
+    void waveOutVolumeChangedEvent(int val);
+
+public slots:
+    void wavePlayProgressSlot(uint msecsElapsed, int progressType);
+    void waveOutDeviceChanged(QString name, bool isAdded);
+    void waveOutVolumeChangedSlot(float val);
+    void waveInDeviceChanged(QString name, bool isAdded);
+    void waveDeviceNameChanged(bool isInput, QString oldName, QString newName);
+
+private:
+    TAudioSystem();
+    ~TAudioSystem() override;
+    void connectWaveSystem();
+
+    TAudioSettings m_settings;
+    bool m_devicesInUse = false;
+    bool m_noMicrophoneShown = false;
+    bool m_gmSetupPlayed = false;
+    bool m_waveInputWasOpen = false;
+    QPointer<TWaveOutput> m_waveOutput;
+    QByteArray m_soundData;
+    QBuffer m_soundBuffer;
+    QPointer<TMediaSource> m_source;
+    TMidiPlay *m_player;
+    TMidiHub *m_hub;
+    std::function<void(int)> m_sleep;
+};
+
+// Gives the devices back when the program loses focus and takes them again
+// when it regains it. Installs itself on the application object.
+class TAudioActivationCharm : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TAudioActivationCharm(QObject *parent = nullptr);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onActivate();
+    void onDeactivate();
+
+    TReentrancyFlag m_busy;
+};

@@ -1,0 +1,323 @@
+#include "app/base/forms.h"
+#include "drills/base/taskresult.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midihub.h"
+#include "sound/midi/midiplay.h"
+#include "sound/sources/mediasource.h"
+#include "sound/wave/wavedevices.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QWidget>
+#include <QtTest>
+
+class TFakeWaveOutput : public TWaveOutput
+{
+    Q_OBJECT
+public:
+    using TWaveOutput::TWaveOutput;
+    bool playSource(TMediaSource *, TTaskResult &, float, bool openOnly) override
+    {
+        ++plays;
+        playing = !openOnly;
+        return true;
+    }
+    bool playSecondary(TMediaSource *, TTaskResult &, float) override { return true; }
+    void stop() override { ++stops; playing = false; }
+    bool isPlaying() const override { return playing; }
+    void setFadeUp(bool, int) override {}
+    float deviceVolume() const override { return 0.55f; }
+    void setDeviceVolume(float) override {}
+    void progress(quint32 ms, int type) { emit playProgress(ms, type); }
+
+    int plays = 0, stops = 0;
+    bool playing = false;
+};
+
+class TFakeMic : public TWaveInput
+{
+    Q_OBJECT
+public:
+    using TWaveInput::TWaveInput;
+    QString open() override { m_open = true; return {}; }
+    void close() override { m_open = false; }
+    QString startRecording() override { return {}; }
+    void stopRecording() override {}
+    bool isOpen() const override { return m_open; }
+    bool isRecording() const override { return false; }
+    float deviceVolume() const override { return 0.5f; }
+    void setDeviceVolume(float) override {}
+
+private:
+    bool m_open = false;
+};
+
+class TFakeWaveSystem : public TWaveSystem
+{
+    Q_OBJECT
+public:
+    TFakeWaveSystem(bool withOutput, bool withInput)
+    {
+        if (withOutput)
+            m_outputs << new TFakeWaveOutput(QStringLiteral("Speakers"), this);
+        if (withInput)
+            m_inputs << new TFakeMic(QStringLiteral("Mic"), this);
+        m_defaultOutput = 0;
+    }
+};
+
+// A PCM decoder that claims data starting with "RIFF".
+class TFakePcmSource : public TMediaSource
+{
+    Q_OBJECT
+public:
+    using TMediaSource::TMediaSource;
+    bool open(TTaskResult &) override { return true; }
+    bool seekToStart(TTaskResult &) override { return true; }
+    qint64 length() const override { return 1000; }
+    bool isPcm() const override { return true; }
+};
+
+static TMediaSource *fakeRiff(QIODevice *device, QObject *parent, TTaskResult &)
+{
+    return device->peek(4) == "RIFF" ? new TFakePcmSource(device, parent) : nullptr;
+}
+
+// A minimal Standard MIDI File: one track with one note.
+static QByteArray smallMidiFile()
+{
+    return QByteArray::fromHex("4d546864000000060000000101e0"
+                               "4d54726b0000000c"
+                               "00903c40"
+                               "8360803c00"
+                               "00ff2f00");
+}
+
+struct TAudioRig
+{
+    QList<TMessageBoxRecord> boxes;
+    TAudioSystem *audio = nullptr;
+    TMessageBoxHook previous;
+
+    TAudioRig(bool midiOut = true, bool midiIn = true, bool waveOut = true, bool waveIn = true,
+              const QString &openError = QString())
+    {
+        TAudioSystem::releaseInstance();
+        TMidiSystem::release();
+        TWaveSystem::release();
+        TMidiSystem::setFactory([=] {
+            return new TMidiSystemFake(midiIn ? QStringList{QStringLiteral("Keys")} : QStringList{},
+                                       midiOut ? QStringList{QStringLiteral("Synth")} : QStringList{});
+        });
+        if (auto *out = qobject_cast<TMidiOutputRecorder *>(TMidiSystem::instance()->output(0)))
+            out->setOpenError(openError);
+        TWaveSystem::setFactory([=] { return new TFakeWaveSystem(waveOut, waveIn); });
+        previous = setMessageBoxHook([this](const TMessageBoxRecord &r) {
+            boxes << r;
+            return QMessageBox::Ok;
+        });
+        audio = TAudioSystem::instance();
+        audio->setSleepHook([](int) {});
+    }
+    ~TAudioRig()
+    {
+        TAudioSystem::releaseInstance();
+        TMidiSystem::release();
+        TWaveSystem::release();
+        setMessageBoxHook(previous);
+    }
+    TFakeWaveOutput *output() const
+    {
+        return qobject_cast<TFakeWaveOutput *>(TWaveSystem::instance()->outputs().value(0));
+    }
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const auto &b : boxes)
+            t << b.title;
+        return t;
+    }
+};
+
+class TestAudioSystem : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerPcmSourceFactory(fakeRiff); }
+    void sniffing_data();
+    void sniffing();
+    void emptyDataLeavesPlaybackAlone();
+    void midiDataPlaysOnThePlayer();
+    void gmSetupOnlyAfterSuccessfulOpen();
+    void failedOutputOpenWithParentWarns();
+    void noMicrophoneWarnsOnceWithParent();
+    void noMidiInputSwitchesItOff();
+    void progressEndsPlayback_data();
+    void progressEndsPlayback();
+    void activationReleasesAndRestores();
+};
+
+void TestAudioSystem::sniffing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind");      // "pcm", "midi" or the error text
+    QTest::newRow("pcm first") << QByteArray("RIFF....WAVEfmt ") << "pcm";
+    QTest::newRow("midi") << smallMidiFile() << "midi";
+    QTest::newRow("short garbage") << QByteArray("\x01\x02\xff", 3)
+                                   << "Unknown sound data starting with 0102ff.";
+    QTest::newRow("long garbage: 20 bytes") << QByteArray(40, 'a')
+                                            << QStringLiteral("Unknown sound data starting with %1.")
+                                                   .arg(QString(QByteArray(20, 'a').toHex()));
+    QTest::newRow("zip without notation reader") << QByteArray("PK\x03\x04rest", 8)
+                                                 << "Unknown sound data starting with 504b030472657374.";
+}
+
+void TestAudioSystem::sniffing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    TAudioRig rig;
+    TTaskResult result;
+    const bool made = rig.audio->loadSource(result, bytes);
+    TMediaSource *s = rig.audio->currentSource();
+    if (kind == "pcm") {
+        QVERIFY(made && s->isPcm());
+    } else if (kind == "midi") {
+        QVERIFY(made && qobject_cast<TMidiSource *>(s));
+    } else {
+        QVERIFY(!made);
+        QCOMPARE(result.errorType(), TTaskResult::etGeneralError);
+        QCOMPARE(result.message(), kind);
+    }
+}
+
+void TestAudioSystem::emptyDataLeavesPlaybackAlone()
+{
+    TAudioRig rig;
+    QCOMPARE(rig.audio->playSoundData(QByteArray("RIFF....WAVE")), QString());
+    QVERIFY(rig.audio->isWavePlaying());
+    QCOMPARE(rig.audio->playSoundData(QByteArray()), QStringLiteral("Sound data is empty."));
+    QVERIFY(rig.audio->isWavePlaying());
+    QCOMPARE(rig.output()->stops, 0);
+    rig.audio->stopAll();
+    QVERIFY(!rig.audio->isWavePlaying());
+    QCOMPARE(rig.output()->stops, 1);
+}
+
+void TestAudioSystem::midiDataPlaysOnThePlayer()
+{
+    TAudioRig rig;
+    QVERIFY(rig.audio->openMidiOutput(nullptr));
+    QCOMPARE(rig.audio->playSoundData(smallMidiFile()), QString());
+    QVERIFY(rig.audio->midiPlay()->isPlaying());
+    QCOMPARE(rig.output()->plays, 0);
+    QVERIFY(!rig.audio->playSoundData(QByteArray("MThd\0\0\0\0", 8)).isEmpty());
+    rig.audio->stopAll();
+}
+
+void TestAudioSystem::gmSetupOnlyAfterSuccessfulOpen()
+{
+    {
+        TAudioRig rig(true, true, true, true, QStringLiteral("busy"));
+        QVERIFY(!rig.audio->openMidiOutput(nullptr));
+        QVERIFY(rig.boxes.isEmpty());
+        QVERIFY(!rig.audio->gmSetupPlayed());
+    }
+    TAudioRig rig;
+    int sleeps = 0;
+    rig.audio->setSleepHook([&](int ms) { QCOMPARE(ms, 200); ++sleeps; });
+    QVERIFY(rig.audio->openMidiOutput(nullptr));
+    QVERIFY(rig.audio->gmSetupPlayed());
+    QCOMPARE(sleeps, 0);
+    QVERIFY(rig.audio->openMidiOutput(nullptr));
+    QCOMPARE(sleeps, 1);
+}
+
+void TestAudioSystem::failedOutputOpenWithParentWarns()
+{
+    TAudioRig rig(true, true, true, true, QStringLiteral("busy"));
+    QWidget parent;
+    QVERIFY(!rig.audio->openMidiOutput(&parent));
+    QCOMPARE(rig.titles(), QStringList{"MIDI output"});
+    QVERIFY(rig.boxes.at(0).text.contains("The error message is:\n\nbusy"));
+    QVERIFY(!rig.audio->gmSetupPlayed());
+}
+
+void TestAudioSystem::noMicrophoneWarnsOnceWithParent()
+{
+    TAudioRig rig(true, true, true, false);
+    QWidget parent;
+    QVERIFY(!rig.audio->startPitchRecognition(nullptr));
+    QVERIFY(rig.boxes.isEmpty());
+    QVERIFY(!rig.audio->startPitchRecognition(&parent));
+    QVERIFY(!rig.audio->startPitchRecognition(&parent));
+    QCOMPARE(rig.titles(), QStringList{"Sound input"});
+    QVERIFY(rig.boxes.at(0).text.startsWith("You don't appear to have any sound recording devices"));
+}
+
+void TestAudioSystem::noMidiInputSwitchesItOff()
+{
+    TAudioRig rig(true, false);
+    bool told = false;
+    rig.audio->settings().onMidiInputOff = [&] { told = true; };
+    QVERIFY(!rig.audio->openMidiInput(nullptr));
+    QVERIFY(!rig.audio->settings().MIDI_INPUT);
+    QVERIFY(told);
+    QVERIFY(rig.boxes.isEmpty());
+}
+
+void TestAudioSystem::progressEndsPlayback_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("stops");         // wavePlayStopped count
+    QTest::addColumn<bool>("aborted");
+    QTest::newRow("buffer") << 1 << 0 << false;
+    QTest::newRow("ended") << 4 << 1 << false;
+    QTest::newRow("aborted") << 5 << 1 << true;
+}
+
+void TestAudioSystem::progressEndsPlayback()
+{
+    QFETCH(int, type);
+    QFETCH(int, stops);
+    QFETCH(bool, aborted);
+    TAudioRig rig;
+    QCOMPARE(rig.audio->playSoundData(QByteArray("RIFF....WAVE")), QString());
+    QSignalSpy progress(rig.audio, &TAudioSystem::wavePlayProgress);
+    QSignalSpy stopped(rig.audio, &TAudioSystem::wavePlayStopped);
+    rig.output()->progress(300, type);
+    QCOMPARE(progress.count(), 1);
+    QCOMPARE(stopped.count(), stops);
+    if (stops)
+        QCOMPARE(stopped.at(0).at(0).toBool(), aborted);
+}
+
+void TestAudioSystem::activationReleasesAndRestores()
+{
+    TAudioRig rig;
+    TAudioActivationCharm charm;
+    rig.audio->openAllDevices(nullptr);
+    TMidiHub *hub = rig.audio->midiHub();
+    TMidiOutput *out = TMidiSystem::instance()->output(0);
+    hub->setMidiInputOpen(true);
+    QVERIFY(out->isOpen());
+    QVERIFY(TMidiSystem::instance()->input(0)->isOpen());
+
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    QVERIFY(!out->isOpen());
+    QVERIFY(!TMidiSystem::instance()->input(0)->isOpen());
+    QVERIFY(!hub->isActive());
+
+    QEvent activate(QEvent::ApplicationActivate);
+    QCoreApplication::sendEvent(qApp, &activate);
+    QVERIFY(hub->isActive());
+    QVERIFY(out->isOpen());
+    // The input waits for a drill to open it again.
+    QVERIFY(!TMidiSystem::instance()->input(0)->isOpen());
+    QVERIFY(rig.boxes.isEmpty());
+}
+
+QTEST_MAIN(TestAudioSystem)
+#include "tst_audiosystem.moc"
