@@ -18,6 +18,7 @@
 #include "drills/base/random.h"
 #include "exchange/smallfile.h"
 #include "settings/programsettings.h"
+#include "sound/midi/soundsettings.h"
 #include "theory/countries.h"
 #include "theory/chord.h"
 #include "theory/chordscale.h"
@@ -351,9 +352,7 @@ bool TProgramStartup::runSteps()
 {
     TTaskResult result;
     stepTimer.start();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QTime t = now.time();
-    seedRandom(quint32(t.msec() + 1000 * (t.second() + 60 * t.minute() + 3600 * t.hour() + 86400 * now.date().day())));
+    seedRandomFromClock();
 
     if (!platformCheck(m_splash, result)) {
         // the check has shown its own box; a result it filled is shown as well
@@ -371,6 +370,9 @@ bool TProgramStartup::runSteps()
     beginStep(trBase("Loading Settings"));
     programSettings()->loadFromIni();
     readCommandLine();
+    setSoundSettingsHooks({[] { return programSettings()->midi_volume; },
+                           [] { return programSettings()->midi_emph_met; }});
+    TDBUpgrade::setDefaultIntervalLookup(defaultIntervalForSize);
 
     QSqlDatabase mainDb, localDb;
     if (!connectDatabases(mainDb, localDb)) {
