@@ -1,4 +1,5 @@
 #include "notation/symbols/event.h"
+#include "notation/symbols/eventdivision.h"
 
 #include "notation/canvas.h"
 #include "notation/compare.h"
@@ -183,6 +184,10 @@ TNotationPoint TNotationEvent::beamPoint(int level) const
         p.y = stemEndY + y - 2 + level * 7 + 4;
     else
         p.y = stemEndY + y - 2 - level * 7;
+    if (division) {
+        p.x += division->x;
+        p.y += division->y;
+    }
     return p;
 }
 

@@ -1,0 +1,355 @@
+#include "notation/symbols/eventdivision.h"
+
+#include "notation/symbols/event.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+// What an event draws, in its own coordinates (ledger lines optional).
+QVector<TNotationRect> drawnRects(const TNotationEvent* e, bool withLedgers)
+{
+    QVector<TNotationRect> out;
+    auto add = [&out](const TNotationRect& r) {
+        if (r.isValid())
+            out << r;
+    };
+    if (e->rest) {
+        add(e->restGlyph.bounds);
+        return out;
+    }
+    for (int i = 0; i < e->noteCount(); ++i) {
+        const TNotationNote* n = e->note(i);
+        add(n->head.bounds);
+        add(n->dotsBounds);
+        if (n->accidentalGlyph.glyph != 0)
+            add(n->accidentalGlyph.bounds);
+    }
+    if (e->stemLength > 0)
+        add(e->stem.bounds);
+    if (e->flagged)
+        add(e->flagGlyph.bounds);
+    if (withLedgers) {
+        for (const TNotationHLine* l : e->ledgerAbove)
+            add(l->bounds);
+        for (const TNotationHLine* l : e->ledgerBelow)
+            add(l->bounds);
+    }
+    return out;
+}
+
+bool eventsMeet(const TNotationEvent* a, const TNotationPoint& aAt, const TNotationEvent* b,
+                const TNotationPoint& bAt, bool withLedgers)
+{
+    const QVector<TNotationRect> ra = drawnRects(a, withLedgers);
+    const QVector<TNotationRect> rb = drawnRects(b, withLedgers);
+    for (const TNotationRect& x : ra) {
+        const TNotationRect tx = rectTranslated(x, aAt.x, aAt.y);
+        for (const TNotationRect& y : rb)
+            if (rectsIntersect(tx, rectTranslated(y, bAt.x, bAt.y)))
+                return true;
+    }
+    return false;
+}
+
+int sortKey(const TNotationEvent* a, const TNotationEvent* b)
+{
+    if (a->dotCount != b->dotCount)
+        return a->dotCount < b->dotCount ? -1 : 1;
+    const bool upA = a->stemDirection == nsdUp, upB = b->stemDirection == nsdUp;
+    if (upA != upB)
+        return upA ? -1 : 1;
+    if (a->noteCount() != b->noteCount())
+        return a->noteCount() > b->noteCount() ? -1 : 1;
+    const int da = a->durationTicks(true), db = b->durationTicks(true);
+    if (da != db)
+        return da > db ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
+void TNotationDivision::calcBounds(bool recursive)
+{
+    if (kind == nskEvent && children.isEmpty()) {
+        bounds = TNotationRect();
+        bounds.left = -12;
+        bounds.top = 0;
+        bounds.right = 12;
+        bounds.bottom = 1;
+        return;
+    }
+    TNotationSymbolRefList::calcBounds(recursive);
+}
+
+void TNotationEventDivision::addEvent(TNotationEvent* e)
+{
+    append(e);
+    e->division = this;
+}
+
+TNotationEvent* TNotationEventDivision::event(int i) const
+{
+    return i >= 0 && i < count() ? static_cast<TNotationEvent*>(children.at(i)) : nullptr;
+}
+
+void TNotationEventDivision::layoutColumn(bool noAccidentals)
+{
+    std::stable_sort(children.begin(), children.end(), [](TNotationSymbol* a, TNotationSymbol* b) {
+        return sortKey(static_cast<TNotationEvent*>(a), static_cast<TNotationEvent*>(b)) < 0;
+    });
+    // Move voices apart where they collide.
+    for (int i = 1; i < count(); ++i) {
+        TNotationEvent* ei = event(i);
+        for (int j = 0; j < i; ++j) {
+            TNotationEvent* ej = event(j);
+            bool moved = false;
+            int guard = 0;
+            while (eventsMeet(ei, {ei->x, ei->y}, ej, {ej->x, ej->y}, false) && guard++ < 1000) {
+                ei->moveBy(1);
+                moved = true;
+            }
+            if (moved)
+                ei->moveBy(2);
+        }
+    }
+    // Augmentation dots: each y once per column, all starting at one x.
+    bool anyDots = false;
+    for (int i = 0; i < count(); ++i)
+        anyDots = anyDots || event(i)->dotCount > 0;
+    if (anyDots) {
+        QVector<TNotationEvent*> byDots;
+        for (int i = 0; i < count(); ++i)
+            byDots << event(i);
+        std::stable_sort(byDots.begin(), byDots.end(),
+                         [](TNotationEvent* a, TNotationEvent* b) { return a->dotCount > b->dotCount; });
+        QSet<int> taken;
+        QSet<TNotationNote*> placed;
+        for (TNotationEvent* e : byDots) {
+            if (e->dotCount == 0 || e->rest)
+                continue;
+            for (int k = 0; k < e->noteCount(); ++k) {
+                TNotationNote* n = e->note(k);
+                n->dotCount = 0;
+                if (!n->isOnSpace())
+                    continue;
+                const int yy = e->y + n->linePosition;
+                if (taken.contains(yy))
+                    continue;
+                taken.insert(yy);
+                n->dotY = n->linePosition;
+                n->dotCount = e->dotCount;
+                placed.insert(n);
+            }
+        }
+        for (TNotationEvent* e : byDots) {
+            if (e->dotCount == 0)
+                continue;
+            auto takeY = [&](int base, int& out) {
+                for (int cand : {base - 5, base + 5}) {
+                    if (!taken.contains(e->y + cand)) {
+                        taken.insert(e->y + cand);
+                        out = cand;
+                        return true;
+                    }
+                }
+                return false;
+            };
+            if (e->rest) {
+                int yy = 0;
+                if (takeY(e->restGlyph.y, yy))
+                    e->restDotY = yy;
+                continue;
+            }
+            for (int k = 0; k < e->noteCount(); ++k) {
+                TNotationNote* n = e->note(k);
+                if (n->isOnSpace())
+                    continue;
+                int yy = 0;
+                if (takeY(n->linePosition, yy)) {
+                    n->dotY = yy;
+                    n->dotCount = e->dotCount;
+                    placed.insert(n);
+                } else {
+                    n->dotCount = 0;
+                }
+            }
+        }
+        int dotX = 0;
+        bool first = true;
+        for (int i = 0; i < count(); ++i) {
+            const TNotationEvent* e = event(i);
+            if (e->dotCount == 0)
+                continue;
+            const int dx = e->dotsStartX() + e->x;
+            dotX = first ? dx : std::max(dotX, dx);
+            first = false;
+        }
+        for (int i = 0; i < count(); ++i) {
+            TNotationEvent* e = event(i);
+            if (e->dotCount == 0)
+                continue;
+            if (e->rest)
+                e->restDotX = dotX - e->x;
+            for (int k = 0; k < e->noteCount(); ++k) {
+                TNotationNote* n = e->note(k);
+                if (!placed.contains(n)) {
+                    n->dotsBounds = TNotationRect();
+                    continue;
+                }
+                n->dotX = dotX - e->x;
+                n->dotsBounds = notationDotsBounds(n->dotCount, n->dotX, n->dotY);
+            }
+            e->calcBounds();
+        }
+    }
+    if (!noAccidentals) {
+        QVector<TNotationEvent*> events;
+        for (int i = 0; i < count(); ++i)
+            events << event(i);
+        stackColumnAccidentals(events);
+        for (TNotationEvent* e : events)
+            e->calcBounds();
+    }
+    calcBounds();
+}
+
+void TNotationEventDivision::calcBounds(bool)
+{
+    if (children.isEmpty()) {
+        TNotationDivision::calcBounds();
+        return;
+    }
+    bounds = TNotationRect();
+    for (int i = 0; i < count(); ++i) {
+        const TNotationEvent* e = event(i);
+        if (e->bounds.isValid())
+            bounds.unite(rectTranslated(e->bounds, e->x, e->y));
+    }
+}
+
+bool TNotationEventDivision::collidesWith(const TNotationEvent* e, const TNotationPoint& off) const
+{
+    for (int i = 0; i < count(); ++i) {
+        const TNotationEvent* mine = event(i);
+        if (eventsMeet(mine, {mine->x + off.x, mine->y + off.y}, e, {e->x, e->y}, true))
+            return true;
+    }
+    return false;
+}
+
+void TNotationEventDivision::pushClear(int& px)
+{
+    for (TNotationEventDivision* n = previous; n; n = n->previous) {
+        if (n->x + n->bounds.right < bounds.left + px - 3)
+            break;
+        TNotationPoint off{px - n->x - 3, 0};
+        auto meets = [&]() {
+            for (int i = 0; i < count(); ++i)
+                if (n->collidesWith(event(i), {-off.x, -off.y}))
+                    return true;
+            return false;
+        };
+        if (meets()) {
+            int guard = 0;
+            while (meets() && guard++ < 10000) {
+                ++px;
+                ++off.x;
+            }
+            px += 3;
+        }
+    }
+}
+
+bool TNotationEventDivision::joinedToPrevious() const
+{
+    for (int i = 0; i < count(); ++i) {
+        const TNotationEvent* e = event(i);
+        if (e->tupletPosition == ntpMiddle || e->tupletPosition == ntpEnd
+            || e->beams[0][0].style == TNotationBeam::Full)
+            return true;
+    }
+    return false;
+}
+
+int TNotationEventDivision::shortestTicks() const
+{
+    int best = 0;
+    for (int i = 0; i < count(); ++i) {
+        const int d = event(i)->durationTicks(true);
+        if (d > 0 && (best == 0 || d < best))
+            best = d;
+    }
+    return best;
+}
+
+int TNotationEventDivision::extentLeft() const
+{
+    int best = minLeft;
+    for (int i = 0; i < count(); ++i) {
+        const TNotationEvent* e = event(i);
+        const int reach = e->rest ? -(e->x + e->restGlyph.bounds.left) : -(e->x + e->headsLeft(true, false));
+        best = std::max({best, reach, e->minWidthLeft});
+    }
+    return best;
+}
+
+int TNotationEventDivision::extentRight() const
+{
+    int best = minRight;
+    for (int i = 0; i < count(); ++i) {
+        const TNotationEvent* e = event(i);
+        const int reach = e->rest ? e->x + e->restGlyph.bounds.right : e->x + e->headsRight(true, false);
+        best = std::max({best, reach, e->minWidthRight});
+    }
+    return best;
+}
+
+void TNotationEventDivision::paint(TCanvas* canvas, int dx, int dy)
+{
+    for (int i = 0; i < count(); ++i)
+        event(i)->paint(canvas, dx + x, dy + y);
+}
+
+TNotationEventDivision* TNotationEventDivisionList::columnAt(int tick)
+{
+    const int i = indexOfTick(tick);
+    if (i >= 0)
+        return column(i);
+    auto* c = new TNotationEventDivision;
+    c->offset = tick;
+    int at = 0;
+    while (at < count() && column(at)->offset < tick)
+        ++at;
+    insert(at, c);
+    return c;
+}
+
+int TNotationEventDivisionList::indexOfTick(int tick) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (column(i)->offset == tick)
+            return i;
+    return -1;
+}
+
+void TNotationEventDivisionList::layoutAll(bool noAccidentals)
+{
+    for (int i = 0; i < count(); ++i) {
+        column(i)->previous = i > 0 ? column(i - 1) : nullptr;
+        column(i)->layoutColumn(noAccidentals);
+    }
+}
+
+void TNotationEventDivisionList::paint(TCanvas* canvas, int dx, int dy)
+{
+    for (int i = 0; i < count(); ++i)
+        column(i)->paint(canvas, dx + x, dy + y);
+}
+
+void TNotationEventDivisionList::setBarX(int value)
+{
+    for (int i = 0; i < count(); ++i)
+        column(i)->barX = value;
+}

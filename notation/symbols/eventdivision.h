@@ -1,0 +1,56 @@
+#pragma once
+// Time columns: what starts at one tick of a bar, and the events of one measure at one tick.
+
+#include "notation/symbol.h"
+
+class TNotationEvent;
+
+class TNotationDivision : public TNotationSymbolRefList {
+public:
+    void calcBounds(bool recursive = false) override;
+
+    virtual void pushClear(int& x) { Q_UNUSED(x); }
+    virtual bool joinedToPrevious() const { return false; }
+    virtual int shortestTicks() const { return 0; }
+    virtual int extentLeft() const { return bounds.left < 0 ? -bounds.left : 0; }
+    virtual int extentRight() const { return bounds.right > 0 ? bounds.right : 0; }
+
+    int kind = 0;
+    int tickGap = 0;
+};
+
+class TNotationEventDivision : public TNotationDivision {
+public:
+    TNotationEventDivision() { kind = nskEvent; }
+
+    void addEvent(TNotationEvent* event);
+    TNotationEvent* event(int i) const;
+    void layoutColumn(bool noAccidentals);
+    // Whether a drawn part of any event here, moved by the offset, meets a drawn part of e.
+    bool collidesWith(const TNotationEvent* e, const TNotationPoint& offset) const;
+    void calcBounds(bool recursive = false) override;
+    void paint(TCanvas* canvas, int dx, int dy) override;
+
+    void pushClear(int& x) override;
+    bool joinedToPrevious() const override;
+    int shortestTicks() const override;
+    int extentLeft() const override;
+    int extentRight() const override;
+
+    int barX = 0;
+    int minLeft = 0;
+    int minRight = 0;
+    TNotationEventDivision* previous = nullptr;
+    bool hasTieTarget = false;
+};
+
+class TNotationEventDivisionList : public TNotationSymbolList {
+public:
+    TNotationEventDivision* column(int i) const { return static_cast<TNotationEventDivision*>(at(i)); }
+    // The column at the tick, appended when missing.
+    TNotationEventDivision* columnAt(int tick);
+    int indexOfTick(int tick) const;
+    void layoutAll(bool noAccidentals);
+    void paint(TCanvas* canvas, int dx, int dy) override;
+    void setBarX(int value);
+};
