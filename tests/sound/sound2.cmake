@@ -1,3 +1,5 @@
 # Hub, audio facade, synthesizer, wave devices and media sources.
 selvane_test(sound_midihub SOURCES tst_midihub.cpp LIBS sound)
 selvane_test(sound_audiosystem WIDGETS SOURCES tst_audiosystem.cpp LIBS sound)
+find_package(Qt5 COMPONENTS Concurrent REQUIRED)
+selvane_test(sound_fluidsynth SOURCES tst_fluidsynth.cpp LIBS sound Qt5::Concurrent TIMEOUT 120)

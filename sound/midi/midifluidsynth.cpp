@@ -1,0 +1,262 @@
+#include "sound/midi/midifluidsynth.h"
+
+#include "drills/base/taskresult.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <fluidsynth.h>
+
+namespace {
+QMutex settingsLock;
+TFluidSynthSettings &settingsStore()
+{
+    static TFluidSynthSettings s;
+    return s;
+}
+const char *const kSystemSoundFontFolder = "/usr/share/sounds/sf2";
+const char *const kSoundFontPrefix = "soundfonts:";
+} // namespace
+
+void setFluidSynthSettings(const TFluidSynthSettings &settings)
+{
+    QMutexLocker lock(&settingsLock);
+    settingsStore() = settings;
+}
+
+TFluidSynthSettings fluidSynthSettings()
+{
+    QMutexLocker lock(&settingsLock);
+    return settingsStore();
+}
+
+TMidiOutputFluidsynth::TMidiOutputFluidsynth(const QString &name, QObject *parent)
+    : TMidiOutput(name, parent)
+{
+    const TFluidSynthSettings s = fluidSynthSettings();
+    m_settings = new_fluid_settings();
+    if (m_settings) {
+        // FluidSynth 2 reports success as FLUID_OK.
+        if (fluid_settings_setnum(m_settings, "synth.gain", s.gain) == FLUID_OK
+            && fluid_settings_setint(m_settings, "synth.reverb.active", s.reverb ? 1 : 0) == FLUID_OK)
+            fluid_settings_setint(m_settings, "synth.chorus.active", s.chorus ? 1 : 0);
+        m_synth = new_fluid_synth(m_settings);
+    }
+}
+
+TMidiOutputFluidsynth::~TMidiOutputFluidsynth()
+{
+    if (m_open) {
+        fluid_synth_system_reset(m_synth);
+        clearNoteTable();
+        close();
+    }
+    if (m_synth)
+        delete_fluid_synth(m_synth);
+    if (m_settings)
+        delete_fluid_settings(m_settings);
+}
+
+QString TMidiOutputFluidsynth::resolveSoundFont(const QString &path)
+{
+    if (path.startsWith(QLatin1String(kSoundFontPrefix))) {
+        const QString name = path.mid(int(strlen(kSoundFontPrefix)));
+        QStringList folders = QDir::searchPaths(QStringLiteral("soundfonts"));
+        if (!folders.contains(QLatin1String(kSystemSoundFontFolder)))
+            folders << QLatin1String(kSystemSoundFontFolder);
+        for (const QString &folder : folders) {
+            const QFileInfo info(QDir(folder), name);
+            if (info.isFile())
+                return info.absoluteFilePath();
+        }
+        return QString();
+    }
+    const QFileInfo info(path);
+    return info.isFile() ? info.absoluteFilePath() : QString();
+}
+
+QStringList TMidiOutputFluidsynth::defaultSoundFonts()
+{
+    // The complete General MIDI font when installed, else the small one.
+    const QString full = QStringLiteral("soundfonts:FluidR3_GM.sf2");
+    if (!resolveSoundFont(full).isEmpty())
+        return {full};
+    return {QStringLiteral("soundfonts:TimGM6mb.sf2")};
+}
+
+bool TMidiOutputFluidsynth::defaultSoundFontsExist()
+{
+    for (const QString &path : defaultSoundFonts())
+        if (resolveSoundFont(path).isEmpty())
+            return false;
+    return true;
+}
+
+bool TMidiOutputFluidsynth::loadSoundFonts(TTaskResult &result)
+{
+    if (m_fontId >= 0)
+        return true;
+    const int generation = m_loadGeneration;
+    QMutexLocker lock(&m_fontLock);
+    if (m_loadGeneration != generation) {
+        // Another thread finished a load while we waited: its outcome is ours.
+        if (!m_lastLoadOk)
+            result.set(m_lastLoadError, TTaskResult::etGeneralError);
+        return m_lastLoadOk;
+    }
+    if (m_fontId >= 0)
+        return true;
+    auto finish = [&](bool ok, const QString &error) {
+        ++m_loadGeneration;
+        m_lastLoadOk = ok;
+        m_lastLoadError = error;
+        if (!ok)
+            result.set(error, TTaskResult::etGeneralError);
+        return ok;
+    };
+
+    QStringList paths;
+    for (const QString &part : fluidSynthSettings().soundFontFilename.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        paths << part;
+    QStringList files;
+    for (const QString &path : paths) {
+        const QString file = resolveSoundFont(path);
+        if (file.isEmpty())
+            return finish(false, tr("Sound font %1 is missing").arg(path));
+        files << file;
+    }
+    if (paths.isEmpty()) {
+        paths = defaultSoundFonts();
+        for (const QString &path : paths)
+            files << resolveSoundFont(path);
+    }
+    if (!m_synth)
+        return finish(false, tr("The synthesizer could not be initialised"));
+    int id = -1;
+    for (int i = 0; i < files.size(); ++i) {
+        ++m_loads;
+        id = files.at(i).isEmpty() ? -1 : fluid_synth_sfload(m_synth, files.at(i).toUtf8().constData(), 1);
+        if (id < 0) {
+            m_fontId = id;
+            return finish(false, tr("Sound font %1 failed to load").arg(paths.at(i)));
+        }
+    }
+    m_fontId = id;
+    return finish(id >= 0, QString());
+}
+
+bool TMidiOutputFluidsynth::startAudioDriver(bool force)
+{
+    if (!m_synth || !m_settings || (!m_open && !force))
+        return true;
+    if (m_driver) {
+        delete_fluid_audio_driver(m_driver);
+        m_driver = nullptr;
+    }
+    const TFluidSynthSettings s = fluidSynthSettings();
+    QString device = s.waveOutputDevice ? s.waveOutputDevice() : QString();
+    if (device.isEmpty())
+        device = QStringLiteral("default");
+    fluid_settings_setstr(m_settings, "audio.driver", "alsa");
+    fluid_settings_setstr(m_settings, "audio.alsa.device", device.toUtf8().constData());
+    fluid_settings_setint(m_settings, "audio.period-size", 256);
+    m_driver = new_fluid_audio_driver(m_settings, m_synth);
+    if (!m_driver && m_open) {
+        // Without a driver nothing is heard: the output counts as closed so
+        // the next open starts one.
+        silenceNotes();
+        m_open = false;
+    }
+    return m_driver != nullptr;
+}
+
+QString TMidiOutputFluidsynth::open()
+{
+    if (m_open)
+        return QString();
+    if (!m_settings || !m_synth)
+        return tr("The synthesizer could not be initialised");
+    TTaskResult result;
+    if (!loadSoundFonts(result))
+        return result.message();
+    if (!startAudioDriver(true))
+        return tr("Could not open the audio device");
+    m_open = true;
+    return QString();
+}
+
+void TMidiOutputFluidsynth::close()
+{
+    if (!m_open)
+        return;
+    silenceNotes();
+    QThread::msleep(10);
+    if (m_driver) {
+        delete_fluid_audio_driver(m_driver);
+        m_driver = nullptr;
+    }
+    m_open = false;
+}
+
+void TMidiOutputFluidsynth::reset()
+{
+    if (!m_open)
+        return;
+    fluid_synth_system_reset(m_synth);
+    clearNoteTable();
+}
+
+int TMidiOutputFluidsynth::latencyMsecs() const
+{
+    double rate = 1.0;
+    int periods = 0;
+    int size = 0;
+    if (m_settings && fluid_settings_getnum(m_settings, "synth.sample-rate", &rate) == FLUID_OK
+        && fluid_settings_getint(m_settings, "audio.periods", &periods) == FLUID_OK)
+        fluid_settings_getint(m_settings, "audio.period-size", &size);
+    if (rate <= 0)
+        return 0;
+    return int(double(size) * periods * 1000.0 / rate);
+}
+
+void TMidiOutputFluidsynth::writeShort(uint message)
+{
+    dispatch(message);
+}
+
+void TMidiOutputFluidsynth::dispatch(uint message)
+{
+    if (!m_synth)
+        return;
+    const int status = int(message & 0xFF);
+    const int channel = status & 0x0F;
+    const int d1 = int((message >> 8) & 0x7F);
+    const int d2 = int((message >> 16) & 0x7F);
+    switch (status & 0xF0) {
+    case 0x90:
+        if (d2 > 0)
+            fluid_synth_noteon(m_synth, channel, d1, d2);
+        else
+            fluid_synth_noteoff(m_synth, channel, d1);
+        break;
+    case 0x80:
+        fluid_synth_noteoff(m_synth, channel, d1);
+        break;
+    case 0xB0:
+        fluid_synth_cc(m_synth, channel, d1, d2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(m_synth, channel, d1);
+        break;
+    case 0xD0:
+        fluid_synth_channel_pressure(m_synth, channel, d1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(m_synth, channel, d2 * 128 + d1);
+        break;
+    default:
+        break;      // polyphonic pressure and system messages
+    }
+}

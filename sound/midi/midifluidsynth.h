@@ -1,0 +1,80 @@
+#pragma once
+// The built-in synthesizer: a MIDI output that renders with FluidSynth from
+// sound-font files and plays on the current wave output.
+
+#include "sound/midi/mididevices.h"
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TTaskResult;
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_audio_driver_t;
+
+// The program settings the synthesizer reads; the program plugs them in.
+struct TFluidSynthSettings
+{
+    double gain = 1.0;                  // program/fluidsynth_gain
+    bool reverb = false;                // program/fluidsynth_reverb
+    bool chorus = false;                // program/fluidsynth_chorus
+    QString soundFontFilename;          // program/sound_font_filename, comma separated
+    std::function<QString()> waveOutputDevice;  // ALSA name of the current wave output
+};
+void setFluidSynthSettings(const TFluidSynthSettings &settings);
+TFluidSynthSettings fluidSynthSettings();
+
+class TMidiOutputFluidsynth : public TMidiOutput
+{
+    Q_OBJECT
+public:
+    explicit TMidiOutputFluidsynth(const QString &name, QObject *parent = nullptr);
+    ~TMidiOutputFluidsynth() override;
+
+    // The General MIDI font found through "soundfonts" (the program's folder
+    // and the system's sound-font folder).
+    static QStringList defaultSoundFonts();
+    static bool defaultSoundFontsExist();
+    // A "soundfonts:" path or a plain one as an absolute file path; empty
+    // when no such file exists.
+    static QString resolveSoundFont(const QString &path);
+
+    bool loadSoundFonts(TTaskResult &result);
+    bool startAudioDriver(bool force);
+    int soundFontId() const { return m_fontId; }
+    int fontLoadCount() const { return m_loads; }
+
+    QString open() override;
+    void close() override;
+    void reset() override;
+    bool supportsLongMessages() const override { return false; }
+    void setMasterVolume(uint) override {}
+    int latencyMsecs() const override;
+    bool isSoftSynth() const override { return true; }
+
+    // Direct access for rendering without a driver (tests, offline use).
+    _fluid_synth_t *synth() const { return m_synth; }
+    _fluid_hashtable_t *fluidSettings() const { return m_settings; }
+    // Sends while closed too: the message goes straight to the synthesizer.
+    void dispatch(uint message);
+
+protected:
+    void writeShort(uint message) override;
+    void writeLong(const QByteArray &) override {}
+
+private:
+    _fluid_hashtable_t *m_settings = nullptr;
+    _fluid_synth_t *m_synth = nullptr;
+    _fluid_audio_driver_t *m_driver = nullptr;
+    std::atomic<int> m_fontId{-1};
+    QMutex m_fontLock;
+    // Outcome of the last finished load, for callers that waited for it.
+    std::atomic<int> m_loadGeneration{0};
+    bool m_lastLoadOk = false;
+    QString m_lastLoadError;
+    int m_loads = 0;
+};

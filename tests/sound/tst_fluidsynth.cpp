@@ -1,0 +1,147 @@
+#include "drills/base/taskresult.h"
+#include "sound/midi/midifluidsynth.h"
+
+#include <QTemporaryDir>
+#include <QtConcurrent>
+#include <QtTest>
+
+#include <fluidsynth.h>
+
+#include <cmath>
+
+static const char *const kFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
+static void configure(const QString &fonts, const QString &device = QStringLiteral("hw:99"))
+{
+    TFluidSynthSettings s;
+    s.soundFontFilename = fonts;
+    s.waveOutputDevice = [device] { return device; };
+    setFluidSynthSettings(s);
+}
+
+// Root mean square of the next frames the synthesizer renders.
+static double renderRms(TMidiOutputFluidsynth &synth, int frames)
+{
+    QVector<float> left(frames), right(frames);
+    fluid_synth_write_float(synth.synth(), frames, left.data(), 0, 1, right.data(), 0, 1);
+    double sum = 0;
+    for (int i = 0; i < frames; ++i)
+        sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+    return std::sqrt(sum / (2.0 * frames));
+}
+
+class TestFluidSynth : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void missingFontNamedBeforeAnyLoad();
+    void emptyPartsDropped();
+    void secondLoadDoesNothing();
+    void concurrentLoadWaitsForTheFirst();
+    void noSoundCardKeepsOutputClosed();
+    void rendersNotesAndEndsThem();
+    void latency();
+};
+
+void TestFluidSynth::initTestCase()
+{
+    if (!QFileInfo::exists(QLatin1String(kFont)))
+        QSKIP("fluid-soundfont-gm is not installed");
+    fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+}
+
+void TestFluidSynth::missingFontNamedBeforeAnyLoad()
+{
+    configure(QStringLiteral("%1,/nowhere/missing.sf2").arg(kFont));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    TTaskResult result;
+    QVERIFY(!synth.loadSoundFonts(result));
+    QCOMPARE(result.message(), QStringLiteral("Sound font /nowhere/missing.sf2 is missing"));
+    QCOMPARE(result.errorType(), TTaskResult::etGeneralError);
+    QCOMPARE(synth.fontLoadCount(), 0);
+    QCOMPARE(synth.open(), QStringLiteral("Sound font /nowhere/missing.sf2 is missing"));
+    QVERIFY(!synth.isOpen());
+}
+
+void TestFluidSynth::emptyPartsDropped()
+{
+    configure(QStringLiteral(",,%1,,").arg(kFont));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    TTaskResult result;
+    QVERIFY2(synth.loadSoundFonts(result), qPrintable(result.text()));
+    QCOMPARE(synth.fontLoadCount(), 1);
+    QVERIFY(synth.soundFontId() >= 0);
+}
+
+void TestFluidSynth::secondLoadDoesNothing()
+{
+    configure(QString::fromLatin1(kFont));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    TTaskResult result;
+    QVERIFY(synth.loadSoundFonts(result));
+    QVERIFY(synth.loadSoundFonts(result));
+    QCOMPARE(synth.fontLoadCount(), 1);
+}
+
+void TestFluidSynth::concurrentLoadWaitsForTheFirst()
+{
+    configure(QString::fromLatin1(kFont));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    auto load = [&synth] {
+        TTaskResult r;
+        const bool ok = synth.loadSoundFonts(r);
+        // Whoever returns true finds the font in place.
+        return ok && synth.soundFontId() >= 0;
+    };
+    QFuture<bool> a = QtConcurrent::run(load);
+    QFuture<bool> b = QtConcurrent::run(load);
+    QVERIFY(a.result());
+    QVERIFY(b.result());
+    QCOMPARE(synth.fontLoadCount(), 1);
+}
+
+void TestFluidSynth::noSoundCardKeepsOutputClosed()
+{
+    configure(QString::fromLatin1(kFont), QStringLiteral("hw:99"));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    QCOMPARE(synth.open(), QStringLiteral("Could not open the audio device"));
+    QVERIFY(!synth.isOpen());
+    // A driver restart on a closed output is not attempted.
+    QVERIFY(synth.startAudioDriver(false));
+}
+
+void TestFluidSynth::rendersNotesAndEndsThem()
+{
+    configure(QString::fromLatin1(kFont));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    TTaskResult result;
+    QVERIFY(synth.loadSoundFonts(result));
+    QCOMPARE(renderRms(synth, 4410), 0.0);
+    synth.dispatch(0x00643C90);                 // note-on 60, velocity 100
+    QVERIFY(renderRms(synth, 4410) > 0.001);
+    synth.dispatch(0x00003CA0);                 // polyphonic pressure: nothing
+    QVERIFY(fluid_synth_get_active_voice_count(synth.synth()) > 0);
+    synth.dispatch(0x00003C90);                 // velocity 0 ends it
+    for (int i = 0; i < 40 && fluid_synth_get_active_voice_count(synth.synth()) > 0; ++i)
+        renderRms(synth, 4410);
+    QCOMPARE(fluid_synth_get_active_voice_count(synth.synth()), 0);
+    QVERIFY(renderRms(synth, 4410) < 1e-4);
+}
+
+void TestFluidSynth::latency()
+{
+    configure(QString());
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    QVERIFY(synth.fluidSettings());
+    fluid_settings_setnum(synth.fluidSettings(), "synth.sample-rate", 44100);
+    fluid_settings_setint(synth.fluidSettings(), "audio.periods", 16);
+    fluid_settings_setint(synth.fluidSettings(), "audio.period-size", 256);
+    QCOMPARE(synth.latencyMsecs(), 92);
+    QVERIFY(synth.isSoftSynth());
+    QVERIFY(!synth.supportsLongMessages());
+}
+
+QTEST_GUILESS_MAIN(TestFluidSynth)
+#include "tst_fluidsynth.moc"
