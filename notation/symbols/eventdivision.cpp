@@ -353,3 +353,144 @@ void TNotationEventDivisionList::setBarX(int value)
     for (int i = 0; i < count(); ++i)
         column(i)->barX = value;
 }
+
+void TNotationBarEventDivision::pushClear(int& px)
+{
+    for (int i = 0; i < count(); ++i) {
+        int childX = px;
+        part(i)->pushClear(childX);
+        px = std::max(px, childX);
+    }
+}
+
+bool TNotationBarEventDivision::joinedToPrevious() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (part(i)->joinedToPrevious())
+            return true;
+    return false;
+}
+
+int TNotationBarEventDivision::shortestTicks() const
+{
+    int best = 0;
+    for (int i = 0; i < count(); ++i) {
+        const int d = part(i)->shortestTicks();
+        if (d > 0 && (best == 0 || d < best))
+            best = d;
+    }
+    return best;
+}
+
+int TNotationBarEventDivision::extentLeft() const
+{
+    if (children.isEmpty())
+        return bounds.left < 0 ? -bounds.left : 0;
+    int best = 0;
+    for (int i = 0; i < count(); ++i)
+        best = std::max(best, part(i)->extentLeft());
+    return best;
+}
+
+int TNotationBarEventDivision::extentRight() const
+{
+    int best = 0;
+    for (int i = 0; i < count(); ++i)
+        best = std::max(best, part(i)->extentRight());
+    return best;
+}
+
+bool TNotationBarEventDivision::hasTiedColumn() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (part(i)->hasTieTarget)
+            return true;
+    return false;
+}
+
+TNotationDivision* TNotationBarDivisionList::find(int kind, int tick) const
+{
+    for (int i = 0; i < count(); ++i) {
+        TNotationDivision* d = division(i);
+        if (d->kind == kind && d->offset == tick)
+            return d;
+    }
+    return nullptr;
+}
+
+TNotationDivision* TNotationBarDivisionList::columnAt(int kind, int tick)
+{
+    if (TNotationDivision* d = find(kind, tick))
+        return d;
+    TNotationDivision* d = kind == nskEvent ? new TNotationBarEventDivision : new TNotationDivision;
+    d->kind = kind;
+    d->offset = tick;
+    append(d);
+    return d;
+}
+
+TNotationDivision* TNotationBarDivisionList::firstEventColumn() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (division(i)->kind == nskEvent)
+            return division(i);
+    return nullptr;
+}
+
+TNotationDivision* TNotationBarDivisionList::lastEventColumnExcept(const TNotationDivision* column) const
+{
+    for (int i = count() - 1; i >= 0; --i)
+        if (division(i)->kind == nskEvent && division(i) != column)
+            return division(i);
+    return nullptr;
+}
+
+void TNotationBarDivisionList::moveAllBy(int dx)
+{
+    for (int i = 0; i < count(); ++i)
+        division(i)->x += dx;
+}
+
+void TNotationBarDivisionList::sortColumns()
+{
+    std::stable_sort(children.begin(), children.end(), [](TNotationSymbol* a, TNotationSymbol* b) {
+        const auto* da = static_cast<TNotationDivision*>(a);
+        const auto* db = static_cast<TNotationDivision*>(b);
+        if (da->offset != db->offset)
+            return da->offset < db->offset;
+        return da->kind < db->kind;
+    });
+}
+
+void TNotationBarDivisionList::computeTickGaps()
+{
+    if (count() == 1) {
+        division(0)->tickGap = division(0)->offset;
+        return;
+    }
+    for (int i = 0; i < count(); ++i)
+        division(i)->tickGap = i + 1 < count() ? division(i + 1)->offset - division(i)->offset : 0;
+}
+
+TNotationDivision* TNotationBarDivisionList::firstOfJoinedRun(TNotationDivision* column) const
+{
+    if (!column || column->kind != nskEvent)
+        return column;
+    int i = indexOf(column);
+    while (i > 0 && division(i)->joinedToPrevious() && division(i - 1)->kind == nskEvent)
+        --i;
+    return i >= 0 ? division(i) : column;
+}
+
+int TNotationBarDivisionList::midX(int x) const
+{
+    int edge = x;
+    for (int i = 0; i < count(); ++i) {
+        const TNotationDivision* d = division(i);
+        if (d->kind < nskEvent)
+            edge = d->x + d->bounds.right;
+        else if (d->kind > nskEvent)
+            return midpoint(edge, d->x + d->bounds.left);
+    }
+    return midpoint(edge, x);
+}

@@ -54,3 +54,36 @@ public:
     void paint(TCanvas* canvas, int dx, int dy) override;
     void setBarX(int value);
 };
+
+// A bar-wide event column: the event columns of every part at one tick.
+class TNotationBarEventDivision : public TNotationDivision {
+public:
+    TNotationBarEventDivision() { kind = nskEvent; }
+    TNotationEventDivision* part(int i) const { return static_cast<TNotationEventDivision*>(at(i)); }
+
+    void pushClear(int& x) override;
+    bool joinedToPrevious() const override;
+    int shortestTicks() const override;
+    int extentLeft() const override;
+    int extentRight() const override;
+    bool hasTiedColumn() const;
+
+    TNotationSymbolRefList barChords;
+};
+
+class TNotationBarDivisionList : public TNotationSymbolList {
+public:
+    TNotationDivision* division(int i) const
+    {
+        return i >= 0 && i < count() ? static_cast<TNotationDivision*>(at(i)) : nullptr;
+    }
+    TNotationDivision* columnAt(int kind, int tick);
+    TNotationDivision* find(int kind, int tick) const;
+    TNotationDivision* firstEventColumn() const;
+    TNotationDivision* lastEventColumnExcept(const TNotationDivision* column) const;
+    void moveAllBy(int dx);
+    void sortColumns();
+    void computeTickGaps();
+    TNotationDivision* firstOfJoinedRun(TNotationDivision* column) const;
+    int midX(int x) const;
+};

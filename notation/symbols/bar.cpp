@@ -1,0 +1,319 @@
+#include "notation/symbols/bar.h"
+
+#include "notation/canvas.h"
+#include "notation/symbols/event.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+TNotationBarChord* TNotationBarChord::clone() const
+{
+    auto* c = new TNotationBarChord;
+    c->assign(*this);
+    return c;
+}
+
+void TNotationBarChord::assign(const TNotationBarChord& o)
+{
+    barIndex = o.barIndex;
+    offset = o.offset;
+    text = o.text;
+    chordNumber = o.chordNumber;
+    correct = o.correct;
+    jazz = o.jazz;
+    jazzRootDegree = o.jazzRootDegree;
+    jazzRootAccidental = o.jazzRootAccidental;
+    jazzSlashDegree = o.jazzSlashDegree;
+    jazzSlashAccidental = o.jazzSlashAccidental;
+    row = o.row;
+    previousInRow = nullptr;
+}
+
+TNotationBar::TNotationBar() = default;
+
+TNotationBar::~TNotationBar() = default;
+
+TNotationBar* TNotationBar::clone() const
+{
+    auto* b = new TNotationBar;
+    b->assign(*this);
+    return b;
+}
+
+void TNotationBar::assign(const TNotationBar& o)
+{
+    barLineType = o.barLineType;
+    beamGrouping = o.beamGrouping;
+    beatGrouping = o.beatGrouping;
+    irregularLength = o.irregularLength;
+    timeSigCopied = o.timeSigCopied;
+    timeSignature = o.timeSignature;
+    clearChords();
+    for (int i = 0; i < o.chordCount(); ++i)
+        chords.append(o.chord(i)->clone());
+}
+
+int TNotationBar::timeSigLength() const
+{
+    return timeSigBarTicks(effectiveTimeSig());
+}
+
+int TNotationBar::length() const
+{
+    // Irregular lengths of 0 or below read as a regular bar.
+    return irregularLength > 0 ? irregularLength : timeSigLength();
+}
+
+int TNotationBar::beatCount() const
+{
+    return timeSigBeatCount(effectiveTimeSig());
+}
+
+int TNotationBar::beatUnitTicks() const
+{
+    const int unit = timeSigBeatType(effectiveTimeSig());
+    return unit > 0 ? NOTATION_WHOLE_TICKS / unit : 0;
+}
+
+TNotationBarChord* TNotationBar::chord(int index) const
+{
+    return index >= 0 && index < chords.count() ? static_cast<TNotationBarChord*>(chords.at(index)) : nullptr;
+}
+
+int TNotationBar::usedChordCount() const
+{
+    int n = 0;
+    for (int i = 0; i < chordCount(); ++i)
+        n += chord(i)->chordNumber > 0 ? 1 : 0;
+    return n;
+}
+
+int TNotationBar::insertChord(TNotationBarChord* c)
+{
+    int i = 0;
+    for (; i < chordCount(); ++i) {
+        const TNotationBarChord* o = chord(i);
+        if (o->offset > c->offset || (o->offset == c->offset && o->row > c->row)
+            || (o->offset == c->offset && o->row == c->row && o->jazz && !c->jazz))
+            break;
+    }
+    chords.insert(i, c);
+    return i;
+}
+
+int TNotationBar::indexOfChord(int offset, bool jazz, int row) const
+{
+    for (int i = 0; i < chordCount(); ++i) {
+        const TNotationBarChord* c = chord(i);
+        if (c->offset == offset && c->jazz == jazz && c->row == row)
+            return i;
+    }
+    return -1;
+}
+
+TNotationBarChord* TNotationBar::findChord(int offset, bool jazz, int row) const
+{
+    return chord(indexOfChord(offset, jazz, row));
+}
+
+TNotationBarChord* TNotationBar::takeChord(int index)
+{
+    if (!chord(index))
+        return nullptr;
+    return static_cast<TNotationBarChord*>(chords.takeAt(index));
+}
+
+bool TNotationBar::deleteChord(int index)
+{
+    TNotationBarChord* c = takeChord(index);
+    delete c;
+    return c != nullptr;
+}
+
+void TNotationBar::clearChords()
+{
+    chords.clear();
+}
+
+void TNotationBar::clearChordKind(bool jazz)
+{
+    for (int i = 0; i < chordCount(); ++i) {
+        if (chord(i)->jazz == jazz) {
+            chord(i)->chordNumber = 0;
+            chord(i)->text.clear();
+        }
+    }
+}
+
+void TNotationBar::clearDivisions()
+{
+    divisions.clear();
+    endDivision = nullptr;
+}
+
+void TNotationBar::addPartColumns(TNotationEventDivisionList& columns)
+{
+    for (int i = 0; i < columns.count(); ++i) {
+        TNotationEventDivision* c = columns.column(i);
+        divisions.columnAt(nskEvent, c->offset)->append(c);
+    }
+}
+
+int TNotationBar::shortestDuration() const
+{
+    int best = 0;
+    for (int i = 0; i < divisions.count(); ++i) {
+        const int d = divisions.division(i)->shortestTicks();
+        if (d > 0 && (best == 0 || d < best))
+            best = d;
+    }
+    return best;
+}
+
+void TNotationBar::arrangeDivisions(int actual, bool wantEndDivision, bool wideWhenEmpty, int fixedWidth,
+                                    int minimumGap)
+{
+    actualLength = std::max(actual, length());
+    barLine.selected = false;
+    // Chords stand in the event column of their tick, linked to the previous chord of their row.
+    QMap<QPair<bool, int>, TNotationBarChord*> lastInRow;
+    for (int i = 0; i < chordCount(); ++i) {
+        TNotationBarChord* c = chord(i);
+        auto* column = static_cast<TNotationBarEventDivision*>(divisions.columnAt(nskEvent, c->offset));
+        if (c->text.isEmpty())
+            continue;
+        c->previousInRow = lastInRow.value({c->jazz, c->row}, nullptr);
+        lastInRow.insert({c->jazz, c->row}, c);
+        column->barChords.append(c);
+    }
+    endDivision = wantEndDivision ? divisions.columnAt(nskEvent, actualLength) : nullptr;
+    barLine.x = 0;
+    barLine.y = 0;
+    barLine.offset = actualLength;
+    barLine.type = barLineType;
+    if (barLine.bottom <= barLine.top)
+        barLine.bottom = barLine.top + 1;
+    barLine.calcBounds();
+    TNotationDivision* lineColumn = divisions.columnAt(nskBarLine, actualLength);
+    if (lineColumn->indexOf(&barLine) < 0)
+        lineColumn->append(&barLine);
+    divisions.sortColumns();
+    for (int i = 0; i < divisions.count(); ++i) {
+        divisions.division(i)->x = 0;
+        divisions.division(i)->calcBounds();
+    }
+    divisions.computeTickGaps();
+    space(fixedWidth, minimumGap, wideWhenEmpty);
+}
+
+void TNotationBar::space(int fixedWidth, int minimumGap, bool wideWhenEmpty)
+{
+    auto fullRight = [](const TNotationDivision* d) { return d->x + std::max(d->bounds.right, d->extentRight()); };
+    eventsStartX = 0;
+    TNotationDivision* lastHeader = nullptr;
+    int i = 0;
+    for (; i < divisions.count() && divisions.division(i)->kind < nskEvent; ++i) {
+        TNotationDivision* d = divisions.division(i);
+        d->placeRightOf(lastHeader, d->kind == nskRepeatLeft ? 3 : 6);
+        lastHeader = d;
+    }
+    const int shortest = shortestDuration();
+    TNotationDivision* r = nullptr;
+    TNotationDivision* firstEvent = nullptr;
+    int trailingGap = 6;
+    bool fixedPlaced = false;
+    if (i < divisions.count() && divisions.division(i)->kind == nskEvent) {
+        eventsStartX = lastHeader ? fullRight(lastHeader) : 0;
+        TNotationDivision* d = divisions.division(i);
+        const int start = eventsStartX + 6;
+        const int lead = std::max(d->extentLeft() + 6, 2 - d->bounds.left);
+        d->x = start + lead;
+        firstEvent = d;
+        r = d;
+        for (++i; i < divisions.count() && divisions.division(i)->kind == nskEvent; ++i) {
+            TNotationDivision* s = divisions.division(i);
+            if (fixedWidth > 0) {
+                s->x = actualLength > 0 ? fixedTarget(fixedWidth) * s->offset / actualLength + firstEvent->x : firstEvent->x;
+                r = s;
+                continue;
+            }
+            const int ticks = s->offset - r->offset;
+            int gap = ticks > 0 && shortest > 0 ? ticks * 6 / shortest : 6;
+            auto* barColumn = dynamic_cast<TNotationBarEventDivision*>(r);
+            if (gap < 18 && barColumn && barColumn->hasTiedColumn())
+                gap = 18;
+            gap = std::max(gap, minimumGap);
+            int proposed = s->extentLeft() + std::max(r->bounds.right, r->extentRight()) + r->x + gap;
+            s->pushClear(proposed);
+            s->x = proposed;
+            r = s;
+        }
+        if (fixedWidth > 0 && i < divisions.count()) {
+            TNotationDivision* t = divisions.division(i);
+            t->x = std::max(fullRight(r) + 12, fixedTarget(fixedWidth) + firstEvent->x) - t->bounds.left;
+            fixedPlaced = true;
+        } else {
+            const int toNext = i < divisions.count() ? divisions.division(i)->offset - r->offset : 0;
+            int v = r->shortestTicks();
+            if (toNext > 0 && (v <= 0 || v > toNext))
+                v = toNext;
+            int gap = v > 0 && shortest > 0 ? v * 6 / shortest : 6;
+            const int width = std::max(r->extentRight(), r->bounds.right);
+            gap += width - r->bounds.right < 7 ? 6 : width - r->bounds.right;
+            trailingGap = gap;
+        }
+    } else {
+        trailingGap = fixedWidth > 0 ? fixedWidth : (wideWhenEmpty ? 40 : 6);
+        r = lastHeader;
+    }
+    TNotationDivision* previous = r;
+    bool firstTrailing = true;
+    for (; i < divisions.count(); ++i) {
+        TNotationDivision* t = divisions.division(i);
+        if (firstTrailing && fixedPlaced) {
+            firstTrailing = false;
+            previous = t;
+            continue;
+        }
+        int gap = firstTrailing ? trailingGap : (previous && previous->kind == nskRepeatRight ? 3 : 6);
+        if (firstTrailing && previous && previous->kind == nskEvent)
+            t->x = previous->x + previous->bounds.right + gap - t->bounds.left;
+        else
+            t->placeRightOf(previous, gap);
+        firstTrailing = false;
+        previous = t;
+    }
+    const TNotationDivision* last = divisions.division(divisions.count() - 1);
+    rightEdge = last ? fullRight(last) : 0;
+}
+
+int TNotationBar::fixedTarget(int fixedWidth) const
+{
+    if (irregularLength > 0 && timeSigLength() > 0)
+        return fixedWidth * irregularLength / timeSigLength();
+    return fixedWidth;
+}
+
+void TNotationBar::setBarLineExtent(int top, int bottom)
+{
+    barLine.top = top;
+    barLine.bottom = bottom;
+    barLine.calcBounds();
+}
+
+void TNotationBar::paint(TCanvas* canvas, int dx, int dy)
+{
+    if (backgroundColour.alpha() > 0 && bounds.isValid())
+        canvas->fillRect(dx + x + bounds.left, dy + y + bounds.top, bounds.right - bounds.left,
+                         bounds.bottom - bounds.top, backgroundColour);
+    for (int i = 0; i < divisions.count(); ++i) {
+        TNotationDivision* d = divisions.division(i);
+        if (d->kind == nskEvent) {
+            for (int k = 0; k < d->count(); ++k)
+                d->at(k)->paint(canvas, dx + x + d->x, dy + y + d->y);
+        }
+    }
+    if (const TNotationDivision* line = divisions.find(nskBarLine, actualLength))
+        barLine.paint(canvas, dx + x + line->x, dy + y);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// A bar of the score: bar-wide settings, chord symbols, time columns and their spacing.
+
+#include "notation/symbols/clef.h"
+#include "notation/symbols/eventdivision.h"
+
+class TNotationEventDivisionList;
+
+class TNotationBarChord : public TNotationSymbol {
+public:
+    TNotationBarChord* clone() const;
+    void assign(const TNotationBarChord& other);
+
+    QString text;
+    int barIndex = 0;
+    int chordNumber = 0;
+    bool correct = true;
+    bool jazz = false;
+    int jazzRootDegree = 1;
+    int jazzRootAccidental = 0;
+    int jazzSlashDegree = 0;
+    int jazzSlashAccidental = 0;
+    int row = 0;
+    TNotationBarChord* previousInRow = nullptr;
+};
+
+class TNotationBar : public TNotationSymbolRefList {
+public:
+    TNotationBar();
+    ~TNotationBar() override;
+
+    TNotationBar* clone() const;
+    void assign(const TNotationBar& other);
+
+    int length() const;
+    int timeSigLength() const;
+    int beatCount() const;
+    int beatUnitTicks() const;
+
+    TNotationBarChord* chord(int index) const;
+    int chordCount() const { return chords.count(); }
+    int usedChordCount() const;
+    int insertChord(TNotationBarChord* chord);
+    TNotationBarChord* findChord(int offset, bool jazz, int row) const;
+    int indexOfChord(int offset, bool jazz, int row) const;
+    TNotationBarChord* takeChord(int index);
+    bool deleteChord(int index);
+    void clearChords();
+    void clearChordKind(bool jazz);
+
+    // Gathers one part's event columns into the bar-wide columns at their ticks.
+    void addPartColumns(TNotationEventDivisionList& columns);
+    // Rebuilds chords, end and bar-line columns around the gathered event columns and spaces them.
+    void arrangeDivisions(int actual, bool wantEndDivision, bool wideWhenEmpty, int fixedWidth, int minimumGap);
+    void clearDivisions();
+    void setBarLineExtent(int top, int bottom);
+    int shortestDuration() const;
+    void paint(TCanvas* canvas, int dx, int dy) override;
+
+    TNotationBarLine barLine;
+    TNotationSymbolList chords;
+    TNotationBarDivisionList divisions;
+    TNotationDivision* endDivision = nullptr;
+    int eventsStartX = 0;
+    int rightEdge = 0;
+    int barLineType = nbtSingle;
+    QString beamGrouping;
+    QString beatGrouping;
+    int irregularLength = 0;
+    bool timeSigCopied = true;
+    int timeSignature = 8;
+    int actualLength = 0;
+
+private:
+    int effectiveTimeSig() const { return timeSignature == 35 ? 8 : timeSignature; }
+    void space(int fixedWidth, int minimumGap, bool wideWhenEmpty);
+    int fixedTarget(int fixedWidth) const;
+};
