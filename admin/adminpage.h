@@ -32,6 +32,7 @@ bool helpShown();
 class TAdminPage : public QFrame, public IMessageRoutines
 {
     Q_OBJECT
+    Q_INTERFACES(IMessageRoutines)
     Q_PROPERTY(bool expandable READ isExpandable WRITE setExpandable)
 public:
     TAdminPage(int pageId, TAppSession *session, QWidget *parent = nullptr);

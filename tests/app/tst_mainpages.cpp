@@ -1,0 +1,236 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "admin/adminaccess.h"
+#include "admin/adminpage.h"
+#include "admin/adminregistry.h"
+#include "app/appsession.h"
+#include "app/mainpages.h"
+#include "app/mainpagesettingsmenu.h"
+
+namespace {
+
+QStringList g_help;
+
+class TFixturePage : public TAdminPage
+{
+    Q_OBJECT
+public:
+    TFixturePage(int id, TAppSession *session, QWidget *parent) : TAdminPage(id, session, parent)
+    {
+        new QVBoxLayout(this);
+    }
+    void retranslate() override {}
+    bool canLeave() override { return leave; }
+    QString helpPath() const override { return QStringLiteral("/page/%1.html").arg(pageId()); }
+    bool leave = true;
+};
+
+class TFixtureFactory : public TAdminPageFactory
+{
+public:
+    TFixtureFactory(int id, const char *name, int reports = 0, bool expandable = true, bool null = false)
+        : TAdminPageFactory(id, QString::fromLatin1(name), name), m_reports(reports ? reports : id),
+          m_expandable(expandable), m_null(null) {}
+    TAdminPage *create(TAppSession *session, QWidget *parent) override
+    {
+        if (m_null)
+            return nullptr;
+        auto *page = new TFixturePage(m_reports, session, parent);
+        page->setExpandable(m_expandable);
+        return page;
+    }
+
+private:
+    int m_reports;
+    bool m_expandable;
+    bool m_null;
+};
+
+TFixtureFactory g_home(60, "student");
+TFixtureFactory g_practise(61, "practise");
+TFixtureFactory g_people(26, "people");
+TFixtureFactory g_messages(44, "message");
+TFixtureFactory g_small(59, "small", 0, false);
+TFixtureFactory g_mismatch(58, "mismatch", 57);
+TFixtureFactory g_nothing(56, "nothing", 0, true, true);
+
+// Security level 2: the access level of the user decides.
+TMainPages::TUserState userState(bool student, QStringList switchesOff = {})
+{
+    TMainPages::TUserState state;
+    const int level = student ? 0 : 1;
+    state.loggedIn = [] { return true; };
+    state.student = [student] { return student; };
+    state.teacher = [student] { return !student; };
+    state.cloudMode = [] { return false; };
+    state.mayUse = [level](int id, qulonglong page) { return adminAccessRule(id, page).level <= level; };
+    state.pageSwitchOn = [switchesOff](const char *name) { return !switchesOff.contains(QLatin1String(name)); };
+    return state;
+}
+
+QStringList buttonNames(TMainPages &pages)
+{
+    QStringList names;
+    for (QAction *action : pages.normalToolBar()->actions()) {
+        if (QWidget *widget = pages.normalToolBar()->widgetForAction(action)) {
+            if (!action->isSeparator())
+                names << widget->objectName();
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+class TestMainPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void buttonsFollowUserAndSwitches();
+    void reshowingPageEmitsCopyright();
+    void refusingPageKeepsItsButton();
+    void creationFailures_data();
+    void creationFailures();
+    void nonExpandableHeight_data();
+    void nonExpandableHeight();
+    void helpGoesToCurrentPage();
+
+private:
+    TAppSession m_session;
+    QStringList m_warnings;
+};
+
+void TestMainPages::initTestCase()
+{
+    TAdminServices::setHelpFunction([](const QString &path, const QString &) { g_help << path; });
+    setMessageBoxHook([this](const TMessageBoxRecord &box) {
+        m_warnings << box.text;
+        return QMessageBox::Ok;
+    });
+}
+
+void TestMainPages::init()
+{
+    m_warnings.clear();
+    g_help.clear();
+}
+
+void TestMainPages::buttonsFollowUserAndSwitches()
+{
+    TMainPages pages(&m_session);
+    pages.setUserState(userState(true));
+    pages.rebuildForUser(0, true);
+    QCOMPARE(buttonNames(pages), QStringList({"toolbtn_student", "toolbtn_practise", "toolbtn_help"}));
+    QCOMPARE(pages.currentPage()->pageId(), 60);
+
+    pages.settingsMenu()->addAction(QStringLiteral("Sound"));
+    pages.rebuildToolBar();
+    QCOMPARE(buttonNames(pages),
+             QStringList({"toolbtn_student", "toolbtn_practise", "toolbtn_settings", "toolbtn_help"}));
+    QVERIFY(pages.pageAction(60)->isChecked());
+    QCOMPARE(pages.pageAction(61)->iconText(), QStringLiteral("PRACTISE"));
+
+    TMainPages teacher(&m_session);
+    teacher.setUserState(userState(false, {"show_messages", "show_help"}));
+    teacher.rebuildForUser(0, true);
+    QCOMPARE(buttonNames(teacher), QStringList({"toolbtn_student", "toolbtn_practise", "toolbtn_people"}));
+    QCOMPARE(teacher.currentPage()->pageId(), 61);
+
+    TMainPages admin(&m_session);
+    admin.setUserState(userState(false));
+    admin.rebuildForUser(2, true);
+    QVERIFY(buttonNames(admin).contains("toolbtn_message"));
+    QCOMPARE(admin.currentPage()->pageId(), 26);
+    QVERIFY(admin.pageStack()->isEnabled());
+}
+
+void TestMainPages::reshowingPageEmitsCopyright()
+{
+    TMainPages pages(&m_session);
+    pages.setUserState(userState(true));
+    pages.rebuildForUser(1, true);
+    TAdminPage *shown = pages.currentPage();
+    QCOMPARE(shown->pageId(), 61);
+    QSignalSpy copyright(&pages, &TMainPages::showCopyright);
+    QVERIFY(pages.showPage(61));
+    QCOMPARE(copyright.count(), 1);
+    QCOMPARE(pages.currentPage(), shown);
+    QVERIFY(pages.showPage(60));
+    QVERIFY(pages.showPage(61));
+    QCOMPARE(pages.currentPage(), shown);
+}
+
+void TestMainPages::refusingPageKeepsItsButton()
+{
+    TMainPages pages(&m_session);
+    pages.setUserState(userState(true));
+    pages.rebuildForUser(1, true);
+    static_cast<TFixturePage *>(pages.currentPage())->leave = false;
+    pages.pageAction(60)->trigger();
+    QCOMPARE(pages.currentPage()->pageId(), 61);
+    QVERIFY(pages.pageAction(61)->isChecked());
+    QVERIFY(!pages.pageAction(60)->isChecked());
+    QVERIFY(!pages.canLeavePage());
+}
+
+void TestMainPages::creationFailures_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("unregistered") << 55 << "Page id 55 has not been registered.";
+    QTest::newRow("creates nothing") << 56 << "Page id 56 has not been created.";
+    QTest::newRow("other id") << 58 << "Button id 58 does not match page id 57.";
+}
+
+void TestMainPages::creationFailures()
+{
+    QFETCH(int, id);
+    QFETCH(QString, warning);
+    TMainPages pages(&m_session);
+    pages.setUserState(userState(true));
+    pages.rebuildForUser(1, true);
+    TAdminPage *shown = pages.currentPage();
+    QVERIFY(!pages.showPage(id));
+    QCOMPARE(m_warnings, QStringList({warning}));
+    QCOMPARE(pages.currentPage(), shown);
+    QCOMPARE(pages.pageStack()->count(), 1);
+}
+
+void TestMainPages::nonExpandableHeight_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("minimum");
+    QTest::newRow("tall") << 1000 << 600;
+    QTest::newRow("short") << 800 << 540;
+}
+
+void TestMainPages::nonExpandableHeight()
+{
+    QFETCH(int, height);
+    QFETCH(int, minimum);
+    TMainPages pages(&m_session);
+    pages.resize(1200, height);
+    QVERIFY(pages.showPage(59));
+    QCOMPARE(pages.currentPage()->minimumHeight(), minimum);
+}
+
+void TestMainPages::helpGoesToCurrentPage()
+{
+    TMainPages pages(&m_session);
+    QVERIFY(pages.showPage(28));
+    QVERIFY(g_help.isEmpty());
+    QVERIFY(pages.showPage(61));
+    QVERIFY(pages.showPage(28));
+    QCOMPARE(g_help, QStringList({"/page/61.html"}));
+}
+
+QTEST_MAIN(TestMainPages)
+#include "tst_mainpages.moc"
