@@ -135,11 +135,11 @@ void fretboard(int s, const QString &name)
     const int dots[] = {3, 5, 7, 9, 15, 17, 19};
     for (int f : dots) {
         const qreal cx = (edge(f - 1) + edge(f)) / 2;
-        p.drawEllipse(QPointF(cx, H / 2.0), 13, 13);
+        p.drawEllipse(QPointF(cx, 30 + 59 * 3.0), 13, 13);
     }
     const qreal c12 = (edge(11) + edge(12)) / 2;
-    p.drawEllipse(QPointF(c12, 30 + 59 * 1.5 + 29.5 - 29.5), 13, 13);
-    p.drawEllipse(QPointF(c12, 30 + 59 * 4.5), 13, 13);
+    p.drawEllipse(QPointF(c12, 30 + 59 * 2.0), 13, 13);
+    p.drawEllipse(QPointF(c12, 30 + 59 * 4.0), 13, 13);
     // frets
     for (int i = 1; i <= 20; ++i) {
         const qreal x = edge(i) - 3;
