@@ -5,6 +5,10 @@
 #include "app/base/forms.h"
 #include "app/mainpages.h"
 
+#include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTimer>
+
 TFormDispatch::TFormDispatch(TAppSession *session, QWidget *window, TMainPages *pages, QObject *parent)
     : QObject(parent), m_session(session), m_window(window), m_pages(pages)
 {
@@ -39,7 +43,11 @@ void TFormDispatch::adminFormShow(int formId, qulonglong showPage, int currentNu
             return;
         if (formId == 77 && (currentNum <= 0 || qint64(showPage) <= 0))
             return;
-        if (m_hooks.handleOwnId)
+        if (formId == 77)
+            practiseStart(currentNum, int(quint32(showPage & 0xffffffffu)));
+        else if (formId == 48 && currentNum > 0)
+            singleDrillStart(currentNum);
+        else if (m_hooks.handleOwnId)
             m_hooks.handleOwnId(formId, showPage, currentNum);
         return;
     }
@@ -111,4 +119,114 @@ void TFormDispatch::adminFormFinished()
         if (m_hooks.closeWindow)
             m_hooks.closeWindow();
     }
+}
+
+TActivityRunnerContext TFormDispatch::runnerContext() const
+{
+    TActivityRunnerContext context;
+    context.session = m_session;
+    context.window = m_window;
+    context.pageStack = m_pages ? m_pages->pageStack() : nullptr;
+    return context;
+}
+
+namespace {
+template <class Runner>
+class TMissingRunner : public Runner
+{
+public:
+    TTaskResult taskResult() const override { return m_result; }
+    TTaskResult m_result;
+    bool fail()
+    {
+        m_result.set(QCoreApplication::translate("TKorvunMain", "This activity is not available in this program."),
+                     TTaskResult::etGeneralError);
+        return false;
+    }
+};
+
+class TMissingPractiseRunner : public TMissingRunner<IPractiseRunner>
+{
+public:
+    bool createLevelChoose(int, int) override { return fail(); }
+    int topicNum() const override { return 0; }
+};
+
+class TMissingDrillRunner : public TMissingRunner<ISingleDrillRunner>
+{
+public:
+    bool startQuestion(int) override { return fail(); }
+};
+}
+
+void TFormDispatch::practiseStart(int topicNum, int syllabusNum)
+{
+    if (topicNum <= 0 || syllabusNum <= 0)
+        return;
+    if (m_pages && !m_pages->canLeavePage())
+        return;
+    practiseFinished();
+    m_practiseRunner = m_practiseFactory ? m_practiseFactory(runnerContext()) : nullptr;
+    if (!m_practiseRunner)
+        m_practiseRunner.reset(new TMissingPractiseRunner);
+    QPointer<TMainPages> pages = m_pages;
+    m_practiseRunner->showActivityToolBar = [pages] { if (pages) pages->showActivityToolBar(); };
+    m_practiseRunner->taskFinished = [this] { QTimer::singleShot(0, this, &TFormDispatch::practiseFinished); };
+    setNavigation(false);
+    if (m_pages)
+        m_pages->showNormalToolBarEnable(false);
+    if (!m_practiseRunner->createLevelChoose(syllabusNum, topicNum)) {
+        showErrorBox(m_window, QString(), tr("Start practice"), m_practiseRunner->taskResult());
+        practiseFinished();
+    }
+}
+
+void TFormDispatch::practiseFinished()
+{
+    setNavigation(true);
+    if (m_practiseRunner) {
+        const int key = m_practiseRunner->topicNum();
+        m_practiseRunner.reset();
+        if (key > 0 && m_hooks.activityEnded)
+            m_hooks.activityEnded(1, key);
+    }
+}
+
+void TFormDispatch::singleDrillStart(int questionNum)
+{
+    if (!m_drillRunner) {
+        m_drillRunner = m_drillFactory ? m_drillFactory(runnerContext()) : nullptr;
+        if (!m_drillRunner)
+            m_drillRunner.reset(new TMissingDrillRunner);
+        QPointer<TMainPages> pages = m_pages;
+        m_drillRunner->showActivityToolBar = [pages] { if (pages) pages->showActivityToolBar(); };
+        m_drillRunner->taskFinished = [this] { QTimer::singleShot(0, this, &TFormDispatch::singleDrillFinished); };
+    }
+    setNavigation(false);
+    if (m_pages)
+        m_pages->showNormalToolBarEnable(false);
+    if (m_drillRunner->startQuestion(questionNum)) {
+        if (!m_formStack.isEmpty())
+            m_formStack.last()->hide();
+        return;
+    }
+    // A failed start is reported and ends the drill, so the last form or
+    // the navigation comes back.
+    showErrorBox(m_window, QString(), tr("Start drill"), m_drillRunner->taskResult());
+    singleDrillFinished();
+}
+
+void TFormDispatch::singleDrillFinished()
+{
+    if (!m_formStack.isEmpty()) {
+        TAdminForm *form = m_formStack.last();
+        form->show();
+        form->raise();
+        form->activateWindow();
+        if (m_pages)
+            m_pages->showNormalToolBar();
+    } else {
+        setNavigation(true);
+    }
+    m_drillRunner.reset();
 }

@@ -8,6 +8,9 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+
+#include "runners/activityrunners.h"
 
 class QWidget;
 class TAdminForm;
@@ -27,11 +30,16 @@ public:
         std::function<void()> showCopyright;
         // Ids the window itself handles (activities, log out, own details).
         std::function<void(int formId, qulonglong showPage, int currentNum)> handleOwnId;
+        std::function<void(int type, int key)> activityEnded;
     };
 
     TFormDispatch(TAppSession *session, QWidget *window, TMainPages *pages, QObject *parent = nullptr);
 
     void setHooks(const TWindowHooks &hooks) { m_hooks = hooks; }
+    void setPractiseRunnerFactory(TPractiseRunnerFactory factory) { m_practiseFactory = std::move(factory); }
+    void setSingleDrillRunnerFactory(TSingleDrillRunnerFactory factory) { m_drillFactory = std::move(factory); }
+    IPractiseRunner *practiseRunner() const { return m_practiseRunner.get(); }
+    ISingleDrillRunner *singleDrillRunner() const { return m_drillRunner.get(); }
     const QVector<TAdminForm *> &formStack() const { return m_formStack; }
     TAdminForm *topForm() const { return m_formStack.isEmpty() ? nullptr : m_formStack.last(); }
 
@@ -39,6 +47,10 @@ public slots:
     void adminFormShow(int formId, qulonglong showPage, int currentNum);
     void adminFormShowForm(TAdminForm *form, bool needsConnect);
     void adminFormFinished();
+    void practiseStart(int topicNum, int syllabusNum);
+    void practiseFinished();
+    void singleDrillStart(int questionNum);
+    void singleDrillFinished();
 
 private:
     void showForm(TAdminForm *form, bool owned, bool needsConnect);
@@ -50,4 +62,9 @@ private:
     QPointer<TMainPages> m_pages;
     QVector<TAdminForm *> m_formStack;
     TWindowHooks m_hooks;
+    TActivityRunnerContext runnerContext() const;
+    TPractiseRunnerFactory m_practiseFactory;
+    TSingleDrillRunnerFactory m_drillFactory;
+    std::unique_ptr<IPractiseRunner> m_practiseRunner;
+    std::unique_ptr<ISingleDrillRunner> m_drillRunner;
 };

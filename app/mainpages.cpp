@@ -41,6 +41,9 @@ TMainPages::TMainPages(TAppSession *session, QWidget *parent, int appNum)
     m_toolBar->setObjectName(QStringLiteral("mainPagesToolBar"));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolBarStack->addWidget(m_toolBar);
+    m_activityBar = new QWidget(m_toolBarStack);
+    m_activityBar->setObjectName(QStringLiteral("activityToolBar"));
+    m_toolBarStack->addWidget(m_activityBar);
     areaLayout->addWidget(m_toolBarStack);
     auto *stretch = new QWidget(m_toolBarArea);
     stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -336,6 +339,17 @@ void TMainPages::showNormalToolBarEnable(bool enabled)
 {
     showNormalToolBar();
     m_toolBar->setEnabled(enabled);
+}
+
+void TMainPages::showActivityToolBar()
+{
+    m_toolBarStack->setCurrentWidget(m_activityBar);
+    m_activityBar->setEnabled(true);
+}
+
+bool TMainPages::activityToolBarShown() const
+{
+    return m_toolBarStack->currentWidget() == m_activityBar;
 }
 
 void TMainPages::rebuildForUser(int startKind, bool)

@@ -53,6 +53,9 @@ public:
     QString currentPageCopyright() const;
 
     QStackedWidget *pageStack() const { return m_pageStack; }
+    // The bar shown while an activity runs (its controls join with the runners).
+    QWidget *activityToolBar() const { return m_activityBar; }
+    bool activityToolBarShown() const;
     QToolBar *normalToolBar() const { return m_toolBar; }
     TMainPageSettingsMenu *settingsMenu() const { return m_settingsMenu; }
     TAdminPage *currentPage() const { return m_currentPage; }
@@ -71,6 +74,7 @@ private slots:
 public slots:
     void showNormalToolBar();
     void showNormalToolBarEnable(bool enabled);
+    void showActivityToolBar();
 
 private:
     bool doubleResolution() const;
@@ -91,6 +95,7 @@ private:
     QStackedWidget *m_toolBarStack = nullptr;
     QWidget *m_toolBarArea = nullptr;
     QLabel *m_logo = nullptr;
+    QWidget *m_activityBar = nullptr;
     TMainPageSettingsMenu *m_settingsMenu = nullptr;
     TUserState m_user;
     int m_appNum;

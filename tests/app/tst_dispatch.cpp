@@ -49,6 +49,9 @@ private slots:
     void stackedForms();
     void logInAgain_data();
     void logInAgain();
+    void failedPractiseStart();
+    void practiseRunsUntilFinished();
+    void failedSingleDrillStart();
     void accessRule_data();
     void accessRule();
 
@@ -110,9 +113,8 @@ void TestDispatch::ownIdsWithoutRecordDoNothing()
     m_dispatch->adminFormShow(77, 5, 0);
     m_dispatch->adminFormShow(73, 4, 0);
     QVERIFY(m_own.isEmpty());
-    m_dispatch->adminFormShow(77, 5, 12);
     m_dispatch->adminFormShow(73, 4, 2);
-    QCOMPARE(m_own, QList<int>({77, 73}));
+    QCOMPARE(m_own, QList<int>({73}));
     QVERIFY(m_boxes.isEmpty());
     QVERIFY(m_dispatch->formStack().isEmpty());
 }
@@ -204,6 +206,89 @@ void TestDispatch::accessRule()
                                        "check with your administrator"}));
         QVERIFY(m_pages->pageStack()->isEnabled());
     }
+}
+
+namespace {
+class TFakePractise : public IPractiseRunner
+{
+public:
+    explicit TFakePractise(bool ok) : m_ok(ok) {}
+    TTaskResult taskResult() const override { return m_result; }
+    bool createLevelChoose(int syllabusNum, int topicNum) override
+    {
+        m_topic = topicNum;
+        m_syllabus = syllabusNum;
+        if (!m_ok)
+            m_result.set(QStringLiteral("No levels"), TTaskResult::etGeneralError);
+        return m_ok;
+    }
+    int topicNum() const override { return m_topic; }
+    bool m_ok;
+    int m_topic = 0;
+    int m_syllabus = 0;
+    TTaskResult m_result;
+};
+}
+
+void TestDispatch::failedPractiseStart()
+{
+    QList<QPair<int, int>> ended;
+    TFormDispatch::TWindowHooks hooks;
+    hooks.activityEnded = [&ended](int type, int key) { ended << qMakePair(type, key); };
+    m_dispatch->setHooks(hooks);
+    m_dispatch->setPractiseRunnerFactory([](const TActivityRunnerContext &) {
+        return std::unique_ptr<IPractiseRunner>(new TFakePractise(false));
+    });
+    m_dispatch->adminFormShow(77, 15, 9);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes.first().contains(QStringLiteral("Start practice")));
+    QVERIFY(!m_dispatch->practiseRunner());
+    QVERIFY(m_pages->pageStack()->isEnabled());
+    QCOMPARE(ended, (QList<QPair<int, int>>{qMakePair(1, 9)}));
+
+    // Without any runner the start fails the same way.
+    m_boxes.clear();
+    m_dispatch->setPractiseRunnerFactory(nullptr);
+    m_dispatch->adminFormShow(77, 15, 9);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_pages->pageStack()->isEnabled());
+}
+
+void TestDispatch::practiseRunsUntilFinished()
+{
+    TFakePractise *made = nullptr;
+    m_dispatch->setPractiseRunnerFactory([&made](const TActivityRunnerContext &context) {
+        Q_ASSERT(context.pageStack);
+        made = new TFakePractise(true);
+        return std::unique_ptr<IPractiseRunner>(made);
+    });
+    m_dispatch->adminFormShow(77, 15, 9);
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(made->m_syllabus, 15);
+    QCOMPARE(made->m_topic, 9);
+    QVERIFY(!m_pages->pageStack()->isEnabled());
+    made->showActivityToolBar();
+    QVERIFY(m_pages->activityToolBarShown());
+    made->taskFinished();
+    QTRY_VERIFY(!m_dispatch->practiseRunner());
+    QVERIFY(m_pages->pageStack()->isEnabled());
+    QVERIFY(!m_pages->activityToolBarShown());
+}
+
+void TestDispatch::failedSingleDrillStart()
+{
+    m_dispatch->adminFormShow(26, 0, 0);
+    TAdminForm *form = m_dispatch->topForm();
+    m_dispatch->adminFormShow(48, 0, 5);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(!m_dispatch->singleDrillRunner());
+    QVERIFY(form->isVisible());
+    QVERIFY(!m_pages->pageStack()->isEnabled());
+    form->close();
+    m_boxes.clear();
+    m_dispatch->adminFormShow(48, 0, 5);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_pages->pageStack()->isEnabled());
 }
 
 QTEST_MAIN(TestDispatch)

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the main window needs of the activity runners. The runners install
+// their factories here when they join; until then no factory is set and a
+// start fails through its task result.
+
+#include <functional>
+#include <memory>
+
+#include "drills/base/taskresult.h"
+
+class QStackedWidget;
+class QWidget;
+class TAppSession;
+
+class IActivityRunner
+{
+public:
+    virtual ~IActivityRunner() = default;
+    // Set by the window: the runner calls them as its signals.
+    std::function<void()> showActivityToolBar;
+    std::function<void()> taskFinished;
+    virtual TTaskResult taskResult() const = 0;
+};
+
+class IPractiseRunner : public IActivityRunner
+{
+public:
+    virtual bool createLevelChoose(int syllabusNum, int topicNum) = 0;
+    virtual int topicNum() const = 0;
+};
+
+class ISingleDrillRunner : public IActivityRunner
+{
+public:
+    virtual bool startQuestion(int questionNum) = 0;
+};
+
+struct TActivityRunnerContext {
+    TAppSession *session = nullptr;
+    QWidget *window = nullptr;
+    QStackedWidget *pageStack = nullptr;
+    QWidget *activityToolBar = nullptr;
+};
+
+using TPractiseRunnerFactory = std::function<std::unique_ptr<IPractiseRunner>(const TActivityRunnerContext &)>;
+using TSingleDrillRunnerFactory = std::function<std::unique_ptr<ISingleDrillRunner>(const TActivityRunnerContext &)>;
