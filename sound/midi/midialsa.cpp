@@ -1,4 +1,5 @@
 #include "sound/midi/midialsa.h"
+#include "sound/midi/midifluidsynth.h"
 
 #include "platform/midialsa.h"
 #include "sound/midi/midimessages.h"
@@ -129,13 +130,22 @@ void TMidiSystemAlsa::enumerateInputs()
 
 void TMidiSystemAlsa::enumerateOutputs()
 {
+    if (m_synth)
+        m_outputs.removeOne(m_synth);
     deleteOutputs();
+    if (!m_synth && TMidiOutputFluidsynth::defaultSoundFontsExist())
+        m_synth = new TMidiOutputFluidsynth(tr("Built-in synthesizer"));
+    if (m_synth)
+        m_outputs.append(m_synth);
     const QList<TAlsaMidiPort> ports = alsaMidiPorts(true);
     for (const TAlsaMidiPort &p : ports)
         m_outputs.append(new TMidiOutputAlsa(p.name, p.client, p.port));
+    // An open synthesizer follows a change of the wave output.
+    if (m_synth)
+        m_synth->startAudioDriver(false);
 }
 
-bool TMidiSystemAlsa::loadSoundFonts(TTaskResult &)
+bool TMidiSystemAlsa::loadSoundFonts(TTaskResult &result)
 {
-    return true;
+    return m_synth ? m_synth->loadSoundFonts(result) : true;
 }

@@ -8,6 +8,7 @@
 
 class TAlsaMidiIn;
 class TAlsaMidiOut;
+class TMidiOutputFluidsynth;
 
 class TMidiOutputAlsa : public TMidiOutput
 {
@@ -60,4 +61,8 @@ public:
     void enumerateInputs() override;
     void enumerateOutputs() override;
     bool loadSoundFonts(TTaskResult &result) override;
+
+private:
+    // Listed first and kept across re-enumerations.
+    TMidiOutputFluidsynth *m_synth = nullptr;
 };

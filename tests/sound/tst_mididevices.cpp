@@ -1,4 +1,5 @@
 #include "sound/midi/midialsa.h"
+#include "sound/midi/midifluidsynth.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midimessages.h"
 #include "sound/midi/timers.h"
@@ -269,7 +270,10 @@ void TestMidiDevices::noSequencer()
     TMidiSystem *system = TMidiSystem::instance();
     QVERIFY(qobject_cast<TMidiSystemAlsa *>(system));
     QVERIFY(system->inputNames().isEmpty());
-    QVERIFY(system->outputNames().isEmpty());
+    // Only the built-in synthesizer remains, when its font is installed.
+    const QStringList synth = TMidiOutputFluidsynth::defaultSoundFontsExist()
+        ? QStringList{QStringLiteral("Built-in synthesizer")} : QStringList();
+    QCOMPARE(system->outputNames(), synth);
     TMidiOutputAlsa out(QStringLiteral("x:y"), 128, 0);
     QVERIFY(out.open().startsWith(QLatin1String("snd_seq_open returned ")));
     QVERIFY(!out.isOpen());
