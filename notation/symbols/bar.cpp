@@ -2,6 +2,7 @@
 
 #include "notation/canvas.h"
 #include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
 
 #include <QMap>
 
@@ -200,11 +201,75 @@ void TNotationBar::arrangeDivisions(int actual, bool wantEndDivision, bool wideW
         lineColumn->append(&barLine);
     divisions.sortColumns();
     for (int i = 0; i < divisions.count(); ++i) {
+        for (TNotationSymbol* member : divisions.division(i)->children)
+            member->x = 0;
         divisions.division(i)->x = 0;
         divisions.division(i)->calcBounds();
     }
     divisions.computeTickGaps();
     space(fixedWidth, minimumGap, wideWhenEmpty);
+    // Members stand at the x of their column.
+    for (int i = 0; i < divisions.count(); ++i) {
+        TNotationDivision* d = divisions.division(i);
+        for (TNotationSymbol* member : d->children)
+            member->x = d->x;
+    }
+}
+
+void TNotationBar::arrange(bool wantEndDivision, bool wideWhenEmpty, int fixedWidth, int minimumGap)
+{
+    clearDivisions();
+    int actual = length();
+    for (int i = 0; i < count(); ++i)
+        actual = std::max(actual, measure(i)->contentLength());
+    for (int i = 0; i < count(); ++i) {
+        TNotationMeasure* m = measure(i);
+        m->y = 0;
+        m->arrange(divisions, actual);
+        if (m->barLineColour() != QColor(Qt::black))
+            barLine.selected = true;
+    }
+    QVector<INotationBarLineStaff*>& staffs = barLineStaffs;
+    staffs.clear();
+    for (int i = 0; i < count(); ++i)
+        staffs << measure(i);
+    barLine.measures = staffs.isEmpty() ? nullptr : &staffs;
+    const bool thick = barLine.selected;
+    arrangeDivisions(actual, wantEndDivision, wideWhenEmpty, fixedWidth, minimumGap);
+    barLine.selected = thick;
+    updateMeasureExtents();
+}
+
+void TNotationBar::updateMeasureExtents()
+{
+    const TNotationDivision* last = divisions.division(divisions.count() - 1);
+    const int end = last ? last->x + last->bounds.right : 0;
+    const TNotationDivision* firstEvent = divisions.firstEventColumn();
+    const int start = firstEvent ? eventsStartX : 0;
+    const TNotationDivision* line = divisions.find(nskBarLine, actualLength);
+    for (int i = 0; i < count(); ++i) {
+        TNotationMeasure* m = measure(i);
+        m->x = x;
+        m->contentEnd = end;
+        m->centre = line ? (start + line->x) / 2 : end / 2;
+        m->calcBounds();
+    }
+    calcBounds();
+}
+
+void TNotationBar::calcBounds(bool)
+{
+    bounds = TNotationRect();
+    for (int i = 0; i < count(); ++i) {
+        const TNotationMeasure* m = measure(i);
+        bounds.unite(rectTranslated(m->bounds, 0, m->y));
+    }
+    bounds.unite(barLine.bounds.isValid() ? rectTranslated(barLine.bounds, barLine.x, barLine.y) : bounds);
+}
+
+TNotationMeasure* TNotationBar::measure(int i) const
+{
+    return i >= 0 && i < count() ? static_cast<TNotationMeasure*>(children.at(i)) : nullptr;
 }
 
 void TNotationBar::space(int fixedWidth, int minimumGap, bool wideWhenEmpty)
@@ -307,13 +372,16 @@ void TNotationBar::paint(TCanvas* canvas, int dx, int dy)
     if (backgroundColour.alpha() > 0 && bounds.isValid())
         canvas->fillRect(dx + x + bounds.left, dy + y + bounds.top, bounds.right - bounds.left,
                          bounds.bottom - bounds.top, backgroundColour);
-    for (int i = 0; i < divisions.count(); ++i) {
-        TNotationDivision* d = divisions.division(i);
-        if (d->kind == nskEvent) {
-            for (int k = 0; k < d->count(); ++k)
-                d->at(k)->paint(canvas, dx + x + d->x, dy + y + d->y);
+    if (count() == 0) {
+        // A bar without measures paints its columns directly.
+        for (int i = 0; i < divisions.count(); ++i) {
+            TNotationDivision* d = divisions.division(i);
+            if (d->kind == nskEvent)
+                for (int k = 0; k < d->count(); ++k)
+                    d->at(k)->paint(canvas, dx + x, dy + y);
         }
     }
-    if (const TNotationDivision* line = divisions.find(nskBarLine, actualLength))
-        barLine.paint(canvas, dx + x + line->x, dy + y);
+    for (int i = 0; i < count(); ++i)
+        measure(i)->paint(canvas, dx + x - measure(i)->x, dy + y);
+    barLine.paint(canvas, dx + x, dy + y);
 }

@@ -5,6 +5,7 @@
 #include "notation/symbols/eventdivision.h"
 
 class TNotationEventDivisionList;
+class TNotationMeasure;
 
 class TNotationBarChord : public TNotationSymbol {
 public:
@@ -53,6 +54,11 @@ public:
     // Rebuilds chords, end and bar-line columns around the gathered event columns and spaces them.
     void arrangeDivisions(int actual, bool wantEndDivision, bool wideWhenEmpty, int fixedWidth, int minimumGap);
     void clearDivisions();
+    // Lays out the bar with its measures (children, one per part, not owned).
+    void arrange(bool wantEndDivision, bool wideWhenEmpty, int fixedWidth, int minimumGap);
+    void updateMeasureExtents();
+    void calcBounds(bool recursive = false) override;
+    TNotationMeasure* measure(int i) const;
     void setBarLineExtent(int top, int bottom);
     int shortestDuration() const;
     void paint(TCanvas* canvas, int dx, int dy) override;
@@ -70,6 +76,10 @@ public:
     bool timeSigCopied = true;
     int timeSignature = 8;
     int actualLength = 0;
+
+private:
+    QVector<INotationBarLineStaff*> barLineStaffs;
+public:
 
 private:
     int effectiveTimeSig() const { return timeSignature == 35 ? 8 : timeSignature; }

@@ -1,0 +1,290 @@
+#include "notation/symbols/measure.h"
+
+#include "notation/canvas.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
+#include "theory/timesig.h"
+
+#include <algorithm>
+
+namespace {
+
+QList<int> parseGroups(const QString& text)
+{
+    QList<int> out;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (!ok || n <= 0)
+            return {};
+        out << n;
+    }
+    return out;
+}
+
+} // namespace
+
+TNotationMeasure::TNotationMeasure() = default;
+
+TNotationMeasure::~TNotationMeasure()
+{
+    // Children are references into members; drop them before the members go.
+    children.clear();
+}
+
+TNotationVoice* TNotationMeasure::voiceAt(int index) const
+{
+    return index >= 0 && index < voices.count() ? static_cast<TNotationVoice*>(voices.at(index)) : nullptr;
+}
+
+TNotationVoice* TNotationMeasure::voice(int index)
+{
+    if (index < 0)
+        return nullptr;
+    while (voices.count() <= index)
+        addVoice(stemDirections.dirs[voices.count() % 4]);
+    return voiceAt(index);
+}
+
+TNotationVoice* TNotationMeasure::addVoice(int direction)
+{
+    const int k = voices.count();
+    auto* v = new TNotationVoice;
+    v->stemDirection = direction;
+    if (!eventColours.isEmpty())
+        v->eventColour = eventColours.at(k % eventColours.size());
+    voices.append(v);
+    return v;
+}
+
+bool TNotationMeasure::hasEvents(int index) const
+{
+    if (index < 0) {
+        for (int i = 0; i < voiceCount(); ++i)
+            if (voiceAt(i)->count() > 0)
+                return true;
+        return false;
+    }
+    const TNotationVoice* v = voiceAt(index);
+    return v && v->count() > 0;
+}
+
+int TNotationMeasure::contentLength() const
+{
+    int best = 0;
+    for (int i = 0; i < voiceCount(); ++i)
+        best = std::max(best, voiceAt(i)->length());
+    return best;
+}
+
+int TNotationMeasure::shortestDuration() const
+{
+    int best = 0;
+    for (int i = 0; i < voiceCount(); ++i) {
+        const int d = voiceAt(i)->shortestTicks();
+        if (d > 0 && (best == 0 || d < best))
+            best = d;
+    }
+    return best;
+}
+
+bool TNotationMeasure::mergeSharedRests()
+{
+    if (voiceCount() < 2)
+        return false;
+    bool changed = false;
+    const TNotationVoice* first = voiceAt(0);
+    for (int i = 0; i < first->count(); ++i) {
+        TNotationEvent* r = first->event(i);
+        if (!r->rest)
+            continue;
+        bool shared = true;
+        for (int v = 1; v < voiceCount() && shared; ++v) {
+            const TNotationEvent* o = voiceAt(v)->event(i);
+            shared = o && (o->rest || o->noteCount() == 0) && o->duration == r->duration && o->dotCount == r->dotCount;
+        }
+        if (!shared)
+            continue;
+        r->stemDirection = 0;
+        r->restTakesRequested = false;
+        for (int v = 1; v < voiceCount(); ++v)
+            voiceAt(v)->event(i)->rest = false;
+        changed = true;
+    }
+    return changed;
+}
+
+int TNotationMeasure::barLength() const
+{
+    if (irregularLength > 0)
+        return irregularLength;
+    const int unit = timeSigBeatType(effectiveTimeSig());
+    return unit > 0 ? timeSigBeatCount(effectiveTimeSig()) * (NOTATION_WHOLE_TICKS / unit) : 0;
+}
+
+QString TNotationMeasure::beamGroupingText() const
+{
+    if (!beamGrouping.isEmpty() && beamGrouping != QLatin1String("S"))
+        return beamGrouping;
+    return timeSigData().timeSigItem(effectiveTimeSig()).defaultBeaming();
+}
+
+QString TNotationMeasure::beatGroupingText() const
+{
+    if (!beatGrouping.isEmpty() && beatGrouping != QLatin1String("S"))
+        return beatGrouping;
+    return timeSigData().timeSigItem(effectiveTimeSig()).defaultGrouping();
+}
+
+void TNotationMeasure::setStemDirection(int index, int direction)
+{
+    if (index < 0 || index > 3)
+        return;
+    stemDirections.dirs[index] = direction;
+    if (TNotationVoice* v = voiceAt(index))
+        v->stemDirection = direction;
+}
+
+void TNotationMeasure::setEventColour(int index, const QColor& c)
+{
+    if (index < 0)
+        return;
+    while (eventColours.size() <= index)
+        eventColours << QColor(Qt::black);
+    eventColours[index] = c;
+    if (TNotationVoice* v = voiceAt(index))
+        v->eventColour = c;
+}
+
+void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto)
+{
+    const int t = effectiveTimeSig();
+    fixedTop = fixedBottom = 0;
+    applyMargins = false;
+    endOfBar = false;
+    const int unit = timeSigBeatType(t);
+    const int unitKind = unit == 2 ? 0 : (unit == 8 ? 2 : (unit == 16 ? 3 : 1));
+    const int unitTicks = unit > 0 ? NOTATION_WHOLE_TICKS / unit : 2400;
+    const QList<int> beats = parseGroups(beatGroupingText());
+    const QList<int> beams = parseGroups(beamGroupingText());
+    TNotationAccidentalState state;
+    resetAccidentalState(state, keyKind, keyCount);
+    children.clear();
+    eventDivisions.clear();
+    for (int i = 0; i < voiceCount(); ++i) {
+        TNotationVoice* v = voiceAt(i);
+        v->layoutVoice(eventDivisions, clefType, state, beats, beams, t, unitKind, unitTicks, isOneLine(), false,
+                       beamAuto, tupletAuto, false);
+        endOfBar = endOfBar || v->endsWithTies;
+    }
+    barRest = eventDivisions.count() == 0;
+    if (addPureBeats && unitTicks > 0)
+        for (int tick = 0; tick < barLength(); tick += unitTicks)
+            eventDivisions.columnAt(tick);
+    eventDivisions.layoutAll(isOneLine());
+}
+
+void TNotationMeasure::arrange(TNotationBarDivisionList& barDivisions, int length)
+{
+    Q_UNUSED(length);
+    contentEnd = 0;
+    children.clear();
+    auto place = [&](TNotationSymbol* s, int kind, int tick) {
+        s->x = 0;
+        s->y = 0;
+        append(s);
+        barDivisions.columnAt(kind, tick)->append(s);
+    };
+    if (drawClef && clefType != NotationClef::None) {
+        clef.clefType = clefType;
+        clef.octaveShift = clefShift;
+        clef.calcBounds();
+        place(&clef, nskClef, 0);
+    }
+    if (drawKeySig && keyCount > 0) {
+        keySig.clef = clefType;
+        keySig.setKey(keyCount, keyKind);
+        keySig.layoutKey();
+        place(&keySig, nskKeySig, 0);
+    }
+    if (drawTimeSig && timeSignature != 35) {
+        timeSig.timeSig = timeSignature;
+        timeSig.calcBounds();
+        place(&timeSig, nskTimeSig, 0);
+    }
+    for (int i = 0; i < eventDivisions.count(); ++i) {
+        TNotationEventDivision* d = eventDivisions.column(i);
+        append(d);
+        barDivisions.columnAt(nskEvent, d->offset)->append(d);
+    }
+    calcBounds();
+}
+
+void TNotationMeasure::calcBounds(bool)
+{
+    bounds = TNotationRect();
+    for (TNotationSymbol* s : children) {
+        // Children sit in bar columns: their x is relative to the column, so measure by the column's bounds.
+        if (s->bounds.isValid())
+            bounds.unite(rectTranslated(s->bounds, s->x, s->y));
+    }
+    bounds.left = std::min(bounds.left, 0);
+    bounds.right = std::max(bounds.right, contentEnd);
+    if (fixedTop != 0 || fixedBottom != 0) {
+        bounds.top = fixedTop;
+        bounds.bottom = fixedBottom;
+        return;
+    }
+    int above = minimumAbove, below = minimumBelow;
+    if (staffLines == 5) {
+        above = std::max(above, 20);
+        below = std::max(below, 20);
+    }
+    bounds.top = std::min(bounds.top, -above);
+    bounds.bottom = std::max(bounds.bottom, below + 1);
+    if (applyMargins) {
+        bounds.top -= marginTop;
+        bounds.bottom += marginBottom;
+        if (hasEditBoxes)
+            bounds.bottom += 20;
+    }
+}
+
+void TNotationMeasure::paint(TCanvas* canvas, int dx, int dy)
+{
+    const int ox = dx + x, oy = dy + y;
+    if (backgroundColour.alpha() > 0 && bounds.isValid())
+        canvas->fillRect(ox + bounds.left, oy + bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                         backgroundColour);
+    if (contentEnd > 0) {
+        if (staffLines == 1) {
+            canvas->drawLine(ox - 1, oy, ox + contentEnd - 1, oy, 1, colour);
+        } else if (staffLines == 5) {
+            for (int line = -20; line <= 20; line += 10)
+                canvas->drawLine(ox - 1, oy + line, ox + contentEnd - 1, oy + line, 1, colour);
+        }
+    }
+    // Children stand in the bar's columns, whose x the bar gives through divisionX.
+    for (TNotationSymbol* s : children) {
+        auto* column = dynamic_cast<TNotationEventDivision*>(s);
+        if (column) {
+            for (int k = 0; k < column->count(); ++k)
+                column->event(k)->paintLedgerLines(canvas, ox + column->x, oy + column->y);
+        }
+    }
+    for (int i = 0; i < voiceCount(); ++i)
+        voiceAt(i)->paintBeams(canvas, ox, oy);
+    for (TNotationSymbol* s : children)
+        s->paint(canvas, ox, oy);
+    if (barRest && centre > 0) {
+        const int top = staffLines == 1 ? 1 : -10;
+        const int bottom = staffLines == 1 ? 5 : -5;
+        canvas->fillRect(ox + centre - 5, oy + top, 11, bottom - top, marked ? markColour : colour);
+    }
+}
+
+void TNotationMeasure::appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const
+{
+    if (const TNotationVoice* v = voiceAt(voiceIndex))
+        v->appendPlayNotes(list);
+}

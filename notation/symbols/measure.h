@@ -1,0 +1,84 @@
+#pragma once
+// One bar of one part: clef, key and time signature, voices and their time columns.
+
+#include "notation/symbols/clef.h"
+#include "notation/symbols/eventdivision.h"
+#include "notation/symbols/keysig.h"
+
+class TMidiPlayNoteList;
+class TNotationBarDivisionList;
+class TNotationVoice;
+
+class TNotationMeasure : public TNotationSymbolRefList, public INotationBarLineStaff {
+public:
+    TNotationMeasure();
+    ~TNotationMeasure() override;
+
+    // Voices: voice (n) creates the missing voices up to n; voiceAt does not.
+    TNotationVoice* voice(int index);
+    TNotationVoice* voiceAt(int index) const;
+    int voiceCount() const { return voices.count(); }
+    TNotationVoice* addVoice(int direction);
+    void clearVoices() { voices.clear(); }
+    bool hasEvents(int index) const;
+    int contentLength() const;
+    int shortestDuration() const;
+    bool mergeSharedRests();
+
+    int barLength() const;
+    int effectiveTimeSig() const { return timeSignature == 35 ? 8 : timeSignature; }
+    QString beamGroupingText() const;
+    QString beatGroupingText() const;
+    bool isOneLine() const { return staffLines == 1; }
+    void setStemDirection(int index, int direction);
+    void setEventColour(int index, const QColor& c);
+
+    void layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto);
+    void arrange(TNotationBarDivisionList& barDivisions, int barLength);
+    void calcBounds(bool recursive = false) override;
+    void paint(TCanvas* canvas, int dx, int dy) override;
+
+    void appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
+
+    // What the bar line needs.
+    int partGroup() const override { return partGroupNumber; }
+    QColor barLineColour() const override { return barLineColourValue; }
+    int staffTop() const override { return y + (isOneLine() ? -10 : -20); }
+    int staffBottom() const override { return y + (isOneLine() ? 11 : 21); }
+
+    TNotationClef clef;
+    TNotationKeySig keySig;
+    TNotationTimeSig timeSig;
+    TNotationEventDivisionList eventDivisions;
+    TNotationSymbolList voices;
+    bool applyMargins = true;
+    int fixedTop = 0;
+    int fixedBottom = 0;
+    QColor barLineColourValue = QColor(Qt::black);
+    bool marked = false;
+    QColor markColour;
+    QString beamGrouping;
+    QString beatGrouping;
+    int clefType = NotationClef::Treble;
+    int clefShift = 0;
+    QList<QColor> eventColours;
+    int irregularLength = 0;
+    int keyCount = 0;
+    int keyKind = 2;
+    int marginBottom = 0;
+    int marginTop = 0;
+    int minimumAbove = 0;
+    int minimumBelow = 0;
+    int partGroupNumber = 0;
+    int staffLines = 5;
+    int contentEnd = 0;
+    int timeSignature = 8;
+    TNotationStemDirections stemDirections;
+    bool barRest = false;
+    int centre = 0;
+    bool drawClef = false;
+    bool drawKeySig = false;
+    bool drawTimeSig = false;
+    bool hasEditBoxes = false;
+    bool endOfBar = false;
+};

@@ -1,0 +1,213 @@
+#include "notation/canvasqt.h"
+#include "notation/musicfont.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/voice.h"
+#include "recordingcanvas.h"
+#include "timesigfixture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+void fillVoice(TNotationVoice* v, const QList<QPair<int, int>>& notes, int value)
+{
+    for (const auto& n : notes) {
+        TNotationEvent* e = v->appendEvent(value);
+        e->addNote(n.first, n.second, false);
+    }
+    v->assignTicks();
+}
+
+int staffLineCount(const TRecordingCanvas& c, int width)
+{
+    int n = 0;
+    for (const TCanvasCall& call : c.ofKind(QStringLiteral("line")))
+        if (call.args[1] == call.args[3] && call.args[2] - call.args[0] == width)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+class TestMeasures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        initialiseMusicFont();
+        addTestTimeSigs();
+    }
+    void voiceCreation();
+    void staffLines_data();
+    void staffLines();
+    void extents();
+    void barRest();
+    void barWithMeasures();
+    void thickBarLine();
+    void rendersToImage();
+};
+
+void TestMeasures::voiceCreation()
+{
+    TNotationMeasure m;
+    m.stemDirections.dirs[0] = nsdUp;
+    m.stemDirections.dirs[1] = nsdDown;
+    QCOMPARE(m.voiceAt(0), nullptr);
+    QVERIFY(m.voice(5));
+    QCOMPARE(m.voiceCount(), 6);
+    QCOMPARE(m.voiceAt(4)->stemDirection, int(nsdUp));
+    QCOMPARE(m.voiceAt(5)->stemDirection, int(nsdDown));
+    QCOMPARE(m.voiceAt(6), nullptr);
+    QCOMPARE(m.voiceAt(-1), nullptr);
+    QCOMPARE(m.voice(-1), nullptr);
+    QCOMPARE(m.voiceCount(), 6);
+}
+
+void TestMeasures::staffLines_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("drawn");
+    QTest::newRow("five") << 5 << 5;
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("three draws none") << 3 << 0;
+}
+
+void TestMeasures::staffLines()
+{
+    QFETCH(int, lines);
+    TNotationMeasure m;
+    m.staffLines = lines;
+    m.contentEnd = 100;
+    TRecordingCanvas canvas;
+    m.paint(&canvas, 0, 0);
+    QTEST(staffLineCount(canvas, 100), "drawn");
+}
+
+void TestMeasures::extents()
+{
+    TNotationMeasure m;
+    m.y = 50;
+    QCOMPARE(m.staffTop(), 30);
+    QCOMPARE(m.staffBottom(), 71);
+    m.staffLines = 1;
+    QCOMPARE(m.staffTop(), 40);
+    QCOMPARE(m.staffBottom(), 61);
+
+    TNotationMeasure five;
+    five.calcBounds();
+    QVERIFY(five.bounds.top <= -20);
+    five.applyMargins = true;
+    five.marginTop = 15;
+    five.calcBounds();
+    QVERIFY(five.bounds.top <= -35);
+}
+
+void TestMeasures::barRest()
+{
+    TNotationMeasure m;
+    m.layoutEvents(false, true, true);
+    QVERIFY(m.barRest);
+    m.centre = 60;
+    TRecordingCanvas canvas;
+    m.paint(&canvas, 0, 0);
+    const auto fills = canvas.ofKind(QStringLiteral("fill"));
+    QCOMPARE(fills.size(), 1);
+    QCOMPARE(fills.first().args[0], 55);
+    QCOMPARE(fills.first().args[1], -10);
+}
+
+void TestMeasures::barWithMeasures()
+{
+    TNotationMeasure upper, lower;
+    fillVoice(upper.voice(0), {{22, 4}, {2, 5}, {12, 5}, {22, 5}}, 4);
+    fillVoice(lower.voice(0), {{2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}}, 8);
+    upper.layoutEvents(false, true, true);
+    lower.layoutEvents(false, true, true);
+    lower.y = 80;
+    TNotationBar bar;
+    bar.append(&upper);
+    bar.append(&lower);
+    upper.drawClef = lower.drawClef = true;
+    bar.arrange(false, false, 0, 0);
+    // Both parts share one column per tick.
+    TNotationDivision* q = bar.divisions.find(nskEvent, 2400);
+    QVERIFY(q);
+    QCOMPARE(q->count(), 2);
+    QVERIFY(bar.divisions.find(nskClef, 0));
+    QCOMPARE(upper.eventDivisions.column(1)->x, lower.eventDivisions.column(2)->x);
+    QVERIFY(lower.eventDivisions.column(1)->x < upper.eventDivisions.column(1)->x);
+    QVERIFY(upper.contentEnd > 0);
+    bar.children.clear();
+}
+
+void TestMeasures::thickBarLine()
+{
+    TNotationMeasure m;
+    m.barLineColourValue = Qt::red;
+    TNotationBar bar;
+    bar.append(&m);
+    bar.arrange(false, false, 0, 0);
+    QVERIFY(bar.barLine.selected);
+    bar.children.clear();
+}
+
+void TestMeasures::rendersToImage()
+{
+    TNotationMeasure m;
+    TNotationVoice* v = m.voice(0);
+    fillVoice(v, {{2, 5}, {7, 5}, {12, 5}, {17, 5}}, 8);
+    TNotationEvent* dotted = v->appendEvent(4, 1);
+    dotted->addNote(22, 5, false);
+    v->appendEvent(8, 0, true);
+    for (int i = 0; i < 3; ++i) {
+        TNotationEvent* t = v->appendEvent(8);
+        t->addNote(27 - i * 5, 5, false);
+        t->tupletBase = 8;
+        t->tupletLeft = 3;
+        t->tupletRight = 2;
+    }
+    v->normaliseTuplets();
+    m.drawClef = true;
+    m.drawTimeSig = true;
+    m.layoutEvents(false, true, true);
+    TNotationBar bar;
+    bar.append(&m);
+    bar.arrange(false, false, 0, 0);
+    bar.setBarLineExtent(-20, 20);
+    bar.arrange(false, false, 0, 0);
+    QImage image(bar.rightEdge + 40, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvasQt canvas(&p);
+        bar.paint(&canvas, 20, 60);
+    }
+    {
+        // Every note of the bar gets a stem line, beams join the runs.
+        TRecordingCanvas rec;
+        bar.paint(&rec, 0, 0);
+        int stems = 0, beams = 0;
+        for (const TCanvasCall& c : rec.ofKind(QStringLiteral("line"))) {
+            stems += c.args[0] == c.args[2] && c.args[4] == 1 ? 1 : 0;
+            beams += c.args[4] == 5 ? 1 : 0;
+        }
+        QVERIFY(stems >= 8);
+        QCOMPARE(beams, 5);
+    }
+    int dark = 0;
+    for (int yy = 0; yy < image.height(); ++yy)
+        for (int xx = 0; xx < image.width(); ++xx)
+            dark += qGray(image.pixel(xx, yy)) < 128 ? 1 : 0;
+    QVERIFY(dark > 500);
+    const QString out = qEnvironmentVariable("SELVANE_RENDER_PNG");
+    if (!out.isEmpty())
+        image.save(out);
+    bar.children.clear();
+}
+
+QTEST_MAIN(TestMeasures)
+#include "tst_measures.moc"
