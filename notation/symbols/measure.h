@@ -59,6 +59,9 @@ public:
     QColor markColour;
     QString beamGrouping;
     QString beatGrouping;
+    bool clefCopied = true;
+    bool keyCopied = true;
+    bool timeSigCopied = true;
     int clefType = NotationClef::Treble;
     int clefShift = 0;
     QList<QColor> eventColours;

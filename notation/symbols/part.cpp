@@ -1,0 +1,226 @@
+#include "notation/symbols/part.h"
+
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/voice.h"
+#include "sound/core/playnote.h"
+
+#include <algorithm>
+
+TNotationMeasure* TNotationPart::measureAt(int index) const
+{
+    return index >= 0 && index < count() ? static_cast<TNotationMeasure*>(children.at(index)) : nullptr;
+}
+
+void TNotationPart::applySettings(TNotationMeasure* m) const
+{
+    m->clefType = clefType;
+    m->clefShift = clefShift;
+    m->keyCount = keyCount;
+    m->keyKind = keyKind;
+    m->stemDirections = stemDirections;
+    m->eventColours = eventColours;
+    m->partGroupNumber = partGroup;
+    m->staffLines = staffLines;
+}
+
+TNotationMeasure* TNotationPart::measure(int index)
+{
+    if (index == count())
+        return insertMeasure(-1);
+    return measureAt(index);
+}
+
+TNotationMeasure* TNotationPart::insertMeasure(int index)
+{
+    auto* m = new TNotationMeasure;
+    applySettings(m);
+    if (index < 0 || index >= count())
+        append(m);
+    else
+        insert(index, m);
+    return m;
+}
+
+bool TNotationPart::removeMeasure(int index)
+{
+    if (!measureAt(index))
+        return false;
+    removeAt(index);
+    return true;
+}
+
+int TNotationPart::voiceCount() const
+{
+    int best = 0;
+    for (int i = 0; i < count(); ++i)
+        best = std::max(best, measureAt(i)->voiceCount());
+    return best;
+}
+
+void TNotationPart::setClef(int type)
+{
+    clefType = type;
+    switch (type) {
+    case NotationClef::None:
+        staffLines = 0;
+        break;
+    case NotationClef::Percussion:
+        staffLines = 1;
+        playChannel = 10;
+        break;
+    default:
+        staffLines = 5;
+        break;
+    }
+    if (type != NotationClef::Percussion && playChannel == 10)
+        playChannel = 1;
+}
+
+void TNotationPart::setKey(const TNotationKey& key, int index)
+{
+    int n = 0, kind = 2;
+    splitKey(key, n, kind);
+    keyCount = n;
+    keyKind = kind;
+    if (index < 0) {
+        for (int i = 0; i < count(); ++i) {
+            measureAt(i)->keyCount = n;
+            measureAt(i)->keyKind = kind;
+            measureAt(i)->keyCopied = i > 0;
+        }
+        return;
+    }
+    TNotationMeasure* m = measureAt(index);
+    if (!m)
+        return;
+    m->keyCount = n;
+    m->keyKind = kind;
+    const TNotationMeasure* before = measureAt(index - 1);
+    const bool same = before && before->keyCount == n && (n == 0 || before->keyKind == kind);
+    if (!same)
+        m->keyCopied = false;
+}
+
+void TNotationPart::setStemDirection(int slot, int direction)
+{
+    if (slot < 0 || slot > 3)
+        return;
+    stemDirections.dirs[slot] = direction;
+    for (int i = 0; i < count(); ++i)
+        measureAt(i)->setStemDirection(slot, direction);
+}
+
+void TNotationPart::setStaffLines(int lines, int index)
+{
+    if (index < 0) {
+        staffLines = lines;
+        for (int i = 0; i < count(); ++i)
+            measureAt(i)->staffLines = lines;
+    } else if (TNotationMeasure* m = measureAt(index)) {
+        m->staffLines = lines;
+    }
+}
+
+QColor TNotationPart::eventColour(int index) const
+{
+    if (eventColours.isEmpty() || index < 0)
+        return QColor(Qt::black);
+    return eventColours.at(index % eventColours.size());
+}
+
+void TNotationPart::setEventColour(int index, const QColor& c)
+{
+    if (index < 0)
+        return;
+    while (eventColours.size() <= index)
+        eventColours << QColor(Qt::black);
+    eventColours[index] = c;
+    for (int i = 0; i < count(); ++i)
+        measureAt(i)->setEventColour(index, c);
+}
+
+QString TNotationPart::displayName(int index) const
+{
+    return partName.isEmpty() ? QString::number(index + 1) : partName;
+}
+
+void TNotationPart::layoutMeasures(bool addPureBeats)
+{
+    for (int i = 0; i < count(); ++i)
+        measureAt(i)->layoutEvents(addPureBeats, beamAuto, tupletAuto);
+}
+
+void TNotationPart::calcBounds(bool)
+{
+    bounds = TNotationRect();
+    if (!partName.isEmpty() && partNameDraw) {
+        nameText.compute(-6, 0, partName, partNameFont);
+        bounds = nameText.bounds;
+    } else {
+        clearTextItem(nameText);
+    }
+}
+
+void TNotationPart::setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeSig, int voiceIndex, int direction,
+                                       bool clearFirst)
+{
+    if (clearFirst && voiceIndex == 0)
+        clear();
+    const bool oneMeasure = timeSig == 35;
+    const int barTicks = oneMeasure ? 0 : timeSigBarTicks(timeSig);
+    int bar = 0;
+    auto voiceOf = [&](int index, bool clearIt) {
+        TNotationMeasure* m = measure(index);
+        if (!m) {
+            while (count() <= index)
+                insertMeasure(-1);
+            m = measureAt(index);
+        }
+        if (!oneMeasure)
+            m->timeSignature = timeSig;
+        TNotationVoice* v = m->voice(voiceIndex);
+        if (clearIt)
+            v->clear();
+        v->stemDirection = direction;
+        return v;
+    };
+    TNotationVoice* v = voiceOf(0, !oneMeasure);
+    int tick = 0;
+    int tupletEnd = -1;
+    int i = 0;
+    while (i < notes.size()) {
+        if (notes.at(i).callBack) {
+            ++i;
+            continue;
+        }
+        if (!oneMeasure && barTicks > 0 && tick >= barTicks) {
+            v = voiceOf(++bar, true);
+            tick = 0;
+        }
+        int j = i;
+        while (j + 1 < notes.size() && notes.at(j).duration == 0 && !notes.at(j + 1).callBack)
+            ++j;
+        auto* e = new TNotationEvent;
+        e->duration = 0;
+        e->fromPlayNotes(notes, i, j, direction);
+        e->offset = tick;
+        v->append(e);
+        if (e->hasTuplet() && e->tupletPosition == ntpStart) {
+            tupletEnd = tick + durationTicks(e->tupletBase, 0, NOTATION_WHOLE_TICKS) * e->tupletRight;
+            tick += e->durationTicks(true);
+        } else if (e->hasTuplet() && e->tupletPosition == ntpEnd && tupletEnd >= 0) {
+            tick = std::max(tick + e->durationTicks(true), tupletEnd);
+            tupletEnd = -1;
+        } else {
+            tick += e->durationTicks(true);
+        }
+        i = j + 1;
+    }
+}
+
+void TNotationPart::getPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const
+{
+    for (int i = 0; i < count(); ++i)
+        measureAt(i)->appendPlayNotes(list, voiceIndex);
+}

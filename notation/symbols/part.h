@@ -1,0 +1,62 @@
+#pragma once
+// A part: one staff through the whole score, its settings, playback and measures.
+
+#include "notation/symbol.h"
+
+class TMidiPlayNoteList;
+class TNotationMeasure;
+
+class TNotationPart : public TNotationSymbolList {
+public:
+    TNotationMeasure* measure(int index);
+    TNotationMeasure* measureAt(int index) const;
+    TNotationMeasure* insertMeasure(int index);
+    bool removeMeasure(int index);
+    int voiceCount() const;
+
+    void setClef(int type);
+    void setKey(const TNotationKey& key, int index);
+    void setStemDirection(int slot, int direction);
+    void setStaffLines(int lines, int index);
+    QColor eventColour(int index) const;
+    void setEventColour(int index, const QColor& c);
+    bool isOneLine() const { return staffLines == 1; }
+    QString displayName(int index) const;
+
+    void layoutMeasures(bool addPureBeats);
+    void calcBounds(bool recursive = false) override;
+
+    // Fills one voice from play notes, splitting into bars of the time signature (35: one measure).
+    void setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeSig, int voiceIndex, int direction, bool clearFirst);
+    void getPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
+
+    TNotationTextItem nameText;
+    bool clefDraw = true;
+    bool editable = false;
+    bool hasBrace = false;
+    int instrumentNumber = 33;
+    int instrumentKeyRange = 35;
+    bool keySigDraw = true;
+    int playChannel = 1;
+    int playChannelVolume = -1;
+    int playInstrument = 1;
+    int partGroup = 0;
+    QString partName;
+    QColor partNameColour = QColor(Qt::black);
+    bool partNameDraw = true;
+    int partNameFont = ntsPartName;
+    bool playable = true;
+    QList<QColor> eventColours;
+    bool timeSigDraw = true;
+    bool beamAuto = true;
+    int clefShift = 0;
+    int clefType = NotationClef::Treble;
+    int keyCount = 0;
+    int keyKind = 2;
+    int staffLines = 5;
+    TNotationStemDirections stemDirections;
+    bool tupletAuto = true;
+
+private:
+    void applySettings(TNotationMeasure* m) const;
+};

@@ -1,0 +1,148 @@
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "sound/core/playnote.h"
+#include "timesigfixture.h"
+
+#include <QtTest>
+
+class TestParts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { addTestTimeSigs(); }
+    void clefSetsLinesAndChannel_data();
+    void clefSetsLinesAndChannel();
+    void newMeasureCarriesSettings();
+    void keyCopyFlag();
+    void displayName();
+    void playNotesWithoutTimeSignature();
+    void playNotesSplitIntoBars();
+    void tripletFromPlayNotes();
+};
+
+void TestParts::clefSetsLinesAndChannel_data()
+{
+    QTest::addColumn<int>("startChannel");
+    QTest::addColumn<QList<int>>("clefs");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("percussion") << 1 << QList<int>{NotationClef::Percussion} << 1 << 10;
+    QTest::newRow("percussion then bass") << 1 << QList<int>{NotationClef::Percussion, NotationClef::Bass} << 5 << 1;
+    QTest::newRow("channel 5 kept") << 5 << QList<int>{NotationClef::Bass, NotationClef::Treble} << 5 << 5;
+    QTest::newRow("no clef") << 1 << QList<int>{NotationClef::None} << 0 << 1;
+}
+
+void TestParts::clefSetsLinesAndChannel()
+{
+    QFETCH(int, startChannel);
+    QFETCH(QList<int>, clefs);
+    TNotationPart part;
+    part.playChannel = startChannel;
+    for (int c : clefs)
+        part.setClef(c);
+    QTEST(part.staffLines, "lines");
+    QTEST(part.playChannel, "channel");
+}
+
+void TestParts::newMeasureCarriesSettings()
+{
+    TNotationPart part;
+    part.setClef(NotationClef::Bass);
+    part.keyCount = 2;
+    part.keyKind = 0;
+    part.partGroup = 3;
+    part.setStemDirection(1, nsdDown);
+    part.setEventColour(1, Qt::red);
+    QCOMPARE(part.measure(1), nullptr);
+    TNotationMeasure* m = part.measure(0);
+    QVERIFY(m);
+    QCOMPARE(m->clefType, int(NotationClef::Bass));
+    QCOMPARE(m->keyCount, 2);
+    QCOMPARE(m->partGroupNumber, 3);
+    QCOMPARE(m->stemDirections.dirs[1], int(nsdDown));
+    QCOMPARE(m->voice(1)->eventColour, QColor(Qt::red));
+    QCOMPARE(part.count(), 1);
+    QCOMPARE(part.measure(5), nullptr);
+    QCOMPARE(part.measureAt(-1), nullptr);
+    QVERIFY(!part.removeMeasure(3));
+    QCOMPARE(part.count(), 1);
+}
+
+void TestParts::keyCopyFlag()
+{
+    TNotationPart part;
+    for (int i = 0; i < 4; ++i)
+        part.measure(i);
+    const TNotationKey twoSharps = makeKey(2, 0);
+    part.setKey(twoSharps, -1);
+    QVERIFY(!part.measureAt(0)->keyCopied);
+    QVERIFY(part.measureAt(3)->keyCopied);
+    part.setKey(twoSharps, 3);
+    QVERIFY(part.measureAt(3)->keyCopied);
+    part.setKey(makeKey(1, 1), 3);
+    QVERIFY(!part.measureAt(3)->keyCopied);
+    QCOMPARE(part.measureAt(3)->keyCount, 1);
+}
+
+void TestParts::displayName()
+{
+    TNotationPart part;
+    QCOMPARE(part.displayName(2), QStringLiteral("3"));
+    part.partName = QStringLiteral("Flute");
+    QCOMPARE(part.displayName(2), QStringLiteral("Flute"));
+}
+
+void TestParts::playNotesWithoutTimeSignature()
+{
+    TMidiPlayNoteList notes;
+    for (int i = 0; i < 6; ++i) {
+        TMidiPlayNote n;
+        n.set(2, 5, 4);
+        notes << n;
+    }
+    TNotationPart part;
+    part.setPlayNotesInTime(notes, 35, 0, nsdUp, true);
+    QCOMPARE(part.count(), 1);
+    QCOMPARE(part.measureAt(0)->voiceAt(0)->count(), 6);
+}
+
+void TestParts::playNotesSplitIntoBars()
+{
+    TMidiPlayNoteList notes;
+    for (int i = 0; i < 6; ++i) {
+        TMidiPlayNote n;
+        n.set(2 + 5 * (i % 3), 5, 4);
+        notes << n;
+    }
+    TNotationPart part;
+    part.setPlayNotesInTime(notes, TTimeSigClass::ts44, 0, nsdUp, true);
+    QCOMPARE(part.count(), 2);
+    QCOMPARE(part.measureAt(0)->voiceAt(0)->count(), 4);
+    QCOMPARE(part.measureAt(1)->voiceAt(0)->count(), 2);
+    TMidiPlayNoteList back;
+    part.getPlayNotes(back, 0);
+    QCOMPARE(back.size(), 6);
+}
+
+void TestParts::tripletFromPlayNotes()
+{
+    TMidiPlayNoteList notes;
+    const TDuration::NotationPosition pos[3] = {TDuration::npStart, TDuration::npMiddle, TDuration::npEnd};
+    for (int i = 0; i < 3; ++i) {
+        TMidiPlayNote n;
+        n.set(2, 5, 8, false, 0, 8, 3, 2, pos[i]);
+        notes << n;
+    }
+    TMidiPlayNote after;
+    after.set(7, 5, 4);
+    notes << after;
+    TNotationPart part;
+    part.setPlayNotesInTime(notes, TTimeSigClass::ts44, 0, nsdUp, true);
+    const TNotationVoice* v = part.measureAt(0)->voiceAt(0);
+    QCOMPARE(v->count(), 4);
+    QCOMPARE(v->event(3)->offset, 2400);
+}
+
+QTEST_GUILESS_MAIN(TestParts)
+#include "tst_parts.moc"
