@@ -67,3 +67,16 @@ bool TPasswordHash::verify(const QString &password, const QString &stored)
         diff |= static_cast<unsigned char>(key[i] ^ p.key[i]);
     return diff == 0;
 }
+
+QString TPasswordHash::hashWithPrefix(const QString &password, const QString &prefix)
+{
+    const QStringList parts = prefix.split(QLatin1Char('$'));
+    if (parts.size() != 3 || parts[0] != kScheme)
+        return QString();
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+    if (!ok || iterations < 1 || iterations > 10000000 || salt.isEmpty())
+        return QString();
+    return prefix + QLatin1Char('$') + QString::fromLatin1(derive(password, salt, iterations).toBase64());
+}

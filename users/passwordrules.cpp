@@ -1,32 +1,14 @@
 #include "users/passwordrules.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QStringList>
 
+#include "database/cloudpassword.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 
 namespace {
 QString tr(const char *text) { return QCoreApplication::translate("TUser", text); }
-
-// The stored text a password gives with the scheme, iterations and salt of
-// "pbkdf2-sha256$<iterations>$<salt>"; empty when the prefix is not of that form.
-QString hashWithPrefix(const QString &password, const QString &prefix)
-{
-    const QStringList parts = prefix.split(QLatin1Char('$'));
-    if (parts.size() != 3 || parts[0] != QLatin1String("pbkdf2-sha256"))
-        return QString();
-    bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
-    if (!ok || iterations < 1 || iterations > 10000000 || salt.isEmpty())
-        return QString();
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, 32);
-    return prefix + QLatin1Char('$') + QString::fromLatin1(key.toBase64());
-}
 
 QString saltOf(TTaskResult &result, QSqlDatabase db, const QString &sql, const QString &name,
                const QVariant &key, bool &ok)
@@ -103,7 +85,7 @@ bool checkUserNumberLogin(TTaskResult &result, QSqlDatabase db, int userNum, con
     if (!q.prepare(result, QStringLiteral("select * from USER_CHECK_NUMBER(:number, :password)")))
         return false;
     q.bindInt(QStringLiteral(":number"), userNum);
-    q.bindString(QStringLiteral(":password"), hashWithPrefix(password, prefix));
+    q.bindString(QStringLiteral(":password"), TPasswordHash::hashWithPrefix(password, prefix));
     if (!q.exec(result) || !q.next())
         return false;
     return q.valueBool(0);
@@ -121,7 +103,7 @@ int checkUserNameLogin(TTaskResult &result, QSqlDatabase db, const QString &logi
     if (!q.prepare(result, QStringLiteral("select * from USER_CHECK_NAME(:name, :password)")))
         return -2;
     q.bindString(QStringLiteral(":name"), loginName);
-    q.bindString(QStringLiteral(":password"), hashWithPrefix(password, prefix));
+    q.bindString(QStringLiteral(":password"), TPasswordHash::hashWithPrefix(password, prefix));
     if (!q.exec(result))
         return -2;
     if (!q.next()) {
