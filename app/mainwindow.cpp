@@ -93,10 +93,7 @@ void TKorvunMain::initialiseStartup()
 void TKorvunMain::initialiseMain()
 {
     m_session.reconnect();
-    // The student pages join here; until then the central page is empty.
-    m_pages = new QWidget(this);
-    m_pages->setObjectName(QStringLiteral("pages"));
-    setCentralWidget(m_pages);
+    initialisePages();
     if (layout())
         layout()->update();
     if (m_appNum == 0) {

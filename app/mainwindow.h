@@ -14,6 +14,8 @@
 
 class QLabel;
 class QScreen;
+class TFormDispatch;
+class TMainPages;
 
 class TKorvunMain : public QMainWindow, public IMessageRoutines
 {
@@ -72,6 +74,14 @@ private slots:
 
 private:
     void showFullSize();
+
+    // Pages container and dispatch of showAdmin requests (mainwindowpages.cpp).
+public:
+    TMainPages *mainPages() const;
+    TFormDispatch *dispatch() const { return m_dispatch; }
+private:
+    void initialisePages();
+    TFormDispatch *m_dispatch = nullptr;
 
     QLabel *m_statusLabel = nullptr;
     QWidget *m_pages = nullptr;
