@@ -57,3 +57,20 @@ TMediaSource *createPcmSource(QIODevice *device, QObject *parent, TTaskResult &r
     device->seek(start);
     return nullptr;
 }
+
+TPcmFormat detectPcmFormat(QIODevice *device)
+{
+    const QByteArray h = device->peek(40);
+    auto at = [&h](int offset, const QByteArray &bytes) { return h.mid(offset, bytes.size()) == bytes; };
+    if (at(0, "OggS") && at(28, QByteArray("\x01vorbis", 7)))
+        return pfOggVorbis;
+    if (at(0, "OggS") && at(28, "OpusHead"))
+        return pfOggOpus;
+    if (at(0, "RIFF") && at(8, "WAVE"))
+        return pfWave;
+    if (at(0, QByteArray("\xff\xfa", 2)) || at(0, QByteArray("\xff\xfb", 2)))
+        return pfMpegAudio;
+    if (at(4, "ftypM4A "))
+        return pfMpeg4Audio;
+    return pfOther;
+}

@@ -47,3 +47,7 @@ private:
 using TPcmSourceFactory = TMediaSource *(*)(QIODevice *device, QObject *parent, TTaskResult &result);
 void registerPcmSourceFactory(TPcmSourceFactory factory);
 TMediaSource *createPcmSource(QIODevice *device, QObject *parent, TTaskResult &result);
+
+// Format of PCM data from its first bytes; the device position is unchanged.
+enum TPcmFormat { pfWave = 0, pfOggVorbis = 1, pfOggOpus = 2, pfMpegAudio = 3, pfMpeg4Audio = 4, pfOther = 7 };
+TPcmFormat detectPcmFormat(QIODevice *device);

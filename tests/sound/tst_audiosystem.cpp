@@ -145,6 +145,8 @@ class TestAudioSystem : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { registerPcmSourceFactory(fakeRiff); }
+    void detectFormat_data();
+    void detectFormat();
     void sniffing_data();
     void sniffing();
     void emptyDataLeavesPlaybackAlone();
@@ -157,6 +159,34 @@ private slots:
     void progressEndsPlayback();
     void activationReleasesAndRestores();
 };
+
+void TestAudioSystem::detectFormat_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("format");
+    const QByteArray page = QByteArray("OggS") + QByteArray(24, '\0');
+    QTest::newRow("vorbis") << page + QByteArray("\x01vorbis", 7) << int(pfOggVorbis);
+    QTest::newRow("opus") << page + QByteArray("OpusHead") << int(pfOggOpus);
+    QTest::newRow("ogg, other codec") << page + QByteArray("\x7f" "FLAC") << int(pfOther);
+    QTest::newRow("wave") << QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) << int(pfWave);
+    QTest::newRow("riff, not wave") << QByteArray("RIFF\x10\0\0\0AVI ", 12) << int(pfOther);
+    QTest::newRow("mpeg frame FB") << QByteArray("\xff\xfb\x90\x00", 4) << int(pfMpegAudio);
+    QTest::newRow("mpeg frame FA") << QByteArray("\xff\xfa\x90\x00", 4) << int(pfMpegAudio);
+    QTest::newRow("mpeg-4 audio") << QByteArray("\0\0\0\x20" "ftypM4A \0\0", 14) << int(pfMpeg4Audio);
+    QTest::newRow("id3 tag first") << QByteArray("ID3\x03\0\0\0\0\0\0", 10) << int(pfOther);
+    QTest::newRow("flac") << QByteArray("fLaC\0\0\0\x22") << int(pfOther);
+    QTest::newRow("truncated ogg") << QByteArray("OggS") << int(pfOther);
+}
+
+void TestAudioSystem::detectFormat()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, format);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(int(detectPcmFormat(&buffer)), format);
+    QCOMPARE(buffer.pos(), qint64(0));
+}
 
 void TestAudioSystem::sniffing_data()
 {
