@@ -5,7 +5,7 @@
   sequence SEQ_<TABLE> and a selectable procedure ID_<TABLE> that returns the
   next value of that sequence in its first column:
 
-      CREATE SEQUENCE SEQ_C_EXAMPLE START WITH 1000000;
+      CREATE SEQUENCE SEQ_C_EXAMPLE START WITH 999999;  -- first NEXT VALUE is 1000000
       SET TERM ^ ;
       CREATE PROCEDURE ID_C_EXAMPLE RETURNS (ID INTEGER) AS
       BEGIN

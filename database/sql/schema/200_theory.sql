@@ -19,7 +19,7 @@ CREATE TABLE C_SCALE (
   CONSTRAINT PK_C_SCALE PRIMARY KEY (SCALE_NUM)
 );
 
-CREATE SEQUENCE SEQ_C_SCALE START WITH 1000000;
+CREATE SEQUENCE SEQ_C_SCALE START WITH 999999;
 
 /* A scale that is a mode of another: the source scale, the degree of the
    source on which the mode starts, and the semitones that bring that degree
