@@ -29,6 +29,8 @@ public:
                         if (line.toLower().startsWith("user-agent:"))
                             userAgents << line.mid(11).trimmed();
                     }
+                    // a later socket may reuse this address: its request must start afresh
+                    m_buffers.remove(socket);
                     socket->write(replies.value(path, "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n"));
                     socket->disconnectFromHost();
                 });
