@@ -5,6 +5,7 @@
 #include "app/base/utilities.h"
 #include "app/base/versions.h"
 #include "database/cloudconnections.h"
+#include "database/cloudpassword.h"
 #include "database/sqlquery.h"
 #include "database/upgrade.h"
 #include "drills/base/taskresult.h"
@@ -225,20 +226,44 @@ bool TDatabase::checkLogin(TTaskResult &result, const QSqlDatabase &connection, 
                            QString &lastName)
 {
     userNum = -2;
+    access = 0;
+    firstName.clear();
+    lastName.clear();
+    // The stored text's scheme, iterations and salt give the hash of the typed
+    // password; the comparison itself runs in the database.
+    TSqlQuery salt(connection);
+    if (!salt.prepare(result, QStringLiteral("select * from USER_PASSWORD_SALT(:name)")))
+        return false;
+    salt.bindString(QStringLiteral(":name"), name);
+    if (!salt.exec(result))
+        return false;
+    const QString prefix = salt.next() ? salt.valueString(0) : QString();
+
     TSqlQuery query(connection);
-    if (!query.prepare(result, QStringLiteral("select user_num, user_access, first_name, last_name from "
-                                              "USER_CHECK_NAME(:name, :password)")))
+    if (!query.prepare(result, QStringLiteral("select user_num from USER_CHECK_NAME(:name, :password)")))
         return false;
     query.bindString(QStringLiteral(":name"), name);
-    query.bindString(QStringLiteral(":password"), password);
+    query.bindString(QStringLiteral(":password"), TPasswordHash::hashWithPrefix(password, prefix));
     if (!query.exec(result))
         return false;
     if (!query.next())
         return result.setDatabaseError(tr("No results returned from USER_CHECK_NAME"));
     userNum = query.valueInt(0);
-    access = query.valueInt(1);
-    firstName = query.valueString(2);
-    lastName = query.valueString(3);
+    if (userNum <= 0)
+        return true;
+
+    TSqlQuery details(connection);
+    if (!details.prepare(result, QStringLiteral("select user_access, first_name, last_name from G_USER "
+                                                "where USER_NUM = :num")))
+        return false;
+    details.bindInt(QStringLiteral(":num"), userNum);
+    if (!details.exec(result))
+        return false;
+    if (details.next()) {
+        access = details.valueInt(0);
+        firstName = details.valueString(1);
+        lastName = details.valueString(2);
+    }
     return true;
 }
 

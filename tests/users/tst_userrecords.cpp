@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "database/dbconnections.h"
 #include "database/sqlquery.h"
 #include "drills/base/taskresult.h"
 #include "tests/support/firebirdfixture.h"
@@ -231,6 +232,17 @@ void TestUserRecords::passwordIsHashedAndCheckedInDatabase()
     QVERIFY(checkUserNumberLogin(r, db, u->USER_NUM, QStringLiteral("ABC")));
     QVERIFY(!checkUserNumberLogin(r, db, u->USER_NUM, QStringLiteral("abc")));
     QVERIFY(!checkUserNumberLogin(r, db, 424242, QStringLiteral("ABC")));
+
+    // the connection layer's check hashes with the stored salt too
+    int num = 0, access = -1;
+    QString first, last;
+    QVERIFY(TDatabase::checkLogin(r, db, QStringLiteral("ANNA"), QStringLiteral("ABC"), num, access, first, last));
+    QCOMPARE(num, u->USER_NUM);
+    QCOMPARE(access, 0);
+    QVERIFY(TDatabase::checkLogin(r, db, QStringLiteral("ANNA"), u->PASS_WORD, num, access, first, last));
+    QCOMPARE(num, 0);   // the stored text itself is no password
+    QVERIFY(TDatabase::checkLogin(r, db, QStringLiteral("NOBODY"), QStringLiteral("ABC"), num, access, first, last));
+    QVERIFY(num < 0);
 
     // a password not in hash form never matches, not even itself
     TSqlQuery q(db);
