@@ -42,6 +42,8 @@ struct TCloudServerConfig
     QString certificateFile;
     QString keyFile;
     QByteArray scrambleKey;         // empty: the connection layer's setting
+    // Files answered to GET "/content/<name>".
+    QMap<QString, QByteArray> contentFiles;
 };
 
 // The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"

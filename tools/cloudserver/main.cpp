@@ -1,49 +1,18 @@
 // Runs the stand-in cloud service on 127.0.0.1 over a copy of a school database.
 #include "tools/cloudserver/cloudserver.h"
 
-#include "drills/base/taskresult.h"
+#include "tools/cloudserver/demoschool.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
-
-namespace {
-bool addDemoUsers(const QString &path, const QString &password, QString &error)
-{
-    const QString name = QStringLiteral("cloudserver_setup");
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
-        db.setDatabaseName(path);
-        db.setUserName(QStringLiteral("SYSDBA"));
-        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-        if (!db.open()) {
-            error = db.lastError().text();
-            ok = false;
-        } else {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("select count(*) from G_USER")) && q.next() && q.value(0).toInt() == 0) {
-                TTaskResult r;
-                ok = TCloudServer::addUser(r, db, 1000000, QStringLiteral("student"), password, 0,
-                                           QStringLiteral("Demo"), QStringLiteral("Student"), {1, 2})
-                     && TCloudServer::addUser(r, db, 1000001, QStringLiteral("teacher"), password, 1,
-                                              QStringLiteral("Demo"), QStringLiteral("Teacher"), {1, 2});
-                if (!ok)
-                    error = r.text();
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
-}
 
 int main(int argc, char **argv)
 {
@@ -66,32 +35,36 @@ int main(int argc, char **argv)
     const QCommandLineOption plain(QStringLiteral("plain"), QStringLiteral("Plain HTTP instead of HTTPS."));
     const QCommandLineOption certs(QStringLiteral("cert-dir"), QStringLiteral("Folder with server.crt and server.key."),
                                    QStringLiteral("folder"), QStringLiteral(SELVANE_CERT_DIR));
-    const QCommandLineOption demoPassword(QStringLiteral("demo-password"),
-                                          QStringLiteral("Password of the demo users of an empty school."),
-                                          QStringLiteral("password"), QStringLiteral("selvane"));
-    parser.addOptions({database, work, fresh, port, school, plain, certs, demoPassword});
+    const QCommandLineOption runFolder(QStringLiteral("run-folder"),
+                                       QStringLiteral("Folder of a program run: settings, data and the school copy."),
+                                       QStringLiteral("folder"));
+    const QCommandLineOption program(QStringLiteral("program"),
+                                     QStringLiteral("Program to start against the service (plain HTTP, free port); "
+                                                    "the service stops when it ends."),
+                                     QStringLiteral("file"));
+    parser.addOptions({database, work, fresh, port, school, plain, certs, runFolder, program});
+    parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("Arguments for the program."));
     parser.process(app);
 
     QTextStream err(stderr);
-    const QString workDir = parser.value(work);
+    const bool runProgram = parser.isSet(program);
+    if (runProgram && !parser.isSet(runFolder)) {
+        err << "--program needs --run-folder\n";
+        return 2;
+    }
+    const QString run = QDir(parser.value(runFolder)).absolutePath();
+    const QString workDir = runProgram ? run + QStringLiteral("/school") : parser.value(work);
     QDir().mkpath(workDir + QStringLiteral("/lock"));
     QDir().mkpath(workDir + QStringLiteral("/tmp"));
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+    // A run killed hard leaves its lock files here; they block no later start.
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") || runProgram)
         qputenv("FIREBIRD_LOCK", QFile::encodeName(workDir + QStringLiteral("/lock")));
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_TMP"))
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_TMP") || runProgram)
         qputenv("FIREBIRD_TMP", QFile::encodeName(workDir + QStringLiteral("/tmp")));
     const QString served = workDir + QStringLiteral("/school.fdb");
-    if (parser.isSet(fresh))
-        QFile::remove(served);
-    if (!QFile::exists(served)) {
-        if (!QFile::copy(parser.value(database), served)) {
-            err << "Cannot copy " << parser.value(database) << " to " << served << "\n";
-            return 1;
-        }
-        QFile::setPermissions(served, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    QList<TDemoLogin> logins;
     QString error;
-    if (!addDemoUsers(served, parser.value(demoPassword), error)) {
+    if (!TDemoSchool::prepare(parser.value(database), served, parser.isSet(fresh), logins, error)) {
         err << "Cannot prepare the school database: " << error << "\n";
         return 1;
     }
@@ -100,17 +73,49 @@ int main(int argc, char **argv)
     config.databasePath = served;
     config.schoolCode = parser.value(school);
     config.programs.append({{QStringLiteral("programid"), QStringLiteral("1")}});
-    if (!parser.isSet(plain)) {
+    config.contentFiles = TDemoSchool::contentFiles();
+    if (!parser.isSet(plain) && !runProgram) {
         config.certificateFile = parser.value(certs) + QStringLiteral("/server.crt");
         config.keyFile = parser.value(certs) + QStringLiteral("/server.key");
     }
     TCloudServer server(config);
-    if (!server.start(quint16(parser.value(port).toUInt()), &error)) {
+    const quint16 wanted = runProgram && !parser.isSet(port) ? 0 : quint16(parser.value(port).toUInt());
+    if (!server.start(wanted, &error)) {
         err << "Cannot start: " << error << "\n";
         return 1;
     }
     err << "Serving school " << config.schoolCode << " on " << (server.isSsl() ? "https" : "http")
         << "://127.0.0.1:" << server.serverPort() << "/httpibase/\n";
     err.flush();
+
+    // The passwords of this start, shown once on this terminal only.
+    QTextStream out(stdout);
+    out << "School code: " << config.schoolCode << "\n";
+    for (const TDemoLogin &login : logins)
+        out << (login.access > 0 ? "Teacher" : "Student") << " (" << login.displayName << "): login name \""
+            << login.loginName << "\", password " << login.password << "\n";
+    out.flush();
+
+    QProcess child;
+    if (runProgram) {
+        if (!TDemoSchool::writeProgramSettings(run, config.schoolCode, server.serverPort(), error)) {
+            err << error << "\n";
+            return 1;
+        }
+        child.setProcessEnvironment(TDemoSchool::programEnvironment(run));
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(&child, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &app,
+                         [&app](int code, QProcess::ExitStatus status) {
+                             app.exit(status == QProcess::NormalExit ? code : 1);
+                         });
+        QObject::connect(&child, &QProcess::errorOccurred, &app, [&app, &child, &err](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart) {
+                err << "Cannot start " << child.program() << "\n";
+                err.flush();
+                app.exit(1);
+            }
+        });
+        child.start(parser.value(program), parser.positionalArguments());
+    }
     return app.exec();
 }

@@ -1,0 +1,159 @@
+// The demo school: passwords made at each start and stored only as hashes,
+// the served copy kept between runs, the program's settings and content files.
+#include "tools/cloudserver/cloudserver.h"
+#include "tools/cloudserver/demoschool.h"
+
+#include "database/cloudpassword.h"
+#include "tests/support/firebirdfixture.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_DemoSchool : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString source = QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb");
+
+    QString served() const { return dir.path() + QStringLiteral("/school/school.fdb"); }
+
+    // USER_NUM -> (PASS_WORD, SHOW_LICENSE, MUST_CHANGE_PASSWORD)
+    QMap<int, QStringList> users()
+    {
+        QMap<int, QStringList> rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("check"));
+            db.setDatabaseName(served());
+            db.setUserName(QStringLiteral("SYSDBA"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("select USER_NUM, PASS_WORD, SHOW_LICENSE, MUST_CHANGE_PASSWORD from G_USER"));
+                while (q.next())
+                    rows.insert(q.value(0).toInt(), {q.value(1).toString().trimmed(), q.value(2).toString(),
+                                                     q.value(3).toString()});
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return rows;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TFirebirdFixture::prepareEnvironment();
+        QVERIFY(dir.isValid());
+        QVERIFY2(QFile::exists(source), qPrintable(source));
+    }
+
+    void passwordsPassTheDefaultRules()
+    {
+        QSet<QString> seen;
+        for (int i = 0; i < 50; ++i) {
+            const QString p = TDemoSchool::makePassword();
+            QVERIFY(QRegularExpression(QStringLiteral("^[A-Z2-9]{4}-[A-Z2-9]{4}-[A-Z2-9]{4}$")).match(p).hasMatch());
+            QVERIFY(p.contains(QRegularExpression(QStringLiteral("[0-9]"))));
+            QVERIFY(p.contains(QRegularExpression(QStringLiteral("[A-Z]"))));
+            // Upper case only: the same whether or not the school's passwords are case-sensitive.
+            QCOMPARE(p.toUpper(), p);
+            seen.insert(p);
+        }
+        QCOMPARE(seen.size(), 50);
+    }
+
+    void onlyHashesAreStoredAndEachStartMakesNewPasswords()
+    {
+        QList<TDemoLogin> first;
+        QString error;
+        QVERIFY2(TDemoSchool::prepare(source, served(), false, first, error), qPrintable(error));
+        QCOMPARE(first.size(), 2);
+        const QMap<int, QStringList> rows = users();
+        QCOMPARE(rows.size(), 2);
+        for (const TDemoLogin &login : first) {
+            const QStringList row = rows.value(login.userNum);
+            QVERIFY(!row.isEmpty());
+            QVERIFY(!row[0].contains(login.password));
+            QVERIFY(TPasswordHash::verify(login.password, row[0]));
+            QCOMPARE(row[1], QStringLiteral("0"));
+            QCOMPARE(row[2], QStringLiteral("0"));
+        }
+
+        // Kept between runs (no second copy of the users), new passwords.
+        QList<TDemoLogin> second;
+        QVERIFY2(TDemoSchool::prepare(source, served(), false, second, error), qPrintable(error));
+        const QMap<int, QStringList> again = users();
+        QCOMPARE(again.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(second[i].userNum, first[i].userNum);
+            QVERIFY(second[i].password != first[i].password);
+            QVERIFY(!TPasswordHash::verify(first[i].password, again.value(first[i].userNum)[0]));
+            QVERIFY(TPasswordHash::verify(second[i].password, again.value(second[i].userNum)[0]));
+        }
+    }
+
+    void missingSourceIsReported()
+    {
+        QList<TDemoLogin> logins;
+        QString error;
+        QVERIFY(!TDemoSchool::prepare(dir.path() + QStringLiteral("/none.fdb"),
+                                      dir.path() + QStringLiteral("/other/school.fdb"), false, logins, error));
+        QVERIFY(error.contains(QStringLiteral("Cannot copy")));
+        QVERIFY(logins.isEmpty());
+    }
+
+    void settingsReplaceTheEarlierAddress()
+    {
+        const QString run = dir.path() + QStringLiteral("/run");
+        QString error;
+        QVERIFY(TDemoSchool::writeProgramSettings(run, QStringLiteral("DEMO"), 4000, error));
+        QVERIFY(TDemoSchool::writeProgramSettings(run, QStringLiteral("DEMO"), 4001, error));
+        QSettings user(TDemoSchool::userIniPath(run), QSettings::IniFormat);
+        QCOMPARE(user.value(QStringLiteral("database/cloudHost")).toString(), QStringLiteral("http://127.0.0.1:4001"));
+        QCOMPARE(user.value(QStringLiteral("database/cloudV2UseSSL")).toBool(), false);
+        QSettings system(TDemoSchool::systemIniPath(run), QSettings::IniFormat);
+        QCOMPARE(system.value(QStringLiteral("cloud/service_hosts")).toStringList(),
+                 QStringList{QStringLiteral("//127.0.0.1:4001/httpibase/")});
+        QCOMPARE(system.value(QStringLiteral("maker/content_url")).toString(),
+                 QStringLiteral("http://127.0.0.1:4001/content/"));
+        QCOMPARE(system.value(QStringLiteral("database/cloudSchool")).toString(), QStringLiteral("DEMO"));
+    }
+
+    void contentFilesAreServed()
+    {
+        TCloudServerConfig config;
+        config.databasePath = served();
+        config.contentFiles = TDemoSchool::contentFiles();
+        QVERIFY(config.contentFiles.value(QStringLiteral("versions.xml")).contains("program_info"));
+        TCloudServerThread server(config);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        QNetworkAccessManager network;
+        auto get = [&](const QString &path, int &status) {
+            QNetworkReply *reply = network.get(
+                QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path))));
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            done.wait(10000);
+            status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            const QByteArray body = reply->readAll();
+            reply->deleteLater();
+            return body;
+        };
+        int status = 0;
+        QVERIFY(get(QStringLiteral("/content/browser_content.json"), status).contains("\"library\""));
+        QCOMPARE(status, 200);
+        get(QStringLiteral("/content/demo_school.sql"), status);
+        QCOMPARE(status, 404);
+        get(QStringLiteral("/content/%2e%2e/school.fdb"), status);
+        QCOMPARE(status, 404);
+        server.stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DemoSchool)
+#include "tst_demoschool.moc"

@@ -1,0 +1,234 @@
+#include "tools/cloudserver/demoschool.h"
+
+#include "tools/cloudserver/cloudserver.h"
+#include "database/cloudpassword.h"
+#include "drills/base/taskresult.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+static void initDemoResources()
+{
+    Q_INIT_RESOURCE(demo);
+}
+
+namespace {
+// Where the program keeps its settings: "<organisation>/<program><major>cloud.ini".
+const char kOrganisation[] = "Korvun Software";
+const char kIniName[] = "selvane5cloud.ini";
+
+QByteArray resourceBytes(const QString &path)
+{
+    initDemoResources();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList scriptStatements(const QByteArray &script)
+{
+    QStringList statements;
+    QString current;
+    for (const QString &raw : QString::fromUtf8(script).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("--")))
+            continue;
+        current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+        if (current.endsWith(QLatin1Char(';'))) {
+            current.chop(1);
+            statements << current;
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current;
+    return statements;
+}
+
+bool setPassword(QSqlDatabase &db, const TDemoLogin &login, QString &error)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select count(*) from G_USER where USER_NUM = :n"));
+    q.bindValue(QStringLiteral(":n"), login.userNum);
+    if (!q.exec() || !q.next()) {
+        error = q.lastError().text();
+        return false;
+    }
+    if (q.value(0).toInt() == 0) {
+        TTaskResult result;
+        const int space = login.displayName.indexOf(QLatin1Char(' '));
+        if (!TCloudServer::addUser(result, db, login.userNum, login.loginName, login.password, login.access,
+                                   login.displayName.left(space), login.displayName.mid(space + 1), {1, 2})) {
+            error = result.text();
+            return false;
+        }
+        return true;
+    }
+    QSqlQuery u(db);
+    u.prepare(QStringLiteral("update G_USER set PASS_WORD = :p where USER_NUM = :n"));
+    u.bindValue(QStringLiteral(":p"), TPasswordHash::hash(login.password));
+    u.bindValue(QStringLiteral(":n"), login.userNum);
+    if (!u.exec()) {
+        error = u.lastError().text();
+        return false;
+    }
+    return true;
+}
+}
+
+namespace TDemoSchool
+{
+QString makePassword()
+{
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    const int size = int(sizeof(alphabet)) - 1;
+    for (;;) {
+        QString password;
+        bool digit = false;
+        bool letter = false;
+        for (int i = 0; i < 12; ++i) {
+            if (i > 0 && i % 4 == 0)
+                password += QLatin1Char('-');
+            const char c = alphabet[QRandomGenerator::system()->bounded(size)];
+            digit |= c >= '0' && c <= '9';
+            letter |= c >= 'A' && c <= 'Z';
+            password += QLatin1Char(c);
+        }
+        if (digit && letter)
+            return password;
+    }
+}
+
+bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList<TDemoLogin> &logins,
+             QString &error)
+{
+    QDir().mkpath(QFileInfo(servedDb).absolutePath());
+    if (fresh)
+        QFile::remove(servedDb);
+    if (!QFile::exists(servedDb)) {
+        if (!QFile::copy(sourceDb, servedDb)) {
+            error = QStringLiteral("Cannot copy %1 to %2").arg(sourceDb, servedDb);
+            return false;
+        }
+        QFile::setPermissions(servedDb, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    logins.clear();
+    TDemoLogin student;
+    student.userNum = StudentNum;
+    student.loginName = QStringLiteral("student");
+    student.displayName = QStringLiteral("Robin Ashby");
+    student.access = 0;
+    TDemoLogin teacher;
+    teacher.userNum = TeacherNum;
+    teacher.loginName = QStringLiteral("teacher");
+    teacher.displayName = QStringLiteral("Morgan Ellery");
+    teacher.access = 1;
+    student.password = makePassword();
+    teacher.password = makePassword();
+
+    const QString name = QStringLiteral("demoschool_setup");
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        db.setDatabaseName(servedDb);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (!db.open()) {
+            error = db.lastError().text();
+            ok = false;
+        } else {
+            ok = db.transaction() && setPassword(db, student, error) && setPassword(db, teacher, error);
+            const QByteArray script = resourceBytes(QStringLiteral(":/demo/demo_school.sql"));
+            if (ok && script.isEmpty()) {
+                error = QStringLiteral("The demo script is missing.");
+                ok = false;
+            }
+            for (const QString &statement : scriptStatements(script)) {
+                if (!ok)
+                    break;
+                QSqlQuery q(db);
+                if (!q.exec(statement)) {
+                    error = q.lastError().text();
+                    ok = false;
+                }
+            }
+            if (ok && !db.commit()) {
+                error = db.lastError().text();
+                ok = false;
+            }
+            if (!ok)
+                db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (ok)
+        logins << teacher << student;
+    return ok;
+}
+
+QMap<QString, QByteArray> contentFiles()
+{
+    QMap<QString, QByteArray> files;
+    for (const char *name : {"browser_content.json", "versions.xml"})
+        files.insert(QLatin1String(name), resourceBytes(QStringLiteral(":/demo/") + QLatin1String(name)));
+    return files;
+}
+
+QString userIniPath(const QString &runFolder)
+{
+    return runFolder + QStringLiteral("/data/") + QLatin1String(kOrganisation) + QLatin1Char('/')
+           + QLatin1String(kIniName);
+}
+
+QString systemIniPath(const QString &runFolder)
+{
+    return runFolder + QStringLiteral("/sysconfig/") + QLatin1String(kOrganisation) + QLatin1Char('/')
+           + QLatin1String(kIniName);
+}
+
+bool writeProgramSettings(const QString &runFolder, const QString &schoolCode, quint16 port, QString &error)
+{
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
+    const QString host = QStringLiteral("http://") + address;
+    for (const QString &path : {systemIniPath(runFolder), userIniPath(runFolder)}) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("database/databaseCloud"), true);
+        ini.setValue(QStringLiteral("database/cloudSchool"), schoolCode);
+        ini.setValue(QStringLiteral("database/cloudHost"), host);
+        ini.setValue(QStringLiteral("database/cloudV2UseSSL"), false);
+        if (path == systemIniPath(runFolder)) {
+            ini.setValue(QStringLiteral("cloud/service_hosts"), QStringList{QStringLiteral("//%1/httpibase/").arg(address)});
+            ini.setValue(QStringLiteral("maker/content_url"), host + QStringLiteral("/content/"));
+        }
+        ini.sync();
+        if (ini.status() != QSettings::NoError) {
+            error = QStringLiteral("Cannot write %1").arg(path);
+            return false;
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return true;
+}
+
+QProcessEnvironment programEnvironment(const QString &runFolder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), runFolder + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), runFolder + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), runFolder + QStringLiteral("/sysconfig"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), runFolder + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), runFolder + QStringLiteral("/firebird/lock"));
+    env.insert(QStringLiteral("FIREBIRD_TMP"), runFolder + QStringLiteral("/firebird/tmp"));
+    for (const char *sub : {"/data", "/config", "/sysconfig", "/cache", "/firebird/lock", "/firebird/tmp"})
+        QDir().mkpath(runFolder + QLatin1String(sub));
+    return env;
+}
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QProcessEnvironment>
+#include <QString>
+
+// One login of the demo school, with the password made at this start.
+struct TDemoLogin
+{
+    int userNum = 0;
+    QString loginName;
+    QString password;
+    QString displayName;
+    int access = 0;
+};
+
+// The demo school the stand-in serves to a program run on this machine.
+// Its database is a copy of the supplied school database plus the demo
+// script; it is kept between runs so results stay.
+namespace TDemoSchool
+{
+constexpr int StudentNum = 1000000;
+constexpr int TeacherNum = 1000001;
+
+// A password from the system's random source that passes the school's
+// default rules: three groups of four upper-case letters and digits.
+QString makePassword();
+
+// Copies sourceDb to servedDb when it is missing (or when fresh), adds the
+// demo users if missing, gives them new passwords (only salted hashes are
+// stored) and applies the demo script. FIREBIRD_LOCK and FIREBIRD_TMP must
+// be set before the first database call of the process.
+bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList<TDemoLogin> &logins,
+             QString &error);
+
+// Files the stand-in answers under "/content/": browser_content.json, versions.xml.
+QMap<QString, QByteArray> contentFiles();
+
+// Writes the settings of a program run against http://127.0.0.1:port into
+// runFolder, replacing the address of an earlier run.
+bool writeProgramSettings(const QString &runFolder, const QString &schoolCode, quint16 port, QString &error);
+
+// The environment that points the program at runFolder's settings and data.
+QProcessEnvironment programEnvironment(const QString &runFolder);
+
+// The program's own ini file inside runFolder (user and system-wide copies).
+QString userIniPath(const QString &runFolder);
+QString systemIniPath(const QString &runFolder);
+}
