@@ -1,5 +1,6 @@
 #include "app/makeraddresses.h"
 
+#include "database/cloudsettings.h"
 #include "settings/programsettings.h"
 
 #include <QSettings>
@@ -23,4 +24,8 @@ void TMakerAddresses::load()
     webSite = ini->value(QStringLiteral("web_site"), webSite).toString();
     helpNamespacePrefix = ini->value(QStringLiteral("help_namespace_prefix"), helpNamespacePrefix).toString();
     ini->endGroup();
+    // The cloud service addresses tried after the configured host fails.
+    const QStringList hosts = ini->value(QStringLiteral("cloud/service_hosts")).toStringList();
+    if (!hosts.isEmpty())
+        TCloudSettings::instance().serviceHosts = hosts;
 }

@@ -369,6 +369,7 @@ bool TProgramStartup::runSteps()
 
     beginStep(trBase("Loading Settings"));
     programSettings()->loadFromIni();
+    TMakerAddresses::instance().load();
     readCommandLine();
     setSoundSettingsHooks({[] { return programSettings()->midi_volume; },
                            [] { return programSettings()->midi_emph_met; }});
