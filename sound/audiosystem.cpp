@@ -6,6 +6,7 @@
 #include "sound/midi/mididevices.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
+#include "sound/soundcontent.h"
 #include "sound/sources/mediasource.h"
 #include "sound/wave/wavedevices.h"
 
@@ -53,6 +54,9 @@ TAudioSystem::~TAudioSystem()
     m_hub->setWaveInput(nullptr);
     delete m_source;
 }
+
+TMediaSource *TAudioSystem::currentSource() const { return m_source; }
+TWaveOutput *TAudioSystem::currentWaveOutput() const { return m_waveOutput; }
 
 void TAudioSystem::connectWaveSystem()
 {
@@ -354,6 +358,29 @@ QString TAudioSystem::replaySource(bool reuseOutput, float gain)
         playSource(m_source, result, nullptr, false, gain, false);
     }
     return resultText(result);
+}
+
+QString TAudioSystem::fetchContentMedia(ISoundContent *content, QWidget *parent, bool prepareOutput)
+{
+    Q_UNUSED(parent)
+    stopWavePlay();
+    TTaskResult result;
+    if (!content)
+        return tr("Sound data is empty.");
+    const QByteArray bytes = content->fileData(result);
+    if (result.isOk() && loadSource(result, bytes)) {
+        if (prepareOutput && m_source->isPcm())
+            playSource(m_source, result, nullptr, false, 1.0f, true);
+    }
+    return resultText(result);
+}
+
+QString TAudioSystem::playContent(ISoundContent *content, QWidget *parent, float gain)
+{
+    const QString text = fetchContentMedia(content, parent, false);
+    if (!text.isEmpty())
+        return text;
+    return replaySource(false, gain);
 }
 
 // ---- microphone ----

@@ -16,6 +16,7 @@
 
 class QIODevice;
 class QWidget;
+class ISoundContent;
 class TMediaSource;
 class TMidiHub;
 class TMidiPlay;
@@ -78,13 +79,15 @@ public:
                           bool secondary = false, float gain = 1.0f);
     QString playSourceObject(TMediaSource *source, bool secondary = false, float gain = 1.0f);
     QString replaySource(bool reuseOutput, float gain = 1.0f);
+    QString fetchContentMedia(ISoundContent *content, QWidget *parent, bool prepareOutput);
+    QString playContent(ISoundContent *content, QWidget *parent, float gain = 1.0f);
     bool playSource(TMediaSource *source, TTaskResult &result, qint64 *lengthMsecs,
                     bool secondary, float gain, bool openOnly);
     bool loadSource(TTaskResult &result, const QByteArray &bytes);
     TMediaSource *createSource(TTaskResult &result, QIODevice *device, QObject *parent);
-    TMediaSource *currentSource() const { return m_source; }
+    TMediaSource *currentSource() const;
     bool openWaveOutput(TTaskResult &result);
-    TWaveOutput *currentWaveOutput() const { return m_waveOutput; }
+    TWaveOutput *currentWaveOutput() const;
 
     bool startMicrophone(QWidget *parent, bool closeMidiInput);
     void startWaveInput(bool keepRecording);
