@@ -21,6 +21,9 @@ public:
     virtual bool readNextStartElement(QString& name) = 0;
     virtual QString openDocument(const QString& topName) = 0;
     virtual void skipCurrentElement() = 0;
+
+    // Format version of the document being read; 0 until its root says.
+    int version = 0;
 };
 
 class INotationWriter {
