@@ -6,6 +6,8 @@
 
 class TNotationEventDivisionList;
 class TNotationMeasure;
+class TNotationSpacingList;
+class TNotationSystem;
 
 class TNotationBarChord : public TNotationSymbol {
 public:
@@ -63,6 +65,25 @@ public:
     int shortestDuration() const;
     void paint(TCanvas* canvas, int dx, int dy) override;
 
+    // Layout queries and adjustments the score uses.
+    int prefixWidth() const;
+    int barLineX() const;
+    int barLineWidth() const;
+    void placeMeasures();
+    int eventDivisionCount() const;
+    TNotationDivision* eventDivisionAt(int tick, int* index = nullptr) const;
+    TNotationDivision* divisionAfterEvents(int tick) const;
+    TNotationDivision* eventDivisionFor(TNotationDivision* division, bool firstOfGroup) const;
+    void collectEventDivisions(TNotationSpacingList& list) const;
+    void shiftAfterHeader(int dx);
+    void shiftTrailing(int dx);
+    void stretchEvents(int dx);
+    void applyExtraSpace();
+    // The division under x (bar coordinates), or null.
+    TNotationDivision* divisionAtX(int x) const;
+    // The measure under y (bar coordinates), or -1.
+    int measureAtY(int y) const;
+
     TNotationBarLine barLine;
     TNotationSymbolList chords;
     TNotationBarDivisionList divisions;
@@ -76,6 +97,17 @@ public:
     bool timeSigCopied = true;
     int timeSignature = 8;
     int actualLength = 0;
+    // Per-layout flags set by the score: shown, and wanted without a system start.
+    bool drawClef = false;
+    bool drawKeySig = false;
+    bool drawTimeSig = false;
+    bool wantClef = false;
+    bool wantKeySig = false;
+    bool wantTimeSig = false;
+    bool repeatLeft = false;
+    bool repeatRight = false;
+    bool endOfBar = false;
+    TNotationSystem* owner = nullptr;
 
 private:
     QVector<INotationBarLineStaff*> barLineStaffs;

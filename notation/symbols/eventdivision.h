@@ -17,6 +17,17 @@ public:
 
     int kind = 0;
     int tickGap = 0;
+    // Space justification adds (negative when spacing pushed the column further).
+    int extraSpace = 0;
+};
+
+// A column and its duration, as justification spreads space over them.
+struct TNotationSpacingItem {
+    TNotationDivision* division = nullptr;
+    int duration = 0;
+};
+
+class TNotationSpacingList : public QList<TNotationSpacingItem> {
 };
 
 class TNotationEventDivision : public TNotationDivision {

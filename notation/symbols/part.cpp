@@ -50,6 +50,51 @@ bool TNotationPart::removeMeasure(int index)
     return true;
 }
 
+bool TNotationPart::splitMeasure(int index, int tick)
+{
+    TNotationMeasure* m = measureAt(index);
+    if (!m)
+        return false;
+    TNotationMeasure* next = insertMeasure(index + 1);
+    next->clefType = m->clefType;
+    next->clefShift = m->clefShift;
+    next->keyCount = m->keyCount;
+    next->keyKind = m->keyKind;
+    next->staffLines = m->staffLines;
+    for (int v = 0; v < m->voiceCount(); ++v) {
+        TNotationVoice* from = m->voiceAt(v);
+        TNotationVoice* to = next->voice(v);
+        from->assignTicks();
+        for (int e = 0; e < from->count();) {
+            TNotationEvent* ev = from->event(e);
+            if (ev->offset < tick) {
+                ++e;
+                continue;
+            }
+            to->append(from->takeAt(e));
+        }
+        to->assignTicks();
+    }
+    return true;
+}
+
+bool TNotationPart::joinMeasureWithPrevious(int index)
+{
+    TNotationMeasure* m = measureAt(index);
+    TNotationMeasure* before = measureAt(index - 1);
+    if (!m || !before)
+        return false;
+    for (int v = 0; v < m->voiceCount(); ++v) {
+        TNotationVoice* from = m->voiceAt(v);
+        TNotationVoice* to = before->voice(v);
+        while (from->count() > 0)
+            to->append(from->takeAt(0));
+        to->assignTicks();
+    }
+    removeMeasure(index);
+    return true;
+}
+
 int TNotationPart::voiceCount() const
 {
     int best = 0;

@@ -12,6 +12,9 @@ public:
     TNotationMeasure* measureAt(int index) const;
     TNotationMeasure* insertMeasure(int index);
     bool removeMeasure(int index);
+    // The events from tick on move to a new measure after index.
+    bool splitMeasure(int index, int tick);
+    bool joinMeasureWithPrevious(int index);
     int voiceCount() const;
 
     void setClef(int type);
