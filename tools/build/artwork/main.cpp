@@ -778,6 +778,253 @@ void buttonFamily(const QString &family, const Glyph &glyph)
     }
 }
 
+
+// --- result pages -------------------------------------------------------
+
+const QColor correctGreen("#66CC00");
+const QColor wrongRed("#D93A32");
+
+QPainterPath tickPath(const QRectF &r)
+{
+    QPainterPath path;
+    path.moveTo(r.left() + r.width() * 0.16, r.top() + r.height() * 0.55);
+    path.lineTo(r.left() + r.width() * 0.40, r.top() + r.height() * 0.78);
+    path.lineTo(r.left() + r.width() * 0.86, r.top() + r.height() * 0.24);
+    return path;
+}
+
+QPainterPath crossPath(const QRectF &r)
+{
+    QPainterPath path;
+    path.moveTo(r.left() + r.width() * 0.24, r.top() + r.height() * 0.24);
+    path.lineTo(r.left() + r.width() * 0.76, r.top() + r.height() * 0.76);
+    path.moveTo(r.left() + r.width() * 0.76, r.top() + r.height() * 0.24);
+    path.lineTo(r.left() + r.width() * 0.24, r.top() + r.height() * 0.76);
+    return path;
+}
+
+// Verdict badge: a shaded disc with a white mark.
+void verdictBadge(int s, bool correct, const QString &name)
+{
+    QImage img = canvas(64 * s, 64 * s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
+    const QColor base = correct ? correctGreen : wrongRed;
+    QRadialGradient g(QPointF(24, 20), 44);
+    g.setColorAt(0, base.lighter(135));
+    g.setColorAt(1, base.darker(115));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawEllipse(QRectF(4, 6, 57, 57));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(3, 3, 57, 57));
+    p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QRectF inner(13, 13, 37, 37);
+    p.drawPath(correct ? tickPath(inner) : crossPath(inner));
+    p.end();
+    save(img, name);
+}
+
+// Plain mark in the verdict colour for section captions.
+void verdictMark(int w, int h, int s, bool correct, const QString &name)
+{
+    QImage img = canvas(w * s, h * s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
+    const qreal side = qMin(w, h) - 2;
+    const QRectF r(1, (h - side) / 2, side, side);
+    const qreal pen = qMax<qreal>(2.5, side * 0.16);
+    p.setPen(QPen(correct ? correctGreen : wrongRed, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(correct ? tickPath(r) : crossPath(r));
+    p.end();
+    save(img, name);
+}
+
+// Divider under a title: a line that fades out at both ends with a soft
+// shadow falling below it.
+void dividerDown(int s, const QString &name)
+{
+    const int w = 647, h = 17;
+    QImage img = canvas(w * s, h * s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
+    QLinearGradient across(0, 0, w, 0);
+    across.setColorAt(0, QColor(160, 170, 180, 0));
+    across.setColorAt(0.5, QColor(160, 170, 180, 255));
+    across.setColorAt(1, QColor(160, 170, 180, 0));
+    p.fillRect(QRectF(0, 2, w, 1.5), across);
+    QImage shade = canvas(w * s, h * s);
+    {
+        QPainter q(&shade);
+        q.scale(s, s);
+        QLinearGradient down(0, 3.5, 0, h);
+        down.setColorAt(0, QColor(53, 73, 94, 70));
+        down.setColorAt(1, QColor(53, 73, 94, 0));
+        q.fillRect(QRectF(0, 3.5, w, h - 3.5), down);
+        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QLinearGradient mask(0, 0, w, 0);
+        mask.setColorAt(0, QColor(0, 0, 0, 0));
+        mask.setColorAt(0.5, QColor(0, 0, 0, 255));
+        mask.setColorAt(1, QColor(0, 0, 0, 0));
+        q.fillRect(QRectF(0, 0, w, h), mask);
+    }
+    p.resetTransform();
+    p.drawImage(0, 0, shade);
+    p.end();
+    save(img, name);
+}
+
+// Small grey bar fading out at both ends.
+void greyBar(int s, const QString &name)
+{
+    const int w = 467, h = 13;
+    QImage img = canvas(w * s, h * s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
+    QLinearGradient across(0, 0, w, 0);
+    across.setColorAt(0, QColor(190, 190, 190, 0));
+    across.setColorAt(0.2, QColor(190, 190, 190, 200));
+    across.setColorAt(0.5, QColor(170, 170, 170, 255));
+    across.setColorAt(0.8, QColor(190, 190, 190, 200));
+    across.setColorAt(1, QColor(190, 190, 190, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(across);
+    p.drawRoundedRect(QRectF(0, 5, w, 3), 1.5, 1.5);
+    p.end();
+    save(img, name);
+}
+
+// The professor who gives advice between levels: a friendly figure in a
+// mortarboard and glasses holding a baton.
+void professor(int s, const QString &name)
+{
+    const int w = 180, h = 240;
+    QImage img = canvas(w * s, h * s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
+    const QColor ink("#2B3A4A");
+    const QColor skin("#F3C9A5");
+    const QColor gown("#35495E");
+    const QColor white("#FFFFFF");
+
+    // gown and shoulders
+    QPainterPath body;
+    body.moveTo(28, 240);
+    body.cubicTo(30, 180, 52, 160, 90, 158);
+    body.cubicTo(128, 160, 150, 180, 152, 240);
+    body.closeSubpath();
+    QLinearGradient gownShade(0, 158, 0, 240);
+    gownShade.setColorAt(0, gown.lighter(125));
+    gownShade.setColorAt(1, gown);
+    p.setPen(QPen(ink, 2));
+    p.setBrush(gownShade);
+    p.drawPath(body);
+    // collar and bow tie
+    QPainterPath collar;
+    collar.moveTo(72, 160);
+    collar.lineTo(90, 186);
+    collar.lineTo(108, 160);
+    collar.closeSubpath();
+    p.setBrush(white);
+    p.drawPath(collar);
+    QPainterPath bow;
+    bow.moveTo(90, 172);
+    bow.lineTo(76, 164);
+    bow.lineTo(76, 180);
+    bow.closeSubpath();
+    bow.moveTo(90, 172);
+    bow.lineTo(104, 164);
+    bow.lineTo(104, 180);
+    bow.closeSubpath();
+    p.setBrush(QColor("#D93A32"));
+    p.drawPath(bow);
+    p.drawEllipse(QPointF(90, 172), 3.5, 3.5);
+
+    // head
+    QRadialGradient face(QPointF(80, 100), 52);
+    face.setColorAt(0, skin.lighter(108));
+    face.setColorAt(1, skin.darker(106));
+    p.setBrush(face);
+    p.drawEllipse(QRectF(48, 62, 84, 96));
+    // ears
+    p.drawEllipse(QRectF(40, 100, 14, 22));
+    p.drawEllipse(QRectF(126, 100, 14, 22));
+    // white hair at the sides and a beard
+    p.setBrush(QColor("#ECEFF2"));
+    p.setPen(QPen(QColor("#B8C0C8"), 1.5));
+    p.drawEllipse(QRectF(42, 84, 20, 26));
+    p.drawEllipse(QRectF(118, 84, 20, 26));
+    QPainterPath beard;
+    beard.moveTo(58, 126);
+    beard.cubicTo(60, 170, 120, 170, 122, 126);
+    beard.cubicTo(110, 140, 70, 140, 58, 126);
+    p.drawPath(beard);
+    // glasses
+    p.setPen(QPen(ink, 2.4));
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawEllipse(QRectF(62, 98, 22, 18));
+    p.drawEllipse(QRectF(96, 98, 22, 18));
+    p.drawLine(QPointF(84, 106), QPointF(96, 106));
+    p.drawLine(QPointF(62, 105), QPointF(52, 102));
+    p.drawLine(QPointF(118, 105), QPointF(128, 102));
+    // eyes and eyebrows
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(73, 107), 2.8, 3.2);
+    p.drawEllipse(QPointF(107, 107), 2.8, 3.2);
+    p.setPen(QPen(QColor("#9AA3AD"), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(64, 92), QPointF(82, 90));
+    p.drawLine(QPointF(98, 90), QPointF(116, 92));
+    // smile and nose
+    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath smile;
+    smile.moveTo(78, 132);
+    smile.quadTo(90, 141, 102, 132);
+    p.drawPath(smile);
+    p.setPen(QPen(skin.darker(130), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(85, 112, 10, 12), 200 * 16, 140 * 16);
+
+    // mortarboard
+    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor("#1E2B38"));
+    p.drawRoundedRect(QRectF(58, 60, 64, 18), 4, 4);
+    QPolygonF board;
+    board << QPointF(90, 34) << QPointF(148, 52) << QPointF(90, 70) << QPointF(32, 52);
+    p.setBrush(QColor("#2A3A4B"));
+    p.drawPolygon(board);
+    p.setBrush(QColor("#F2B705"));
+    p.drawEllipse(QPointF(90, 52), 3.5, 3.5);
+    p.setPen(QPen(QColor("#F2B705"), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(90, 52), QPointF(140, 58));
+    p.drawLine(QPointF(140, 58), QPointF(141, 80));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(137, 78, 8, 12), 2, 2);
+
+    // raised hand with a baton
+    p.setPen(QPen(ink, 2));
+    p.setBrush(gown.lighter(115));
+    QPainterPath sleeve;
+    sleeve.moveTo(140, 200);
+    sleeve.cubicTo(150, 186, 156, 172, 160, 160);
+    sleeve.lineTo(172, 166);
+    sleeve.cubicTo(166, 184, 160, 200, 150, 214);
+    sleeve.closeSubpath();
+    p.drawPath(sleeve);
+    p.setBrush(skin);
+    p.drawEllipse(QRectF(158, 148, 16, 16));
+    p.setPen(QPen(QColor("#6B4A2B"), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(166, 152), QPointF(176, 118));
+    p.end();
+    save(img, name);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -797,6 +1044,15 @@ int main(int argc, char **argv)
         blackKey(s, true, QStringLiteral("images/pianoblack_touch%1.png").arg(r));
         fretboard(s, QStringLiteral("images/guitar%1.jpg").arg(r));
         microphone(s, QStringLiteral("images/microphone%1.png").arg(r));
+        verdictBadge(s, true, QStringLiteral("images/correcttick%1.png").arg(r));
+        verdictBadge(s, false, QStringLiteral("images/incorrectcross%1.png").arg(r));
+        verdictMark(43, 38, s, true, QStringLiteral("images/tick%1.png").arg(r));
+        verdictMark(43, 38, s, false, QStringLiteral("images/cross%1.png").arg(r));
+        verdictMark(25, 22, s, true, QStringLiteral("images/tick_small%1.png").arg(r));
+        verdictMark(25, 22, s, false, QStringLiteral("images/cross_small%1.png").arg(r));
+        dividerDown(s, QStringLiteral("images/horizontaldividergradientbar_down%1.png").arg(r));
+        greyBar(s, QStringLiteral("images/greygradientbar_sml%1.png").arg(r));
+        professor(s, QStringLiteral("images/prof%1.png").arg(r));
     }
     noteButton(QColor("#6FB2F5"), QColor("#1F63B8"), QStringLiteral("images/guitar_notebutton_blue.png"));
     noteButton(QColor("#5B6066"), QColor("#111316"), QStringLiteral("images/guitar_notebutton_black.png"));
