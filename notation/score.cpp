@@ -427,7 +427,7 @@ void TNotationScore::propagateBarSettings()
         for (int j = 0; j < b->count(); ++j) {
             TNotationMeasure* m = b->measure(j);
             TNotationPart* part = partAt(j);
-            if (m->applyMargins || true) {
+            {
                 m->marginTop = j == 0 ? systemMarginTop : measureMarginTop;
                 m->marginBottom = j == b->count() - 1 ? systemMarginBottom : measureMarginBottom;
                 m->minimumAbove = measureMinimumAbove;

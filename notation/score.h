@@ -254,7 +254,8 @@ public:
     bool trimBeats(int beats, bool atStart);
     void getPlayNotes(TMidiPlayTrackSet& list, int part) const;
     void playNoteHeader(TMidiPlayTrackSet& list) const;
-    void fromPlayNoteHeader(const TMidiPlayTrackSet& list);
+    // The track set carries no compensating flag of its own: the caller gives it.
+    void fromPlayNoteHeader(const TMidiPlayTrackSet& list, bool compensating = false);
     void beatList(QList<TNotationBeat>& out) const;
     void applySettings(int fullBars, int previousAnacrusis);
     bool showNotationData(const QByteArray& bytes);
@@ -367,8 +368,8 @@ public:
 private:
     void copyOptionsFrom(const TNotationScore& source);
     void applyDefaults();
-    void wrapSystems(int width);
-    void timeScaledSystems(int width);
+    void wrapSystems(int width, bool namesShown);
+    void timeScaledSystems(int width, bool namesShown);
     void oneSystem(int width, bool namesShown);
     void evenOutLastSystem(int width);
     void justifySystem(TNotationSystem* system, int extra);

@@ -385,3 +385,196 @@ void TNotationBar::paint(TCanvas* canvas, int dx, int dy)
         measure(i)->paint(canvas, dx + x - measure(i)->x, dy + y);
     barLine.paint(canvas, dx + x, dy + y);
 }
+
+namespace {
+
+void moveDivision(TNotationDivision* d, int dx)
+{
+    d->x += dx;
+    for (TNotationSymbol* member : d->children)
+        member->x += dx;
+}
+
+int fullRightOf(const TNotationDivision* d)
+{
+    return d->x + std::max(d->bounds.right, d->extentRight());
+}
+
+} // namespace
+
+int TNotationBar::prefixWidth() const
+{
+    int width = 0;
+    for (int i = 0; i < divisions.count() && divisions.division(i)->kind < nskEvent; ++i)
+        width = std::max(width, fullRightOf(divisions.division(i)));
+    return width;
+}
+
+int TNotationBar::barLineX() const
+{
+    return barLine.x;
+}
+
+int TNotationBar::barLineWidth() const
+{
+    return barLine.bounds.width();
+}
+
+void TNotationBar::placeMeasures()
+{
+    for (int i = 0; i < count(); ++i)
+        measure(i)->x = x;
+}
+
+int TNotationBar::eventDivisionCount() const
+{
+    int n = 0;
+    for (int i = 0; i < divisions.count(); ++i)
+        n += divisions.division(i)->kind == nskEvent ? 1 : 0;
+    return n;
+}
+
+TNotationDivision* TNotationBar::eventDivisionAt(int tick, int* index) const
+{
+    TNotationDivision* found = nullptr;
+    int k = -1, n = -1;
+    for (int i = 0; i < divisions.count(); ++i) {
+        TNotationDivision* d = divisions.division(i);
+        if (d->kind != nskEvent)
+            continue;
+        ++n;
+        if (d->offset <= tick) {
+            found = d;
+            k = n;
+        }
+    }
+    if (index)
+        *index = k;
+    return found;
+}
+
+TNotationDivision* TNotationBar::divisionAfterEvents(int tick) const
+{
+    int last = -1;
+    for (int i = 0; i < divisions.count(); ++i) {
+        const TNotationDivision* d = divisions.division(i);
+        if (d->kind == nskEvent && d->offset <= tick)
+            last = i;
+    }
+    return last >= 0 ? divisions.division(last + 1) : nullptr;
+}
+
+TNotationDivision* TNotationBar::eventDivisionFor(TNotationDivision* d, bool firstOfGroup) const
+{
+    TNotationDivision* result = d;
+    if (!d || d->kind < nskEvent) {
+        result = divisions.firstEventColumn();
+    } else if (d->kind > nskEvent) {
+        result = divisions.lastEventColumnExcept(nullptr);
+    }
+    if (firstOfGroup && result)
+        result = divisions.firstOfJoinedRun(result);
+    return result;
+}
+
+void TNotationBar::collectEventDivisions(TNotationSpacingList& list) const
+{
+    bool any = false;
+    for (int i = 0; i < divisions.count(); ++i) {
+        TNotationDivision* d = divisions.division(i);
+        if (d->kind == nskEvent) {
+            list.append({d, d->tickGap});
+            any = true;
+        }
+    }
+    if (any)
+        return;
+    TNotationDivision* pick = nullptr;
+    for (int i = 0; i < divisions.count(); ++i) {
+        TNotationDivision* d = divisions.division(i);
+        if (d->kind < nskEvent)
+            pick = d;
+        else if (!pick) {
+            pick = d;
+            break;
+        }
+    }
+    if (pick)
+        list.append({pick, length()});
+}
+
+void TNotationBar::shiftAfterHeader(int dx)
+{
+    int i = 0;
+    while (i < divisions.count() && divisions.division(i)->kind < nskTimeSig)
+        ++i;
+    if (i >= divisions.count())
+        return;
+    if (divisions.division(i)->kind == nskTimeSig)
+        return;
+    for (; i < divisions.count(); ++i)
+        moveDivision(divisions.division(i), dx);
+    eventsStartX += dx;
+    rightEdge += dx;
+    updateMeasureExtents();
+}
+
+void TNotationBar::shiftTrailing(int dx)
+{
+    for (int i = 0; i < divisions.count(); ++i)
+        if (divisions.division(i)->kind > nskEvent)
+            moveDivision(divisions.division(i), dx);
+    rightEdge += dx;
+    updateMeasureExtents();
+}
+
+void TNotationBar::stretchEvents(int dx)
+{
+    int i = 0;
+    while (i < divisions.count() && divisions.division(i)->kind < nskEvent)
+        ++i;
+    for (; i < divisions.count(); ++i) {
+        TNotationDivision* d = divisions.division(i);
+        moveDivision(d, d->kind == nskEvent ? dx / 2 : dx);
+    }
+    rightEdge += dx;
+    updateMeasureExtents();
+}
+
+void TNotationBar::applyExtraSpace()
+{
+    int sum = 0;
+    for (int i = 0; i < divisions.count(); ++i) {
+        TNotationDivision* d = divisions.division(i);
+        const int extra = std::max(0, d->extraSpace);
+        if (d->kind > nskEvent)
+            sum += extra;
+        moveDivision(d, sum);
+        if (d->kind <= nskEvent)
+            sum += extra;
+        d->extraSpace = 0;
+    }
+    rightEdge += sum;
+    updateMeasureExtents();
+}
+
+TNotationDivision* TNotationBar::divisionAtX(int px) const
+{
+    TNotationDivision* best = nullptr;
+    for (int i = 0; i < divisions.count(); ++i) {
+        TNotationDivision* d = divisions.division(i);
+        if (d->x + d->bounds.left - 4 <= px)
+            best = d;
+    }
+    return best ? best : divisions.division(0);
+}
+
+int TNotationBar::measureAtY(int py) const
+{
+    for (int i = 0; i < count(); ++i) {
+        const TNotationMeasure* m = measure(i);
+        if (py < m->y + m->bounds.bottom || i == count() - 1)
+            return py >= measure(0)->y + measure(0)->bounds.top ? i : -1;
+    }
+    return -1;
+}

@@ -288,3 +288,47 @@ void TNotationMeasure::appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) 
     if (const TNotationVoice* v = voiceAt(voiceIndex))
         v->appendPlayNotes(list);
 }
+
+void TNotationMeasure::voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex) const
+{
+    const TNotationVoice* v = voiceAt(voiceIndex);
+    if (v && v->count() > 0) {
+        v->appendPlayNotes(list);
+        return;
+    }
+    TNotationVoice empty;
+    const int unit = timeSigBeatType(effectiveTimeSig());
+    if (irregularLength > 0)
+        empty.fillWithRestsOfLength(irregularLength, unit > 0 ? unit : 4);
+    else
+        empty.fillBarWithRests(timeSigBeatCount(effectiveTimeSig()), beatGroupingText(), unit > 0 ? unit : 4);
+    empty.appendPlayNotes(list);
+}
+
+void TNotationMeasure::assign(const TNotationMeasure& o)
+{
+    backgroundColour = o.backgroundColour;
+    barLineColourValue = o.barLineColourValue;
+    beamGrouping = o.beamGrouping;
+    beatGrouping = o.beatGrouping;
+    clefCopied = o.clefCopied;
+    keyCopied = o.keyCopied;
+    timeSigCopied = o.timeSigCopied;
+    clefType = o.clefType;
+    clefShift = o.clefShift;
+    eventColours = o.eventColours;
+    irregularLength = o.irregularLength;
+    keyCount = o.keyCount;
+    keyKind = o.keyKind;
+    marginBottom = o.marginBottom;
+    marginTop = o.marginTop;
+    minimumAbove = o.minimumAbove;
+    minimumBelow = o.minimumBelow;
+    partGroupNumber = o.partGroupNumber;
+    staffLines = o.staffLines;
+    timeSignature = o.timeSignature;
+    stemDirections = o.stemDirections;
+    voices.clear();
+    for (int i = 0; i < o.voiceCount(); ++i)
+        voices.append(o.voiceAt(i)->clone(true, false, false));
+}

@@ -14,6 +14,9 @@ public:
     TNotationMeasure();
     ~TNotationMeasure() override;
 
+    // Settings and voices (with their events) of another measure.
+    void assign(const TNotationMeasure& other);
+
     // Voices: voice (n) creates the missing voices up to n; voiceAt does not.
     TNotationVoice* voice(int index);
     TNotationVoice* voiceAt(int index) const;
@@ -39,6 +42,8 @@ public:
     void paint(TCanvas* canvas, int dx, int dy) override;
 
     void appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
+    // A missing or empty voice plays as silence of the bar's length.
+    void voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
 
     // What the bar line needs.
     int partGroup() const override { return partGroupNumber; }

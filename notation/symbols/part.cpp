@@ -4,6 +4,7 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/voice.h"
 #include "sound/core/playnote.h"
+#include "sound/core/playtrack.h"
 
 #include <algorithm>
 
@@ -208,7 +209,7 @@ void TNotationPart::calcBounds(bool)
 }
 
 void TNotationPart::setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeSig, int voiceIndex, int direction,
-                                       bool clearFirst)
+                                       bool clearFirst, int firstBarTicks)
 {
     if (clearFirst && voiceIndex == 0)
         clear();
@@ -239,7 +240,8 @@ void TNotationPart::setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeS
             ++i;
             continue;
         }
-        if (!oneMeasure && barTicks > 0 && tick >= barTicks) {
+        const int limit = bar == 0 && firstBarTicks > 0 ? firstBarTicks : barTicks;
+        if (!oneMeasure && limit > 0 && tick >= limit) {
             v = voiceOf(++bar, true);
             tick = 0;
         }
@@ -268,4 +270,88 @@ void TNotationPart::getPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const
 {
     for (int i = 0; i < count(); ++i)
         measureAt(i)->appendPlayNotes(list, voiceIndex);
+}
+
+void TNotationPart::applyPlaySettings(TMidiPlayTrack& track, int number) const
+{
+    track.trackNumber = number;
+    track.clef = clefType;
+    track.channel = playChannel;
+    track.volume = playChannelVolume;
+    track.program = playInstrument;
+    track.name = partName;
+    if (clefType != NotationClef::Percussion && clefShift != 0)
+        track.octaveShift = clefShift;
+}
+
+void TNotationPart::playNoteLists(QList<TMidiPlayTrack>& tracks, int number) const
+{
+    const int voices = voiceCount();
+    if (voices == 0) {
+        TMidiPlayTrack track;
+        applyPlaySettings(track, number);
+        tracks.append(track);
+        return;
+    }
+    for (int v = 0; v < voices; ++v) {
+        TMidiPlayTrack track;
+        applyPlaySettings(track, number);
+        for (int i = 0; i < count(); ++i)
+            measureAt(i)->voicePlayNotes(track.notes, v);
+        tracks.append(track);
+    }
+}
+
+void TNotationPart::measurePlayNotes(QList<TMidiPlayTrack>& tracks, int measureIndex, int number) const
+{
+    const TNotationMeasure* m = measureAt(measureIndex);
+    if (!m)
+        return;
+    const int voices = std::max(1, m->voiceCount());
+    for (int v = 0; v < voices; ++v) {
+        TMidiPlayTrack track;
+        applyPlaySettings(track, number);
+        m->voicePlayNotes(track.notes, v);
+        tracks.append(track);
+    }
+}
+
+TNotationPart* TNotationPart::clone(bool withMeasures) const
+{
+    auto* p = new TNotationPart;
+    p->backgroundColour = backgroundColour;
+    p->nameText = nameText;
+    p->clefDraw = clefDraw;
+    p->editable = editable;
+    p->hasBrace = hasBrace;
+    p->instrumentNumber = instrumentNumber;
+    p->instrumentKeyRange = instrumentKeyRange;
+    p->keySigDraw = keySigDraw;
+    p->playChannel = playChannel;
+    p->playChannelVolume = playChannelVolume;
+    p->playInstrument = playInstrument;
+    p->partGroup = partGroup;
+    p->partName = partName;
+    p->partNameColour = partNameColour;
+    p->partNameDraw = partNameDraw;
+    p->partNameFont = partNameFont;
+    p->playable = playable;
+    p->eventColours = eventColours;
+    p->timeSigDraw = timeSigDraw;
+    p->beamAuto = beamAuto;
+    p->clefShift = clefShift;
+    p->clefType = clefType;
+    p->keyCount = keyCount;
+    p->keyKind = keyKind;
+    p->staffLines = staffLines;
+    p->stemDirections = stemDirections;
+    p->tupletAuto = tupletAuto;
+    if (withMeasures) {
+        for (int i = 0; i < count(); ++i) {
+            auto* m = new TNotationMeasure;
+            m->assign(*measureAt(i));
+            p->append(m);
+        }
+    }
+    return p;
 }

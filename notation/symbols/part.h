@@ -4,10 +4,14 @@
 #include "notation/symbol.h"
 
 class TMidiPlayNoteList;
+class TMidiPlayTrack;
 class TNotationMeasure;
 
 class TNotationPart : public TNotationSymbolList {
 public:
+    // A copy of the settings and, with measures, of every measure.
+    TNotationPart* clone(bool withMeasures) const;
+
     TNotationMeasure* measure(int index);
     TNotationMeasure* measureAt(int index) const;
     TNotationMeasure* insertMeasure(int index);
@@ -30,8 +34,15 @@ public:
     void calcBounds(bool recursive = false) override;
 
     // Fills one voice from play notes, splitting into bars of the time signature (35: one measure).
-    void setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeSig, int voiceIndex, int direction, bool clearFirst);
+    // firstBarTicks above 0 makes the first measure that long (an anacrusis).
+    void setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeSig, int voiceIndex, int direction, bool clearFirst,
+                            int firstBarTicks = 0);
     void getPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
+    // One track per voice with the part's play settings, numbered as given.
+    void playNoteLists(QList<TMidiPlayTrack>& tracks, int number) const;
+    void applyPlaySettings(TMidiPlayTrack& track, int number) const;
+    // The play notes of one measure, one track per voice.
+    void measurePlayNotes(QList<TMidiPlayTrack>& tracks, int measureIndex, int number) const;
 
     TNotationTextItem nameText;
     bool clefDraw = true;

@@ -1,0 +1,49 @@
+#pragma once
+// Reads a notation document ("notation" root) into a score, element by element.
+
+#include <QString>
+
+class TNotationBar;
+class TNotationBarChord;
+class TNotationEvent;
+class TNotationMeasure;
+class TNotationNote;
+class TNotationPart;
+class TNotationScore;
+class TNotationVoice;
+class TNotationXmlReader;
+
+class TNotationDocumentReader {
+public:
+    TNotationDocumentReader(TNotationScore& score, TNotationXmlReader& reader);
+
+    // Error text, empty on success.
+    QString readDocument();
+
+    // The interaction mode the document was saved in.
+    int documentMouseMode() const { return m_documentMode; }
+
+    QString readRootAttributes();
+    QString readBar(TNotationBar& bar);
+    QString readChord(TNotationBarChord& chord);
+    QString readPart(TNotationPart& part);
+    QString readMeasure(TNotationMeasure& measure);
+    QString readVoice(TNotationVoice& voice);
+    // The prompt takes its own duration range and message.
+    QString readEvent(TNotationEvent& event, bool prompt);
+    QString readNote(TNotationNote& note);
+
+private:
+    QString readBars();
+    QString readParts();
+    QString readPrompt();
+    QString readLabels(TNotationMeasure& measure);
+    QString readKeySigEdit(TNotationMeasure& measure);
+    QString endCheck(const QString& name);
+    // "Invalid XML format." with the stream's message once the XML stream has failed.
+    QString streamError() const;
+
+    TNotationScore& m_score;
+    TNotationXmlReader& m_reader;
+    int m_documentMode = 0;
+};

@@ -1,0 +1,140 @@
+#include "notation/io/notationdocument.h"
+
+#include "app/base/utilities.h"
+#include "notation/io/documentreader.h"
+#include "notation/io/documentwriter.h"
+#include "notation/notationio.h"
+#include "theory/key.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("TNotationScore", text); }
+
+QString writeFile(const QByteArray& bytes, const QString& path)
+{
+    QSaveFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return tr("Unable to write file %1.").arg(path);
+    return QString();
+}
+
+} // namespace
+
+void TNotationDocument::install()
+{
+    static TNotationDocument services;
+    TNotationScore::setDocumentServices(&services);
+}
+
+QString TNotationDocument::loadFromData(TNotationScore& score, const QByteArray& bytes, QString* topName)
+{
+    return load(score, bytes, topName);
+}
+
+QString TNotationDocument::importMusicXml(TNotationScore&, QIODevice*, const TKey&, bool)
+{
+    return tr("MusicXML import is not available.");
+}
+
+void TNotationDocument::exportMusicXml(const TNotationScore&, QIODevice*) {}
+
+QByteArray TNotationDocument::unpackBlob(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("ZERU"))
+        return bytes;
+    if (bytes.size() < 8)
+        return QByteArray();
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + 4;
+    const quint32 length = (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    if (length > maximumDocumentSize)
+        return QByteArray();
+    return qUncompress(p, bytes.size() - 4);
+}
+
+QString TNotationDocument::load(TNotationScore& score, const QByteArray& data, QString* topName)
+{
+    const QByteArray bytes = unpackBlob(data);
+    const TKey defaultKey(0, 0, false);
+    if (bytes.startsWith("PK")) {
+        if (topName)
+            *topName = QStringLiteral("score-partwise");
+        QBuffer buffer;
+        buffer.setData(bytes);
+        if (!buffer.open(QIODevice::ReadOnly))
+            return tr("Unable to open XML blob");
+        return score.importMusicXmlCompressed(&buffer, defaultKey);
+    }
+    bool ok = false;
+    const QString top = bytes.isEmpty() ? QString() : xmlRootElementName(bytes, &ok);
+    if (topName)
+        *topName = top;
+    if (!ok)
+        return tr("Invalid XML format.");
+    if (top == QLatin1String("notation"))
+        return openXmlBuffer(score, bytes);
+    if (top == QLatin1String("score-partwise")) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        if (!buffer.open(QIODevice::ReadOnly))
+            return tr("Unable to open XML blob");
+        return score.importMusicXml(&buffer, defaultKey);
+    }
+    return tr("Unrecognised xml top level '%1'.").arg(top);
+}
+
+QString TNotationDocument::openXmlBuffer(TNotationScore& score, const QByteArray& bytes, int* documentMode)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return tr("Unable to open XML buffer");
+    TNotationXmlReader xml(&buffer);
+    TNotationDocumentReader reader(score, xml);
+    const QString result = reader.readDocument();
+    if (documentMode)
+        *documentMode = reader.documentMouseMode();
+    return result;
+}
+
+QString TNotationDocument::openFile(TNotationScore& score, const QString& path)
+{
+    const QByteArray bytes = readFileBytes(path);
+    if (bytes.isEmpty())
+        return tr("Unable to open file %1.").arg(path);
+    return load(score, bytes);
+}
+
+QByteArray TNotationDocument::toXml(const TNotationScore& score)
+{
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly))
+        return QByteArray();
+    {
+        TNotationXmlWriter xml(&buffer);
+        TNotationDocumentWriter writer(score, xml);
+        writer.writeDocument();
+    }
+    return buffer.data();
+}
+
+QByteArray TNotationDocument::toBlob(const TNotationScore& score)
+{
+    const QByteArray xml = toXml(score);
+    if (xml.isEmpty())
+        return QByteArray();
+    return QByteArray("ZERU") + qCompress(xml);
+}
+
+QString TNotationDocument::saveXmlFile(const TNotationScore& score, const QString& path)
+{
+    return writeFile(toXml(score), path);
+}
+
+QString TNotationDocument::saveBlobFile(const TNotationScore& score, const QString& path)
+{
+    return writeFile(toBlob(score), path);
+}
