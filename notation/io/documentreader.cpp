@@ -167,7 +167,6 @@ QString TNotationDocumentReader::readDocument()
 
     m_score.adoptLoadedSettings();
     m_score.relayout();
-    m_score.updateChordSymbolTexts();
     return QString();
 }
 

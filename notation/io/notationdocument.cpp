@@ -17,7 +17,15 @@ QString tr(const char* text) { return QCoreApplication::translate("TNotationScor
 QString writeFile(const QByteArray& bytes, const QString& path)
 {
     QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return tr("Unable to write file %1.").arg(path);
+    // A short write must not replace the old file: check before committing.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return tr("Unable to write file %1.").arg(path);
+    }
+    if (!file.commit())
         return tr("Unable to write file %1.").arg(path);
     return QString();
 }
