@@ -5,9 +5,50 @@
 
 #include <QList>
 
+class QWidget;
 class TMidiPlayNoteList;
 class TNotationEvent;
 class TNotationEventDivisionList;
+struct TNotationCompare;
+struct THighlightCompare;
+
+// A note-entry request, as the score and measures hand it to a voice.
+struct TNotationEditRequest {
+    enum Option {
+        CheckBarLength = 1, FillEmptyWithRests = 2, AllowTupletsDotted = 4, AllowTupletsMixed = 8,
+        AllowDelete = 16, ChordBaseNotes = 32, SplitSubsequent = 64, ChordSingleNote = 128
+    };
+    QWidget* parent = nullptr;
+    int index = 0;
+    int stemDirection = 0;
+    int noteValue = 4;
+    int dots = 0;
+    bool rest = false;
+    int octave = 5;
+    int noteName = 2;
+    bool chord = false;
+    int beatValue = 4;
+    int barLength = 9600;
+    int startTick = 0;
+    int editOptions = 11;
+    bool tied = false;
+    int tupletBase = -1;
+    int tupletLeft = 0;
+    int tupletRight = 0;
+    const TNotationEvent* source = nullptr;
+
+    bool has(int option) const { return (editOptions & option) != 0; }
+    bool hasTuplet() const { return tupletBase != -1 && tupletLeft > 0 && tupletRight > 0; }
+    void clearTuplet()
+    {
+        tupletBase = -1;
+        tupletLeft = tupletRight = 0;
+    }
+};
+
+// The warning box of note entry; tests replace it to record what was said.
+using TNotationWarningHook = void (*)(QWidget* parent, const QString& title, const QString& text);
+TNotationWarningHook setNotationWarningHook(TNotationWarningHook hook);
 
 class TNotationVoice : public TNotationSymbolList {
 public:
@@ -38,6 +79,15 @@ public:
     void makePercussive();
     void connectTiesTo(TNotationVoice* next, int distance);
     void setEditable(bool on);
+
+    // Note entry, rest filling, paste and comparison.
+    bool insertEvent(TNotationEditRequest& request);
+    void fillWithRests(TNotationEditRequest& request, int endTick, int& tick, bool tupletMode, int tupletEnd);
+    bool pasteInto(TNotationVoice* target, TNotationEditRequest& request, bool all);
+    bool compare(TNotationVoice& expected, TNotationCompare& options);
+    bool compareHighlights(TNotationVoice& other, THighlightCompare& record);
+    // Index of the event that contains the tick, or the event count.
+    int indexAtTick(int tick) const;
 
     // Play notes.
     void appendPlayNotes(TMidiPlayNoteList& list) const;

@@ -1,0 +1,256 @@
+#include "notation/compare.h"
+#include "notation/musicfont.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int Cn = 2, En = 12, Gn = 22;
+
+struct TWarning {
+    QString title;
+    QString text;
+};
+QList<TWarning> warnings;
+
+void recordWarning(QWidget*, const QString& title, const QString& text)
+{
+    warnings.append({title, text});
+}
+
+// "4 8 r8 2." : values with dots, r for rests; notes are the given pitch.
+void fill(TNotationVoice& v, const QString& words, int name = Gn, int octave = 5)
+{
+    for (QString w : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool rest = w.startsWith(QLatin1Char('r'));
+        if (rest)
+            w.remove(0, 1);
+        const int dots = w.count(QLatin1Char('.'));
+        w.remove(QLatin1Char('.'));
+        TNotationEvent* e = v.appendEvent(w.toInt(), dots, rest);
+        if (!rest)
+            e->addNote(name, octave, false);
+    }
+    v.assignTicks();
+}
+
+// Values of the voice as words, "r" before rests.
+QString words(const TNotationVoice& v)
+{
+    QStringList out;
+    for (int i = 0; i < v.count(); ++i) {
+        const TNotationEvent* e = v.event(i);
+        out << (e->rest ? QStringLiteral("r") : QString()) + QString::number(e->duration)
+                + QString(e->dotCount, QLatin1Char('.'));
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+TNotationEditRequest request(int index, int value, int start, int options = 11)
+{
+    TNotationEditRequest r;
+    r.index = index;
+    r.noteValue = value;
+    r.startTick = start;
+    r.editOptions = options;
+    r.barLength = 9600;
+    r.noteName = Cn;
+    r.octave = 5;
+    return r;
+}
+
+} // namespace
+
+class TestVoiceEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        initialiseMusicFont();
+        setNotationWarningHook(recordWarning);
+    }
+    void init() { warnings.clear(); }
+    void fillWithRests_data();
+    void fillWithRests();
+    void refusals_data();
+    void refusals();
+    void entry_data();
+    void entry();
+    void chordFlag();
+    void compare_data();
+    void compare();
+    void pasteKeepsWhatWorked();
+};
+
+void TestVoiceEdit::fillWithRests_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("beat");
+    QTest::addColumn<QString>("rests");
+    QTest::newRow("300 to 2400 on quarters") << 300 << 2400 << 4 << "r32 r16 r8";
+    QTest::newRow("whole bar on quarters") << 0 << 9600 << 4 << "r4 r4 r4 r4";
+    QTest::newRow("half grid from an eighth") << 1200 << 4800 << 2 << "r8 r4";
+    QTest::newRow("nothing to fill") << 2400 << 2400 << 4 << "";
+}
+
+void TestVoiceEdit::fillWithRests()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, beat);
+    TNotationVoice v;
+    TNotationEditRequest r;
+    r.beatValue = beat;
+    int tick = from;
+    v.fillWithRests(r, to, tick, false, 0);
+    QTEST(words(v), "rests");
+    QCOMPARE(tick, std::max(from, to));
+    QCOMPARE(r.index, v.count());
+}
+
+void TestVoiceEdit::refusals_data()
+{
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<int>("fixedIndex");
+    QTest::addColumn<QString>("message");
+    const QString start = QStringLiteral("The selected rhythmic value will not fit in the bar at this position.\n");
+    QTest::newRow("half at beat 4") << "4 4 4 4" << 3 << 2 << 0 << -1
+                                    << start + "The bar may have been shortened due to anacrusis.";
+    QTest::newRow("over a fixed note") << "4 4 4 4" << 1 << 2 << 0 << 2
+                                       << start + "The bar has fixed notes that cannot be overwritten.";
+    QTest::newRow("dotted thirty-second") << "4 4 4 4" << 0 << 32 << 1 << -1 << "";
+}
+
+void TestVoiceEdit::refusals()
+{
+    QFETCH(QString, voice);
+    QFETCH(int, index);
+    QFETCH(int, value);
+    QFETCH(int, fixedIndex);
+    TNotationVoice v;
+    fill(v, voice);
+    if (fixedIndex >= 0)
+        v.event(fixedIndex)->editable = false;
+    TNotationEditRequest r = request(index, value, v.event(index)->offset);
+    QFETCH(int, dots);
+    r.dots = dots;
+    QVERIFY(!v.insertEvent(r));
+    QCOMPARE(words(v), voice);
+    QFETCH(QString, message);
+    if (message.isEmpty()) {
+        QVERIFY(warnings.isEmpty());
+    } else {
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().title, QStringLiteral("Notation editor"));
+        QCOMPARE(warnings.first().text, message);
+    }
+}
+
+void TestVoiceEdit::entry_data()
+{
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("half over two quarters") << "4 4 4 4" << 0 << 2 << 11 << "2 4 4";
+    QTest::newRow("eighth leaves a rest") << "4 4 4 4" << 1 << 8 << 11 << "4 8 r8 4 4";
+    QTest::newRow("half over dotted quarter fills") << "4. 8 2" << 0 << 2 << 11 << "2 2";
+    QTest::newRow("split keeps the remainder") << "2. 4" << 0 << 2 << 11 + 64 << "2 4 4";
+    QTest::newRow("append to an empty voice") << "" << 0 << 4 << 11 << "4";
+    QTest::newRow("same note with delete") << "4 4 4 4" << 0 << 4 << 11 + 16 << "4 4 4";
+}
+
+void TestVoiceEdit::entry()
+{
+    QFETCH(QString, voice);
+    QFETCH(int, index);
+    QFETCH(int, value);
+    QFETCH(int, options);
+    TNotationVoice v;
+    fill(v, voice, Cn, 5);
+    TNotationEditRequest r = request(index, value, index < v.count() ? v.event(index)->offset : 0, options);
+    QVERIFY(v.insertEvent(r));
+    QTEST(words(v), "result");
+    QVERIFY(warnings.isEmpty());
+    int tick = 0;
+    for (int i = 0; i < v.count(); ++i) {
+        QCOMPARE(v.event(i)->offset, tick);
+        tick += v.event(i)->durationTicks(true);
+    }
+}
+
+void TestVoiceEdit::chordFlag()
+{
+    TNotationVoice v;
+    fill(v, "4 4 4 4", Cn, 5);
+    TNotationEditRequest r = request(1, 4, 2400);
+    r.chord = true;
+    r.noteName = En;
+    QVERIFY(v.insertEvent(r));
+    QCOMPARE(v.event(1)->noteCount(), 2);
+    r.index = 1;
+    QVERIFY(v.insertEvent(r));
+    QCOMPARE(v.event(1)->noteCount(), 1);
+    QCOMPARE(v.event(1)->note(0)->name, Cn);
+    QCOMPARE(words(v), QStringLiteral("4 4 4 4"));
+}
+
+void TestVoiceEdit::compare_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("expectedEvents");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<int>("wrong");
+    QTest::newRow("same") << "4 4 2" << "4 4 2" << true << 3 << 0 << 0;
+    QTest::newRow("one short") << "4 4" << "4 4 2" << false << 3 << 1 << 0;
+    QTest::newRow("wrong rhythm") << "4 8 8 2" << "4 4 2" << false << 4 << 1 << 1;
+    QTest::newRow("rests merge") << "2 r4 r4" << "2 r2" << true << 2 << 0 << 0;
+}
+
+void TestVoiceEdit::compare()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    TNotationVoice a, e;
+    fill(a, answer);
+    fill(e, expected);
+    TNotationCompare options;
+    options.options = TNotationCompare::CompareNotes;
+    QTEST(a.compare(e, options), "right");
+    QTEST(options.expectedEvents, "expectedEvents");
+    QTEST(options.missingEvents, "missing");
+    QTEST(options.wrongEvents, "wrong");
+}
+
+void TestVoiceEdit::pasteKeepsWhatWorked()
+{
+    TNotationVoice source, target;
+    fill(source, "4 4 2", En, 5);
+    fill(target, "r1");
+    TNotationEditRequest r = request(0, 4, 0);
+    QVERIFY(source.pasteInto(&target, r, true));
+    QCOMPARE(words(target), QStringLiteral("4 4 2"));
+    QCOMPARE(target.event(0)->note(0)->name, En);
+    QVERIFY(!target.event(0)->editable);
+
+    // The half note lands at beat 3 of a bar with a fixed quarter at beat 4: it fails, the rest stays.
+    TNotationVoice blocked;
+    fill(blocked, "r2 r4 4");
+    blocked.event(2)->editable = false;
+    TNotationEditRequest again = request(0, 4, 0);
+    QVERIFY(!source.pasteInto(&blocked, again, true));
+    QCOMPARE(words(blocked), QStringLiteral("4 4 r4 4"));
+    QCOMPARE(warnings.size(), 1);
+}
+
+QTEST_MAIN(TestVoiceEdit)
+#include "tst_voiceedit.moc"
