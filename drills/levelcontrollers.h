@@ -1,5 +1,13 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+class QSqlDatabase;
+class TClass;
+class TTaskResult;
+class TTopicLevelBatch;
+
 // Answer devices a level allows: on-screen piano (0), guitar (1), solfege
 // ladder (2) and an external MIDI keyboard (3).
 class TLevelControllers
@@ -26,4 +34,21 @@ public:
     int firstAllowed() const;
     bool otherEntryAllowed() const;
     void setAllowed(int device, bool allowed);
+
+    // L_CONTROLLER: the level's row, or the reset state without one.
+    bool read(TTaskResult &result, TTopicLevelBatch &batch, int levelNum);
+    // Insert-or-replace of the level's row.
+    bool write(TTaskResult &result, const QSqlDatabase &db, int levelNum) const;
+    // Copies the level's block and takes away what the class (or, for a
+    // custom level, the school's MIDI_INPUT setting) forbids; text names the
+    // devices left ("keyboard or guitar"), empty when none is.
+    void controllerText(QString &text, const TClass *studentClass, const TLevelControllers &level,
+                        bool customLevel);
+    // Device names for the text, in device order.
+    static QString deviceName(int device);
+    // "a, b or c": items joined by ", ", the last by the translated " or ".
+    static QString joinWithOr(const QStringList &items);
+
+    bool operator==(const TLevelControllers &other) const;
+    bool operator!=(const TLevelControllers &other) const { return !(*this == other); }
 };

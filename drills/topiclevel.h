@@ -2,12 +2,21 @@
 
 #include <QList>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 
+#include "drills/levels/levelstartnoterange.h"
+
+class TLevel;
+class TPitchRange;
+class TSqlQuery;
+class TTaskResult;
 class TTopic;
+class TTopicLevelBatch;
 
 // The settings of one level of a topic while a drill runs or a level is
-// edited. Each topic derives its own level class.
+// edited: a row of the topic's level table, rows of its "L_" tables and the
+// level's library questions. Each topic derives its own level class.
 class TTopicLevel : public QObject
 {
     Q_OBJECT
@@ -15,15 +24,34 @@ public:
     explicit TTopicLevel(QObject *parent = nullptr);
     ~TTopicLevel() override;
 
+    // Empty when the topic's own settings are valid, else the reason.
     virtual QString check();
+    // Binds the named parameters of the topic's level table columns.
+    virtual void bindValues(TSqlQuery &query);
+    // The topic's defaults for a new custom level.
     virtual void setDefaults();
+    // Reads the level table columns from a query positioned on the row.
+    virtual void readValues(const TSqlQuery &query);
+    virtual bool readSubLevels(TTaskResult &result, TTopicLevelBatch &batch);
+    virtual bool writeSubLevels(TTaskResult &result, const QSqlDatabase &db);
 
-    // Attaches the level to its topic: the topic number and, for now, nothing else.
+    void setFromLevel(const TLevel &level);
+    // Attaches the level to its topic: the topic number and its default range.
     void setTopic(const TTopic *topic);
     const TTopic *topic() const { return m_topic; }
+    void setVoiceRange(const TPitchRange &range);
+
+    bool read(TTaskResult &result, TTopicLevelBatch &batch, const QString &levelTable,
+              const TPitchRange &vocalRange);
+    bool save(TTaskResult &result, const QSqlDatabase &db, const QString &levelTable);
+    QString validationText(bool requireLibrary);
+    QString messageText() const;
+    bool isModified() const;
 
     bool subLevelsModified = false;
     bool rowModified = false;
+    bool modifiedMarker3 = false;
+    bool modifiedMarker4 = false;
     int levelNum = -1;
     QString levelName;
     int libraryPercentage = 0;
@@ -31,8 +59,22 @@ public:
     QList<int> libraryQuestions;
     QList<int> libraryQuestionsRead;
     bool randomOrder = true;
-    QString validationText;
+    QString validationMessage;
+    TLevelStartNoteRange startNoteRange;
+    QList<int> questionSequence;
+    QList<int> usedQuestions;
 
 private:
     const TTopic *m_topic = nullptr;
 };
+
+int indexOfTopicLevel(const QList<TTopicLevel *> &levels, int levelNum);
+bool subLevelRead(TTaskResult &result, TTopicLevelBatch &batch, int levelNum, const QString &table,
+                  const QString &column, QList<int> &values);
+bool subLevelWrite(TTaskResult &result, const QSqlDatabase &db, int levelNum, const QString &table,
+                   const QString &column, const QList<int> &values);
+bool subLevelDelete(TTaskResult &result, const QSqlDatabase &db, int levelNum, const QString &table);
+bool readLibraryQuestions(TTaskResult &result, const QSqlDatabase &db, int levelNum,
+                          QList<int> &questions);
+bool writeLibraryQuestions(TTaskResult &result, TSqlQuery &query, int levelNum, int previousCount,
+                           const QList<int> &questions);

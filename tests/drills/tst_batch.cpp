@@ -58,15 +58,18 @@ void TestBatch::rejectedTableNames_data()
 void TestBatch::rejectedTableNames()
 {
     QFETCH(QString, name);
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec("select count(*) from G_LEVEL") && q.next());
+    const int before = q.value(0).toInt();
+    QVERIFY(before > 0);
     TTopicLevelBatch batch(fx.database());
     batch.addLevel(12, 211, name);
     TTaskResult r;
     QVERIFY(!batch.fetch(r, false));
     QCOMPARE(r.errorType(), TTaskResult::etInvalidRequest);
     QVERIFY(r.message().contains(name));
-    QSqlQuery q(fx.database());
     QVERIFY(q.exec("select count(*) from G_LEVEL") && q.next());
-    QCOMPARE(q.value(0).toInt(), 1);
+    QCOMPARE(q.value(0).toInt(), before);
 }
 
 void TestBatch::localRowsPerLevel()

@@ -143,7 +143,7 @@ void TestLevels::copyLevel()
     addLevel(5, 1000002, 1);
     QSqlQuery q(fx.database());
     QVERIFY(q.exec("insert into S_TESTLEVEL (LEVEL_DEF_NUM, WIDTH, LABEL) values (5, 7, 'wide')"));
-    QVERIFY(q.exec("insert into L_CONTROLLER (LEVEL_DEF_NUM, USE_GUITAR, DEFAULT_CONTROLLER) values (5, 0, 2)"));
+    QVERIFY(q.exec("insert into L_CONTROLLER (LEVEL_DEF_NUM, GUITAR_CONTROLLER, DEFAULT_CONTROLLER) values (5, 1, 2)"));
     QVERIFY(q.exec("insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) values (5, 1, 11)"));
     QVERIFY(q.exec("insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) values (5, 2, 12)"));
     TTaskResult r;
@@ -155,7 +155,7 @@ void TestLevels::copyLevel()
     QCOMPARE(level.syllabusNum, 1000002);
     QCOMPARE(level.storedLevelName, QStringLiteral("Level 5"));
     QCOMPARE(countOf(fx.database(), QStringLiteral("select WIDTH from S_TESTLEVEL where LEVEL_DEF_NUM = %1 and LABEL = 'wide'").arg(copy)), 7);
-    QCOMPARE(countOf(fx.database(), QStringLiteral("select DEFAULT_CONTROLLER from L_CONTROLLER where LEVEL_DEF_NUM = %1 and USE_GUITAR = 0").arg(copy)), 2);
+    QCOMPARE(countOf(fx.database(), QStringLiteral("select DEFAULT_CONTROLLER from L_CONTROLLER where LEVEL_DEF_NUM = %1 and GUITAR_CONTROLLER = 1").arg(copy)), 2);
     QCOMPARE(countOf(fx.database(), QStringLiteral("select sum(QUESTION_NUM * QUESTION_SEQ_NUM) from L_CONTENT_QUESTION where LEVEL_DEF_NUM = %1").arg(copy)), 35);
 
     const int other = TLevel::copyLevelToSyllabus(r, 5, 1, 1000003, QStringLiteral("Copied"), fx.database());

@@ -294,15 +294,16 @@ void TestTopics::groups()
     QVERIFY(raw.exec("insert into G_GROUPS (APP_NUM, GROUP_NUM, GROUP_NAME, CUSTOM_GROUP, GROUP_INDEX) values (2, 9, 'Sibling school', 1, 3)"));
     QVERIFY(raw.exec("insert into G_TOPICS (TOPIC_NUM, TOPIC_NAME, CUSTOM_TOPIC) values (1000300, 'Other program topic', 1)"));
     QVERIFY(raw.exec("insert into G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) values (2, 9, 1000300, 1)"));
-    QVERIFY(raw.exec("insert into G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) values (1, 1, 201, 1)"));
+    QVERIFY(raw.exec("update or insert into G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) values (1, 1, 201, 1) matching (APP_NUM, GROUP_NUM, TOPIC_NUM)"));
 
     TTopicManager all;
     TTaskResult r;
     QVERIFY2(all.load(r, fx.database(), 0, false), qPrintable(r.text()));
     TTopicGroup *intervals = all.group(1, 1);
     QVERIFY(intervals);
-    QCOMPARE(intervals->topics.size(), 1);
-    QCOMPARE(intervals->links.size(), 1);
+    // Supplied rows may list further topics in the group; the one added here is there.
+    QVERIFY(indexOfTopicNumber(intervals->topics, 201) >= 0);
+    QCOMPARE(intervals->links.size(), intervals->topics.size());
     QCOMPARE(intervals->menuText(), QStringLiteral("INTERVALS & SCALES"));
     QCOMPARE(intervals->colour(), QColor("#66cc00"));
     // A group without topics still loads.
