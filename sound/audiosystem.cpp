@@ -1,6 +1,7 @@
 #include "sound/audiosystem.h"
 
 #include "app/base/forms.h"
+#include "app/base/utilities.h"
 #include "drills/base/taskresult.h"
 #include "sound/midi/midihub.h"
 #include "sound/midi/mididevices.h"
@@ -13,9 +14,17 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QTextCodec>
 #include <QThread>
 
 namespace {
+// The header as text in the encoding its byte-order mark names, else Latin-1.
+QString headerText(const QByteArray &header)
+{
+    QTextCodec *codec = QTextCodec::codecForUtfText(header, QTextCodec::codecForName("ISO-8859-1"));
+    return codec ? codec->toUnicode(header) : QString::fromLatin1(header);
+}
+
 TAudioSystem *&theInstance()
 {
     static TAudioSystem *s = nullptr;
@@ -269,16 +278,30 @@ TMediaSource *TAudioSystem::createSource(TTaskResult &result, QIODevice *device,
 {
     const qint64 start = device->pos();
     const QByteArray header = device->read(20);
-    device->seek(start);
-    if (TMediaSource *s = createPcmSource(device, parent, result))
+    auto rewind = [device, start]() { device->seek(start); };
+    rewind();
+    if (TMediaSource *s = TPcmSource::createPcmSource(device, parent, false))
         return s;
-    if (!result.isOk())
-        return nullptr;
-    device->seek(start);
-    // Notation data (ZERU, zipped or XML scores) has no source in this build
-    // and falls through to the unknown-data message.
+    rewind();
+    if (header.startsWith("ZERU") || header.startsWith(QByteArray("PK\x03\x04", 4))) {
+        if (TMediaSource *s = createNotationSource(device, parent))
+            return s;
+        rewind();
+    }
     if (header.startsWith("MThd"))
         return new TMidiSource(device, parent);
+    if (TMediaSource *s = TPcmSource::createPcmSource(device, parent, true))
+        return s;
+    rewind();
+    if (headerText(header).contains(QLatin1String("<?xml"))) {
+        const QString root = xmlRootElementName(device);
+        rewind();
+        if (root == QLatin1String("notation") || root == QLatin1String("score-partwise")) {
+            if (TMediaSource *s = createNotationSource(device, parent))
+                return s;
+            rewind();
+        }
+    }
     result.set(tr("Unknown sound data starting with %1.").arg(QString::fromLatin1(header.toHex())),
                TTaskResult::etGeneralError);
     return nullptr;
@@ -307,8 +330,9 @@ bool TAudioSystem::playSource(TMediaSource *source, TTaskResult &result, qint64 
         return false;
     if (!source->isPcm()) {
         if (auto *midi = qobject_cast<TMidiSource *>(source)) {
-            if (midi->smf())
-                m_player->playSMF(*midi->smf(), true, false);
+            if (!midi->smf())
+                return result.set(tr("MIDI data has not been opened."), TTaskResult::etGeneralError);
+            m_player->playSMF(*midi->smf(), true, false, midi->startEvent());
         }
         return true;
     }
@@ -355,6 +379,8 @@ QString TAudioSystem::replaySource(bool reuseOutput, float gain)
         if (m_source->isPcm() && m_waveOutput)
             m_waveOutput->playSource(m_source, result, gain, false);
     } else {
+        if (auto *pcm = qobject_cast<TPcmSource *>(m_source.data()))
+            pcm->setTrimLeadingSilence(m_settings.wave_extract_adjust_start_zero);
         playSource(m_source, result, nullptr, false, gain, false);
     }
     return resultText(result);

@@ -42,6 +42,7 @@ struct TAudioSettings
     bool wave_auto_switch = true;
     bool wave_play_fadeup_start = false;
     int wave_play_fadeup_ms = 100;
+    bool wave_extract_adjust_start_zero = false;
     int delay_after_stop_msecs = 200;
     QMap<QString, int> midimastervolumes;
     QMap<QString, int> microphone;

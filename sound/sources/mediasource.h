@@ -1,8 +1,14 @@
 #pragma once
-// Playable sound made from stored bytes: PCM sources for the wave output and
-// MIDI sources for the player. Fallible operations fill a result.
+// Playable sound made from stored bytes: decoded PCM sources for the wave
+// output, MIDI sources for the player. Fallible operations fill a result;
+// the end of the data or of the play range is etEndOfData.
 
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 class QIODevice;
 class TSMF;
@@ -12,19 +18,118 @@ class TMediaSource : public QObject
 {
     Q_OBJECT
 public:
-    TMediaSource(QIODevice *device, QObject *parent) : QObject(parent), m_device(device) {}
+    TMediaSource(QIODevice *device, QObject *parent);
 
-    virtual bool open(TTaskResult &result) = 0;
-    virtual bool seekToStart(TTaskResult &result) = 0;
-    // Milliseconds, 0 when not known.
+    QIODevice *device() const { return m_device; }
+    // Milliseconds from the start of the data, 0 for not set; used by the next open.
+    void setPlayRange(int start, int end);
+    void setSecondRange(int start, int end);
+    int playStart() const { return m_playStart; }
+    int playEnd() const { return m_playEnd; }
+    int secondStart() const { return m_secondStart; }
+    int secondEnd() const { return m_secondEnd; }
+
+    // Milliseconds.
     virtual qint64 length() const = 0;
+    virtual bool open(TTaskResult &result) = 0;
+    virtual bool read(TTaskResult &result) = 0;
+    virtual bool seekToStart(TTaskResult &result) = 0;
+    virtual bool queryText(int id, QString *answer);
+    virtual bool queryInt(int id, int *answer);
+    // Writes the source in a stored format; the base writes nothing.
+    virtual bool convert(QIODevice *output, TTaskResult &result);
     virtual bool isPcm() const { return false; }
 
+signals:
+    void encodingProgress(int percentComplete);
+
 protected:
-    QIODevice *m_device;
+    // Opens the device read-only when it is not open yet.
+    bool openDevice();
+
+    QPointer<QIODevice> m_device;
+    qint32 m_playStart = 0;
+    qint32 m_playEnd = 0;
+    qint32 m_secondStart = 0;
+    qint32 m_secondEnd = 0;
 };
 
-// A Standard MIDI File played by the MIDI player.
+// Format of PCM data from its first bytes.
+enum TPcmFormat { pfWave = 0, pfOggVorbis = 1, pfOggOpus = 2, pfMpegAudio = 3, pfMpeg4Audio = 4, pfOther = 7 };
+
+// Decoded audio: each read yields one frame, a float per channel, nominally
+// -1 to +1, at the source's own rate and channel count.
+class TPcmSource : public TMediaSource
+{
+    Q_OBJECT
+public:
+    using Format = TPcmFormat;
+
+    TPcmSource(QIODevice *device, QObject *parent, TPcmFormat format);
+
+    bool isPcm() const override { return true; }
+    qint64 length() const override;
+    bool convert(QIODevice *output, TTaskResult &result) override;
+
+    // The device must be open; its position is unchanged.
+    static TPcmFormat detectFormat(QIODevice *device);
+    // A new unopened source for WAV, Vorbis or Opus data; with the platform
+    // decoder, an opened source from it or null.
+    static TPcmSource *createPcmSource(QIODevice *device, QObject *parent, bool usePlatformDecoder);
+    static QStringList supportedFileExtensions(bool withWildcard);
+
+    TPcmFormat format() const { return m_format; }
+    int channels() const { return m_channels; }
+    int sampleRate() const { return m_sampleRate; }
+    quint32 frameCount() const { return m_frameCount; }
+    quint32 position() const { return m_position; }
+    quint32 startFrame() const { return m_startFrame; }
+    quint32 endFrame() const { return m_endFrame; }
+    const QVector<float> &frame() const { return m_frame; }
+    bool trimLeadingSilence() const { return m_trimLeadingSilence; }
+    void setTrimLeadingSilence(bool on) { m_trimLeadingSilence = on; }
+
+signals:
+    void readProgress(int percentComplete);
+
+protected:
+    void advanceFrame();
+    bool applyPlayRange(TTaskResult &result);
+    bool skipLeadingSilence(TTaskResult &result);
+    bool readForwardToStart(TTaskResult &result);
+    // Fails with etEndOfData after reporting 100 percent.
+    bool endOfRange(TTaskResult &result, const QString &message = QString());
+
+    quint32 m_progressMask = 0x3FFF;
+    TPcmFormat m_format;
+    int m_channels = 1;
+    QVector<float> m_frame;
+    quint32 m_frameCount = 0;
+    quint32 m_position = 0;
+    int m_sampleRate = 44100;
+    quint32 m_startFrame = 0;
+    quint32 m_endFrame = 0;
+    bool m_trimLeadingSilence = false;
+};
+
+// Samples already in memory, frames interleaved.
+class TRawSource : public TPcmSource
+{
+    Q_OBJECT
+public:
+    TRawSource(const QVector<float> &samples, int sampleRate, int channels, QObject *parent);
+
+    bool open(TTaskResult &result) override;
+    bool read(TTaskResult &result) override;
+    bool seekToStart(TTaskResult &result) override;
+    void setFrameCount(quint32 count) { m_frameCount = count; }
+    const QVector<float> &samples() const { return m_samples; }
+
+private:
+    QVector<float> m_samples;
+};
+
+// A Standard MIDI File played by the MIDI player from its start event.
 class TMidiSource : public TMediaSource
 {
     Q_OBJECT
@@ -33,21 +138,32 @@ public:
     ~TMidiSource() override;
 
     bool open(TTaskResult &result) override;
+    bool read(TTaskResult &result) override;
     bool seekToStart(TTaskResult &result) override;
-    qint64 length() const override { return 0; }
-    const TSMF *smf() const { return m_smf; }
+    qint64 length() const override { return m_duration; }
+    bool queryInt(int id, int *answer) override;
+    const TSMF *smf() const { return m_opened ? m_smf : nullptr; }
+    int startEvent() const { return m_startEvent; }
 
 private:
-    TSMF *m_smf = nullptr;
+    int m_duration = 0;
+    TSMF *m_smf;
+    int m_startEvent = 0;
+    bool m_opened = false;
 };
 
-// PCM decoders register themselves here: given a device positioned at the
-// data, return a source or null when the data is not theirs (result untouched)
-// or is theirs but broken (result set).
-using TPcmSourceFactory = TMediaSource *(*)(QIODevice *device, QObject *parent, TTaskResult &result);
-void registerPcmSourceFactory(TPcmSourceFactory factory);
-TMediaSource *createPcmSource(QIODevice *device, QObject *parent, TTaskResult &result);
+// Decoders of the platform (formats the program cannot read itself) and of
+// notation data register here; without them those paths give nothing.
+using TPlatformDecoderFactory = std::function<TPcmSource *(QIODevice *device, QObject *parent, TPcmFormat format)>;
+void setPlatformDecoderFactory(TPlatformDecoderFactory factory);
+using TNotationSourceFactory = std::function<TMediaSource *(QIODevice *device, QObject *parent)>;
+void setNotationSourceFactory(TNotationSourceFactory factory);
+TMediaSource *createNotationSource(QIODevice *device, QObject *parent);
 
-// Format of PCM data from its first bytes; the device position is unchanged.
-enum TPcmFormat { pfWave = 0, pfOggVorbis = 1, pfOggOpus = 2, pfMpegAudio = 3, pfMpeg4Audio = 4, pfOther = 7 };
-TPcmFormat detectPcmFormat(QIODevice *device);
+// The encoder that stores PCM sources as Ogg Opus; reads the source from its
+// current position to the end of its range, reporting percent done.
+using TPcmEncoder = std::function<bool(TPcmSource *source, QIODevice *output, TTaskResult &result,
+                                       const std::function<void(int)> &progress)>;
+void setPcmEncoder(TPcmEncoder encoder);
+
+inline TPcmFormat detectPcmFormat(QIODevice *device) { return TPcmSource::detectFormat(device); }

@@ -67,21 +67,13 @@ public:
     }
 };
 
-// A PCM decoder that claims data starting with "RIFF".
-class TFakePcmSource : public TMediaSource
+// A WAV file of 16 silent mono frames.
+static QByteArray smallWave()
 {
-    Q_OBJECT
-public:
-    using TMediaSource::TMediaSource;
-    bool open(TTaskResult &) override { return true; }
-    bool seekToStart(TTaskResult &) override { return true; }
-    qint64 length() const override { return 1000; }
-    bool isPcm() const override { return true; }
-};
-
-static TMediaSource *fakeRiff(QIODevice *device, QObject *parent, TTaskResult &)
-{
-    return device->peek(4) == "RIFF" ? new TFakePcmSource(device, parent) : nullptr;
+    QByteArray w = QByteArray::fromHex("52494646" "44000000" "57415645" "666d7420" "10000000"
+                                       "0100" "0100" "44ac0000" "88580100" "0200" "1000"
+                                       "64617461" "20000000");
+    return w + QByteArray(32, '\0');
 }
 
 // A minimal Standard MIDI File: one track with one note.
@@ -144,7 +136,6 @@ class TestAudioSystem : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerPcmSourceFactory(fakeRiff); }
     void detectFormat_data();
     void detectFormat();
     void sniffing_data();
@@ -192,7 +183,7 @@ void TestAudioSystem::sniffing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("kind");      // "pcm", "midi" or the error text
-    QTest::newRow("pcm first") << QByteArray("RIFF....WAVEfmt ") << "pcm";
+    QTest::newRow("wav first") << smallWave() << "pcm";
     QTest::newRow("midi") << smallMidiFile() << "midi";
     QTest::newRow("short garbage") << QByteArray("\x01\x02\xff", 3)
                                    << "Unknown sound data starting with 0102ff.";
@@ -225,7 +216,7 @@ void TestAudioSystem::sniffing()
 void TestAudioSystem::emptyDataLeavesPlaybackAlone()
 {
     TAudioRig rig;
-    QCOMPARE(rig.audio->playSoundData(QByteArray("RIFF....WAVE")), QString());
+    QCOMPARE(rig.audio->playSoundData(smallWave()), QString());
     QVERIFY(rig.audio->isWavePlaying());
     QCOMPARE(rig.audio->playSoundData(QByteArray()), QStringLiteral("Sound data is empty."));
     QVERIFY(rig.audio->isWavePlaying());
@@ -313,7 +304,7 @@ void TestAudioSystem::progressEndsPlayback()
     QFETCH(int, stops);
     QFETCH(bool, aborted);
     TAudioRig rig;
-    QCOMPARE(rig.audio->playSoundData(QByteArray("RIFF....WAVE")), QString());
+    QCOMPARE(rig.audio->playSoundData(smallWave()), QString());
     QSignalSpy progress(rig.audio, &TAudioSystem::wavePlayProgress);
     QSignalSpy stopped(rig.audio, &TAudioSystem::wavePlayStopped);
     rig.output()->progress(300, type);
