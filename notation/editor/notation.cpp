@@ -1,0 +1,691 @@
+#include "notation/editor/notation.h"
+
+#include "app/base/progress.h"
+#include "notation/canvasqt.h"
+#include "notation/musicfont.h"
+#include "notation/io/notationdocument.h"
+#include "notation/notepalette.h"
+#include "notation/system.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/eventdivision.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/prompt.h"
+#include "notation/symbols/voice.h"
+#include "widgets/labelwidget.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+const char* const playIndicatorImage = ":/images/notation_play_indicator.png";
+
+// Pixels of the view to score units, halves away from zero.
+int toScoreUnits(int pixels, int zoom)
+{
+    const int z = zoom == 0 ? 100 : zoom;
+    return int(std::lround(double(pixels) * 100.0 / z));
+}
+
+} // namespace
+
+static void initNotationEditorResources() { Q_INIT_RESOURCE(notationeditor); }
+
+TNotation::TNotation(QWidget* parent) : QScrollArea(parent), TNotationScore(this)
+{
+    initNotationEditorResources();
+    initialiseMusicFont();
+    TNotationDocument::install();
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setBackgroundRole(QPalette::Base);
+    setViewportMargins(margin, margin, margin, margin);
+    auto* c = new QWidget(this);
+    c->setGeometry(0, 0, 10, 10);
+    c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCanvas(c);
+}
+
+TNotation::~TNotation()
+{
+    if (m_notePalette)
+        disconnect(m_notePalette, nullptr, this, nullptr);
+}
+
+void TNotation::setCanvas(QWidget* c)
+{
+    m_editBoxOptions.boxes.clear();
+    m_canvas = c;
+    c->setFocusPolicy(Qt::StrongFocus);
+    c->setMouseTracking(true);
+    c->installEventFilter(this);
+    viewport()->installEventFilter(this);
+    setWidget(c);
+    relayout();
+}
+
+int TNotation::unzoomed(int pixels) const { return toScoreUnits(pixels, zoom); }
+
+// ---- Events
+
+bool TNotation::offerKeyToPalette(QKeyEvent* e)
+{
+    if (!isEnabled() || !m_notePalette || m_notePalette->isHidden())
+        return false;
+    if (!m_notePalette->offerKey(e))
+        return false;
+    e->accept();
+    return true;
+}
+
+bool TNotation::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_canvas && m_canvas) {
+        switch (e->type()) {
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            mouseMove(me->x(), me->y());
+            click();
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            mouseMove(me->x(), me->y());
+            return true;
+        }
+        case QEvent::KeyPress:
+            if (offerKeyToPalette(static_cast<QKeyEvent*>(e)))
+                return true;
+            break;
+        case QEvent::Leave:
+            leave();
+            return true;
+        case QEvent::Paint:
+            paintCanvas();
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == viewport() && e->type() == QEvent::Resize) {
+        placePlayIndicator();
+    } else if (m_tapLegend && watched == m_tapLegend.data() && e->type() == QEvent::Paint) {
+        paintTapLegend();
+        return true;
+    }
+    return QScrollArea::eventFilter(watched, e);
+}
+
+bool TNotation::event(QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && offerKeyToPalette(static_cast<QKeyEvent*>(e)))
+        return true;
+    if (e->type() == QEvent::Paint && !testAttribute(Qt::WA_NoSystemBackground)) {
+        QPainter p(this);
+        p.fillRect(contentsRect(), palette().brush(QPalette::Current, backgroundRole()));
+    }
+    return QScrollArea::event(e);
+}
+
+void TNotation::paintCanvas()
+{
+    QPainter painter(m_canvas);
+    TCanvasQt canvas(&painter);
+    const int top = unzoomed(verticalScrollBar()->value());
+    const int left = unzoomed(horizontalScrollBar()->value());
+    paint(&canvas, top, top + unzoomed(height()), left, left + unzoomed(width()));
+}
+
+void TNotation::resizeEvent(QResizeEvent* e)
+{
+    m_inResize = true;
+    relayout();
+    QScrollArea::resizeEvent(e);
+    m_inResize = false;
+}
+
+// ---- Sizes
+
+QSize TNotation::sizeHint() const { return QSize(20, 20); }
+
+QSize TNotation::minimumSizeHint() const
+{
+    QSize size = QScrollArea::minimumSizeHint();
+    if (autoResizeView && systemCount() > 0) {
+        size.setHeight(requiredHeight(!horizontalScrollBar()->isHidden()));
+        if (justified != njMulti)
+            size.setWidth(requiredWidth(!verticalScrollBar()->isHidden()));
+    }
+    return size;
+}
+
+int TNotation::requiredHeight(bool withScrollBar) const
+{
+    int h = contentHeight() + 2 * frameWidth();
+    if (withScrollBar && horizontalScrollBar())
+        h += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (devicePixelRatio() > 1.0)
+        h += 10;
+    return h;
+}
+
+int TNotation::requiredWidth(bool withScrollBar) const
+{
+    int w = contentWidth() + 2 * frameWidth();
+    if (withScrollBar && verticalScrollBar())
+        w += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (devicePixelRatio() > 1.0)
+        w += 10;
+    return w;
+}
+
+// ---- Hooks
+
+void TNotation::layout(int* height, int* width)
+{
+    viewHeight = viewport()->height();
+    viewWidth = viewport()->width();
+    int h = 0;
+    int w = 0;
+    TNotationScore::layout(&h, &w);
+    if (m_canvas)
+        m_canvas->setFixedSize(std::max(w, 1), std::max(h, 1));
+    if (h < viewHeight) {
+        const Qt::Alignment vertical = systemsValign == nvaTop ? Qt::AlignTop
+            : systemsValign == nvaBottom                       ? Qt::AlignBottom
+                                                               : Qt::AlignVCenter;
+        setAlignment(Qt::AlignLeft | vertical);
+    }
+    if (!m_inResize && autoResizeView)
+        updateGeometry();
+    positionEditBoxes();
+    if (height)
+        *height = h;
+    if (width)
+        *width = w;
+}
+
+void TNotation::repaint()
+{
+    if (m_canvas)
+        m_canvas->update();
+}
+
+void TNotation::placePrompt(int x, int y) { TNotationScore::placePrompt(x, y); }
+
+void TNotation::setPromptDuration(int durationType, int dots)
+{
+    if (m_notePalette && !m_settingDuration) {
+        m_settingDuration = true;
+        m_notePalette->setSelection(durationType, dots);
+        m_settingDuration = false;
+        return;
+    }
+    TNotationScore::setPromptDuration(durationType, dots);
+}
+
+double TNotation::devicePixelRatio() const
+{
+    if (const QWidget* w = window())
+        if (const QWindow* handle = w->windowHandle())
+            return handle->devicePixelRatio();
+    return qApp->devicePixelRatio();
+}
+
+void TNotation::clear()
+{
+    TNotationScore::clear();
+    deleteEditBoxes();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+void TNotation::reset()
+{
+    TNotationScore::reset();
+    m_tapLegend = nullptr;
+    m_playIndicatorVisible = true;
+}
+
+void TNotation::setMargin(int m)
+{
+    setViewportMargins(m, m, m, m);
+    TNotationScore::setMargin(m);
+}
+
+void TNotation::click()
+{
+    if (!isEnabled())
+        return;
+    TNotationScore::click();
+    emit Clicked();
+}
+
+void TNotation::mouseMove(int x, int y)
+{
+    if (isEnabled())
+        TNotationScore::mouseMove(x, y);
+}
+
+void TNotation::beginHitTest(int x, int y)
+{
+    TNotationScore::beginHitTest(x, y);
+    hover.view = this;
+}
+
+int TNotation::answerBandExtent() const
+{
+    if (m_editBoxOptions.boxes.isEmpty())
+        return 0;
+    const int extent = m_editBoxOptions.reservedExtent();
+    return m_editBoxOptions.placement == 1 ? -extent : extent;
+}
+
+void TNotation::setMouseMode(int mode, bool clearSelection)
+{
+    TNotationScore::setMouseMode(mode, clearSelection);
+    if (mode == nmmSelectToPlay) {
+        if (!m_playIndicator) {
+            m_playIndicator = new TLabelWidget(this);
+            m_playIndicator->setObjectName(QStringLiteral("playIndicator"));
+            m_playIndicator->setImage(QString::fromLatin1(playIndicatorImage));
+            m_playIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_playIndicator->adjustSize();
+        }
+        placePlayIndicator();
+        m_playIndicator->setVisible(m_playIndicatorVisible);
+    } else if (m_playIndicator) {
+        m_playIndicator->hide();
+    }
+}
+
+void TNotation::placePlayIndicator()
+{
+    if (!m_playIndicator || !m_playIndicatorVisible)
+        return;
+    m_playIndicator->move(viewport()->contentsRect().width() + 2 * margin - m_playIndicator->width() - 1, 4);
+}
+
+void TNotation::setPlayIndicatorVisible(bool on)
+{
+    m_playIndicatorVisible = on;
+    if (m_playIndicator && mouseMode == nmmSelectToPlay) {
+        placePlayIndicator();
+        m_playIndicator->setVisible(on);
+    }
+}
+
+QString TNotation::importMusicXmlCompressed(QIODevice* device, const TKey& key)
+{
+    TLongRunningTask task(device && device->size() > 102400, this, tr("Loading file"), true, 0, 0);
+    return TNotationScore::importMusicXmlCompressed(device, key);
+}
+
+QString TNotation::importMusicXml(QIODevice* device, const TKey& key)
+{
+    TLongRunningTask task(device && device->size() > 512000, this, tr("Loading file"), true, 0, 0);
+    return TNotationScore::importMusicXml(device, key);
+}
+
+void TNotation::notesEdited()
+{
+    TNotationScore::notesEdited();
+    if (m_notePalette)
+        m_notePalette->clearTieAndTuplet();
+    if (prompt->hasTuplet() || prompt->showTieHint) {
+        prompt->clearTuplet();
+        prompt->showTieHint = false;
+        if (hover.mouseX >= 0)
+            hoverAt(hover.mouseX, hover.mouseY);
+    }
+}
+
+void TNotation::scrollTo(int x, int y)
+{
+    if (verticalScrollBar()->value() == y && horizontalScrollBar()->value() == x)
+        return;
+    verticalScrollBar()->setValue(y);
+    horizontalScrollBar()->setValue(x);
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (QWidget* w : children)
+        w->update();
+}
+
+void TNotation::setEventMinWidths(int value, bool left, bool right, int part, int voice)
+{
+    TNotationScore::setEventMinWidths(value, left, right, part, voice);
+    for (const QList<QWidget*>& row : qAsConst(m_editBoxOptions.boxes)) {
+        for (QWidget* box : row) {
+            box->setMinimumWidth(value);
+            box->resize(value, box->height());
+        }
+    }
+}
+
+// ---- Selection, modified flag
+
+void TNotation::setModified(bool on)
+{
+    if (modified == on)
+        return;
+    TNotationScore::setModified(on);
+    emit ModifiedChanged(on);
+}
+
+void TNotation::toggleEventSelected(int part, int measure, int voice, int event)
+{
+    TNotationPart* p = partAt(part);
+    TNotationMeasure* m = p ? p->measureAt(measure) : nullptr;
+    TNotationVoice* v = m ? m->voiceAt(voice) : nullptr;
+    TNotationEvent* e = v && event >= 0 && event < v->count() ? v->event(event) : nullptr;
+    if (e)
+        toggleSelected(e, true);
+}
+
+void TNotation::toggleNoteSelected(int part, int measure, int voice, int event, int note)
+{
+    TNotationPart* p = partAt(part);
+    TNotationMeasure* m = p ? p->measureAt(measure) : nullptr;
+    TNotationVoice* v = m ? m->voiceAt(voice) : nullptr;
+    TNotationEvent* e = v && event >= 0 && event < v->count() ? v->event(event) : nullptr;
+    if (e && note >= 0 && note < e->noteCount())
+        toggleSelected(e->note(note), true);
+}
+
+// ---- Note palette
+
+void TNotation::setNotePalette(TfrmNotePalette* p)
+{
+    if (p == m_notePalette)
+        return;
+    if (m_notePalette)
+        disconnect(m_notePalette, &TfrmNotePalette::selectionChanged, this, &TNotation::NotePaletteSelectionChanged);
+    m_notePalette = p;
+    if (!p)
+        return;
+    connect(p, &TfrmNotePalette::selectionChanged, this, &TNotation::NotePaletteSelectionChanged);
+    if (!p->embedded)
+        p->setVisible(prompt->visible);
+    if (prompt->visible)
+        p->emitSelection();
+}
+
+void TNotation::NotePaletteSelectionChanged(int voice, int notePressed, int dots, bool restPressed, int accPressed,
+                                            int tupletLeft, int tupletRight, bool tiePressed)
+{
+    if (m_notePalette && m_notePalette->isHidden())
+        notePressed = -1;
+    prompt->visible = notePressed > 0;
+    if (notePressed > 0) {
+        if (voice == 2)
+            prompt->requestedStemDirection = nsdDown;
+        else if (prompt->requestedStemDirection == nsdDown)
+            prompt->requestedStemDirection = nsdUp;
+        prompt->duration = notePressed;
+        prompt->accidental = accPressed;
+        prompt->rest = restPressed;
+        prompt->dotCount = dots;
+        prompt->showTieHint = tiePressed;
+        if (tupletLeft > 0 && tupletRight > 0)
+            prompt->setTuplet(tupletLeft, tupletRight);
+        else
+            prompt->clearTuplet();
+    }
+    if (hover.mouseX >= 0)
+        hoverAt(hover.mouseX, hover.mouseY);
+    repaint();
+}
+
+// ---- Parts and chord rows: the score's own behaviour until their buttons exist
+
+void TNotation::BarChordsViewToggled(int, bool) {}
+
+void TNotation::PartButtonToggled(int partIndex, bool checked)
+{
+    if (TNotationPart* p = partAt(partIndex))
+        p->playable = checked;
+}
+
+void TNotation::PartEditButtonToggled(int partIndex, bool checked) { partEditToggled(partIndex, checked); }
+
+void TNotation::PlayPositionChanged(int ticks) { setPlayPosition(ticks); }
+
+// ---- Tap legend
+
+void TNotation::setTapLegend(QLabel* label, const TTapResultCounts& counts)
+{
+    m_tapLegend = label;
+    m_tapCounts = counts;
+    if (!label)
+        return;
+    label->setText(QStringLiteral(" "));
+    label->show();
+    label->installEventFilter(this);
+    label->setMinimumHeight(2 * label->fontMetrics().ascent());
+}
+
+QList<TTapLegendEntry> TNotation::tapLegendEntries(const TTapResultCounts& counts, bool shortNames,
+                                                   const QFontMetrics& metrics, int startX, int* endX)
+{
+    QList<TTapLegendEntry> entries;
+    int x = startX;
+    for (int result : {TTapEnums::Tap_OnTime, TTapEnums::Tap_WrongSide, TTapEnums::Tap_Early, TTapEnums::Tap_Late,
+                       TTapEnums::Tap_Extra, TTapEnums::Tap_Missed}) {
+        const int n = counts.count(result);
+        if (n <= 0)
+            continue;
+        if (!entries.isEmpty())
+            x += 20;
+        TTapLegendEntry entry;
+        entry.result = result;
+        entry.x = x;
+        entry.text = QStringLiteral("%1: %2 ").arg(tapResultText(result, shortNames)).arg(n);
+        entry.markX = x + metrics.horizontalAdvance(entry.text) + 5;
+        x = entry.markX + 5;
+        entries.append(entry);
+    }
+    if (endX)
+        *endX = x;
+    return entries;
+}
+
+void TNotation::paintTapLegend()
+{
+    QLabel* label = m_tapLegend;
+    QPainter p(label);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(label->font());
+    const QFontMetrics metrics(label->font());
+    QStyle* st = label->style() ? label->style() : QApplication::style();
+    const QRect r = st->itemTextRect(metrics, label->contentsRect(), int(label->alignment()), label->isEnabled(),
+                                     QStringLiteral("."));
+    const int baseline = metrics.ascent() + r.top();
+    int endX = r.left();
+    const QList<TTapLegendEntry> entries = tapLegendEntries(m_tapCounts, m_tapShortNames, metrics, r.left(), &endX);
+    for (const TTapLegendEntry& entry : entries) {
+        p.setPen(label->palette().color(QPalette::WindowText));
+        p.drawText(entry.x, baseline, entry.text);
+        const QColor colour = tapResultColour(entry.result);
+        const QPoint apex(entry.markX, baseline - metrics.ascent() + 5);
+        if (entry.result == TTapEnums::Tap_Missed) {
+            p.setPen(QPen(colour, 3));
+            p.drawLine(apex, apex + QPoint(0, 11));
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            const QPoint triangle[3] = {apex, apex + QPoint(-4, 11), apex + QPoint(4, 11)};
+            p.drawPolygon(triangle, 3);
+        }
+    }
+    label->setMinimumWidth(endX);
+}
+
+// ---- Answer boxes
+
+int TNotation::resolvedPart() const
+{
+    const int n = partCount();
+    if (n == 0)
+        return -1;
+    const int part = m_editBoxOptions.part;
+    return part < 0 || part >= n ? n - 1 : part;
+}
+
+QWidget* TNotation::createBox(int kind)
+{
+    const TNotationEditBoxOptions& o = m_editBoxOptions;
+    QWidget* box = nullptr;
+    switch (kind) {
+    case TNotationEditBoxOptions::kindLabel:
+        box = new QLabel(m_canvas);
+        break;
+    case TNotationEditBoxOptions::kindLineEdit: {
+        auto* edit = new QLineEdit(m_canvas);
+        edit->setMaxLength(1);
+        edit->setAlignment(Qt::AlignCenter);
+        box = edit;
+        break;
+    }
+    case TNotationEditBoxOptions::kindLed:
+        box = new TLedWidget(m_canvas);
+        break;
+    default:
+        return nullptr; // chord frames come with the chord-symbol widgets
+    }
+    box->resize(o.width, o.height);
+    box->show();
+    return box;
+}
+
+void TNotation::addBoxColumn()
+{
+    for (QList<QWidget*>& row : m_editBoxOptions.boxes)
+        if (QWidget* box = createBox(m_editBoxOptions.kind))
+            row.append(box);
+}
+
+QList<QList<QWidget*>> TNotation::createEditBoxes(const TNotationEditBoxOptions& options)
+{
+    deleteEditBoxes();
+    relayout();
+    m_editBoxOptions = options;
+    m_editBoxOptions.boxes.clear();
+    for (int r = 0; r < options.rows; ++r)
+        m_editBoxOptions.boxes.append(QList<QWidget*>());
+    const int partIndex = resolvedPart();
+    if (partIndex < 0)
+        return m_editBoxOptions.boxes;
+    if (options.placement == 0)
+        systemMarginTop += options.reservedExtent();
+    else
+        systemMarginBottom += options.reservedExtent();
+
+    for (int s = 0; s < systemCount(); ++s) {
+        TNotationSystem* sys = system(s);
+        for (int b = 0; b < sys->count(); ++b) {
+            TNotationMeasure* m = sys->bar(b)->measure(partIndex);
+            if (!m)
+                continue;
+            const int vc = m->voiceCount();
+            const int vi = options.voice < 0 || options.voice >= vc ? vc - 1 : options.voice;
+            TNotationVoice* v = m->voiceAt(vi);
+            if (options.betweenEvents) {
+                if (v && v->count() >= 2)
+                    for (int i = 1; i < v->count(); ++i)
+                        addBoxColumn();
+            } else if (v && v->count() > 0) {
+                for (int i = 0; i < v->count(); ++i) {
+                    const bool isRest = v->event(i)->rest;
+                    if ((options.forNotes && !isRest) || (options.forRests && isRest))
+                        addBoxColumn();
+                }
+            } else {
+                addBoxColumn();
+            }
+        }
+    }
+    relayout();
+    return m_editBoxOptions.boxes;
+}
+
+QList<QWidget*> TNotation::createLineEditBoxes(const TNotationEditBoxOptions& options)
+{
+    const QList<QList<QWidget*>> rows = createEditBoxes(options);
+    return rows.isEmpty() ? QList<QWidget*>() : rows.first();
+}
+
+void TNotation::deleteEditBoxes()
+{
+    for (QList<QWidget*>& row : m_editBoxOptions.boxes) {
+        for (int i = row.size() - 1; i >= 0; --i) {
+            row.at(i)->hide();
+            row.at(i)->deleteLater();
+        }
+    }
+    m_editBoxOptions.boxes.clear();
+}
+
+void TNotation::positionEditBoxes()
+{
+    TNotationEditBoxOptions& o = m_editBoxOptions;
+    if (o.rows < 1 || o.boxes.size() != o.rows)
+        return;
+    const int partIndex = resolvedPart();
+    if (partIndex < 0)
+        return;
+    const int columns = o.boxes.first().size();
+    int column = 0;
+    const auto place = [&](int x, int y) {
+        // Events added after the boxes were made have no box.
+        if (column >= columns)
+            return;
+        for (int r = 0; r < o.rows; ++r)
+            if (column < o.boxes.at(r).size())
+                o.boxes.at(r).at(column)->move(x, y + r * (o.height + o.spacing));
+        ++column;
+    };
+    for (int s = 0; s < systemCount() && column < columns; ++s) {
+        TNotationSystem* sys = system(s);
+        const int y = o.placement == 1 ? systemBottom(s) - (o.height + o.spacing) * o.rows : systemTop(s) + o.spacing;
+        for (int b = 0; b < sys->count() && column < columns; ++b) {
+            TNotationBar* bar = sys->bar(b);
+            TNotationMeasure* m = bar->measure(partIndex);
+            if (!m)
+                continue;
+            const int barX = sys->x + bar->x;
+            const int vc = m->voiceCount();
+            const int vi = o.voice < 0 || o.voice >= vc ? vc - 1 : o.voice;
+            TNotationVoice* v = m->voiceAt(vi);
+            const auto eventX = [barX](const TNotationEvent* e) {
+                return barX + (e->division ? e->division->x : 0) + e->x;
+            };
+            if (o.betweenEvents) {
+                if (v && v->count() >= 2) {
+                    for (int i = 1; i < v->count(); ++i) {
+                        const TNotationEvent* a = v->event(i - 1);
+                        const TNotationEvent* c = v->event(i);
+                        const int middle = ((eventX(a) + a->bounds.right) + (eventX(c) + c->bounds.left)) / 2;
+                        place(zoomed(middle) - o.width / 2, y);
+                    }
+                }
+            } else if (v && v->count() > 0) {
+                for (int i = 0; i < v->count(); ++i) {
+                    const TNotationEvent* e = v->event(i);
+                    if ((o.forNotes && !e->rest) || (o.forRests && e->rest))
+                        place(zoomed(eventX(e) + e->bounds.left + e->bounds.width() / 2) - o.width / 2, y);
+                }
+            } else {
+                place(zoomed(barX + m->centre) - o.width / 2, y);
+            }
+        }
+    }
+}
