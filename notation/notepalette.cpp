@@ -71,6 +71,8 @@ QToolButton* TfrmNotePalette::makeButton(const char* name, bool checkable)
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(true);
     b->setMinimumSize(28, 26);
+    if (IButtonImageRegistry* images = buttonImageRegistry())
+        images->applyButtonImage(b, b->objectName());
     return b;
 }
 

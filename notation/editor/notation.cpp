@@ -13,6 +13,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
+#include "widgets/dialogs/inputtuplet.h"
 #include "widgets/labelwidget.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ TNotation::TNotation(QWidget* parent) : QScrollArea(parent), TNotationScore(this
 {
     initNotationEditorResources();
     initialiseMusicFont();
+    TfrmNotePalette::setTupletAsker(&TfrmInputTuplet::ask);
     TNotationDocument::install();
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setBackgroundRole(QPalette::Base);
