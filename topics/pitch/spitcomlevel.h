@@ -19,8 +19,8 @@ public:
     static int stepSemitones(int step) { return step >= MaxStep ? 24 : step; }
 
     QString check() override;
-    void bindValues(TSqlQuery &query);
-    void readValues(const TSqlQuery &query);
+    void bindValues(TSqlQuery &query) override;
+    void readValues(const TSqlQuery &query) override;
 
     // A random pair from every pair the level allows; (0, 0) when none.
     void pickNotePair(int &first, int &second) const;

@@ -1,6 +1,9 @@
 #include "topics/pitch/spitcomtopic.h"
 
+#include "topics/pitch/spitcomdrill.h"
+#include "topics/pitch/spitcomdrillform.h"
 #include "topics/pitch/spitcomlevel.h"
+#include "topics/pitch/spitcomleveleditor.h"
 
 namespace {
 TSPitComTopic g_pitComTopic;
@@ -18,9 +21,9 @@ void registerPitchTopics()
 
 TSPitComTopic::TSPitComTopic() : TRegisteredTopic(TopicNum, "S_PITCOM") {}
 
-TDrill *TSPitComTopic::createDrill(QObject *)
+TDrill *TSPitComTopic::createDrill(QObject *parent)
 {
-    return nullptr;
+    return new TSPitComDrill(this, parent);
 }
 
 TTopicLevel *TSPitComTopic::createLevel()
@@ -28,12 +31,12 @@ TTopicLevel *TSPitComTopic::createLevel()
     return new TSPitComLevel;
 }
 
-TDrillForm *TSPitComTopic::createDrillForm(TDrill *, QWidget *)
+TDrillForm *TSPitComTopic::createDrillForm(TDrill *drill, QWidget *parent)
 {
-    return nullptr;
+    return new TSPitComDrillForm(drill, parent);
 }
 
-QWidget *TSPitComTopic::createLevelEditor(QWidget *)
+QWidget *TSPitComTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr;
+    return new TSPitComLevelEditor(parent);
 }

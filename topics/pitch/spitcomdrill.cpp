@@ -1,0 +1,206 @@
+#include "topics/pitch/spitcomdrill.h"
+
+#include "drills/base/random.h"
+#include "sound/sources/midiinstruments.h"
+#include "theory/interval.h"
+#include "theory/melody.h"
+#include "theory/notename.h"
+#include "topics/pitch/spitcomlevel.h"
+
+namespace {
+const int kProgramCount = int(sizeof(kRandomMidiPrograms) / sizeof(kRandomMidiPrograms[0]));
+const int kRedraws = 20;
+}
+
+TSPitComDrill::TSPitComDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent) {}
+
+TSPitComLevel *TSPitComDrill::pitComLevel() const
+{
+    return qobject_cast<TSPitComLevel *>(currentTopicLevel());
+}
+
+void TSPitComDrill::resetQuestion()
+{
+    melodyBars = 0;
+    clef = 0;
+    firstInstrument = 0;
+    secondInstrument = 0;
+    keyAccidentals = 0;
+    keySharps = true;
+    firstNote = secondNote = 0;
+    questionNotes.clear();
+    instructions.clear();
+    questionSMF.clear();
+    tempo = 90;
+    timeSig = TTimeSigClass::ts44;
+    correctAnswer = Same;
+    answer = Same;
+}
+
+int TSPitComDrill::differentProgram(int first)
+{
+    for (int i = 0; i < kRedraws; ++i) {
+        const int program = randomMidiProgram();
+        if (program != first)
+            return program;
+    }
+    int index = -1;
+    for (int i = 0; i < kProgramCount; ++i)
+        if (kRandomMidiPrograms[i] == first)
+            index = i;
+    return kRandomMidiPrograms[(index + 1) % kProgramCount];
+}
+
+QString TSPitComDrill::generateQuestion()
+{
+    const bool sharps = randomBool();
+    TSPitComLevel *level = pitComLevel();
+    if (!level)
+        return tr("No pitch comparison level is selected.");
+    resetQuestion();
+
+    switch (level->melodyBars) {
+    case 1: melodyBars = 2; break;
+    case 2: melodyBars = 4; break;
+    case 3: melodyBars = 8; break;
+    default: melodyBars = 0; break;
+    }
+
+    level->pickNotePair(firstNote, secondNote);
+    // A stored level that bypassed the check may allow no pair at all.
+    if (firstNote == 0)
+        return QCoreApplication::translate("TSPitComLevel", "The allowed notes do not form any allowed intervals.");
+
+    if (level->allowSame && randomChance(33)) {
+        secondNote = firstNote;
+        correctAnswer = Same;
+    } else if (secondNote == firstNote) {
+        correctAnswer = Same;
+    } else {
+        correctAnswer = secondNote > firstNote ? Higher : Lower;
+    }
+
+    firstInstrument = instrument;
+
+    if (melodyBars == 0) {
+        if (level->instrumentSame && level->instrumentDiff)
+            secondInstrument = randomBool() ? firstInstrument : randomMidiProgram();
+        else if (level->instrumentSame)
+            secondInstrument = firstInstrument;
+        else
+            secondInstrument = differentProgram(firstInstrument);
+
+        questionNotes.setFromPlayString(
+            QStringLiteral("Z X1O5L2N%1 Z X2O5L2N%2 Z").arg(firstNote).arg(secondNote), sharps);
+        questionCaption = tr("Compare these two notes");
+        instructions = tr("Compare these two notes.");
+        answerCaption = tr("The second note was ...");
+        switch (correctAnswer) {
+        case Same: informationText = tr("The second note was the SAME as the first."); break;
+        case Higher: informationText = tr("The second note was HIGHER than the first."); break;
+        default: informationText = tr("The second note was LOWER than the first."); break;
+        }
+        metronomeNeeded = false;
+    } else {
+        secondInstrument = firstInstrument;
+        const QString error = generateMelody(sharps);
+        if (!error.isEmpty())
+            return error;
+        questionCaption = tr("Compare the first and last notes");
+        instructions = tr("Compare the first and last notes of the melody.");
+        answerCaption = tr("The last note of the melody was ...");
+        switch (correctAnswer) {
+        case Same: informationText = tr("The last note was the SAME as the first."); break;
+        case Higher: informationText = tr("The last note was HIGHER than the first."); break;
+        default: informationText = tr("The last note was LOWER than the first."); break;
+        }
+        metronomeNeeded = true;
+    }
+
+    clef = questionNotes.bestClef(true, true, false, false);
+    questionSMF.setTimeSig(timeSig);
+    questionSMF.setTempo(tempo);
+    questionSMF.setNotes(questionNotes, 0);
+    return QString();
+}
+
+QString TSPitComDrill::generateMelody(bool sharps)
+{
+    TMel_Melody melody;
+    melody.timeSig = TTimeSig(TTimeSigClass::ts44);
+    melody.key = TKey(randomBool() ? TTonalityClass::tonMajor : TTonalityClass::tonMinor, 0, true);
+    melody.clef = 0;
+    melody.rhythmLevel = 3;
+    melody.numBars = melodyBars;
+    melody.maxInterval = TIntervalNameClass::intPer5;
+    melody.noteSetNum = 35;
+    const QString error = melody.generate();
+    if (!error.isEmpty())
+        return error;
+    melody.playNotes(questionNotes, 0);
+
+    int last = -1;
+    for (int i = questionNotes.size() - 1; i >= 0 && last < 0; --i)
+        if (questionNotes.at(i).isSounding())
+            last = i;
+    if (last < 0)
+        return tr("The generated melody has no notes.");
+
+    TPitch start;
+    start.setFromMidi(firstNote, sharps);
+    const QPair<int, bool> signature = questionNotes.placeOnStartPitch(start, 0, 1);
+    keyAccidentals = signature.first;
+    keySharps = signature.second;
+    questionNotes[last].setNoteNumber(secondNote, keySharps);
+    return QString();
+}
+
+QString TSPitComDrill::questionInformation()
+{
+    return informationText;
+}
+
+QString TSPitComDrill::isAnswerCorrect()
+{
+    return answer == correctAnswer ? QString() : informationText;
+}
+
+TResultForm *TSPitComDrill::createResultWidget(QWidget *)
+{
+    return nullptr;
+}
+
+QList<int> TSPitComDrill::choiceCodes() const
+{
+    QList<int> codes;
+    const TSPitComLevel *level = pitComLevel();
+    if (!level)
+        return codes;
+    if (level->allowHigher)
+        codes << Higher;
+    if (level->allowLower)
+        codes << Lower;
+    if (level->allowSame)
+        codes << Same;
+    return codes;
+}
+
+QStringList TSPitComDrill::choiceTexts() const
+{
+    QStringList texts;
+    for (int code : choiceCodes()) {
+        switch (code) {
+        case Higher: texts << tr("Higher"); break;
+        case Lower: texts << tr("Lower"); break;
+        default: texts << tr("Same"); break;
+        }
+    }
+    return texts;
+}
+
+bool TSPitComDrill::fillQuestion(Question &question, TDrillAssessor *)
+{
+    question.text = instructions;
+    question.answers = choiceTexts();
+    return true;
+}
