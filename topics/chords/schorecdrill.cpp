@@ -1,0 +1,216 @@
+#include "topics/chords/schorecdrill.h"
+
+#include "drills/base/random.h"
+#include "drills/registeredtopic.h"
+#include "topics/chords/schoreclevel.h"
+
+TSChoRecDrill::TSChoRecDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+{
+    resetQuestion();
+}
+
+TSChoRecLevel *TSChoRecDrill::choRecLevel() const
+{
+    return qobject_cast<TSChoRecLevel *>(currentTopicLevel());
+}
+
+bool TSChoRecDrill::isJazz() const
+{
+    return topic && topic->topicNum == TSChoRecLevel::JazzTopic;
+}
+
+void TSChoRecDrill::resetQuestion()
+{
+    chord = nullptr;
+    context = nullptr;
+    directionUp = false;
+    key = TKey();
+    playStyle = 0;
+    questionText.clear();
+    keyed = false;
+    startPitch = TPitch();
+    tonic = TPitch();
+    voiced = false;
+    namingStyle = isJazz() ? 3 : 2;
+    answerChords.clear();
+    correctIndex = -1;
+    noteCount = 0;
+    notes.clear();
+    playedList.clear();
+    blockList.clear();
+    chosenIndex = -1;
+    enteredCount = 0;
+    enteredNotes.clear();
+    answerPlayedList.clear();
+    answerBlockList.clear();
+    answerTonic = TNoteNameClass::nnNone;
+    chosenChord = nullptr;
+    contentOctaves = 0;
+    solfegeShown = false;
+}
+
+QString TSChoRecDrill::choiceName(int index) const
+{
+    return index >= 0 && index < answerChords.count() ? answerChords.at(index)->displayName(namingStyle) : QString();
+}
+
+TMidiPlayNoteList TSChoRecDrill::asBlock(const TMidiPlayNoteList &list)
+{
+    TMidiPlayNoteList block = list;
+    for (TMidiPlayNote &n : block)
+        n.duration = 0;
+    if (!block.isEmpty())
+        block.last().duration = 1;
+    return block;
+}
+
+TNoteName TSChoRecDrill::fitToStart(TMidiPlayNoteList &list) const
+{
+    return list.transposeFirstNoteTo(startPitch);
+}
+
+QString TSChoRecDrill::generateQuestion()
+{
+    TSChoRecLevel *level = choRecLevel();
+    resetQuestion();
+    const QString noChord = tr("TSChoRecDrill::generateQuestion: Unable to choose a chord.");
+    if (!level)
+        return noChord;
+
+    playStyle = level->playStyle();
+    directionUp = level->questionDirectionUp();
+    voiced = isJazz() && level->useVoiced;
+
+    correctIndex = level->chords.randomChords(answerChords, 16, voiced);
+    if (correctIndex < 0)
+        return noChord;
+    chord = answerChords.at(correctIndex);
+    if (voiced && !chord->hasVoicings())
+        voiced = false;
+
+    if (level->startKeys) {
+        context = chord->randomSelectedContext();
+    } else {
+        for (const TChordContextLink &link : chord->availableContexts)
+            if (link.context) {
+                context = link.context;
+                break;
+            }
+    }
+    if (!context)
+        return tr("TSChoRecDrill::generateQuestion: Unable to choose a chord context for %1.")
+            .arg(chord->displayName(2));
+
+    notes = chord->playNotes(voiced, true, directionUp);
+    // A voicing without sounding notes falls back to the chord's own notes.
+    if (notes.indexOfFirstSounding() < 0 && voiced) {
+        voiced = false;
+        notes = chord->playNotes(false, true, directionUp);
+    }
+    if (notes.indexOfFirstSounding() < 0)
+        return noChord;
+
+    QString devices;
+    controllers.controllerText(devices, currentClass.data(), level->controllers, customLevelMode);
+    controllers.inputEnabled = true;
+    solfegeShown = controllers.solfegeAllowed;
+
+    level->setRangeContent();
+    contentOctaves = (level->startNoteRange.contentSpan + 11) / 12;
+
+    if (level->startKeys) {
+        const TKey chosen = randomKey(level->keys, context->tonality);
+        if (chosen.keyTonality != context->tonality || level->keys.isEmpty())
+            return tr("TSChoRecDrill.generateQuestion: Unable to choose a key");
+        key = chosen;
+        notes.transposeToKeyDegree(key, context->degree.scaleDegree);
+        const TStartNoteRange &range = level->startNoteRange;
+        notes.moveIntoRangeOf(range.rangeBottom(), range.rangeTop());
+        startPitch = notes.at(notes.indexOfFirstSounding()).pitch();
+        tonic = TPitch(key.tonic(), startPitch.octave);
+        if (tonic.noteName > startPitch.noteName)
+            tonic.octave -= 1;
+        keyed = true;
+        drillOptions.solfege.setKeyFromScaleDegree(key, startPitch, directionUp, notes.spanOctaves(),
+                                                   contentOctaves, context->degree);
+    } else {
+        startPitch = level->startNoteRange.startingNote(notes.span(), directionUp, randomBool());
+        if (startPitch.noteName == TNoteNameClass::nnNone)
+            startPitch = notes.at(notes.indexOfFirstSounding()).pitch();
+        const TNoteName c = fitToStart(notes);
+        tonic = TPitch(c, startPitch.octave);
+        if (tonic.noteName > startPitch.noteName)
+            tonic.octave -= 1;
+        keyed = false;
+        drillOptions.solfege.setKey(c, startPitch, directionUp, notes.spanOctaves(), contentOctaves);
+    }
+
+    noteCount = notes.size();
+    blockList = asBlock(notes);
+    playedList = notes.withPlayStyle(playStyle);
+
+    questionText = tr("Identify the chord.");
+    if (!devices.isEmpty() && controllers.disableOtherEntry)
+        questionText = tr("Identify the chord and play it including the starting note on the %1.").arg(devices);
+    questionCaption = tr("Identify the chord");
+    return QString();
+}
+
+QString TSChoRecDrill::questionInformation()
+{
+    return notes.toPlayString();
+}
+
+QString TSChoRecDrill::isAnswerCorrect()
+{
+    answerTonic = tonic.noteName;
+    chosenChord = nullptr;
+    QString feedback;
+    const QString chordName = chord ? chord->displayName(namingStyle) : QString();
+    if (chosenIndex < 0) {
+        TMidiPlayNoteList expected, entered;
+        for (const TMidiPlayNote &n : notes)
+            if (n.isSounding())
+                expected.append(n);
+        for (const TMidiPlayNote &n : enteredNotes)
+            if (n.isSounding())
+                entered.append(n);
+        TMidiPlayComparePitch compare;
+        compare.reset();
+        const bool correct = expected.compareChordPitches(entered, compare);
+        if (!correct) {
+            feedback = tr("The chord was %1.").arg(chordName);
+            if (compare.isOctaveError())
+                feedback += QStringLiteral("  ") + compare.octaveMessage();
+        }
+        complexExpected = compare.compared;
+        complexCorrect = compare.correct;
+        complexIncorrect = compare.extra + compare.compared - compare.correct;
+    } else {
+        chosenChord = answerChords.at(qMin(chosenIndex, answerChords.count() - 1));
+        if (chosenIndex == correctIndex) {
+            enteredNotes = notes;
+        } else {
+            feedback = tr("The chord was %1.  You chose %2.").arg(chordName, chosenChord->displayName(namingStyle));
+            enteredNotes = chosenChord->playNotes(voiced && chosenChord->hasVoicings(), true, directionUp);
+            answerTonic = fitToStart(enteredNotes);
+        }
+    }
+    answerBlockList = asBlock(enteredNotes);
+    answerPlayedList = enteredNotes.withPlayStyle(playStyle);
+    return feedback;
+}
+
+TResultForm *TSChoRecDrill::createResultWidget(QWidget *)
+{
+    return nullptr;
+}
+
+bool TSChoRecDrill::fillQuestion(Question &question, TDrillAssessor *)
+{
+    question.text = questionText;
+    question.answers.clear();
+    for (int i = 0; i < answerChords.count(); ++i)
+        question.answers << choiceName(i);
+    return true;
+}

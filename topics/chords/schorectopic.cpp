@@ -1,0 +1,48 @@
+#include "topics/chords/schorectopic.h"
+
+#include "topics/chords/schorecdrill.h"
+#include "topics/chords/schoreclevel.h"
+
+namespace {
+// Registered in this order: the jazz topic first.
+TSChoRecTopic g_jazzChoRecTopic(215, "S_JAZCHO");
+TSChoRecTopic g_choRecTopic(211, "S_CHOREC");
+}
+
+TSChoRecTopic &choRecTopic()
+{
+    return g_choRecTopic;
+}
+
+TSChoRecTopic &jazzChoRecTopic()
+{
+    return g_jazzChoRecTopic;
+}
+
+void registerChordTopics()
+{
+    registerTopic(&g_jazzChoRecTopic);
+    registerTopic(&g_choRecTopic);
+}
+
+TSChoRecTopic::TSChoRecTopic(int number, const char *code) : TRegisteredTopic(number, code) {}
+
+TDrill *TSChoRecTopic::createDrill(QObject *parent)
+{
+    return new TSChoRecDrill(this, parent);
+}
+
+TTopicLevel *TSChoRecTopic::createLevel()
+{
+    return new TSChoRecLevel;
+}
+
+TDrillForm *TSChoRecTopic::createDrillForm(TDrill *, QWidget *)
+{
+    return nullptr;
+}
+
+QWidget *TSChoRecTopic::createLevelEditor(QWidget *)
+{
+    return nullptr;
+}
