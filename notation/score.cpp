@@ -394,8 +394,11 @@ void TNotationScore::syncBarsAndMeasures()
     int most = 0;
     for (int i = 0; i < partCount(); ++i)
         most = std::max(most, partAt(i)->count());
+    // Matching bars to measures is part of layout, not an edit.
+    const bool wasModified = modified;
     while (barCount() < most)
         insertBar(-1);
+    modified = wasModified;
     for (int i = 0; i < partCount(); ++i)
         while (partAt(i)->count() < barCount())
             partAt(i)->insertMeasure(-1);

@@ -381,6 +381,8 @@ private:
     void barLinePrompt();
     void keySigPrompt();
     void chordPrompt();
+    void enterAtPrompt();
+    void hitTest(int x, int y);
     TNotationBarChord* chordAtHover(int row, bool create);
     void paintHoverRange(TCanvas* canvas, const TNotationHoverRange& range);
     void paintPlayLine(TCanvas* canvas);

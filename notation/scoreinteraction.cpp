@@ -5,7 +5,10 @@
 #include "notation/symbols/bar.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/symbols/event.h"
 #include "notation/symbols/prompt.h"
+#include "notation/symbols/voice.h"
+#include "notation/musicfont.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
@@ -14,29 +17,441 @@
 #include <limits>
 #include <tuple>
 
-void TNotationScore::placePrompt(int, int) {}
+namespace {
 
-void TNotationScore::setPromptDuration(int durationType, int dots)
+TNotationEvent* eventAtTick(TNotationVoice* v, int tick)
 {
-    prompt->duration = durationType;
-    prompt->dotCount = dots;
+    for (int i = 0; v && i < v->count(); ++i)
+        if (v->event(i)->offset == tick)
+            return v->event(i);
+    return nullptr;
+}
+
+} // namespace
+
+void TNotationScore::placePrompt(int x, int y)
+{
+    Q_UNUSED(y);
+    TNotationMeasure* m = hover.measure;
+    TNotationBar* b = hover.bar;
+    TNotationSystem* s = hover.system;
+    if (!m || !b || !s || !hover.part || !hover.part->editable)
+        return;
+    prompt->clef = m->clefType;
+    prompt->percussive = m->clefType == NotationClef::Percussion && m->isOneLine();
+    if (!prompt->rest) {
+        const int name = noteNameWithAlteration(hover.noteName == NOTATION_NO_NOTE ? 2 : hover.noteName,
+                                                std::clamp(prompt->accidental, 0, 4) == 0 ? 2 : prompt->accidental);
+        prompt->notes.clear();
+        prompt->addNote(name, hover.octave, false);
+    }
+    int px = x;
+    if (snapToEvents) {
+        TNotationDivision* d = b->eventDivisionFor(hover.division, false);
+        if (d) {
+            prompt->tick = d->offset;
+            px = b->x + d->x;
+            if (promptFollowsDurations) {
+                TNotationEvent* e = eventAtTick(m->voiceAt(std::max(0, hover.voiceIndex)), d->offset);
+                if (e && (e->duration != prompt->duration || e->dotCount != prompt->dotCount)) {
+                    prompt->duration = e->duration;
+                    prompt->dotCount = e->dotCount;
+                }
+            }
+        } else {
+            prompt->tick = 0;
+            px = justified == njSingleMiddle ? b->x + b->eventsStartX : b->x + b->prefixWidth() - prompt->bounds.left + 12;
+        }
+    } else {
+        prompt->tick = 0;
+    }
+    prompt->setPosition(px, s->y + m->y);
+    prompt->visible = true;
+    prompt->shown = true;
+}
+
+TNotationBarChord* TNotationScore::chordAtHover(int row, bool create)
+{
+    TNotationBar* b = hover.bar;
+    if (!b || !hover.division || hover.division->kind != nskEvent)
+        return nullptr;
+    const int tick = hover.division->offset;
+    const bool jazz = row == 1;
+    TNotationBarChord* c = b->findChord(tick, jazz, 0);
+    if (!c && create) {
+        c = new TNotationBarChord;
+        c->offset = tick;
+        c->jazz = jazz;
+        c->barIndex = hover.barIndex;
+        b->insertChord(c);
+        chordAdded(c);
+    }
+    return c;
+}
+
+TNotationBarChord* TNotationScore::selectFiguredChord()
+{
+    TNotationBarChord* c = chordAtHover(0, false);
+    if (c && c->enabled) {
+        selectChord(hover.barIndex, c->offset, 0);
+        repaint();
+    }
+    prompt->visible = false;
+    return c;
+}
+
+TNotationBarChord* TNotationScore::selectJazzChord()
+{
+    TNotationBarChord* c = chordAtHover(1, false);
+    if (c && c->enabled) {
+        selectChord(hover.barIndex, c->offset, 1);
+        repaint();
+    }
+    prompt->visible = false;
+    return c;
+}
+
+TNotationBarChord* TNotationScore::addFiguredChord()
+{
+    TNotationBarChord* c = chordAtHover(0, true);
+    if (c) {
+        selectChord(hover.barIndex, c->offset, 0);
+        relayout();
+    }
+    prompt->visible = false;
+    return c;
+}
+
+TNotationBarChord* TNotationScore::addJazzChord()
+{
+    TNotationBarChord* c = chordAtHover(1, true);
+    if (c) {
+        selectChord(hover.barIndex, c->offset, 1);
+        relayout();
+    }
+    prompt->visible = false;
+    return c;
+}
+
+void TNotationScore::enterAtPrompt()
+{
+    TNotationMeasure* m = hover.measure;
+    if (!m || !prompt->active || prompt->duration <= 0 || !hover.part || !hover.part->editable)
+        return;
+    const bool hadVoices = m->voiceCount() > 0;
+    const int voiceIndex = std::max(0, hover.voiceIndex);
+    TNotationVoice* v = m->voice(voiceIndex);
+    const int unit = timeSigBeatType(m->effectiveTimeSig());
+    const int beatValue = unit > 0 ? unit : 4;
+    if (v->count() == 0 && editOption(TNotationEditRequest::FillEmptyWithRests)) {
+        if (m->irregularLength > 0)
+            v->fillWithRestsOfLength(m->irregularLength, beatValue);
+        else
+            v->fillBarWithRests(timeSigBeatCount(m->effectiveTimeSig()), m->beatGroupingText(), beatValue);
+    }
+    v->assignTicks();
+    TNotationEditRequest r;
+    r.index = v->indexAtTick(prompt->tick);
+    r.stemDirection = v->stemDirection;
+    r.noteValue = prompt->duration;
+    r.dots = prompt->dotCount;
+    r.rest = prompt->rest;
+    r.octave = hover.octave;
+    r.noteName = prompt->noteCount() > 0 ? prompt->note(0)->name : hover.noteName;
+    r.chord = mouseMode == nmmEditingChords;
+    r.beatValue = beatValue;
+    r.barLength = m->barLength();
+    r.startTick = prompt->tick;
+    r.editOptions = editOptions;
+    r.tied = prompt->showTieHint;
+    r.tupletBase = prompt->tupletBase;
+    r.tupletLeft = prompt->tupletLeft;
+    r.tupletRight = prompt->tupletRight;
+    bool changed = false;
+    if (hover.octave >= 1 && hover.octave <= 9)
+        changed = v->insertEvent(r);
+    if (!changed && !hadVoices)
+        m->clearVoices();
+    if (changed) {
+        notesEdited();
+        modified = true;
+    }
+}
+
+void TNotationScore::barLinePrompt()
+{
+    TNotationMeasure* m = hover.measure;
+    TNotationBar* b = hover.bar;
+    if (!m || !b || !hover.part || !hover.part->editable || !hover.division)
+        return;
+    prompt->barLineTarget = 0;
+    const TNotationMeasure* first = b->measure(0);
+    const TNotationMeasure* last = b->measure(b->count() - 1);
+    prompt->barTop = first->staffTop() - m->y;
+    prompt->barBottom = last->staffBottom() - m->y;
+    const int py = hover.system->y + m->y;
+    int px = 0;
+    int tick = hover.division->offset;
+    TNotationDivision* snapped = snapToEvents ? b->eventDivisionFor(hover.division, false) : nullptr;
+    if (snapped)
+        tick = snapped->offset;
+    prompt->tick = tick;
+    if (hover.barIndex == 0 || hover.division->offset != 0) {
+        if (hover.division->kind == nskBarLine && hover.barIndex < barCount() - 1) {
+            px = b->x + b->barLineX();
+            prompt->barLineTarget = hover.barIndex + 1;
+        } else if (snapped) {
+            px = b->x + snapped->x + snapped->bounds.left - 6;
+        } else {
+            return;
+        }
+    } else {
+        if (hover.barInSystem > 0)
+            px = hover.system->bar(hover.barInSystem - 1)->x + hover.system->bar(hover.barInSystem - 1)->barLineX();
+        else
+            px = b->x - 1;
+        prompt->barLineTarget = hover.barIndex;
+    }
+    prompt->showLine = prompt->barLineTarget > 0;
+    prompt->setPosition(px, py);
+    prompt->visible = true;
+    prompt->shown = true;
+}
+
+void TNotationScore::chordPrompt()
+{
+    TNotationBar* b = hover.bar;
+    if (!b || !hover.system || !hover.division || hover.division->kind != nskEvent)
+        return;
+    const bool figured = mouseMode == nmmEditingFiguredChords || mouseMode == nmmDrillFiguredChords;
+    if (mouseMode == nmmDrillFiguredChords || mouseMode == nmmDrillJazzChords) {
+        const TNotationBarChord* c = b->findChord(hover.division->offset, !figured, 0);
+        if (!c || !c->enabled)
+            return;
+    }
+    prompt->duration = -8;
+    const int px = b->x + hover.division->x - 10;
+    const int py = figured ? hover.system->y + b->y + b->bounds.bottom - 5 : hover.system->y + b->y + b->bounds.top + 25;
+    prompt->setPosition(px, py);
+    prompt->visible = true;
+    prompt->shown = true;
+}
+
+void TNotationScore::click()
+{
+    switch (mouseMode) {
+    case nmmHighlightEventFG:
+    case nmmHighlightEventBG:
+        if (hover.event)
+            toggleSelected(hover.event, mouseMode == nmmHighlightEventFG);
+        break;
+    case nmmEditingNotes:
+    case nmmEditingChords:
+        if (hover.measure) {
+            enterAtPrompt();
+            relayout();
+        }
+        break;
+    case nmmEditingBarLines:
+        if (hover.bar && prompt->visible && prompt->duration == -5 && !(hover.barIndex == 0 && prompt->tick == 0)) {
+            bool changed = false;
+            if (prompt->barLineTarget >= 1)
+                changed = mergeBars(prompt->barLineTarget);
+            else if (prompt->tick > 0)
+                changed = splitBar(hover.barIndex, prompt->tick);
+            if (changed)
+                modified = true;
+            relayout();
+        }
+        break;
+    case nmmSelectTimeSig:
+        if (hover.measure && hover.element == &hover.measure->timeSig) {
+            clearSelection();
+            hover.measure->timeSig.setSelected(true, true, highlightColour, selection);
+            relayout();
+        }
+        break;
+    case nmmSelectToPlay:
+    case nmmSelectToClear:
+    case nmmSelectSticky:
+        clickUnit();
+        break;
+    case nmmEditingFiguredChords:
+        addFiguredChord();
+        break;
+    case nmmEditingJazzChords:
+        addJazzChord();
+        break;
+    case nmmDrillFiguredChords:
+        selectFiguredChord();
+        break;
+    case nmmDrillJazzChords:
+        selectJazzChord();
+        break;
+    case nmmDrillSelectAnswerPart:
+        if (hover.part && hover.part->editable) {
+            clearSelection();
+            hover.part->setSelected(true, false, highlightColour, selection);
+            relayout();
+        }
+        break;
+    default:
+        break;
+    }
     if (hover.mouseX >= 0)
         hoverAt(hover.mouseX, hover.mouseY);
     repaint();
 }
 
-TNotationBarChord* TNotationScore::selectFiguredChord() { return nullptr; }
-TNotationBarChord* TNotationScore::selectJazzChord() { return nullptr; }
-TNotationBarChord* TNotationScore::addFiguredChord() { return nullptr; }
-TNotationBarChord* TNotationScore::addJazzChord() { return nullptr; }
-
-void TNotationScore::click() {}
+void TNotationScore::clickUnit()
+{
+    if (hoverKind == 0)
+        return;
+    if (mouseMode == nmmSelectToPlay) {
+        TMidiPlayTrackSet list;
+        playNoteHeader(list);
+        int metronomeBars = 0, from = hover.partIndex, to = hover.partIndex, offset = 0;
+        switch (hoverKind) {
+        case npmEvent:
+        case npmMeasure:
+            if (!hover.part)
+                return;
+            hover.part->measurePlayNotes(list.tracks, hover.barIndex, 1);
+            if (hoverKind == npmEvent && hover.event) {
+                for (TMidiPlayTrack& t : list.tracks)
+                    t.notes.clear();
+                list.tracks = list.tracks.mid(0, 1);
+                list.tracks[0].channel = 1;
+                hover.event->appendPlayNotes(list.tracks[0].notes);
+            } else {
+                metronomeBars = 1;
+            }
+            offset = barStartTick(hover.barIndex) + (hoverKind == npmEvent && hover.event ? hover.event->offset : 0);
+            break;
+        case npmBar:
+            for (int p = 0; p < partCount(); ++p)
+                partAt(p)->measurePlayNotes(list.tracks, hover.barIndex, p + 1);
+            metronomeBars = 1;
+            from = 0;
+            to = partCount() - 1;
+            offset = barStartTick(hover.barIndex);
+            break;
+        case npmPart:
+            if (!hover.part)
+                return;
+            hover.part->playNoteLists(list.tracks, hover.partIndex + 1);
+            metronomeBars = barCount();
+            break;
+        case npmAll:
+            getPlayNotes(list, -1);
+            metronomeBars = barCount();
+            from = 0;
+            to = partCount() - 1;
+            break;
+        default:
+            return;
+        }
+        applyTrackSettings(list.tracks);
+        play(list, metronomeBars, from, to, offset);
+        return;
+    }
+    if (mouseMode == nmmSelectToClear) {
+        switch (hoverKind) {
+        case npmMeasure:
+            if (hover.measure)
+                hover.measure->clearVoices();
+            break;
+        case npmBar:
+            if (TNotationBar* b = barAt(hover.barIndex)) {
+                for (int i = b->count() - 1; i >= 0; --i)
+                    b->measure(i)->clearVoices();
+                b->clearChords();
+            }
+            break;
+        case npmPart:
+            if (hover.part)
+                hover.part->clear();
+            break;
+        case npmAll:
+            for (int p = 0; p < partCount(); ++p)
+                partAt(p)->clear();
+            for (int i = 0; i < barCount(); ++i)
+                barAt(i)->clearChords();
+            break;
+        default:
+            break;
+        }
+        relayout();
+        return;
+    }
+    // Sticky selection of measures.
+    if (!isValidRange(hoverRange) || (hover.part && !hover.part->editable))
+        return;
+    auto toggle = [this](TNotationMeasure* m, bool on) {
+        if (!m || (stickyRestricted && (stickyKind == 1 || stickyKind == 3) && !m->hasEvents(-1)))
+            return;
+        m->setSelected(on, false, highlightColour, nullptr);
+    };
+    switch (hoverKind) {
+    case npmEvent:
+    case npmMeasure:
+        toggle(hover.measure, hover.measure && !hover.measure->selected);
+        break;
+    case npmBar: {
+        TNotationBar* b = barAt(hover.barIndex);
+        bool any = false;
+        for (int i = 0; b && i < b->count(); ++i)
+            any = any || (partAt(i)->editable && b->measure(i)->selected);
+        for (int i = 0; b && i < b->count(); ++i)
+            if (partAt(i)->editable)
+                toggle(b->measure(i), !any);
+        break;
+    }
+    case npmPart: {
+        bool any = false;
+        for (int i = 0; i < hover.part->count(); ++i)
+            any = any || hover.part->measureAt(i)->selected;
+        for (int i = 0; i < hover.part->count(); ++i)
+            toggle(hover.part->measureAt(i), !any);
+        break;
+    }
+    case npmAll: {
+        bool every = true;
+        for (int p = 0; p < partCount(); ++p) {
+            if (!partAt(p)->editable)
+                continue;
+            bool any = false;
+            for (int i = 0; i < partAt(p)->count(); ++i)
+                any = any || partAt(p)->measureAt(i)->selected;
+            every = every && any;
+        }
+        for (int p = 0; p < partCount(); ++p)
+            if (partAt(p)->editable)
+                for (int i = 0; i < partAt(p)->count(); ++i)
+                    toggle(partAt(p)->measureAt(i), !every);
+        break;
+    }
+    default:
+        break;
+    }
+    repaint();
+}
 
 void TNotationScore::setMouseMode(int mode, bool clear)
 {
     if (clear)
         clearSelection();
     mouseMode = mode;
+    prompt->active = mode > nmmHighlightEventBG;
+    if (prompt->active) {
+        if (hover.mouseX >= 0)
+            hoverAt(hover.mouseX, hover.mouseY);
+        repaint();
+    } else {
+        if (prompt->visible)
+            repaint();
+        prompt->visible = false;
+    }
 }
 
 void TNotationScore::mouseMove(int x, int y)
@@ -53,9 +468,201 @@ void TNotationScore::beginHitTest(int x, int y)
     hover.singleSystem = systemCount() == 1;
 }
 
+void TNotationScore::hitTest(int x, int y)
+{
+    if (systemCount() == 0 || y < system(0)->y + system(0)->bounds.top || x < 0)
+        return;
+    int si = 0;
+    if (systemCount() > 1) {
+        bool after = false;
+        if (!systems.findInsertY(y, 0, si, after))
+            return;
+    } else if (y < system(0)->y + system(0)->bounds.top || y >= system(0)->y + system(0)->bounds.bottom) {
+        return;
+    }
+    TNotationSystem* s = system(si);
+    const int rx = x - s->x, ry = y - s->y;
+    int bi = 0;
+    bool after = false;
+    if (!s->findInsertX(rx, 0, true, bi, after) || rx < s->bar(0)->x + s->bar(0)->bounds.left)
+        return;
+    TNotationBar* b = s->bar(bi);
+    hover.system = s;
+    hover.systemIndex = si;
+    hover.bar = b;
+    hover.barInSystem = bi;
+    hover.barIndex = bars.indexOf(b);
+    const int bx = rx - b->x;
+    TNotationDivision* d = nullptr;
+    for (int i = 0; i < b->divisions.count(); ++i) {
+        TNotationDivision* c = b->divisions.division(i);
+        if (c->x + c->bounds.left - 6 <= bx)
+            d = c;
+    }
+    if (b->endDivision && d != b->endDivision) {
+        const TNotationDivision* lastEvent = b->divisions.lastEventColumnExcept(b->endDivision);
+        if (lastEvent && lastEvent->x + lastEvent->bounds.right + 6 < bx)
+            d = b->endDivision;
+    }
+    hover.division = d;
+    int mi = 0;
+    if (!b->findInsertY(ry, 0, mi, after) || ry < b->measure(0)->y + b->measure(0)->bounds.top)
+        return;
+    TNotationMeasure* m = b->measure(mi);
+    if (!m)
+        return;
+    hover.measure = m;
+    hover.partIndex = mi;
+    hover.part = partAt(mi);
+    noteFromLinePosition(-(ry - m->y), m->clefType, hover.noteName, hover.octave);
+    if (d && d->kind == nskEvent) {
+        for (int v = 0; v < m->voiceCount() && !hover.event; ++v) {
+            if (TNotationEvent* e = eventAtTick(m->voiceAt(v), d->offset)) {
+                hover.event = e;
+                hover.voiceIndex = v;
+                hover.element = m->voiceAt(v);
+            }
+        }
+    } else if (d && d->kind == nskTimeSig) {
+        hover.element = &m->timeSig;
+    } else if (d && (d->kind == nskKeySig || d->kind == nskKeySigChange)) {
+        hover.element = &m->keySig;
+    }
+    if (m->clefType == NotationClef::Percussion && m->isOneLine()) {
+        hover.octave = 5;
+        hover.noteName = 2;
+    }
+}
+
 void TNotationScore::hoverAt(int x, int y)
 {
     beginHitTest(x, y);
+    hitTest(x, y);
+    hover.mouseX = x;
+    hover.mouseY = y;
+    if (!prompt->active)
+        return;
+    const bool wasVisible = prompt->visible;
+    prompt->shown = false;
+    hoverAction();
+    if (!prompt->shown)
+        prompt->visible = false;
+    if (wasVisible || prompt->visible)
+        repaint();
+}
+
+void TNotationScore::hoverAction()
+{
+    switch (mouseMode) {
+    case nmmEditingNotes:
+    case nmmEditingChords:
+        placePrompt(hover.mouseX, hover.mouseY);
+        break;
+    case nmmEditingBarLines: {
+        const int kind = prompt->duration;
+        prompt->duration = -5;
+        barLinePrompt();
+        if (!prompt->shown)
+            prompt->duration = kind;
+        break;
+    }
+    case nmmSelectToPlay:
+        chooseUnit(playUnits);
+        break;
+    case nmmSelectToDelete:
+        chooseUnit(npmBar);
+        break;
+    case nmmSelectToClear:
+        chooseUnit(npmAll | npmPart | npmBar | npmMeasure);
+        break;
+    case nmmSelectSticky:
+        chooseUnit(hover.part && !hover.part->editable ? 0 : stickyUnits);
+        break;
+    case nmmEditingFiguredChords:
+    case nmmEditingJazzChords:
+    case nmmDrillFiguredChords:
+    case nmmDrillJazzChords:
+        chordPrompt();
+        break;
+    default:
+        break;
+    }
+}
+
+void TNotationScore::chooseUnit(int allowed)
+{
+    const bool allAllowed = allowed & npmAll;
+    const bool partAllowed = allowed & npmPart;
+    const bool barAllowed = allowed & npmBar;
+    const bool measureAllowed = allowed & npmMeasure;
+    const bool eventAllowed = allowed & npmEvent;
+    bool inLeftArea = false, nearPartLine = false, onBarLine = false;
+    if (hover.bar && hover.system) {
+        const int indent = hover.systemIndex == 0 || partNamesEverySystem ? firstSystemIndent : otherSystemIndent;
+        inLeftArea = hover.barInSystem == 0 && hover.mouseX - hover.system->x < indent + hover.bar->prefixWidth();
+        onBarLine = hover.division && hover.division->kind == nskBarLine;
+    }
+    if (hover.measure && hover.system) {
+        const int ry = hover.mouseY - hover.system->y;
+        const int top = hover.measure->y + hover.measure->bounds.top;
+        const int bottom = hover.measure->y + hover.measure->bounds.bottom;
+        nearPartLine = (hover.partIndex < partCount() - 1 && ry >= bottom - 5 && ry <= bottom)
+            || (hover.partIndex > 0 && ry >= top && ry <= top + 5);
+    }
+    int kind = 0;
+    if (allowed == 0) {
+        kind = 0;
+    } else if (eventAllowed && hover.event && hover.division && hover.division->kind == nskEvent) {
+        kind = npmEvent;
+    } else if (measureAllowed && hover.measure) {
+        if (allAllowed && (((inLeftArea || onBarLine) && nearPartLine) || (partCount() == 1 && barCount() == 1)))
+            kind = npmAll;
+        else if (partAllowed && hover.part && (inLeftArea || onBarLine))
+            kind = npmPart;
+        else if (barAllowed && hover.bar && (nearPartLine || onBarLine))
+            kind = npmBar;
+        else
+            kind = npmMeasure;
+    } else if (barAllowed && hover.bar) {
+        if (!allAllowed)
+            kind = partAllowed && hover.part && inLeftArea ? npmPart : npmBar;
+        else if (nearPartLine || barCount() == 1)
+            kind = npmAll;
+        else
+            kind = partAllowed && hover.part && inLeftArea ? npmPart : npmBar;
+    } else if (!partAllowed || !hover.part) {
+        kind = allAllowed && hover.bar ? npmAll : 0;
+    } else if (!allAllowed) {
+        kind = npmPart;
+    } else {
+        kind = inLeftArea || nearPartLine || onBarLine || partCount() == 1 ? npmAll : npmPart;
+    }
+    TNotationHoverRange range;
+    switch (kind) {
+    case npmAll:
+        range = {0, 0, 0, partCount() - 1, barCount() - 1, -1};
+        break;
+    case npmPart:
+        range = {hover.partIndex, 0, 0, hover.partIndex, barCount() - 1, -1};
+        break;
+    case npmBar:
+        range = {0, hover.barIndex, 0, partCount() - 1, hover.barIndex, -1};
+        break;
+    case npmMeasure:
+        range = {hover.partIndex, hover.barIndex, 0, hover.partIndex, hover.barIndex, -1};
+        break;
+    case npmEvent:
+        range = {hover.partIndex, hover.barIndex, hover.event->offset, hover.partIndex, hover.barIndex,
+                 hover.event->offset};
+        break;
+    default:
+        break;
+    }
+    hoverKind = kind;
+    if (range != hoverRange) {
+        hoverRange = range;
+        repaint();
+    }
 }
 
 void TNotationScore::clickAt(int x, int y)
@@ -64,8 +671,24 @@ void TNotationScore::clickAt(int x, int y)
     click();
 }
 
-void TNotationScore::leave() {}
-void TNotationScore::updateHover() {}
+void TNotationScore::leave()
+{
+    if (mouseMode >= nmmSelectToPlay && mouseMode <= nmmSelectSticky) {
+        hoverRange = TNotationHoverRange();
+        hoverKind = 0;
+        repaint();
+    }
+    prompt->visible = false;
+    hover.mouseX = hover.mouseY = -1;
+    hover.singleSystem = false;
+}
+
+void TNotationScore::updateHover()
+{
+    if (hover.mouseX >= 0)
+        hoverAt(hover.mouseX, hover.mouseY);
+    repaint();
+}
 
 void TNotationScore::setHoverRange(const TNotationHoverRange& range)
 {
@@ -106,7 +729,28 @@ void TNotationScore::setSystemsBackground(bool on)
     systemsBackground = c;
     repaint();
 }
-void TNotationScore::partEditToggled(int, bool) {}
+void TNotationScore::partEditToggled(int index, bool on)
+{
+    TNotationPart* p = partAt(index);
+    if (!p)
+        return;
+    p->editable = on;
+    for (int i = 0; i < p->count(); ++i)
+        p->measureAt(i)->setSelected(on && stickyKind == 1, false, highlightColour, nullptr);
+    if (on)
+        p->setSelected(false, true, highlightColour, selection);
+    else
+        p->setSelected(true, true, notationLightGrey(), selection);
+    TNotationSystem* first = system(0);
+    TNotationStaff* staff = first && first->staves ? first->staves->staff(index) : nullptr;
+    if (staff && !p->partName.isEmpty()) {
+        const TNotationPart* next = partAt(index + 1);
+        const TNotationPart* previous = partAt(index - 1);
+        const bool bracedEditable = (p->hasBrace && next && next->editable) || (previous && previous->hasBrace && previous->editable);
+        staff->labelColour = on || bracedEditable ? p->partNameColour : notationLightGrey();
+    }
+    repaint();
+}
 
 void TNotationScore::setPartTaps(int index, const TTapItemList& taps)
 {
@@ -453,4 +1097,13 @@ bool TNotationScore::playPositionInfo(int midiTicks, int& barNumber, int& beat, 
     beat = int(position - start) / b->beatUnitTicks() + 1;
     ticksInBeat = int(position - start) % b->beatUnitTicks();
     return true;
+}
+
+void TNotationScore::setPromptDuration(int durationType, int dots)
+{
+    prompt->duration = durationType;
+    prompt->dotCount = dots;
+    if (hover.mouseX >= 0)
+        hoverAt(hover.mouseX, hover.mouseY);
+    repaint();
 }

@@ -24,6 +24,8 @@ public:
     int jazzSlashDegree = 0;
     int jazzSlashAccidental = 0;
     int row = 0;
+    // Chord-symbol drills enable the symbols that take answers.
+    bool enabled = true;
     TNotationBarChord* previousInRow = nullptr;
 };
 

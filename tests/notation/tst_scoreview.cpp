@@ -1,0 +1,481 @@
+#include "notation/musicfont.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/prompt.h"
+#include "notation/system.h"
+#include "recordingcanvas.h"
+#include "scorefixture.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midimessages.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midi/smf.h"
+#include "sound/midi/timers.h"
+#include "timesigfixture.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TNotationHoverRange)
+
+namespace {
+
+// A wrapping score of one part; each entry is one bar.
+void wrapping(TNotationScore& score, const QStringList& barStrings, int viewWidth)
+{
+    score.justified = njMulti;
+    score.viewWidth = viewWidth;
+    score.viewHeight = 1000;
+    fillScore(score, 1, barStrings);
+}
+
+QStringList repeated(int n, const QString& text)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << text;
+    return out;
+}
+
+QList<int> barsPerSystem(const TNotationScore& score)
+{
+    QList<int> out;
+    for (int i = 0; i < score.systemCount(); ++i)
+        out << score.system(i)->count();
+    return out;
+}
+
+// y of the middle staff line of part 0 on the first system.
+int middleLine(const TNotationScore& score)
+{
+    return score.system(0)->y + score.barAt(0)->measure(0)->y;
+}
+
+int systemWidth(const TNotationScore& score, int index)
+{
+    const TNotationSystem* s = score.system(index);
+    const TNotationBar* last = s->bar(s->count() - 1);
+    return last->x + last->bounds.right;
+}
+
+} // namespace
+
+class TestScoreView : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        initialiseMusicFont();
+        addTestTimeSigs();
+    }
+    void wideBarRebuildsSystems();
+    void evenOutLastSystem();
+    void autoZoomStops();
+    void singleMiddleShares();
+    void timeScaledSystemsLineUp();
+    void emptyScore();
+    void bracedNames();
+    void hoverAtZoom();
+    void outsideHoversNothing_data();
+    void outsideHoversNothing();
+    void deleteModeClickChangesNothing();
+    void stickyNeedsEditablePart();
+    void hoverRangePainting_data();
+    void hoverRangePainting();
+    void playPosition_data();
+    void playPosition();
+    void playPositionInfo_data();
+    void playPositionInfo();
+    void promptWithoutSnapping();
+    void enterNoteAtPrompt();
+    void playAllSendsParts();
+};
+
+void TestScoreView::wideBarRebuildsSystems()
+{
+    TNotationScore score;
+    // Short bars, then one far wider than the view after two systems.
+    QStringList strings;
+    for (int i = 0; i < 8; ++i)
+        strings << "O5L2CD";
+    strings << "O5L32CDEFGABO6CO5L32CDEFGABO6CO5L32CDEFGABO6CO5L32CDEFGABO6C";
+    wrapping(score, strings, 260);
+    renderScore(score);
+    // Three systems of short bars came before the wide one, so the short bars are wrapped again against it.
+    const QList<int> per = barsPerSystem(score);
+    QCOMPARE(per, (QList<int>{8, 1}));
+    const int wide = systemWidth(score, score.systemCount() - 1);
+    QVERIFY(wide > 260);
+    // Rebuilt against the wider limit: every system is justified to it.
+    for (int i = 0; i < score.systemCount(); ++i)
+        QCOMPARE(systemWidth(score, i), wide);
+}
+
+void TestScoreView::evenOutLastSystem()
+{
+    TNotationScore score;
+    wrapping(score, repeated(6, QStringLiteral("O5L1C")), 5000);
+    // Natural widths: one system without justification.
+    score.justified = njSingleNone;
+    score.layout(nullptr, nullptr);
+    const int first = score.barAt(0)->bounds.width();
+    const int bar = score.barAt(1)->bounds.width();
+    QVERIFY(first > bar);
+    score.justified = njMulti;
+    score.viewWidth = score.firstSystemIndent + first + 4 * bar + bar / 2;
+    score.layout(nullptr, nullptr);
+    QCOMPARE(barsPerSystem(score), (QList<int>{3, 3}));
+    score.equaliseLastSystem = false;
+    score.layout(nullptr, nullptr);
+    QCOMPARE(barsPerSystem(score), (QList<int>{5, 1}));
+
+    // A last bar that leaves no room for another stays alone.
+    score.equaliseLastSystem = true;
+    TNotationVoice* last = score.partAt(0)->measureAt(5)->voiceAt(0);
+    last->setPlayString(QStringLiteral("O5L32CDEFGABO6CO5CDEFGABO6CO5CDEFGABO6CO5CDEFGABO6C"), nsdEither);
+    score.layout(nullptr, nullptr);
+    QCOMPARE(barsPerSystem(score).last(), 1);
+    QVERIFY(score.system(score.systemCount() - 1)->bar(0)->bounds.width() + bar > score.viewWidth - score.otherSystemIndent);
+}
+
+void TestScoreView::autoZoomStops()
+{
+    TNotationScore score;
+    wrapping(score, repeated(40, QStringLiteral("O5L4CDEF")), 300);
+    score.viewHeight = 10;
+    score.autoZoom = true;
+    int h = 0, w = 0;
+    score.layout(&h, &w);
+    QVERIFY(score.zoom <= 40);
+    QVERIFY(score.zoom > 35);
+    QCOMPARE((100 - score.zoom) % 5, 0);
+    QVERIFY(h > 10);
+}
+
+void TestScoreView::singleMiddleShares()
+{
+    TNotationScore score;
+    score.justified = njSingleMiddle;
+    fillScore(score, 1, {"O5L1C", "O5L2CD"});
+    score.viewWidth = 0;
+    score.layout(nullptr, nullptr);
+    const int first = score.barAt(0)->bounds.width();
+    const int second = score.barAt(1)->bounds.width();
+    score.viewWidth = score.totalWidth + 7;
+    score.layout(nullptr, nullptr);
+    QCOMPARE(score.barAt(0)->bounds.width() - first, 3);
+    QCOMPARE(score.barAt(1)->bounds.width() - second, 4);
+}
+
+void TestScoreView::timeScaledSystemsLineUp()
+{
+    TNotationScore score;
+    wrapping(score, repeated(7, QStringLiteral("O5L4CDEF")), 400);
+    score.setTimeScale(1, 5);
+    score.layout(nullptr, nullptr);
+    const QList<int> per = barsPerSystem(score);
+    QVERIFY(per.size() >= 2);
+    for (int i = 1; i + 1 < per.size(); ++i)
+        QCOMPARE(per.at(i), per.first());
+    QVERIFY(per.last() <= per.first());
+    for (int k = 0; k < score.system(1)->count(); ++k)
+        QCOMPARE(score.system(1)->bar(k)->x, score.system(0)->bar(k)->x);
+}
+
+void TestScoreView::emptyScore()
+{
+    TNotationScore score;
+    score.viewWidth = 0;
+    int h = -1, w = -1;
+    score.layout(&h, &w);
+    QCOMPARE(score.systemCount(), 0);
+    QCOMPARE(w, 0);
+    QCOMPARE(h, 2);
+    // Bars without parts lay out to nothing either, and a zero-width view still ends.
+    score.bar(0);
+    score.layout(&h, &w);
+    QCOMPARE(score.systemCount(), 0);
+    score.insertPart(-1);
+    score.justified = njMulti;
+    score.layout(&h, &w);
+    QCOMPARE(score.systemCount(), 1);
+    score.setZoom(0);
+    QCOMPARE(score.effectiveZoom(), 100);
+}
+
+void TestScoreView::bracedNames()
+{
+    TNotationScore score;
+    fillScore(score, 2, {"O5L1C"});
+    score.partAt(0)->partName = QStringLiteral("Piano");
+    score.partAt(1)->partName = QStringLiteral("Left");
+    score.partAt(0)->hasBrace = true;
+    score.viewWidth = 400;
+    renderScore(score);
+    const TNotationSystem* s = score.system(0);
+    const TNotationStaff* upper = s->staves->staff(0);
+    const TNotationStaff* lower = s->staves->staff(1);
+    QCOMPARE(upper->label.text, QStringLiteral("Piano"));
+    QVERIFY(lower->label.text.isEmpty());
+    QCOMPARE(upper->labelOffsetY, (lower->y - upper->y) / 2);
+    TRecordingCanvas canvas;
+    score.paint(&canvas, -1000, 1000, -1000, 1000);
+    const auto texts = canvas.ofKind("styledText");
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.first().args.at(1), upper->y + upper->labelOffsetY);
+}
+
+void TestScoreView::hoverAtZoom()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF"});
+    score.viewWidth = 400;
+    score.setZoom(200);
+    score.mouseMove(101, 51);
+    QCOMPARE(score.hover.mouseX, 51);
+    QCOMPARE(score.hover.mouseY, 26);
+}
+
+void TestScoreView::outsideHoversNothing_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("left") << -50 << 0;
+    QTest::newRow("right") << 5000 << 0;
+    QTest::newRow("above") << 60 << -500;
+    QTest::newRow("below") << 60 << 500;
+}
+
+void TestScoreView::outsideHoversNothing()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF"});
+    score.viewWidth = 400;
+    score.relayout();
+    score.setMouseMode(nmmEditingNotes, false);
+    score.partAt(0)->editable = true;
+    score.setPromptDuration(4, 0);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    score.hoverAt(x, y);
+    QVERIFY(!score.hover.bar);
+    QVERIFY(!score.hover.measure);
+    QVERIFY(!score.prompt->visible);
+    const QString before = score.partAt(0)->measureAt(0)->voiceAt(0)->playString();
+    score.click();
+    QCOMPARE(score.partAt(0)->measureAt(0)->voiceAt(0)->playString(), before);
+    QVERIFY(!score.modified);
+}
+
+void TestScoreView::deleteModeClickChangesNothing()
+{
+    TNotationScore score;
+    fillScore(score, 2, {"O5L4CDEF", "O5L2CD"});
+    score.viewWidth = 400;
+    score.relayout();
+    score.modified = false;
+    score.setMouseMode(nmmSelectToDelete, false);
+    const TNotationMeasure* m = score.barAt(1)->measure(0);
+    score.hoverAt(score.barAt(1)->x + 30, middleLine(score));
+    QCOMPARE(score.hoverKind, int(npmBar));
+    QCOMPARE(score.hoverRange.barFrom, 1);
+    score.click();
+    QCOMPARE(score.barCount(), 2);
+    QCOMPARE(score.partAt(0)->measureAt(1)->voiceAt(0)->count(), 2);
+    QVERIFY(!score.modified);
+}
+
+void TestScoreView::stickyNeedsEditablePart()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF"});
+    score.viewWidth = 400;
+    score.stickyUnits = npmMeasure | npmBar;
+    score.relayout();
+    score.setMouseMode(nmmSelectSticky, false);
+    const int px = score.barAt(0)->x + 60;
+    score.hoverAt(px, middleLine(score));
+    QCOMPARE(score.hoverKind, 0);
+    QVERIFY(!score.isValidRange(score.hoverRange));
+    score.partAt(0)->editable = true;
+    score.hoverAt(px, middleLine(score));
+    QVERIFY(score.hoverKind != 0);
+    score.click();
+    QVERIFY(score.partAt(0)->measureAt(0)->selected);
+}
+
+void TestScoreView::hoverRangePainting_data()
+{
+    QTest::addColumn<TNotationHoverRange>("range");
+    QTest::addColumn<int>("shapes");
+    QTest::newRow("one measure") << TNotationHoverRange{0, 1, 0, 0, 1, -1} << 1;
+    QTest::newRow("end before start") << TNotationHoverRange{0, 1, 0, 0, 0, -1} << 0;
+    QTest::newRow("tick beyond the bar") << TNotationHoverRange{0, 0, 9600, 0, 1, -1} << 0;
+    QTest::newRow("no such part") << TNotationHoverRange{0, 0, 0, 3, 1, -1} << 0;
+}
+
+void TestScoreView::hoverRangePainting()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF", "O5L2CD"});
+    score.viewWidth = 400;
+    QFETCH(TNotationHoverRange, range);
+    score.setHoverRange(range);
+    TRecordingCanvas canvas;
+    score.paint(&canvas, -1000, 1000, -1000, 1000);
+    QTEST(int(canvas.ofKind("shape").size()), "shapes");
+    if (!canvas.ofKind("shape").isEmpty())
+        QCOMPARE(canvas.ofKind("shape").first().colour, QColor(0x08, 0xb8, 0x9d));
+}
+
+void TestScoreView::playPosition_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("one whole note") << 1024 << 9600 << 1;
+    QTest::newRow("negative") << -5 << -1 << 0;
+    QTest::newRow("start") << 0 << 0 << 1;
+}
+
+void TestScoreView::playPosition()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF", "O5L2CD"});
+    score.viewWidth = 400;
+    score.relayout();
+    TRecordingCanvas plain;
+    score.paint(&plain, -1000, 1000, -1000, 1000);
+    QFETCH(int, ticks);
+    score.setPlayPosition(ticks);
+    QTEST(score.playPosition, "position");
+    TRecordingCanvas canvas;
+    score.paint(&canvas, -1000, 1000, -1000, 1000);
+    int teal = 0;
+    for (const auto& call : canvas.ofKind("line"))
+        teal += call.colour == QColor(0x08, 0xb8, 0x9d) ? 1 : 0;
+    QTEST(teal, "lines");
+}
+
+void TestScoreView::playPositionInfo_data()
+{
+    QTest::addColumn<int>("anacrusis");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<int>("beat");
+    QTest::addColumn<int>("inBeat");
+    QTest::newRow("in the anacrusis") << 2400 << 128 << true << 0 << 1 << 1200;
+    QTest::newRow("first bar") << 0 << 384 << true << 1 << 2 << 1200;
+    QTest::newRow("second full bar") << 2400 << 512 << true << 1 << 2 << 0;
+    QTest::newRow("negative") << 0 << -1 << false << 0 << 0 << 0;
+    QTest::newRow("beyond the end") << 0 << 4096 << false << 0 << 0 << 0;
+}
+
+void TestScoreView::playPositionInfo()
+{
+    TNotationScore score;
+    QFETCH(int, anacrusis);
+    score.anacrusisLength = anacrusis;
+    if (anacrusis > 0)
+        score.bar(0)->irregularLength = anacrusis;
+    fillScore(score, 1, {"O5L4C", "O5L1C", "O5L1C"});
+    int bar = -1, beat = -1, inBeat = -1;
+    QFETCH(int, ticks);
+    QTEST(score.playPositionInfo(ticks, bar, beat, inBeat), "found");
+    QTEST(bar, "bar");
+    QTEST(beat, "beat");
+    QTEST(inBeat, "inBeat");
+}
+
+void TestScoreView::promptWithoutSnapping()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF"});
+    score.viewWidth = 400;
+    score.partAt(0)->editable = true;
+    score.relayout();
+    score.setMouseMode(nmmEditingNotes, false);
+    score.setPromptDuration(4, 0);
+    const TNotationBar* b = score.barAt(0);
+    const TNotationDivision* third = b->eventDivisionAt(4800);
+    const int px = b->x + third->x;
+    score.hoverAt(px, middleLine(score));
+    QVERIFY(score.prompt->visible);
+    QCOMPARE(score.prompt->tick, 4800);
+    score.snapToEvents = false;
+    score.hoverAt(px + 3, middleLine(score));
+    QVERIFY(score.prompt->visible);
+    QCOMPARE(score.prompt->tick, 0);
+    QCOMPARE(score.prompt->promptDivision->x, px + 3);
+}
+
+void TestScoreView::enterNoteAtPrompt()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF"});
+    score.viewWidth = 400;
+    score.partAt(0)->editable = true;
+    score.relayout();
+    score.setMouseMode(nmmEditingNotes, false);
+    score.setPromptDuration(2, 0);
+    const TNotationBar* b = score.barAt(0);
+    // On the top line (F in octave 6) over the third quarter.
+    score.clickAt(b->x + b->eventDivisionAt(4800)->x, middleLine(score) - 20);
+    const TNotationVoice* v = score.partAt(0)->measureAt(0)->voiceAt(0);
+    QCOMPARE(v->count(), 3);
+    QCOMPARE(v->event(2)->duration, 2);
+    QCOMPARE(v->event(2)->note(0)->name, 17);
+    QCOMPARE(v->event(2)->note(0)->octave, 6);
+    QVERIFY(score.modified);
+    // A half at beat 4 does not fit: the warning goes through the hook, nothing changes.
+    setNotationWarningHook([](QWidget*, const QString&, const QString&) {});
+    score.setPromptDuration(1, 0);
+    score.clickAt(score.barAt(0)->x + score.barAt(0)->eventDivisionAt(2400)->x, middleLine(score));
+    QCOMPARE(v->count(), 3);
+    setNotationWarningHook(nullptr);
+}
+
+void TestScoreView::playAllSendsParts()
+{
+    TManualClock clock;
+    TMidiSystem::release();
+    TMidiSystem::setFactory([&clock] { return new TMidiSystemFake({}, {QStringLiteral("Recorder")}, &clock); });
+    TAudioSystem::releaseInstance();
+    TAudioSystem::instance()->setSleepHook([](int) {});
+    TMidiPlay* player = TAudioSystem::instance()->midiPlay();
+    player->setManualClock(&clock);
+    player->selectOutput(0);
+    auto* out = qobject_cast<TMidiOutputRecorder*>(TMidiSystem::instance()->output(0));
+    QVERIFY(out);
+
+    TNotationScore score;
+    fillScore(score, 2, {"O5L4CDEF"});
+    score.partAt(1)->playChannel = 2;
+    score.countInBars = 1;
+    QVERIFY(score.playAll());
+    for (qint64 ms = 0; ms < 8000 && player->isPlaying(); ms += 10) {
+        clock.setNow(ms);
+        player->timerStep();
+    }
+    QSet<int> channels;
+    QSet<int> clicks;
+    for (const auto& m : out->messages()) {
+        int status, d1, d2;
+        midiSplitShortMessage(m.message, status, d1, d2);
+        if ((status & 0xF0) != 0x90 || d2 == 0)
+            continue;
+        const int channel = (status & 0x0F) + 1;
+        channels.insert(channel);
+        if (channel == 10)
+            clicks.insert(d1);
+    }
+    QCOMPARE(channels, (QSet<int>{1, 2, 10}));
+    QCOMPARE(clicks, (QSet<int>{76, 77}));
+
+    TNotationScore empty;
+    QVERIFY(!empty.playAll());
+    TAudioSystem::releaseInstance();
+    TMidiSystem::release();
+}
+
+QTEST_MAIN(TestScoreView)
+#include "tst_scoreview.moc"
