@@ -1,0 +1,294 @@
+#include <QSet>
+#include <QtTest>
+
+#include "drills/base/random.h"
+#include "theory/interval.h"
+#include "topics/intervals/intervaltopics.h"
+#include "topics/intervals/sintcomdrill.h"
+#include "topics/intervals/sintcomlevel.h"
+#include "topics/intervals/sintrecdrill.h"
+#include "topics/intervals/sintreclevel.h"
+
+using I = TIntervalNameClass;
+typedef QList<TIntervalChoice> Choices;
+
+namespace {
+template <class Drill, class Level>
+Level *attachLevel(Drill &drill, const Choices &choices)
+{
+    auto *level = new Level;
+    level->intervals.choices = choices;
+    drill.topicLevels.append(level);
+    drill.currentLevel = 0;
+    return level;
+}
+
+Choices allTwelve(int group)
+{
+    Choices list;
+    for (int interval : TSIntComLevel::offeredIntervals())
+        list.append({group, interval});
+    return list;
+}
+
+int callbackCount(const TMidiPlayNoteList &notes)
+{
+    int n = 0;
+    for (const TMidiPlayNote &note : notes)
+        n += note.callBack ? 1 : 0;
+    return n;
+}
+
+// The two pitches are spelled as the interval says: right letters, right size.
+bool spelledAs(const TPitch &from, const TPitch &to, int interval, int direction)
+{
+    if (from.isNone() || to.isNone())
+        return false;
+    const int semitones = to.midiNote() - from.midiNote();
+    const int expected = intervalSemitones(interval) * (direction == TDirectionClass::dirDown ? -1 : 1);
+    return semitones == expected && pitchAtInterval(from, interval, direction) == to;
+}
+}
+
+class TestIntervalDrills : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- comparison
+    void comparisonTwoAscending()
+    {
+        TSIntComDrill drill(&intComTopic());
+        TSIntComLevel *level = attachLevel<TSIntComDrill, TSIntComLevel>(drill, {{1, I::intMaj3}, {1, I::intPer5}});
+        level->eitherUpDown = false;
+        seedRandom(42);
+        QSet<int> firsts;
+        for (int i = 0; i < 200; ++i) {
+            QCOMPARE(drill.generateQuestion(), QString());
+            QCOMPARE(drill.direction1, 0);
+            QCOMPARE(drill.direction2, 0);
+            QCOMPARE(QSet<int>({drill.interval1, drill.interval2}), QSet<int>({I::intMaj3, I::intPer5}));
+            QCOMPARE(drill.start2, drill.start1);
+            firsts.insert(drill.interval1);
+            const bool secondLarger = drill.interval2 == I::intPer5;
+            const QString name1 = intervalName(drill.interval1);
+            const QString name2 = intervalName(drill.interval2);
+            QCOMPARE(drill.correctAnswer, secondLarger ? 1 : 0);
+            if (drill.questionForm == 0) {
+                QCOMPARE(drill.prompt, QStringLiteral("Was the SECOND INTERVAL smaller or larger than the first?"));
+                QCOMPARE(drill.captions, (QStringList{"Second was Smaller", "Second was Larger"}));
+                QCOMPARE(drill.caption1, QStringLiteral("First Interval - %1").arg(name1));
+                QCOMPARE(drill.caption2, QStringLiteral("Second Interval - %1 - this is %2")
+                                             .arg(name2, secondLarger ? "larger" : "smaller"));
+            } else {
+                QCOMPARE(drill.prompt, QStringLiteral("Which interval was LARGER?"));
+                QCOMPARE(drill.captions, (QStringList{"First was Larger", "Second was Larger"}));
+                QCOMPARE(drill.correctMessage, secondLarger ? QStringLiteral("The second interval was larger than the first.")
+                                                            : QStringLiteral("The first interval was larger than the second."));
+                QCOMPARE(drill.caption1, secondLarger ? QStringLiteral("First Interval - %1").arg(name1)
+                                                      : QStringLiteral("First Interval - %1 - this is larger").arg(name1));
+            }
+            QCOMPARE(drill.questionInformation(), drill.correctMessage);
+            drill.givenAnswer = drill.correctAnswer;
+            QCOMPARE(drill.isAnswerCorrect(), QString());
+            drill.givenAnswer = 1 - drill.correctAnswer;
+            QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+        }
+        QCOMPARE(firsts.count(), 2);
+    }
+
+    void comparisonNeverPairsAnIntervalWithItself()
+    {
+        TSIntComDrill drill(&intComTopic());
+        TSIntComLevel *level = attachLevel<TSIntComDrill, TSIntComLevel>(
+            drill, {{1, I::intMaj3}, {1, I::intPer5}, {2, I::intMaj3}, {2, I::intPer5}});
+        level->eitherUpDown = true;
+        seedRandom(5);
+        QSet<int> secondDirections;
+        for (int i = 0; i < 300; ++i) {
+            QCOMPARE(drill.generateQuestion(), QString());
+            QVERIFY(drill.interval1 != drill.interval2);
+            if (drill.interval1 == I::intMaj3 && drill.direction1 == 0)
+                secondDirections.insert(drill.direction2);
+        }
+        QCOMPARE(secondDirections, QSet<int>({0, 1}));
+        level->eitherUpDown = false;
+        for (int i = 0; i < 100; ++i) {
+            drill.generateQuestion();
+            QCOMPARE(drill.direction2, drill.direction1);
+        }
+    }
+
+    void comparisonRecordingAndTritone()
+    {
+        TSIntComDrill drill(&intComTopic());
+        attachLevel<TSIntComDrill, TSIntComLevel>(drill, {{3, I::intTritone}, {3, I::intMin6}});
+        seedRandom(9);
+        QCOMPARE(drill.generateQuestion(), QString());
+        QVERIFY(drill.interval1 == I::intAug4 || drill.interval2 == I::intAug4);
+        QVERIFY(drill.caption1.contains(intervalName(I::intAug4)) || drill.caption2.contains(intervalName(I::intAug4)));
+        QCOMPARE(drill.questionSMF.timeSig(), int(TTimeSigClass::ts44));
+        QCOMPARE(drill.questionSMF.tempo(), 90);
+        QCOMPARE(callbackCount(drill.questionNotes), 3);
+        QCOMPARE(callbackCount(drill.notes1), 2);
+        // harmonic: both dyads sound as half notes, both rising
+        QCOMPARE(drill.direction1, 0);
+        QCOMPARE(drill.direction2, 0);
+        QCOMPARE(drill.questionNotes.pitches(), (QList<TPitch>{drill.start1, drill.top1, drill.start2, drill.top2}));
+        for (const TMidiPlayNote &n : qAsConst(drill.questionNotes))
+            if (!n.callBack)
+                QVERIFY(n.duration == 0 || n.duration == 2);
+    }
+
+    void comparisonSpellsEveryNote()
+    {
+        TSIntComDrill drill(&intComTopic());
+        TSIntComLevel *level = attachLevel<TSIntComDrill, TSIntComLevel>(drill, allTwelve(1) + allTwelve(2));
+        level->startNoteSame = false;
+        level->startNoteInterval = 12;
+        level->eitherUpDown = true;
+        seedRandom(2024);
+        int respelled = 0;
+        for (int i = 0; i < 1000; ++i) {
+            QCOMPARE(drill.generateQuestion(), QString());
+            QVERIFY(qAbs(drill.start2.midiNote() - drill.start1.midiNote()) <= 12);
+            QVERIFY2(spelledAs(drill.start1, drill.top1, drill.interval1, drill.direction1), qPrintable(drill.caption1));
+            QVERIFY2(spelledAs(drill.start2, drill.top2, drill.interval2, drill.direction2), qPrintable(drill.caption2));
+            QVERIFY(!isDoubleAccidental(drill.start2.noteName));
+            for (const TPitch &p : drill.questionNotes.pitches())
+                QVERIFY(!p.isNone());
+            respelled += drill.start2 != drill.start1 ? 1 : 0;
+        }
+        QVERIFY(respelled > 900);
+        // a double-sharp start becomes its plain enharmonic
+        QCOMPARE(TSIntComDrill::plainSpelling(TPitch(TNoteNameClass::nnGshsh, 5)), TPitch(TNoteNameClass::nnA, 5));
+        QCOMPARE(TSIntComDrill::plainSpelling(TPitch(TNoteNameClass::nnCflfl, 5)), TPitch(TNoteNameClass::nnBfl, 4));
+    }
+
+    void comparisonErrors()
+    {
+        TSIntComDrill drill(&intComTopic());
+        attachLevel<TSIntComDrill, TSIntComLevel>(drill, {});
+        QCOMPARE(drill.generateQuestion(), QStringLiteral("No intervals to choose from!"));
+        TSIntComDrill other(&intComTopic());
+        attachLevel<TSIntComDrill, TSIntComLevel>(other, {{1, I::intMaj3}, {2, I::intMaj3}});
+        QCOMPARE(other.generateQuestion(), QStringLiteral("No second interval to choose from!"));
+    }
+
+    // ---- recognition
+    void recognitionNeedsAMelodicPair()
+    {
+        TSIntRecDrill drill(&intRecTopic());
+        TSIntRecLevel *level = attachLevel<TSIntRecDrill, TSIntRecLevel>(drill, {{3, I::intMaj3}, {3, I::intPer5}});
+        level->melody = true;
+        level->melodyStart = true;
+        QCOMPARE(drill.generateQuestion(), QStringLiteral("TSIntRecDrill::generateQuestion: No intervals to select from."));
+        attachLevel<TSIntRecDrill, TSIntRecLevel>(drill, {});
+        drill.currentLevel = 1;
+        QCOMPARE(drill.generateQuestion(), QStringLiteral("TSIntRecDrill::generateQuestion: No intervals to select from."));
+    }
+
+    void recognitionPlayAndDisplay_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("melodic");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("separate");
+        QTest::newRow("harmonic unison") << 3 << int(I::intUnison) << true << 0 << false;
+        QTest::newRow("harmonic fifth") << 3 << int(I::intPer5) << false << 0 << false;
+        QTest::newRow("descending third") << 2 << int(I::intMin3) << true << 1 << true;
+        QTest::newRow("descending fourth") << 2 << int(I::intPer4) << true << 1 << false;
+        QTest::newRow("ascending second") << 1 << int(I::intMaj2) << true << 0 << false;
+    }
+    void recognitionPlayAndDisplay()
+    {
+        QFETCH(int, group);
+        QFETCH(int, interval);
+        QFETCH(bool, melodic);
+        QFETCH(int, direction);
+        QFETCH(bool, separate);
+        TSIntRecDrill drill(&intRecTopic());
+        attachLevel<TSIntRecDrill, TSIntRecLevel>(drill, {{group, interval}});
+        seedRandom(1);
+        QCOMPARE(drill.generateQuestion(), QString());
+        QCOMPARE(drill.melodic, melodic);
+        QCOMPARE(drill.direction, direction);
+        QCOMPARE(drill.intervalNotes.count(), 2);
+        QVERIFY(spelledAs(drill.intervalNotes.at(0).pitch(), drill.intervalNotes.at(1).pitch(), interval, direction));
+        QCOMPARE(drill.playList.count(), 2);
+        QCOMPARE(drill.playList.at(0).duration, melodic ? 2 : 0);
+        QCOMPARE(drill.playList.at(1).duration, 2);
+        QCOMPARE(drill.shownSeparately, separate);
+        QCOMPARE(drill.displayList.at(0).duration, separate ? 1 : 0);
+        QCOMPARE(drill.displayList.at(1).duration, 1);
+        QCOMPARE(drill.instructions, QStringLiteral("Identify the interval."));
+    }
+
+    void recognitionJudging_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("playedOffset");   // semitones from the first note; 99 = none
+        QTest::addColumn<QString>("text");
+        QTest::newRow("right button") << int(I::intPer5) << 99 << "";
+        QTest::newRow("wrong button") << int(I::intPer4) << 99
+                                      << QStringLiteral("The interval was %1.  You selected %2.")
+                                             .arg(intervalName(I::intPer5), intervalName(I::intPer4));
+        QTest::newRow("right note") << -1 << 7 << "";
+        QTest::newRow("octave too high") << -1 << 19
+                                         << QStringLiteral("The interval was %1.  You entered %2.")
+                                                .arg(intervalName(I::intPer5), intervalName(I::intPer12));
+        QTest::newRow("wrong direction") << -1 << -7
+                                         << QStringLiteral("You entered the correct interval %1, but in the wrong direction.")
+                                                .arg(intervalName(I::intPer5));
+        QTest::newRow("nothing") << -1 << 99 << "Answer not fully entered.";
+    }
+    void recognitionJudging()
+    {
+        QFETCH(int, button);
+        QFETCH(int, playedOffset);
+        QFETCH(QString, text);
+        TSIntRecDrill drill(&intRecTopic());
+        attachLevel<TSIntRecDrill, TSIntRecLevel>(drill, {{1, I::intPer5}, {1, I::intPer4}});
+        seedRandom(4);
+        do {
+            QCOMPARE(drill.generateQuestion(), QString());
+        } while (drill.questionInterval != I::intPer5);
+        drill.chosenInterval = button;
+        if (playedOffset != 99) {
+            // any spelling of the pitch: flats
+            drill.playedNotes.appendNoteByNumber(drill.intervalNotes.at(0).noteNum + playedOffset, 1, 0, false);
+        }
+        QCOMPARE(drill.isAnswerCorrect(), text);
+        if (!text.isEmpty() && text != "Answer not fully entered.") {
+            QCOMPARE(drill.answerDisplayList.count(), 2);
+            QCOMPARE(drill.answerDisplayList.at(0).pitch(), drill.intervalNotes.at(0).pitch());
+        }
+        if (playedOffset == 19)
+            QCOMPARE(drill.answerDisplayList.at(1).noteNum, drill.intervalNotes.at(0).noteNum + 19);
+    }
+
+    void recognitionChoicesKeepOfferedOrder()
+    {
+        TSIntRecDrill drill(&intRecTopic());
+        attachLevel<TSIntRecDrill, TSIntRecLevel>(
+            drill, {{2, I::intPer15}, {1, I::intMaj6}, {3, I::intUnison}, {2, I::intMin2}, {1, I::intMin2}, {1, I::intTritone}});
+        seedRandom(8);
+        QCOMPARE(drill.generateQuestion(), QString());
+        const QList<int> expected{I::intUnison, I::intMin2, I::intTritone, I::intMaj6, I::intPer15};
+        QCOMPARE(drill.answerIntervals(), expected);
+        TDrill::Question question;
+        QVERIFY(drill.fillQuestion(question, nullptr));
+        QStringList names;
+        for (int interval : expected)
+            names.append(intervalShortName(interval));
+        QCOMPARE(question.answers, names);
+        TSIntRecAssessor assessor;
+        drill.fillAssessor(assessor);
+        QCOMPARE(assessor.intervalChoices, expected);
+        QCOMPARE(assessor.choice, expected.indexOf(drill.questionInterval));
+    }
+};
+
+QTEST_MAIN(TestIntervalDrills)
+#include "tst_drills.moc"

@@ -1,0 +1,75 @@
+#include "topics/intervals/intervaltopics.h"
+
+#include "topics/intervals/sintcomdrill.h"
+#include "topics/intervals/sintcomdrillform.h"
+#include "topics/intervals/sintcomlevel.h"
+#include "topics/intervals/sintcomleveleditor.h"
+#include "topics/intervals/sintrecdrill.h"
+#include "topics/intervals/sintrecdrillform.h"
+#include "topics/intervals/sintreclevel.h"
+#include "topics/intervals/sintrecleveleditor.h"
+
+namespace {
+TSIntComTopic g_intComTopic;
+TSIntRecTopic g_intRecTopic;
+}
+
+TSIntComTopic &intComTopic()
+{
+    return g_intComTopic;
+}
+
+TSIntRecTopic &intRecTopic()
+{
+    return g_intRecTopic;
+}
+
+void registerIntervalTopics()
+{
+    registerTopic(&g_intComTopic);
+    registerTopic(&g_intRecTopic);
+}
+
+TSIntComTopic::TSIntComTopic() : TRegisteredTopic(TopicNum, "S_INTCOM") {}
+
+TDrill *TSIntComTopic::createDrill(QObject *parent)
+{
+    return new TSIntComDrill(this, parent);
+}
+
+TTopicLevel *TSIntComTopic::createLevel()
+{
+    return new TSIntComLevel;
+}
+
+TDrillForm *TSIntComTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSIntComDrillForm(drill, parent);
+}
+
+TLevelEditor *TSIntComTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSIntComLevelEditor(parent);
+}
+
+TSIntRecTopic::TSIntRecTopic() : TRegisteredTopic(TopicNum, "S_INTREC") {}
+
+TDrill *TSIntRecTopic::createDrill(QObject *parent)
+{
+    return new TSIntRecDrill(this, parent);
+}
+
+TTopicLevel *TSIntRecTopic::createLevel()
+{
+    return new TSIntRecLevel;
+}
+
+TDrillForm *TSIntRecTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSIntRecDrillForm(drill, parent);
+}
+
+TLevelEditor *TSIntRecTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSIntRecLevelEditor(parent);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drills/registeredtopic.h"
+#include "leveleditors/leveleditor.h"
+
+// Interval comparison (topic 201): which of two intervals was larger?
+class TSIntComTopic : public TRegisteredTopic
+{
+public:
+    TSIntComTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    TLevelEditor *createLevelEditor(QWidget *parent) override;
+    int features() const override { return 1; }
+
+    static constexpr int TopicNum = 201;
+};
+
+// Interval recognition (topic 202): name an interval heard alone or in a melody.
+class TSIntRecTopic : public TRegisteredTopic
+{
+public:
+    TSIntRecTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    TLevelEditor *createLevelEditor(QWidget *parent) override;
+    int features() const override { return 1; }
+
+    static constexpr int TopicNum = 202;
+};
+
+// The registered interval topic objects; calling these keeps them linked in.
+TSIntComTopic &intComTopic();
+TSIntRecTopic &intRecTopic();
+void registerIntervalTopics();
