@@ -284,27 +284,34 @@ bool TUser::setProgressLevel(TTaskResult &result, TSqlQuery &q, int syllabusNum,
 {
     if (USER_NUM < 1)
         return true;
-    progress[syllabusNum][topicNum] = levelNum;
     if (!q.prepareInsert(result, QStringLiteral("G_PROGRESS"), true))
         return false;
     q.bindInt(QStringLiteral(":USER_NUM"), USER_NUM);
     q.bindInt(QStringLiteral(":TOPIC_NUM"), topicNum);
     q.bindInt(QStringLiteral(":SYLLABUS_NUM"), syllabusNum);
     q.bindInt(QStringLiteral(":LEVEL_DEF_NUM"), levelNum);
-    return q.exec(result);
+    if (!q.exec(result))
+        return false;
+    progress[syllabusNum][topicNum] = levelNum;
+    return true;
 }
 
 bool TUser::recordFirstResultTime(TTaskResult &result, TSqlQuery &q, const QDateTime &time)
 {
     if (!FIRST_RESULT_TIME.isNull() || USER_NUM < 1)
         return true;
+    // Memory follows the statement: a failed update leaves the time unset.
     FIRST_RESULT_TIME = time;
-    if (!q.prepare(result, QStringLiteral("update G_USER set FIRST_RESULT_TIME = :FIRST_RESULT_TIME "
-                                          "where USER_NUM = :USER_NUM")))
-        return false;
-    q.bindDateTime(QStringLiteral(":FIRST_RESULT_TIME"), time);
-    q.bindInt(QStringLiteral(":USER_NUM"), USER_NUM);
-    return q.exec(result);
+    bool ok = q.prepare(result, QStringLiteral("update G_USER set FIRST_RESULT_TIME = :FIRST_RESULT_TIME "
+                                               "where USER_NUM = :USER_NUM"));
+    if (ok) {
+        q.bindDateTime(QStringLiteral(":FIRST_RESULT_TIME"), time);
+        q.bindInt(QStringLiteral(":USER_NUM"), USER_NUM);
+        ok = q.exec(result);
+    }
+    if (!ok)
+        FIRST_RESULT_TIME = QDateTime();
+    return ok;
 }
 
 QString TUser::validationError() const
