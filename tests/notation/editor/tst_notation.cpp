@@ -251,6 +251,11 @@ void TestNotation::tapLegend()
 void TestNotation::paletteSelectionReachesPrompt()
 {
     TNotation w;
+    int asked = 0;
+    TfrmNotePalette::setTupletAsker([&asked](QWidget*, int&, int&) {
+        ++asked;
+        return false;
+    });
     TfrmNotePalette palette(nullptr, TNotePaletteButtons((1 << 20) - 1));
     palette.show();
     w.setNotePalette(&palette);
@@ -265,6 +270,8 @@ void TestNotation::paletteSelectionReachesPrompt()
     QCOMPARE(w.prompt->accidental, int(natSharp));
     palette.button(QStringLiteral("btnTuplet"))->click();
     QVERIFY(w.prompt->hasTuplet());
+    QCOMPARE(asked, 1);
+    QCOMPARE(w.prompt->tupletLeft, 3);
     w.notesEdited();
     QVERIFY(!w.prompt->hasTuplet());
     QVERIFY(!palette.button(QStringLiteral("btnTuplet"))->isChecked());
