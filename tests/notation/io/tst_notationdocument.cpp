@@ -89,6 +89,7 @@ private slots:
     void elementValues();
     void versionOneBeamGrouping_data();
     void versionOneBeamGrouping();
+    void versionOneDocument();
     void cutOffDocumentFails_data();
     void cutOffDocumentFails();
     void failedSaveKeepsTheOldFile();
@@ -101,6 +102,7 @@ private slots:
 void TestNotationDocument::initTestCase()
 {
     addTestTimeSigs();
+    addTestTimeSig(TTimeSigClass::tsCC, 2, 2);
     TNotationDocument::install();
 }
 
@@ -381,6 +383,27 @@ void TestNotationDocument::versionOneBeamGrouping()
     const QByteArray doc = document("<bars><bar beam-grouping=\"1, 2\" " + meter + "/></bars>", root);
     QCOMPARE(TNotationDocument::load(score, doc), QString());
     QCOMPARE(score.barAt(0)->beamGrouping.remove(QLatin1Char(' ')), grouping);
+}
+
+void TestNotationDocument::versionOneDocument()
+{
+    TNotationScore score;
+    int mode = 0;
+    QCOMPARE(TNotationDocument::openXmlBuffer(score, fixture("version1.xml"), &mode), QString());
+    QCOMPARE(mode, int(nmmEditingFiguredChords));
+    QCOMPARE(score.barAt(0)->beamGrouping, QStringLiteral("2,4"));
+    QCOMPARE(score.barAt(1)->beamGrouping, QStringLiteral("1,2"));
+    QCOMPARE(score.barAt(2)->timeSignature, int(TTimeSigClass::tsCC));
+    QCOMPARE(score.barAt(2)->beamGrouping, QStringLiteral("4,4"));
+    QCOMPARE(score.partAt(0)->partName, QStringLiteral("Violin"));
+    QCOMPARE(eventAt(score, 0, 0, 0, 0)->dotCount, 1);
+    // saved again it is a version 2 document that reads back the same
+    const QByteArray xml = TNotationDocument::toXml(score);
+    QVERIFY(xml.contains("<notation version=\"2\""));
+    TNotationScore back;
+    QCOMPARE(TNotationDocument::load(back, xml), QString());
+    QCOMPARE(back.barAt(0)->beamGrouping, QStringLiteral("2,4"));
+    QCOMPARE(TNotationDocument::toXml(back), xml);
 }
 
 void TestNotationDocument::cutOffDocumentFails_data()
