@@ -6,7 +6,11 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
+#include "drills/base/random.h"
+#include "notation/musicfont.h"
 #include "theory/key.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +28,19 @@ INotationDocumentServices*& services()
     return s;
 }
 } // namespace
+
+namespace {
+INotationChordNamer*& chordNamer()
+{
+    static INotationChordNamer* n = nullptr;
+    return n;
+}
+} // namespace
+
+void TNotationScore::setChordNamer(INotationChordNamer* namer)
+{
+    chordNamer() = namer;
+}
 
 void TNotationScore::setDocumentServices(INotationDocumentServices* s)
 {
@@ -441,8 +458,6 @@ void TNotationScore::propagateBarSettings()
                 const int type = prev ? prev->clefType : part->clefType;
                 const int shift = prev ? prev->clefShift : part->clefShift;
                 const int lines = prev ? prev->staffLines : part->staffLines;
-                if (prev && (type != m->clefType || shift != m->clefShift) && clefDraw)
-                    showClef = true;
                 m->clefType = type;
                 m->clefShift = shift;
                 m->staffLines = lines;
@@ -452,8 +467,6 @@ void TNotationScore::propagateBarSettings()
             if (m->keyCopied) {
                 const int count = prev ? prev->keyCount : part->keyCount;
                 const int kind = prev ? prev->keyKind : part->keyKind;
-                if (prev && (count != m->keyCount || kind != m->keyKind) && keySigDraw)
-                    showKey = true;
                 m->keyCount = count;
                 m->keyKind = kind;
             } else if (keySigDraw && i > 0) {
@@ -758,4 +771,63 @@ void TNotationScore::setChordRowsVisible(bool jazz, bool figured, bool keepFirst
         removeChordRow(1, keepFirst && keepInJazzRow);
     if (!figured)
         removeChordRow(0, keepFirst && !keepInJazzRow);
+}
+
+void TNotationScore::updateChordSymbolTexts()
+{
+    const TKey naming = chordKey();
+    for (int i = 0; i < barCount(); ++i) {
+        TNotationBar* b = barAt(i);
+        for (int k = 0; k < b->chordCount(); ++k) {
+            TNotationBarChord* c = b->chord(k);
+            if (chordNamer())
+                c->text = c->jazz ? chordNamer()->jazzText(*c, naming, jazzNameMap)
+                                  : chordNamer()->figuredText(c->chordNumber, figuredNaming[0], figuredNaming[1], tonality);
+            else
+                c->text = c->chordNumber > 0 ? QString::number(c->chordNumber) : QString();
+        }
+    }
+}
+
+void TNotationScore::prepareChordAnswers(bool clearAnswers, int row, bool keepFirst, QList<TNotationBarChord*>& list)
+{
+    if (partCount() == 0) {
+        TNotationPart* p = insertPart(-1);
+        p->setClef(NotationClef::Percussion);
+        p->staffLines = 1;
+        p->keyCount = 0;
+        p->keyKind = 2;
+    }
+    QList<TNotationBarChord*> ofRow;
+    for (int i = 0; i < barCount(); ++i) {
+        TNotationBar* b = barAt(i);
+        for (int k = 0; k < b->chordCount(); ++k) {
+            TNotationBarChord* c = b->chord(k);
+            if (scoreRow(c) != row)
+                continue;
+            c->barIndex = i;
+            ofRow.append(c);
+            list.append(c);
+        }
+    }
+    for (int i = 0; i < ofRow.size(); ++i)
+        ofRow.at(i)->enabled = !(keepFirst && i == 0);
+    if (!clearAnswers)
+        return;
+    const QFontMetrics metrics(QFont(QString::fromLatin1(NOTATION_LABEL_FAMILY), 12));
+    int widest = 0;
+    for (const TNotationBarChord* c : ofRow)
+        widest = std::max(widest, metrics.horizontalAdvance(c->text));
+    const int width = std::max(widest + randomInRange(6, 10), int(40 * devicePixelRatio()));
+    for (TNotationBarChord* c : ofRow) {
+        if (!c->enabled)
+            continue;
+        c->answerWidth = width;
+        c->chordNumber = 0;
+        c->jazzRootDegree = 0;
+        c->jazzRootAccidental = 0;
+        c->jazzSlashDegree = 0;
+        c->jazzSlashAccidental = 0;
+        c->text.clear();
+    }
 }

@@ -100,6 +100,15 @@ public:
     virtual void exportMusicXml(const TNotationScore& score, QIODevice* device) = 0;
 };
 
+// Chord-symbol texts come from the harmony tables of higher layers; without a
+// namer a symbol shows its chord number.
+class INotationChordNamer {
+public:
+    virtual ~INotationChordNamer() = default;
+    virtual QString jazzText(const TNotationBarChord& chord, const TKey& key, const QMap<QString, QString>& nameMap) = 0;
+    virtual QString figuredText(int chordNumber, int naming1, int naming2, int tonality) = 0;
+};
+
 class TNotationScore {
 public:
     // The receiver gets play positions during playback (null when headless).
@@ -141,6 +150,7 @@ public:
     virtual void setEventMinWidths(int value, bool left, bool right, int part, int voice);
     virtual void setPlayPosition(int midiTicks);
 
+    static void setChordNamer(INotationChordNamer* namer);
     static void setDocumentServices(INotationDocumentServices* services);
     static INotationDocumentServices* documentServices();
 

@@ -26,6 +26,8 @@ public:
     int row = 0;
     // Chord-symbol drills enable the symbols that take answers.
     bool enabled = true;
+    // Width of an empty answer slot, set when a drill prepares its answers.
+    int answerWidth = 0;
     TNotationBarChord* previousInRow = nullptr;
 };
 

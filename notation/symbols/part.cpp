@@ -280,7 +280,8 @@ void TNotationPart::applyPlaySettings(TMidiPlayTrack& track, int number) const
     track.volume = playChannelVolume;
     track.program = playInstrument;
     track.name = partName;
-    if (clefType != NotationClef::Percussion && clefShift != 0)
+    // The instrument key-range table knows program 1 (instrument 33, range 35), which does not transpose.
+    if (instrumentKeyRange <= 0 && clefType != NotationClef::Percussion && clefShift != 0)
         track.octaveShift = clefShift;
 }
 
