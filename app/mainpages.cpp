@@ -377,6 +377,13 @@ void TMainPages::rebuildForUser(int startKind, bool)
     showNormalToolBarEnable(true);
 }
 
+void TMainPages::refreshPractisePage()
+{
+    TAdminPage *page = m_pages.value(practisePageId);
+    if (page && page->metaObject()->indexOfMethod("refreshPage()") >= 0)
+        QMetaObject::invokeMethod(page, "refreshPage");
+}
+
 void TMainPages::discardPages()
 {
     m_currentPage = nullptr;

@@ -61,6 +61,8 @@ public:
     TAdminPage *currentPage() const { return m_currentPage; }
     QAction *pageAction(int pageId) const { return m_actions.value(pageId); }
     void rebuildToolBar();
+    // Marks the practice page for a reload of its topics.
+    void refreshPractisePage();
 
 signals:
     void showAdmin(int formId, qulonglong showPage, int currentNum);

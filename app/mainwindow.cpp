@@ -141,22 +141,11 @@ void TKorvunMain::delayedStartup()
 
 bool TKorvunMain::login(bool atStartup)
 {
-    m_loggedIn = false;
-    if (const LoginFunction &f = loginFunction())
+    if (const LoginFunction &f = loginFunction()) {
+        m_loggedIn = false;
         return f(this, atStartup);
-    if (!loadInformation())
-        return false;
-    m_loggedIn = true;
-    return true;
-}
-
-bool TKorvunMain::loadInformation()
-{
-    if (!m_startup.loadSessionData(&m_session, this))
-        return false;
-    programSettings()->adviseContactInstructor = m_session.isStudentLogin();
-    updateStatusBar();
-    return true;
+    }
+    return login(this, atStartup);
 }
 
 void TKorvunMain::updateStatusBar()
@@ -293,17 +282,6 @@ bool TKorvunMain::eventFilter(QObject *watched, QEvent *event)
 void TKorvunMain::showCopyright()
 {
     statusBar()->showMessage(QString());
-}
-
-void TKorvunMain::currentClassChanged()
-{
-    loadInformation();
-}
-
-void TKorvunMain::currentUserChanged(bool needAfterLogin)
-{
-    Q_UNUSED(needAfterLogin)
-    updateStatusBar();
 }
 
 void TKorvunMain::on_actionHelpContents_triggered()

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <QStringList>
+
 #include <functional>
 
 #include "app/appsession.h"
@@ -25,12 +27,26 @@ public:
     explicit TKorvunMain(int appNum = 1, bool autoStart = true);
     ~TKorvunMain() override;
 
-    // The login seam: the login dialogs plug in here (tests too). Without one
-    // the session data are loaded and the login counts as done.
+    // Tests that do not exercise the login replace it here.
     using LoginFunction = std::function<bool(TKorvunMain *window, bool atStartup)>;
     static void setLoginFunction(LoginFunction login);
     bool login(bool atStartup);
-    bool loadInformation();
+
+    // Login and user change (mainwindowlogin.cpp).
+    bool login(QWidget *parent, bool atStartup);
+    virtual bool chooseUser(QWidget *parent, bool atStartup);
+    bool showLoginDialog(TTaskResult &result, QWidget *parent, bool atStartup);
+    bool loadClasses(QWidget *parent, bool atStartup, const QString &title);
+    void afterLogin(QWidget *parent, const QString &title);
+    bool loadInformation(int what, QWidget *parent, bool fatal, bool emitSignals);
+    bool loadInformation() { return loadInformation(10, this, false, true); }
+    // The snapshots of the connections taken during a cloud login.
+    const QStringList &connectionInfo() const { return m_connectionInfo; }
+    void appendConnectionInfo(const QString &step);
+    // Opens the cloud session again with the credentials of this login.
+    virtual bool reconnectCloud(QWidget *parent);
+    // The pause before the cloud connection is checked (tests set 0).
+    static int cloudWaitMs;
     void updateStatusBar();
     bool canClose();
 
@@ -58,6 +74,7 @@ public slots:
     void currentUserChanged(bool needAfterLogin);
     void on_actionHelpContents_triggered();
     void on_actionHelpTechnicalSupport_triggered();
+    void on_actionLogout_triggered();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -87,6 +104,11 @@ private:
     QWidget *m_pages = nullptr;
     TStylesheetLoader m_styleLoader;
     bool m_loggedIn = false;
+    QStringList m_connectionInfo;
+    // Passwords typed for this login, for the strength test; cleared after it.
+    QString m_loginPassword;
+    QString m_autoLoginPassword;
+    bool m_launchLogin = false;
     bool m_wasMinimized = false;
     TAppSession m_session;
     bool m_screenWatched = false;

@@ -5,6 +5,7 @@
 #include "admin/adminaccess.h"
 #include "app/dispatch.h"
 #include "app/mainpages.h"
+#include "settings/programsettings.h"
 
 void TKorvunMain::initialisePages()
 {
@@ -16,17 +17,19 @@ void TKorvunMain::initialisePages()
     user.student = [this] { return m_session.isStudentLogin(); };
     user.loggedIn = [this] { return m_loggedIn; };
     user.teacher = [this] { return !m_session.isStudentLogin(); };
-    // Until the session reports security and access levels, a student login
-    // may use only the everyone ids; other users pass.
+    user.cloudMode = [] { return programSettings()->databaseCloud; };
     user.mayUse = [this](int id, qulonglong showPage) {
-        return adminAccessRule(id, showPage).level == 0 || !m_session.isStudentLogin();
+        const TAdminAccessRule rule = adminAccessRule(id, showPage);
+        if (rule.everyoneInCloud && programSettings()->databaseCloud)
+            return true;
+        return m_session.hasAccessLevel(rule.level);
     };
     pages->setUserState(user);
 
     m_dispatch = new TFormDispatch(&m_session, this, pages, this);
     TFormDispatch::TWindowHooks hooks;
     hooks.mayUse = user.mayUse;
-    hooks.loadInformation = [this](int) { return loadInformation(); };
+    hooks.loadInformation = [this](int formId) { return loadInformation(formId, this, false, true); };
     hooks.login = [this] { return login(true); };
     hooks.closeWindow = [this] { close(); };
     hooks.showCopyright = [this] { showCopyright(); };

@@ -1,0 +1,347 @@
+#include <QtTest>
+
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "users/edituser.h"
+#include "users/mustchangepassword.h"
+#include "users/passwordrules.h"
+#include "users/userclasseditor.h"
+#include "app/base/forms.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+
+class TestEditUser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void visibilityByFormType_data();
+    void visibilityByFormType();
+    void passwordBoxesStartEmpty();
+    void newUserNeedsPassword();
+    void existingUserKeepsHash();
+    void loginNameInUse();
+    void vocalRange_data();
+    void vocalRange();
+    void voiceTypeMustBeChosenForNewUser();
+    void uncheckingEveryClassGivesDefault();
+    void severalUsersShowPartialClasses();
+    void mustChangeRefusesSamePassword_data();
+    void mustChangeRefusesSamePassword();
+    void mustChangeSavesNewPassword();
+
+private:
+    QLineEdit *edit(TEditUser &e, const char *name) { return e.findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    int storeUser(const QString &login, const QString &password, QList<int> classes = {1});
+    TFirebirdFixture fx;
+    QVector<TMessageBoxRecord> boxes;
+};
+
+void TestEditUser::initTestCase()
+{
+    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (2, 'Brass', 15)")));
+    QVERIFY(q.exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (3, 'Choir', 15)")));
+    setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        boxes << r;
+        return QMessageBox::Ok;
+    });
+}
+
+void TestEditUser::init()
+{
+    boxes.clear();
+    TProgramSettings *s = programSettings();
+    s->PWS_CASESENSITIVE = false;
+    s->PWS_LENGTH = 4;
+    s->ltiLaunched = false;
+    s->databaseCloud = true;
+    s->SECURITY_LEVEL = 2;
+}
+
+int TestEditUser::storeUser(const QString &login, const QString &password, QList<int> classes)
+{
+    TUser u;
+    u.LOGIN_NAME = login;
+    u.setPassword(password);
+    u.setClasses(classes, classes.first());
+    TTaskResult r;
+    if (!u.createNew(r, fx.database()))
+        qWarning() << r.text();
+    return u.USER_NUM;
+}
+
+void TestEditUser::visibilityByFormType_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("new user") << int(TEditUser::eufNewUser)
+                              << QStringList{"leLoginName", "lePassword2", "classes", "grpVoice"}
+                              << QStringList{"leEmail", "grpVoiceRange", "comboVoice", "cbShowCorrectFeedback",
+                                             "comboAccess", "mustChangePassword", "comboInstrument"};
+    QTest::newRow("own details") << int(TEditUser::eufChangeOwnDetails)
+                                 << QStringList{"leEmail", "grpVoiceRange", "comboVoice", "classes"}
+                                 << QStringList{"grpVoice", "comboAccess", "leExternalID", "groupApp",
+                                                "comboInstrument", "useInstrumentForDrills"};
+    QTest::newRow("must change") << int(TEditUser::eufMustChangePassword)
+                                 << QStringList{"lePassword", "lePassword2", "comboVoice", "leLoginName"}
+                                 << QStringList{"leEmail", "classes", "grpVoiceRange", "cbShowCorrectFeedback",
+                                                "grpVoice", "comboAccess"};
+    QTest::newRow("administration") << int(TEditUser::eufAdminEdit)
+                                    << QStringList{"comboAccess", "leExternalID", "mustChangePassword", "groupApp",
+                                                   "grpVoiceRange", "leEmail"}
+                                    << QStringList{"lePassword2", "grpVoice", "comboInstrument"};
+    QTest::newRow("set-up wizard") << int(TEditUser::eufSetupWizard) << QStringList{"grpVoice", "lePassword2"}
+                                   << QStringList{"leEmail", "classes", "grpVoiceRange", "comboVoice",
+                                                  "cbShowCorrectFeedback", "comboAccess"};
+}
+
+void TestEditUser::visibilityByFormType()
+{
+    QFETCH(int, form);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    TEditUser e;
+    e.setFormType(TEditUser::TEditUserForm(form));
+    for (const QString &name : shown) {
+        QWidget *w = e.findChild<QWidget *>(name);
+        QVERIFY2(w && !w->isHidden(), qPrintable(name));
+    }
+    for (const QString &name : hidden) {
+        QWidget *w = e.findChild<QWidget *>(name);
+        QVERIFY2(w && w->isHidden(), qPrintable(name));
+    }
+    if (form == TEditUser::eufMustChangePassword)
+        QVERIFY(!e.findChild<QWidget *>(QStringLiteral("leFirstName"))->isEnabled());
+}
+
+void TestEditUser::passwordBoxesStartEmpty()
+{
+    TEditUser e;
+    e.setFormType(TEditUser::eufAdminEdit);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.LOGIN_NAME = QStringLiteral("ANNA");
+    u.setPassword(QStringLiteral("SECRET"));
+    e.setUser(u, false);
+    QVERIFY(edit(e, "lePassword")->text().isEmpty());
+    QVERIFY(edit(e, "lePassword2")->text().isEmpty());
+}
+
+void TestEditUser::newUserNeedsPassword()
+{
+    TEditUser e;
+    e.setFormType(TEditUser::eufNewUser);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.LOGIN_NAME = QStringLiteral("NEWBIE");
+    e.setUser(u, false);
+    QCOMPARE(e.validate(false), QStringLiteral("You have not entered a password!  Remember to enter it in BOTH "
+                                               "password fields."));
+    edit(e, "lePassword")->setText(QStringLiteral("abcd"));
+    QCOMPARE(e.validate(false), QStringLiteral("You must enter your password in BOTH password fields!"));
+    edit(e, "lePassword2")->setText(QStringLiteral("abce"));
+    QCOMPARE(e.validate(false), QStringLiteral("Your password must be entered in both fields identically!"));
+    edit(e, "lePassword")->setText(QStringLiteral("ab"));
+    edit(e, "lePassword2")->setText(QStringLiteral("ab"));
+    QVERIFY(e.validate(false).startsWith(QLatin1String("Your password is not strong enough:\n\n")));
+}
+
+void TestEditUser::existingUserKeepsHash()
+{
+    TEditUser e;
+    e.setFormType(TEditUser::eufChangeOwnDetails);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.USER_NUM = 4242;
+    u.LOGIN_NAME = QStringLiteral("KEEPER");
+    u.setPassword(QStringLiteral("SECRET"));
+    const QString hash = u.PASS_WORD;
+    e.setUser(u, false);
+    QCOMPARE(e.validate(false), QString());
+    e.getUser(u);
+    QCOMPARE(u.PASS_WORD, hash);
+
+    // a new password replaces the hash; the case rule applies before hashing
+    edit(e, "lePassword")->setText(QStringLiteral("other1"));
+    edit(e, "lePassword2")->setText(QStringLiteral("other1"));
+    QCOMPARE(e.validate(false), QString());
+    e.getUser(u);
+    QVERIFY(u.PASS_WORD != hash);
+    QVERIFY(u.PASS_WORD.startsWith(QLatin1String("pbkdf2-sha256$")));
+    QCOMPARE(u.typedPassword, QStringLiteral("OTHER1"));
+}
+
+void TestEditUser::loginNameInUse()
+{
+    storeUser(QStringLiteral("TAKEN"), QStringLiteral("PW12"));
+    TEditUser e;
+    e.setFormType(TEditUser::eufNewUser);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.USER_NUM = -1;
+    e.setUser(u, false);
+    edit(e, "leLoginName")->setText(QStringLiteral("taken"));
+    QCOMPARE(e.validate(false), QStringLiteral("Please enter a different user name.\n\nThe user name that you have "
+                                               "entered is already in use."));
+}
+
+void TestEditUser::vocalRange_data()
+{
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<bool>("passes");
+    const QString c3 = pitchStoredText(TPitch(TNoteNameClass::nnC, 3));
+    QTest::newRow("21 semitones") << c3 << pitchStoredText(TPitch(TNoteNameClass::nnA, 4)) << true;
+    QTest::newRow("20 semitones") << c3 << pitchStoredText(TPitch(TNoteNameClass::nnAfl, 4)) << false;
+}
+
+void TestEditUser::vocalRange()
+{
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(bool, passes);
+    TEditUser e;
+    e.setFormType(TEditUser::eufChangeOwnDetails);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.USER_NUM = 77;
+    u.LOGIN_NAME = QStringLiteral("SINGER");
+    u.setPassword(QStringLiteral("SECRET"));
+    u.RANGE_CUSTOM = true;
+    u.RANGE_START = low;
+    u.RANGE_FINISH = high;
+    e.setUser(u, false);
+    QCOMPARE(e.highNote().midiNote() - e.lowNote().midiNote(), passes ? 21 : 20);
+    const QString message = e.validate(false);
+    if (passes) {
+        QCOMPARE(message, QString());
+        TUser back;
+        back.RANGE_CUSTOM = true;
+        e.getUser(back);
+        QCOMPARE(back.RANGE_START, low);
+        QCOMPARE(back.RANGE_FINISH, high);
+    }
+    if (!passes)
+        QVERIFY2(message.startsWith(QLatin1String("You must set a vocal range that is at least a "))
+                     && message.endsWith(QLatin1String(" in size (aurally).")),
+                 qPrintable(message));
+}
+
+void TestEditUser::voiceTypeMustBeChosenForNewUser()
+{
+    TEditUser e;
+    e.setFormType(TEditUser::eufNewUser);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.LOGIN_NAME = QStringLiteral("VOICE");
+    e.setUser(u, false);
+    edit(e, "lePassword")->setText(QStringLiteral("abcd"));
+    edit(e, "lePassword2")->setText(QStringLiteral("abcd"));
+    QCOMPARE(e.voiceType(), -1);
+    QCOMPARE(e.validate(false), QStringLiteral("You must specify your voice type!"));
+    e.findChild<QRadioButton *>(QStringLiteral("rbTenor"))->setChecked(true);
+    QCOMPARE(e.validate(false), QString());
+}
+
+void TestEditUser::uncheckingEveryClassGivesDefault()
+{
+    TEditUser e;
+    e.setFormType(TEditUser::eufAdminEdit);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.LOGIN_NAME = QStringLiteral("CLASSY");
+    u.setClasses({2, 3}, 3);
+    e.setUser(u, false);
+    auto *table = e.findChild<TUserClassEditor *>(QStringLiteral("classes"));
+    QVERIFY(table);
+    for (int r = 0; r < table->rowCount(); ++r)
+        table->item(r, 0)->setCheckState(Qt::Unchecked);
+    e.getUser(u);
+    QCOMPARE(u.classes, QList<int>({1}));
+    QCOMPARE(u.CLASS_NUM, 1);
+}
+
+void TestEditUser::severalUsersShowPartialClasses()
+{
+    TUserClassEditor editor;
+    setClassChoices(&editor, {TValueName(1, "Default"), TValueName(2, "Brass"), TValueName(3, "Choir")});
+    TUser a, b;
+    a.setClasses({2, 3}, 3);
+    b.setClasses({3}, 3);
+    setUserClasses(&editor, a);
+    showUserClasses(&editor, b);
+    QCOMPARE(editor.cellCheckState(editor.rowOfValue(3, 0), 0), Qt::Checked);
+    QCOMPARE(editor.cellCheckState(editor.rowOfValue(2, 0), 0), Qt::PartiallyChecked);
+    QCOMPARE(editor.cellCheckState(editor.rowOfValue(1, 0), 0), Qt::Unchecked);
+    applyUserClasses(&editor, a);
+    applyUserClasses(&editor, b);
+    QCOMPARE(a.classes, QList<int>({2, 3}));
+    QCOMPARE(b.classes, QList<int>({3}));
+    QCOMPARE(b.CLASS_NUM, 3);
+
+    // checking a row fully makes it a member of both; the default mark moves by click
+    editor.item(editor.rowOfValue(2, 0), 0)->setCheckState(Qt::Checked);
+    editor.item(editor.rowOfValue(2, 0), 1)->setCheckState(Qt::Checked);
+    applyUserClasses(&editor, b);
+    QCOMPARE(b.classes, QList<int>({2, 3}));
+    QCOMPARE(b.CLASS_NUM, 2);
+}
+
+void TestEditUser::mustChangeRefusesSamePassword_data()
+{
+    QTest::addColumn<QString>("loginPassword");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("typed at login, other case") << "OLD1" << "old1";
+    QTest::newRow("no login password, hash") << "" << "old1";
+}
+
+void TestEditUser::mustChangeRefusesSamePassword()
+{
+    QFETCH(QString, loginPassword);
+    QFETCH(QString, typed);
+    TUser u;
+    u.USER_NUM = storeUser(QStringLiteral("CHANGER"), QStringLiteral("OLD1"));
+    u.LOGIN_NAME = QStringLiteral("CHANGER");
+    u.setPassword(QStringLiteral("OLD1"));
+    TfrmMustChangePassword dialog(fx.database(), &u, loginPassword);
+    dialog.findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(typed);
+    dialog.findChild<QLineEdit *>(QStringLiteral("lePassword2"))->setText(typed);
+    QVERIFY(!dialog.validateNewPassword());
+    QCOMPARE(boxes.last().text, QStringLiteral("You must change the password to a different one!"));
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("delete from G_USER where USER_NUM = %1").arg(u.USER_NUM)));
+}
+
+void TestEditUser::mustChangeSavesNewPassword()
+{
+    TUser u;
+    u.USER_NUM = storeUser(QStringLiteral("SAVER"), QStringLiteral("OLD1"));
+    u.LOGIN_NAME = QStringLiteral("SAVER");
+    u.MUST_CHANGE_PASSWORD = true;
+    u.setPassword(QStringLiteral("OLD1"));
+    u.clearFlags();
+    TfrmMustChangePassword dialog(fx.database(), &u, QStringLiteral("OLD1"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(QStringLiteral("new2"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lePassword2"))->setText(QStringLiteral("new2"));
+    dialog.show();
+    QVERIFY(dialog.close());
+    QVERIFY2(dialog.result().isOk(), qPrintable(dialog.result().text()));
+    QVERIFY(!u.MUST_CHANGE_PASSWORD);
+    QVERIFY(u.typedPassword.isEmpty());
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("select MUST_CHANGE_PASSWORD from G_USER where USER_NUM = %1").arg(u.USER_NUM)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    TTaskResult r;
+    QVERIFY(checkUserNameLogin(r, fx.database(), QStringLiteral("SAVER"), QStringLiteral("NEW2")) > 0);
+}
+
+QTEST_MAIN(TestEditUser)
+#include "tst_edituser.moc"
