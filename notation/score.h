@@ -392,6 +392,7 @@ private:
     void keySigPrompt();
     void chordPrompt();
     void enterAtPrompt();
+    int promptNoteName() const;
     void hitTest(int x, int y);
     TNotationBarChord* chordAtHover(int row, bool create);
     void paintHoverRange(TCanvas* canvas, const TNotationHoverRange& range);

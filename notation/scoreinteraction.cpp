@@ -39,12 +39,6 @@ void TNotationScore::placePrompt(int x, int y)
         return;
     prompt->clef = m->clefType;
     prompt->percussive = m->clefType == NotationClef::Percussion && m->isOneLine();
-    if (!prompt->rest) {
-        const int name = noteNameWithAlteration(hover.noteName == NOTATION_NO_NOTE ? 2 : hover.noteName,
-                                                std::clamp(prompt->accidental, 0, 4) == 0 ? 2 : prompt->accidental);
-        prompt->notes.clear();
-        prompt->addNote(name, hover.octave, false);
-    }
     int px = x;
     if (snapToEvents) {
         TNotationDivision* d = b->eventDivisionFor(hover.division, false);
@@ -64,6 +58,10 @@ void TNotationScore::placePrompt(int x, int y)
         }
     } else {
         prompt->tick = 0;
+    }
+    if (!prompt->rest) {
+        prompt->notes.clear();
+        prompt->addNote(promptNoteName(), hover.octave, false);
     }
     prompt->setPosition(px, s->y + m->y);
     prompt->visible = true;
@@ -133,46 +131,28 @@ TNotationBarChord* TNotationScore::addJazzChord()
     return c;
 }
 
+int TNotationScore::promptNoteName() const
+{
+    const int letter = (hover.noteName == NOTATION_NO_NOTE ? 2 : hover.noteName) / 5;
+    if (prompt->accidental > 0)
+        return letter * 5 + std::clamp(prompt->accidental - 1, 0, 4);
+    const TNotationMeasure* m = hover.measure;
+    if (!m)
+        return letter * 5 + 2;
+    const int voiceIndex = std::max(0, hover.voiceIndex);
+    const TNotationVoice* v = m->voiceAt(voiceIndex);
+    const int target = v ? v->indexAtTick(prompt->tick) : 0;
+    return letter * 5 + m->entryAlteration(voiceIndex, target, hover.octave, letter);
+}
+
 void TNotationScore::enterAtPrompt()
 {
     TNotationMeasure* m = hover.measure;
     if (!m || !prompt->active || prompt->duration <= 0 || !hover.part || !hover.part->editable)
         return;
-    const bool hadVoices = m->voiceCount() > 0;
-    const int voiceIndex = std::max(0, hover.voiceIndex);
-    TNotationVoice* v = m->voice(voiceIndex);
-    const int unit = timeSigBeatType(m->effectiveTimeSig());
-    const int beatValue = unit > 0 ? unit : 4;
-    if (v->count() == 0 && editOption(TNotationEditRequest::FillEmptyWithRests)) {
-        if (m->irregularLength > 0)
-            v->fillWithRestsOfLength(m->irregularLength, beatValue);
-        else
-            v->fillBarWithRests(timeSigBeatCount(m->effectiveTimeSig()), m->beatGroupingText(), beatValue);
-    }
-    v->assignTicks();
-    TNotationEditRequest r;
-    r.index = v->indexAtTick(prompt->tick);
-    r.stemDirection = v->stemDirection;
-    r.noteValue = prompt->duration;
-    r.dots = prompt->dotCount;
-    r.rest = prompt->rest;
-    r.octave = hover.octave;
-    r.noteName = prompt->noteCount() > 0 ? prompt->note(0)->name : hover.noteName;
-    r.chord = mouseMode == nmmEditingChords;
-    r.beatValue = beatValue;
-    r.barLength = m->barLength();
-    r.startTick = prompt->tick;
-    r.editOptions = editOptions;
-    r.tied = prompt->showTieHint;
-    r.tupletBase = prompt->tupletBase;
-    r.tupletLeft = prompt->tupletLeft;
-    r.tupletRight = prompt->tupletRight;
-    bool changed = false;
-    if (hover.octave >= 1 && hover.octave <= 9)
-        changed = v->insertEvent(r);
-    if (!changed && !hadVoices)
-        m->clearVoices();
-    if (changed) {
+    const int name = prompt->noteCount() > 0 ? prompt->note(0)->name : promptNoteName();
+    if (m->enterNote(std::max(0, hover.voiceIndex), prompt->tick, hover.octave, name, *prompt, editOptions,
+                     mouseMode == nmmEditingChords)) {
         notesEdited();
         modified = true;
     }

@@ -332,3 +332,64 @@ void TNotationMeasure::assign(const TNotationMeasure& o)
     for (int i = 0; i < o.voiceCount(); ++i)
         voices.append(o.voiceAt(i)->clone(true, false, false));
 }
+
+int TNotationMeasure::entryAlteration(int voiceIndex, int targetIndex, int octave, int letter) const
+{
+    TNotationAccidentalState state;
+    resetAccidentalState(state, keyKind, keyCount);
+    if (octave < 1 || octave > 9 || letter < 0 || letter > 6)
+        return 2;
+    if (const TNotationVoice* v = voiceAt(voiceIndex)) {
+        for (int i = 0; i < targetIndex && i < v->count(); ++i) {
+            const TNotationEvent* e = v->event(i);
+            for (int n = 0; n < e->noteCount(); ++n) {
+                const TNotationNote* note = e->note(n);
+                if (note->octave >= 1 && note->octave <= 9 && note->name >= 0 && note->name < NOTATION_NO_NOTE)
+                    state.at(note->octave, note->name / 5) = note->name % 5;
+            }
+        }
+    }
+    return state.at(octave, letter);
+}
+
+bool TNotationMeasure::enterNote(int voiceIndex, int tick, int octave, int noteName, const TNotationEvent& event,
+                                 int editOptions, bool chordMode, QWidget* parent)
+{
+    if (octave < 1 || octave > 9 || voiceIndex < 0)
+        return false;
+    const bool hadVoices = voiceCount() > 0;
+    TNotationVoice* v = voice(voiceIndex);
+    const int unit = timeSigBeatType(effectiveTimeSig());
+    const int beatValue = unit > 0 ? unit : 4;
+    if (v->count() == 0 && (editOptions & TNotationEditRequest::FillEmptyWithRests)) {
+        if (irregularLength > 0)
+            v->fillWithRestsOfLength(irregularLength, beatValue);
+        else
+            v->fillBarWithRests(timeSigBeatCount(effectiveTimeSig()), beatGroupingText(), beatValue);
+    }
+    v->assignTicks();
+    TNotationEditRequest r;
+    r.parent = parent;
+    r.index = v->indexAtTick(tick);
+    if (v->count() > 0 && r.index == v->count() && tick < v->length())
+        r.index = v->count() - 1;
+    r.stemDirection = v->stemDirection;
+    r.noteValue = event.duration;
+    r.dots = event.dotCount;
+    r.rest = event.rest;
+    r.octave = octave;
+    r.noteName = noteName;
+    r.chord = chordMode;
+    r.beatValue = beatValue;
+    r.barLength = barLength();
+    r.startTick = tick;
+    r.editOptions = editOptions;
+    r.tied = event.hasTies;
+    r.tupletBase = event.tupletBase;
+    r.tupletLeft = event.tupletLeft;
+    r.tupletRight = event.tupletRight;
+    const bool changed = v->insertEvent(r);
+    if (!changed && !hadVoices)
+        clearVoices();
+    return changed;
+}

@@ -7,12 +7,21 @@
 
 class TMidiPlayNoteList;
 class TNotationBarDivisionList;
+class TNotationEvent;
 class TNotationVoice;
+class QWidget;
 
 class TNotationMeasure : public TNotationSymbolRefList, public INotationBarLineStaff {
 public:
     TNotationMeasure();
     ~TNotationMeasure() override;
+
+    // Alteration (0..4, 2 natural) a note of that letter takes at the target index of a voice:
+    // the key, changed by the accidentals of the events before it.
+    int entryAlteration(int voiceIndex, int targetIndex, int octave, int letter) const;
+    // Enters the event's value (and pitch: octave 1..9, note name) at the tick of a voice.
+    bool enterNote(int voiceIndex, int tick, int octave, int noteName, const TNotationEvent& event, int editOptions,
+                   bool chordMode, QWidget* parent = nullptr);
 
     // Settings and voices (with their events) of another measure.
     void assign(const TNotationMeasure& other);

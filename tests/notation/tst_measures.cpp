@@ -49,6 +49,9 @@ private slots:
     void barWithMeasures();
     void thickBarLine();
     void rendersToImage();
+    void entryOctaves_data();
+    void entryOctaves();
+    void entryFollowsEarlierAccidentals();
 };
 
 void TestMeasures::voiceCreation()
@@ -207,6 +210,50 @@ void TestMeasures::rendersToImage()
     if (!out.isEmpty())
         image.save(out);
     bar.children.clear();
+}
+
+void TestMeasures::entryOctaves_data()
+{
+    QTest::addColumn<int>("octave");
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("octave 0") << 0 << false;
+    QTest::newRow("octave 10") << 10 << false;
+    QTest::newRow("octave 1") << 1 << true;
+    QTest::newRow("octave 9") << 9 << true;
+}
+
+void TestMeasures::entryOctaves()
+{
+    TNotationMeasure m;
+    TNotationEvent quarter;
+    quarter.duration = 4;
+    QFETCH(int, octave);
+    QTEST(m.enterNote(0, 0, octave, 2, quarter, 11, false), "entered");
+    QFETCH(bool, entered);
+    // A failed entry into an empty measure leaves no voices behind.
+    QCOMPARE(m.voiceCount(), entered ? 1 : 0);
+    if (entered)
+        QCOMPARE(m.voiceAt(0)->event(0)->note(0)->octave, octave);
+}
+
+void TestMeasures::entryFollowsEarlierAccidentals()
+{
+    constexpr int Fn = 17, Fs = 18;
+    TNotationMeasure m;
+    m.keyCount = 2;
+    m.keyKind = 0;
+    fillVoice(m.voice(0), {{Fn, 5}, {2, 5}, {2, 5}, {2, 5}}, 4);
+    // Before the natural the key gives F sharp; after it, F natural; another octave keeps the key.
+    QCOMPARE(m.entryAlteration(0, 0, 5, 3), 3);
+    QCOMPARE(m.entryAlteration(0, 1, 5, 3), 2);
+    QCOMPARE(m.entryAlteration(0, 1, 6, 3), 3);
+    TNotationEvent quarter;
+    quarter.duration = 4;
+    const int letter = Fn / 5;
+    QVERIFY(m.enterNote(0, 2400, 5, letter * 5 + m.entryAlteration(0, 1, 5, letter), quarter, 11, false));
+    QCOMPARE(m.voiceAt(0)->event(1)->note(0)->name, Fn);
+    QVERIFY(m.enterNote(0, 4800, 6, letter * 5 + m.entryAlteration(0, 2, 6, letter), quarter, 11, false));
+    QCOMPARE(m.voiceAt(0)->event(2)->note(0)->name, Fs);
 }
 
 QTEST_MAIN(TestMeasures)
