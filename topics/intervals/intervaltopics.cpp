@@ -30,7 +30,12 @@ void registerIntervalTopics()
     registerTopic(&g_intRecTopic);
 }
 
-TSIntComTopic::TSIntComTopic() : TRegisteredTopic(TopicNum, "S_INTCOM") {}
+TSIntComTopic::TSIntComTopic() : TRegisteredTopic(TopicNum, "S_INTCOM")
+{
+    // The topic list read from G_TOPICS replaces these.
+    databaseName = topicCode;
+    topicName = QStringLiteral("Interval Comparison");
+}
 
 TDrill *TSIntComTopic::createDrill(QObject *parent)
 {
@@ -52,7 +57,11 @@ TLevelEditor *TSIntComTopic::createLevelEditor(QWidget *parent)
     return new TSIntComLevelEditor(parent);
 }
 
-TSIntRecTopic::TSIntRecTopic() : TRegisteredTopic(TopicNum, "S_INTREC") {}
+TSIntRecTopic::TSIntRecTopic() : TRegisteredTopic(TopicNum, "S_INTREC")
+{
+    databaseName = topicCode;
+    topicName = QStringLiteral("Interval Recognition");
+}
 
 TDrill *TSIntRecTopic::createDrill(QObject *parent)
 {

@@ -1,0 +1,248 @@
+#include "leveleditors/leveleditform.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/base/forms.h"
+#include "drills/drill.h"
+#include "drills/registeredtopic.h"
+#include "drills/topiclevel.h"
+#include "drills/topicmanager.h"
+#include "leveleditors/leveleditor.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midiplay.h"
+#include "widgets/combobox.h"
+
+namespace {
+QString trForm(const char *text)
+{
+    return QCoreApplication::translate("LevelEditForm", text);
+}
+}
+
+TLevelEditForm::TLevelEditForm(TAppSession *session, TDrill *drill, bool editable, QWidget *parent)
+    : TAdminForm(FormId, session, parent,
+                 Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+      m_drill(drill), m_editable(editable)
+{
+    m_loading = true;
+    m_shownAt.start();
+    setObjectName(QStringLiteral("LevelEditForm"));
+    resize(539, 301);
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    windowCaption = new QLabel(this);
+    windowCaption->setObjectName(QStringLiteral("windowCaption"));
+    windowCaption->setProperty("style", QStringLiteral("heading1"));
+    top->addWidget(windowCaption);
+    top->addStretch(1);
+    btnHelp = new QToolButton(this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setIconSize(QSize(20, 20));
+    btnHelp->setProperty("style", QStringLiteral("btnTool"));
+    if (IButtonImageRegistry *images = buttonImageRegistry())
+        images->applyButtonImage(btnHelp, btnHelp->objectName());
+    top->addWidget(btnHelp);
+    layout->addLayout(top);
+    editorWidgetLayout = new QHBoxLayout;
+    editorWidgetLayout->setObjectName(QStringLiteral("editorWidgetLayout"));
+    layout->addLayout(editorWidgetLayout, 1);
+    auto *comboRow = new QHBoxLayout;
+    levelComboWidget = new QWidget(this);
+    levelComboWidget->setObjectName(QStringLiteral("levelComboWidget"));
+    auto *comboLayout = new QHBoxLayout(levelComboWidget);
+    comboLayout->setContentsMargins(0, 0, 0, 0);
+    customLevelLabel = new QLabel(levelComboWidget);
+    customLevelLabel->setObjectName(QStringLiteral("customLevelLabel"));
+    comboLayout->addWidget(customLevelLabel);
+    customLevelCombo = new TComboBox(levelComboWidget);
+    customLevelCombo->setObjectName(QStringLiteral("customLevelCombo"));
+    customLevelCombo->setMinimumWidth(200);
+    customLevelCombo->setMaximumWidth(300);
+    customLevelCombo->setMaxVisibleItems(8);
+    customLevelCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    comboLayout->addWidget(customLevelCombo);
+    comboRow->addWidget(levelComboWidget);
+    btnOkSpacer = new QWidget(this);
+    btnOkSpacer->setObjectName(QStringLiteral("btnOkSpacer"));
+    btnOkSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    comboRow->addWidget(btnOkSpacer, 1);
+    layout->addLayout(comboRow);
+
+    btnHelp->setVisible(TAdminServices::helpShown());
+    retranslateUi();
+
+    const int topicNum = m_drill && m_drill->topic ? m_drill->topic->topicNum : 0;
+    QWidget *created = nullptr;
+    // The opener hands the drill its session's topic manager.
+    if (m_drill && m_drill->topicManager)
+        created = m_drill->topicManager->createLevelEditor(topicNum, this);
+    else if (m_drill && m_drill->topic)
+        created = m_drill->topic->createLevelEditor(this);
+    m_editor = qobject_cast<TLevelEditor *>(created);
+    if (created && !m_editor)
+        delete created;
+    if (m_editor) {
+        m_editor->setObjectName(QStringLiteral("editor"));
+        m_editor->setCurrentIndex(0);
+        m_editor->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+        editorWidgetLayout->addWidget(m_editor);
+        if (QTabBar *bar = findChild<QTabBar *>()) {
+            m_editor->setObjectName(QStringLiteral("editorTabs"));
+            bar->setObjectName(QStringLiteral("editorTabBar"));
+            if (bar->count() == 1) {
+                bar->hide();
+                m_editor->setObjectName(QStringLiteral("editorNoTabs"));
+            }
+        }
+    }
+    customLevelCombo->clear();
+    if (m_drill) {
+        for (const TLevel *level : m_drill->levels)
+            customLevelCombo->addItem(level->levelName);
+        customLevelCombo->setCurrentIndex(m_drill->currentLevel);
+    }
+    connect(customLevelCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TLevelEditForm::on_customLevelCombo_currentIndexChanged);
+    connect(btnHelp, &QToolButton::clicked, this, &TLevelEditForm::on_btnHelp_clicked);
+    if (m_editor) {
+        if (m_editor->count() == 1)
+            m_editor->setFocusPolicy(Qt::NoFocus);
+        focusFirstChild(m_editor);
+    }
+    m_loading = false;
+    if (m_drill)
+        loadLevel(m_drill->currentLevel);
+}
+
+TLevelEditForm::~TLevelEditForm() = default;
+
+QString TLevelEditForm::composedTitle() const
+{
+    const QString name = m_drill && m_drill->topic ? m_drill->topic->topicName : QString();
+    return m_editable ? tr("%1 - Level Editing").arg(name) : tr("%1 - Level Viewing").arg(name);
+}
+
+void TLevelEditForm::retranslateUi()
+{
+    btnHelp->setToolTip(trForm("Help"));
+    customLevelLabel->setText(trForm("Current Level:"));
+    windowCaption->setText(composedTitle());
+    setWindowTitle(QStringLiteral(" "));
+    if (m_editor)
+        m_editor->retranslateUi();
+}
+
+void TLevelEditForm::stopPlayback()
+{
+    TAudioSystem::instance()->midiPlay()->stop();
+}
+
+void TLevelEditForm::loadLevel(int index)
+{
+    if (!m_drill || index < 0 || index >= m_drill->topicLevels.count())
+        return;
+    m_drill->currentLevel = index;
+    if (!m_editor)
+        return;
+    m_editor->setLevel(m_drill);
+    m_editor->readLevel();
+    const TTopicLevel *level = m_editor->topicLevel();
+    QString name = level ? level->levelName : QString();
+    if (name.isEmpty() && index < m_drill->levels.count())
+        name = m_drill->levels.at(index)->levelName;
+    m_editor->setTabText(0, m_editor->count() == 1 ? name : name + tr(" General"));
+}
+
+bool TLevelEditForm::checkAndSave()
+{
+    stopPlayback();
+    if (!m_editable)
+        return true;
+    TTopicLevel *level = m_drill ? m_drill->currentTopicLevel() : nullptr;
+    if (!level || !m_editor)
+        return true;
+    m_editor->writeLevel();
+    level->rowModified = true;
+    level->subLevelsModified = true;
+    const QString text = level->validationText(false);
+    if (!text.isEmpty()) {
+        showWarning(text);
+        return false;
+    }
+    TTaskResult generation;
+    const QString topicName = m_drill->topic ? m_drill->topic->topicName : QString();
+    if (!m_drill->checkQuestionGeneration(generation, topicName)) {
+        if (!askQuestionBox(this, windowTitle(), QString(), generation, tr("Ignore and save anyway"),
+                            tr("Go back to the level"), QMessageBox::No, QStringLiteral("question")))
+            return false;
+    }
+    TTaskResult result;
+    if (!m_drill->saveLevel(result, m_drill->database)) {
+        showError(tr("Unable to save changes."), result);
+        return false;
+    }
+    return true;
+}
+
+void TLevelEditForm::on_customLevelCombo_currentIndexChanged(int index)
+{
+    if (m_loading || !m_drill || index < 0 || index >= m_drill->topicLevels.count())
+        return;
+    if (m_drill->currentLevel < 0 || checkAndSave())
+        loadLevel(index);
+    else
+        QTimer::singleShot(10, this, &TLevelEditForm::reselectRow);
+}
+
+void TLevelEditForm::reselectRow()
+{
+    if (!m_drill || m_drill->currentLevel < 0)
+        return;
+    m_loading = true;
+    customLevelCombo->setCurrentIndex(m_drill->currentLevel);
+    m_loading = false;
+    if (m_editor)
+        m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void TLevelEditForm::on_btnHelp_clicked()
+{
+    stopPlayback();
+    const QString code = m_drill && m_drill->topic ? m_drill->topic->topicCode.toLower() : QString();
+    TAdminServices::showHelp(QStringLiteral("/topics/") + code + QStringLiteral(".html"));
+}
+
+void TLevelEditForm::moveToNewPos()
+{
+    move(m_newPos);
+}
+
+void TLevelEditForm::closeEvent(QCloseEvent *event)
+{
+    if (!checkAndSave()) {
+        event->ignore();
+        return;
+    }
+    TAdminForm::closeEvent(event);
+}
+
+bool TLevelEditForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::Resize && m_shownAt.elapsed() < 1000) {
+        auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->oldSize().isValid()) {
+            const QSize change = resize->size() - resize->oldSize();
+            const QPoint half(qRound(change.width() / 2.0), qRound(change.height() / 2.0));
+            m_newPos = pos() - half;
+            QTimer::singleShot(10, this, &TLevelEditForm::moveToNewPos);
+        }
+    }
+    return TAdminForm::event(event);
+}
