@@ -6,7 +6,12 @@
 #include "drills/topiclevelbatch.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/interval.h"
+#include "drills/levels/level.h"
+#include "settings/programsettings.h"
+#include "topics/intervals/intervaltopics.h"
+#include "topics/intervals/sintcomdrill.h"
 #include "topics/intervals/sintcomlevel.h"
+#include "topics/intervals/sintrecdrill.h"
 #include "topics/intervals/sintreclevel.h"
 
 using I = TIntervalNameClass;
@@ -33,6 +38,7 @@ class TestIntervalLevels : public QObject
 private slots:
     void initTestCase()
     {
+        programSettings()->databaseCloud = false;
         const QString sql = QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/");
         QVERIFY2(fx.createFromScripts({sql + "schema/000_core.sql", sql + "schema/350_drills.sql",
                                        sql + "schema/500_intervals.sql", sql + "content/500_intervals.sql"}),
@@ -178,6 +184,41 @@ private slots:
             ++count;
         }
         QVERIFY(count >= 20);
+    }
+
+    void suppliedLevelsMakeQuestions_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("comparison") << 201;
+        QTest::newRow("recognition") << 202;
+    }
+    void suppliedLevelsMakeQuestions()
+    {
+        QFETCH(int, topic);
+        TRegisteredTopic *registered = topic == 201 ? static_cast<TRegisteredTopic *>(&intComTopic())
+                                                    : static_cast<TRegisteredTopic *>(&intRecTopic());
+        QScopedPointer<TDrill> drill(registered->createDrill(nullptr));
+        drill->levels.setOwnsItems(true);
+        QSqlQuery q(fx.database());
+        QVERIFY(q.exec(QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = 15 and TOPIC_NUM = %1 "
+                                      "order by LEVEL_SEQ_NUM").arg(topic)));
+        while (q.next()) {
+            auto *level = new TLevel;
+            TTaskResult r;
+            QVERIFY2(level->read(r, fx.database(), q.value(0).toInt(), false), qPrintable(r.text()));
+            drill->levels.add(level);
+        }
+        TTaskResult r;
+        QVERIFY2(drill->readTopicLevel(r, fx.database()), qPrintable(r.text()));
+        QCOMPARE(drill->topicLevels.count(), drill->levels.count());
+        seedRandom(99);
+        for (int i = 0; i < drill->topicLevels.count(); ++i) {
+            drill->currentLevel = i;
+            QVERIFY2(drill->checkQuestionGeneration(r, registered->topicName),
+                     qPrintable(QStringLiteral("%1: %2").arg(drill->levels.at(i)->levelName, r.details())));
+            for (int k = 0; k < 50; ++k)
+                QCOMPARE(drill->generateQuestion(), QString());
+        }
     }
 
     void unofferedRowsAreDroppedAndGoneAfterSave()
