@@ -1,6 +1,8 @@
 #include "topics/intervals/sintrecdrill.h"
 
 #include "drills/base/random.h"
+#include "theory/melody.h"
+#include "theory/melodydata.h"
 #include "topics/intervals/melodyinterval.h"
 #include "topics/intervals/sintreclevel.h"
 
@@ -88,15 +90,76 @@ QString TSIntRecDrill::generateIntervalQuestion()
 
 QString TSIntRecDrill::generateMelodyQuestion()
 {
-    // Questions inside a melody need the melody generator's placement of
-    // the table's notes; no supplied level asks for them yet.
     TSIntRecLevel *lv = level();
     const bool atStart = lv->melodyAtStart();
     questionType = atStart ? QuestionType_Melody_start : QuestionType_Melody_end;
+    static const TTimeSig meters[3] = {TTimeSigClass::ts34, TTimeSigClass::ts44, TTimeSigClass::ts68};
+    TMel_Melody melody;
+    melody.timeSig = meters[randomIndex(3)];
     tonality = randomBool() ? 1 : 2;
-    if (!findMelodyInterval(simpleIntervalOf(questionInterval), direction, atStart, tonality))
+    melody.key = TKey(tonality == 1 ? TTonalityClass::tonMajor : TTonalityClass::tonMinor, 0, true);
+    melody.rhythmLevel = 3;
+    melody.numBars = 4;
+    melody.maxInterval = I::intPer5;
+    melody.noteSetNum = 36;
+    const QString error = melody.generate();
+    if (!error.isEmpty())
+        return error;
+    const TMelodyInterval *row = findMelodyInterval(simpleIntervalOf(questionInterval), direction, atStart, tonality);
+    if (!row)
         return tr("Can't find an interval for a melody!  Interval %1.").arg(intervalName(questionInterval));
-    return tr("TSIntRecDrill::generateQuestion: Melody questions are not available.");
+    // The table's degrees are those of C, the key the melody is built in.
+    TMel_ScaDeg first(row->note1Degree, tonality == 2 && row->note1Degree == 7 ? 1 : 0, row->note1Octave);
+    TMel_ScaDeg second(row->note2Degree, tonality == 2 && row->note2Degree == 7 ? 1 : 0, row->note2Octave);
+    if (isCompoundInterval(questionInterval))
+        first.octave += direction == TDirectionClass::dirUp ? -1 : 1;
+    if (atStart) {
+        instructions = tr("Identify the interval between the FIRST two notes of this melody.");
+        melodyCaption = tr("Identify the interval between the FIRST two notes of the melody.");
+        if (!deviceText.isEmpty() && lv->controllers.disableOtherEntry)
+            instructions = tr("Identify the interval between the FIRST two notes of this melody, play the second "
+                              "note of the interval on the %1.").arg(deviceText);
+    } else {
+        instructions = tr("Identify the interval between the LAST two notes of this melody.");
+        melodyCaption = tr("Identify the interval between the LAST two notes of the melody.");
+        if (!deviceText.isEmpty() && lv->controllers.disableOtherEntry)
+            instructions = tr("Identify the interval between the LAST two notes of this melody, play the second "
+                              "note of the interval on the %1.").arg(deviceText);
+    }
+    TMel_Position a;
+    TMel_Position b;
+    if (atStart) {
+        a = melody.nextPosition(TMel_Position{1, 0}, false);
+        b = melody.nextPosition(a, false);
+    } else {
+        const int lastBar = melody.bars.count();
+        const int after = lastBar > 0 ? melody.bars.last()->count() + 1 : 1;
+        b = melody.previousPosition(TMel_Position{lastBar, after}, false);
+        a = melody.previousPosition(b, false);
+    }
+    TMel_Note *noteA = melody.noteAt(a);
+    TMel_Note *noteB = melody.noteAt(b);
+    if (!noteA || !noteB)
+        return tr("TSIntRecDrill::generateQuestion: No intervals to select from.");
+    noteA->degree = first;
+    noteB->degree = second;
+    direction = first.compare(second) == 0 ? TDirectionClass::dirUp : TDirectionClass::dirDown;
+    key = melody.key;
+    timeSig = melody.timeSig;
+    melody.playNotes(playList, 0);
+    displayList = playList;
+    intervalNotes.clear();
+    QList<int> sounding;
+    for (int i = 0; i < playList.count(); ++i)
+        if (playList.at(i).isSounding())
+            sounding.append(i);
+    if (sounding.count() < 2)
+        return tr("TSIntRecDrill::generateQuestion: No intervals to select from.");
+    const int from = atStart ? sounding.at(0) : sounding.at(sounding.count() - 2);
+    const int to = atStart ? sounding.at(1) : sounding.last();
+    intervalNotes.append(playList.at(from));
+    intervalNotes.append(playList.at(to));
+    return QString();
 }
 
 void TSIntRecDrill::setAnswerLists(const TMidiPlayNoteList &answerNotes, bool down)

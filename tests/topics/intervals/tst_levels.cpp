@@ -1,3 +1,4 @@
+#include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -8,7 +9,12 @@
 #include "theory/interval.h"
 #include "drills/levels/level.h"
 #include "settings/programsettings.h"
+#include "theory/melodydata.h"
+#include "theory/rhythmfragment.h"
+#include "theory/timesig.h"
 #include "topics/intervals/intervaltopics.h"
+#include "topics/intervals/melodyinterval.h"
+#include "topics/intervals/sintreclevel.h"
 #include "topics/intervals/sintcomdrill.h"
 #include "topics/intervals/sintcomlevel.h"
 #include "topics/intervals/sintrecdrill.h"
@@ -40,7 +46,9 @@ private slots:
     {
         programSettings()->databaseCloud = false;
         const QString sql = QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/");
-        QVERIFY2(fx.createFromScripts({sql + "schema/000_core.sql", sql + "schema/350_drills.sql",
+        QVERIFY2(fx.createFromScripts({sql + "schema/000_core.sql", sql + "schema/200_theory.sql", sql + "content/200_theory.sql",
+                                       sql + "schema/270_generators.sql",
+                                       sql + "content/270_generators.sql", sql + "schema/350_drills.sql",
                                        sql + "schema/500_intervals.sql", sql + "content/500_intervals.sql"}),
                  qPrintable(fx.lastError()));
     }
@@ -219,6 +227,48 @@ private slots:
             for (int k = 0; k < 50; ++k)
                 QCOMPARE(drill->generateQuestion(), QString());
         }
+    }
+
+    void melodyQuestions()
+    {
+        TTaskResult loaded;
+        QVERIFY2(timeSigData().readDB(loaded, fx.database()), qPrintable(loaded.text()));
+        QVERIFY2(rhythmFragments().load(loaded, fx.database()), qPrintable(loaded.text()));
+        int count = 0;
+        QVERIFY(melodyData().load(fx.database(), count).isEmpty());
+        QCOMPARE(loadMelodyIntervals(fx.database(), melodyIntervals(), count), QString());
+        TSIntRecDrill drill(&intRecTopic());
+        auto *level = new TSIntRecLevel;
+        level->melody = true;
+        level->melodyStart = true;
+        level->melodyEnd = true;
+        level->intervals.choices = {{1, I::intMin3}, {2, I::intPer5}, {1, I::intMaj6}, {2, I::intMin9},
+                                    {1, I::intUnison}, {3, I::intMaj3}};
+        drill.topicLevels.append(level);
+        drill.currentLevel = 0;
+        seedRandom(31);
+        QSet<int> types;
+        for (int i = 0; i < 200; ++i) {
+            const QString text = drill.generateQuestion();
+            QVERIFY2(text.isEmpty(), qPrintable(text));
+            // never the unison nor a harmonic pair
+            QVERIFY(drill.questionInterval != I::intUnison && drill.questionInterval != I::intMaj3);
+            types.insert(drill.questionType);
+            QCOMPARE(drill.intervalNotes.count(), 2);
+            const int semitones = drill.intervalNotes.at(1).noteNum - drill.intervalNotes.at(0).noteNum;
+            QCOMPARE(qAbs(semitones), intervalSemitones(drill.questionInterval));
+            QCOMPARE(semitones < 0, drill.direction == TDirectionClass::dirDown);
+            QCOMPARE(drill.direction == TDirectionClass::dirDown,
+                     drill.questionInterval == I::intPer5 || drill.questionInterval == I::intMin9);
+            QVERIFY(drill.playList.count() > 2);
+            QVERIFY(drill.instructions.contains(drill.questionType == TSIntRecDrill::QuestionType_Melody_start
+                                                    ? "FIRST" : "LAST"));
+        }
+        QCOMPARE(types, QSet<int>({TSIntRecDrill::QuestionType_Melody_start, TSIntRecDrill::QuestionType_Melody_end}));
+        // a row missing for the question
+        melodyIntervals().clear();
+        const QString missing = drill.generateQuestion();
+        QVERIFY2(missing.startsWith("Can't find an interval for a melody!  Interval "), qPrintable(missing));
     }
 
     void unofferedRowsAreDroppedAndGoneAfterSave()
