@@ -16,6 +16,7 @@
 #include "theory/interval.h"
 #include "topics/intervals/sintrecdrill.h"
 #include "topics/intervals/sintreclevel.h"
+#include "widgets/instruments/screendevices.h"
 
 namespace {
 // Button answerN sits in row N % 5 of column N / 5 (answer24, the unison, first).
@@ -152,6 +153,11 @@ void TSIntRecDrillForm::showQuestion()
 void TSIntRecDrillForm::resumeQuestion()
 {
     TSIntRecDrill *d = intRecDrill();
+    if (TScreenDevices *devices = screenDevices()) {
+        devices->clearNotes();
+        if (d && !d->intervalNotes.isEmpty())
+            devices->showNote(d->intervalNotes.at(0).pitch(), false);
+    }
     firstNoteHeard = false;
     TMidiHub *hub = TAudioSystem::instance()->midiHub();
     if (d) {
