@@ -203,6 +203,25 @@ private slots:
         QVERIFY(!level->intervals.choices.isEmpty());
     }
 
+    void earlyResizesKeepTheCentre()
+    {
+        QScopedPointer<TSIntComDrill> drill(makeDrill<TSIntComDrill>(intComTopic(), 2));
+        QVERIFY(drill);
+        TLevelEditForm form(nullptr, drill.data(), false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.move(200, 200);
+        const QPoint start = form.pos();
+        const QSize size = form.size();
+        form.resize(size + QSize(40, 20));
+        QTRY_COMPARE(form.pos(), start - QPoint(20, 10));
+        QTest::qWait(1500);
+        const QPoint later = form.pos();
+        form.resize(size + QSize(100, 100));
+        QTest::qWait(50);
+        QCOMPARE(form.pos(), later);
+    }
+
     void setLevelWithoutCurrentLevel()
     {
         TSIntComDrill drill(&intComTopic());
