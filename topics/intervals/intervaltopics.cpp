@@ -1,5 +1,6 @@
 #include "topics/intervals/intervaltopics.h"
 
+#include "topics/intervals/melodyinterval.h"
 #include "topics/intervals/sintcomdrill.h"
 #include "topics/intervals/sintcomdrillform.h"
 #include "topics/intervals/sintcomlevel.h"
@@ -28,6 +29,14 @@ void registerIntervalTopics()
 {
     registerTopic(&g_intComTopic);
     registerTopic(&g_intRecTopic);
+}
+
+QString loadIntervalTopicData(const QSqlDatabase &db)
+{
+    registerIntervalTopics();
+    int count = 0;
+    const QString text = loadMelodyIntervals(db, melodyIntervals(), count);
+    return text.isEmpty() ? QString() : QStringLiteral("Melody interval error: ") + text;
 }
 
 TSIntComTopic::TSIntComTopic() : TRegisteredTopic(TopicNum, "S_INTCOM")

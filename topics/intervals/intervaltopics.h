@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSqlDatabase>
+#include <QString>
+
 #include "drills/registeredtopic.h"
 #include "leveleditors/leveleditor.h"
 
@@ -37,3 +40,7 @@ public:
 TSIntComTopic &intComTopic();
 TSIntRecTopic &intRecTopic();
 void registerIntervalTopics();
+
+// The start-up step "Loading Melody Interval": registers the topics and
+// fills the melody interval table; empty, or the text to report.
+QString loadIntervalTopicData(const QSqlDatabase &db);

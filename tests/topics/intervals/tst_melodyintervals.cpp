@@ -5,6 +5,8 @@
 #include "drills/base/random.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/interval.h"
+#include "drills/registeredtopic.h"
+#include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
 
 class TestMelodyIntervals : public QObject
@@ -28,6 +30,11 @@ private slots:
         int count = -1;
         QCOMPARE(loadMelodyIntervals(fx.database(), list, count), QString());
         QCOMPARE(count, list.count());
+        QCOMPARE(loadIntervalTopicData(fx.database()), QString());
+        int registered = 0;
+        for (const TTopicPtr &t : registeredTopicList())
+            registered += (t->topicNum == 201 && t->topicCode == "S_INTCOM") || (t->topicNum == 202 && t->topicCode == "S_INTREC");
+        QCOMPARE(registered, 2);
         QSet<QString> seen;
         for (const TMelodyInterval &row : list)
             seen.insert(QStringLiteral("%1/%2/%3/%4").arg(row.semitones).arg(row.direction).arg(row.atStart).arg(row.tonality));
@@ -84,6 +91,10 @@ private slots:
         int count = 0;
         QCOMPARE(loadMelodyIntervals(bad.database(), list, count),
                  QStringLiteral("dbInterval 3.  dbNote1 1, 5.  dbNote2 4, 5.\n"));
+        // the start-up step reports it and keeps both rows
+        QCOMPARE(loadIntervalTopicData(bad.database()),
+                 QStringLiteral("Melody interval error: dbInterval 3.  dbNote1 1, 5.  dbNote2 4, 5.\n"));
+        QCOMPARE(melodyIntervals().count(), 2);
         QCOMPARE(count, 2);
         QCOMPARE(list.at(1).interval, int(TIntervalNameClass::intMin3));
         QCOMPARE(list.at(1).tonality, 2);
