@@ -1,6 +1,7 @@
 #include "topics/chords/schorectopic.h"
 
 #include "topics/chords/schorecdrill.h"
+#include "topics/chords/schorecdrillform.h"
 #include "topics/chords/schoreclevel.h"
 
 namespace {
@@ -37,9 +38,9 @@ TTopicLevel *TSChoRecTopic::createLevel()
     return new TSChoRecLevel;
 }
 
-TDrillForm *TSChoRecTopic::createDrillForm(TDrill *, QWidget *)
+TDrillForm *TSChoRecTopic::createDrillForm(TDrill *drill, QWidget *parent)
 {
-    return nullptr;
+    return new TSChoRecDrillForm(drill, parent);
 }
 
 QWidget *TSChoRecTopic::createLevelEditor(QWidget *)
