@@ -373,6 +373,50 @@ void TNotation::setEventMinWidths(int value, bool left, bool right, int part, in
     }
 }
 
+// ---- Chord symbols
+
+TNotationBarChord* TNotation::chordSelected(int barIndex, TNotationBarChord* chord)
+{
+    if (chord)
+        emit BarChordSelected(barIndex, chord);
+    return chord;
+}
+
+TNotationBarChord* TNotation::selectFiguredChord()
+{
+    const int barIndex = hover.barIndex;
+    return chordSelected(barIndex, TNotationScore::selectFiguredChord());
+}
+
+TNotationBarChord* TNotation::selectJazzChord()
+{
+    const int barIndex = hover.barIndex;
+    return chordSelected(barIndex, TNotationScore::selectJazzChord());
+}
+
+TNotationBarChord* TNotation::addFiguredChord()
+{
+    const int barIndex = hover.barIndex;
+    return chordSelected(barIndex, TNotationScore::addFiguredChord());
+}
+
+TNotationBarChord* TNotation::addJazzChord()
+{
+    const int barIndex = hover.barIndex;
+    return chordSelected(barIndex, TNotationScore::addJazzChord());
+}
+
+void TNotation::selectBarChord(int barIndex, int barOffset, bool jazz, bool scrollIntoView)
+{
+    TNotationBarChord* chord = selectChord(barIndex, barOffset, jazz ? 1 : 0);
+    if (chord && scrollIntoView) {
+        const TNotationBar* bar = barAt(barIndex);
+        if (bar)
+            ensureVisible(zoomed(bar->x + chord->x), verticalScrollBar()->value());
+    }
+    repaint();
+}
+
 // ---- Selection, modified flag
 
 void TNotation::setModified(bool on)

@@ -96,6 +96,13 @@ public:
     void notesEdited() override;
     void scrollTo(int x, int y) override;
     void setEventMinWidths(int value, bool left, bool right, int part, int voice) override;
+    TNotationBarChord* selectFiguredChord() override;
+    TNotationBarChord* selectJazzChord() override;
+    TNotationBarChord* addFiguredChord() override;
+    TNotationBarChord* addJazzChord() override;
+
+    // Selects one chord symbol (bar -1: none) and deselects the others.
+    void selectBarChord(int barIndex, int barOffset, bool jazz, bool scrollIntoView);
     // Height of the answer-box band a hover leaves out of the staves: negative below, positive above.
     int answerBandExtent() const;
     // Entries in legend order (on time, wrong side, early, late, extra, missed); endX: where the last ends.
@@ -131,6 +138,7 @@ private:
     void addBoxColumn();
     int resolvedPart() const;
     int unzoomed(int pixels) const;
+    TNotationBarChord* chordSelected(int barIndex, TNotationBarChord* chord);
 
     TNotationEditBoxOptions m_editBoxOptions;
     QPointer<TfrmNotePalette> m_notePalette;

@@ -167,6 +167,7 @@ QString TNotationDocumentReader::readDocument()
 
     m_score.adoptLoadedSettings();
     m_score.relayout();
+    m_score.updateChordSymbolTexts();
     return QString();
 }
 
