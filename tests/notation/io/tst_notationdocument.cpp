@@ -92,6 +92,7 @@ private slots:
     void versionOneDocument();
     void cutOffDocumentFails_data();
     void cutOffDocumentFails();
+    void everyCutFailsCleanly();
     void failedSaveKeepsTheOldFile();
     void pickUpBarSurvives();
     void normalisedAfterLoad();
@@ -424,6 +425,18 @@ void TestNotationDocument::cutOffDocumentFails()
     const QString result = TNotationDocument::load(score, blob ? zeru(doc) : doc);
     QVERIFY2(result.startsWith(QStringLiteral("Invalid XML format.")), qPrintable(result));
     QVERIFY(result.contains(QStringLiteral("Line ")));
+}
+
+void TestNotationDocument::everyCutFailsCleanly()
+{
+    const QByteArray doc = fixture("roundtrip.xml");
+    const int end = doc.lastIndexOf("</notation>");
+    QVERIFY(end > 0);
+    for (int length = 0; length < end; length += 7) {
+        TNotationScore score;
+        const QString result = TNotationDocument::load(score, doc.left(length));
+        QVERIFY2(!result.isEmpty(), qPrintable(QString::number(length)));
+    }
 }
 
 void TestNotationDocument::failedSaveKeepsTheOldFile()
