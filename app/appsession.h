@@ -70,6 +70,7 @@ public:
     TUserList &users() { return m_users; }
     const TUserList &users() const { return m_users; }
     int currentSyllabusNum() const { return m_currentSyllabusNum; }
+    void setCurrentSyllabusNum(int syllabusNum) { m_currentSyllabusNum = syllabusNum; }
     const QMap<int, QString> &chordSymbols() const { return m_chordSymbols; }
     QWidget *contentFrame() const { return m_contentFrame; }
     void setContentFrame(QWidget *frame) { m_contentFrame = frame; }

@@ -4,11 +4,13 @@
 
 #include "admin/adminaccess.h"
 #include "app/dispatch.h"
+#include "app/mainpagepractise.h"
 #include "app/mainpages.h"
 #include "settings/programsettings.h"
 
 void TKorvunMain::initialisePages()
 {
+    registerPractisePage();
     auto *pages = new TMainPages(&m_session, this, m_appNum);
     m_pages = pages;
     setCentralWidget(pages);

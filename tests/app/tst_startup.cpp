@@ -342,6 +342,7 @@ private slots:
         programSettings()->ltiLaunched = false;
         programSettings()->fluidsynth_load_fonts = false;
         startup.setLoadSwitch(lsTopicManager, false);
+        startup.setLoadSwitch(lsSyllabi, false);   // the session's syllabi need the syllabus tables
         TAppSession session;
         session.mainDatabase() = m_fx.database();
         session.localDatabase() = m_fx.database();
@@ -374,6 +375,7 @@ private slots:
                              return result.set(QStringLiteral("no chords"), TTaskResult::etDatabaseError);
                          });
         RecordingStartup startup;
+        startup.setLoadSwitch(lsSyllabi, false);
         TAppSession session;
         session.mainDatabase() = m_fx.database();
         session.localDatabase() = m_fx.database();
