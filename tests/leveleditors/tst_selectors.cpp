@@ -2,11 +2,18 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 
 #include "drills/levels/levelclefs.h"
 #include "leveleditors/selectclefs.h"
+#include "drills/levels/levelkeyset.h"
 #include "leveleditors/selectdirections.h"
+#include "leveleditors/selectkeys.h"
+#include "leveleditors/selectkeysigs.h"
+#include "leveleditors/selecttonalities.h"
 #include "leveleditors/selectnotes.h"
 
 class TestSelectors : public QObject
@@ -20,7 +27,34 @@ private slots:
     void clefsReadWriteHiddenBoxes();
     void clefsVoiceOnlyWhenOffered();
     void clefsGridArrangement();
+    void keySigsDefaultsAndBlock();
+    void keySigsCollectKeys_data();
+    void keySigsCollectKeys();
+    void keySigsSingleSelect();
+    void keysMajorBoxesSurviveASwitch();
+    void keysMinorKeepsOneKeyPerBox_data();
+    void keysMinorKeepsOneKeyPerBox();
+    void keysUncheckingTheTonality();
 };
+
+namespace {
+QString keysText(const TKeyList &keys)
+{
+    QStringList parts;
+    for (const TKey &k : keys)
+        parts << QStringLiteral("%1:%2%3").arg(k.keyTonality).arg(k.accidentals()).arg(k.sharps() ? '#' : 'b');
+    return parts.join(QLatin1Char(' '));
+}
+
+TKeyList keysFrom(const QString &text)
+{
+    TKeyList keys;
+    for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        appendKey(keys, part.section(QLatin1Char(':'), 0, 0).toInt(), part.mid(2, part.size() - 3).toInt(),
+                  part.endsWith(QLatin1Char('#')));
+    return keys;
+}
+} // namespace
 
 void TestSelectors::notesGridOrder_data()
 {
@@ -155,6 +189,140 @@ void TestSelectors::clefsGridArrangement()
     w.setVerticalLayout(true);
     QVERIFY(qobject_cast<QVBoxLayout *>(w.layout()));
     QCOMPARE(w.layout()->indexOf(w.clefBox(TLevelClefs::Bass)), 3);
+}
+
+void TestSelectors::keySigsDefaultsAndBlock()
+{
+    TSelectKeySigs w;
+    TLevelKeySet set;
+    set.showKeySignature = false;
+    for (int i = 0; i < 8; ++i)
+        set.sharpKeys[i] = set.flatKeys[i] = true;
+    w.getKeySigs(set);
+    QVERIFY(set.showKeySignature && set.sharpKeys[0] && set.flatKeys[0]);
+    for (int i = 1; i < 8; ++i)
+        QVERIFY(!set.sharpKeys[i] && !set.flatKeys[i]);
+    // flats flag 0 alone does not tick "No sharps or flats"
+    set.sharpKeys[0] = false;
+    set.flatKeys[0] = true;
+    set.flatKeys[3] = true;
+    w.setKeySigs(set);
+    QVERIFY(!w.keyButton(0, true)->isChecked());
+    QVERIFY(w.keyButton(3, false)->isChecked());
+    QCOMPARE(w.keyButton(3, false)->property("KeySigNumber").toString(), QStringLiteral("-3"));
+    w.setDisplayShowKeySig(false);
+    QVERIFY(!w.displayShowKeySig());
+    w.setShowKeySig(false);
+    QVERIFY(!w.showKeySig());
+}
+
+void TestSelectors::keySigsCollectKeys_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("enabled") << true << "2:1b 1:0# 1:2b 1:2#";
+    QTest::newRow("disabled removes the tonality") << false << "2:1b";
+}
+
+void TestSelectors::keySigsCollectKeys()
+{
+    QFETCH(bool, enabled);
+    QFETCH(QString, expected);
+    TSelectKeySigs w;
+    w.keyButton(2, false)->setChecked(true);
+    w.keyButton(2, true)->setChecked(true);
+    w.setEnabled(enabled);
+    TKeyList keys = keysFrom(QStringLiteral("1:5# 2:1b"));
+    w.collectKeys(keys, 1);
+    QCOMPARE(keysText(keys), expected);
+}
+
+void TestSelectors::keySigsSingleSelect()
+{
+    TSelectKeySigs w;
+    w.setSelectSingle(true);
+    QVERIFY(w.selectSingle());
+    QVERIFY(qobject_cast<QRadioButton *>(w.keyButton(3, true)));
+    w.keyButton(1, false)->click();
+    QSignalSpy spy(&w, &TSelectKeySigs::keySigSelected);
+    w.keyButton(3, true)->click();
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(!w.keyButton(1, false)->isChecked());
+    QVERIFY(w.keyButton(3, true)->isChecked());
+}
+
+void TestSelectors::keysMajorBoxesSurviveASwitch()
+{
+    TSelectKeys w;
+    w.setKeys(keysFrom(QStringLiteral("1:0# 1:1b 2:2#")));
+    QCOMPARE(w.tonalities()->currentTonality(), 1);
+    QVERIFY(w.keySigs()->isEnabled());
+    w.keySigs()->keyButton(4, true)->setChecked(true);
+    w.tonalities()->setCurrentTonality(2);
+    QVERIFY(w.keySigs()->keyButton(2, true)->isChecked());
+    QVERIFY(!w.keySigs()->keyButton(4, true)->isChecked());
+    w.tonalities()->setCurrentTonality(1);
+    QVERIFY(w.keySigs()->keyButton(0, true)->isChecked());
+    QVERIFY(w.keySigs()->keyButton(1, false)->isChecked());
+    QVERIFY(w.keySigs()->keyButton(4, true)->isChecked());
+    TKeyList out;
+    w.getKeys(out);
+    QCOMPARE(keysText(out), QStringLiteral("2:2# 1:0# 1:1b 1:4#"));
+}
+
+void TestSelectors::keysMinorKeepsOneKeyPerBox_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("tickSharps"); // a further box to tick, -1 none
+    QTest::addColumn<int>("untickSharps"); // a box to untick, -1 none
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("melodic minor key kept once") << "3:2#" << -1 << -1 << "3:2#";
+    QTest::newRow("new box adds a minor key") << "3:2#" << 5 << -1 << "3:2# 2:5#";
+    QTest::newRow("unticked box removes it") << "3:2# 2:1#" << -1 << 2 << "2:1#";
+}
+
+void TestSelectors::keysMinorKeepsOneKeyPerBox()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, tickSharps);
+    QFETCH(int, untickSharps);
+    QFETCH(QString, expected);
+    TSelectKeys w;
+    w.setKeys(keysFrom(stored));
+    QVERIFY(!w.tonalities()->isTonalityChecked(1));
+    QVERIFY(w.tonalities()->isTonalityChecked(2));
+    QVERIFY(!w.keySigs()->isEnabled()); // Major is current and unchecked
+    w.tonalities()->setCurrentTonality(2);
+    QVERIFY(w.keySigs()->isEnabled());
+    if (tickSharps >= 0)
+        w.keySigs()->keyButton(tickSharps, true)->setChecked(true);
+    if (untickSharps >= 0)
+        w.keySigs()->keyButton(untickSharps, true)->setChecked(false);
+    w.tonalities()->setCurrentTonality(1);
+    w.tonalities()->setCurrentTonality(2);
+    TKeyList out;
+    w.getKeys(out);
+    QCOMPARE(keysText(out), expected);
+}
+
+void TestSelectors::keysUncheckingTheTonality()
+{
+    TSelectKeys w;
+    w.setKeys(keysFrom(QStringLiteral("1:1#")));
+    QSignalSpy spy(&w, &TSelectKeys::tonalityChanged);
+    QListWidgetItem *major = w.tonalities()->list()->item(0);
+    major->setCheckState(Qt::Unchecked); // as a click on the box does
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(spy.at(0).at(1).toBool(), false);
+    QVERIFY(!w.keySigs()->isEnabled());
+    QVERIFY(!w.keySigs()->keyButton(1, true)->isChecked());
+    TKeyList out;
+    w.getKeys(out);
+    QVERIFY(out.isEmpty());
+    // setTonalityChecked never signals
+    w.tonalities()->setTonalityChecked(1, true);
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(TestSelectors)
