@@ -122,6 +122,8 @@ TfrmNotePalette::TfrmNotePalette(QWidget* parent, const TNotePaletteButtons& but
     m_flat->setText(QStringLiteral("\u266d"));
     m_dblSharp->setText(QStringLiteral("x"));
     m_dblFlat->setText(QStringLiteral("\u266d\u266d"));
+    m_voice1->setText(QStringLiteral("V1"));
+    m_voice2->setText(QStringLiteral("V2"));
 
     m_accidentals = new QButtonGroup(this);
     m_accidentals->setExclusive(false);
