@@ -1,5 +1,7 @@
 #include "sound/wave/wavedevices.h"
 
+#include <QMetaType>
+
 namespace {
 TWaveSystem::Factory &factory()
 {
@@ -12,6 +14,22 @@ TWaveSystem *&current()
     return s;
 }
 } // namespace
+
+TWaveSystem::TWaveSystem(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<TWaveMono>("TWaveMono");
+    connect(this, &TWaveSystem::signalAudioHardwareChanged, this, &TWaveSystem::AudioHardwareChanged,
+            Qt::QueuedConnection);
+}
+
+TWaveSystem::~TWaveSystem()
+{
+    QMutexLocker lock(&m_listLock);
+    qDeleteAll(m_inputs);
+    qDeleteAll(m_outputs);
+    m_inputs.clear();
+    m_outputs.clear();
+}
 
 TWaveSystem *TWaveSystem::instance()
 {
@@ -46,4 +64,55 @@ QStringList TWaveSystem::inputDeviceNames() const
     for (TWaveInput *i : m_inputs)
         names << i->name();
     return names;
+}
+
+void TWaveSystem::AudioHardwareChanged()
+{
+    checkDirection(false);
+    checkDirection(true);
+}
+
+void TWaveSystem::checkDirection(bool input)
+{
+    const QStringList have = input ? inputDeviceNames() : outputDeviceNames();
+    const QStringList now = input ? queryInputDeviceNames() : queryOutputDeviceNames();
+    auto changed = [this, input](const QString &name, bool added) {
+        if (input)
+            emit waveInDeviceChanged(name, added);
+        else
+            emit waveOutDeviceChanged(name, added);
+    };
+    auto rebuild = [this, input]() {
+        if (input)
+            enumerateInputs();
+        else
+            enumerateOutputs();
+    };
+    QString added, removed;
+    for (const QString &n : now)
+        if (!have.contains(n)) {
+            added = n;
+            break;
+        }
+    for (const QString &n : have)
+        if (!now.contains(n)) {
+            removed = n;
+            break;
+        }
+    if (now.size() > have.size()) {
+        changed(QString(), true);
+        rebuild();
+        changed(added, true);
+    } else if (now.size() < have.size()) {
+        changed(QString(), false);
+        rebuild();
+        changed(removed, false);
+    } else if (!added.isEmpty() || !removed.isEmpty()) {
+        // One device swapped for another: the vanished one goes, the new one comes.
+        changed(QString(), false);
+        rebuild();
+        changed(removed, false);
+        changed(QString(), true);
+        changed(added, true);
+    }
 }

@@ -1,0 +1,453 @@
+#include "platform/wavealsa.h"
+
+#include "platform/midialsa.h"
+
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QSocketNotifier>
+
+#include <alsa/asoundlib.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+QString hintValue(void *hint, const char *id)
+{
+    char *v = snd_device_name_get_hint(hint, id);
+    const QString s = v ? QString::fromLocal8Bit(v) : QString();
+    free(v);
+    return s;
+}
+
+int cardOf(const QString &pcmName)
+{
+    const int at = pcmName.indexOf(QLatin1String("CARD="));
+    if (at < 0)
+        return -1;
+    QString card = pcmName.mid(at + 5);
+    const int comma = card.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        card.truncate(comma);
+    return snd_card_get_index(card.toLocal8Bit().constData());
+}
+
+bool anyCard()
+{
+    int card = -1;
+    return snd_card_next(&card) == 0 && card >= 0;
+}
+
+// Plays queued blocks on its own thread with blocking writes.
+class TAlsaOutput : public IWaveOutputBackend
+{
+public:
+    explicit TAlsaOutput(const QString &id) : m_id(id.toLocal8Bit()) {}
+    ~TAlsaOutput() override { close(); }
+
+    QString open(int channels, int sampleRate) override
+    {
+        close();
+        int rc = snd_pcm_open(&m_pcm, m_id.constData(), SND_PCM_STREAM_PLAYBACK, 0);
+        if (rc < 0) {
+            m_pcm = nullptr;
+            return alsaErrorText("snd_pcm_open", rc);
+        }
+        rc = snd_pcm_set_params(m_pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(channels),
+                                unsigned(sampleRate), 1, 100000);
+        if (rc < 0) {
+            snd_pcm_close(m_pcm);
+            m_pcm = nullptr;
+            return alsaErrorText("snd_pcm_set_params", rc);
+        }
+        m_channels = channels;
+        m_quit = false;
+        m_paused = false;
+        m_thread = std::thread([this] { run(); });
+        return QString();
+    }
+
+    void close() override
+    {
+        if (!m_pcm)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        reset();
+        snd_pcm_close(m_pcm);
+        m_pcm = nullptr;
+    }
+
+    QString write(TWaveBlock *block) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.push_back(block);
+        }
+        m_wake.notify_all();
+        return QString();
+    }
+
+    bool pause() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_paused = true;
+        return true;
+    }
+
+    bool resume() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_paused = false;
+        }
+        m_wake.notify_all();
+        return true;
+    }
+
+    void reset() override
+    {
+        std::deque<TWaveBlock *> dropped;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            dropped.swap(m_queue);
+            if (m_pcm) {
+                snd_pcm_drop(m_pcm);
+                snd_pcm_prepare(m_pcm);
+            }
+        }
+        for (TWaveBlock *b : dropped)
+            if (blockDone)
+                blockDone(b);
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            TWaveBlock *block = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_quit || (!m_paused && !m_queue.empty()); });
+                if (m_quit)
+                    return;
+                block = m_queue.front();
+                m_queue.pop_front();
+            }
+            const char *p = block->data.constData();
+            snd_pcm_sframes_t left = block->frames;
+            while (left > 0 && !m_quit) {
+                snd_pcm_sframes_t n = snd_pcm_writei(m_pcm, p, snd_pcm_uframes_t(left));
+                if (n < 0)
+                    n = snd_pcm_recover(m_pcm, int(n), 1);
+                if (n == -ENODEV) {
+                    if (deviceLost)
+                        deviceLost();
+                    break;
+                }
+                if (n < 0)
+                    break;
+                p += n * m_channels * 2;
+                left -= n;
+            }
+            if (blockDone)
+                blockDone(block);
+        }
+    }
+
+    QByteArray m_id;
+    snd_pcm_t *m_pcm = nullptr;
+    int m_channels = 1;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<TWaveBlock *> m_queue;
+    bool m_quit = false;
+    bool m_paused = false;
+};
+
+// Reads blocks on its own thread while started.
+class TAlsaInput : public IWaveInputBackend
+{
+public:
+    explicit TAlsaInput(const QString &id) : m_id(id.toLocal8Bit()) {}
+    ~TAlsaInput() override { close(); }
+
+    QString open(int channels, int sampleRate, int blockFrames) override
+    {
+        if (m_pcm)
+            return QString();
+        int rc = snd_pcm_open(&m_pcm, m_id.constData(), SND_PCM_STREAM_CAPTURE, 0);
+        if (rc < 0) {
+            m_pcm = nullptr;
+            return alsaErrorText("snd_pcm_open", rc);
+        }
+        rc = snd_pcm_set_params(m_pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(channels),
+                                unsigned(sampleRate), 1, 200000);
+        if (rc < 0) {
+            snd_pcm_close(m_pcm);
+            m_pcm = nullptr;
+            return alsaErrorText("snd_pcm_set_params", rc);
+        }
+        m_channels = channels;
+        m_blockFrames = blockFrames;
+        return QString();
+    }
+
+    QString start() override
+    {
+        if (!m_pcm)
+            return alsaErrorText("snd_pcm_start", -EBADFD);
+        if (m_thread.joinable())
+            return QString();
+        const int rc = snd_pcm_prepare(m_pcm);
+        if (rc < 0)
+            return alsaErrorText("snd_pcm_prepare", rc);
+        m_quit = false;
+        m_thread = std::thread([this] { run(); });
+        return QString();
+    }
+
+    void stop() override
+    {
+        m_quit = true;
+        if (m_pcm)
+            snd_pcm_drop(m_pcm);
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void close() override
+    {
+        stop();
+        if (m_pcm)
+            snd_pcm_close(m_pcm);
+        m_pcm = nullptr;
+    }
+
+private:
+    void run()
+    {
+        QByteArray block(m_blockFrames * m_channels * 2, '\0');
+        while (!m_quit) {
+            char *p = block.data();
+            snd_pcm_sframes_t left = m_blockFrames;
+            while (left > 0 && !m_quit) {
+                snd_pcm_sframes_t n = snd_pcm_readi(m_pcm, p, snd_pcm_uframes_t(left));
+                if (n < 0)
+                    n = snd_pcm_recover(m_pcm, int(n), 1);
+                if (n == -ENODEV) {
+                    if (deviceLost)
+                        deviceLost();
+                    return;
+                }
+                if (n < 0)
+                    break;
+                p += n * m_channels * 2;
+                left -= n;
+            }
+            if (!m_quit && left == 0 && blockFilled)
+                blockFilled(block);
+        }
+    }
+
+    QByteArray m_id;
+    snd_pcm_t *m_pcm = nullptr;
+    int m_channels = 1;
+    int m_blockFrames = 4096;
+    std::thread m_thread;
+    std::atomic<bool> m_quit{false};
+};
+
+// "Master" or "PCM" playback volume, or "Capture", of one card.
+class TAlsaMixer : public IMixerBackend
+{
+public:
+    TAlsaMixer(int card, bool capture) : m_capture(capture)
+    {
+        if (snd_mixer_open(&m_mixer, 0) < 0) {
+            m_mixer = nullptr;
+            return;
+        }
+        const QByteArray name = "hw:" + QByteArray::number(card);
+        if (snd_mixer_attach(m_mixer, name.constData()) < 0 || snd_mixer_selem_register(m_mixer, nullptr, nullptr) < 0
+            || snd_mixer_load(m_mixer) < 0) {
+            snd_mixer_close(m_mixer);
+            m_mixer = nullptr;
+            return;
+        }
+        const char *names[] = {capture ? "Capture" : "Master", capture ? nullptr : "PCM"};
+        for (const char *n : names) {
+            if (!n || m_elem)
+                continue;
+            snd_mixer_selem_id_t *sid;
+            snd_mixer_selem_id_alloca(&sid);
+            snd_mixer_selem_id_set_index(sid, 0);
+            snd_mixer_selem_id_set_name(sid, n);
+            snd_mixer_elem_t *e = snd_mixer_find_selem(m_mixer, sid);
+            if (e && (capture ? snd_mixer_selem_has_capture_volume(e) : snd_mixer_selem_has_playback_volume(e)))
+                m_elem = e;
+        }
+        if (!m_elem)
+            return;
+        if (capture)
+            snd_mixer_selem_get_capture_volume_range(m_elem, &m_min, &m_max);
+        else
+            snd_mixer_selem_get_playback_volume_range(m_elem, &m_min, &m_max);
+        const int count = snd_mixer_poll_descriptors_count(m_mixer);
+        QVector<pollfd> fds(qMax(count, 0));
+        if (count > 0 && snd_mixer_poll_descriptors(m_mixer, fds.data(), unsigned(count)) > 0) {
+            for (const pollfd &fd : fds) {
+                auto *n = new QSocketNotifier(fd.fd, QSocketNotifier::Read);
+                QObject::connect(n, &QSocketNotifier::activated, [this] { handleEvents(); });
+                m_notifiers << n;
+            }
+        }
+        m_last = volume();
+    }
+    ~TAlsaMixer() override
+    {
+        qDeleteAll(m_notifiers);
+        if (m_mixer)
+            snd_mixer_close(m_mixer);
+    }
+
+    bool isValid() const override { return m_elem && m_max > m_min; }
+
+    float volume() const override
+    {
+        if (!isValid())
+            return 0.55f;
+        long v = 0;
+        if (m_capture)
+            snd_mixer_selem_get_capture_volume(m_elem, SND_MIXER_SCHN_FRONT_LEFT, &v);
+        else
+            snd_mixer_selem_get_playback_volume(m_elem, SND_MIXER_SCHN_FRONT_LEFT, &v);
+        return float(v - m_min) / float(m_max - m_min);
+    }
+
+    void setVolume(float level) override
+    {
+        if (!isValid())
+            return;
+        const long v = m_min + long((m_max - m_min) * qBound(0.0f, level, 1.0f) + 0.5f);
+        if (m_capture)
+            snd_mixer_selem_set_capture_volume_all(m_elem, v);
+        else
+            snd_mixer_selem_set_playback_volume_all(m_elem, v);
+        handleEvents();
+    }
+
+private:
+    void handleEvents()
+    {
+        snd_mixer_handle_events(m_mixer);
+        const float v = volume();
+        if (v != m_last) {
+            m_last = v;
+            if (changed)
+                changed(v);
+        }
+    }
+
+    bool m_capture;
+    snd_mixer_t *m_mixer = nullptr;
+    snd_mixer_elem_t *m_elem = nullptr;
+    long m_min = 0, m_max = 0;
+    float m_last = -1;
+    QList<QSocketNotifier *> m_notifiers;
+};
+
+class TAlsaProvider : public IWaveDeviceProvider
+{
+public:
+    QList<TWaveDeviceInfo> devices(bool capture) override
+    {
+        QList<TWaveDeviceInfo> list;
+        if (!anyCard())
+            return list;
+        void **hints = nullptr;
+        if (snd_device_name_hint(-1, "pcm", &hints) < 0)
+            return list;
+        QList<TWaveDeviceInfo> cards;
+        for (void **h = hints; *h; ++h) {
+            const QString name = hintValue(*h, "NAME");
+            const QString io = hintValue(*h, "IOID");
+            if (name.isEmpty() || name == QLatin1String("null"))
+                continue;
+            if (!io.isEmpty() && io != QLatin1String(capture ? "Input" : "Output"))
+                continue;
+            TWaveDeviceInfo info;
+            info.id = name;
+            info.name = hintValue(*h, "DESC").replace(QLatin1Char('\n'), QLatin1String(", "));
+            if (info.name.isEmpty())
+                info.name = name;
+            info.card = cardOf(name);
+            if (name == QLatin1String("default")) {
+                int card = -1;
+                snd_card_next(&card);
+                info.card = card;
+                list.prepend(info);
+            } else if (info.card >= 0) {
+                cards << info;
+            }
+        }
+        snd_device_name_free_hint(hints);
+        // Names must tell devices apart.
+        for (int i = 0; i < cards.size(); ++i)
+            for (int j = 0; j < i; ++j)
+                if (cards[j].name == cards[i].name)
+                    cards[i].name += QStringLiteral(" (%1)").arg(cards[i].id);
+        return list + cards;
+    }
+
+    int defaultDevice(const QList<TWaveDeviceInfo> &devices) override
+    {
+        for (int i = 0; i < devices.size(); ++i)
+            if (devices[i].id == QLatin1String("default"))
+                return i;
+        return devices.isEmpty() ? -1 : 0;
+    }
+
+    IWaveOutputBackend *createOutput(const TWaveDeviceInfo &device) override { return new TAlsaOutput(device.id); }
+    IWaveInputBackend *createInput(const TWaveDeviceInfo &device) override { return new TAlsaInput(device.id); }
+
+    IMixerBackend *createMixer(const TWaveDeviceInfo &device, bool capture) override
+    {
+        if (device.card < 0)
+            return nullptr;
+        auto *m = new TAlsaMixer(device.card, capture);
+        if (!m->isValid()) {
+            delete m;
+            return nullptr;
+        }
+        return m;
+    }
+};
+
+} // namespace
+
+IWaveDeviceProvider *alsaWaveDeviceProvider()
+{
+    static TAlsaProvider provider;
+    return &provider;
+}
+
+TSoundDeviceWatcher::TSoundDeviceWatcher(QObject *parent) : QObject(parent)
+{
+    const QString folder = QStringLiteral("/dev/snd");
+    if (!QDir(folder).exists())
+        return;
+    auto *watcher = new QFileSystemWatcher(QStringList{folder}, this);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &TSoundDeviceWatcher::changed);
+}

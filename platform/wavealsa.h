@@ -1,0 +1,103 @@
+#pragma once
+// Wave devices over ALSA PCM: the device list from PCM hints, playback and
+// capture back ends with a worker thread each, the card's mixer volume and a
+// watcher of the sound device folder. The sound layer drives them through
+// the small interfaces below, which tests replace with fakes.
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// One block of interleaved signed 16-bit little-endian frames.
+struct TWaveBlock
+{
+    QByteArray data;
+    int frames = 0;
+    void *owner = nullptr;      // the sound layer's buffer object
+};
+
+// Playback: blocks are queued with write and handed back through blockDone,
+// from the back end's thread, once played, or from reset once dropped.
+class IWaveOutputBackend
+{
+public:
+    virtual ~IWaveOutputBackend() = default;
+    // Error texts are empty on success.
+    virtual QString open(int channels, int sampleRate) = 0;
+    virtual void close() = 0;
+    virtual QString write(TWaveBlock *block) = 0;
+    virtual bool pause() = 0;
+    virtual bool resume() = 0;
+    // Drops what is queued; every dropped block comes back through blockDone.
+    virtual void reset() = 0;
+
+    std::function<void(TWaveBlock *)> blockDone;
+    // The device vanished while in use (called from the back end's thread).
+    std::function<void()> deviceLost;
+};
+
+// Capture: blocks of blockFrames mono frames arrive through blockFilled from
+// the back end's thread while started.
+class IWaveInputBackend
+{
+public:
+    virtual ~IWaveInputBackend() = default;
+    virtual QString open(int channels, int sampleRate, int blockFrames) = 0;
+    virtual QString start() = 0;
+    virtual void stop() = 0;
+    virtual void close() = 0;
+
+    std::function<void(const QByteArray &)> blockFilled;
+    std::function<void()> deviceLost;
+};
+
+// A card's volume: 0.0 to 1.0; changed is called on the owner's thread.
+class IMixerBackend
+{
+public:
+    virtual ~IMixerBackend() = default;
+    virtual bool isValid() const = 0;
+    virtual float volume() const = 0;
+    virtual void setVolume(float level) = 0;
+
+    std::function<void(float)> changed;
+};
+
+struct TWaveDeviceInfo
+{
+    QString name;       // shown to users and stored in the settings
+    QString id;         // the PCM name the back ends open
+    int card = -1;
+};
+
+// Where the wave devices come from.
+class IWaveDeviceProvider
+{
+public:
+    virtual ~IWaveDeviceProvider() = default;
+    virtual QList<TWaveDeviceInfo> devices(bool capture) = 0;
+    // Index into devices() of the default device, -1 when there is none.
+    virtual int defaultDevice(const QList<TWaveDeviceInfo> &devices) = 0;
+    virtual IWaveOutputBackend *createOutput(const TWaveDeviceInfo &device) = 0;
+    virtual IWaveInputBackend *createInput(const TWaveDeviceInfo &device) = 0;
+    // Null when the device has no volume of its own.
+    virtual IMixerBackend *createMixer(const TWaveDeviceInfo &device, bool capture) = 0;
+};
+
+// The ALSA form: devices from PCM hints that belong to a card (never "null"),
+// "default" first and default when a card exists.
+IWaveDeviceProvider *alsaWaveDeviceProvider();
+
+// Tells when something appears in or vanishes from the sound device folder.
+class TSoundDeviceWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TSoundDeviceWatcher(QObject *parent = nullptr);
+
+signals:
+    void changed();
+};
