@@ -1,6 +1,7 @@
 #include "notation/io/notationdocument.h"
 #include "notation/io/documentformat.h"
 #include "notation/io/documentreader.h"
+#include "notation/io/documentwriter.h"
 #include "notation/notationio.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
@@ -81,6 +82,10 @@ private slots:
     void roundTrip();
     void defaultScoreWritesOnlyVersion();
     void plainQuarterNotesAreCompact();
+    void voiceForms_data();
+    void voiceForms();
+    void playStringRule_data();
+    void playStringRule();
     void sniffing_data();
     void sniffing();
     void rootValues();
@@ -178,6 +183,85 @@ void TestNotationDocument::plainQuarterNotesAreCompact()
     QCOMPARE(TNotationDocument::load(back, xml), QString());
     QCOMPARE(eventAt(back, 0, 0, 0, 3)->note(0)->octave, 6);
     QCOMPARE(eventAt(back, 0, 0, 0, 1)->note(0)->name, int(TNoteNameClass::nnE));
+}
+
+void TestNotationDocument::voiceForms_data()
+{
+    QTest::addColumn<QByteArray>("events");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<int>("eventElements");
+    const QByteArray triplet = "<event duration=\"8\" tuplet-base=\"8\" tuplet-left=\"3\" tuplet-right=\"2\" "
+                               "tuplet-position=\"Start\"><note/></event>"
+                               "<event duration=\"8\" tuplet-base=\"8\" tuplet-left=\"3\" tuplet-right=\"2\" "
+                               "tuplet-position=\"Middle\"><note/></event>"
+                               "<event duration=\"8\" tuplet-base=\"8\" tuplet-left=\"3\" tuplet-right=\"2\" "
+                               "tuplet-position=\"End\"><note/></event>";
+    QTest::newRow("triplet") << triplet << true << 0;
+    QTest::newRow("only") << QByteArray("<event duration=\"4\" tuplet-base=\"4\" tuplet-left=\"3\" tuplet-right=\"2\" "
+                                        "tuplet-position=\"Only\"><note/></event>")
+                          << false << 1;
+    QTest::newRow("red note") << QByteArray("<event duration=\"4\"><note note-name=\"E\"/></event>"
+                                            "<event duration=\"4\"><note note-name=\"G\" normal-color=\"red\"/></event>"
+                                            "<event duration=\"4\" rest=\"yes\"/>")
+                              << true << 3;
+    QTest::newRow("fixed event") << QByteArray("<event duration=\"2\" editable=\"no\"><note/></event>") << true << 1;
+}
+
+void TestNotationDocument::voiceForms()
+{
+    QFETCH(QByteArray, events);
+    QFETCH(bool, compact);
+    QFETCH(int, eventElements);
+    TNotationScore score;
+    QCOMPARE(TNotationDocument::load(score, document("<parts><part><measure><voice>" + events
+                                                     + "</voice></measure></part></parts>")),
+             QString());
+    const QByteArray xml = TNotationDocument::toXml(score);
+    QCOMPARE(xml.contains("midiplay=\""), compact);
+    QCOMPARE(xml.count("<event"), eventElements);
+    QCOMPARE(xml.contains("note-name"), !compact);
+    if (QByteArray(QTest::currentDataTag()) == "red note") {
+        QVERIFY(xml.contains("<note normal-color=\"#ff0000\"/>"));
+        QCOMPARE(xml.count("<note"), 1);
+    }
+    TNotationScore back;
+    QCOMPARE(TNotationDocument::load(back, xml), QString());
+    QCOMPARE(TNotationDocument::toXml(back), xml);
+}
+
+void TestNotationDocument::playStringRule_data()
+{
+    // Events as note value and tuplet position; every tuplet is 3 in the time of 2 eighths.
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<bool>("fit");
+    QTest::newRow("empty") << QList<int>() << QList<int>() << true;
+    QTest::newRow("plain") << QList<int>{4, 4} << QList<int>{ntpNone, ntpNone} << true;
+    QTest::newRow("triplet") << QList<int>{8, 8, 8} << QList<int>{ntpStart, ntpMiddle, ntpEnd} << true;
+    QTest::newRow("quarter and eighth") << QList<int>{4, 8} << QList<int>{ntpStart, ntpEnd} << true;
+    QTest::newRow("only") << QList<int>{8} << QList<int>{ntpOnly} << false;
+    QTest::newRow("still open") << QList<int>{8, 8} << QList<int>{ntpStart, ntpMiddle} << false;
+    QTest::newRow("plain inside") << QList<int>{8, 8, 8} << QList<int>{ntpStart, ntpNone, ntpEnd} << false;
+    QTest::newRow("too long") << QList<int>{8, 2} << QList<int>{ntpStart, ntpEnd} << false;
+    QTest::newRow("middle first") << QList<int>{8} << QList<int>{ntpMiddle} << false;
+}
+
+void TestNotationDocument::playStringRule()
+{
+    QFETCH(QList<int>, values);
+    QFETCH(QList<int>, positions);
+    QFETCH(bool, fit);
+    TNotationVoice voice;
+    for (int i = 0; i < values.size(); ++i) {
+        TNotationEvent* e = voice.appendEvent(values.at(i));
+        e->tupletPosition = positions.at(i);
+        if (positions.at(i) != ntpNone) {
+            e->tupletBase = 8;
+            e->tupletLeft = 3;
+            e->tupletRight = 2;
+        }
+    }
+    QCOMPARE(TNotationDocumentWriter::canWritePlayString(voice), fit);
 }
 
 void TestNotationDocument::sniffing_data()
