@@ -4,16 +4,19 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 
 #include "drills/levels/levelclefs.h"
+#include "leveleditors/selectavailable.h"
 #include "leveleditors/selectclefs.h"
 #include "drills/levels/levelkeyset.h"
 #include "leveleditors/selectdirections.h"
 #include "leveleditors/selectkeys.h"
 #include "leveleditors/selectkeysigs.h"
 #include "leveleditors/selecttonalities.h"
+#include "widgets/listwidget.h"
 #include "leveleditors/selectnotes.h"
 
 class TestSelectors : public QObject
@@ -35,6 +38,8 @@ private slots:
     void keysMinorKeepsOneKeyPerBox_data();
     void keysMinorKeepsOneKeyPerBox();
     void keysUncheckingTheTonality();
+    void availableIncludesInTextOrder();
+    void availableMovesAndButtons();
 };
 
 namespace {
@@ -323,6 +328,51 @@ void TestSelectors::keysUncheckingTheTonality()
     // setTonalityChecked never signals
     w.tonalities()->setTonalityChecked(1, true);
     QCOMPARE(spy.count(), 1);
+}
+
+void TestSelectors::availableIncludesInTextOrder()
+{
+    TSelectAvailable w;
+    w.addValue(3, QStringLiteral("Minor"), false);
+    w.addValue(1, QStringLiteral("Augmented"), false);
+    w.addValue(7, QStringLiteral("Major"), false);
+    w.addValue(9, QStringLiteral("Diminished"), true);
+    QSignalSpy rows(&w, &TSelectAvailable::selectedRowChanged);
+    w.setIncludedValues({7, 42, 3, 7, 1});
+    QCOMPARE(w.includedValues(), (QList<int>{1, 7, 3})); // Augmented, Major, Minor
+    QVERIFY(rows.count() > 0);
+    QCOMPARE(w.availableList()->count(), 1); // Diminished went back
+    QCOMPARE(w.includedValueAt(-1), 0);
+    QCOMPARE(w.includedValueAt(1), 7);
+    QCOMPARE(w.includedRowOfValue(42), -1);
+    QCOMPARE(w.includedRowOfValue(3), 2);
+    QCOMPARE(w.includedList()->currentRow(), 0);
+}
+
+void TestSelectors::availableMovesAndButtons()
+{
+    TSelectAvailable w;
+    QVERIFY(!w.includeButton()->isEnabled());
+    QVERIFY(!w.excludeButton()->isEnabled());
+    w.addValue(5, QStringLiteral("Dominant 7th"), false);
+    w.addValue(6, QStringLiteral("A chord whose name is long enough"), false);
+    QVERIFY(w.includeButton()->isEnabled());
+    QVERIFY(!w.availableList()->item(0)->toolTip().isEmpty() || !w.availableList()->item(1)->toolTip().isEmpty());
+    // No current row: nothing moves.
+    w.availableList()->setCurrentRow(-1);
+    w.includeButton()->click();
+    QVERIFY(w.includedValues().isEmpty());
+    w.setAvailableRow(1);
+    w.includeButton()->click();
+    QCOMPARE(w.includedValues(), (QList<int>{5}));
+    QVERIFY(w.excludeButton()->isEnabled());
+    w.excludeButton()->click();
+    QVERIFY(w.includedValues().isEmpty());
+    QVERIFY(!w.excludeButton()->isEnabled());
+    w.setAvailableTitle(QStringLiteral("Available Chords"));
+    QCOMPARE(w.availableTitle(), QStringLiteral("Available Chords"));
+    w.setToolTipLength(0);
+    QVERIFY(w.availableList()->item(0)->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestSelectors)
