@@ -274,8 +274,28 @@ void TNotation::click()
 
 void TNotation::mouseMove(int x, int y)
 {
-    if (isEnabled())
-        TNotationScore::mouseMove(x, y);
+    if (!isEnabled())
+        return;
+    // The boxes' band is never a staff under the pointer.
+    if (inAnswerBand(y)) {
+        leave();
+        return;
+    }
+    TNotationScore::mouseMove(x, y);
+}
+
+bool TNotation::inAnswerBand(int y) const
+{
+    const TNotationEditBoxOptions& o = m_editBoxOptions;
+    if (o.boxes.isEmpty() || o.rows < 1)
+        return false;
+    const int extent = o.reservedExtent();
+    for (int s = 0; s < systemCount(); ++s) {
+        const int top = o.placement == 1 ? systemBottom(s) - extent : systemTop(s);
+        if (y >= top && y < top + extent)
+            return true;
+    }
+    return false;
 }
 
 void TNotation::beginHitTest(int x, int y)

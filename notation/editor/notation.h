@@ -105,6 +105,8 @@ public:
     void selectBarChord(int barIndex, int barOffset, bool jazz, bool scrollIntoView);
     // Height of the answer-box band a hover leaves out of the staves: negative below, positive above.
     int answerBandExtent() const;
+    // Whether a view point lies where the answer boxes of a system sit.
+    bool inAnswerBand(int y) const;
     // Entries in legend order (on time, wrong side, early, late, extra, missed); endX: where the last ends.
     static QList<TTapLegendEntry> tapLegendEntries(const TTapResultCounts& counts, bool shortNames,
                                                    const QFontMetrics& metrics, int startX, int* endX = nullptr);

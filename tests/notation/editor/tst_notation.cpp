@@ -89,6 +89,7 @@ private slots:
     void answerBoxesReserveRoom();
     void answerBoxWidthFollowsEventExtent();
     void boxesSurviveLaterEvents();
+    void answerBandIsNoStaff();
     void paintsAsUserSees();
 };
 
@@ -435,6 +436,31 @@ void TestNotation::boxesSurviveLaterEvents()
     w.clear();
     QVERIFY(w.editBoxOptions().boxes.isEmpty());
     w.relayout();
+}
+
+void TestNotation::answerBandIsNoStaff()
+{
+    TNotation w;
+    w.resize(600, 300);
+    w.show();
+    QCOMPARE(TNotationDocument::load(w, score({{{quarters(4)}}})), QString());
+    w.createEditBoxes(TNotationEditBoxOptions());
+    QWidget* box = w.editBoxOptions().boxes.first().first();
+    const int bandY = box->y() + box->height() / 2;
+    QVERIFY(w.inAnswerBand(bandY));
+    w.mouseMove(box->x() + 5, bandY);
+    QVERIFY(!w.hover.part);
+    QCOMPARE(w.hover.partIndex, -1);
+    const int staffY = w.systemTop(0) + (w.systemBottom(0) - w.systemTop(0)) / 3;
+    QVERIFY(!w.inAnswerBand(staffY));
+    w.mouseMove(box->x() + 5, staffY);
+    QVERIFY(w.hover.part);
+    const int x = box->x() + 5;
+    w.deleteEditBoxes();
+    QVERIFY(!w.inAnswerBand(bandY));
+    // without boxes the same point belongs to the staff's measure
+    w.mouseMove(x, bandY);
+    QVERIFY(w.hover.part);
 }
 
 void TestNotation::paintsAsUserSees()
