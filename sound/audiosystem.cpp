@@ -1,6 +1,7 @@
 #include "sound/audiosystem.h"
 
 #include "app/base/forms.h"
+#include "app/base/progress.h"
 #include "app/base/utilities.h"
 #include "drills/base/taskresult.h"
 #include "sound/midi/midihub.h"
@@ -15,6 +16,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QTextCodec>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
 
 namespace {
@@ -276,6 +278,10 @@ bool TAudioSystem::openWaveOutput(TTaskResult &result)
 
 TMediaSource *TAudioSystem::createSource(TTaskResult &result, QIODevice *device, QObject *parent)
 {
+    if (!device->isOpen() && !device->open(QIODevice::ReadOnly)) {
+        result.set(tr("Sound data is empty."), TTaskResult::etGeneralError);
+        return nullptr;
+    }
     const qint64 start = device->pos();
     const QByteArray header = device->read(20);
     auto rewind = [device, start]() { device->seek(start); };
@@ -388,17 +394,69 @@ QString TAudioSystem::replaySource(bool reuseOutput, float gain)
 
 QString TAudioSystem::fetchContentMedia(ISoundContent *content, QWidget *parent, bool prepareOutput)
 {
-    Q_UNUSED(parent)
     stopWavePlay();
     TTaskResult result;
     if (!content)
         return tr("Sound data is empty.");
-    const QByteArray bytes = content->fileData(result);
-    if (result.isOk() && loadSource(result, bytes)) {
+    QByteArray bytes;
+    {
+        TLongRunningTask task(true, parent, tr("Fetching media"), true, TProgressForm::animHourglass, 100);
+        QMetaObject::Connection progress;
+        if (QObject *notifier = content->transferNotifier())
+            progress = connect(notifier, SIGNAL(transferProgress(qlonglong, qlonglong)), this,
+                               SLOT(contentTransferProgress(qlonglong, qlonglong)));
+        m_fetchTask = &task;
+        bytes = content->fileData(result);
+        m_fetchTask = nullptr;
+        if (progress)
+            disconnect(progress);
+    }
+    if (!result.isOk())
+        return resultText(result);
+    if (bytes.isEmpty())
+        return tr("Sound data is empty.");
+    if (loadSource(result, bytes)) {
+        m_source->setPlayRange(content->playStart(), content->playEnd());
+        m_source->setSecondRange(content->secondStart(), content->secondEnd());
         if (prepareOutput && m_source->isPcm())
             playSource(m_source, result, nullptr, false, 1.0f, true);
     }
     return resultText(result);
+}
+
+void TAudioSystem::contentTransferProgress(qlonglong transferred, qlonglong total)
+{
+    if (!m_fetchTask)
+        return;
+    // The bar counts in kilobytes so that large media fit an int.
+    m_fetchTask->setProgressValueMaximum(int(transferred / 1024), int(qMax<qlonglong>(total, 1) / 1024));
+}
+
+bool TAudioSystem::convertMedia(TTaskResult &result, QIODevice *device, ISoundContent *record, QIODevice *output,
+                                QWidget *parent, bool skipRecordUpdate)
+{
+    TMediaSource *source = createSource(result, device, nullptr);
+    if (!source)
+        return false;
+    if (source->open(result)) {
+        if (record && !skipRecordUpdate)
+            record->takeMediaProperties(result, source);
+        if (output && result.isOk()) {
+            TLongRunningTask task(true, parent, tr("Converting media"), true, TProgressForm::animHourglass, 0);
+            connect(source, &TMediaSource::encodingProgress, &task, &TLongRunningTask::setProgressPercent,
+                    Qt::QueuedConnection);
+            TTaskResult converted;
+            QFuture<bool> done = QtConcurrent::run([source, output, &converted]() {
+                return source->convert(output, converted);
+            });
+            while (!done.isFinished())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+            if (!converted.isOk())
+                result = converted;
+        }
+    }
+    source->deleteLater();
+    return result.isOk();
 }
 
 QString TAudioSystem::playContent(ISoundContent *content, QWidget *parent, float gain)

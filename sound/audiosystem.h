@@ -22,6 +22,7 @@ class TMidiHub;
 class TMidiPlay;
 class TTaskResult;
 class TWaveOutput;
+class TLongRunningTask;
 
 // The settings the facade reads. The settings library lies above sound: the
 // program copies its values in at start-up and after changes, and hears
@@ -82,6 +83,10 @@ public:
     QString replaySource(bool reuseOutput, float gain = 1.0f);
     QString fetchContentMedia(ISoundContent *content, QWidget *parent, bool prepareOutput);
     QString playContent(ISoundContent *content, QWidget *parent, float gain = 1.0f);
+    // Converts media to the stored format; with a record, it takes the
+    // media's properties first.
+    bool convertMedia(TTaskResult &result, QIODevice *device, ISoundContent *record, QIODevice *output,
+                      QWidget *parent, bool skipRecordUpdate);
     bool playSource(TMediaSource *source, TTaskResult &result, qint64 *lengthMsecs,
                     bool secondary, float gain, bool openOnly);
     bool loadSource(TTaskResult &result, const QByteArray &bytes);
@@ -111,6 +116,7 @@ signals:
     void waveOutVolumeChangedEvent(int val);
 
 public slots:
+    void contentTransferProgress(qlonglong transferred, qlonglong total);
     void wavePlayProgressSlot(uint msecsElapsed, int progressType);
     void waveOutDeviceChanged(QString name, bool isAdded);
     void waveOutVolumeChangedSlot(float val);
@@ -134,6 +140,7 @@ private:
     TMidiPlay *m_player;
     TMidiHub *m_hub;
     std::function<void(int)> m_sleep;
+    TLongRunningTask *m_fetchTask = nullptr;
 };
 
 // Gives the devices back when the program loses focus and takes them again

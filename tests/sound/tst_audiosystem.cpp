@@ -4,10 +4,15 @@
 #include "sound/midi/midifake.h"
 #include "sound/midi/midihub.h"
 #include "sound/midi/midiplay.h"
+#include "sound/soundcontent.h"
 #include "sound/sources/mediasource.h"
+#include "sound/sources/wavesource.h"
 #include "sound/wave/wavedevices.h"
 
 #include <QApplication>
+#include <QBuffer>
+
+#include <cmath>
 #include <QSignalSpy>
 #include <QWidget>
 #include <QtTest>
@@ -86,6 +91,49 @@ static QByteArray smallMidiFile()
                                "00ff2f00");
 }
 
+// A library extract with its bytes in memory.
+class TFakeContent : public QObject, public ISoundContent
+{
+    Q_OBJECT
+public:
+    QByteArray bytes;
+    QString error;
+    int start = 0, end = 0;
+    int propertyUpdates = 0;
+
+    QByteArray fileData(TTaskResult &result) override
+    {
+        emit transferProgress(bytes.size() / 2, bytes.size());
+        if (!error.isEmpty())
+            result.set(error, TTaskResult::etNetworkError);
+        return error.isEmpty() ? bytes : QByteArray();
+    }
+    int playStart() const override { return start; }
+    int playEnd() const override { return end; }
+    int secondStart() const override { return 0; }
+    int secondEnd() const override { return 0; }
+    bool takeMediaProperties(TTaskResult &, TMediaSource *source) override
+    {
+        propertyUpdates += source->length() >= 0 ? 1 : 0;
+        return true;
+    }
+    QObject *transferNotifier() const override { return const_cast<TFakeContent *>(this); }
+
+signals:
+    void transferProgress(qlonglong transferred, qlonglong total);
+};
+
+// One second of a 441 Hz tone, mono 16-bit at 44100 Hz.
+static QByteArray toneWave()
+{
+    QVector<float> samples(44100);
+    for (int i = 0; i < samples.size(); ++i)
+        samples[i] = 0.5f * float(std::sin(2 * M_PI * 441.0 * i / 44100.0));
+    QBuffer out;
+    writeMonoWave(samples, &out, 44100);
+    return out.data();
+}
+
 struct TAudioRig
 {
     QList<TMessageBoxRecord> boxes;
@@ -149,6 +197,9 @@ private slots:
     void progressEndsPlayback_data();
     void progressEndsPlayback();
     void activationReleasesAndRestores();
+    void contentMedia_data();
+    void contentMedia();
+    void convertMediaToOpus();
 };
 
 void TestAudioSystem::detectFormat_data()
@@ -338,6 +389,74 @@ void TestAudioSystem::activationReleasesAndRestores()
     // The input waits for a drill to open it again.
     QVERIFY(!TMidiSystem::instance()->input(0)->isOpen());
     QVERIFY(rig.boxes.isEmpty());
+}
+
+void TestAudioSystem::contentMedia_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("playStart");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plays its range") << toneWave() << QString() << 500 << QString();
+    QTest::newRow("store error") << toneWave() << "Server unreachable" << 0 << "Server unreachable";
+    QTest::newRow("empty media") << QByteArray() << QString() << 0 << "Sound data is empty.";
+    QTest::newRow("range beyond the end") << toneWave() << QString() << 5000
+                                          << "Start position 5000 is beyond the end of the sound file at 1000.";
+}
+
+void TestAudioSystem::contentMedia()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(int, playStart);
+    QFETCH(QString, text);
+    TAudioRig rig;
+    TFakeContent content;
+    content.bytes = bytes;
+    content.error = error;
+    content.start = playStart;
+    QCOMPARE(rig.audio->playContent(&content, nullptr, 1.0f), text);
+    QCOMPARE(rig.output()->plays, text.isEmpty() ? 1 : 0);
+    if (text.isEmpty()) {
+        auto *pcm = qobject_cast<TPcmSource *>(rig.audio->currentSource());
+        QVERIFY(pcm);
+        QCOMPARE(int(pcm->startFrame()), 22050);
+        QCOMPARE(int(pcm->position()), 22050);
+    }
+}
+
+void TestAudioSystem::convertMediaToOpus()
+{
+    TAudioRig rig;
+    QByteArray wave = toneWave();
+    QBuffer in(&wave);
+    QBuffer out;
+    TFakeContent record;
+    TTaskResult result;
+    QVERIFY2(rig.audio->convertMedia(result, &in, &record, &out, nullptr, false), qPrintable(result.text()));
+    QCOMPARE(record.propertyUpdates, 1);
+    QVERIFY(out.data().startsWith("OggS"));
+    QCOMPARE(out.data().mid(28, 8), QByteArray("OpusHead"));
+    // The stored form decodes to the same length at the Opus rate.
+    QByteArray opus = out.data();
+    QBuffer back(&opus);
+    back.open(QIODevice::ReadOnly);
+    TPcmSource *decoded = TPcmSource::createPcmSource(&back, nullptr, false);
+    QVERIFY(decoded && decoded->open(result));
+    QVERIFY(qAbs(decoded->length() - 1000) <= 1);
+    delete decoded;
+
+    // Without an output only the record is updated; unknown data converts nothing.
+    QByteArray again = toneWave();
+    QBuffer in2(&again);
+    QVERIFY(rig.audio->convertMedia(result, &in2, &record, nullptr, nullptr, false));
+    QCOMPARE(record.propertyUpdates, 2);
+    QByteArray junk(30, 'z');
+    QBuffer in3(&junk);
+    in3.open(QIODevice::ReadOnly);
+    QVERIFY(!rig.audio->convertMedia(result, &in3, &record, &out, nullptr, true));
+    QVERIFY(result.message().startsWith("Unknown sound data starting with"));
+    QCOMPARE(record.propertyUpdates, 2);
 }
 
 QTEST_MAIN(TestAudioSystem)
