@@ -4,6 +4,8 @@
 #include <QtMath>
 
 #include "app/base/forms.h"
+#include "courses/schoolclass.h"
+#include "courses/syllabus.h"
 #include "database/sqlquery.h"
 #include "drills/base/random.h"
 #include "drills/base/taskresult.h"
@@ -224,7 +226,22 @@ TResultForm *TDrill::resultWidget(QWidget *parent)
 
 bool TDrill::levelChangeDue(bool &up) const
 {
-    Q_UNUSED(up)
+    if (customLevelMode || !currentClass || !currentClass->USE_PROFESSOR)
+        return false;
+    const int minimum = classTopic.MIN_ATTEMPTED;
+    if (minimum <= 0 || scores.questionsAsked % minimum != 0)
+        return false;
+    const double p = scores.answersPercentFloat();
+    const double percUp = classTopic.PERC_UP;
+    const double percDown = classTopic.PERC_DOWN;
+    if (hasNextLevel() && (p > percUp || fuzzyEqual(p, percUp))) {
+        up = true;
+        return true;
+    }
+    if (hasPreviousLevel() && (p < percDown || fuzzyEqual(p, percDown))) {
+        up = false;
+        return true;
+    }
     return false;
 }
 
@@ -328,10 +345,16 @@ void TDrill::setLevelList(const TLevelList &list)
 
 int TDrill::loadSyllabusLevels(TSyllabus *syllabus)
 {
-    Q_UNUSED(syllabus)
     levels.setOwnsItems(false);
     levels.clear();
-    return 0;
+    const int topicNum = topic ? topic->topicNum : 0;
+    const TLevelList *topicLevelList = syllabus ? syllabus->findTopic(topicNum) : nullptr;
+    if (!topicLevelList)
+        return 0;
+    const int start = currentClass ? currentClass->minimumLevel(topicNum, syllabusNumber) : 0;
+    const int progress = user ? user->progressLevel(syllabusNumber, topicNum) : 0;
+    const int index = topicLevelList->levelsFrom(levels, start, progress);
+    return qMax(0, index);
 }
 
 QString TDrill::levelDescription(int index) const
@@ -446,6 +469,24 @@ void TDrill::setClass(QSharedPointer<TClass> cls)
 {
     currentClass = cls;
     classTopic.NUMRETRIES = 1;
+    if (!cls)
+        return;
+    classTopic.PERC_UP = cls->PERC_UP;
+    classTopic.PERC_DOWN = cls->PERC_DOWN;
+    classTopic.MIN_ATTEMPTED = cls->MIN_ATTEMPTED;
+    if (!topic)
+        return;
+    const TClassTopic *row = cls->topics.find(cls->CLASS_NUM, topic->topicNum);
+    if (!row)
+        return;
+    classTopic.NUMRETRIES = row->NUMRETRIES;
+    classTopic.TOPIC_ACTIVE = row->TOPIC_ACTIVE;
+    classTopic.TIME_ALLOWED = row->TIME_ALLOWED;
+    if (cls->USE_PROFESSOR && !cls->USE_GENERAL) {
+        classTopic.PERC_UP = row->PERC_UP;
+        classTopic.PERC_DOWN = row->PERC_DOWN;
+        classTopic.MIN_ATTEMPTED = row->MIN_ATTEMPTED;
+    }
 }
 
 void TDrill::setUser(QSharedPointer<TUser> u)
@@ -455,12 +496,16 @@ void TDrill::setUser(QSharedPointer<TUser> u)
 
 void TDrill::setSyllabus(TSyllabus *syllabus)
 {
-    Q_UNUSED(syllabus)
+    if (!syllabus)
+        return;
+    syllabusName = syllabus->name;
+    syllabusNumber = syllabus->syllabusNum;
+    drillOptions = syllabus->drillOptions;
 }
 
 int TDrill::classSyllabusNumber() const
 {
-    return 15;
+    return currentClass ? currentClass->SYLLABUS_NUM : 15;
 }
 
 TPitchRange TDrill::userVocalRange() const

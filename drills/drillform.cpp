@@ -7,9 +7,14 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 
+#include <memory>
+
+#include "admin/adminpassword.h"
 #include "admin/adminpassworddialog.h"
+#include "courses/schoolclass.h"
 #include "drills/base/taskresult.h"
 #include "drills/drill.h"
 #include "drills/drillbuttonbox.h"
@@ -20,6 +25,8 @@
 #include "sound/midi/midihub.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
+#include "widgets/instruments/screendevices.h"
+#include "widgets/instruments/toolwindow.h"
 
 namespace {
 
@@ -33,6 +40,38 @@ TDrillForm::THelpHandler &helpHandler()
 {
     static TDrillForm::THelpHandler handler = nullptr;
     return handler;
+}
+
+// Compound meters have more than three beat units in groups of three. The
+// reference data says so once it is loaded; the beat counts of the
+// time-signature codes answer before that.
+bool isCompoundTimeSig(int code)
+{
+    const TTimeSigData &data = timeSigData();
+    if (data.timeSigItems.contains(code))
+        return data.timeSigItem(code).compound;
+    static const int beatCounts[TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED] = {
+        2, 3, 4, 5, 6,                            // x/2
+        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12,        // x/4
+        2, 3, 4, 5, 6, 7, 9, 12,                  // x/8
+        3, 4, 5, 6, 7, 8, 9, 10, 12,              // x/16
+        4, 2};                                    // C, cut C
+    if (code < 0 || code >= TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED)
+        return false;
+    const int count = beatCounts[code];
+    return count > 3 && count % 3 == 0;
+}
+
+// The drill-information password lives in the system-wide settings file as
+// a salted hash; without the key the hash of the shipped password applies,
+// an empty value turns the drill information off.
+QString systemDrillInformationHash()
+{
+    std::unique_ptr<QSettings> ini(programSettings()->openSystemIni());
+    const QString key = QStringLiteral("program/drill_information_password");
+    if (!ini || !ini->contains(key))
+        return TAdminPassword::defaultHash();
+    return ini->value(key).toString();
 }
 
 TMidiPlay *player()
@@ -106,16 +145,15 @@ bool TDrillServices::midiKeyboardAllowed() const
 {
     if (!programSettings()->MIDI_INPUT)
         return false;
-    return true;
+    return !drill || !drill->currentClass || drill->currentClass->USE_MIDI_KEYBOARD;
 }
 
 int TDrillServices::effectiveTempo(int tempo, int timeSig) const
 {
     if (userTempo <= 0)
         return tempo;
-    const TTimeSigData &data = timeSigData();
-    const bool userCompound = data.timeSigItem(userTimeSig).compound;
-    const bool questionCompound = data.timeSigItem(timeSig).compound;
+    const bool userCompound = isCompoundTimeSig(userTimeSig);
+    const bool questionCompound = isCompoundTimeSig(timeSig);
     if (userCompound == questionCompound)
         return userTempo;
     if (questionCompound)
@@ -182,6 +220,11 @@ TDrillForm::TDrillForm(TDrill *drill, QWidget *parent, Qt::WindowFlags flags)
     : TKorvunShowForm(parent, flags), TDrillServices(drill, this)
 {
     setProperty("no-adjust-size", true);
+    static bool sourceInstalled = false;
+    if (!sourceInstalled) {
+        setDrillInformationPasswordSource(systemDrillInformationHash);
+        sourceInstalled = true;
+    }
     connect(&playTimer, &QTimer::timeout, this, &TDrillForm::delayedPlayQuestionSlot);
     setTempo(90, TTimeSigClass::ts44, QStringLiteral("S"));
 }
@@ -222,6 +265,10 @@ bool TDrillForm::startQuestion(TTaskResult &result)
     p->setInstrument(drill->instrument);
     p->sendProgramChangeAllChannels(drill->instrument);
     updateReplayButton();
+    if (m_screenDevices) {
+        m_screenDevices->setHost(this);
+        m_screenDevices->setup(drill->controllers, drill->drillOptions.solfege);
+    }
     showQuestion();
     if (drillResult != 0)
         return false;
@@ -378,6 +425,8 @@ void TDrillForm::retryQuestion()
 
 void TDrillForm::reselectController()
 {
+    if (m_screenDevices)
+        m_screenDevices->reselectController();
 }
 
 void TDrillForm::setInputConnected(bool on)
@@ -421,6 +470,16 @@ void TDrillForm::setSideToolWindow(QWidget *window)
         placeForm();
 }
 
+void TDrillForm::setKeyboardToolWindow(TToolWindow *window, bool dropSide)
+{
+    setKeyboardToolWindow(static_cast<QWidget *>(window), dropSide);
+}
+
+void TDrillForm::setSideToolWindow(TToolWindow *window)
+{
+    setSideToolWindow(static_cast<QWidget *>(window));
+}
+
 void TDrillForm::clearToolWindows()
 {
     const bool changed = m_sideToolWindow || m_keyboardToolWindow;
@@ -432,16 +491,18 @@ void TDrillForm::clearToolWindows()
 
 void TDrillForm::setScreenDevices(TScreenDevices *devices)
 {
-    Q_UNUSED(devices)
+    m_screenDevices = devices;
 }
 
 TScreenDevices *TDrillForm::screenDevices() const
 {
-    return nullptr;
+    return m_screenDevices;
 }
 
 void TDrillForm::hideScreenDevices()
 {
+    if (m_screenDevices)
+        m_screenDevices->hideAll();
 }
 
 void TDrillForm::placeForm()

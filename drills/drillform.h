@@ -8,6 +8,7 @@
 
 #include "app/base/forms.h"
 #include "theory/timesig.h"
+#include "widgets/instruments/toolwindowhost.h"
 
 class QAbstractButton;
 class QCloseEvent;
@@ -80,7 +81,7 @@ Q_DECLARE_INTERFACE(TDrillServices, "TDrillServices")
 // Base of every topic's drill window: shows one question of its drill at a
 // time, plays it after a delay, collects the answer and reports the end of
 // the question with questionEnded.
-class TDrillForm : public TKorvunShowForm, public TDrillServices
+class TDrillForm : public TKorvunShowForm, public TDrillServices, public IToolWindowHost
 {
     Q_OBJECT
     Q_INTERFACES(TDrillServices)
@@ -115,6 +116,11 @@ public:
     void setKeyboardToolWindow(QWidget *window, bool dropSide);
     void setSideToolWindow(QWidget *window);
     void clearToolWindows();
+    // The screen answer devices' view of the window.
+    QWidget *hostWidget() override { return this; }
+    void setKeyboardToolWindow(TToolWindow *window, bool dropSide) override;
+    void setSideToolWindow(TToolWindow *window) override;
+    void dropToolWindows() override { clearToolWindows(); }
     void setScreenDevices(TScreenDevices *devices);
     TScreenDevices *screenDevices() const;
     void hideScreenDevices();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "courses/schoolclass.h"
 #include "database/sqlquery.h"
 #include "drills/topiclevelbatch.h"
 #include "settings/programsettings.h"
@@ -127,8 +128,28 @@ QString TLevelControllers::joinWithOr(const QStringList &items)
 void TLevelControllers::controllerText(QString &text, const TClass *studentClass,
                                        const TLevelControllers &level, bool customLevel)
 {
-    Q_UNUSED(studentClass)
-    Q_UNUSED(customLevel)
     *this = level;
-    text.clear();
+    const bool midiInput = programSettings()->MIDI_INPUT;
+    if (customLevel || !studentClass) {
+        if (!midiInput)
+            midiInAllowed = false;
+    } else {
+        if (!studentClass->USE_KEYBOARD)
+            pianoAllowed = false;
+        if (!studentClass->USE_GUITAR)
+            guitarAllowed = false;
+        if (!studentClass->USE_SOLFEGE)
+            solfegeAllowed = false;
+        if (!studentClass->USE_MIDI_KEYBOARD || !midiInput)
+            midiInAllowed = false;
+    }
+    if (defaultController < 0 || !isAllowed(defaultController))
+        defaultController = firstAllowed();
+    inputEnabled = false;
+    anyAllowed = allowedCount() > 0;
+    QStringList names;
+    for (int i = 0; i < 4; ++i)
+        if (isAllowed(i))
+            names << deviceName(i);
+    text = joinWithOr(names);
 }
