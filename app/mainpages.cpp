@@ -14,6 +14,7 @@
 
 #include "admin/adminpage.h"
 #include "admin/adminregistry.h"
+#include "app/activitytoolbar.h"
 #include "app/appsession.h"
 #include "app/mainpagesettingsmenu.h"
 
@@ -41,7 +42,7 @@ TMainPages::TMainPages(TAppSession *session, QWidget *parent, int appNum)
     m_toolBar->setObjectName(QStringLiteral("mainPagesToolBar"));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolBarStack->addWidget(m_toolBar);
-    m_activityBar = new QWidget(m_toolBarStack);
+    m_activityBar = new TActivityToolBar(m_toolBarStack);
     m_activityBar->setObjectName(QStringLiteral("activityToolBar"));
     m_toolBarStack->addWidget(m_activityBar);
     areaLayout->addWidget(m_toolBarStack);

@@ -16,6 +16,7 @@ class QAction;
 class QLabel;
 class QStackedWidget;
 class QToolBar;
+class TActivityToolBar;
 class TAdminForm;
 class TAppSession;
 class TMainPageSettingsMenu;
@@ -53,8 +54,8 @@ public:
     QString currentPageCopyright() const;
 
     QStackedWidget *pageStack() const { return m_pageStack; }
-    // The bar shown while an activity runs (its controls join with the runners).
-    QWidget *activityToolBar() const { return m_activityBar; }
+    // The bar shown while an activity runs; the runner fills it.
+    TActivityToolBar *activityToolBar() const { return m_activityBar; }
     bool activityToolBarShown() const;
     QToolBar *normalToolBar() const { return m_toolBar; }
     TMainPageSettingsMenu *settingsMenu() const { return m_settingsMenu; }
@@ -97,7 +98,7 @@ private:
     QStackedWidget *m_toolBarStack = nullptr;
     QWidget *m_toolBarArea = nullptr;
     QLabel *m_logo = nullptr;
-    QWidget *m_activityBar = nullptr;
+    TActivityToolBar *m_activityBar = nullptr;
     TMainPageSettingsMenu *m_settingsMenu = nullptr;
     TUserState m_user;
     int m_appNum;

@@ -1,0 +1,66 @@
+#pragma once
+
+// The strip above a running activity: two title lines, up to three
+// information boxes, level buttons, tempo and metronome, and the buttons
+// choosing the on-screen answer controller. The runner fills it.
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QSpinBox;
+class QToolButton;
+class TButtonGroup;
+
+class TActivityToolBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TActivityToolBar(QWidget *parent = nullptr);
+
+    void setTitle(const QString &line1, const QString &line2, bool showTimer);
+    void setActivityLine2(const QString &text, bool showTimer);
+    void setLevelButtonsEnabled(bool next, bool previous);
+    void setLevelButtonsVisible(bool visible);
+    void setMetronomeChecked(bool checked);
+    void setMetronomeVisible(bool visible);
+    void setTempoVisible(bool visible);
+    void setTempoEnabled(bool enabled);
+    void setInfoGroup1(const QString &line1, const QString &line2, bool showTimer);
+    void setInfoGroup1Line1(const QString &text);
+    void setInfoGroup1Line2(const QString &text, bool showTimer);
+    void setInfoGroup1Visible(bool visible);
+    void setInfoGroup2(const QString &line1, const QString &line2);
+    void setInfoGroup2Visible(bool visible);
+    void setInfoGroup3Visible(bool visible);
+
+    // ":/images/toolbaricons/selvane/" for application 1, else the sibling's folder.
+    static QString iconFolder(int appNum);
+    QString usedIconFolder() const { return m_iconFolder; }
+
+signals:
+    void metronomeToggled(bool value);
+    void userSetTempo(int value);
+    void nextLevel();
+    void previousLevel();
+    void controllerButtonSelected(int type);
+
+public slots:
+    void setControllerButtons(bool piano, bool guitar, bool solfege, int current);
+
+private:
+    QFrame *separator(const char *name);
+    void setIcon(QToolButton *button, const QString &off, const QString &on, const QString &disabled,
+                 const QString &over);
+    void retranslateUi();
+
+    TButtonGroup *m_controllers;
+    QString m_iconFolder;
+    QFrame *levelBox, *levelUpDownBox, *textBox1Line, *textBox1, *textBox2Line, *textBox2, *textBox3Line, *textBox3,
+        *tempoBoxLine, *tempoBox, *controllersBoxLine, *controllersBox;
+    QLabel *activityLine1, *activityLine2Timer, *activityLine2, *textBox1Line1, *textBox1Line2Timer, *textBox1Line2,
+        *textBox2Line1, *textBox2Line2, *textBox3Line1, *textBox3Line2, *label;
+    QToolButton *btnNextLevel, *btnPreviousLevel, *metronomeButton, *show_piano, *show_guitar, *show_solfege;
+    // Stands in for the tempo control until it exists: a spin box of beats per minute.
+    QSpinBox *tempo;
+};
