@@ -9,6 +9,19 @@
 #include "sound/sources/mediasource.h"
 #include "widgets/buttonimages.h"
 
+namespace {
+TPlayControls::ScorePlayer &scorePlayer()
+{
+    static TPlayControls::ScorePlayer player;
+    return player;
+}
+} // namespace
+
+void TPlayControls::setScorePlayer(ScorePlayer player)
+{
+    scorePlayer() = std::move(player);
+}
+
 TPlayControls::TPlayControls(QWidget *parent) : QFrame(parent)
 {
     if (objectName().isEmpty())
@@ -117,7 +130,9 @@ void TPlayControls::on_btnPlay_clicked()
     emit playClicked();
     QString error;
     if (m_score) {
-        // Scores play once the notation layer offers playback.
+        // A score without notes stays idle without a message.
+        if (scorePlayer() && scorePlayer()(m_score))
+            setPlaying(true);
         return;
     } else if (m_content) {
         error = audio->playContent(m_content, this, 1.0f);

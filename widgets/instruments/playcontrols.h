@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <functional>
+
 class QHBoxLayout;
 class QPushButton;
 class ISoundContent;
@@ -17,6 +19,11 @@ class TPlayControls : public QFrame
     Q_OBJECT
 public:
     explicit TPlayControls(QWidget *parent = nullptr);
+
+    // Plays a score on the facade's MIDI player; true when it had notes and
+    // started. The notation layer installs it; without one a score plays nothing.
+    using ScorePlayer = std::function<bool(TNotationScore *)>;
+    static void setScorePlayer(ScorePlayer player);
 
     void setSoundData(const QByteArray &data);
     void setSource(ISoundContent *content);

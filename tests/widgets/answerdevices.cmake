@@ -1,0 +1,1 @@
+selvane_test(widgets_answerdevices WIDGETS SOURCES tst_answerdevices.cpp LIBS widgets sound settings)
