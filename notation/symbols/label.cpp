@@ -77,6 +77,11 @@ TNotationMeasureLabel::~TNotationMeasureLabel()
     dropDocument();
 }
 
+QTextDocument* TNotationMeasureLabel::document() const
+{
+    return static_cast<QTextDocument*>(m_document.data());
+}
+
 void TNotationMeasureLabel::dropDocument()
 {
     if (m_document)
@@ -127,9 +132,10 @@ int TNotationMeasureLabel::layout()
     if (html) {
         if (!m_document)
             m_document = new TLabelDocument;
-        m_document->setDefaultFont(font());
-        m_document->setHtml(text);
-        const QSizeF size = m_document->size();
+        QTextDocument* doc = document();
+        doc->setDefaultFont(font());
+        doc->setHtml(text);
+        const QSizeF size = doc->size();
         item.bounds = alignTextRect(int(std::ceil(size.width())), int(std::ceil(size.height())), nhaCenter, vAlign,
                                     false, item.offset);
     } else {
@@ -144,7 +150,7 @@ int TNotationMeasureLabel::layout()
 void TNotationMeasureLabel::paint(TCanvas* canvas, int dx, int dy)
 {
     if (m_document)
-        canvas->drawTextDocument(dx + item.x + item.offset.x, dy + item.y + item.offset.y, m_document.data());
+        canvas->drawTextDocument(dx + item.x + item.offset.x, dy + item.y + item.offset.y, document());
     else
         canvas->drawStyledText(dx, dy, item, QColor(Qt::black));
 }

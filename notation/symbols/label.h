@@ -21,7 +21,7 @@ public:
     // Measures the label; returns its width.
     int layout();
     void paint(TCanvas* canvas, int dx, int dy);
-    QTextDocument* document() const { return m_document.data(); }
+    QTextDocument* document() const;
 
     int position = 1;
     bool between = false;
@@ -38,7 +38,8 @@ public:
 
 private:
     void dropDocument();
-    QPointer<QTextDocument> m_document;
+    // The html document (a QTextDocument), guarded while scheduled for deletion.
+    QPointer<QObject> m_document;
 };
 
 class TNotationLabelList {

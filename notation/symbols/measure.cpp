@@ -182,6 +182,7 @@ void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tuple
         for (int tick = 0; tick < barLength(); tick += unitTicks)
             eventDivisions.columnAt(tick);
     eventDivisions.layoutAll(isOneLine());
+    layoutLabels();
 }
 
 void TNotationMeasure::arrange(TNotationBarDivisionList& barDivisions, int length)
@@ -218,6 +219,37 @@ void TNotationMeasure::arrange(TNotationBarDivisionList& barDivisions, int lengt
         barDivisions.columnAt(nskEvent, d->offset)->append(d);
     }
     calcBounds();
+}
+
+void TNotationMeasure::layoutLabels()
+{
+    labelsAbove.position = 0;
+    labelsBelow.position = 1;
+    for (TNotationLabelList* list : {&labelsAbove, &labelsBelow}) {
+        for (int i = 0; i < list->count(); ++i) {
+            TNotationMeasureLabel* label = list->at(i);
+            label->position = list->position;
+            label->between = list->between;
+            label->layout();
+        }
+    }
+}
+
+void TNotationMeasure::paintLabels(TCanvas* canvas, int ox, int oy)
+{
+    const int top = staffTop() - y - 4;
+    const int bottom = staffBottom() - y + 4;
+    for (TNotationLabelList* list : {&labelsAbove, &labelsBelow}) {
+        for (int i = 0; i < list->count() && i < eventDivisions.count(); ++i) {
+            const TNotationEventDivision* column = eventDivisions.column(i);
+            int lx = column->x;
+            if (list->between) {
+                const TNotationEventDivision* next = i + 1 < eventDivisions.count() ? eventDivisions.column(i + 1) : nullptr;
+                lx = next ? (column->x + next->x) / 2 : column->x + list->at(i)->item.bounds.width() / 2 + 6;
+            }
+            list->at(i)->paint(canvas, ox + lx, oy + (list->position == 0 ? top : bottom));
+        }
+    }
 }
 
 void TNotationMeasure::calcBounds(bool)
@@ -276,6 +308,7 @@ void TNotationMeasure::paint(TCanvas* canvas, int dx, int dy)
         voiceAt(i)->paintBeams(canvas, ox, oy);
     for (TNotationSymbol* s : children)
         s->paint(canvas, ox, oy);
+    paintLabels(canvas, ox, oy);
     if (barRest && centre > 0) {
         const int top = staffLines == 1 ? 1 : -10;
         const int bottom = staffLines == 1 ? 5 : -5;
@@ -328,6 +361,8 @@ void TNotationMeasure::assign(const TNotationMeasure& o)
     staffLines = o.staffLines;
     timeSignature = o.timeSignature;
     stemDirections = o.stemDirections;
+    labelsAbove.assign(o.labelsAbove);
+    labelsBelow.assign(o.labelsBelow);
     voices.clear();
     for (int i = 0; i < o.voiceCount(); ++i)
         voices.append(o.voiceAt(i)->clone(true, false, false));

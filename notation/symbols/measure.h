@@ -4,6 +4,7 @@
 #include "notation/symbols/clef.h"
 #include "notation/symbols/eventdivision.h"
 #include "notation/symbols/keysig.h"
+#include "notation/symbols/label.h"
 
 class TMidiPlayNoteList;
 class TNotationBarDivisionList;
@@ -49,6 +50,8 @@ public:
     void arrange(TNotationBarDivisionList& barDivisions, int barLength);
     void calcBounds(bool recursive = false) override;
     void paint(TCanvas* canvas, int dx, int dy) override;
+    void layoutLabels();
+    void paintLabels(TCanvas* canvas, int ox, int oy);
 
     void appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
     // A missing or empty voice plays as silence of the bar's length.
@@ -64,6 +67,9 @@ public:
     TNotationKeySig keySig;
     TNotationTimeSig timeSig;
     TNotationEventDivisionList eventDivisions;
+    // Label i stands at event column i, above or below the staff.
+    TNotationLabelList labelsAbove;
+    TNotationLabelList labelsBelow;
     TNotationSymbolList voices;
     bool applyMargins = true;
     int fixedTop = 0;

@@ -26,11 +26,16 @@ inline void fillScore(TNotationScore& score, int partCount, const QStringList& b
 }
 
 // Paints the score into an image the size of its content.
-inline QImage renderScore(TNotationScore& score)
+inline QImage renderScore(TNotationScore& score, bool layOutFirst = true)
 {
     int h = 0, w = 0;
-    score.layout(&h, &w);
-    score.laidOut = true;
+    if (layOutFirst) {
+        score.layout(&h, &w);
+        score.laidOut = true;
+    } else {
+        w = score.zoomed(score.systems.bounds.right);
+        h = score.zoomed(score.systems.bounds.height()) + 2;
+    }
     QImage image(std::max(w, 10) + 20, std::max(h, 10) + 20, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -52,6 +52,7 @@ private slots:
     void entryOctaves_data();
     void entryOctaves();
     void entryFollowsEarlierAccidentals();
+    void labelsStandAtColumns();
 };
 
 void TestMeasures::voiceCreation()
@@ -254,6 +255,36 @@ void TestMeasures::entryFollowsEarlierAccidentals()
     QCOMPARE(m.voiceAt(0)->event(1)->note(0)->name, Fn);
     QVERIFY(m.enterNote(0, 4800, 6, letter * 5 + m.entryAlteration(0, 2, 6, letter), quarter, 11, false));
     QCOMPARE(m.voiceAt(0)->event(2)->note(0)->name, Fs);
+}
+
+void TestMeasures::labelsStandAtColumns()
+{
+    TNotationMeasure m;
+    fillVoice(m.voice(0), {{2, 5}, {7, 5}, {12, 5}}, 4);
+    for (const char* name : {"do", "re", "mi"})
+        m.labelsBelow.append()->text = QString::fromLatin1(name);
+    m.labelsAbove.append()->text = QStringLiteral("I");
+    m.layoutEvents(false, true, true);
+    TNotationBar bar;
+    bar.append(&m);
+    bar.arrange(false, false, 0, 0);
+    TRecordingCanvas canvas;
+    m.paint(&canvas, 0, 0);
+    const auto texts = canvas.ofKind(QStringLiteral("styledText"));
+    QCOMPARE(texts.size(), 4);
+    QMap<QString, QVector<int>> at;
+    for (const auto& t : texts)
+        at.insert(t.text, t.args);
+    QCOMPARE(at.value("re").at(0) - at.value("do").at(0), m.eventDivisions.column(1)->x - m.eventDivisions.column(0)->x);
+    QCOMPARE(at.value("I").at(0), at.value("do").at(0));
+    // Above the staff and below it.
+    QVERIFY(at.value("I").at(1) < -20);
+    QVERIFY(at.value("do").at(1) > 20);
+    TNotationMeasure copy;
+    copy.assign(m);
+    QCOMPARE(copy.labelsBelow.count(), 3);
+    QCOMPARE(copy.labelsBelow.at(2)->text, QStringLiteral("mi"));
+    bar.children.clear();
 }
 
 QTEST_MAIN(TestMeasures)

@@ -1,4 +1,5 @@
 #include "notation/musicfont.h"
+#include "notation/symbols/prompt.h"
 #include "notation/system.h"
 #include "recordingcanvas.h"
 #include "scorefixture.h"
@@ -27,9 +28,24 @@ void TestScoreLayout::picture()
     score.partAt(0)->partName = "Flute";
     score.partAt(1)->partName = "Piano";
     score.partAt(0)->hasBrace = true;
-    const QImage image = renderScore(score);
-    QVERIFY(score.systemCount() >= 1);
-    QVERIFY(!image.isNull());
+    score.partAt(1)->editable = true;
+    score.setHoverRange({0, 1, 0, 1, 2, -1});
+    score.setPlayPosition(1024 + 256);
+    score.relayout();
+    score.setMouseMode(nmmEditingNotes, false);
+    score.setPromptDuration(8, 0);
+    const TNotationBar* b = score.barAt(4);
+    const TNotationSystem* s = score.system(1);
+    score.hoverAt(b->x + b->eventDivisionAt(2400)->x, s->y + b->measure(1)->y - 25);
+    QVERIFY(score.prompt->visible);
+    const QImage image = renderScore(score, false);
+    QVERIFY(score.prompt->positioned);
+    // The prompt note head is grey, somewhere on the image.
+    bool grey = false;
+    for (int y = 0; y < image.height() && !grey; ++y)
+        for (int x = 0; x < image.width() && !grey; ++x)
+            grey = image.pixelColor(x, y) == QColor(128, 128, 128);
+    QVERIFY(grey);
 }
 
 QTEST_MAIN(TestScoreLayout)
