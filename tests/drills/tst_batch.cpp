@@ -23,9 +23,9 @@ private:
 void TestBatch::initTestCase()
 {
     QVERIFY2(fx.createFromProjectScripts(QStringLiteral(
-                 "CREATE TABLE S_CHOREC (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY, WIDTH INTEGER);\n"
+                 "CREATE TABLE S_TESTBATCH (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY, WIDTH INTEGER);\n"
                  "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM, LEVEL_NAME) VALUES (12, 211, 'Twelve');\n"
-                 "INSERT INTO S_CHOREC VALUES (12, 3);\nINSERT INTO S_CHOREC VALUES (13, 4);\n"
+                 "INSERT INTO S_TESTBATCH VALUES (12, 3);\nINSERT INTO S_TESTBATCH VALUES (13, 4);\n"
                  "INSERT INTO L_CONTENT_QUESTION VALUES (12, 2, 502);\n"
                  "INSERT INTO L_CONTENT_QUESTION VALUES (12, 1, 501);\n"
                  "INSERT INTO L_CONTENT_QUESTION VALUES (13, 1, 601);\nCOMMIT;\n")),
@@ -35,12 +35,12 @@ void TestBatch::initTestCase()
 void TestBatch::tablesInOrder()
 {
     TTopicLevelBatch batch(fx.database());
-    batch.addLevel(12, 211, QStringLiteral("S_CHOREC"));
+    batch.addLevel(12, 211, QStringLiteral("S_TESTBATCH"));
     QVERIFY(batch.allSupplied);
-    batch.addLevel(1000034, 211, QStringLiteral("S_CHOREC"));
+    batch.addLevel(1000034, 211, QStringLiteral("S_TESTBATCH"));
     QCOMPARE(batch.levelNumbers(), QStringLiteral("12,1000034"));
     QCOMPARE(batch.tablesText(),
-             QStringLiteral("S_CHOREC,L_CONTENT_QUESTION,L_CHORD,L_CHORD_CONTEXT,L_CONTROLLER,L_KEY"));
+             QStringLiteral("S_TESTBATCH,L_CONTENT_QUESTION,L_CHORD,L_CHORD_CONTEXT,L_CONTROLLER,L_KEY"));
     QVERIFY(!batch.allSupplied);
 
     QStringList school;
@@ -75,8 +75,8 @@ void TestBatch::rejectedTableNames()
 void TestBatch::localRowsPerLevel()
 {
     TTopicLevelBatch batch(fx.database());
-    batch.addLevel(12, 211, QStringLiteral("S_CHOREC"));
-    batch.addLevel(13, 211, QStringLiteral("S_CHOREC"));
+    batch.addLevel(12, 211, QStringLiteral("S_TESTBATCH"));
+    batch.addLevel(13, 211, QStringLiteral("S_TESTBATCH"));
     TTaskResult r;
     QVERIFY2(batch.fetch(r, false), qPrintable(r.text()));
     TSqlQuery q;
@@ -85,7 +85,7 @@ void TestBatch::localRowsPerLevel()
     while (q.next())
         questions << q.valueInt(QStringLiteral("QUESTION_NUM"));
     QCOMPARE(questions, QList<int>({501, 502}));
-    QVERIFY(batch.query(r, q, 13, QStringLiteral("S_CHOREC")));
+    QVERIFY(batch.query(r, q, 13, QStringLiteral("S_TESTBATCH")));
     QVERIFY(q.next());
     QCOMPARE(q.valueInt(QStringLiteral("WIDTH")), 4);
     QVERIFY(!q.next());
