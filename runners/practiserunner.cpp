@@ -1,0 +1,335 @@
+#include "runners/practiserunner.h"
+
+#include <QStackedWidget>
+
+#include "app/appsession.h"
+#include "app/base/forms.h"
+#include "courses/schoolclass.h"
+#include "drills/drill.h"
+#include "drills/drillform.h"
+#include "drills/registeredtopic.h"
+#include "drills/topiclevel.h"
+#include "drills/topicmanager.h"
+#include "runners/answerdialogs.h"
+#include "runners/practicestats.h"
+#include "runners/questionrunner.h"
+#include "runners/runnersound.h"
+#include "settings/programsettings.h"
+#include "users/user.h"
+
+namespace {
+
+TPractiseRunner::TLevelChooseFactory levelChooseFactory = nullptr;
+
+QWidget *boxParent(TQuestionRunner *runner, QWidget *fallback)
+{
+    if (TDrillForm *form = runner->activeForm())
+        return form;
+    return fallback;
+}
+
+} // namespace
+
+void TPractiseRunner::setLevelChooseFactory(TLevelChooseFactory factory)
+{
+    levelChooseFactory = factory;
+}
+
+TPractiseRunner::TPractiseRunner(TAppSession *session, QWidget *parentWindow, QWidget *drillHost,
+                                 QObject *lessonRunner, QObject *toolBar)
+    : TAsyncTask(parentWindow), parentWindow(parentWindow), session(session), lessonRunner(lessonRunner),
+      toolBar(toolBar)
+{
+    questionRunner = new TQuestionRunner(session, parentWindow, drillHost, this);
+    connect(questionRunner, &TQuestionRunner::questionEnded, this, &TPractiseRunner::questionEnded);
+    if (toolBar) {
+        toolBar->setObjectName(QStringLiteral("toolbar"));
+        questionRunner->connectToolBar(toolBar);
+        connect(toolBar, SIGNAL(nextLevel()), this, SLOT(nextLevel()));
+        connect(toolBar, SIGNAL(previousLevel()), this, SLOT(previousLevel()));
+        connect(toolBar, SIGNAL(metronomeToggled(bool)), questionRunner, SLOT(metronomeToggled(bool)));
+        connect(toolBar, SIGNAL(userSetTempo(int)), questionRunner, SLOT(userSetTempo(int)));
+    }
+}
+
+TPractiseRunner::~TPractiseRunner()
+{
+    if (levelChooseForm)
+        levelChooseForm->deleteLater();
+}
+
+bool TPractiseRunner::createLevelChoose(int syllabusNum, int topicNum)
+{
+    QSharedPointer<TTopicManager> topics = session ? session->topicManager() : QSharedPointer<TTopicManager>();
+    drill = topics ? topics->createDrill(topicNum, this) : nullptr;
+    if (!drill)
+        return result.set(tr("Unimplemented drill for topic %1").arg(topicNum), TTaskResult::etGeneralError);
+    drill->database = session->database();
+    drill->topicManager = topics.data();
+    drill->setUser(session->currentUser());
+    QSharedPointer<TClass> cls = session->currentClass();
+    drill->setClass(cls);
+    const bool useMetro = !cls || cls->USE_METRO;
+    drill->metronomeAllowed = (!cls || cls->USER_CHG_METRO) && drill->topic && drill->topic->metronomeNeeded;
+    drill->metronomeDefault = useMetro;
+    drill->metronomeOn = useMetro;
+    drill->tempoVisible = true;
+    questionRunner->setDrill(drill);
+
+    QObject *form = levelChooseFactory ? levelChooseFactory(syllabusNum, drill, lessonRunner, session, parentWindow)
+                                       : nullptr;
+    if (!form)
+        return result.set(tr("Unable to show the levels of topic %1").arg(topicNum), TTaskResult::etGeneralError);
+    levelChooseForm = form;
+    connect(form, SIGNAL(finished(int)), this, SLOT(levelChooseFinished(int)));
+    if (auto *widget = qobject_cast<QWidget *>(form))
+        widget->show();
+    return true;
+}
+
+void TPractiseRunner::levelChooseFinished(int dialogResult)
+{
+    if (levelChooseForm)
+        levelChooseForm->deleteLater();
+    levelChooseForm = nullptr;
+    if (dialogResult == 0) {
+        emit taskFinished();
+        return;
+    }
+    stopAllSound();
+    if (startLevel())
+        nextQuestion();
+    if (result.isOk())
+        emit showActivityToolBar();
+}
+
+bool TPractiseRunner::startLevel()
+{
+    startTime = practiceNow();
+    professorDeclined = false;
+    questionRunner->clearScores();
+    questionRunner->resetUserTempo();
+    drill->metronomeOn = drill->metronomeDefault;
+    updateToolBar();
+    TTopicLevel *level = drill->currentTopicLevel();
+    if (level)
+        level->libraryQuestionsRead.clear();
+    if (!fetchContent(level)) {
+        if (!result.isOkOrCancelled())
+            IMessageRoutines(parentWindow)
+                .showError(tr("Error fetching content for level %1").arg(level ? level->levelName : QString()),
+                           QString(), result);
+        emit taskFinished();
+        return false;
+    }
+    return true;
+}
+
+bool TPractiseRunner::fetchContent(TTopicLevel *level)
+{
+    // Library media are fetched by the content store; until it exists no
+    // level holds library questions, so there is nothing to fetch.
+    Q_UNUSED(level)
+    return true;
+}
+
+void TPractiseRunner::nextQuestion()
+{
+    if (questionRunner->startQuestion(result)) {
+        updateToolBar();
+        return;
+    }
+    IMessageRoutines(parentWindow).showError(tr("Practice error"), QString(), result);
+    savePracticeScore();
+    emit taskFinished();
+}
+
+void TPractiseRunner::questionEnded(int drillResult)
+{
+    if (!drill)
+        return;
+    if (drillResult == drClosed) {
+        if (savePracticeScore())
+            emit taskFinished();
+        return;
+    }
+    drill->checkAnswer();
+    QSharedPointer<TClass> cls = session->currentClass();
+    const bool retryOffered = cls && cls->RETRYWRONG && drill->mayRetry();
+    if (retryOffered) {
+        questionRunner->hideScreenDevices();
+        if (askRetry(drill, drill->usesSpacebar, questionRunner->activeForm())) {
+            if (programSettings()->SCORE_RETRY_WRONG)
+                drill->scoreAnswer();
+            questionRunner->resumeQuestion();
+            return;
+        }
+    }
+    drill->scoreAnswer();
+    updateToolBar();
+
+    if (!drill->answerCorrect || drill->showCorrectAnswers()) {
+        if (!questionRunner->showResult(tr("Continue"), !retryOffered, false)) {
+            if (savePracticeScore())
+                emit taskFinished();
+            return;
+        }
+    }
+
+    bool up = false;
+    if (!professorDeclined && drill->levelChangeDue(up)) {
+        if (askProfessorAdvice(up, !cls || cls->IGNORE_PROFESSOR, questionRunner->activeForm())) {
+            changeLevel(up);
+            return;
+        }
+        professorDeclined = true;
+    }
+    nextQuestion();
+}
+
+void TPractiseRunner::nextLevel()
+{
+    changeLevel(true);
+}
+
+void TPractiseRunner::previousLevel()
+{
+    changeLevel(false);
+}
+
+void TPractiseRunner::changeLevel(bool up)
+{
+    stopAllSound();
+    if (!drill || drill->customLevelMode || !(up ? drill->hasNextLevel() : drill->hasPreviousLevel()))
+        return;
+    if (!savePracticeScore())
+        return;
+    if (up)
+        drill->nextLevel();
+    else
+        drill->previousLevel();
+    if (startLevel())
+        nextQuestion();
+}
+
+bool TPractiseRunner::savePracticeScore()
+{
+    QSharedPointer<TUser> user = session->currentUser();
+    const bool store = !drill->customLevelMode && user && user->USER_NUM >= 1;
+    if (store && !writePracticeStats()) {
+        IMessageRoutines(boxParent(questionRunner, parentWindow))
+            .showError(tr("Write practice results"), tr("An error has occured while saving your practice score."),
+                       result);
+        emit taskFinished();
+        return false;
+    }
+    questionRunner->hideForms();
+    if (drill->scores.questionsAnswered >= 1)
+        IMessageRoutines(questionRunner->formParent()).showInformation(tr("Practice Score"), drill->scoreSummary());
+    return true;
+}
+
+bool TPractiseRunner::writePracticeStats()
+{
+    QSharedPointer<TUser> user = session->currentUser();
+    TTopicLevel *level = drill->currentTopicLevel();
+    if (!user || !level)
+        return true;
+    TPracticeStats stats;
+    stats.levelDefNum = level->levelNum;
+    stats.topicNum = drill->topic ? drill->topic->topicNum : level->topicNum;
+    stats.syllabusNum = drill->syllabusNumber;
+    stats.levelStart = startTime;
+    stats.tally = drill->scores;
+    stats.askedQuestions = level->libraryQuestionsRead;
+    bool written = false;
+    if (!::writePracticeStats(result, session->database(), *user, stats, &written))
+        return false;
+    if (written)
+        savedTopicNum = stats.topicNum;
+    return true;
+}
+
+void TPractiseRunner::updateToolBar()
+{
+    IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data());
+    if (!bar || !drill)
+        return;
+    bar->setLevelButtons(true, drill->hasNextLevel(), drill->hasPreviousLevel());
+    bar->setInfoGroupsVisible(false, false);
+    QString levelText;
+    if (drill->customLevelMode)
+        levelText = tr("Custom Level");
+    else if (TTopicLevel *level = drill->currentTopicLevel())
+        levelText = level->levelName;
+    bar->setTitle(drill->topicTitle(), levelText);
+    const TScoreTally &t = drill->scores;
+    QString first, second;
+    switch (programSettings()->SCORE_DISPLAY) {
+    case 0:
+        first = tr("Questions: %1").arg(t.questionsText(false));
+        break;
+    case 1:
+        first = tr("Questions: %1").arg(t.questionsText(false));
+        if (drill->topic && drill->topic->usesComplexScoring)
+            second = tr("Detailed Score: %1").arg(t.answersText(false));
+        break;
+    case 2:
+        first = tr("Questions: %1").arg(t.questionsAnswered);
+        second = tr("Score: %1").arg(t.answersText(false));
+        break;
+    default:
+        break;
+    }
+    bar->setScoreTexts(first, second);
+    bar->setTempoVisible(drill->tempoVisible);
+    bar->setMetronome(drill->metronomeAllowed, drill->metronomeOn);
+}
+
+// ---- The dispatch's factory
+
+namespace {
+
+class TPractiseRunnerAdapter : public IPractiseRunner
+{
+public:
+    explicit TPractiseRunnerAdapter(const TActivityRunnerContext &context)
+    {
+        QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
+        m_runner = new TPractiseRunner(context.session, context.window, host, nullptr, context.activityToolBar);
+        QObject::connect(m_runner, &TPractiseRunner::showActivityToolBar, [this] {
+            if (showActivityToolBar)
+                showActivityToolBar();
+        });
+        QObject::connect(m_runner, &TAsyncTask::taskFinished, [this] {
+            if (taskFinished)
+                taskFinished();
+        });
+    }
+    ~TPractiseRunnerAdapter() override
+    {
+        if (m_runner) {
+            m_runner->disconnect();
+            m_runner->deleteLater();
+        }
+    }
+    TTaskResult taskResult() const override { return m_runner ? m_runner->result : TTaskResult(); }
+    bool createLevelChoose(int syllabusNum, int topicNum) override
+    {
+        return m_runner && m_runner->createLevelChoose(syllabusNum, topicNum);
+    }
+    // The topic whose statistics were stored, 0 when none were.
+    int topicNum() const override { return m_runner ? m_runner->savedTopicNum : 0; }
+
+private:
+    QPointer<TPractiseRunner> m_runner;
+};
+
+} // namespace
+
+TPractiseRunnerFactory practiseRunnerFactory()
+{
+    return [](const TActivityRunnerContext &context) -> std::unique_ptr<IPractiseRunner> {
+        return std::unique_ptr<IPractiseRunner>(new TPractiseRunnerAdapter(context));
+    };
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// Free practice of one topic: the level choice, question after question with
+// retries and the professor's level changes, and the statistics of every
+// level practised.
+
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+
+#include "drills/base/task.h"
+#include "drills/base/taskresult.h"
+#include "runners/activityrunners.h"
+
+class QWidget;
+class TAppSession;
+class TDrill;
+class TQuestionRunner;
+class TTopicLevel;
+
+// What the practice runner sets on the activity tool bar. The tool bar also
+// has the signals nextLevel(), previousLevel(), metronomeToggled(bool) and
+// userSetTempo(int), connected by name.
+class IPractiseToolBar
+{
+public:
+    virtual ~IPractiseToolBar() = default;
+    virtual void setLevelButtons(bool shown, bool nextEnabled, bool previousEnabled) = 0;
+    virtual void setInfoGroupsVisible(bool second, bool third) = 0;
+    virtual void setTitle(const QString &topic, const QString &level) = 0;
+    virtual void setScoreTexts(const QString &first, const QString &second) = 0;
+    virtual void setTempoVisible(bool visible) = 0;
+    virtual void setMetronome(bool shown, bool checked) = 0;
+};
+#define IPractiseToolBar_iid "IPractiseToolBar"
+Q_DECLARE_INTERFACE(IPractiseToolBar, IPractiseToolBar_iid)
+
+class TPractiseRunner : public TAsyncTask
+{
+    Q_OBJECT
+public:
+    TPractiseRunner(TAppSession *session, QWidget *parentWindow, QWidget *drillHost, QObject *lessonRunner,
+                    QObject *toolBar);
+    ~TPractiseRunner() override;
+
+    void retranslate() override { updateToolBar(); }
+
+    bool createLevelChoose(int syllabusNum, int topicNum);
+    bool startLevel();
+    void nextQuestion();
+    void updateToolBar();
+    bool savePracticeScore();
+    bool writePracticeStats();
+
+    TTaskResult result;
+    TDrill *drill = nullptr;
+    bool professorDeclined = false;
+    QPointer<QObject> levelChooseForm;
+    QWidget *parentWindow = nullptr;
+    TQuestionRunner *questionRunner = nullptr;
+    TAppSession *session = nullptr;
+    QDateTime startTime;
+    int savedTopicNum = 0;
+    QPointer<QObject> lessonRunner;
+    QPointer<QObject> toolBar;
+
+    // The level choice form is made through this factory (null: none, the
+    // practice cannot start); tests replace it.
+    typedef QObject *(*TLevelChooseFactory)(int syllabusNum, TDrill *drill, QObject *lessonRunner,
+                                            TAppSession *session, QWidget *parent);
+    static void setLevelChooseFactory(TLevelChooseFactory factory);
+
+signals:
+    void showActivityToolBar();
+
+public slots:
+    void levelChooseFinished(int dialogResult);
+    bool fetchContent(TTopicLevel *level);
+    void nextLevel();
+    void previousLevel();
+    void questionEnded(int drillResult);
+
+private:
+    void changeLevel(bool up);
+};
+
+// The factory the main window's dispatch uses to make practice runners.
+TPractiseRunnerFactory practiseRunnerFactory();

@@ -1,0 +1,413 @@
+#include <QtTest>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "app/appsession.h"
+#include "courses/schoolclass.h"
+#include "drills/topiclevel.h"
+#include "drills/topicmanager.h"
+#include "runners/practicestats.h"
+#include "runners/practiserunner.h"
+#include "runners/questionrunner.h"
+#include "runners/resultpage.h"
+#include "runners/runnersound.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "tests/support/fixturetopic/fixturetopic.h"
+#include "users/user.h"
+
+namespace {
+
+const int kUser = 1000200;
+
+class TTestSession : public TAppSession
+{
+public:
+    TTestSession() : TAppSession(false) {}
+    QSharedPointer<TTopicManager> topicManager() override { return topics; }
+    QSharedPointer<TClass> currentClass() override { return cls; }
+    QSharedPointer<TUser> currentUser() override { return user; }
+    QSqlDatabase &database() override { return db; }
+
+    QSharedPointer<TTopicManager> topics;
+    QSharedPointer<TClass> cls;
+    QSharedPointer<TUser> user;
+    QSqlDatabase db;
+};
+
+// A level choice form the test finishes itself.
+class TChooseStub : public QObject
+{
+    Q_OBJECT
+signals:
+    void finished(int result);
+};
+
+TChooseStub *lastChoose = nullptr;
+
+QObject *makeChoose(int, TDrill *drill, QObject *, TAppSession *, QWidget *)
+{
+    static_cast<TFixtureDrill *>(drill)->useLevels({9001, 9002, 9003});
+    lastChoose = new TChooseStub;
+    return lastChoose;
+}
+
+// A tool bar that records what the runner sets.
+class TToolBarStub : public QObject, public IPractiseToolBar
+{
+    Q_OBJECT
+    Q_INTERFACES(IPractiseToolBar)
+public:
+    void setLevelButtons(bool shown, bool next, bool previous) override
+    {
+        levelShown = shown;
+        nextEnabled = next;
+        previousEnabled = previous;
+    }
+    void setInfoGroupsVisible(bool, bool) override {}
+    void setTitle(const QString &topic, const QString &level) override { title = topic + '/' + level; }
+    void setScoreTexts(const QString &first, const QString &second) override { scores = first + '|' + second; }
+    void setTempoVisible(bool) override {}
+    void setMetronome(bool, bool) override {}
+    bool levelShown = false, nextEnabled = false, previousEnabled = false;
+    QString title, scores;
+public slots:
+    void setControllerButtons(bool, bool, bool, int) {}
+signals:
+    void controllerButtonSelected(int);
+    void nextLevel();
+    void previousLevel();
+    void metronomeToggled(bool);
+    void userSetTempo(int);
+};
+
+} // namespace
+
+class TestPractiseRunner : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void leavingTheChoiceStoresNothing();
+    void closingTheWindowStoresTheLevel();
+    void retries_data();
+    void retries();
+    void correctAnswerShowsPageOnlyWhenAsked_data();
+    void correctAnswerShowsPageOnlyWhenAsked();
+    void professorAdvisesAtThreshold();
+    void lastLevelHasNoNextAndNoAdvice();
+    void customLevelStoresNothing();
+    void generationErrorEndsTheRun();
+    void missingDrillFailsTheStart();
+
+private:
+    void start();
+    void answer(const QString &verdict);
+    void closeWindow();
+    QString dialogs() const { return seen.join(QLatin1Char(',')); }
+    int statsRows();
+    void exec(const QString &sql)
+    {
+        QSqlQuery q(fx.database());
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+
+    TFirebirdFixture fx;
+    TTestSession *session = nullptr;
+    TToolBarStub *toolBar = nullptr;
+    QWidget *window = nullptr;
+    TPractiseRunner *runner = nullptr;
+    QSignalSpy *finished = nullptr;
+    QSignalSpy *toolBarShown = nullptr;
+    QTimer answerer;
+    QStringList script;  // answers to the modal dialogs, in order
+    QStringList seen;
+};
+
+void TestPractiseRunner::initTestCase()
+{
+    fixtureTopic();
+    QVERIFY2(fx.createFromProjectScripts(fixtureTopicSql()), qPrintable(fx.lastError()));
+    exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (%1, 'student')").arg(kUser));
+    TPractiseRunner::setLevelChooseFactory(makeChoose);
+    TRunnerSoundHooks hooks;
+    hooks.answerSound = [](bool) { return QByteArray(); };
+    hooks.stopAll = [] {};
+    setRunnerSoundHooks(hooks);
+    setMessageBoxHook([this](const TMessageBoxRecord &box) {
+        seen << QStringLiteral("box:") + box.title;
+        return QMessageBox::Ok;
+    });
+    // Answers whatever modal dialog is up, following the script.
+    answerer.setInterval(5);
+    connect(&answerer, &QTimer::timeout, this, [this] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        const QString step = script.isEmpty() ? QString() : script.takeFirst();
+        if (modal->objectName() == QLatin1String("retryForm")) {
+            seen << QStringLiteral("retry");
+            auto *box = modal->findChild<QDialogButtonBox *>();
+            box->button(step == QLatin1String("no") ? QDialogButtonBox::No : QDialogButtonBox::Yes)->click();
+        } else if (modal->objectName() == QLatin1String("frmProfessorAdvice")) {
+            const bool up = modal->findChild<QPushButton *>(QStringLiteral("btnNextYes"))->isVisible();
+            seen << (up ? QStringLiteral("up") : QStringLiteral("down"));
+            if (step == QLatin1String("no"))
+                modal->findChild<QPushButton *>(QStringLiteral("btnNo"))->click();
+            else
+                modal->findChild<QPushButton *>(up ? QStringLiteral("btnNextYes") : QStringLiteral("btnPreviousYes"))
+                    ->click();
+        } else if (auto *dialog = qobject_cast<TResultDesktopForm *>(modal)) {
+            seen << QStringLiteral("result");
+            if (step == QLatin1String("close"))
+                dialog->done(0);
+            else
+                modal->findChild<QPushButton *>(QStringLiteral("btnYesDesktop"))->click();
+        } else {
+            seen << QStringLiteral("unknown:") + modal->objectName();
+            modal->close();
+        }
+    });
+    answerer.start();
+}
+
+void TestPractiseRunner::init()
+{
+    exec(QStringLiteral("delete from G_STATS"));
+    exec(QStringLiteral("delete from G_PROGRESS"));
+    programSettings()->SCORE_RETRY_WRONG = false;
+    programSettings()->SCORE_DISPLAY = 2;
+    session = new TTestSession;
+    session->db = fx.database();
+    session->topics.reset(new TTopicManager);
+    TTaskResult r;
+    QVERIFY2(session->topics->load(r, fx.database(), 1, false), qPrintable(r.text()));
+    session->cls.reset(new TClass);
+    session->cls->CLASS_NUM = 1;
+    session->user.reset(new TUser);
+    session->user->USER_NUM = kUser;
+    session->user->SHOW_CORRECT_FEEDBACK = false;
+    window = new QWidget;
+    toolBar = new TToolBarStub;
+    runner = new TPractiseRunner(session, window, window, nullptr, toolBar);
+    finished = new QSignalSpy(runner, &TAsyncTask::taskFinished);
+    toolBarShown = new QSignalSpy(runner, &TPractiseRunner::showActivityToolBar);
+    script.clear();
+    seen.clear();
+}
+
+void TestPractiseRunner::cleanup()
+{
+    delete finished;
+    delete toolBarShown;
+    delete runner;
+    delete toolBar;
+    delete window;
+    delete session;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestPractiseRunner::start()
+{
+    QVERIFY2(runner->createLevelChoose(15, FIXTURE_TOPIC_NUM), qPrintable(runner->result.text()));
+    QVERIFY(lastChoose);
+    emit lastChoose->finished(1);
+    QVERIFY2(runner->result.isOk(), qPrintable(runner->result.text()));
+}
+
+// Submits the waiting question and waits until the runner has handled it.
+void TestPractiseRunner::answer(const QString &verdict)
+{
+    auto *drill = static_cast<TFixtureDrill *>(runner->drill);
+    drill->verdicts << verdict;
+    const int before = drill->questionsGenerated;
+    const int retries = drill->retriesUsed;
+    const int finishedBefore = finished->count();
+    TDrillForm *form = runner->questionRunner->activeForm();
+    QVERIFY(form);
+    form->submitAnswer();
+    QTRY_VERIFY(drill->questionsGenerated > before || drill->retriesUsed > retries
+                || finished->count() > finishedBefore);
+}
+
+void TestPractiseRunner::closeWindow()
+{
+    const int before = finished->count();
+    runner->questionRunner->activeForm()->close();
+    QTRY_VERIFY(finished->count() > before);
+}
+
+int TestPractiseRunner::statsRows()
+{
+    QSqlQuery q(fx.database());
+    q.exec(QStringLiteral("select count(*) from G_STATS"));
+    q.next();
+    return q.value(0).toInt();
+}
+
+void TestPractiseRunner::leavingTheChoiceStoresNothing()
+{
+    QVERIFY(runner->createLevelChoose(15, FIXTURE_TOPIC_NUM));
+    emit lastChoose->finished(0);
+    QCOMPARE(finished->count(), 1);
+    QCOMPARE(toolBarShown->count(), 0);
+    QCOMPARE(statsRows(), 0);
+    QCOMPARE(runner->savedTopicNum, 0);
+}
+
+void TestPractiseRunner::closingTheWindowStoresTheLevel()
+{
+    start();
+    QCOMPARE(toolBarShown->count(), 1);
+    QCOMPARE(toolBar->title, QStringLiteral("Fixture Topic/Level 9001"));
+    answer(QString());
+    QCOMPARE(toolBar->scores, QStringLiteral("Questions: 1|Score: 1 / 1 = 100%"));
+    closeWindow();
+    QCOMPARE(dialogs(), QStringLiteral("box:Practice Score"));
+    QCOMPARE(statsRows(), 1);
+    QCOMPARE(runner->savedTopicNum, FIXTURE_TOPIC_NUM);
+
+    // Without an answer the score box stays away, and only progress is written.
+    cleanup();
+    init();
+    start();
+    closeWindow();
+    QCOMPARE(dialogs(), QString());
+    QCOMPARE(statsRows(), 0);
+    QCOMPARE(runner->savedTopicNum, 0);
+}
+
+void TestPractiseRunner::retries_data()
+{
+    QTest::addColumn<bool>("retryWrong");
+    QTest::addColumn<bool>("scoreRetry");
+    QTest::addColumn<QString>("dialogs");
+    QTest::addColumn<int>("attempts");
+    QTest::newRow("no retries") << false << false << "result" << 1;
+    QTest::newRow("one retry, then the page") << true << false << "retry,result" << 1;
+    QTest::newRow("retried attempt counted") << true << true << "retry,result" << 2;
+}
+
+void TestPractiseRunner::retries()
+{
+    QFETCH(bool, retryWrong);
+    QFETCH(bool, scoreRetry);
+    QFETCH(QString, dialogs);
+    QFETCH(int, attempts);
+    session->cls->RETRYWRONG = retryWrong;
+    programSettings()->SCORE_RETRY_WRONG = scoreRetry;
+    start();
+    script << QStringLiteral("yes") << QStringLiteral("continue");
+    answer(QStringLiteral("Incorrect."));
+    if (retryWrong)
+        answer(QStringLiteral("Incorrect."));
+    QCOMPARE(this->dialogs(), dialogs);
+    QCOMPARE(runner->drill->scores.questionsAnswered, attempts);
+    QCOMPARE(runner->drill->scores.questionsAsked, 1);
+}
+
+void TestPractiseRunner::correctAnswerShowsPageOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("feedback");
+    QTest::newRow("feedback off") << false;
+    QTest::newRow("feedback on") << true;
+}
+
+void TestPractiseRunner::correctAnswerShowsPageOnlyWhenAsked()
+{
+    QFETCH(bool, feedback);
+    session->user->SHOW_CORRECT_FEEDBACK = feedback;
+    start();
+    answer(QString());
+    QCOMPARE(dialogs(), feedback ? QStringLiteral("result") : QString());
+    // Closing the page ends the run and stores the level.
+    session->user->SHOW_CORRECT_FEEDBACK = true;
+    script << QStringLiteral("close");
+    answer(QString());
+    QCOMPARE(finished->count(), 1);
+    QCOMPARE(statsRows(), 1);
+}
+
+void TestPractiseRunner::professorAdvisesAtThreshold()
+{
+    session->cls->RETRYWRONG = false;
+    start();
+    auto *drill = runner->drill;
+    QCOMPARE(drill->classTopic.MIN_ATTEMPTED, 15);
+    for (int i = 0; i < 15; ++i) {
+        if (i >= 12)
+            script << QStringLiteral("continue");  // the page after a wrong answer
+        if (i == 14)
+            script << QStringLiteral("no");
+        answer(i < 12 ? QString() : QStringLiteral("Incorrect."));
+    }
+    QCOMPARE(seen.count(QStringLiteral("up")), 1);  // 12 of 15 is exactly 80%
+    QCOMPARE(drill->currentTopicLevel()->levelNum, 9001);
+    // Declined: no advice for the rest of this level.
+    for (int i = 0; i < 15; ++i)
+        answer(QString());
+    QCOMPARE(seen.count(QStringLiteral("up")), 1);
+    // The next level starts afresh; the first level's statistics are stored.
+    emit toolBar->nextLevel();
+    QCOMPARE(drill->currentTopicLevel()->levelNum, 9002);
+    QCOMPARE(statsRows(), 1);
+    QVERIFY(toolBar->previousEnabled);
+    for (int i = 0; i < 15; ++i)
+        answer(QString());
+    QCOMPARE(seen.count(QStringLiteral("up")), 2);
+    QCOMPARE(drill->currentTopicLevel()->levelNum, 9003);
+}
+
+void TestPractiseRunner::lastLevelHasNoNextAndNoAdvice()
+{
+    start();
+    static_cast<TFixtureDrill *>(runner->drill)->useLevels({9001, 9002, 9003}, 2);
+    runner->updateToolBar();
+    QVERIFY(!toolBar->nextEnabled);
+    QVERIFY(toolBar->previousEnabled);
+    for (int i = 0; i < 15; ++i)
+        answer(QString());
+    QCOMPARE(seen.count(QStringLiteral("up")), 0);
+    emit toolBar->nextLevel();
+    QCOMPARE(runner->drill->currentTopicLevel()->levelNum, 9003);
+}
+
+void TestPractiseRunner::customLevelStoresNothing()
+{
+    start();
+    runner->drill->customLevelMode = true;
+    runner->updateToolBar();
+    QVERIFY(toolBar->levelShown);
+    QVERIFY(!toolBar->nextEnabled && !toolBar->previousEnabled);
+    QCOMPARE(toolBar->title, QStringLiteral("Fixture Topic/Custom Level"));
+    for (int i = 0; i < 15; ++i)
+        answer(QString());
+    QCOMPARE(seen.count(QStringLiteral("up")), 0);
+    closeWindow();
+    QCOMPARE(statsRows(), 0);
+    QCOMPARE(dialogs(), QStringLiteral("box:Practice Score"));
+}
+
+void TestPractiseRunner::generationErrorEndsTheRun()
+{
+    QVERIFY(runner->createLevelChoose(15, FIXTURE_TOPIC_NUM));
+    static_cast<TFixtureDrill *>(runner->drill)->generationError = QStringLiteral("No interval fits the range.");
+    emit lastChoose->finished(1);
+    QCOMPARE(dialogs(), QStringLiteral("box:Practice error"));
+    QCOMPARE(runner->result.message(), QStringLiteral("No interval fits the range."));
+    QCOMPARE(finished->count(), 1);
+    QCOMPARE(toolBarShown->count(), 0);
+}
+
+void TestPractiseRunner::missingDrillFailsTheStart()
+{
+    QVERIFY(!runner->createLevelChoose(15, 4242));
+    QCOMPARE(runner->result.message(), QStringLiteral("Unimplemented drill for topic 4242"));
+}
+
+QTEST_MAIN(TestPractiseRunner)
+#include "tst_practiserunner.moc"
