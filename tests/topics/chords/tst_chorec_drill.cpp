@@ -63,6 +63,7 @@ private slots:
     void downwardArpeggioPutsTheTopNoteOnTheStart();
     void generationErrors_data();
     void generationErrors();
+    void deviceText();
     void judgingNotes_data();
     void judgingNotes();
     void judgingNames();
@@ -162,6 +163,24 @@ void TestChoRecDrill::generationErrors()
     }
     seedRandom(1);
     QCOMPARE(d.drill.generateQuestion(), message);
+}
+
+void TestChoRecDrill::deviceText()
+{
+    Drill d;
+    d.add(17);
+    d.add(26);
+    d.level->controllers.setAllowed(TLevelControllers::Solfege, false);
+    d.level->controllers.setAllowed(TLevelControllers::MidiIn, false);
+    d.level->controllers.disableOtherEntry = true;
+    seedRandom(2);
+    QCOMPARE(d.drill.generateQuestion(), QString());
+    QCOMPARE(d.drill.questionText,
+             QStringLiteral("Identify the chord and play it including the starting note on the keyboard or guitar."));
+    QVERIFY(d.drill.controllers.inputEnabled);
+    d.level->controllers.disableOtherEntry = false;
+    QCOMPARE(d.drill.generateQuestion(), QString());
+    QCOMPARE(d.drill.questionText, QStringLiteral("Identify the chord."));
 }
 
 void TestChoRecDrill::judgingNotes_data()
