@@ -2,6 +2,7 @@
 
 #include "notation/notationdefs.h"
 #include "notation/score.h"
+#include "notation/symbols/label.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/prompt.h"
 
@@ -180,12 +181,70 @@ QString labelAlignText(int alignment)
     }
 }
 
-void clearMeasureLabels(TNotationMeasure&) {}
-void setLabelListBetween(TNotationMeasure&, bool, bool) {}
-void appendLabel(TNotationMeasure&, bool, bool, const TLabelFields&) {}
-int labelCount(const TNotationMeasure&, bool) { return 0; }
-bool labelListBetween(const TNotationMeasure&, bool) { return false; }
-TLabelFields labelAt(const TNotationMeasure&, bool, int) { return TLabelFields(); }
+namespace {
+
+TNotationLabelList& labelList(TNotationMeasure& measure, bool above)
+{
+    return above ? measure.labelsAbove : measure.labelsBelow;
+}
+
+const TNotationLabelList& labelList(const TNotationMeasure& measure, bool above)
+{
+    return above ? measure.labelsAbove : measure.labelsBelow;
+}
+
+} // namespace
+
+void clearMeasureLabels(TNotationMeasure& measure)
+{
+    measure.labelsAbove.clear();
+    measure.labelsBelow.clear();
+}
+
+void setLabelListBetween(TNotationMeasure& measure, bool above, bool between)
+{
+    TNotationLabelList& list = labelList(measure, above);
+    list.position = above ? 0 : 1;
+    list.between = between;
+}
+
+void appendLabel(TNotationMeasure& measure, bool above, bool between, const TLabelFields& fields)
+{
+    TNotationMeasureLabel* label = labelList(measure, above).append();
+    label->position = above ? 0 : 1;
+    label->between = between;
+    label->html = fields.html;
+    label->family = fields.font;
+    label->size = fields.size;
+    label->colour = fields.colour;
+    label->bold = fields.bold;
+    label->italic = fields.italic;
+    label->underline = fields.underline;
+    label->alignment = fields.alignment;
+    label->text = fields.text;
+}
+
+int labelCount(const TNotationMeasure& measure, bool above) { return labelList(measure, above).count(); }
+
+bool labelListBetween(const TNotationMeasure& measure, bool above) { return labelList(measure, above).between; }
+
+TLabelFields labelAt(const TNotationMeasure& measure, bool above, int index)
+{
+    TLabelFields fields;
+    const TNotationMeasureLabel* label = labelList(measure, above).at(index);
+    if (!label)
+        return fields;
+    fields.html = label->html;
+    fields.font = label->family;
+    fields.size = label->size;
+    fields.colour = label->colour;
+    fields.bold = label->bold;
+    fields.italic = label->italic;
+    fields.underline = label->underline;
+    fields.alignment = label->alignment;
+    fields.text = label->text;
+    return fields;
+}
 
 int keySigEditMode(const TNotationMeasure&) { return nemNormal; }
 void setKeySigEditMode(TNotationMeasure&, int) {}

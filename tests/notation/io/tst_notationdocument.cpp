@@ -3,6 +3,7 @@
 #include "notation/io/documentreader.h"
 #include "notation/io/documentwriter.h"
 #include "notation/notationio.h"
+#include "notation/symbols/label.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
@@ -147,12 +148,23 @@ void TestNotationDocument::roundTrip()
     QCOMPARE(eventAt(second, 1, 0, 0, 2)->rest, true);
     QCOMPARE(second.prompt->duration, -5);
     QVERIFY(second.prompt->shown);
+    const TNotationMeasure* labelled = second.partAt(0)->measureAt(0);
+    QCOMPARE(labelled->labelsAbove.count(), 1);
+    QVERIFY(labelled->labelsAbove.at(0)->html);
+    QCOMPARE(labelled->labelsAbove.at(0)->text, QStringLiteral("<b>dolce</b>"));
+    QCOMPARE(labelled->labelsBelow.count(), 1);
+    QCOMPARE(labelled->labelsBelow.at(0)->text, QStringLiteral("one"));
+    QCOMPARE(labelled->labelsBelow.at(0)->size, 12);
+    QVERIFY(labelled->labelsBelow.at(0)->bold);
 
     const QByteArray xml = TNotationDocument::toXml(second);
     QVERIFY(xml.contains("midiplay"));
     QVERIFY(xml.contains("tuplet-position=\"Only\""));
     QVERIFY(xml.contains("duration=\"0\""));
     QVERIFY(xml.contains("<event duration=\"-5\"/>"));
+    QVERIFY(xml.contains("<labels position=\"Above\">"));
+    QVERIFY(xml.contains("<![CDATA[<b>dolce</b>]]>"));
+    QVERIFY(xml.contains("<label size=\"12\" bold=\"yes\">one</label>"));
 }
 
 void TestNotationDocument::defaultScoreWritesOnlyVersion()
