@@ -1,5 +1,6 @@
 // The main window's pages container and the dispatch of showAdmin requests.
 
+#include "runners/practiserunner.h"
 #include "app/mainwindow.h"
 
 #include "admin/adminaccess.h"
@@ -37,6 +38,7 @@ void TKorvunMain::initialisePages()
     hooks.showCopyright = [this] { showCopyright(); };
     hooks.activityEnded = [this](int type, int key) { emit m_session.activityEnded(type, key); };
     m_dispatch->setHooks(hooks);
+    m_dispatch->setPractiseRunnerFactory(practiseRunnerFactory());
     connect(pages, &TMainPages::showAdmin, m_dispatch, &TFormDispatch::adminFormShow);
     connect(pages, &TMainPages::showAdminForm, m_dispatch, &TFormDispatch::adminFormShowForm);
     connect(pages, &TMainPages::showCopyright, this, &TKorvunMain::showCopyright);

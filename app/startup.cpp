@@ -10,6 +10,7 @@
 #include "app/helpsystem.h"
 #include "app/i18n.h"
 #include "app/makeraddresses.h"
+#include "app/programwiring.h"
 #include "database/clouddriver.h"
 #include "database/cloudsettings.h"
 #include "database/dbconnections.h"
@@ -99,6 +100,7 @@ QVector<TStartupLoader> makeLoaders()
     TStartupLoader interval = tableStep(1, lsMelodyIntervals,
                                         QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody Interval"), false);
     interval.kind = TStartupLoader::ErrorText;
+    interval.text = [](const TStartupLoadContext &c) { return loadProgramMelodyIntervals(c.database); };
     t << melody << interval
       << tableStep(1, lsInstruments, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Instruments"), false)
       << tableStep(1, lsOrnaments, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Ornaments"), false)
@@ -371,6 +373,8 @@ bool TProgramStartup::runSteps()
     programSettings()->loadFromIni();
     TMakerAddresses::instance().load();
     readCommandLine();
+    registerProgramParts();
+    applyProgramSoundSettings();
     setSoundSettingsHooks({[] { return programSettings()->midi_volume; },
                            [] { return programSettings()->midi_emph_met; }});
     TDBUpgrade::setDefaultIntervalLookup(defaultIntervalForSize);

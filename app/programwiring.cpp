@@ -1,0 +1,46 @@
+#include "app/programwiring.h"
+
+#include "app/helpsystem.h"
+#include "drills/drillform.h"
+#include "notation/io/notationdocument.h"
+#include "settings/programsettings.h"
+#include "sound/soundstartup.h"
+#include "topics/chords/schorectopic.h"
+#include "topics/intervals/intervaltopics.h"
+#include "topics/intervals/melodyinterval.h"
+#include "topics/pitch/spitcomtopic.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace {
+void showDrillHelp(const QString &topicCode)
+{
+    THelpSystem::instance()->showTopicHelp(topicCode);
+}
+}
+
+void registerProgramParts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    registerIntervalTopics();
+    registerPitchTopics();
+    registerChordTopics();
+    TNotationDocument::install();
+    TDrillForm::setHelpHandler(showDrillHelp);
+}
+
+void applyProgramSoundSettings()
+{
+    applySoundSettings(*programSettings(), qEnvironmentVariableIsEmpty("SELVANE_TESTING"));
+}
+
+QString loadProgramMelodyIntervals(const QSqlDatabase &db)
+{
+    registerProgramParts();
+    int count = 0;
+    return loadMelodyIntervals(db, melodyIntervals(), count);
+}
