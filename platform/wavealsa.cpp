@@ -443,11 +443,11 @@ IWaveDeviceProvider *alsaWaveDeviceProvider()
     return &provider;
 }
 
-TSoundDeviceWatcher::TSoundDeviceWatcher(QObject *parent) : QObject(parent)
+void watchSoundDevices(QObject *parent, const std::function<void()> &changed)
 {
     const QString folder = QStringLiteral("/dev/snd");
     if (!QDir(folder).exists())
         return;
-    auto *watcher = new QFileSystemWatcher(QStringList{folder}, this);
-    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &TSoundDeviceWatcher::changed);
+    auto *watcher = new QFileSystemWatcher(QStringList{folder}, parent);
+    QObject::connect(watcher, &QFileSystemWatcher::directoryChanged, parent, [changed](const QString &) { changed(); });
 }

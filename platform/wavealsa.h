@@ -91,13 +91,6 @@ public:
 // "default" first and default when a card exists.
 IWaveDeviceProvider *alsaWaveDeviceProvider();
 
-// Tells when something appears in or vanishes from the sound device folder.
-class TSoundDeviceWatcher : public QObject
-{
-    Q_OBJECT
-public:
-    explicit TSoundDeviceWatcher(QObject *parent = nullptr);
-
-signals:
-    void changed();
-};
+// Calls changed whenever something appears in or vanishes from the sound
+// device folder, for as long as parent lives.
+void watchSoundDevices(QObject *parent, const std::function<void()> &changed);

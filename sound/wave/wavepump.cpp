@@ -526,7 +526,6 @@ void TPumpWaveSystem::devicesChanged()
 TWaveSystem *createAlsaWaveSystem()
 {
     auto *system = new TPumpWaveSystem(alsaWaveDeviceProvider());
-    auto *watcher = new TSoundDeviceWatcher(system);
-    QObject::connect(watcher, &TSoundDeviceWatcher::changed, system, &TPumpWaveSystem::devicesChanged);
+    watchSoundDevices(system, [system]() { system->devicesChanged(); });
     return system;
 }
