@@ -11,6 +11,7 @@
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
 #include "runners/answerdialogs.h"
+#include "runners/levelchooseform.h"
 #include "runners/practicestats.h"
 #include "runners/questionrunner.h"
 #include "runners/runnersound.h"
@@ -329,6 +330,7 @@ private:
 
 TPractiseRunnerFactory practiseRunnerFactory()
 {
+    installLevelChooseForm();
     return [](const TActivityRunnerContext &context) -> std::unique_ptr<IPractiseRunner> {
         return std::unique_ptr<IPractiseRunner>(new TPractiseRunnerAdapter(context));
     };
