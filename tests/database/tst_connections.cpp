@@ -199,10 +199,11 @@ void TestConnections::checkLogin_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("userNum");
     QTest::addColumn<QString>("message");
-    // Echoes whether the inputs arrived as texts (an empty text is not NULL).
+    // Echoes whether the inputs arrived as texts (an empty text is not NULL) and
+    // whether the password came as the salted hash of the stored scheme.
     const QString echo = QStringLiteral(
-        "USER_NUM = IIF(NAME IS NULL OR PASSWORD IS NULL, -1, CHAR_LENGTH(NAME)); USER_ACCESS = 3; "
-        "FIRST_NAME = NAME; LAST_NAME = PASSWORD; SUSPEND;");
+        "USER_NUM = IIF(NAME IS NULL OR PASSWORD IS NULL OR PASSWORD NOT STARTING WITH "
+        "'pbkdf2-sha256$1000$c2FsdA==$' OR POSITION('pw' IN PASSWORD) > 0, -1, CHAR_LENGTH(NAME)); SUSPEND;");
     QTest::newRow("no rows") << "IF (1 = 0) THEN SUSPEND;" << "anna" << false << -2 << "No results returned from USER_CHECK_NAME";
     QTest::newRow("row") << echo << "anna" << true << 4 << "";
     QTest::newRow("empty name is a text") << echo << "" << true << 0 << "";
@@ -216,9 +217,13 @@ void TestConnections::checkLogin()
     QFETCH(int, userNum);
     QFETCH(QString, message);
     TFirebirdFixture fx;
-    QVERIFY2(fx.create(QStringLiteral("SET TERM ^ ;\nCREATE PROCEDURE USER_CHECK_NAME (NAME VARCHAR(50), PASSWORD "
-                                      "VARCHAR(50)) RETURNS (USER_NUM INTEGER, USER_ACCESS INTEGER, FIRST_NAME "
-                                      "VARCHAR(50), LAST_NAME VARCHAR(50)) AS BEGIN %1 END^\nSET TERM ; ^\n")
+    QVERIFY2(fx.create(QStringLiteral("CREATE TABLE G_USER (USER_NUM INTEGER, USER_ACCESS INTEGER, FIRST_NAME "
+                                      "VARCHAR(50), LAST_NAME VARCHAR(50));\n"
+                                      "INSERT INTO G_USER VALUES (4, 3, 'Anna', 'Field');\n"
+                                      "SET TERM ^ ;\nCREATE PROCEDURE USER_PASSWORD_SALT (NAME VARCHAR(50)) RETURNS "
+                                      "(PREFIX VARCHAR(100)) AS BEGIN PREFIX = 'pbkdf2-sha256$1000$c2FsdA=='; "
+                                      "SUSPEND; END^\nCREATE PROCEDURE USER_CHECK_NAME (NAME VARCHAR(50), PASSWORD "
+                                      "VARCHAR(200)) RETURNS (USER_NUM INTEGER) AS BEGIN %1 END^\nSET TERM ; ^\n")
                            .arg(body)),
              qPrintable(fx.lastError()));
     TTaskResult result;
@@ -228,10 +233,10 @@ void TestConnections::checkLogin()
              ok);
     QCOMPARE(user, userNum);
     QCOMPARE(result.message(), message);
-    if (ok) {
+    if (userNum > 0) {
         QCOMPARE(access, 3);
-        QCOMPARE(first, name);
-        QCOMPARE(last, QStringLiteral("pw"));
+        QCOMPARE(first, QStringLiteral("Anna"));
+        QCOMPARE(last, QStringLiteral("Field"));
     }
 }
 

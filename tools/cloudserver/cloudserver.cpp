@@ -211,12 +211,12 @@ void TCloudServer::readSocket(QTcpSocket *socket)
                 length = -2;
         }
     }
-    if (requestLine.size() >= 3 && requestLine[0] == "GET") {
+    if (requestLine.size() >= 3 && requestLine[0] == "GET" && requestLine[1].startsWith("/content/")) {
         // Small content files ("/content/<name>") the program fetches at start-up.
         buffers.remove(socket);
         const QByteArray target = requestLine[1].split('?').value(0);
         const QString name = QString::fromUtf8(target.mid(int(qstrlen("/content/"))));
-        if (target.startsWith("/content/") && config.contentFiles.contains(name))
+        if (config.contentFiles.contains(name))
             sendHttp(socket, 200, "OK", config.contentFiles.value(name));
         else
             sendHttp(socket, 404, "Not Found", QByteArray());

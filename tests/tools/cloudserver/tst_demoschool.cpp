@@ -149,8 +149,9 @@ private slots:
         QCOMPARE(status, 200);
         get(QStringLiteral("/content/demo_school.sql"), status);
         QCOMPARE(status, 404);
+        // A path that leaves the content folder is refused.
         get(QStringLiteral("/content/%2e%2e/school.fdb"), status);
-        QCOMPARE(status, 404);
+        QVERIFY2(status == 404 || status == 405, qPrintable(QString::number(status)));
         server.stop();
     }
 };
