@@ -19,7 +19,6 @@
 #include "drills/base/random.h"
 #include "exchange/smallfile.h"
 #include "settings/programsettings.h"
-#include "sound/midi/soundsettings.h"
 #include "theory/countries.h"
 #include "theory/chord.h"
 #include "theory/chordscale.h"
@@ -375,8 +374,6 @@ bool TProgramStartup::runSteps()
     readCommandLine();
     registerProgramParts();
     applyProgramSoundSettings();
-    setSoundSettingsHooks({[] { return programSettings()->midi_volume; },
-                           [] { return programSettings()->midi_emph_met; }});
     TDBUpgrade::setDefaultIntervalLookup(defaultIntervalForSize);
 
     QSqlDatabase mainDb, localDb;

@@ -197,14 +197,15 @@ bool writeProgramSettings(const QString &runFolder, const QString &schoolCode, q
 {
     const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
     const QString host = QStringLiteral("http://") + address;
-    for (const QString &path : {systemIniPath(runFolder), userIniPath(runFolder)}) {
+    const QString systemIni = systemIniPath(runFolder);
+    for (const QString &path : {systemIni, userIniPath(runFolder)}) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSettings ini(path, QSettings::IniFormat);
         ini.setValue(QStringLiteral("database/databaseCloud"), true);
         ini.setValue(QStringLiteral("database/cloudSchool"), schoolCode);
         ini.setValue(QStringLiteral("database/cloudHost"), host);
         ini.setValue(QStringLiteral("database/cloudV2UseSSL"), false);
-        if (path == systemIniPath(runFolder)) {
+        if (path == systemIni) {
             ini.setValue(QStringLiteral("cloud/service_hosts"), QStringList{QStringLiteral("//%1/httpibase/").arg(address)});
             ini.setValue(QStringLiteral("maker/content_url"), host + QStringLiteral("/content/"));
         }
