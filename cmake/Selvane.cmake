@@ -23,17 +23,45 @@ set(SELVANE_PCH_WIDGETS ${SELVANE_PCH_CORE}
   <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QPushButton>
   <QtWidgets/QLabel> <QtWidgets/QLayout> <QtWidgets/QApplication>)
 
-# selvane_library(<target> [WIDGETS] SOURCES ... [LIBS ...])
-# A static library named after its folder (slashes as underscores).
+# Qt modules every library and test compiles against, so that all of them
+# see the same Qt macros and can share one precompiled header each.
+set(SELVANE_QT_ALL Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Sql Qt5::Xml
+                   Qt5::Network Qt5::Concurrent)
+
+# One precompiled header for all libraries and one for all tests: a header per
+# target costs more than 100 MB of disk each and saves nothing on targets of a
+# few sources. Called once Qt has been found.
+function(selvane_pch_providers)
+  set(dir ${CMAKE_BINARY_DIR}/pch)
+  file(WRITE ${dir}/lib.cpp "// precompiled header of the libraries\n")
+  file(WRITE ${dir}/test.cpp "int main() { return 0; }\n")
+  add_library(selvane_pch_lib STATIC ${dir}/lib.cpp)
+  target_link_libraries(selvane_pch_lib PUBLIC ${SELVANE_QT_ALL})
+  target_precompile_headers(selvane_pch_lib PRIVATE ${SELVANE_PCH_WIDGETS})
+  add_executable(selvane_pch_test ${dir}/test.cpp)
+  target_link_libraries(selvane_pch_test PRIVATE ${SELVANE_QT_ALL} Qt5::Test)
+  target_compile_definitions(selvane_pch_test PRIVATE
+    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_precompile_headers(selvane_pch_test PRIVATE ${SELVANE_PCH_WIDGETS} <QtTest/QtTest>)
+endfunction()
+
+# selvane_library(<target> [WIDGETS] [OWN_PCH] SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
+# A static library named after its folder (slashes as underscores). Libraries
+# whose compile flags leak into every user (pkg-config defines) go to
+# PRIVATE_LIBS; a library whose own flags differ from the shared header's
+# (OWN_PCH) precompiles its own.
 function(selvane_library target)
-  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS;OWN_PCH" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${target} STATIC ${A_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${A_LIBS})
-  if(A_WIDGETS)
+  target_link_libraries(${target} PUBLIC ${A_LIBS} ${SELVANE_QT_ALL})
+  if(A_PRIVATE_LIBS)
+    target_link_libraries(${target} PRIVATE ${A_PRIVATE_LIBS})
+  endif()
+  if(A_OWN_PCH)
     target_precompile_headers(${target} PRIVATE ${SELVANE_PCH_WIDGETS})
   else()
-    target_precompile_headers(${target} PRIVATE ${SELVANE_PCH_CORE})
+    target_precompile_headers(${target} REUSE_FROM selvane_pch_lib)
   endif()
 endfunction()
 
@@ -42,15 +70,11 @@ endfunction()
 function(selvane_test name)
   cmake_parse_arguments(A "WIDGETS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(tst_${name} ${A_SOURCES})
-  target_link_libraries(tst_${name} PRIVATE ${A_LIBS} Qt5::Test)
+  target_link_libraries(tst_${name} PRIVATE ${A_LIBS} ${SELVANE_QT_ALL} Qt5::Test)
   target_include_directories(tst_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(tst_${name} PRIVATE
     SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  if(A_WIDGETS)
-    target_precompile_headers(tst_${name} PRIVATE ${SELVANE_PCH_WIDGETS} <QtTest/QtTest>)
-  else()
-    target_precompile_headers(tst_${name} PRIVATE ${SELVANE_PCH_CORE} <QtTest/QtTest>)
-  endif()
+  target_precompile_headers(tst_${name} REUSE_FROM selvane_pch_test)
   add_test(NAME ${name} COMMAND tst_${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
