@@ -211,7 +211,10 @@ void TestLevelChoose::doubleClickStarts()
         form->levelListBox->setCurrentRow(1);
     form->on_levelListBox_clicked();
     QCOMPARE(finished.count(), 0);
-    QTest::qWait(60);
+    if (starts)
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    else
+        QTest::qWait(200);
     QCOMPARE(finished.count(), starts ? 1 : 0);
     if (starts) {
         QCOMPARE(finished.at(0).at(0).toInt(), 0);
