@@ -145,6 +145,8 @@ TEditUser::TEditUser(QWidget *parent) : QFrame(parent)
     });
     connect(mustChangePassword, &QCheckBox::stateChanged, this, &TEditUser::on_mustChangePassword_stateChanged);
     connect(useInstrumentForDrills, &QCheckBox::stateChanged, this, [this](int value) {
+        if (m_loading)
+            return;
         if (useInstrumentForDrills->isTristate()) {
             useInstrumentForDrills->setTristate(false);
             value = useInstrumentForDrills->checkState();
@@ -298,7 +300,7 @@ void TEditUser::loadLookups(const QSqlDatabase &db)
     leEmail->setMaxLength(maxEmailChars(db));
     leExternalID->setMaxLength(maxExternalIdChars(db));
 
-    comboInstrument->setList({TValueName(0, tr("Not selected"))}, 0, 0);
+    fillInstruments(0);
 }
 
 void TEditUser::refreshLookups()
@@ -321,6 +323,7 @@ void TEditUser::refreshLookups()
     for (const auto &v : voiceTypeList(true))
         voices.append(TValueName(v.first, v.second));
     comboVoice->setList(voices, voice, -1);
+    fillInstruments(comboInstrument->currentValue(0));
 }
 
 void TEditUser::setUser(const TUser &user, bool mergeClasses)
@@ -351,6 +354,8 @@ void TEditUser::setUser(const TUser &user, bool mergeClasses)
     }
     comboAccess->setCurrentValue(user.USER_ACCESS);
     comboVoice->setCurrentValue(user.VOICETYPE);
+    if (!comboInstrument->isHidden())
+        comboInstrument->setCurrentValueOrFirst(user.instrumentKeyRangeNum);
     if (!useInstrumentForDrills->isHidden())
         useInstrumentForDrills->setChecked(user.USE_INSTRUMENT_FOR_DRILLS);
 
@@ -444,8 +449,10 @@ void TEditUser::getUser(TUser &user)
     }
     if (!cbShowCorrectFeedback->isHidden())
         setBool(user.SHOW_CORRECT_FEEDBACK, cbShowCorrectFeedback->isChecked());
-    setBool(user.MUST_CHANGE_PASSWORD, mustChangePassword->isChecked());
-    if (!useInstrumentForDrills->isHidden())
+    // a box left partly checked over several users keeps each user's value
+    if (mustChangePassword->checkState() != Qt::PartiallyChecked)
+        setBool(user.MUST_CHANGE_PASSWORD, mustChangePassword->isChecked());
+    if (!useInstrumentForDrills->isHidden() && useInstrumentForDrills->checkState() != Qt::PartiallyChecked)
         setBool(user.USE_INSTRUMENT_FOR_DRILLS, useInstrumentForDrills->isChecked());
     if (cbAppSelvane->isChecked() != user.applications.contains(1)
         || cbAppVellomir->isChecked() != user.applications.contains(2)) {
@@ -456,7 +463,7 @@ void TEditUser::getUser(TUser &user)
         if (cbAppVellomir->isChecked())
             user.applications.append(2);
     }
-    if (!comboInstrument->isHidden())
+    if (!comboInstrument->isHidden() && comboInstrument->currentValue(0) != -1)
         user.instrumentKeyRangeNum = comboInstrument->currentValue(0);
 }
 
@@ -660,6 +667,8 @@ void TEditUser::voice_changed()
 
 void TEditUser::on_mustChangePassword_stateChanged(int value)
 {
+    if (m_loading)
+        return;
     if (mustChangePassword->isTristate()) {
         mustChangePassword->setTristate(false);
         value = mustChangePassword->checkState();
@@ -683,4 +692,85 @@ void TEditUser::on_rbVoiceRangeCustom_clicked()
 void TEditUser::class_name_edited(int classNum, const QString &name)
 {
     classes->setValueText(classNum, name);
+}
+
+void TEditUser::refresh_class_combos(const TClassList &list)
+{
+    TLoading loading(m_loading);
+    m_classList.clear();
+    // the editor needs only the rows, not their levels and topics
+    for (const TClass *c : list) {
+        auto *copy = new TClass;
+        copy->CLASS_NUM = c->CLASS_NUM;
+        copy->EXTERNAL_ID = c->EXTERNAL_ID;
+        copy->CLASS_NAME = c->CLASS_NAME;
+        copy->USER_NUM = c->USER_NUM;
+        copy->SYLLABUS_NUM = c->SYLLABUS_NUM;
+        copy->HIDDEN = c->HIDDEN;
+        m_classList.add(copy);
+    }
+    TUser selection;
+    applyUserClasses(classes, selection);
+    if (!m_classList.findNum(selection.CLASS_NUM))
+        selection.CLASS_NUM = 1;
+    setClassChoices(classes, m_classList.nameList(true));
+    setUserClasses(classes, selection);
+    if (m_shown)
+        adjustClassTableHeight();
+}
+
+void TEditUser::setMultiEdit(bool several, bool mustChangeMixed, bool instrumentMixed, bool useInstrumentMixed)
+{
+    if (m_formType != eufAdminEdit)
+        return;
+    leLoginName->setEnabled(!several);
+    leFirstName->setEnabled(!several && !launched());
+    leLastName->setEnabled(!several && !launched());
+    for (QWidget *w : QList<QWidget *>{lePassword, leExternalID, cbShowCorrectFeedback, leEmail, comboVoice,
+                                       cbAppSelvane, cbAppVellomir})
+        w->setEnabled(!several);
+    comboAccess->setEnabled(!several && !m_accessLocked);
+
+    TLoading loading(m_loading);
+    if (!comboInstrument->isHidden()) {
+        const int selected = comboInstrument->currentValue(0);
+        const bool hasNone = comboInstrument->count() > 0 && comboInstrument->valueAt(0, 0) == -1;
+        if (instrumentMixed != hasNone) {
+            if (instrumentMixed)
+                comboInstrument->insertItem(0, tr("none"), -1);
+            else
+                comboInstrument->removeItem(0);
+        }
+        comboInstrument->setCurrentValue(instrumentMixed ? -1 : selected);
+    }
+    if (mustChangeMixed) {
+        mustChangePassword->setTristate(true);
+        mustChangePassword->setCheckState(Qt::PartiallyChecked);
+    }
+    if (!useInstrumentForDrills->isHidden() && useInstrumentMixed) {
+        useInstrumentForDrills->setTristate(true);
+        useInstrumentForDrills->setCheckState(Qt::PartiallyChecked);
+    }
+}
+
+namespace {
+TEditUser::TInstrumentItems &instrumentItems()
+{
+    static TEditUser::TInstrumentItems items;
+    return items;
+}
+}
+
+void TEditUser::setInstrumentItems(TInstrumentItems items)
+{
+    instrumentItems() = std::move(items);
+}
+
+void TEditUser::fillInstruments(int selected)
+{
+    TValueNameList list{TValueName(0, tr("Not selected"))};
+    if (const TInstrumentItems &items = instrumentItems())
+        for (const auto &item : items())
+            list.append(TValueName(item.first, item.second));
+    comboInstrument->setList(list, selected, 0);
 }

@@ -6,7 +6,10 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
+
+#include <functional>
 
 #include "courses/schoolclass.h"
 #include "theory/notename.h"
@@ -45,7 +48,14 @@ public:
     QString validate(bool focus);
     void setEditorAccess(int editorAccess, int userAccess, bool ownRecord, bool lastSystemAdministrator,
                          bool passwordsVisible);
+    // Editing several users at once (administration form only): the fields
+    // that differ per user are locked, mixed values show as partial.
+    void setMultiEdit(bool several, bool mustChangeMixed, bool instrumentMixed, bool useInstrumentMixed);
     void setUpperCasePasswords(bool upper);
+    // The instrument items of the reference data, (number, name) without the
+    // "Not selected" row; none until the program installs them.
+    using TInstrumentItems = std::function<QList<QPair<int, QString>>()>;
+    static void setInstrumentItems(TInstrumentItems items);
     void focusName();
     void clearMargins();
     int voiceType() const;
@@ -75,6 +85,7 @@ private slots:
 
 public slots:
     void class_name_edited(int classNum, const QString &name);
+    void refresh_class_combos(const TClassList &list);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,6 +99,7 @@ private:
     QString lePasswordText() const;
     bool launched() const;
     void upperCaseTyping(QLineEdit *edit, const QString &text);
+    void fillInstruments(int selected);
     bool m_upperPasswords = true;
     bool m_hasPassword = false;
     bool m_ownRecord = true;

@@ -33,6 +33,10 @@ private slots:
     void mustChangeRefusesSamePassword_data();
     void mustChangeRefusesSamePassword();
     void mustChangeSavesNewPassword();
+    void multiEditLocksPerUserFields();
+    void mixedMustChangeKeepsEachValue_data();
+    void mixedMustChangeKeepsEachValue();
+    void refreshedClassesKeepTheSelection();
 
 private:
     QLineEdit *edit(TEditUser &e, const char *name) { return e.findChild<QLineEdit *>(QString::fromLatin1(name)); }
@@ -292,6 +296,85 @@ void TestEditUser::severalUsersShowPartialClasses()
     applyUserClasses(&editor, b);
     QCOMPARE(b.classes, QList<int>({2, 3}));
     QCOMPARE(b.CLASS_NUM, 2);
+}
+
+void TestEditUser::multiEditLocksPerUserFields()
+{
+    TEditUser e;
+    e.setFormType(TEditUser::eufAdminEdit);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.LOGIN_NAME = QStringLiteral("ONE");
+    e.setUser(u, false);
+    e.setEditorAccess(3, 0, false, false, false);
+    const QStringList perUser = {"leLoginName", "leFirstName", "lePassword", "leExternalID", "cbShowCorrectFeedback",
+                                 "comboVoice", "cbAppSelvane", "comboAccess"};
+    e.setMultiEdit(true, false, false, false);
+    for (const QString &name : perUser)
+        QVERIFY2(!e.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
+    QVERIFY(e.findChild<QWidget *>(QStringLiteral("classes"))->isEnabled());
+    e.setMultiEdit(false, false, false, false);
+    for (const QString &name : perUser)
+        QVERIFY2(e.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
+
+    // a locked access level stays locked for one user too
+    e.setEditorAccess(1, 2, false, false, false);
+    e.setMultiEdit(false, false, false, false);
+    QVERIFY(!e.findChild<QWidget *>(QStringLiteral("comboAccess"))->isEnabled());
+}
+
+void TestEditUser::mixedMustChangeKeepsEachValue_data()
+{
+    QTest::addColumn<bool>("clicked");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<bool>("second");
+    QTest::newRow("left partial") << false << true << false;
+    QTest::newRow("clicked once") << true << true << true;
+}
+
+void TestEditUser::mixedMustChangeKeepsEachValue()
+{
+    QFETCH(bool, clicked);
+    TEditUser e;
+    e.setFormType(TEditUser::eufAdminEdit);
+    e.loadLookups(fx.database());
+    TUser a, b;
+    a.LOGIN_NAME = QStringLiteral("A");
+    a.MUST_CHANGE_PASSWORD = true;
+    b.LOGIN_NAME = QStringLiteral("B");
+    e.setUser(a, false);
+    e.setMultiEdit(true, true, false, false);
+    auto *box = e.findChild<QCheckBox *>(QStringLiteral("mustChangePassword"));
+    QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+    if (clicked)
+        box->click();
+    e.getUser(a);
+    e.getUser(b);
+    QTEST(a.MUST_CHANGE_PASSWORD, "first");
+    QTEST(b.MUST_CHANGE_PASSWORD, "second");
+}
+
+void TestEditUser::refreshedClassesKeepTheSelection()
+{
+    TEditUser e;
+    e.setFormType(TEditUser::eufAdminEdit);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.LOGIN_NAME = QStringLiteral("CLASSY");
+    u.setClasses({1, 2}, 2);
+    e.setUser(u, false);
+
+    TClassList list;
+    TTaskResult r;
+    QVERIFY(list.load(r, fx.database(), false));
+    for (int i = list.count() - 1; i >= 0; --i)
+        if (list.at(i)->CLASS_NUM == 2)
+            list.removeAt(i);
+    e.refresh_class_combos(list);
+    TUser read;
+    e.getUser(read);
+    QCOMPARE(read.classes, QList<int>({1}));
+    QCOMPARE(read.CLASS_NUM, 1);
 }
 
 void TestEditUser::mustChangeRefusesSamePassword_data()
