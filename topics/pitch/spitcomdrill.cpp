@@ -198,9 +198,28 @@ QStringList TSPitComDrill::choiceTexts() const
     return texts;
 }
 
-bool TSPitComDrill::fillQuestion(Question &question, TDrillAssessor *)
+bool TSPitComDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
 {
+    const QStringList choices = choiceTexts();
     question.text = instructions;
-    question.answers = choiceTexts();
+    question.answers = choices;
+    if (assessor)
+        assessor->fillFromDrill(*this);
+    if (TSPitComAssessor *pitCom = dynamic_cast<TSPitComAssessor *>(assessor)) {
+        pitCom->choices = choices;
+        pitCom->choice = choiceCodes().indexOf(correctAnswer);
+        pitCom->correctText = informationText;
+        pitCom->questionSMF = QSharedPointer<TSMF>::create(questionSMF);
+        pitCom->tempo = tempo;
+    } else if (assessor) {
+        assessor->choices = choices;
+        assessor->choice = choiceCodes().indexOf(correctAnswer);
+    }
     return true;
+}
+
+void TSPitComAssessor::registerMetaType()
+{
+    TDrillAssessor::registerMetaType();
+    qRegisterMetaType<TSPitComAssessor>("TSPitComAssessor");
 }

@@ -4,6 +4,7 @@
 #include <QSharedPointer>
 
 #include "drills/drill.h"
+#include "drills/drillassessor.h"
 #include "sound/core/playnote.h"
 #include "sound/midi/smf.h"
 #include "theory/timesig.h"
@@ -61,18 +62,18 @@ private:
     QString generateMelody(bool sharps);
 };
 
-// What a question front end needs to judge a pitch comparison answer.
-class TSPitComAssessor
+// What a question front end needs to judge a pitch comparison answer: the
+// information text and the question recording, with the base's choices.
+class TSPitComAssessor : public TDrillAssessor
 {
     Q_GADGET
     Q_PROPERTY(QString correctText MEMBER correctText)
     Q_PROPERTY(QSharedPointer<TSMF> questionSMF MEMBER questionSMF)
-    Q_PROPERTY(int choice MEMBER choice)
-    Q_PROPERTY(QStringList choices MEMBER choices)
 public:
+    const QMetaObject *assessorMetaObject() const override { return &staticMetaObject; }
+    static void registerMetaType();
+
     QString correctText;
     QSharedPointer<TSMF> questionSMF;
-    int choice = -1;
-    QStringList choices;
 };
 Q_DECLARE_METATYPE(TSPitComAssessor)
