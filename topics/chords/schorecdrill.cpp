@@ -206,11 +206,38 @@ TResultForm *TSChoRecDrill::createResultWidget(QWidget *)
     return nullptr;
 }
 
-bool TSChoRecDrill::fillQuestion(Question &question, TDrillAssessor *)
+bool TSChoRecDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
 {
-    question.text = questionText;
-    question.answers.clear();
+    QStringList names;
     for (int i = 0; i < answerChords.count(); ++i)
-        question.answers << choiceName(i);
+        names << choiceName(i);
+    question.text = questionText;
+    question.answers = names;
+    if (!assessor)
+        return true;
+    assessor->fillFromDrill(*this);
+    assessor->choices = names;
+    assessor->choice = correctIndex;
+    if (TSChoRecAssessor *choRec = dynamic_cast<TSChoRecAssessor *>(assessor)) {
+        choRec->questionDirectionUp = directionUp;
+        choRec->questionPlayStyle = playStyle;
+        choRec->questionUseVoiced = voiced;
+        choRec->correctPlay = playedList.toPlayString();
+        choRec->correctShow = blockList.toPlayString();
+        choRec->correctEnter = notes.toPlayString();
+        choRec->answerEnterStrings.clear();
+        for (const TChord *answer : answerChords) {
+            TMidiPlayNoteList list = answer->playNotes(voiced && answer->hasVoicings(), true, directionUp);
+            if (list.indexOfFirstSounding() >= 0)
+                fitToStart(list);
+            choRec->answerEnterStrings << list.toPlayString();
+        }
+    }
     return true;
+}
+
+void TSChoRecAssessor::registerMetaType()
+{
+    TDrillAssessor::registerMetaType();
+    qRegisterMetaType<TSChoRecAssessor>("TSChoRecAssessor");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drills/drill.h"
+#include "drills/drillassessor.h"
 #include "sound/core/playnote.h"
 #include "theory/chord.h"
 #include "theory/key.h"
@@ -63,3 +64,30 @@ private:
     // returns the note name C was transposed to.
     TNoteName fitToStart(TMidiPlayNoteList &list) const;
 };
+
+// What a question front end needs to judge a chord recognition answer: the
+// play style and direction, the chord as entered, shown and played, and the
+// notes of every offered chord from the starting note.
+class TSChoRecAssessor : public TDrillAssessor
+{
+    Q_GADGET
+    Q_PROPERTY(int questionPlayStyle MEMBER questionPlayStyle)
+    Q_PROPERTY(bool questionDirectionUp MEMBER questionDirectionUp)
+    Q_PROPERTY(QString correctEnter MEMBER correctEnter)
+    Q_PROPERTY(QString correctShow MEMBER correctShow)
+    Q_PROPERTY(QString correctPlay MEMBER correctPlay)
+    Q_PROPERTY(bool questionUseVoiced MEMBER questionUseVoiced)
+    Q_PROPERTY(QStringList answerEnterStrings MEMBER answerEnterStrings)
+public:
+    const QMetaObject *assessorMetaObject() const override { return &staticMetaObject; }
+    static void registerMetaType();
+
+    int questionPlayStyle = 0;
+    bool questionDirectionUp = true;
+    QString correctEnter;
+    QString correctShow;
+    QString correctPlay;
+    bool questionUseVoiced = false;
+    QStringList answerEnterStrings;
+};
+Q_DECLARE_METATYPE(TSChoRecAssessor)
