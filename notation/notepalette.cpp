@@ -71,8 +71,6 @@ QToolButton* TfrmNotePalette::makeButton(const char* name, bool checkable)
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(true);
     b->setMinimumSize(28, 26);
-    if (IButtonImageRegistry* images = buttonImageRegistry())
-        images->applyButtonImage(b, b->objectName());
     return b;
 }
 
@@ -161,6 +159,7 @@ TfrmNotePalette::TfrmNotePalette(QWidget* parent, const TNotePaletteButtons& but
     if (parent)
         parent->installEventFilter(this);
     retranslateUi();
+    addButtonImages(this);
 }
 
 TfrmNotePalette::~TfrmNotePalette() = default;

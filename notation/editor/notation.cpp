@@ -1,7 +1,9 @@
 #include "notation/editor/notation.h"
 
+#include "app/base/forms.h"
 #include "app/base/progress.h"
 #include "notation/canvasqt.h"
+#include "notation/editor/buttonimageregistry.h"
 #include "notation/musicfont.h"
 #include "notation/io/notationdocument.h"
 #include "notation/notepalette.h"
@@ -49,6 +51,7 @@ TNotation::TNotation(QWidget* parent) : QScrollArea(parent), TNotationScore(this
     initialiseMusicFont();
     TfrmNotePalette::setTupletAsker(&TfrmInputTuplet::ask);
     TNotationDocument::install();
+    installButtonImageRegistry();
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setBackgroundRole(QPalette::Base);
     setViewportMargins(margin, margin, margin, margin);
@@ -479,6 +482,7 @@ void TNotation::setNotePalette(TfrmNotePalette* p)
     if (!p)
         return;
     connect(p, &TfrmNotePalette::selectionChanged, this, &TNotation::NotePaletteSelectionChanged);
+    addButtonImages(p);
     if (!p->embedded)
         p->setVisible(prompt->visible);
     if (prompt->visible)

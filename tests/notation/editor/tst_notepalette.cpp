@@ -1,5 +1,9 @@
 #include "notation/notepalette.h"
 
+#include "app/base/forms.h"
+#include "notation/editor/buttonimageregistry.h"
+#include "notation/editor/notation.h"
+
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -48,6 +52,7 @@ private slots:
     void setSelectionChecksDurationAndDot();
     void unhandledKeysPassOn();
     void signalBlocker();
+    void buttonImagesFromTheRegistry();
 };
 
 void TestNotePalette::defaultDuration_data()
@@ -236,6 +241,41 @@ void TestNotePalette::signalBlocker()
         delete object;
     }
     TSignalBlocker none(nullptr);
+}
+
+// Runs last: it installs the program's image registry for the rest of the process.
+void TestNotePalette::buttonImagesFromTheRegistry()
+{
+    QVERIFY(!buttonImageRegistry());
+    TfrmNotePalette early(nullptr, allButtons());
+    QVERIFY(btn(early, "btnDur4")->icon().isNull());
+    QCOMPARE(btn(early, "btnDur4")->text(), QStringLiteral("4"));
+
+    installButtonImageRegistry();
+    IButtonImageRegistry* installed = buttonImageRegistry();
+    QVERIFY(installed);
+    installButtonImageRegistry();
+    QCOMPARE(buttonImageRegistry(), installed);
+
+    TfrmNotePalette palette(nullptr, allButtons());
+    const char* pictured[] = {"btnDur5", "btnDur1", "btnDur2", "btnDur4", "btnDur8", "btnDur16", "btnDur32",
+                              "btnDot1", "btnDot2", "btnRest", "btnTie", "btnTuplet", "btnNatural", "btnSharp",
+                              "btnFlat", "btnDblSharp", "btnDblFlat", "btnVoice1", "btnVoice2", "btnZoomIn",
+                              "btnZoomOut"};
+    for (const char* name : pictured)
+        QVERIFY2(!btn(palette, name)->icon().isNull(), name);
+    QVERIFY(btn(palette, "btnHideSizeGrip")->icon().isNull());
+    if (qEnvironmentVariableIsSet("SELVANE_SHOT")) {
+        palette.adjustSize();
+        palette.grab().save(qEnvironmentVariable("SELVANE_SHOT") + QStringLiteral("/palette.png"));
+    }
+    // A disabled button has its own picture.
+    QVERIFY(!btn(palette, "btnDur4")->icon().pixmap(24, QIcon::Disabled).isNull());
+
+    // A palette made before the registry gets its pictures when a score takes it.
+    TNotation score;
+    score.setNotePalette(&early);
+    QVERIFY(!btn(early, "btnDur4")->icon().isNull());
 }
 
 QTEST_MAIN(TestNotePalette)
