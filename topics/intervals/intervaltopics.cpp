@@ -29,6 +29,8 @@ void registerIntervalTopics()
 {
     registerTopic(&g_intComTopic);
     registerTopic(&g_intRecTopic);
+    TSIntComAssessor::registerMetaTypes();
+    TSIntRecAssessor::registerMetaTypes();
 }
 
 QString loadIntervalTopicData(const QSqlDatabase &db)

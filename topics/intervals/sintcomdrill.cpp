@@ -153,10 +153,19 @@ QString TSIntComDrill::isAnswerCorrect()
     return givenAnswer == correctAnswer ? QString() : incorrectText();
 }
 
-bool TSIntComDrill::fillQuestion(Question &question, TDrillAssessor *)
+bool TSIntComDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
 {
     question.text = prompt;
     question.answers = captions;
+    if (assessor) {
+        assessor->fillFromDrill(*this);
+        if (auto *own = dynamic_cast<TSIntComAssessor *>(assessor))
+            fillAssessor(*own);
+        else {
+            assessor->choices = captions;
+            assessor->choice = correctAnswer;
+        }
+    }
     return true;
 }
 
@@ -178,4 +187,10 @@ void TSIntComDrill::fillAssessor(TSIntComAssessor &assessor) const
     assessor.intNotes2 = block2.toPlayString();
     assessor.intNotesBoth = pitchPlayString(start1, 0) + pitchPlayString(top1, 1) + pitchPlayString(start2, 0)
                             + pitchPlayString(top2, 1);
+}
+
+void TSIntComAssessor::registerMetaTypes()
+{
+    TDrillAssessor::registerMetaType();
+    qRegisterMetaType<TSIntComAssessor>("TSIntComAssessor");
 }

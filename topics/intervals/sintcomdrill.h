@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "drills/drill.h"
+#include "drills/drillassessor.h"
 #include "sound/core/playnote.h"
 #include "sound/midi/smf.h"
 #include "theory/notename.h"
@@ -10,10 +11,22 @@
 class TSIntComLevel;
 
 // What an interval comparison question carries out of the drill.
-struct TSIntComAssessor
+class TSIntComAssessor : public TDrillAssessor
 {
-    QStringList choices;
-    int choice = 0;
+    Q_GADGET
+    Q_PROPERTY(QString correctMessage MEMBER correctMessage)
+    Q_PROPERTY(QString intMessage1 MEMBER intMessage1)
+    Q_PROPERTY(QString intMessage2 MEMBER intMessage2)
+    Q_PROPERTY(QString intNotes1 MEMBER intNotes1)
+    Q_PROPERTY(QString intNotes2 MEMBER intNotes2)
+    Q_PROPERTY(QString intNotesBoth MEMBER intNotesBoth)
+    Q_PROPERTY(QSharedPointer<TSMF> questionSMF MEMBER questionSMF)
+    Q_PROPERTY(QSharedPointer<TSMF> questionSMFInt1 MEMBER questionSMFInt1)
+    Q_PROPERTY(QSharedPointer<TSMF> questionSMFInt2 MEMBER questionSMFInt2)
+public:
+    const QMetaObject *assessorMetaObject() const override { return &staticMetaObject; }
+    static void registerMetaTypes();
+
     QString correctMessage;
     QString intMessage1;
     QString intMessage2;
@@ -24,6 +37,7 @@ struct TSIntComAssessor
     QSharedPointer<TSMF> questionSMFInt1;
     QSharedPointer<TSMF> questionSMFInt2;
 };
+Q_DECLARE_METATYPE(TSIntComAssessor)
 
 // Interval comparison: two intervals played one after the other; which was
 // larger, or was the second smaller or larger?

@@ -3,6 +3,7 @@
 #include "drills/base/random.h"
 #include "theory/melody.h"
 #include "theory/melodydata.h"
+#include "theory/scadeg.h"
 #include "topics/intervals/melodyinterval.h"
 #include "topics/intervals/sintreclevel.h"
 
@@ -85,6 +86,7 @@ QString TSIntRecDrill::generateIntervalQuestion()
         instructions = tr("Identify the interval and play the second note on the %1.").arg(deviceText);
     else
         instructions = tr("Identify the interval.");
+    drillOptions.solfege.setKey(start.noteName, start, up, intervalNotes.spanOctaves(), solfegeOctaves);
     return QString();
 }
 
@@ -159,6 +161,8 @@ QString TSIntRecDrill::generateMelodyQuestion()
     const int to = atStart ? sounding.at(1) : sounding.last();
     intervalNotes.append(playList.at(from));
     intervalNotes.append(playList.at(to));
+    drillOptions.solfege.setKeyFromScaleDegree(key, intervalNotes.at(0).pitch(), direction == TDirectionClass::dirUp,
+                                               intervalNotes.spanOctaves(), solfegeOctaves, TScaDeg(1, 0));
     return QString();
 }
 
@@ -228,28 +232,43 @@ QList<int> TSIntRecDrill::answerIntervals() const
     return list;
 }
 
-bool TSIntRecDrill::fillQuestion(Question &question, TDrillAssessor *)
+bool TSIntRecDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
 {
     question.text = instructions;
     question.answers.clear();
     for (int interval : answerIntervals())
         question.answers.append(intervalShortName(interval));
+    if (assessor) {
+        assessor->fillFromDrill(*this);
+        if (auto *own = dynamic_cast<TSIntRecAssessor *>(assessor))
+            fillAssessor(*own);
+    }
     return true;
 }
 
 void TSIntRecDrill::fillAssessor(TSIntRecAssessor &assessor) const
 {
-    assessor.intervalChoices = answerIntervals();
-    assessor.choice = assessor.intervalChoices.indexOf(questionInterval);
-    assessor.questionType = questionType;
+    const QList<int> intervals = answerIntervals();
+    assessor.intervalChoices.clear();
     assessor.choices.clear();
-    for (int interval : qAsConst(assessor.intervalChoices))
+    for (int interval : intervals) {
+        assessor.intervalChoices.append(TIntervalNameClass::Type(interval));
         assessor.choices.append(intervalShortName(interval));
+    }
+    assessor.choice = intervals.indexOf(questionInterval);
+    assessor.questionType = questionType;
     assessor.questionClef = playList.bestClef(true, true, false, false);
-    assessor.questionTimeSig = timeSig;
+    assessor.questionTimeSig = TTimeSigClass::Type(timeSig);
     assessor.questionNotes = intervalNotes.toPlayString();
     assessor.questionNotesShow = displayList.toPlayString();
     assessor.questionNotesPlay = playList.toPlayString();
-    assessor.questionInterval = questionInterval;
-    assessor.questionDirection = direction;
+    assessor.questionInterval = TIntervalNameClass::Type(questionInterval);
+    assessor.questionDirection = TDirectionClass::Type(direction);
+}
+
+void TSIntRecAssessor::registerMetaTypes()
+{
+    TDrillAssessor::registerMetaType();
+    qRegisterMetaType<TSIntRecAssessor>("TSIntRecAssessor");
+    qRegisterMetaType<QList<TIntervalNameClass::Type>>("QList<TIntervalNameClass::Type>");
 }

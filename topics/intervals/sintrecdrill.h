@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "drills/drill.h"
+#include "drills/drillassessor.h"
 #include "sound/core/playnote.h"
 #include "theory/interval.h"
 #include "theory/key.h"
@@ -11,22 +12,37 @@
 class TSIntRecLevel;
 
 // What an interval recognition question carries out of the drill.
-struct TSIntRecAssessor
+class TSIntRecAssessor : public TDrillAssessor
 {
-    int questionInterval = -1;
-    QList<int> intervalChoices;
-    int choice = -1;
-    int questionType = 0;
-    QStringList choices;
-    int questionDirection = 0;
+    Q_GADGET
+    Q_PROPERTY(TIntervalNameClass::Type questionInterval MEMBER questionInterval)
+    Q_PROPERTY(QList<TIntervalNameClass::Type> intervalChoices MEMBER intervalChoices)
+    Q_PROPERTY(TDirectionClass::Type questionDirection MEMBER questionDirection)
+    Q_PROPERTY(QString questionNotes MEMBER questionNotes)
+    Q_PROPERTY(QString questionNotesPlay MEMBER questionNotesPlay)
+    Q_PROPERTY(QString questionNotesShow MEMBER questionNotesShow)
+    Q_PROPERTY(bool questionNotesSeparate MEMBER questionNotesSeparate)
+    Q_PROPERTY(TTimeSigClass::Type questionTimeSig MEMBER questionTimeSig)
+    Q_PROPERTY(int questionClef MEMBER questionClef)
+    Q_PROPERTY(bool questionPlayMelodic MEMBER questionPlayMelodic)
+public:
+    const QMetaObject *assessorMetaObject() const override { return &staticMetaObject; }
+    static void registerMetaTypes();
+
+    TIntervalNameClass::Type questionInterval = TIntervalNameClass::intNone;
+    QList<TIntervalNameClass::Type> intervalChoices;
+    TDirectionClass::Type questionDirection = TDirectionClass::dirUp;
     QString questionNotes;
     QString questionNotesPlay;
     QString questionNotesShow;
     bool questionNotesSeparate = false;
-    int questionTimeSig = TTimeSigClass::ts44;
+    TTimeSigClass::Type questionTimeSig = TTimeSigClass::ts44;
+    // Clef codes of the play-note lists: 0 treble, 1 bass.
     int questionClef = 0;
     bool questionPlayMelodic = false;
 };
+Q_DECLARE_METATYPE(TSIntRecAssessor)
+Q_DECLARE_METATYPE(QList<TIntervalNameClass::Type>)
 
 // Interval recognition: an interval alone (melodic or harmonic) or opening
 // or closing a melody, named with a button or by playing its second note.

@@ -8,6 +8,7 @@
 #include "topics/intervals/sintcomlevel.h"
 #include "topics/intervals/sintrecdrill.h"
 #include "topics/intervals/sintreclevel.h"
+#include "sound/midi/smf.h"
 
 using I = TIntervalNameClass;
 typedef QList<TIntervalChoice> Choices;
@@ -225,6 +226,44 @@ private slots:
         QCOMPARE(drill.instructions, QStringLiteral("Identify the interval."));
     }
 
+    void recognitionKeysTheSolfegeLadder_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("tonic");
+        QTest::addColumn<int>("tonicOctave");
+        QTest::addColumn<int>("octaveCount");
+        // fixed start E5; movable do takes the first note, fixed do stays on C
+        QTest::newRow("movable, up") << 1 << 1 << int(I::intMaj3) << int(TNoteNameClass::nnE) << 5 << 2;
+        QTest::newRow("movable, down a third") << 1 << 2 << int(I::intMaj3) << int(TNoteNameClass::nnE) << 4 << 2;
+        QTest::newRow("movable, down a tenth") << 1 << 2 << int(I::intMaj10) << int(TNoteNameClass::nnE) << 3 << 3;
+        QTest::newRow("fixed do, up") << 0 << 1 << int(I::intPer5) << int(TNoteNameClass::nnC) << 5 << 2;
+    }
+    void recognitionKeysTheSolfegeLadder()
+    {
+        QFETCH(int, style);
+        QFETCH(int, group);
+        QFETCH(int, interval);
+        QFETCH(int, tonic);
+        QFETCH(int, tonicOctave);
+        QFETCH(int, octaveCount);
+        TSIntRecDrill drill(&intRecTopic());
+        TSIntRecLevel *level = attachLevel<TSIntRecDrill, TSIntRecLevel>(drill, {{group, interval}});
+        level->startNoteRange.startFixed = true;
+        level->startNoteRange.startNote = TPitch(TNoteNameClass::nnE, 5);
+        drill.drillOptions.solfege.style = style;
+        seedRandom(3);
+        QCOMPARE(drill.generateQuestion(), QString());
+        QCOMPARE(drill.intervalNotes.at(0).pitch(), TPitch(TNoteNameClass::nnE, 5));
+        const TSolfegeOptions &ladder = drill.drillOptions.solfege;
+        QCOMPARE(int(ladder.tonic), tonic);
+        QCOMPARE(ladder.tonicOctave, tonicOctave);
+        QCOMPARE(ladder.octaveCount, octaveCount);
+        // the ladder names the question's notes
+        QCOMPARE(ladder.syllableOfNote(TNoteNameClass::nnE).isEmpty(), false);
+    }
+
     void recognitionJudging_data()
     {
         QTest::addColumn<int>("button");
@@ -284,9 +323,54 @@ private slots:
             names.append(intervalShortName(interval));
         QCOMPARE(question.answers, names);
         TSIntRecAssessor assessor;
-        drill.fillAssessor(assessor);
-        QCOMPARE(assessor.intervalChoices, expected);
+        QVERIFY(drill.fillQuestion(question, &assessor));
+        QList<TIntervalNameClass::Type> typed;
+        for (int interval : expected)
+            typed.append(TIntervalNameClass::Type(interval));
+        QCOMPARE(assessor.intervalChoices, typed);
+        QCOMPARE(assessor.choices, names);
         QCOMPARE(assessor.choice, expected.indexOf(drill.questionInterval));
+    }
+
+    // A front end reads a topic's assessor through the base's properties.
+    void assessorsReadThroughTheBase()
+    {
+        registerIntervalTopics();
+        TSIntRecDrill rec(&intRecTopic());
+        attachLevel<TSIntRecDrill, TSIntRecLevel>(rec, {{2, I::intMin3}, {2, I::intPer5}});
+        rec.topicLevels.first()->levelNum = 202777;
+        seedRandom(5);
+        QCOMPARE(rec.generateQuestion(), QString());
+        TSIntRecAssessor recAssessor;
+        TDrill::Question question;
+        QVERIFY(rec.fillQuestion(question, &recAssessor));
+        TDrillAssessor *base = &recAssessor;
+        QCOMPARE(base->readProperty("topicNum").toInt(), 202);
+        QCOMPARE(base->readProperty("levelDefNum").toInt(), 202777);
+        QCOMPARE(base->readProperty("questionInterval").toInt(), rec.questionInterval);
+        QCOMPARE(base->readProperty("questionDirection").toInt(), int(TDirectionClass::dirDown));
+        QCOMPARE(base->readProperty("questionNotes").toString(), rec.intervalNotes.toPlayString());
+        QVERIFY(base->propertyNames().indexOf(QStringLiteral("questionPlayMelodic"))
+                > base->propertyNames().indexOf(QStringLiteral("wordWrap")));
+
+        TSIntComDrill com(&intComTopic());
+        attachLevel<TSIntComDrill, TSIntComLevel>(com, {{1, I::intMaj3}, {1, I::intPer5}});
+        QCOMPARE(com.generateQuestion(), QString());
+        TSIntComAssessor comAssessor;
+        QVERIFY(com.fillQuestion(question, &comAssessor));
+        base = &comAssessor;
+        QCOMPARE(base->readProperty("choice").toInt(), com.correctAnswer);
+        QCOMPARE(base->readProperty("choices").toStringList(), com.captions);
+        QCOMPARE(base->readProperty("intMessage2").toString(), com.caption2);
+        // The assessor keeps recordings of its own.
+        auto smf = base->readProperty("questionSMFInt1").value<QSharedPointer<TSMF>>();
+        QVERIFY(smf && smf.data() != &com.smf1);
+        const int events = smf->count();
+        QVERIFY(events > 0);
+        QCOMPARE(com.generateQuestion(), QString());
+        com.smf1.clear();
+        QCOMPARE(smf->count(), events);
+        QCOMPARE(comAssessor.intNotesBoth.isEmpty(), false);
     }
 };
 

@@ -246,6 +246,7 @@ private slots:
                                     {1, I::intUnison}, {3, I::intMaj3}};
         drill.topicLevels.append(level);
         drill.currentLevel = 0;
+        drill.drillOptions.solfege.style = 1;
         seedRandom(31);
         QSet<int> types;
         for (int i = 0; i < 200; ++i) {
@@ -263,6 +264,9 @@ private slots:
             QVERIFY(drill.playList.count() > 2);
             QVERIFY(drill.instructions.contains(drill.questionType == TSIntRecDrill::QuestionType_Melody_start
                                                     ? "FIRST" : "LAST"));
+            // movable do on the melody's tonic, an extra octave for the ninth
+            QCOMPARE(int(drill.drillOptions.solfege.tonic), int(drill.key.tonic()));
+            QCOMPARE(drill.drillOptions.solfege.octaveCount, 3);
         }
         QCOMPARE(types, QSet<int>({TSIntRecDrill::QuestionType_Melody_start, TSIntRecDrill::QuestionType_Melody_end}));
         // a row missing for the question
