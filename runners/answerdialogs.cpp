@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "runners/runnersound.h"
+#include "runners/base/runnersound.h"
 #include "widgets/labelwidget.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "runners/levelchooseform.h"
 #include "runners/practicestats.h"
 #include "runners/questionrunner.h"
-#include "runners/runnersound.h"
+#include "runners/base/runnersound.h"
 #include "settings/programsettings.h"
 #include "users/user.h"
 

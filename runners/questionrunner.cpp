@@ -4,7 +4,7 @@
 #include "drills/drill.h"
 #include "drills/drillform.h"
 #include "drills/registeredtopic.h"
-#include "runners/resultpage.h"
+#include "runners/base/resultpage.h"
 #include "sound/audiosystem.h"
 #include "widgets/instruments/screendevices.h"
 

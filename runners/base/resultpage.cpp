@@ -1,4 +1,4 @@
-#include "runners/resultpage.h"
+#include "runners/base/resultpage.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 #include "admin/adminpassworddialog.h"
 #include "drills/drill.h"
-#include "runners/runnersound.h"
+#include "runners/base/runnersound.h"
 #include "widgets/labelwidget.h"
 
 namespace {

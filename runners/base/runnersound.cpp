@@ -1,4 +1,4 @@
-#include "runners/runnersound.h"
+#include "runners/base/runnersound.h"
 
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"

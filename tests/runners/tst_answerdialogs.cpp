@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "runners/answerdialogs.h"
-#include "runners/runnersound.h"
+#include "runners/base/runnersound.h"
 #include "widgets/labelwidget.h"
 
 class TestAnswerDialogs : public QObject

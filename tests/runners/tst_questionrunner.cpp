@@ -2,8 +2,8 @@
 #include <QPushButton>
 
 #include "runners/questionrunner.h"
-#include "runners/resultpage.h"
-#include "runners/runnersound.h"
+#include "runners/base/resultpage.h"
+#include "runners/base/runnersound.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
 #include "widgets/labelwidget.h"
 

@@ -1,7 +1,7 @@
 #include "tests/support/fixturetopic/fixturetopic.h"
 
 #include "drills/topiclevel.h"
-#include "runners/resultpage.h"
+#include "runners/base/resultpage.h"
 
 TFixtureDrill::TFixtureDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent) {}
 
