@@ -145,6 +145,7 @@ void TNotationScore::repaint() {}
 void TNotationScore::chordAdded(TNotationBarChord*) {}
 double TNotationScore::devicePixelRatio() const { return 1.0; }
 void TNotationScore::afterLayout() {}
+void TNotationScore::afterLoad() {}
 void TNotationScore::contentReplaced() {}
 void TNotationScore::notesEdited() {}
 void TNotationScore::scrollTo(int, int) {}
@@ -447,7 +448,7 @@ void TNotationScore::propagateBarSettings()
         for (int j = 0; j < b->count(); ++j) {
             TNotationMeasure* m = b->measure(j);
             TNotationPart* part = partAt(j);
-            {
+            if (m->spacingCopied) {
                 m->marginTop = j == 0 ? systemMarginTop : measureMarginTop;
                 m->marginBottom = j == b->count() - 1 ? systemMarginBottom : measureMarginBottom;
                 m->minimumAbove = measureMinimumAbove;

@@ -149,6 +149,8 @@ public:
     virtual void scrollTo(int x, int y);
     virtual void setEventMinWidths(int value, bool left, bool right, int part, int voice);
     virtual void setPlayPosition(int midiTicks);
+    // Runs at the end of a successful document load; the view overrides it.
+    virtual void afterLoad();
 
     static void setChordNamer(INotationChordNamer* namer);
     static void setDocumentServices(INotationDocumentServices* services);

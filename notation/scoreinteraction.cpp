@@ -46,7 +46,7 @@ void TNotationScore::placePrompt(int x, int y)
             prompt->tick = d->offset;
             px = b->x + d->x;
             if (promptFollowsDurations) {
-                TNotationEvent* e = eventAtTick(m->voiceAt(std::max(0, hover.voiceIndex)), d->offset);
+                TNotationEvent* e = eventAtTick(m->voiceAt(std::max(0, prompt->voiceIndex)), d->offset);
                 if (e && (e->duration != prompt->duration || e->dotCount != prompt->dotCount)) {
                     prompt->duration = e->duration;
                     prompt->dotCount = e->dotCount;
@@ -139,7 +139,7 @@ int TNotationScore::promptNoteName() const
     const TNotationMeasure* m = hover.measure;
     if (!m)
         return letter * 5 + 2;
-    const int voiceIndex = std::max(0, hover.voiceIndex);
+    const int voiceIndex = std::max(0, prompt->voiceIndex);
     const TNotationVoice* v = m->voiceAt(voiceIndex);
     const int target = v ? v->indexAtTick(prompt->tick) : 0;
     return letter * 5 + m->entryAlteration(voiceIndex, target, hover.octave, letter);
@@ -151,7 +151,7 @@ void TNotationScore::enterAtPrompt()
     if (!m || !prompt->active || prompt->duration <= 0 || !hover.part || !hover.part->editable)
         return;
     const int name = prompt->noteCount() > 0 ? prompt->note(0)->name : promptNoteName();
-    if (m->enterNote(std::max(0, hover.voiceIndex), prompt->tick, hover.octave, name, *prompt, editOptions,
+    if (m->enterNote(std::max(0, prompt->voiceIndex), prompt->tick, hover.octave, name, *prompt, editOptions,
                      mouseMode == nmmEditingChords)) {
         notesEdited();
         modified = true;

@@ -130,6 +130,7 @@ void TNotationKeySig::assignKeySig(const TNotationKeySig& other)
     normalColour = other.normalColour;
     clef = other.clef;
     gap = other.gap;
+    editMode = other.editMode;
     keyCount = other.keyCount;
     keyKind = other.keyKind;
     clear();

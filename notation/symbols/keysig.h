@@ -16,8 +16,11 @@ public:
     void layoutKey();
     bool hitTest(int x, int& index, bool& after) const;
     void assignKeySig(const TNotationKeySig& other);
+    // Outside the Normal mode the accidentals are the signature's own, edited one by one.
+    bool hasOwnAccidentals() const { return editMode != nemNormal; }
 
     int clef = NotationClef::Treble;
+    int editMode = nemNormal;
     int gap = 0;
     int keyCount = 0;
     int keyKind = 2;

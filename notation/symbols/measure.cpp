@@ -187,7 +187,6 @@ void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tuple
 
 void TNotationMeasure::arrange(TNotationBarDivisionList& barDivisions, int length)
 {
-    Q_UNUSED(length);
     contentEnd = 0;
     children.clear();
     auto place = [&](TNotationSymbol* s, int kind, int tick) {
@@ -196,15 +195,20 @@ void TNotationMeasure::arrange(TNotationBarDivisionList& barDivisions, int lengt
         append(s);
         barDivisions.columnAt(kind, tick)->append(s);
     };
+    if (repeatLeft) {
+        leftRepeat.calcBounds();
+        place(&leftRepeat, nskRepeatLeft, 0);
+    }
     if (drawClef && clefType != NotationClef::None) {
         clef.clefType = clefType;
         clef.octaveShift = clefShift;
         clef.calcBounds();
         place(&clef, nskClef, 0);
     }
-    if (drawKeySig && keyCount > 0) {
+    if (keySig.hasOwnAccidentals() || (drawKeySig && keyCount > 0)) {
         keySig.clef = clefType;
-        keySig.setKey(keyCount, keyKind);
+        if (!keySig.hasOwnAccidentals())
+            keySig.setKey(keyCount, keyKind);
         keySig.layoutKey();
         place(&keySig, nskKeySig, 0);
     }
@@ -217,6 +221,10 @@ void TNotationMeasure::arrange(TNotationBarDivisionList& barDivisions, int lengt
         TNotationEventDivision* d = eventDivisions.column(i);
         append(d);
         barDivisions.columnAt(nskEvent, d->offset)->append(d);
+    }
+    if (repeatRight) {
+        rightRepeat.calcBounds();
+        place(&rightRepeat, nskRepeatRight, length);
     }
     calcBounds();
 }
@@ -342,6 +350,15 @@ void TNotationMeasure::assign(const TNotationMeasure& o)
 {
     backgroundColour = o.backgroundColour;
     barLineColourValue = o.barLineColourValue;
+    marked = o.marked;
+    markColour = o.markColour;
+    divisionColour = o.divisionColour;
+    repeatLeft = o.repeatLeft;
+    repeatRight = o.repeatRight;
+    spacingCopied = o.spacingCopied;
+    barRest = o.barRest;
+    if (o.keySig.hasOwnAccidentals())
+        keySig.assignKeySig(o.keySig);
     beamGrouping = o.beamGrouping;
     beatGrouping = o.beatGrouping;
     clefCopied = o.clefCopied;

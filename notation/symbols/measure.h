@@ -5,6 +5,7 @@
 #include "notation/symbols/eventdivision.h"
 #include "notation/symbols/keysig.h"
 #include "notation/symbols/label.h"
+#include "notation/symbols/prompt.h"
 
 class TMidiPlayNoteList;
 class TNotationBarDivisionList;
@@ -66,6 +67,8 @@ public:
     TNotationClef clef;
     TNotationKeySig keySig;
     TNotationTimeSig timeSig;
+    TNotationRepeat leftRepeat;
+    TNotationRepeat rightRepeat;
     TNotationEventDivisionList eventDivisions;
     // Label i stands at event column i, above or below the staff.
     TNotationLabelList labelsAbove;
@@ -84,6 +87,7 @@ public:
     bool timeSigCopied = true;
     int clefType = NotationClef::Treble;
     int clefShift = 0;
+    QColor divisionColour = QColor(Qt::black);
     QList<QColor> eventColours;
     int irregularLength = 0;
     int keyCount = 0;
@@ -93,10 +97,15 @@ public:
     int minimumAbove = 0;
     int minimumBelow = 0;
     int partGroupNumber = 0;
+    bool repeatLeft = false;
+    bool repeatRight = false;
+    // Margins and minimum extents are taken from the score at every layout.
+    bool spacingCopied = true;
     int staffLines = 5;
     int contentEnd = 0;
     int timeSignature = 8;
     TNotationStemDirections stemDirections;
+    // Drawn as a whole-bar rest: set by the event layout when no column exists.
     bool barRest = false;
     int centre = 0;
     bool drawClef = false;

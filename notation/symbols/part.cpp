@@ -347,6 +347,8 @@ TNotationPart* TNotationPart::clone(bool withMeasures) const
     p->staffLines = staffLines;
     p->stemDirections = stemDirections;
     p->tupletAuto = tupletAuto;
+    p->voice1Editable = voice1Editable;
+    p->voice2Editable = voice2Editable;
     if (withMeasures) {
         for (int i = 0; i < count(); ++i) {
             auto* m = new TNotationMeasure;

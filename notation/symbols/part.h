@@ -70,6 +70,9 @@ public:
     int staffLines = 5;
     TNotationStemDirections stemDirections;
     bool tupletAuto = true;
+    // Whether notes may be entered in voice 1 and in voice 2.
+    bool voice1Editable = true;
+    bool voice2Editable = true;
 
 private:
     void applySettings(TNotationMeasure* m) const;

@@ -40,6 +40,8 @@ public:
     int barLineTarget = 0;
     bool showLine = false;
     int accidental = 0;
+    // Voice of the measure that an entry at the prompt goes into.
+    int voiceIndex = 0;
 
 private:
     TNotationBeam savedBeams[2][3];

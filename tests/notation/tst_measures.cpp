@@ -53,6 +53,9 @@ private slots:
     void entryOctaves();
     void entryFollowsEarlierAccidentals();
     void labelsStandAtColumns();
+    void repeatMarks();
+    void ownKeySignature();
+    void assignCopiesSettings();
 };
 
 void TestMeasures::voiceCreation()
@@ -289,3 +292,96 @@ void TestMeasures::labelsStandAtColumns()
 
 QTEST_MAIN(TestMeasures)
 #include "tst_measures.moc"
+
+void TestMeasures::repeatMarks()
+{
+    TNotationMeasure m;
+    m.repeatLeft = m.repeatRight = true;
+    m.drawClef = true;
+    fillVoice(m.voice(0), {{2, 5}, {12, 5}, {22, 5}, {2, 5}}, 4);
+    m.layoutEvents(false, true, true);
+    TNotationBar bar;
+    bar.append(&m);
+    bar.arrange(false, false, 0, 0);
+    const TNotationDivision* left = bar.divisions.find(nskRepeatLeft, 0);
+    const TNotationDivision* clef = bar.divisions.find(nskClef, 0);
+    const TNotationDivision* right = bar.divisions.find(nskRepeatRight, 9600);
+    const TNotationDivision* line = bar.divisions.find(nskBarLine, 9600);
+    QVERIFY(left && clef && right && line);
+    QVERIFY(left->x < clef->x);
+    QVERIFY(right->x > m.eventDivisions.column(3)->x);
+    QVERIFY(right->x < line->x);
+
+    // Each repeat paints two dots on one x, 10 apart, in the staff's middle spaces.
+    TRecordingCanvas canvas;
+    m.rightRepeat.paint(&canvas, 0, 0);
+    const auto dots = canvas.ofKind(QStringLiteral("symbol"));
+    QCOMPARE(dots.size(), 2);
+    QCOMPARE(dots[0].args[0], dots[1].args[0]);
+    QCOMPARE(dots[1].args[1] - dots[0].args[1], 10);
+    QCOMPARE(dots[0].args[1], -9);
+
+    TRecordingCanvas whole;
+    m.paint(&whole, 0, 0);
+    int dotGlyphs = 0;
+    for (const TCanvasCall& c : whole.ofKind(QStringLiteral("symbol")))
+        dotGlyphs += c.args[2] == 31 ? 1 : 0;
+    QCOMPARE(dotGlyphs, 4);
+    bar.children.clear();
+}
+
+void TestMeasures::ownKeySignature()
+{
+    // An edited signature shows its own accidentals, not the measure's key.
+    TNotationMeasure m;
+    m.keyCount = 3;
+    m.keyKind = 0;
+    m.keySig.editMode = nemEditable;
+    m.keySig.clear();
+    QVERIFY(m.keySig.toggleAccidental(17, 6, 0, true));
+    QVERIFY(m.keySig.toggleAccidental(2, 6, 1, true));
+    m.layoutEvents(false, true, true);
+    TNotationBar bar;
+    bar.append(&m);
+    bar.arrange(false, false, 0, 0);
+    QVERIFY(bar.divisions.find(nskKeySig, 0));
+    QCOMPARE(m.keySig.count(), 2);
+
+    // Back in the normal mode the key is drawn from the count, and only where asked.
+    m.keySig.editMode = nemNormal;
+    bar.arrange(false, false, 0, 0);
+    QVERIFY(!bar.divisions.find(nskKeySig, 0));
+    m.drawKeySig = true;
+    bar.arrange(false, false, 0, 0);
+    QCOMPARE(m.keySig.count(), 3);
+    bar.children.clear();
+}
+
+void TestMeasures::assignCopiesSettings()
+{
+    TNotationMeasure m;
+    m.repeatLeft = true;
+    m.repeatRight = true;
+    m.divisionColour = Qt::blue;
+    m.spacingCopied = false;
+    m.marked = true;
+    m.markColour = Qt::green;
+    m.keySig.editMode = nemHighlight;
+    QVERIFY(m.keySig.toggleAccidental(12, 5, 0, true));
+    TNotationMeasure copy;
+    copy.assign(m);
+    QVERIFY(copy.repeatLeft && copy.repeatRight);
+    QCOMPARE(copy.divisionColour, QColor(Qt::blue));
+    QVERIFY(!copy.spacingCopied);
+    QVERIFY(copy.marked);
+    QCOMPARE(copy.markColour, QColor(Qt::green));
+    QCOMPARE(copy.keySig.editMode, int(nemHighlight));
+    QCOMPARE(copy.keySig.count(), 1);
+
+    // A plain key is not copied as accidentals of its own.
+    TNotationMeasure plain;
+    TNotationMeasure other;
+    other.assign(plain);
+    QCOMPARE(other.keySig.editMode, int(nemNormal));
+    QVERIFY(other.spacingCopied);
+}

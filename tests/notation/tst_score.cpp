@@ -269,6 +269,17 @@ void TestScore::barSettingsPropagate()
     QCOMPARE(score.barAt(3)->barLineType, int(nbtDoubleThickRight));
     QCOMPARE(score.barAt(2)->barLineType, int(nbtSingle));
     QCOMPARE(p->measureAt(0)->marginTop, score.systemMarginTop);
+
+    // A measure with spacing of its own keeps it.
+    TNotationMeasure* own = p->measureAt(1);
+    own->spacingCopied = false;
+    own->marginTop = 3;
+    own->minimumAbove = 7;
+    score.measureMinimumAbove = 55;
+    score.propagateBarSettings();
+    QCOMPARE(own->marginTop, 3);
+    QCOMPARE(own->minimumAbove, 7);
+    QCOMPARE(p->measureAt(2)->minimumAbove, 55);
 }
 
 void TestScore::chordRows()
