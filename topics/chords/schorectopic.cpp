@@ -3,6 +3,7 @@
 #include "topics/chords/schorecdrill.h"
 #include "topics/chords/schorecdrillform.h"
 #include "topics/chords/schoreclevel.h"
+#include "topics/chords/schorecleveleditor.h"
 
 namespace {
 // Registered in this order: the jazz topic first.
@@ -43,7 +44,7 @@ TDrillForm *TSChoRecTopic::createDrillForm(TDrill *drill, QWidget *parent)
     return new TSChoRecDrillForm(drill, parent);
 }
 
-QWidget *TSChoRecTopic::createLevelEditor(QWidget *)
+QWidget *TSChoRecTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr;
+    return new TSChoRecLevelEditor(parent);
 }
