@@ -2,12 +2,12 @@
 
 #include "settings/programsettings.h"
 #include "widgets/buttongroup.h"
+#include "app/toolbartempo.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,6 +59,8 @@ QHBoxLayout *row(QWidget *a, QWidget *b)
 TActivityToolBar::TActivityToolBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TActivityToolbar"));
+    // The style sheet paints its background.
+    setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -112,9 +114,11 @@ TActivityToolBar::TActivityToolBar(QWidget *parent) : QWidget(parent)
     layout->addWidget(tempoBoxLine);
     tempoBox = box(this, "tempoBox", false);
     label = named<QLabel>(tempoBox, "label");
-    tempo = named<QSpinBox>(tempoBox, "tempo");
-    tempo->setRange(20, 300);
+    tempo = new TToolBarTempo(tempoBox);
+    tempo->setObjectName(QStringLiteral("tempo"));
     tempo->setMinimumSize(160, 28);
+    // The box has its own "Tempo:" label.
+    tempo->setPartVisible(false);
     metronomeButton = toolButton(tempoBox, "metronomeButton", QSize(28, 28), true);
     tempoBox->layout()->addWidget(label);
     tempoBox->layout()->addWidget(tempo);
@@ -142,7 +146,7 @@ TActivityToolBar::TActivityToolBar(QWidget *parent) : QWidget(parent)
     m_controllers->addButton(show_solfege, 2);
 
     connect(metronomeButton, &QToolButton::clicked, this, &TActivityToolBar::metronomeToggled);
-    connect(tempo, &QSpinBox::editingFinished, this, [this] { emit userSetTempo(tempo->value()); });
+    connect(tempo, &TToolBarTempo::userSetTempo, this, &TActivityToolBar::userSetTempo);
     connect(btnNextLevel, &QToolButton::clicked, this, &TActivityToolBar::nextLevel);
     connect(btnPreviousLevel, &QToolButton::clicked, this, &TActivityToolBar::previousLevel);
     connect(m_controllers, &QButtonGroup::idClicked, this, &TActivityToolBar::controllerButtonSelected);
@@ -305,4 +309,32 @@ void TActivityToolBar::setInfoGroup3Visible(bool visible)
 {
     textBox3->setVisible(visible);
     textBox3Line->setVisible(visible);
+}
+
+void TActivityToolBar::setLevelButtons(bool shown, bool nextEnabled, bool previousEnabled)
+{
+    setLevelButtonsEnabled(nextEnabled, previousEnabled);
+    setLevelButtonsVisible(shown);
+}
+
+void TActivityToolBar::setInfoGroupsVisible(bool second, bool third)
+{
+    setInfoGroup2Visible(second);
+    setInfoGroup3Visible(third);
+}
+
+void TActivityToolBar::setTitle(const QString &topic, const QString &level)
+{
+    setTitle(topic, level, false);
+}
+
+void TActivityToolBar::setScoreTexts(const QString &first, const QString &second)
+{
+    setInfoGroup1(first, second, false);
+}
+
+void TActivityToolBar::setMetronome(bool shown, bool checked)
+{
+    setMetronomeChecked(checked);
+    setMetronomeVisible(shown);
 }

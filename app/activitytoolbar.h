@@ -6,15 +6,18 @@
 
 #include <QWidget>
 
+#include "runners/practiserunner.h"
+
 class QFrame;
 class QLabel;
-class QSpinBox;
 class QToolButton;
 class TButtonGroup;
+class TToolBarTempo;
 
-class TActivityToolBar : public QWidget
+class TActivityToolBar : public QWidget, public IPractiseToolBar
 {
     Q_OBJECT
+    Q_INTERFACES(IPractiseToolBar)
 public:
     explicit TActivityToolBar(QWidget *parent = nullptr);
 
@@ -24,7 +27,7 @@ public:
     void setLevelButtonsVisible(bool visible);
     void setMetronomeChecked(bool checked);
     void setMetronomeVisible(bool visible);
-    void setTempoVisible(bool visible);
+    void setTempoVisible(bool visible) override;
     void setTempoEnabled(bool enabled);
     void setInfoGroup1(const QString &line1, const QString &line2, bool showTimer);
     void setInfoGroup1Line1(const QString &text);
@@ -33,6 +36,15 @@ public:
     void setInfoGroup2(const QString &line1, const QString &line2);
     void setInfoGroup2Visible(bool visible);
     void setInfoGroup3Visible(bool visible);
+
+    // What the practice runner sets.
+    void setLevelButtons(bool shown, bool nextEnabled, bool previousEnabled) override;
+    void setInfoGroupsVisible(bool second, bool third) override;
+    void setTitle(const QString &topic, const QString &level) override;
+    void setScoreTexts(const QString &first, const QString &second) override;
+    void setMetronome(bool shown, bool checked) override;
+
+    TToolBarTempo *tempoControl() const { return tempo; }
 
     // ":/images/toolbaricons/selvane/" for application 1, else the sibling's folder.
     static QString iconFolder(int appNum);
@@ -61,6 +73,5 @@ private:
     QLabel *activityLine1, *activityLine2Timer, *activityLine2, *textBox1Line1, *textBox1Line2Timer, *textBox1Line2,
         *textBox2Line1, *textBox2Line2, *textBox3Line1, *textBox3Line2, *label;
     QToolButton *btnNextLevel, *btnPreviousLevel, *metronomeButton, *show_piano, *show_guitar, *show_solfege;
-    // Stands in for the tempo control until it exists: a spin box of beats per minute.
-    QSpinBox *tempo;
+    TToolBarTempo *tempo;
 };

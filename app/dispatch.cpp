@@ -2,12 +2,69 @@
 
 #include "admin/adminmanager.h"
 #include "admin/adminpage.h"
+#include "app/activitytoolbar.h"
+#include "app/appsession.h"
 #include "app/base/forms.h"
+#include "app/base/progress.h"
 #include "app/mainpages.h"
+#include "settings/programsettings.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QStackedWidget>
 #include <QTimer>
+
+namespace {
+// Keyed by form id and show-page value.
+using TSpecialKey = QPair<int, qulonglong>;
+
+QMap<TSpecialKey, TFormDispatch::TSpecialFormFactory> &specialFactories()
+{
+    static QMap<TSpecialKey, TFormDispatch::TSpecialFormFactory> factories;
+    return factories;
+}
+
+bool isSpecialKey(int formId, qulonglong showPage)
+{
+    switch (formId) {
+    case 10:
+    case 14:
+    case 22:
+    case 23:
+    case 24:
+        return showPage == 1;
+    case 13:
+        return showPage <= 2;
+    default:
+        return false;
+    }
+}
+
+// The progress window of a dispatch that reads the database: shown only in
+// cloud mode, after 500 ms.
+std::unique_ptr<TLongRunningTask> loadingInformation(QWidget *window)
+{
+    const bool cloud = programSettings()->databaseCloud;
+    return std::unique_ptr<TLongRunningTask>(new TLongRunningTask(
+        cloud, window, QCoreApplication::translate("TKorvunMain", "Loading information"), true,
+        cloud ? TProgressForm::animCloud : TProgressForm::animHourglass, 500));
+}
+} // namespace
+
+void TFormDispatch::registerSpecialForm(int formId, qulonglong showPage, TSpecialFormFactory factory)
+{
+    if (!isSpecialKey(formId, showPage))
+        return;
+    if (factory)
+        specialFactories().insert(TSpecialKey(formId, showPage), std::move(factory));
+    else
+        specialFactories().remove(TSpecialKey(formId, showPage));
+}
+
+bool TFormDispatch::isSpecialForm(int formId, qulonglong showPage)
+{
+    return isSpecialKey(formId, showPage);
+}
 
 TFormDispatch::TFormDispatch(TAppSession *session, QWidget *window, TMainPages *pages, QObject *parent)
     : QObject(parent), m_session(session), m_window(window), m_pages(pages)
@@ -20,12 +77,10 @@ void TFormDispatch::setNavigation(bool enabled)
         m_pages->setNavigationEnabled(enabled);
 }
 
-TAdminForm *TFormDispatch::createSpecialForm(int, qulonglong, int)
+TAdminForm *TFormDispatch::createSpecialForm(int formId, qulonglong showPage, int currentNum)
 {
-    // The class pages (13), the user and scoring settings (10 and 14 with
-    // show-page 1) and the course entries editor (22 to 24 with show-page 1)
-    // join with their own forms; until then they go to the registry.
-    return nullptr;
+    const TSpecialFormFactory factory = specialFactories().value(TSpecialKey(formId, showPage));
+    return factory ? factory(m_session, m_window, currentNum) : nullptr;
 }
 
 void TFormDispatch::adminFormShow(int formId, qulonglong showPage, int currentNum)
@@ -43,21 +98,42 @@ void TFormDispatch::adminFormShow(int formId, qulonglong showPage, int currentNu
             return;
         if (formId == 77 && (currentNum <= 0 || qint64(showPage) <= 0))
             return;
-        if (formId == 77)
-            practiseStart(currentNum, int(quint32(showPage & 0xffffffffu)));
-        else if (formId == 48 && currentNum > 0)
-            singleDrillStart(currentNum);
-        else if (m_hooks.handleOwnId)
-            m_hooks.handleOwnId(formId, showPage, currentNum);
+        const int low = int(quint32(showPage & 0xffffffffu));
+        switch (formId) {
+        case 77:
+            practiseStart(currentNum, low);
+            break;
+        case 48:
+            if (currentNum > 0)
+                singleDrillStart(currentNum);
+            break;
+        case 73:
+        case 79:
+            courseStart(currentNum, low, formId == 79);
+            break;
+        case 74:
+        case 80:
+            testStart(currentNum, low, formId == 80);
+            break;
+        default:
+            if (m_hooks.handleOwnId)
+                m_hooks.handleOwnId(formId, showPage, currentNum);
+            break;
+        }
         return;
     }
-    TAdminForm *form = createSpecialForm(formId, showPage, currentNum);
-    if (!form)
-        form = TAdminManager::instance()->createForm(formId, int(quint32(showPage & 0xffffffffu)), currentNum,
-                                                     m_session, m_window);
+    const bool special = isSpecialKey(formId, showPage);
+    std::unique_ptr<TLongRunningTask> task = loadingInformation(m_window);
+    TAdminForm *form = special ? createSpecialForm(formId, showPage, currentNum)
+                               : TAdminManager::instance()->createForm(formId, int(quint32(showPage & 0xffffffffu)),
+                                                                       currentNum, m_session, m_window);
+    task.reset();
     if (!form) {
+        // A form of this kind that is not part of the program is refused
+        // plainly; any other id is unexpected.
         showErrorBox(m_window, tr("Administration function"),
-                     tr("adminShow: Unexpected form number %1").arg(formId));
+                     special ? tr("This function is not available in this program.")
+                             : tr("adminShow: Unexpected form number %1").arg(formId));
         return;
     }
     showForm(form, true, true);
@@ -127,6 +203,7 @@ TActivityRunnerContext TFormDispatch::runnerContext() const
     context.session = m_session;
     context.window = m_window;
     context.pageStack = m_pages ? m_pages->pageStack() : nullptr;
+    context.activityToolBar = m_pages ? m_pages->activityToolBar() : nullptr;
     return context;
 }
 
@@ -156,6 +233,14 @@ class TMissingDrillRunner : public TMissingRunner<ISingleDrillRunner>
 {
 public:
     bool startQuestion(int) override { return fail(); }
+};
+
+class TMissingCourseRunner : public TMissingRunner<ICourseRunner>
+{
+public:
+    void start(int, int, QSharedPointer<TTopicManager>, QSharedPointer<TSyllabusList>, bool) override { fail(); }
+    int courseNum() const override { return 0; }
+    bool closeAfterTask() const override { return false; }
 };
 }
 
@@ -229,4 +314,100 @@ void TFormDispatch::singleDrillFinished()
         setNavigation(true);
     }
     m_drillRunner.reset();
+}
+
+TLtiTask *TFormDispatch::pendingTask() const
+{
+    if (m_pendingTaskSetAside || !m_hooks.pendingTask)
+        return nullptr;
+    return m_hooks.pendingTask();
+}
+
+void TFormDispatch::courseStart(int courseNum, int resumeAttemptNum, bool previewMode)
+{
+    runStart(false, courseNum, resumeAttemptNum, previewMode);
+}
+
+void TFormDispatch::testStart(int courseNum, int resumeAttemptNum, bool previewMode)
+{
+    runStart(true, courseNum, resumeAttemptNum, previewMode);
+}
+
+void TFormDispatch::courseFinished()
+{
+    runFinished(false);
+}
+
+void TFormDispatch::testFinished()
+{
+    runFinished(true);
+}
+
+void TFormDispatch::runStart(bool isTest, int courseNum, int resumeAttemptNum, bool previewMode)
+{
+    if (courseNum == 0)
+        return;
+    std::unique_ptr<ICourseRunner> &runner = isTest ? m_testRunner : m_courseRunner;
+    // A run still held ends first, without closing the program for the task.
+    m_pendingTaskSetAside = true;
+    setNavigation(true);
+    if (runner)
+        runFinished(isTest);
+    m_pendingTaskSetAside = false;
+
+    const TCourseRunnerFactory &factory = isTest ? m_testFactory : m_courseFactory;
+    runner = factory ? factory(runnerContext(), pendingTask()) : nullptr;
+    if (!runner)
+        runner.reset(new TMissingCourseRunner);
+    QPointer<TMainPages> pages = m_pages;
+    runner->showActivityToolBar = [pages] { if (pages) pages->showActivityToolBar(); };
+    runner->taskFinished = [this, isTest] {
+        QTimer::singleShot(0, this, isTest ? &TFormDispatch::testFinished : &TFormDispatch::courseFinished);
+    };
+    setNavigation(false);
+    if (m_pages)
+        m_pages->showNormalToolBarEnable(false);
+
+    {
+        std::unique_ptr<TLongRunningTask> task = loadingInformation(m_window);
+        runner->start(courseNum, resumeAttemptNum, m_session ? m_session->topicManager() : nullptr,
+                      m_session ? m_session->syllabi() : nullptr, previewMode);
+    }
+    const TTaskResult result = runner->taskResult();
+    if (result.isOk())
+        return;
+    if (result.errorType() != TTaskResult::etUserCancelled)
+        showErrorBox(m_window, isTest ? tr("Start test") : tr("Start course"),
+                     isTest ? tr("A problem occured while starting a test.")
+                            : tr("A problem occured while starting a course."),
+                     result);
+    runFinished(isTest);
+}
+
+void TFormDispatch::runFinished(bool isTest)
+{
+    setNavigation(true);
+    std::unique_ptr<ICourseRunner> &runner = isTest ? m_testRunner : m_courseRunner;
+    if (!runner)
+        return;
+    const bool close = runner->closeAfterTask();
+    const int number = runner->courseNum();
+    runner.reset();
+    if (number > 0 && m_hooks.activityEnded)
+        m_hooks.activityEnded(isTest ? 2 : 3, number);
+    if (close)
+        closeAfterTask();
+}
+
+void TFormDispatch::closeAfterTask()
+{
+    if (!pendingTask())
+        return;
+    showInformationBox(m_window, m_window ? m_window->windowTitle() : QString(),
+                       QCoreApplication::translate("IMessageRoutines", "%1 will now close.")
+                           .arg(programSettings()->programName));
+    if (m_hooks.clearPendingTask)
+        m_hooks.clearPendingTask();
+    if (m_hooks.closeWindow)
+        m_hooks.closeWindow();
 }

@@ -10,10 +10,12 @@
 #include <functional>
 #include <memory>
 
+#include "app/courserunners.h"
 #include "runners/activityrunners.h"
 
 class QWidget;
 class TAdminForm;
+class TLtiTask;
 class TAppSession;
 class TMainPages;
 
@@ -31,15 +33,29 @@ public:
         // Ids the window itself handles (activities, log out, own details).
         std::function<void(int formId, qulonglong showPage, int currentNum)> handleOwnId;
         std::function<void(int type, int key)> activityEnded;
+        // The learning-platform task of this launch (null when none) and its release.
+        std::function<TLtiTask *()> pendingTask;
+        std::function<void()> clearPendingTask;
     };
+
+    // Forms whose page depends on the show-page value (user and scoring
+    // settings, class pages, course entries); their subsystems install them.
+    using TSpecialFormFactory = std::function<TAdminForm *(TAppSession *session, QWidget *window, int currentNum)>;
+    static void registerSpecialForm(int formId, qulonglong showPage, TSpecialFormFactory factory);
+    // Whether (id, show-page) names one of those forms.
+    static bool isSpecialForm(int formId, qulonglong showPage);
 
     TFormDispatch(TAppSession *session, QWidget *window, TMainPages *pages, QObject *parent = nullptr);
 
     void setHooks(const TWindowHooks &hooks) { m_hooks = hooks; }
     void setPractiseRunnerFactory(TPractiseRunnerFactory factory) { m_practiseFactory = std::move(factory); }
     void setSingleDrillRunnerFactory(TSingleDrillRunnerFactory factory) { m_drillFactory = std::move(factory); }
+    void setCourseRunnerFactory(TCourseRunnerFactory factory) { m_courseFactory = std::move(factory); }
+    void setTestRunnerFactory(TCourseRunnerFactory factory) { m_testFactory = std::move(factory); }
     IPractiseRunner *practiseRunner() const { return m_practiseRunner.get(); }
     ISingleDrillRunner *singleDrillRunner() const { return m_drillRunner.get(); }
+    ICourseRunner *courseRunner() const { return m_courseRunner.get(); }
+    ICourseRunner *testRunner() const { return m_testRunner.get(); }
     const QVector<TAdminForm *> &formStack() const { return m_formStack; }
     TAdminForm *topForm() const { return m_formStack.isEmpty() ? nullptr : m_formStack.last(); }
 
@@ -51,11 +67,21 @@ public slots:
     void practiseFinished();
     void singleDrillStart(int questionNum);
     void singleDrillFinished();
+    void courseStart(int courseNum, int resumeAttemptNum, bool previewMode);
+    void courseFinished();
+    void testStart(int courseNum, int resumeAttemptNum, bool previewMode);
+    void testFinished();
+    // Closes the program after a learning-platform task.
+    void closeAfterTask();
 
 private:
     void showForm(TAdminForm *form, bool owned, bool needsConnect);
     void setNavigation(bool enabled);
     TAdminForm *createSpecialForm(int formId, qulonglong showPage, int currentNum);
+    // The course and test starts share one path; isTest picks the runner and texts.
+    void runStart(bool isTest, int courseNum, int resumeAttemptNum, bool previewMode);
+    void runFinished(bool isTest);
+    TLtiTask *pendingTask() const;
 
     TAppSession *m_session;
     QWidget *m_window;
@@ -67,4 +93,10 @@ private:
     TSingleDrillRunnerFactory m_drillFactory;
     std::unique_ptr<IPractiseRunner> m_practiseRunner;
     std::unique_ptr<ISingleDrillRunner> m_drillRunner;
+    TCourseRunnerFactory m_courseFactory;
+    TCourseRunnerFactory m_testFactory;
+    std::unique_ptr<ICourseRunner> m_courseRunner;
+    std::unique_ptr<ICourseRunner> m_testRunner;
+    // While a previous run ends inside a new start, closeAfterTask sees no task.
+    bool m_pendingTaskSetAside = false;
 };

@@ -12,6 +12,10 @@
 #include "app/appsession.h"
 #include "app/mainpages.h"
 #include "app/mainpagesettingsmenu.h"
+#include "resources/resources.h"
+
+#include <QFile>
+#include <QLabel>
 
 namespace {
 
@@ -102,6 +106,8 @@ private slots:
     void nonExpandableHeight_data();
     void nonExpandableHeight();
     void helpGoesToCurrentPage();
+    void iconsAndLogoFollowTheProgram_data();
+    void iconsAndLogoFollowTheProgram();
 
 private:
     TAppSession m_session;
@@ -110,6 +116,7 @@ private:
 
 void TestMainPages::initTestCase()
 {
+    initProgramResources();
     TAdminServices::setHelpFunction([](const QString &path, const QString &) { g_help << path; });
     setMessageBoxHook([this](const TMessageBoxRecord &box) {
         m_warnings << box.text;
@@ -230,6 +237,44 @@ void TestMainPages::helpGoesToCurrentPage()
     QVERIFY(pages.showPage(61));
     QVERIFY(pages.showPage(28));
     QCOMPARE(g_help, QStringList({"/page/61.html"}));
+}
+
+void TestMainPages::iconsAndLogoFollowTheProgram_data()
+{
+    QTest::addColumn<int>("appNum");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QSize>("logoSize");
+    QTest::newRow("own program") << 1 << 1.0 << "selvane" << QSize(160, 48);
+    QTest::newRow("own program, double resolution") << 1 << 2.0 << "selvane" << QSize(320, 96);
+    QTest::newRow("just below double") << 1 << 1.9 << "selvane" << QSize(160, 48);
+    QTest::newRow("sibling program") << 2 << 2.5 << "vellomir" << QSize(320, 96);
+}
+
+void TestMainPages::iconsAndLogoFollowTheProgram()
+{
+    QFETCH(int, appNum);
+    QFETCH(double, scale);
+    QFETCH(QString, folder);
+    QFETCH(QSize, logoSize);
+    TMainPages pages(&m_session, nullptr, appNum);
+    pages.setScreenScale(scale);
+    pages.setUserState(userState(false));
+    pages.rebuildForUser(0, true);
+    const QLabel *logo = pages.findChild<QLabel *>(QStringLiteral("mainPagesToolBarLogo"));
+    QVERIFY(logo);
+    QCOMPARE(logo->pixmap(Qt::ReturnByValue).size(), logoSize);
+    QVERIFY(!pages.pageAction(61)->icon().pixmap(QSize(36, 32)).isNull());
+
+    // Every page key in every state and size is compiled in.
+    const QString suffix = scale >= 2 ? QStringLiteral("@2x") : QString();
+    for (const char *key : {"student", "practise", "people", "message", "syllabus", "tests", "courses", "reports",
+                            "library", "notation", "settings", "help"})
+        for (const char *state : {"normal", "selected", "over", "disabled"}) {
+            const QString name =
+                QStringLiteral(":/images/pageicons/%1/%2_%3%4.png").arg(folder, key, state, suffix);
+            QVERIFY2(QFile::exists(name), qPrintable(name));
+        }
 }
 
 QTEST_MAIN(TestMainPages)
