@@ -225,7 +225,17 @@ void TNotation::repaint()
         m_canvas->update();
 }
 
-void TNotation::placePrompt(int x, int y) { TNotationScore::placePrompt(x, y); }
+void TNotation::placePrompt(int x, int y)
+{
+    TNotationScore::placePrompt(x, y);
+    const TNotationPart* part = hover.part;
+    if (!promptFollowsDurations || !m_notePalette || !part || !(part->voice1Editable || part->voice2Editable))
+        return;
+    // Only a change of permissions moves the voice check, so a chosen voice 2 survives moves within the part.
+    const TNotePaletteButtons enabled = m_notePalette->buttons();
+    if (enabled.hasVoiceButton(1) != part->voice1Editable || enabled.hasVoiceButton(2) != part->voice2Editable)
+        m_notePalette->setVoicesEnabled(part->voice1Editable, part->voice2Editable);
+}
 
 void TNotation::setPromptDuration(int durationType, int dots)
 {
@@ -500,6 +510,7 @@ void TNotation::NotePaletteSelectionChanged(int voice, int notePressed, int dots
             prompt->requestedStemDirection = nsdDown;
         else if (prompt->requestedStemDirection == nsdDown)
             prompt->requestedStemDirection = nsdUp;
+        prompt->voiceIndex = voice - 1;
         prompt->duration = notePressed;
         prompt->accidental = accPressed;
         prompt->rest = restPressed;

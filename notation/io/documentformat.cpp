@@ -98,14 +98,6 @@ int stemAttributeSlot(const QString& name)
 
 QString stemAttributeName(int slot) { return QStringLiteral("voice-%1-stem-dir").arg(slot + 1); }
 
-bool isMeasureFlagName(const QString& name)
-{
-    return name == QLatin1String("bar-rest-draw") || name == QLatin1String("clef-copy-prev")
-        || name == QLatin1String("key-sig-copy-prev") || name == QLatin1String("repeat-left")
-        || name == QLatin1String("repeat-right") || name == QLatin1String("spacing-copy")
-        || name == QLatin1String("time-sig-copy-bar");
-}
-
 bool* measureFlag(TNotationMeasure& measure, const QString& name)
 {
     if (name == QLatin1String("clef-copy-prev"))
@@ -114,11 +106,19 @@ bool* measureFlag(TNotationMeasure& measure, const QString& name)
         return &measure.keyCopied;
     if (name == QLatin1String("time-sig-copy-bar"))
         return &measure.timeSigCopied;
+    if (name == QLatin1String("bar-rest-draw"))
+        return &measure.barRest;
+    if (name == QLatin1String("repeat-left"))
+        return &measure.repeatLeft;
+    if (name == QLatin1String("repeat-right"))
+        return &measure.repeatRight;
+    if (name == QLatin1String("spacing-copy"))
+        return &measure.spacingCopied;
     return nullptr;
 }
 
-QColor measureDivisionColour(const TNotationMeasure&) { return QColor(Qt::black); }
-void setMeasureDivisionColour(TNotationMeasure&, const QColor&) {}
+QColor measureDivisionColour(const TNotationMeasure& measure) { return measure.divisionColour; }
+void setMeasureDivisionColour(TNotationMeasure& measure, const QColor& colour) { measure.divisionColour = colour; }
 
 bool beamAttribute(const QString& name, int& side, int& level, bool& style)
 {
@@ -246,8 +246,8 @@ TLabelFields labelAt(const TNotationMeasure& measure, bool above, int index)
     return fields;
 }
 
-int keySigEditMode(const TNotationMeasure&) { return nemNormal; }
-void setKeySigEditMode(TNotationMeasure&, int) {}
+int keySigEditMode(const TNotationMeasure& measure) { return measure.keySig.editMode; }
+void setKeySigEditMode(TNotationMeasure& measure, int mode) { measure.keySig.editMode = mode; }
 
 void clearKeySigAccidentals(TNotationMeasure& measure) { measure.keySig.clear(); }
 

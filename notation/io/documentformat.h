@@ -31,9 +31,8 @@ const TEditOption* editOptions(int& count);
 int stemAttributeSlot(const QString& name);
 QString stemAttributeName(int slot);
 
-// Boolean measure attributes; null for a name the model does not keep.
+// Boolean measure attributes; null for any other name.
 bool* measureFlag(TNotationMeasure& measure, const QString& name);
-bool isMeasureFlagName(const QString& name);
 QColor measureDivisionColour(const TNotationMeasure& measure);
 void setMeasureDivisionColour(TNotationMeasure& measure, const QColor& colour);
 

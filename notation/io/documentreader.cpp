@@ -168,6 +168,7 @@ QString TNotationDocumentReader::readDocument()
     m_score.adoptLoadedSettings();
     m_score.relayout();
     m_score.updateChordSymbolTexts();
+    m_score.afterLoad();
     return QString();
 }
 
@@ -493,19 +494,23 @@ QString TNotationDocumentReader::readPart(TNotationPart& part)
     part.keyCount = keyCount;
     part.keyKind = keySharps ? 0 : 1;
 
+    // Clef in force for the next measure: a measure that copies its clef takes it from the one before.
+    int clefInForce = part.clefType;
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("measure"))
             return tr(ctx, "Unexpected part element name %1").arg(name);
         auto* measure = new TNotationMeasure;
         part.append(measure);
-        const QString result = readMeasure(*measure);
+        const QString result = readMeasure(*measure, clefInForce);
         if (!result.isEmpty())
             return result;
+        if (!measure->clefCopied)
+            clefInForce = measure->clefType;
     }
     return QString();
 }
 
-QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure)
+QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure, int clefInForce)
 {
     const char* ctx = "TNotationMeasure";
     clearMeasureLabels(measure);
@@ -521,8 +526,6 @@ QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure)
         bool* flag = measureFlag(measure, name);
         if (flag) {
             *flag = isYes(value);
-        } else if (isMeasureFlagName(name)) {
-            // a setting this model does not keep
         } else if (stemSlot >= 0) {
             if (!stemDirectionFromText(value, n))
                 return tr(ctx, "Unrecognised measure %1 %2").arg(name, value);
@@ -588,7 +591,8 @@ QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure)
     }
     measure.keyCount = keyCount;
     measure.keyKind = keySharps ? 0 : 1;
-    measure.keySig.clef = measure.clefType;
+    // Edited accidentals sit on staff positions of the clef the measure shows.
+    measure.keySig.clef = measure.clefCopied ? clefInForce : measure.clefType;
     if (!settleTimeSig(ts, measure.timeSignature)) {
         if (ts.count != 0 && ts.unit != 0)
             return tr(ctx, "Unrecognised measure meter values %1 and %2").arg(ts.count).arg(ts.unit);

@@ -27,7 +27,7 @@ public:
     QString readBar(TNotationBar& bar);
     QString readChord(TNotationBarChord& chord);
     QString readPart(TNotationPart& part);
-    QString readMeasure(TNotationMeasure& measure);
+    QString readMeasure(TNotationMeasure& measure, int clefInForce);
     QString readVoice(TNotationVoice& voice);
     // The prompt takes its own duration range and message.
     QString readEvent(TNotationEvent& event, bool prompt);

@@ -83,6 +83,7 @@ private slots:
     void tapLegend();
     void paletteSelectionReachesPrompt();
     void keysGoToVisiblePaletteOnly();
+    void paletteVoicesFollowThePart();
     void toggleSelectionChecksIndexes();
     void answerBoxColumns_data();
     void answerBoxColumns();
@@ -277,9 +278,66 @@ void TestNotation::paletteSelectionReachesPrompt()
     QVERIFY(!w.prompt->hasTuplet());
     QVERIFY(!palette.button(QStringLiteral("btnTuplet"))->isChecked());
 
+    palette.button(QStringLiteral("btnVoice2"))->click();
+    QCOMPARE(w.prompt->voiceIndex, 1);
+    QCOMPARE(w.prompt->requestedStemDirection, int(nsdDown));
+    palette.button(QStringLiteral("btnVoice1"))->click();
+    QCOMPARE(w.prompt->voiceIndex, 0);
+    QCOMPARE(w.prompt->requestedStemDirection, int(nsdUp));
+
     palette.hide();
     palette.emitSelection();
     QVERIFY(!w.prompt->visible);
+}
+
+void TestNotation::paletteVoicesFollowThePart()
+{
+    TNotation w;
+    w.resize(600, 400);
+    w.show();
+    QCOMPARE(TNotationDocument::load(w, score({{{quarters(4)}}, {{quarters(4)}}})), QString());
+    w.partAt(0)->editable = true;
+    w.partAt(1)->editable = true;
+    w.partAt(1)->voice2Editable = false;
+    w.promptFollowsDurations = true;
+    w.setMouseMode(nmmEditingNotes, true);
+    TfrmNotePalette palette(nullptr, TNotePaletteButtons((1 << 20) - 1));
+    w.setNotePalette(&palette);
+    palette.show();
+    palette.setSelection(4, 0);
+    QToolButton* voice1 = palette.button(QStringLiteral("btnVoice1"));
+    QToolButton* voice2 = palette.button(QStringLiteral("btnVoice2"));
+
+    // a point on each part's staff
+    const int x = 150;
+    int y[2] = {-1, -1};
+    for (int py = w.systemTop(0); py < w.systemBottom(0) && (y[0] < 0 || y[1] < 0); py += 2) {
+        w.mouseMove(x, py);
+        if (w.hover.partIndex >= 0 && y[w.hover.partIndex] < 0)
+            y[w.hover.partIndex] = py;
+    }
+    QVERIFY(y[0] >= 0 && y[1] >= 0);
+
+    w.mouseMove(x, y[0]);
+    voice2->click();
+    QCOMPARE(w.prompt->voiceIndex, 1);
+    w.mouseMove(x + 4, y[0]);
+    QVERIFY(voice2->isChecked());
+    QCOMPARE(w.prompt->voiceIndex, 1);
+
+    w.mouseMove(x, y[1]);
+    QVERIFY(!voice2->isEnabled());
+    QVERIFY(voice1->isChecked());
+    QCOMPARE(w.prompt->voiceIndex, 0);
+
+    w.mouseMove(x, y[0]);
+    QVERIFY(voice2->isEnabled());
+    QVERIFY(voice1->isChecked());
+
+    // without prompt-follows-durations the palette keeps its buttons
+    w.promptFollowsDurations = false;
+    w.mouseMove(x, y[1]);
+    QVERIFY(voice2->isEnabled());
 }
 
 void TestNotation::keysGoToVisiblePaletteOnly()

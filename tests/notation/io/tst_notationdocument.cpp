@@ -2,12 +2,14 @@
 #include "notation/io/documentformat.h"
 #include "notation/io/documentreader.h"
 #include "notation/io/documentwriter.h"
+#include "notation/notationdefs.h"
 #include "notation/notationio.h"
 #include "notation/symbols/label.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/symbols/pitch.h"
 #include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
 #include "tests/notation/timesigfixture.h"
@@ -40,7 +42,9 @@ public:
         seenBytes = device->readAll();
         return QString();
     }
+    void afterLoad() override { ++afterLoads; }
     QStringList calls;
+    int afterLoads = 0;
     TKey seenKey;
     QByteArray seenBytes;
 };
@@ -93,6 +97,9 @@ private slots:
     void elementErrors_data();
     void elementErrors();
     void elementValues();
+    void keySigAccidentalFollowsClef_data();
+    void keySigAccidentalFollowsClef();
+    void afterLoadHook();
     void versionOneBeamGrouping_data();
     void versionOneBeamGrouping();
     void versionOneDocument();
@@ -157,6 +164,30 @@ void TestNotationDocument::roundTrip()
     QCOMPARE(labelled->labelsBelow.at(0)->size, 12);
     QVERIFY(labelled->labelsBelow.at(0)->bold);
 
+    const TNotationMeasure* edited = second.partAt(1)->measureAt(0);
+    QCOMPARE(edited->keySig.editMode, int(nemEditable));
+    QCOMPARE(NotationFormat::keySigAccidentalCount(*edited), 2);
+    const int positions[2] = {2, -1};
+    for (int i = 0; i < 2; ++i) {
+        int accidental = 0;
+        int position = 0;
+        bool highlight = true;
+        NotationFormat::keySigAccidentalAt(*edited, i, accidental, position, highlight);
+        QCOMPARE(accidental, int(natSharp));
+        QCOMPARE(position, positions[i]);
+        QVERIFY(!highlight);
+    }
+    QCOMPARE(edited->voiceAt(0)->count(), 3);
+    const TNotationMeasure* repeats = second.partAt(1)->measureAt(1);
+    QVERIFY(repeats->repeatLeft);
+    QVERIFY(repeats->repeatRight);
+    QCOMPARE(repeats->divisionColour, QColor(Qt::blue));
+    QVERIFY(!repeats->spacingCopied);
+    QCOMPARE(repeats->minimumAbove, 25);
+    QCOMPARE(repeats->minimumBelow, 30);
+    QVERIFY(!second.partAt(1)->measureAt(0)->repeatLeft);
+    QCOMPARE(second.partAt(0)->measureAt(0)->divisionColour, QColor(Qt::black));
+
     const QByteArray xml = TNotationDocument::toXml(second);
     QVERIFY(xml.contains("midiplay"));
     QVERIFY(xml.contains("tuplet-position=\"Only\""));
@@ -165,6 +196,19 @@ void TestNotationDocument::roundTrip()
     QVERIFY(xml.contains("<labels position=\"Above\">"));
     QVERIFY(xml.contains("<![CDATA[<b>dolce</b>]]>"));
     QVERIFY(xml.contains("<label size=\"12\" bold=\"yes\">one</label>"));
+    QVERIFY2(xml.contains("<keySigEdit edit-mode=\"Editable\">\n"
+                          "                    <acc acc=\"Sharp\" pos=\"2\"/>\n"
+                          "                    <acc acc=\"Sharp\" pos=\"-1\"/>"),
+             xml.constData());
+    // the empty measure's layout drew a bar rest
+    QVERIFY(xml.contains("<measure bar-rest-draw=\"yes\" division-color=\"#0000ff\" minimum-above=\"25\" "
+                         "minimum-below=\"30\" repeat-left=\"yes\" repeat-right=\"yes\" spacing-copy=\"no\"/>"));
+    // measures that copy the score's spacing write no extents of their own
+    QCOMPARE(xml.count("minimum-above"), 1);
+    // an edited key signature replaces the measure's key attributes
+    const int keySigEdit = xml.indexOf("<keySigEdit");
+    const int editedStart = xml.lastIndexOf("<measure", keySigEdit);
+    QVERIFY(!xml.mid(editedStart, keySigEdit - editedStart).contains("key-sig-count"));
 }
 
 void TestNotationDocument::defaultScoreWritesOnlyVersion()
@@ -457,6 +501,54 @@ void TestNotationDocument::elementValues()
     QVERIFY(xml.contains("part-name-font=\"USER7\""));
     QVERIFY(xml.contains("event-colors=\"#ff0000 #0000ff\""));
     QVERIFY(!xml.contains("play-instrument"));
+}
+
+void TestNotationDocument::keySigAccidentalFollowsClef_data()
+{
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("octave");
+    const QByteArray edited = "<measure><keySigEdit edit-mode=\"Highlight\"><acc acc=\"Flat\"/></keySigEdit></measure>";
+    QTest::newRow("treble: B above middle C") << QByteArray("<part>" + edited + "</part>") << 0
+                                              << int(TNoteNameClass::nnB) << 5;
+    QTest::newRow("bass part: D below middle C") << QByteArray("<part clef-type=\"Bass\">" + edited + "</part>") << 0
+                                                 << int(TNoteNameClass::nnD) << 4;
+    QTest::newRow("copied from an alto measure")
+        << QByteArray("<part clef-type=\"Bass\"><measure clef-copy-prev=\"no\" clef-type=\"Alto\"/>" + edited
+                      + "</part>")
+        << 1 << int(TNoteNameClass::nnC) << 5;
+}
+
+// The accidental's pitch comes from the clef the measure shows, so saving gives its position back.
+void TestNotationDocument::keySigAccidentalFollowsClef()
+{
+    QFETCH(QByteArray, part);
+    QFETCH(int, measure);
+    QFETCH(int, name);
+    QFETCH(int, octave);
+    TNotationScore score;
+    QCOMPARE(TNotationDocument::load(score, document("<parts>" + part + "</parts>")), QString());
+    const TNotationMeasure* m = score.partAt(0)->measureAt(measure);
+    QCOMPARE(m->keySig.editMode, int(nemHighlight));
+    QCOMPARE(m->keySig.count(), 1);
+    const auto* a = static_cast<const TNotationAccidental*>(m->keySig.item(0));
+    QCOMPARE(a->name, name);
+    QCOMPARE(a->octave, octave);
+    QCOMPARE(a->accidental, int(natFlat));
+    const QByteArray xml = TNotationDocument::toXml(score);
+    QVERIFY2(xml.contains("<keySigEdit edit-mode=\"Highlight\">\n"), xml.constData());
+    QVERIFY2(xml.contains("<acc acc=\"Flat\"/>"), xml.constData());
+}
+
+void TestNotationDocument::afterLoadHook()
+{
+    TRecordingScore score;
+    QCOMPARE(score.loadFromData(document("<parts><part><measure/></part></parts>")), QString());
+    QCOMPARE(score.afterLoads, 1);
+    QVERIFY(!score.loadFromData(document("<parts><part><wrong/></part></parts>")).isEmpty());
+    QVERIFY(!score.loadFromData("not xml").isEmpty());
+    QCOMPARE(score.afterLoads, 1);
 }
 
 void TestNotationDocument::versionOneBeamGrouping_data()
