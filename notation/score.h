@@ -51,6 +51,8 @@ struct TNotationHover {
     int noteName = 35;
     int accidental = 0;
     int keyAccidental = 0;
+    // Accidental of the key signature under the pointer (its count: after the last).
+    int keyIndex = -1;
     TNotationMeasure* beamingTarget = nullptr;
 
     void clear() { *this = TNotationHover(); }

@@ -68,6 +68,32 @@ void TNotationScore::placePrompt(int x, int y)
     prompt->shown = true;
 }
 
+void TNotationScore::keySigPrompt()
+{
+    TNotationMeasure* m = hover.measure;
+    if (!m || !hover.bar || !hover.system || !hover.part || !hover.part->editable || hover.element != &m->keySig
+        || (prompt->duration != -2 && prompt->duration != -4) || hover.noteName == NOTATION_NO_NOTE)
+        return;
+    TNotationKeySig& key = m->keySig;
+    int name = hover.noteName / 5 * 5 + 2;
+    int octave = hover.octave;
+    key.clampNote(name, octave, m->clefType);
+    int index = key.count();
+    bool after = false;
+    const int kx = hover.mouseX - hover.system->x - hover.bar->x - key.x;
+    if (!key.hitTest(kx, index, after))
+        index = key.count();
+    bool matches = false;
+    const int ix = key.insertX(name, octave, index, false, matches);
+    hover.noteName = name;
+    hover.octave = octave;
+    hover.keyIndex = index;
+    prompt->setPosition(hover.system->x + hover.bar->x + key.x + ix,
+                        hover.system->y + m->y + ::linePosition(name, octave, false, m->clefType, 0));
+    prompt->visible = true;
+    prompt->shown = true;
+}
+
 TNotationBarChord* TNotationScore::chordAtHover(int row, bool create)
 {
     TNotationBar* b = hover.bar;
@@ -240,6 +266,18 @@ void TNotationScore::click()
             else if (prompt->tick > 0)
                 changed = splitBar(hover.barIndex, prompt->tick);
             if (changed)
+                modified = true;
+            relayout();
+        }
+        break;
+    case nmmEditingKeySig:
+        if (hover.measure && prompt->visible && hover.keyIndex >= 0) {
+            TNotationKeySig& key = hover.measure->keySig;
+            // The first edit turns the drawn key into accidentals of the signature's own.
+            if (!key.hasOwnAccidentals())
+                key.editMode = nemEditable;
+            key.keyKind = prompt->duration == -4 ? 0 : 1;
+            if (key.toggleAccidental(hover.noteName, hover.octave, hover.keyIndex, false))
                 modified = true;
             relayout();
         }
@@ -546,6 +584,9 @@ void TNotationScore::hoverAction()
             prompt->duration = kind;
         break;
     }
+    case nmmEditingKeySig:
+        keySigPrompt();
+        break;
     case nmmSelectToPlay:
         chooseUnit(playUnits);
         break;

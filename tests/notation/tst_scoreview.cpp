@@ -86,6 +86,7 @@ private slots:
     void playPositionInfo();
     void promptWithoutSnapping();
     void enterNoteAtPrompt();
+    void keySignatureEditing();
     void playAllSendsParts();
 };
 
@@ -432,6 +433,53 @@ void TestScoreView::enterNoteAtPrompt()
     score.clickAt(score.barAt(0)->x + score.barAt(0)->eventDivisionAt(2400)->x, middleLine(score));
     QCOMPARE(v->count(), 3);
     setNotationWarningHook(nullptr);
+}
+
+void TestScoreView::keySignatureEditing()
+{
+    TNotationScore score;
+    score.setSignedKey(2);
+    fillScore(score, 1, {"O5L4CDEF"});
+    score.viewWidth = 400;
+    score.relayout();
+    TNotationMeasure* m = score.barAt(0)->measure(0);
+    TNotationKeySig& key = m->keySig;
+    QCOMPARE(key.count(), 2);
+    const int kx = score.system(0)->x + score.barAt(0)->x + key.x;
+    const int firstX = kx + key.children.at(0)->x;
+    score.setMouseMode(nmmEditingKeySig, false);
+    score.setPromptDuration(-4, 0);
+
+    // The key signature is hovered from 6 left of it up to 6 before the time signature.
+    // Not editable: no prompt.
+    score.hoverAt(kx - 3, middleLine(score));
+    QVERIFY(!score.prompt->visible);
+
+    score.partAt(0)->editable = true;
+    score.hoverAt(kx - 3, middleLine(score));
+    QVERIFY(score.prompt->visible);
+    QCOMPARE(score.prompt->x, firstX);
+    QCOMPARE(score.prompt->y, middleLine(score));
+
+    // A click puts a sharp on the middle line (B) in place of the first one; a second takes it away.
+    score.click();
+    QCOMPARE(key.editMode, int(nemEditable));
+    QCOMPARE(key.count(), 2);
+    auto* a = static_cast<TNotationAccidental*>(key.children.at(0));
+    QCOMPARE(a->name / 5, 6);
+    QCOMPARE(a->octave, 5);
+    QCOMPARE(a->accidental, int(natSharp));
+    QVERIFY(score.modified);
+    score.clickAt(kx - 3, middleLine(score));
+    QCOMPARE(key.count(), 1);
+    // Edited accidentals stay through a relayout.
+    score.relayout();
+    QCOMPARE(key.count(), 1);
+
+    // Over the notes the key-signature prompt is not shown.
+    const TNotationBar* b = score.barAt(0);
+    score.hoverAt(b->x + b->eventDivisionAt(2400)->x, middleLine(score));
+    QVERIFY(!score.prompt->visible);
 }
 
 void TestScoreView::playAllSendsParts()
