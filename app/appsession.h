@@ -112,6 +112,13 @@ public:
 
     // Reloads the topic manager; topicsReloaded follows in any case.
     bool reloadTopics();
+    // Topic group edits of the topic manager on the main connection; each
+    // emits topicsReloaded when it succeeds.
+    bool removeTopics(int appNum, int groupNum, const QList<int> &topicNums);
+    bool moveTopic(int topicNum, int appNum, int fromGroupNum, int toGroupNum);
+    bool newTopic(int appNum, int groupNum, int &topicNum);
+    bool swapGroups(int appNum, int groupNum, int offset);
+    bool swapTopics(int appNum, int groupNum, int topicNum, int offset);
 
     void emitClassRenamed(int classNum, const QString &name) { emit classRenamed(classNum, name); }
     void emitSyllabusRenamed(int syllabusNum, const QString &name) { emit syllabusRenamed(syllabusNum, name); }

@@ -2,10 +2,12 @@
 
 #include "app/helpsystem.h"
 #include "app/i18n.h"
+#include "app/useractions.h"
 #include "settings/programsettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QScreen>
@@ -123,8 +125,14 @@ void TKorvunMain::paintEvent(QPaintEvent *event)
 
 void TKorvunMain::delayedStartup()
 {
-    // the first-run set-up wizard joins with the settings pages
     TProgramSettings *settings = programSettings();
+    if (!settings->programRunOnce) {
+        if (const auto &wizard = userActionDialogs().setupWizard) {
+            QDialog *dialog = wizard(&m_session, this);
+            dialog->exec();
+            dialog->deleteLater();
+        }
+    }
     if (IStartupSound *sound = startupSound()) {
         sound->openAllDevices(this);
         const QByteArray data = settings->startSoundData();
@@ -137,6 +145,7 @@ void TKorvunMain::delayedStartup()
     }
     if (m_appNum == 0)
         showFullSize();
+    startPendingLtiTask();
 }
 
 bool TKorvunMain::login(bool atStartup)

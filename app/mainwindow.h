@@ -17,7 +17,9 @@
 class QLabel;
 class QScreen;
 class TFormDispatch;
+class TLtiTask;
 class TMainPages;
+class TProgramSettings;
 
 class TKorvunMain : public QMainWindow, public IMessageRoutines
 {
@@ -50,6 +52,15 @@ public:
     void updateStatusBar();
     bool canClose();
 
+    // Learning-platform task and database settings (mainwindowactions.cpp).
+    void startPendingLtiTask();
+    // The task of this launch that a course or test runner answers, or null.
+    TLtiTask *pendingTask() const { return m_pendingTask; }
+    void setPendingTask(TLtiTask *task) { m_pendingTask = task; }
+    bool applyDatabaseSettings(const TProgramSettings &settings, QWidget *parent);
+    // The ids of the pages' requests that the window answers itself.
+    void handleOwnFormId(int formId);
+
     TAppSession &session() { return m_session; }
     TProgramStartup &startup() { return m_startup; }
     TStylesheetLoader &styleLoader() { return m_styleLoader; }
@@ -72,9 +83,16 @@ public slots:
     void showCopyright();
     void currentClassChanged();
     void currentUserChanged(bool needAfterLogin);
+    void micSetup();
+    void updateContent();
+    void on_actionAbout_triggered();
+    void on_actionChangeUserDetails_triggered();
+    void on_actionDocumentation_triggered();
+    void on_actionFAQ_triggered();
     void on_actionHelpContents_triggered();
     void on_actionHelpTechnicalSupport_triggered();
     void on_actionLogout_triggered();
+    void on_actionTestSetupWizard_triggered();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -109,6 +127,7 @@ private:
     QString m_loginPassword;
     QString m_autoLoginPassword;
     bool m_launchLogin = false;
+    TLtiTask *m_pendingTask = nullptr;
     bool m_wasMinimized = false;
     TAppSession m_session;
     bool m_screenWatched = false;

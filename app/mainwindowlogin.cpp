@@ -13,6 +13,7 @@
 #include "database/dbtransaction.h"
 #include "settings/programsettings.h"
 #include "users/licenceviewer.h"
+#include "users/loginnew.h"
 #include "users/mustchangepassword.h"
 #include "users/passwordrules.h"
 #include "users/user.h"
@@ -180,8 +181,12 @@ bool TKorvunMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool atS
         dialog->deleteLater();
     }
     if (outcome == 2) {
-        // self-enrolment joins with the user details editor
-        outcome = 0;
+        auto *enrol = new TfrmLoginNew(m_session.database(), parent);
+        enrol->exec();
+        outcome = enrol->enrolResult;
+        userNum = enrol->enrolledUserNum;
+        m_loginPassword = enrol->typedPassword();
+        enrol->deleteLater();
     }
     if (outcome != 1)
         return false;

@@ -7,11 +7,13 @@
 #include "app/dispatch.h"
 #include "app/mainpagepractise.h"
 #include "app/mainpages.h"
+#include "app/useractions.h"
 #include "settings/programsettings.h"
 
 void TKorvunMain::initialisePages()
 {
     registerPractisePage();
+    installLtiTaskLoader();
     auto *pages = new TMainPages(&m_session, this, m_appNum);
     m_pages = pages;
     setCentralWidget(pages);
@@ -37,6 +39,7 @@ void TKorvunMain::initialisePages()
     hooks.closeWindow = [this] { close(); };
     hooks.showCopyright = [this] { showCopyright(); };
     hooks.activityEnded = [this](int type, int key) { emit m_session.activityEnded(type, key); };
+    hooks.handleOwnId = [this](int formId, qulonglong, int) { handleOwnFormId(formId); };
     m_dispatch->setHooks(hooks);
     m_dispatch->setPractiseRunnerFactory(practiseRunnerFactory());
     connect(pages, &TMainPages::showAdmin, m_dispatch, &TFormDispatch::adminFormShow);

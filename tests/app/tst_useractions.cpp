@@ -1,0 +1,378 @@
+#include "app/appsession.h"
+#include "app/base/forms.h"
+#include "app/logindialog.h"
+#include "app/mainwindow.h"
+#include "app/useractions.h"
+#include "settings/programsettings.h"
+#include "shelltestenv.h"
+#include "tests/support/firebirdfixture.h"
+#include "users/loginnew.h"
+#include "users/ltitask.h"
+#include "users/passwordrules.h"
+#include "users/user.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+struct BoxRecorder
+{
+    QVector<TMessageBoxRecord> boxes;
+    BoxRecorder()
+    {
+        setMessageBoxHook([this](const TMessageBoxRecord &r) {
+            boxes << r;
+            return QMessageBox::Ok;
+        });
+    }
+    ~BoxRecorder() { setMessageBoxHook(TMessageBoxHook()); }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto &b : boxes)
+            out << b.text;
+        return out;
+    }
+};
+
+// Ends the quit a fatal box asked for, so the next test runs on.
+void drainQuit()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+template <typename T>
+void whenShown(std::function<void(T *)> action)
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (T *t = qobject_cast<T *>(w)) {
+                if (t->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    action(t);
+                    return;
+                }
+            }
+        }
+    });
+    timer->start(20);
+}
+
+void type(QWidget *form, const char *name, const QString &text)
+{
+    form->findChild<QLineEdit *>(QLatin1String(name))->setText(text);
+}
+
+void fillEnrolment(QWidget *dialog, const QString &login, const QString &password, bool voice)
+{
+    type(dialog, "leLoginName", login);
+    type(dialog, "leFirstName", QStringLiteral("Zoë"));
+    type(dialog, "leLastName", QStringLiteral("Hart"));
+    type(dialog, "lePassword", password);
+    type(dialog, "lePassword2", password);
+    if (voice)
+        dialog->findChild<QRadioButton *>(QStringLiteral("rbAlto"))->click();
+}
+
+// A dialog that closes itself as soon as it runs.
+QDialog *closingDialog(QWidget *parent, std::function<void()> onRun = {})
+{
+    auto *dialog = new QDialog(parent);
+    QTimer::singleShot(0, dialog, [dialog, onRun] {
+        if (onRun)
+            onRun();
+        dialog->accept();
+    });
+    return dialog;
+}
+
+} // namespace
+
+class TestUserActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+        exec("insert into G_USER (USER_NUM, LOGIN_NAME, FIRST_NAME, CLASS_NUM) values (1000100, 'MAX', 'MAX', 1)");
+        exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM) values ('course-link', 12)");
+        exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, TOPIC_NUM) values ('topic-link', 201)");
+        TTaskResult result;
+        QVERIFY(TLtiTaskList::instance().load(result, fx.database(), QString()));
+    }
+
+    void init()
+    {
+        TProgramSettings *s = programSettings();
+        s->setAppNum(1);
+        s->databaseCloud = false;
+        s->SECURITY_LEVEL = 2;
+        s->USER_AUTO_ENROL = true;
+        s->USER_CHANGE_DETAILS = true;
+        s->PWS_CASESENSITIVE = false;
+        s->PWS_LENGTH = 4;
+        s->ltiLaunched = false;
+        s->ltiLaunch = TLtiLaunch();
+        userActionDialogs() = TUserActionDialogs();
+    }
+
+    void enrolmentCreatesAStudent()
+    {
+        TfrmLoginNew dialog(fx.database());
+        fillEnrolment(&dialog, QStringLiteral("zoe"), QStringLiteral("pass1"), true);
+        BoxRecorder recorder;
+        dialog.on_btnStart_clicked();
+        QVERIFY2(recorder.boxes.isEmpty(), qPrintable(recorder.texts().join('|')));
+        QCOMPARE(dialog.enrolResult, 1);
+        QVERIFY(dialog.enrolledUserNum >= 1000000);
+        QCOMPARE(dialog.typedPassword(), QStringLiteral("PASS1"));
+
+        QSqlQuery q(fx.database());
+        QVERIFY(q.exec(QStringLiteral("select USER_ACCESS, CLASS_NUM, FIRST_NAME, PASS_WORD, VOICETYPE from G_USER "
+                                      "where USER_NUM = %1")
+                           .arg(dialog.enrolledUserNum)));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        QCOMPARE(q.value(1).toInt(), 1);
+        QCOMPARE(q.value(2).toString(), QStringLiteral("ZOË"));
+        QVERIFY(q.value(3).toString().startsWith(QLatin1String("pbkdf2-sha256$")));
+        QCOMPARE(q.value(4).toInt(), 2);
+        QVERIFY(q.exec(QStringLiteral("select count(*) from G_USER_CLASS where USER_NUM = %1 and CLASS_NUM = 1")
+                           .arg(dialog.enrolledUserNum)));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        TTaskResult r;
+        QVERIFY(checkUserNameLogin(r, fx.database(), QStringLiteral("ZOE"), QStringLiteral("PASS1")) > 0);
+        exec(QStringLiteral("delete from G_USER where USER_NUM = %1").arg(dialog.enrolledUserNum).toLatin1());
+    }
+
+    void enrolmentRefusesIncompleteDetails_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "" << "pass1" << true << "You must enter a user name!";
+        QTest::newRow("name in use") << "max" << "pass1" << true
+                                     << "Please enter a different user name.\n\nThe user name that you have "
+                                        "entered is already in use.";
+        QTest::newRow("no password") << "zed" << "" << true
+                                     << "You have not entered a password!  Remember to enter it in BOTH password "
+                                        "fields.";
+        QTest::newRow("no voice type") << "zed" << "pass1" << false << "You must specify your voice type!";
+    }
+    void enrolmentRefusesIncompleteDetails()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(bool, voice);
+        QFETCH(QString, message);
+        TfrmLoginNew dialog(fx.database());
+        fillEnrolment(&dialog, login, password, voice);
+        BoxRecorder recorder;
+        dialog.on_btnStart_clicked();
+        QCOMPARE(recorder.texts(), QStringList{message});
+        QCOMPARE(dialog.enrolResult, 0);
+    }
+
+    void failedEnrolmentIsFatal()
+    {
+        QSqlDatabase db = fx.openConnection(QStringLiteral("enrol"));
+        TfrmLoginNew dialog(db);
+        fillEnrolment(&dialog, QStringLiteral("ida"), QStringLiteral("pass1"), true);
+        db.close();
+        BoxRecorder recorder;
+        dialog.on_btnStart_clicked();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QVERIFY(recorder.boxes.first().text.startsWith(
+            QLatin1String("Sorry.  We couldn't enrol you due to database problem.")));
+        QCOMPARE(dialog.enrolResult, 0);
+        QCOMPARE(dialog.enrolledUserNum, 0);
+        drainQuit();
+    }
+
+    void registerEnrolsAndLogsIn()
+    {
+        TKorvunMain window(1, false);
+        window.session().database() = fx.database();
+        whenShown<TfrmLogin>([](TfrmLogin *d) {
+            QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("btnUserAdd"))->isVisible());
+            d->on_btnUserAdd_clicked();
+        });
+        whenShown<TfrmLoginNew>([](TfrmLoginNew *d) {
+            fillEnrolment(d, QStringLiteral("lea"), QStringLiteral("pass1"), true);
+            d->findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
+        });
+        TTaskResult result;
+        QVERIFY(window.showLoginDialog(result, &window, true));
+        const int userNum = window.session().currentUser()->USER_NUM;
+        QVERIFY(userNum >= 1000000);
+        QSqlQuery q(fx.database());
+        QVERIFY(q.exec(QStringLiteral("select LOGIN_NAME from G_USER where USER_NUM = %1").arg(userNum)));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("LEA"));
+        exec(QStringLiteral("delete from G_USER where USER_NUM = %1").arg(userNum).toLatin1());
+    }
+
+    void closingTheEnrolmentEndsTheLogin()
+    {
+        TKorvunMain window(1, false);
+        window.session().database() = fx.database();
+        whenShown<TfrmLogin>([](TfrmLogin *d) { d->on_btnUserAdd_clicked(); });
+        whenShown<TfrmLoginNew>([](TfrmLoginNew *d) { d->close(); });
+        TTaskResult result;
+        QVERIFY(!window.showLoginDialog(result, &window, true));
+    }
+
+    void pendingTask_data()
+    {
+        QTest::addColumn<QString>("launch");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("global link") << "<lti resource_link_id='course-link'/>" << "" << -1;
+        QTest::newRow("invalid launch") << "<LTI resource_link_id='course-link' custom_resource_global='0'/>" << ""
+                                        << -1;
+        QTest::newRow("course") << "<lti resource_link_id='course-link' custom_resource_global='0'/>" << ""
+                                << int(TLtiTask::ltkCourse);
+        QTest::newRow("no task") << "<lti resource_link_id='other' resource_link_title='Week 3' "
+                                    "custom_resource_global='0'/>"
+                                 << QStringLiteral("Your task Week 3 has not been set by your teacher yet.  "
+                                                   "%1 will now close.")
+                                 << -1;
+        QTest::newRow("topic") << "<lti resource_link_id='topic-link' resource_link_title='Scales' "
+                                  "custom_resource_global='0'/>"
+                               << QStringLiteral("Your task Scales has been set by your teacher, but the type is "
+                                                 "not recognised.  %1 will now close.")
+                               << -1;
+    }
+    void pendingTask()
+    {
+        QFETCH(QString, launch);
+        QFETCH(QString, message);
+        QFETCH(int, kind);
+        programSettings()->ltiLaunch.read(launch);
+        TKorvunMain window(1, false);
+        BoxRecorder recorder;
+        window.startPendingLtiTask();
+        QCOMPARE(recorder.texts(),
+                 message.isEmpty() ? QStringList() : QStringList{message.arg(programSettings()->programName)});
+        QCOMPARE(window.pendingTask() ? window.pendingTask()->kind() : -1, kind);
+    }
+
+    void unavailableActions_data()
+    {
+        QTest::addColumn<int>("securityLevel");
+        QTest::addColumn<bool>("changeDetails");
+        QTest::addColumn<int>("formId");
+        QTest::addColumn<QString>("message");
+        const QString missing = userActionUnavailableText();
+        QTest::newRow("details without login")
+            << 0 << true << 70 << "This function is only available when you have logged in with your name and password!";
+        QTest::newRow("details switched off")
+            << 3 << false << 70 << "This function is currently unavailable - check with your administrator";
+        QTest::newRow("details form missing") << 2 << true << 70 << missing;
+        QTest::newRow("microphone dialog missing") << 2 << true << 75 << missing;
+        QTest::newRow("content update missing") << 2 << true << 78 << missing;
+    }
+    void unavailableActions()
+    {
+        QFETCH(int, securityLevel);
+        QFETCH(bool, changeDetails);
+        QFETCH(int, formId);
+        QFETCH(QString, message);
+        programSettings()->SECURITY_LEVEL = securityLevel;
+        programSettings()->USER_CHANGE_DETAILS = changeDetails;
+        TKorvunMain window(1, false);
+        BoxRecorder recorder;
+        window.handleOwnFormId(formId);
+        QCOMPARE(recorder.texts(), QStringList{message});
+    }
+
+    // The form saves the record; the window then reads the user again.
+    void changeDetailsRereadsTheUser()
+    {
+        TKorvunMain window(1, false);
+        window.session().database() = fx.database();
+        TUser user;
+        user.USER_NUM = 1000100;
+        window.session().setCurrentUser(user, false);
+        int shownFor = 0;
+        userActionDialogs().changeDetails = [this, &shownFor](int userNum, QWidget *parent) {
+            shownFor = userNum;
+            return closingDialog(parent, [this] {
+                exec("update G_USER set FIRST_NAME = 'MAXIMILIAN' where USER_NUM = 1000100");
+            });
+        };
+        BoxRecorder recorder;
+        window.on_actionChangeUserDetails_triggered();
+        QVERIFY2(recorder.boxes.isEmpty(), qPrintable(recorder.texts().join('|')));
+        QCOMPARE(shownFor, 1000100);
+        QCOMPARE(window.session().currentUser()->FIRST_NAME, QStringLiteral("MAXIMILIAN"));
+    }
+
+    void microphoneGetsTheUsersRange()
+    {
+        TKorvunMain window(1, false);
+        window.session().database() = fx.database();
+        TUser user;
+        user.USER_NUM = 1000100;
+        window.session().setCurrentUser(user, false);
+        QVERIFY(window.session().loadInformation(10, false));
+        int voice = -1;
+        userActionDialogs().micSetup = [&voice](const TPitchRange &, int voiceType, QWidget *parent) {
+            voice = voiceType;
+            return closingDialog(parent);
+        };
+        window.micSetup();
+        QCOMPARE(voice, window.session().currentUser()->VOICETYPE);
+    }
+
+    void failedContentUpdateIsFatal()
+    {
+        TKorvunMain window(1, false);
+        userActionDialogs().contentUpdate = [](QWidget *, const QSqlDatabase &) {
+            return TTaskResult(QStringLiteral("No route to host"), TTaskResult::etNetworkError);
+        };
+        BoxRecorder recorder;
+        window.updateContent();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QVERIFY(recorder.boxes.first().text.startsWith(QLatin1String("An error has occurred while updating content.")));
+        drainQuit();
+    }
+
+    void setupWizardRunsAgain()
+    {
+        programSettings()->programRunOnce = true;
+        TKorvunMain window(1, false);
+        bool ran = false;
+        userActionDialogs().setupWizard = [&ran](TAppSession *, QWidget *parent) {
+            ran = !programSettings()->programRunOnce;
+            return closingDialog(parent);
+        };
+        window.on_actionTestSetupWizard_triggered();
+        QVERIFY(ran);
+    }
+
+private:
+    void exec(const QByteArray &sql)
+    {
+        QSqlQuery q(fx.database());
+        QVERIFY2(q.exec(QString::fromUtf8(sql)), sql.constData());
+    }
+    TFirebirdFixture fx;
+};
+
+SELVANE_SHELL_TEST_MAIN(TestUserActions)
+#include "tst_useractions.moc"
