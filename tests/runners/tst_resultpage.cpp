@@ -1,0 +1,402 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "notation/editor/notation.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/part.h"
+#include "runners/base/resultpage.h"
+#include "runners/base/runnersound.h"
+#include "sound/midi/smf.h"
+#include "tests/support/fixturetopic/fixturetopic.h"
+#include "theory/timesig.h"
+
+// The notation pages, replays, zoom and bottom row of the answer result page.
+class TestResultPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void twoNotationPage();
+    void bestClef_data();
+    void bestClef();
+    void singleNotationPage();
+    void feedbackLine();
+    void replays_data();
+    void replays();
+    void notationClicks_data();
+    void notationClicks();
+    void pageSwitchForgetsSources();
+    void zoom();
+    void bottomRow();
+
+private:
+    TMidiPlayNoteList notes(const QString &playString) const;
+    QStringList played;
+};
+
+void TestResultPage::initTestCase()
+{
+    fixtureTopic();
+    TRunnerSoundHooks sounds;
+    sounds.answerSound = [](bool) { return QByteArray(); };
+    sounds.stopAll = [this] { played << QStringLiteral("stopAll"); };
+    setRunnerSoundHooks(sounds);
+    TReplayHooks replay;
+    replay.stopMidi = [this] { played << QStringLiteral("stopMidi"); };
+    replay.setNotationReceiver = [](QObject *) {};
+    replay.playSMF = [this](const TSMF &, bool meter, bool metronome) {
+        played << QStringLiteral("smf %1 %2").arg(int(meter)).arg(int(metronome));
+    };
+    replay.playNotes = [this](const TMidiPlayNoteList &list) { played << QStringLiteral("notes %1").arg(list.count()); };
+    replay.playScore = [this](TNotationScore *score, int measure) {
+        auto *n = dynamic_cast<TNotation *>(score);
+        played << QStringLiteral("score %1 %2 parts %3-%4 from %5")
+                      .arg(n ? n->objectName() : QString())
+                      .arg(measure)
+                      .arg(score->playPartFrom)
+                      .arg(score->playPartTo)
+                      .arg(score->playOffset);
+    };
+    replay.playRecording = [this](QWidget *) { played << QStringLiteral("recording"); };
+    setReplayHooks(replay);
+    setQuestionContentPlayer([this](int number, QWidget *) {
+        played << QStringLiteral("content %1").arg(number);
+        return true;
+    });
+}
+
+void TestResultPage::init()
+{
+    played.clear();
+}
+
+TMidiPlayNoteList TestResultPage::notes(const QString &playString) const
+{
+    TMidiPlayNoteList list;
+    list.setFromPlayString(playString, false);
+    return list;
+}
+
+void TestResultPage::twoNotationPage()
+{
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    drill.answerCorrect = false;
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showTwoNotationPage();
+    QVERIFY(page->isTwoNotationPage());
+    const TMidiPlayNoteList upper = notes(QStringLiteral("L4C5E5G5"));
+    const TMidiPlayNoteList lower = notes(QStringLiteral("L4C5E5"));
+    page->setNotationPitches(&upper, &lower, -2, 1, 0, TTimeSigClass::tsNone);
+    for (TNotation *n : {page->upperNotation(), page->lowerNotation()}) {
+        QCOMPARE(n->partCount(), 1);
+        QCOMPARE(n->barCount(), 1);
+        QCOMPARE(n->justified, int(njSingleMiddle));
+        QCOMPARE(n->signedKey(), -2);
+    }
+    TMidiPlayNoteList back;
+    page->lowerNotation()->partAt(0)->getPlayNotes(back, 0);
+    QCOMPARE(back.count(), 2);
+
+    // An empty lower caption is hidden; the lower notation hides with its caption.
+    page->setNotationCaptions(QStringLiteral("Question"), QString());
+    auto *upperCaption = page->findChild<QLabel *>(QStringLiteral("scoreTwoTopCaption"));
+    auto *lowerCaption = page->findChild<QLabel *>(QStringLiteral("scoreTwoBottomCaption"));
+    QCOMPARE(upperCaption->text(), QStringLiteral("Question"));
+    QVERIFY(!lowerCaption->isVisibleTo(page));
+    page->setNotationCaptions(QStringLiteral("Question"), QStringLiteral("Yours"));
+    QVERIFY(lowerCaption->isVisibleTo(page));
+    page->setLowerNotationVisible(false);
+    QVERIFY(!page->lowerNotation()->isVisibleTo(page));
+    QVERIFY(!lowerCaption->isVisibleTo(page));
+    page->setUpperCaptionVisible(false);
+    QVERIFY(!upperCaption->isVisibleTo(page));
+
+    // Events go into a new part each time; nothing is cleared first.
+    const TMidiPlayNoteList drum = notes(QStringLiteral("L4C5C5"));
+    page->setNotationEvents(true, &drum, 5, 0, 1);
+    QCOMPARE(page->upperNotation()->partCount(), 2);
+    QCOMPARE(page->upperNotation()->partAt(1)->staffLines, 1);
+    QCOMPARE(page->upperNotation()->justified, int(njSingle));
+
+    // The next answer's page starts with both captions back and nothing in the notations.
+    page = resultFormFor(&drill, nullptr);
+    page->showTwoNotationPage();
+    QCOMPARE(upperCaption->text(), QStringLiteral("Correct Answer"));
+    QCOMPARE(lowerCaption->text(), QStringLiteral("Your Answer"));
+    QVERIFY(lowerCaption->isVisibleTo(page) && page->lowerNotation()->isVisibleTo(page));
+    QCOMPARE(page->upperNotation()->partCount(), 0);
+    QCOMPARE(page->lowerNotation()->partCount(), 0);
+}
+
+void TestResultPage::bestClef_data()
+{
+    QTest::addColumn<QString>("playString");
+    QTest::addColumn<int>("clef");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("high notes, best clef") << "O6L4CEG" << 4 << int(NotationClef::Treble);
+    QTest::newRow("low notes, best clef") << "O3L4CEG" << 4 << int(NotationClef::Bass);
+    QTest::newRow("clef given") << "O3L4CEG" << 0 << int(NotationClef::Treble);
+}
+
+void TestResultPage::bestClef()
+{
+    QFETCH(QString, playString);
+    QFETCH(int, clef);
+    QFETCH(int, expected);
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showTwoNotationPage();
+    const TMidiPlayNoteList list = notes(playString);
+    page->setNotationPitches(&list, &list, 0, 1, clef, TTimeSigClass::ts44);
+    QCOMPARE(page->upperNotation()->partAt(0)->clefType, expected);
+    page->showTwoNotationPage();
+    page->setNotationEvents(false, &list, clef, 0, 1);
+    QCOMPARE(page->lowerNotation()->partAt(0)->clefType, expected);
+}
+
+void TestResultPage::singleNotationPage()
+{
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showSingleNotationPage(TTimeSigClass::ts44, QStringLiteral("2+2"), QStringLiteral("1+1+1+1"));
+    QVERIFY(page->isSingleNotationPage());
+    const TMidiPlayNoteList eight = notes(QStringLiteral("L4C5D5E5F5G5A5B5C6"));
+    page->setSingleNotationContent(QStringLiteral("Rhythm"), &eight, 0, 1, 1, 5);
+    TNotation *n = page->singleNotation();
+    QCOMPARE(n->partCount(), 1);
+    QCOMPARE(n->barCount(), 2);  // eight crotchets in 4/4
+    QCOMPARE(n->partAt(0)->partName, QStringLiteral("Rhythm"));
+    QCOMPARE(n->barAt(1)->beamGrouping, QStringLiteral("2+2"));
+    page->addSingleNotationPart(QStringLiteral("Copy"), n->partAt(0));
+    QCOMPARE(n->partCount(), 2);
+    QCOMPARE(n->partAt(1)->partName, QStringLiteral("Copy"));
+    QCOMPARE(n->partAt(1)->count(), 2);
+
+    auto *info = page->findChild<QLabel *>(QStringLiteral("scoreOneMessageBottom"));
+    page->setInfoText(QStringLiteral("Well tapped"));
+    QVERIFY(info->isVisibleTo(page));
+    page->setInfoText(QString());
+    QVERIFY(!info->isVisibleTo(page));
+}
+
+void TestResultPage::feedbackLine()
+{
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    drill.feedback = QStringLiteral("The third was major.");
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    auto *two = page->findChild<QLabel *>(QStringLiteral("scoreTwoMessage"));
+    auto *one = page->findChild<QLabel *>(QStringLiteral("scoreOneMessage"));
+    page->showTwoNotationPage();
+    QVERIFY(!two->isVisibleTo(page));  // the drill decides whether to show it
+    page->setFeedbackText(drill.feedback);
+    QVERIFY(two->isVisibleTo(page));
+    page->setFeedbackText(QString());
+    QVERIFY(!two->isVisibleTo(page));
+    page->showSingleNotationPage(TTimeSigClass::ts44);
+    QCOMPARE(one->text(), drill.feedback);
+    page->setPlaySound(false);
+    page->prepare();
+    QVERIFY(one->isVisibleTo(page));
+}
+
+void TestResultPage::replays_data()
+{
+    // Sources: n notation (part -1), m notation measure 1, f recording,
+    // l note list, c library content.
+    QTest::addColumn<QString>("sources");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("question from its notation")
+        << "n" << "on_btnReplayQuestion_clicked" << QStringList{"stopMidi", "score scoreTwoTop -1 parts 0-0 from 0"};
+    QTest::newRow("user answer stops all first")
+        << "n" << "on_btnReplayAnswer_clicked" << QStringList{"stopAll", "score scoreTwoBottom -1 parts 0-0 from 0"};
+    QTest::newRow("one measure starts at its bar")
+        << "m" << "on_btnPlayQuestion_clicked"
+        << QStringList{"stopMidi", "score scoreTwoTop 1 parts 0-0 from START"};
+    QTest::newRow("recording before notation")
+        << "nf" << "on_btnPlayCorrectAnswer_clicked" << QStringList{"stopAll", "smf 1 0"};
+    QTest::newRow("note list before notation")
+        << "nl" << "on_btnPlayUserAnswer_clicked" << QStringList{"stopAll", "notes 3"};
+    QTest::newRow("recording before note list") << "lf" << "playQuestion_clicked" << QStringList{"stopMidi", "smf 1 0"};
+    QTest::newRow("library question: correct answer is its media")
+        << "nflc" << "playCorrectAnswer_clicked" << QStringList{"stopAll", "content 77"};
+    QTest::newRow("library media is not the user's answer")
+        << "nlc" << "playUserAnswer_clicked" << QStringList{"stopAll", "notes 3"};
+    QTest::newRow("nothing set") << "" << "on_btnReplayQuestion_clicked" << QStringList{"stopMidi"};
+    QTest::newRow("singing") << "n" << "on_btnReplaySinging_clicked" << QStringList{"stopMidi", "recording"};
+}
+
+void TestResultPage::replays()
+{
+    QFETCH(QString, sources);
+    QFETCH(QString, slot);
+    QFETCH(QStringList, expected);
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showTwoNotationPage();
+    const TMidiPlayNoteList list = notes(QStringLiteral("L4C5D5E5F5G5A5B5C6"));
+    page->upperNotation()->insertPart(-1)->setPlayNotesInTime(list, TTimeSigClass::ts44, 0, 0, true);
+    page->upperNotation()->syncBarsAndMeasures();
+    QCOMPARE(page->upperNotation()->barCount(), 2);
+    page->setNotationEvents(false, &list, 0, 0, 1);
+    expected.replaceInStrings(QStringLiteral("START"), QString::number(page->upperNotation()->barStartTick(1)));
+    TSMF recording;
+    const TMidiPlayNoteList three = notes(QStringLiteral("L4C5D5E5"));
+    for (TNotation *n : {page->upperNotation(), page->lowerNotation()}) {
+        if (sources.contains('n')) {
+            if (n == page->upperNotation()) {
+                page->setQuestionPlayback(n, -1);
+                page->setCorrectAnswerPlayback(n, -1);
+            } else {
+                page->setUserAnswerPlayback(n, -1);
+            }
+        }
+    }
+    if (sources.contains('m'))
+        page->setQuestionMeasurePlayback(page->upperNotation(), 1);
+    if (sources.contains('l'))
+        page->setAnswerListCopies(&three, &three, &three);
+    if (sources.contains('f'))
+        page->setAnswerLists(&recording, &recording, &recording, true);
+    if (sources.contains('c'))
+        page->setQuestionContent(77);
+    played.clear();
+    QVERIFY(QMetaObject::invokeMethod(page, slot.toLatin1().constData()));
+    QCOMPARE(played, expected);
+}
+
+void TestResultPage::notationClicks_data()
+{
+    // A source: kind (u user, q question, c correct), "p" part or "m"
+    // measure, and the index.
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<int>("clickedPart");
+    QTest::addColumn<int>("clickedMeasure");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("measure match") << QStringList{"up0", "qm1"} << 0 << 1 << "question";
+    QTest::newRow("another measure falls back to the part source")
+        << QStringList{"qm1"} << 0 << 0 << "question";
+    QTest::newRow("part match") << QStringList{"up1", "cp0"} << 0 << 0 << "correct";
+    QTest::newRow("no part matches, none plays all") << QStringList{"up1"} << 0 << 0 << "";
+    QTest::newRow("user before question") << QStringList{"up-1", "qp-1"} << 0 << 0 << "user";
+}
+
+void TestResultPage::notationClicks()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(int, clickedPart);
+    QFETCH(int, clickedMeasure);
+    QFETCH(QString, expected);
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showTwoNotationPage();
+    TNotation *n = page->upperNotation();
+    TMidiPlayNoteList user, question, correct;
+    user.setFromPlayString(QStringLiteral("L4C5"), false);
+    question.setFromPlayString(QStringLiteral("L4C5C5"), false);
+    correct.setFromPlayString(QStringLiteral("L4C5C5C5"), false);
+    page->setAnswerListCopies(&user, &question, &correct);
+    for (const QString &s : sources) {
+        const int index = s.mid(2).toInt();
+        const bool measure = s.at(1) == 'm';
+        if (s.at(0) == 'u')
+            measure ? page->setUserAnswerMeasurePlayback(n, index) : page->setUserAnswerPlayback(n, index);
+        else if (s.at(0) == 'q')
+            measure ? page->setQuestionMeasurePlayback(n, index) : page->setQuestionPlayback(n, index);
+        else
+            measure ? page->setCorrectAnswerMeasurePlayback(n, index) : page->setCorrectAnswerPlayback(n, index);
+    }
+    QCOMPARE(n->mouseMode, int(nmmSelectToPlay));
+    n->hover.partIndex = clickedPart;
+    n->hover.barIndex = clickedMeasure;
+    played.clear();
+    emit n->Clicked();
+    const QMap<QString, QString> byCount{{"notes 1", "user"}, {"notes 2", "question"}, {"notes 3", "correct"}};
+    QString got;
+    for (const QString &p : played)
+        got += byCount.value(p);
+    QCOMPARE(got, expected);
+    // A click from anything but a notation does nothing.
+    played.clear();
+    QMetaObject::invokeMethod(page, "notation_clicked");
+    QVERIFY(played.isEmpty());
+}
+
+void TestResultPage::pageSwitchForgetsSources()
+{
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    const TMidiPlayNoteList list = notes(QStringLiteral("L4C5D5E5"));
+    page->setAnswerListCopies(&list, &list, &list);
+    page->setQuestionContent(12);
+    page = resultFormFor(&drill, nullptr);
+    QMetaObject::invokeMethod(page, "playCorrectAnswer_clicked");
+    QCOMPARE(played, QStringList{"stopAll"});
+}
+
+void TestResultPage::zoom()
+{
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    auto *zoomIn = page->findChild<QToolButton *>(QStringLiteral("btnZoomInNotation"));
+    auto *zoomOut = page->findChild<QToolButton *>(QStringLiteral("btnZoomOutNotation"));
+    page->showTwoNotationPage();
+    QVERIFY(zoomIn->isVisibleTo(zoomIn->parentWidget()));
+    const int before = page->upperNotation()->effectiveZoom();
+    zoomIn->click();
+    QVERIFY(page->upperNotation()->effectiveZoom() > before);
+    QCOMPARE(page->lowerNotation()->effectiveZoom(), page->upperNotation()->effectiveZoom());
+    zoomOut->click();
+    QCOMPARE(page->upperNotation()->effectiveZoom(), before);
+
+    page->showSingleNotationPage(TTimeSigClass::ts44);
+    const int single = page->singleNotation()->effectiveZoom();
+    const int upper = page->upperNotation()->effectiveZoom();
+    zoomIn->click();
+    QVERIFY(page->singleNotation()->effectiveZoom() > single);
+    QCOMPARE(page->upperNotation()->effectiveZoom(), upper);
+
+    page->showTextPage(QStringLiteral("The form was binary"), Qt::AlignCenter);
+    QVERIFY(!zoomIn->isVisibleTo(zoomIn->parentWidget()) && !zoomOut->isVisibleTo(zoomIn->parentWidget()));
+}
+
+void TestResultPage::bottomRow()
+{
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    drill.sessionShowCorrect = 1;
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    auto *row = page->findChild<QWidget *>(QStringLiteral("bottomWidget"));
+    auto *showCorrect = page->findChild<QCheckBox *>(QStringLiteral("showMessageForCorrect"));
+    auto *metronome = page->findChild<QCheckBox *>(QStringLiteral("playMetronome"));
+    QVERIFY(!row->isVisibleTo(page));
+    page->showTwoNotationPage();
+    page->setMetronomeBoxVisible(true);
+    page->setPlaySound(false);
+    page->prepare();
+    QVERIFY(row->isVisibleTo(page));
+    QVERIFY(metronome->isVisibleTo(page) && metronome->isChecked());
+    QVERIFY(showCorrect->isChecked());
+
+    // The metronome switch goes with recordings.
+    TSMF recording;
+    page->setAnswerLists(nullptr, &recording, nullptr, false);
+    metronome->click();
+    played.clear();
+    QMetaObject::invokeMethod(page, "on_btnReplayQuestion_clicked");
+    QCOMPARE(played, (QStringList{"stopMidi", "smf 0 0"}));
+
+    // Unticking the option is the drill's (here the session's) setting.
+    showCorrect->click();
+    QVERIFY(!drill.showCorrectAnswers());
+    page = resultFormFor(&drill, nullptr);
+    QVERIFY(!showCorrect->isChecked());
+    QVERIFY(!metronome->isVisibleTo(page) && !metronome->isChecked());
+    QVERIFY(!row->isVisibleTo(page));
+}
+
+QTEST_MAIN(TestResultPage)
+#include "tst_resultpage.moc"
