@@ -2,7 +2,12 @@
 
 #include <QSqlQuery>
 
+#include "app/base/forms.h"
 #include "database/sqlquery.h"
+#include "drills/levels/level.h"
+#include "leveleditors/leveleditform.h"
+#include "settings/programsettings.h"
+#include "widgets/combobox.h"
 #include "drills/base/random.h"
 #include "drills/levels/levelkeyset.h"
 #include "drills/topiclevelbatch.h"
@@ -10,6 +15,7 @@
 #include "theory/chord.h"
 #include "topics/chords/schorecdrill.h"
 #include "topics/chords/schoreclevel.h"
+#include "topics/chords/schorecleveleditor.h"
 #include "topics/chords/schorectopic.h"
 
 namespace {
@@ -59,6 +65,8 @@ private slots:
     void directions_data();
     void directions();
     void suppliedLevels();
+    void levelEditFormKeepsSuppliedLevels_data();
+    void levelEditFormKeepsSuppliedLevels();
 
 private:
     void addLevel(int num, int topic, const QString &table);
@@ -402,6 +410,96 @@ void TestChoRecLevel::suppliedLevels()
         ++count;
     }
     QCOMPARE(count, 13);
+}
+
+void TestChoRecLevel::levelEditFormKeepsSuppliedLevels_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::newRow("S_CHOREC") << 211;
+    QTest::newRow("S_JAZCHO") << 215;
+}
+
+// Walking through every supplied level in the level edit form writes each
+// one back through the editor; what the editor shows and saves must be
+// what was stored (contexts of levels without keys go back to the chords'
+// defaults).
+void TestChoRecLevel::levelEditFormKeepsSuppliedLevels()
+{
+    QFETCH(int, topic);
+    QList<TMessageBoxRecord> boxes;
+    const TMessageBoxHook previous = setMessageBoxHook([&boxes](const TMessageBoxRecord &r) {
+        boxes << r;
+        return QMessageBox::Ok;
+    });
+    programSettings()->databaseCloud = false;
+    TSChoRecTopic &t = topic == 215 ? jazzChoRecTopic() : choRecTopic();
+    const QString table = topic == 215 ? QStringLiteral("S_JAZCHO") : QStringLiteral("S_CHOREC");
+    t.databaseName = table;
+    auto loadDrill = [&](TSChoRecDrill &drill) {
+        drill.database = fx.database();
+        drill.levels.setOwnsItems(true);
+        QSqlQuery q(fx.database());
+        QVERIFY(q.exec(QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = %1 and SYLLABUS_NUM = 15 "
+                                      "and LEVEL_DEF_NUM < 1000000 order by LEVEL_SEQ_NUM").arg(topic)));
+        while (q.next()) {
+            auto *level = new TLevel;
+            TTaskResult r;
+            QVERIFY2(level->read(r, fx.database(), q.value(0).toInt(), false), qPrintable(r.text()));
+            drill.levels.add(level);
+        }
+        TTaskResult r;
+        QVERIFY2(drill.readTopicLevel(r, fx.database()), qPrintable(r.text()));
+        QCOMPARE(drill.topicLevels.count(), drill.levels.count());
+    };
+    TSChoRecDrill before(&t);
+    loadDrill(before);
+    if (QTest::currentTestFailed())
+        return;
+    {
+        TSChoRecDrill drill(&t);
+        loadDrill(drill);
+        drill.currentLevel = 0;
+        TLevelEditForm form(nullptr, &drill, true);
+        QVERIFY(qobject_cast<TSChoRecLevelEditor *>(form.editor()));
+        for (int i = 1; i < drill.topicLevels.count(); ++i) {
+            form.customLevelCombo->setCurrentIndex(i);
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().text));
+            QCOMPARE(drill.currentLevel, i);
+        }
+        form.show();
+        QVERIFY(form.close());
+        QVERIFY(boxes.isEmpty());
+    }
+    TSChoRecDrill after(&t);
+    loadDrill(after);
+    setMessageBoxHook(previous);
+    for (int i = 0; i < before.topicLevels.count(); ++i) {
+        auto *a = qobject_cast<TSChoRecLevel *>(before.topicLevels.at(i));
+        auto *b = qobject_cast<TSChoRecLevel *>(after.topicLevels.at(i));
+        const QByteArray where = QByteArray::number(a->levelNum);
+        QVERIFY2(b->check().isEmpty(), where.constData());
+        QVERIFY2(a->playStyle() == b->chordStyle, where.constData());
+        QVERIFY2(a->useVoiced == b->useVoiced && a->startKeys == b->startKeys, where.constData());
+        QVERIFY2(!b->startNoteRange.startFixed, where.constData());
+        if (a->chordStyle == TSChoRecLevel::Arpeggio)
+            QVERIFY2(a->chords.chordUp == b->chords.chordUp && a->chords.chordDown == b->chords.chordDown,
+                     where.constData());
+        QVERIFY2(a->chords.chordNumbers() == b->chords.chordNumbers(), where.constData());
+        QVERIFY2(keysText(a->keys) == keysText(b->keys), where.constData());
+        QVERIFY2(a->controllers == b->controllers, where.constData());
+        for (const TChord *chord : b->chords) {
+            QList<int> expected;
+            if (a->startKeys) {
+                expected = contextNums(a->chords.chordByNum(chord->chordNum));
+            } else {
+                TChord defaults(*chord);
+                defaults.selectedContexts.clear();
+                defaults.setDefaultContexts();
+                expected = contextNums(&defaults);
+            }
+            QVERIFY2(contextNums(chord) == expected, where.constData());
+        }
+    }
 }
 
 QTEST_MAIN(TestChoRecLevel)
