@@ -1,6 +1,9 @@
 #include "topics/pitch/spitcomdrill.h"
 
 #include "drills/base/random.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/part.h"
+#include "runners/base/resultpage.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/interval.h"
 #include "theory/melody.h"
@@ -165,9 +168,39 @@ QString TSPitComDrill::isAnswerCorrect()
     return answer == correctAnswer ? QString() : informationText;
 }
 
-TResultForm *TSPitComDrill::createResultWidget(QWidget *)
+void TSPitComDrill::fillScore(TNotationScore &score, int justification) const
 {
-    return nullptr;
+    score.justified = justification;
+    // Two lone notes show every accidental; a melody's key signature
+    // carries them.
+    score.showAllAccidentals = melodyBars == 0;
+    score.keySigDraw = true;
+    TNotationPart *part = score.insertPart(-1);
+    part->setClef(clef);
+    part->keySigDraw = true;
+    part->setPlayNotesInTime(questionNotes, timeSig, 0, 0, true);
+    TNotationKey key;
+    key.count = keyAccidentals;
+    key.sharps = keySharps;
+    part->setKey(key, -1);
+    score.syncBarsAndMeasures();
+    score.relayout();
+}
+
+TResultForm *TSPitComDrill::createResultWidget(QWidget *parent)
+{
+    TResultForm *page = resultFormFor(this, parent);
+    page->showTwoNotationPage();
+    TNotation *upper = page->upperNotation();
+    fillScore(*upper, njMulti);
+    page->setPlaybackMidiFiles(nullptr, &questionSMF, nullptr, false);
+    page->setQuestionPlayback(upper, -1);
+    // The information sentence stays visible as the caption: it is the only
+    // place the page says how the notes compared.
+    page->setNotationCaptions(informationText, QString());
+    page->setLowerNotationVisible(false);
+    page->setNotationIconsVisible(false);
+    return page;
 }
 
 QList<int> TSPitComDrill::choiceCodes() const
@@ -211,6 +244,11 @@ bool TSPitComDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
         pitCom->correctText = informationText;
         pitCom->questionSMF = QSharedPointer<TSMF>::create(questionSMF);
         pitCom->tempo = tempo;
+        QSharedPointer<TNotationScore> score(new TNotationScore);
+        score->defaultTimeSig = TTimeSigClass::ts44;
+        score->tempo = 90;
+        fillScore(*score, njSingle);
+        pitCom->notation = score;
     } else if (assessor) {
         assessor->choices = choices;
         assessor->choice = choiceCodes().indexOf(correctAnswer);

@@ -57,6 +57,9 @@ public:
     QString questionCaption;
     bool metronomeNeeded = false;
 
+    // One part of the question notes in the question's clef and key.
+    void fillScore(TNotationScore &score, int justification) const;
+
 private:
     void resetQuestion();
     QString generateMelody(bool sharps);
