@@ -1,6 +1,5 @@
 #include "topics/chords/schorecdrillform.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,7 +12,7 @@
 #include "widgets/instruments/screendevices.h"
 
 TSChoRecDrillForm::TSChoRecDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent), m_ui(new Ui::TSChoRecDrillForm), m_group(new QButtonGroup(this))
+    : TDrillForm(drill, parent), m_ui(new Ui::TSChoRecDrillForm), m_group(new TButtonGroup(this))
 {
     m_ui->setupUi(this);
     replayRestartsQuestion = true;
@@ -69,10 +68,7 @@ void TSChoRecDrillForm::playQuestion()
 
 void TSChoRecDrillForm::uncheckAll()
 {
-    m_group->setExclusive(false);
-    for (QAbstractButton *b : m_group->buttons())
-        b->setChecked(false);
-    m_group->setExclusive(true);
+    m_group->setCheckedId(-1);
 }
 
 void TSChoRecDrillForm::showQuestion()

@@ -4,8 +4,8 @@
 
 #include "drills/drillform.h"
 #include "theory/notename.h"
+#include "widgets/buttongroup.h"
 
-class QButtonGroup;
 class QRadioButton;
 class TSChoRecDrill;
 namespace Ui {
@@ -32,7 +32,7 @@ public:
     void connectInput() override;
     void disconnectInput() override;
 
-    QButtonGroup *chordButtons() const { return m_group; }
+    TButtonGroup *chordButtons() const { return m_group; }
     QRadioButton *chordButton(int index) const;
 
 public slots:
@@ -45,7 +45,7 @@ private:
     void enterNote(const TPitch &pitch);
 
     Ui::TSChoRecDrillForm *m_ui;
-    QButtonGroup *m_group;
+    TButtonGroup *m_group;
     QList<QRadioButton *> m_buttons;
     QMetaObject::Connection m_noteOn;
     QMetaObject::Connection m_noteOff;
