@@ -157,6 +157,7 @@ void TNotationScore::clear()
     hoverKind = 0;
     hover.clear();
     if (prompt) {
+        prompt->clearBeamNeighbours();
         prompt->visible = false;
         prompt->shown = false;
     }

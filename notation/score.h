@@ -394,6 +394,7 @@ private:
     void clickUnit();
     void barLinePrompt();
     void keySigPrompt();
+    void beamingHover();
     void chordPrompt();
     void enterAtPrompt();
     int promptNoteName() const;

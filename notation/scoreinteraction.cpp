@@ -68,6 +68,24 @@ void TNotationScore::placePrompt(int x, int y)
     prompt->shown = true;
 }
 
+void TNotationScore::beamingHover()
+{
+    TNotationMeasure* m = hover.measure;
+    if (!m || !hover.bar || !hover.system || !hover.part || !hover.part->editable)
+        return;
+    const int voiceIndex = hover.event ? std::max(0, hover.voiceIndex) : std::max(0, prompt->voiceIndex);
+    TNotationVoice* v = m->voiceAt(voiceIndex);
+    if (!v)
+        return;
+    const int mx = hover.mouseX - hover.system->x - m->x;
+    const int my = hover.mouseY - hover.system->y - m->y;
+    if (v->previewBeamEdit(mx, my, mouseMode == nmmEditingBeamingHard, prompt)) {
+        hover.beamingTarget = m;
+        hover.element = v;
+        repaint();
+    }
+}
+
 void TNotationScore::keySigPrompt()
 {
     TNotationMeasure* m = hover.measure;
@@ -282,6 +300,20 @@ void TNotationScore::click()
             relayout();
         }
         break;
+    case nmmEditingBeamingHard:
+    case nmmEditingBeamingEasy:
+        if (hover.beamingTarget && hover.part && (prompt->beamNeighbours[0] || prompt->beamNeighbours[1])) {
+            auto* v = static_cast<TNotationVoice*>(hover.element);
+            if (mouseMode == nmmEditingBeamingHard)
+                v->commitBeamBreak(prompt);
+            else
+                v->commitBeamJoin(prompt);
+            // Edited beams are kept from now on.
+            hover.part->beamAuto = false;
+            modified = true;
+            relayout();
+        }
+        break;
     case nmmSelectTimeSig:
         if (hover.measure && hover.element == &hover.measure->timeSig) {
             clearSelection();
@@ -459,6 +491,7 @@ void TNotationScore::setMouseMode(int mode, bool clear)
 {
     if (clear)
         clearSelection();
+    prompt->clearBeamNeighbours();
     mouseMode = mode;
     prompt->active = mode > nmmHighlightEventBG;
     if (prompt->active) {
@@ -554,6 +587,7 @@ void TNotationScore::hitTest(int x, int y)
 
 void TNotationScore::hoverAt(int x, int y)
 {
+    prompt->clearBeamNeighbours();
     beginHitTest(x, y);
     hitTest(x, y);
     hover.mouseX = x;
@@ -586,6 +620,10 @@ void TNotationScore::hoverAction()
     }
     case nmmEditingKeySig:
         keySigPrompt();
+        break;
+    case nmmEditingBeamingHard:
+    case nmmEditingBeamingEasy:
+        beamingHover();
         break;
     case nmmSelectToPlay:
         chooseUnit(playUnits);
@@ -697,6 +735,10 @@ void TNotationScore::leave()
     if (mouseMode >= nmmSelectToPlay && mouseMode <= nmmSelectSticky) {
         hoverRange = TNotationHoverRange();
         hoverKind = 0;
+        repaint();
+    }
+    if (prompt->beamNeighbours[0] || prompt->beamNeighbours[1]) {
+        prompt->clearBeamNeighbours();
         repaint();
     }
     prompt->visible = false;

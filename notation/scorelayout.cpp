@@ -45,6 +45,7 @@ void TNotationScore::layout(int* height, int* width)
         *height = 0;
     if (width)
         *width = 0;
+    prompt->clearBeamNeighbours();
     prompt->positioned = false;
     if (autoZoom && effectiveZoom() < 100)
         zoom = 100;

@@ -149,6 +149,17 @@ void TNotationPrompt::clearBeamNeighbours()
     promptLinked[0] = promptLinked[1] = false;
 }
 
+void TNotationPrompt::keepBeamNeighbours()
+{
+    for (int side = 0; side < 2; ++side) {
+        if (beamNeighbours[side])
+            beamNeighbours[side]->promptLinked[1 - side] = false;
+        beamNeighbours[side] = nullptr;
+        clearBeams(side);
+    }
+    promptLinked[0] = promptLinked[1] = false;
+}
+
 void TNotationPrompt::setRange(int lowName, int lowOctave, int highName, int highOctave)
 {
     rangeLowName = lowName;

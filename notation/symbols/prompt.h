@@ -18,6 +18,8 @@ public:
     bool inRange() const;
     void setBeamNeighbour(int side, TNotationEvent* event);
     void clearBeamNeighbours();
+    // Forgets the links and leaves the neighbours' beams as they are now.
+    void keepBeamNeighbours();
     void setRange(int lowName, int lowOctave, int highName, int highOctave);
 
     TNotationEventDivision* promptDivision = nullptr;

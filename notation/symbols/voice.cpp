@@ -386,8 +386,12 @@ void TNotationVoice::setRunBeams(int first, int last, int level)
             stub(2);
         }
     }
-    if (level != 0)
-        return;
+    if (level == 0)
+        shareRunStems(first, last);
+}
+
+void TNotationVoice::shareRunStems(int first, int last)
+{
     // One stem direction for the run; all stems end on one line.
     TNotationRange range;
     for (int k = first; k <= last; ++k) {
@@ -656,6 +660,8 @@ void TNotationVoice::layoutVoice(TNotationEventDivisionList& columns, int clef, 
         layoutTuplets();
     if (doAutoBeam)
         autoBeam(timeSig, unitKind, beamGroups);
+    else
+        shareBeamedStems();
     for (int i = 0; i < count(); ++i) {
         TNotationEvent* e = event(i);
         e->layout();

@@ -9,6 +9,7 @@ class QWidget;
 class TMidiPlayNoteList;
 class TNotationEvent;
 class TNotationEventDivisionList;
+class TNotationPrompt;
 struct TNotationCompare;
 struct THighlightCompare;
 
@@ -89,6 +90,17 @@ public:
     // Index of the event that contains the tick, or the event count.
     int indexAtTick(int tick) const;
 
+    // Manual beams. The preview links the prompt to the events either side of x (measure
+    // coordinates) and shows the edit in their beams; levelMode edits one beam level at a
+    // time, otherwise whole joins are made or removed. Returns whether anything is previewed.
+    bool previewBeamEdit(int x, int y, bool levelMode, TNotationPrompt* prompt);
+    void commitBeamJoin(TNotationPrompt* prompt);
+    void commitBeamBreak(TNotationPrompt* prompt);
+    // Secondary beams of events first..last, as automatic beaming would make them.
+    void rebuildSecondaryBeams(int first, int last);
+    // Stems of runs joined by primary beams share one direction and end on one line.
+    void shareBeamedStems();
+
     // Play notes.
     void appendPlayNotes(TMidiPlayNoteList& list) const;
     void toPlayNotes(TMidiPlayNoteList& list) const;
@@ -113,6 +125,8 @@ private:
     void beamRun(int first, int last);
     void beamSubRuns(int first, int last, int v, int g, int level);
     void setRunBeams(int first, int last, int level);
+    void shareRunStems(int first, int last);
+    void commitBeamPreview(TNotationPrompt* prompt, bool join);
     bool fullGroupRule(int first, int last) const;
     int groupUnits(const TNotationEvent* e) const;
     void splitTuplet(int first, int last, int& group, bool& split);

@@ -87,6 +87,7 @@ private slots:
     void promptWithoutSnapping();
     void enterNoteAtPrompt();
     void keySignatureEditing();
+    void beamEditing();
     void playAllSendsParts();
 };
 
@@ -480,6 +481,43 @@ void TestScoreView::keySignatureEditing()
     const TNotationBar* b = score.barAt(0);
     score.hoverAt(b->x + b->eventDivisionAt(2400)->x, middleLine(score));
     QVERIFY(!score.prompt->visible);
+}
+
+void TestScoreView::beamEditing()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L8GGGGL2G"});
+    score.viewWidth = 400;
+    score.relayout();
+    score.setMouseMode(nmmEditingBeamingEasy, false);
+    TNotationMeasure* m = score.barAt(0)->measure(0);
+    auto pointAt = [&](int i) {
+        const TNotationEvent* a = m->voiceAt(0)->event(i);
+        const TNotationEvent* b = m->voiceAt(0)->event(i + 1);
+        return QPoint(score.system(0)->x + m->x + (a->beamPoint(0).x + b->beamPoint(0).x) / 2,
+                      score.system(0)->y + m->y + a->stemEndY + a->y + a->division->y + 1);
+    };
+    const TNotationEvent* second = m->voiceAt(0)->event(1);
+    QCOMPARE(second->beams[1][0].style, int(TNotationBeam::Full));
+
+    // Not editable: nothing changes.
+    QPoint p = pointAt(1);
+    score.clickAt(p.x(), p.y());
+    QCOMPARE(second->beams[1][0].style, int(TNotationBeam::Full));
+
+    score.partAt(0)->editable = true;
+    score.hoverAt(p.x(), p.y());
+    QCOMPARE(second->beams[1][0].colourKind, int(TNotationBeam::Deleting));
+    score.leave();
+    QCOMPARE(second->beams[1][0].colourKind, int(TNotationBeam::Normal));
+    score.clickAt(p.x(), p.y());
+    QVERIFY(score.modified);
+    QVERIFY(!score.partAt(0)->beamAuto);
+    // The break stays through later layouts.
+    score.leave();
+    score.relayout();
+    QCOMPARE(second->beams[1][0].style, int(TNotationBeam::None));
+    QCOMPARE(m->voiceAt(0)->event(0)->beams[1][0].style, int(TNotationBeam::Full));
 }
 
 void TestScoreView::playAllSendsParts()

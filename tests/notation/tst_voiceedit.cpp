@@ -1,6 +1,10 @@
 #include "notation/compare.h"
 #include "notation/musicfont.h"
+#include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
+#include "notation/symbols/eventdivision.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
 
 #include <QtTest>
@@ -61,6 +65,32 @@ TNotationEditRequest request(int index, int value, int start, int options = 11)
     return r;
 }
 
+// One voice laid out in its measure and bar, as the score does it.
+struct TBeamed {
+    TNotationMeasure measure;
+    TNotationBar bar;
+    explicit TBeamed(const QString& values)
+    {
+        fill(*measure.voice(0), values);
+        layOut(true);
+    }
+    ~TBeamed() { bar.children.clear(); }
+    void layOut(bool autoBeam)
+    {
+        measure.layoutEvents(false, autoBeam, true);
+        bar.children.clear();
+        bar.append(&measure);
+        bar.arrange(false, false, 0, 18);
+    }
+    TNotationVoice* voice() { return measure.voiceAt(0); }
+    TNotationEvent* e(int i) { return voice()->event(i); }
+    int stemX(int i) { return e(i)->beamPoint(0).x; }
+    int between(int i) { return (stemX(i) + stemX(i + 1)) / 2; }
+    // y at a beam level of event i (stems up: the beams hang below the stem end).
+    int levelY(int i, int level) { return e(i)->stemEndY + e(i)->y + e(i)->division->y + level * 6 + 1; }
+    int style(int i, int side, int level) { return e(i)->beams[side][level].style; }
+};
+
 } // namespace
 
 class TestVoiceEdit : public QObject {
@@ -82,6 +112,8 @@ private slots:
     void compare_data();
     void compare();
     void pasteKeepsWhatWorked();
+    void beamJoinAndBreak();
+    void beamLevels();
 };
 
 void TestVoiceEdit::fillWithRests_data()
@@ -253,4 +285,74 @@ void TestVoiceEdit::pasteKeepsWhatWorked()
 }
 
 QTEST_MAIN(TestVoiceEdit)
+void TestVoiceEdit::beamJoinAndBreak()
+{
+    TBeamed b(QStringLiteral("8 8 8 8 2"));
+    QCOMPARE(b.style(1, 1, 0), int(TNotationBeam::Full));
+    TNotationPrompt prompt;
+    // Over a joined pair the preview marks the beam for deleting; leaving puts it back.
+    QVERIFY(b.voice()->previewBeamEdit(b.between(1), b.levelY(1, 0), false, &prompt));
+    QCOMPARE(b.e(1)->beams[1][0].colourKind, int(TNotationBeam::Deleting));
+    prompt.clearBeamNeighbours();
+    QCOMPARE(b.e(1)->beams[1][0].colourKind, int(TNotationBeam::Normal));
+    QCOMPARE(b.style(1, 1, 0), int(TNotationBeam::Full));
+
+    QVERIFY(b.voice()->previewBeamEdit(b.between(1), b.levelY(1, 0), false, &prompt));
+    b.voice()->commitBeamJoin(&prompt);
+    QCOMPARE(b.style(1, 1, 0), int(TNotationBeam::None));
+    QCOMPARE(b.style(2, 0, 0), int(TNotationBeam::None));
+    QCOMPARE(b.style(0, 1, 0), int(TNotationBeam::Full));
+    QVERIFY(!prompt.beamNeighbours[0] && !prompt.beamNeighbours[1]);
+    // Manual beams survive a layout without automatic beaming.
+    b.layOut(false);
+    QCOMPARE(b.style(1, 1, 0), int(TNotationBeam::None));
+    QCOMPARE(b.style(2, 1, 0), int(TNotationBeam::Full));
+
+    // Joining again, in the preview's colour first.
+    QVERIFY(b.voice()->previewBeamEdit(b.between(1), b.levelY(1, 0), false, &prompt));
+    QCOMPARE(b.e(1)->beams[1][0].colourKind, int(TNotationBeam::Prompt));
+    b.voice()->commitBeamJoin(&prompt);
+    QCOMPARE(b.style(1, 1, 0), int(TNotationBeam::Full));
+    QCOMPARE(b.e(1)->beams[1][0].partner, b.e(2));
+    QCOMPARE(b.e(2)->beams[0][0].partner, b.e(1));
+
+    // A half note is no beam partner; far from the stems nothing is hit.
+    QVERIFY(!b.voice()->previewBeamEdit(b.between(3), b.levelY(3, 0), false, &prompt));
+    QVERIFY(!b.voice()->previewBeamEdit(b.between(1), b.levelY(1, 0) - 30, false, &prompt));
+}
+
+void TestVoiceEdit::beamLevels()
+{
+    TBeamed b(QStringLiteral("16 16 16 16 4 4 4"));
+    QCOMPARE(b.style(0, 1, 1), int(TNotationBeam::Full));
+    QCOMPARE(b.style(1, 1, 1), int(TNotationBeam::None));
+    TNotationPrompt prompt;
+    // Between two stems at the second level only that beam goes.
+    QVERIFY(b.voice()->previewBeamEdit(b.between(0), b.levelY(0, 1), true, &prompt));
+    QCOMPARE(b.e(0)->beams[1][1].colourKind, int(TNotationBeam::Deleting));
+    b.voice()->commitBeamBreak(&prompt);
+    QCOMPARE(b.style(0, 1, 1), int(TNotationBeam::None));
+    QCOMPARE(b.style(1, 0, 1), int(TNotationBeam::None));
+    QCOMPARE(b.style(0, 1, 0), int(TNotationBeam::Full));
+
+    // Next to a stem the level's stub is toggled.
+    QVERIFY(b.voice()->previewBeamEdit(b.stemX(0) + 3, b.levelY(0, 1), true, &prompt));
+    b.voice()->commitBeamBreak(&prompt);
+    QCOMPARE(b.style(0, 1, 1), int(TNotationBeam::Broken));
+
+    // Breaking the primary beam takes the secondary beams with it.
+    QVERIFY(b.voice()->previewBeamEdit(b.between(2), b.levelY(2, 0), true, &prompt));
+    b.voice()->commitBeamBreak(&prompt);
+    QCOMPARE(b.style(2, 1, 0), int(TNotationBeam::None));
+    QCOMPARE(b.style(2, 1, 1), int(TNotationBeam::None));
+    QCOMPARE(b.style(3, 0, 1), int(TNotationBeam::None));
+
+    // Joined again in the easy mode, the secondary beams are laid out anew.
+    QVERIFY(b.voice()->previewBeamEdit(b.between(2), b.levelY(2, 0), false, &prompt));
+    b.voice()->commitBeamJoin(&prompt);
+    QCOMPARE(b.style(2, 1, 0), int(TNotationBeam::Full));
+    QCOMPARE(b.style(2, 1, 1), int(TNotationBeam::Full));
+    QCOMPARE(b.style(0, 1, 1), int(TNotationBeam::Full));
+}
+
 #include "tst_voiceedit.moc"
