@@ -2,6 +2,11 @@
 
 #include "drills/base/random.h"
 #include "drills/registeredtopic.h"
+#include "notation/editor/notation.h"
+#include "notation/notationdefs.h"
+#include "notation/symbols/part.h"
+#include "runners/base/resultpage.h"
+#include "theory/timesig.h"
 #include "topics/chords/schoreclevel.h"
 
 TSChoRecDrill::TSChoRecDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -201,9 +206,95 @@ QString TSChoRecDrill::isAnswerCorrect()
     return feedback;
 }
 
-TResultForm *TSChoRecDrill::createResultWidget(QWidget *)
+namespace {
+
+// The sounding notes from MIDI 60 up (upper) or below it, as one block chord.
+TMidiPlayNoteList staffBlock(const TMidiPlayNoteList &list, bool upper)
 {
-    return nullptr;
+    TMidiPlayNoteList part;
+    for (const TMidiPlayNote &n : list)
+        if (n.isSounding() && (n.noteNum >= 60) == upper)
+            part.append(n);
+    return TSChoRecDrill::asBlock(part);
+}
+
+// Two parts, treble above bass, with the notes on either side of middle C.
+void fillGrandStaff(TNotationScore &score, const TMidiPlayNoteList &notes)
+{
+    score.clear();
+    while (score.partCount() > 0)
+        score.deletePart(0);
+    TNotationPart *treble = score.insertPart(-1);
+    treble->setClef(NotationClef::Treble);
+    TNotationPart *bass = score.insertPart(-1);
+    bass->setClef(NotationClef::Bass);
+    treble->setPlayNotesInTime(staffBlock(notes, true), TTimeSigClass::tsNone, 0, 0, true);
+    bass->setPlayNotesInTime(staffBlock(notes, false), TTimeSigClass::tsNone, 0, 0, true);
+    score.syncBarsAndMeasures();
+}
+
+// Playback of a chord review: a block chord or a lone arpeggio plays as
+// arpeggio then block chord, so the notes can be heard one by one.
+int reviewPlayStyle(int style)
+{
+    return style == 0 || style == 1 ? 2 : style;
+}
+
+} // namespace
+
+bool TSChoRecDrill::needsGrandStaff() const
+{
+    if (!voiced)
+        return false;
+    bool high = false, low = false;
+    for (const TMidiPlayNote &n : notes) {
+        if (!n.isSounding())
+            continue;
+        if (n.noteNum >= 60)
+            high = true;
+        else
+            low = true;
+    }
+    return high && low;
+}
+
+TResultForm *TSChoRecDrill::createResultWidget(QWidget *parent)
+{
+    TResultForm *page = resultFormFor(this, parent);
+    page->showTwoNotationPage();
+    page->setSmallCaptions(false);
+    TNotation *upper = page->upperNotation();
+    TNotation *lower = page->lowerNotation();
+    if (needsGrandStaff()) {
+        fillGrandStaff(*upper, notes);
+        fillGrandStaff(*lower, enteredNotes);
+        if (!answerCorrect) {
+            page->setSmallCaptions(true);
+            upper->zoomOut();
+            lower->zoomOut();
+        }
+    } else {
+        page->setNotationPitches(&blockList, &answerBlockList, 0, 1, NotationClef::None, TTimeSigClass::ts44);
+    }
+    upper->relayout();
+    lower->relayout();
+
+    const QString chordName = chord ? chord->displayName(namingStyle) : QString();
+    if (answerCorrect) {
+        page->setLowerNotationVisible(false);
+        page->setNotationCaptions(tr("Correct Answer - %1").arg(chordName), QString());
+    } else {
+        const QString chosen = chosenChord ? tr(" - %1").arg(chosenChord->displayName(namingStyle)) : QString();
+        // Without a chosen name the caption is just "Your Answer".
+        page->setNotationCaptions(tr("Correct Answer - %1").arg(chordName),
+                                  tr("Your Answer %1").arg(chosen).simplified());
+    }
+
+    const int style = reviewPlayStyle(playStyle);
+    TMidiPlayNoteList userPlay = enteredNotes.withPlayStyle(style);
+    TMidiPlayNoteList questionPlay = notes.withPlayStyle(style);
+    page->setAnswerListCopies(&userPlay, &questionPlay, nullptr);
+    return page;
 }
 
 bool TSChoRecDrill::fillQuestion(Question &question, TDrillAssessor *assessor)

@@ -58,6 +58,9 @@ public:
     bool solfegeShown = false;
 
     static TMidiPlayNoteList asBlock(const TMidiPlayNoteList &list);
+    // A voiced chord with notes on both sides of middle C is reviewed on a
+    // treble and a bass staff.
+    bool needsGrandStaff() const;
 
 private:
     // The chord's notes moved so that the first lies on the start pitch;

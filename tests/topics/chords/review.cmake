@@ -1,0 +1,1 @@
+selvane_test(topics_chords_review WIDGETS SOURCES tst_chorec_review.cpp LIBS topics_chords runners_base)

@@ -1,0 +1,149 @@
+#include <QtTest>
+
+#include <QLabel>
+
+#include "notation/editor/notation.h"
+#include "notation/symbols/part.h"
+#include "runners/base/resultpage.h"
+#include "theory/chord.h"
+#include "topics/chords/schorecdrill.h"
+#include "topics/chords/schorectopic.h"
+
+namespace {
+
+TMidiPlayNoteList fromNumbers(const QList<int> &nums)
+{
+    TMidiPlayNoteList list;
+    for (int n : nums) {
+        TMidiPlayNote note;
+        note.setNoteNumber(n, false);
+        note.duration = 1;
+        list.append(note);
+    }
+    return list;
+}
+
+QList<int> partNumbers(const TNotationScore *score, int index)
+{
+    QList<int> out;
+    const TNotationPart *part = score->partAt(index);
+    if (!part)
+        return out;
+    TMidiPlayNoteList notes;
+    part->getPlayNotes(notes, 0);
+    for (const TMidiPlayNote &n : notes)
+        if (n.isSounding())
+            out << n.noteNum;
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QString labelText(QWidget *page, const char *name)
+{
+    QLabel *label = page->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+bool shown(QWidget *page, const char *name)
+{
+    QWidget *w = page->findChild<QWidget *>(QLatin1String(name));
+    return w && !w->isHidden();
+}
+
+typedef QList<QList<int>> Staves;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Staves)
+
+class TestChoRecReview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void review_data();
+    void review();
+};
+
+void TestChoRecReview::review_data()
+{
+    QTest::addColumn<bool>("voiced");
+    QTest::addColumn<QList<int>>("chordNotes");
+    QTest::addColumn<QList<int>>("entered");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<Staves>("upper");
+    QTest::addColumn<Staves>("lower");
+    QTest::addColumn<QString>("lowerCaption");
+
+    const QList<int> c13{48, 58, 64, 69};
+    const QList<int> c7{48, 58, 64, 67};
+    QTest::newRow("voiced across middle C, wrong name")
+        << true << c13 << c7 << true << false << Staves{{64, 69}, {48, 58}} << Staves{{64, 67}, {48, 58}}
+        << QStringLiteral("Your Answer - C7");
+    QTest::newRow("voiced across middle C, right")
+        << true << c13 << c13 << true << true << Staves{{64, 69}, {48, 58}} << Staves{{64, 69}, {48, 58}}
+        << QString();
+    QTest::newRow("voiced above middle C, wrong notes")
+        << true << QList<int>{60, 64, 67, 70} << QList<int>{60, 64, 67, 71} << false << false
+        << Staves{{60, 64, 67, 70}} << Staves{{60, 64, 67, 71}} << QStringLiteral("Your Answer");
+    QTest::newRow("plain chord across middle C, wrong name")
+        << false << QList<int>{55, 59, 62} << QList<int>{55, 58, 62} << true << false << Staves{{55, 59, 62}}
+        << Staves{{55, 58, 62}} << QStringLiteral("Your Answer - C7");
+}
+
+void TestChoRecReview::review()
+{
+    QFETCH(bool, voiced);
+    QFETCH(QList<int>, chordNotes);
+    QFETCH(QList<int>, entered);
+    QFETCH(bool, chosen);
+    QFETCH(bool, correct);
+    QFETCH(Staves, upper);
+    QFETCH(Staves, lower);
+    QFETCH(QString, lowerCaption);
+
+    TChord asked, other;
+    asked.chordName = QStringLiteral("C13");
+    other.chordName = QStringLiteral("C7");
+    TSChoRecDrill drill(&jazzChoRecTopic());
+    drill.namingStyle = 0;
+    drill.chord = &asked;
+    drill.voiced = voiced;
+    drill.notes = fromNumbers(chordNotes);
+    drill.blockList = TSChoRecDrill::asBlock(drill.notes);
+    drill.enteredNotes = fromNumbers(entered);
+    drill.answerBlockList = TSChoRecDrill::asBlock(drill.enteredNotes);
+    drill.chosenChord = chosen ? (correct ? &asked : &other) : nullptr;
+    drill.answerCorrect = correct;
+
+    QWidget parent;
+    // The page is shared: a second review must not keep the first one's parts.
+    for (int round = 0; round < 2; ++round) {
+        TResultForm *page = drill.createResultWidget(&parent);
+        QVERIFY(page && page->isTwoNotationPage());
+        TNotation *top = page->upperNotation();
+        TNotation *bottom = page->lowerNotation();
+        QCOMPARE(top->partCount(), upper.size());
+        QCOMPARE(bottom->partCount(), lower.size());
+        for (int i = 0; i < upper.size(); ++i)
+            QCOMPARE(partNumbers(top, i), upper.at(i));
+        for (int i = 0; i < lower.size(); ++i)
+            QCOMPARE(partNumbers(bottom, i), lower.at(i));
+        if (upper.size() == 2) {
+            QCOMPARE(top->partAt(0)->clefType, int(NotationClef::Treble));
+            QCOMPARE(top->partAt(1)->clefType, int(NotationClef::Bass));
+            QCOMPARE(bottom->partAt(1)->clefType, int(NotationClef::Bass));
+            QCOMPARE(page->smallCaptions(), !correct);
+        } else {
+            QVERIFY(!page->smallCaptions());
+        }
+        QCOMPARE(labelText(page, "scoreTwoTopCaption"), QStringLiteral("Correct Answer - C13"));
+        QCOMPARE(shown(page, "scoreTwoBottom"), !correct);
+        QCOMPARE(shown(page, "scoreTwoBottomCaption"), !correct);
+        if (!correct)
+            QCOMPARE(labelText(page, "scoreTwoBottomCaption"), lowerCaption);
+    }
+}
+
+QTEST_MAIN(TestChoRecReview)
+#include "tst_chorec_review.moc"
