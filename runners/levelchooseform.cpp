@@ -15,6 +15,7 @@
 #include "drills/drill.h"
 #include "drills/registeredtopic.h"
 #include "drills/topiclevel.h"
+#include "runners/levelcustomform.h"
 #include "runners/practiserunner.h"
 #include "settings/programsettings.h"
 #include "users/user.h"
@@ -112,8 +113,8 @@ TfrmLevelSyllabusChoose::TfrmLevelSyllabusChoose(int syllabusNum, TDrill *drill,
     const TCloudProgramRights &rights = programSettings()->cloudRights;
     btnLessons->setVisible(rights.show_lessons);
     btnLessons->setEnabled(lessonRunner && drill && drill->topic && drill->topic->lessonCourseNum > 0);
-    // There is no custom level window yet, so its button stays hidden.
-    btnCustomLevel->setVisible(false);
+    // A school's own topics have no level editor to build a custom level with.
+    btnCustomLevel->setVisible(rights.custom_levels && topicNum > 0 && topicNum < 1000000);
     btnHelp->setVisible(rights.show_help);
     levelListBox->setFocus();
 }
@@ -232,7 +233,16 @@ void TfrmLevelSyllabusChoose::on_btnStart_clicked()
 
 void TfrmLevelSyllabusChoose::on_btnCustomLevel_clicked()
 {
-    // Without a custom level window the button is hidden; nothing to open.
+    if (!drill || customForm)
+        return;
+    drill->useCustomLevel();
+    QSharedPointer<TTopicManager> manager = session ? session->topicManager() : QSharedPointer<TTopicManager>();
+    auto *form = new TLevelCustomForm(drill, lessonRunner, manager, parentWidget());
+    customForm = form;
+    connect(form, &TLevelCustomForm::finished, this, &TfrmLevelSyllabusChoose::customFormFinished);
+    form->show();
+    form->activateWindow();
+    hide();
 }
 
 void TfrmLevelSyllabusChoose::customFormFinished(int result)

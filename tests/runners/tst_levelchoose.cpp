@@ -4,10 +4,17 @@
 #include "courses/schoolclass.h"
 #include "courses/syllabus.h"
 #include "runners/levelchooseform.h"
+#include "runners/base/runnersound.h"
+#include "runners/levelcustomform.h"
+#include "settings/programsettings.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
 #include "users/user.h"
 #include "widgets/listwidget.h"
 #include "widgets/textedit.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace {
 
@@ -47,8 +54,14 @@ private slots:
     void startRefusesWithoutLevels();
     void doubleClickStarts_data();
     void doubleClickStarts();
+    void customLevelButton_data();
+    void customLevelButton();
+    void customLevelStart_data();
+    void customLevelStart();
+    void closingCustomFormEndsPractice();
 
 private:
+    TLevelCustomForm *openCustomForm(TfrmLevelSyllabusChoose *form);
     // The syllabus holds topic levels 101..104 in order; 102 is for tests only.
     void addSyllabus(bool withLevels);
     TfrmLevelSyllabusChoose *makeForm(int syllabusNum);
@@ -58,14 +71,18 @@ private:
     QSharedPointer<TClass> cls;
     QSharedPointer<TUser> user;
     QStringList boxes;
+    QMessageBox::StandardButton questionAnswer = QMessageBox::No;
 };
 
 void TestLevelChoose::initTestCase()
 {
     fixtureTopic();
+    TReplayHooks replay;
+    replay.stopMidi = [] {};
+    setReplayHooks(replay);
     setMessageBoxHook([this](const TMessageBoxRecord &box) {
         boxes << box.text;
-        return QMessageBox::Ok;
+        return box.buttons & QMessageBox::Yes ? questionAnswer : QMessageBox::Ok;
     });
 }
 
@@ -223,6 +240,110 @@ void TestLevelChoose::doubleClickStarts()
     } else {
         QVERIFY(boxes.isEmpty());
     }
+}
+
+void TestLevelChoose::customLevelButton_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<int>("topicNum");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("built-in topic") << true << FIXTURE_TOPIC_NUM << true;
+    QTest::newRow("custom levels off") << false << FIXTURE_TOPIC_NUM << false;
+    QTest::newRow("school's own topic") << true << 1000000 << false;
+}
+
+void TestLevelChoose::customLevelButton()
+{
+    QFETCH(bool, allowed);
+    QFETCH(int, topicNum);
+    QFETCH(bool, shown);
+    addSyllabus(true);
+    programSettings()->cloudRights.custom_levels = allowed;
+    fixtureTopic()->topicNum = topicNum;
+    QScopedPointer<TfrmLevelSyllabusChoose> form(makeForm(kSyllabus));
+    fixtureTopic()->topicNum = FIXTURE_TOPIC_NUM;
+    programSettings()->cloudRights.custom_levels = true;
+    QCOMPARE(form->btnCustomLevel->isVisibleTo(form.data()), shown);
+}
+
+TLevelCustomForm *TestLevelChoose::openCustomForm(TfrmLevelSyllabusChoose *form)
+{
+    form->show();
+    form->btnCustomLevel->click();
+    return qobject_cast<TLevelCustomForm *>(form->customForm);
+}
+
+void TestLevelChoose::customLevelStart_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("generationError");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("result");  // -1: the form stays open
+    QTest::addColumn<QString>("box");
+    QTest::newRow("good settings") << "" << "" << int(QMessageBox::No) << 1 << "";
+    QTest::newRow("settings problem") << "You must select at least one chord!" << "" << int(QMessageBox::Yes) << -1
+                                      << "You must select at least one chord!";
+    QTest::newRow("no questions, start anyway") << "" << "Too few notes" << int(QMessageBox::Yes) << 1
+                                                << "is having problems reliably generating";
+    QTest::newRow("no questions, change settings") << "" << "Too few notes" << int(QMessageBox::No) << -1
+                                                   << "is having problems reliably generating";
+}
+
+void TestLevelChoose::customLevelStart()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, generationError);
+    QFETCH(int, answer);
+    QFETCH(int, result);
+    QFETCH(QString, box);
+    addSyllabus(true);
+    questionAnswer = QMessageBox::StandardButton(answer);
+    QScopedPointer<TfrmLevelSyllabusChoose> form(makeForm(kSyllabus));
+    QSignalSpy finished(form.data(), &TKorvunShowForm::finished);
+    TLevelCustomForm *custom = openCustomForm(form.data());
+    QVERIFY(custom);
+    QVERIFY(drill->customLevelMode);
+    QVERIFY(!form->isVisible());
+    QVERIFY(custom->isVisible());
+    QCOMPARE(custom->topicName->text(), QStringLiteral("%1 Custom Level").arg(drill->topicTitle()));
+
+    // A one-page editor shows no tab bar and holds the drill's custom level.
+    auto *editor = qobject_cast<TFixtureLevelEditor *>(custom->editor);
+    QVERIFY(editor);
+    QCOMPARE(editor->objectName(), QStringLiteral("editorNoTabs"));
+    QVERIFY(!editor->tabBar()->isVisibleTo(editor));
+    QCOMPARE(editor->tabBar()->objectName(), QStringLiteral("editorTabBar"));
+    QCOMPARE(editor->topicLevel(), drill->currentTopicLevel());
+    QCOMPARE(editor->reads, 1);
+
+    editor->problemEdit->setText(problem);
+    editor->generationEdit->setText(generationError);
+    custom->btnStart->click();
+    QCOMPARE(editor->writes, 1);
+    if (box.isEmpty())
+        QVERIFY(boxes.isEmpty());
+    else
+        QVERIFY2(boxes.count() == 1 && boxes.at(0).contains(box), qPrintable(boxes.join('|')));
+    if (result < 0) {
+        QVERIFY(custom->isVisible());
+        QCOMPARE(finished.count(), 0);
+    } else {
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), result);
+        QVERIFY(!form->customForm);
+    }
+}
+
+void TestLevelChoose::closingCustomFormEndsPractice()
+{
+    addSyllabus(true);
+    QScopedPointer<TfrmLevelSyllabusChoose> form(makeForm(kSyllabus));
+    QSignalSpy finished(form.data(), &TKorvunShowForm::finished);
+    TLevelCustomForm *custom = openCustomForm(form.data());
+    QVERIFY(custom);
+    custom->close();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
 }
 
 QTEST_MAIN(TestLevelChoose)

@@ -1,5 +1,8 @@
 #include "tests/support/fixturetopic/fixturetopic.h"
 
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 #include "drills/topiclevel.h"
 #include "runners/base/resultpage.h"
 
@@ -57,7 +60,7 @@ TDrill *TFixtureTopic::createDrill(QObject *parent)
 
 TTopicLevel *TFixtureTopic::createLevel()
 {
-    return new TTopicLevel;
+    return new TFixtureLevel;
 }
 
 TDrillForm *TFixtureTopic::createDrillForm(TDrill *drill, QWidget *parent)
@@ -65,9 +68,40 @@ TDrillForm *TFixtureTopic::createDrillForm(TDrill *drill, QWidget *parent)
     return noWindow ? nullptr : new TFixtureDrillForm(drill, parent);
 }
 
-QWidget *TFixtureTopic::createLevelEditor(QWidget *)
+QWidget *TFixtureTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr;
+    return new TFixtureLevelEditor(parent);
+}
+
+TFixtureLevelEditor::TFixtureLevelEditor(QWidget *parent) : TLevelEditor(parent)
+{
+    auto *page = new QWidget;
+    problemEdit = new QLineEdit(page);
+    problemEdit->setObjectName(QStringLiteral("problemEdit"));
+    generationEdit = new QLineEdit(page);
+    generationEdit->setObjectName(QStringLiteral("generationEdit"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(problemEdit);
+    layout->addWidget(generationEdit);
+    addTab(page, QStringLiteral("Settings"));
+}
+
+void TFixtureLevelEditor::readLevel()
+{
+    ++reads;
+    if (auto *level = dynamic_cast<TFixtureLevel *>(topicLevel()))
+        problemEdit->setText(level->problem);
+    if (auto *d = qobject_cast<TFixtureDrill *>(drill()))
+        generationEdit->setText(d->generationError);
+}
+
+void TFixtureLevelEditor::writeLevel()
+{
+    ++writes;
+    if (auto *level = dynamic_cast<TFixtureLevel *>(topicLevel()))
+        level->problem = problemEdit->text();
+    if (auto *d = qobject_cast<TFixtureDrill *>(drill()))
+        d->generationError = generationEdit->text();
 }
 
 TFixtureTopic *fixtureTopic()

@@ -10,6 +10,10 @@
 #include "drills/drill.h"
 #include "drills/drillform.h"
 #include "drills/registeredtopic.h"
+#include "drills/topiclevel.h"
+#include "leveleditors/leveleditor.h"
+
+class QLineEdit;
 
 const int FIXTURE_TOPIC_NUM = 290;
 
@@ -32,6 +36,31 @@ public:
 
     // The drill's levels: one topic level per number, named "Level <n>".
     void useLevels(const QList<int> &levelNums, int current = 0);
+};
+
+// A level whose check reports the problem a test sets.
+class TFixtureLevel : public TTopicLevel
+{
+public:
+    QString problem;
+    QString check() override { return problem; }
+};
+
+// A one-page level editor: "problemEdit" becomes the level's check text and
+// "generationEdit" the drill's generation error when the level is written.
+class TFixtureLevelEditor : public TLevelEditor
+{
+    Q_OBJECT
+public:
+    explicit TFixtureLevelEditor(QWidget *parent);
+    void retranslateUi() override {}
+    void readLevel() override;
+    void writeLevel() override;
+
+    QLineEdit *problemEdit = nullptr;
+    QLineEdit *generationEdit = nullptr;
+    int reads = 0;
+    int writes = 0;
 };
 
 class TFixtureDrillForm : public TDrillForm
