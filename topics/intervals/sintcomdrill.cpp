@@ -1,6 +1,8 @@
 #include "topics/intervals/sintcomdrill.h"
 
 #include "drills/base/random.h"
+#include "notation/editor/notation.h"
+#include "runners/base/resultpage.h"
 #include "theory/interval.h"
 #include "theory/timesig.h"
 #include "topics/intervals/sintcomlevel.h"
@@ -151,6 +153,30 @@ QString TSIntComDrill::questionInformation()
 QString TSIntComDrill::isAnswerCorrect()
 {
     return givenAnswer == correctAnswer ? QString() : incorrectText();
+}
+
+TResultForm *TSIntComDrill::createResultWidget(QWidget *parent)
+{
+    TResultForm *page = resultFormFor(this, parent);
+    page->showTwoNotationPage();
+    // The page sets the margins to 0 directly; this keeps the view's margins in step.
+    page->upperNotation()->setMargin(0);
+    page->lowerNotation()->setMargin(0);
+    // Neither interval is right or wrong: the page's verdict says that.
+    page->setNotationIconsVisible(false);
+    TMidiPlayNoteList block1 = notes1;
+    block1.makeBlockChord();
+    TMidiPlayNoteList block2 = notes2;
+    block2.makeBlockChord();
+    page->setNotationPitches(&block1, &block2, 0, 1, NotationClef::None, TTimeSigClass::ts44);
+    page->upperNotation()->timeSigDraw = false;
+    page->lowerNotation()->timeSigDraw = false;
+    page->setQuestionPlayback(page->upperNotation(), 0);
+    page->setUserAnswerPlayback(page->lowerNotation(), 0);
+    page->setNotationCaptions(caption1, caption2);
+    page->setAnswerLists(&smf2, &smf1, nullptr, false);
+    page->relayout();
+    return page;
 }
 
 bool TSIntComDrill::fillQuestion(Question &question, TDrillAssessor *assessor)

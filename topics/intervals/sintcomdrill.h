@@ -50,6 +50,7 @@ public:
     QString generateQuestion() override;
     QString questionInformation() override;
     QString isAnswerCorrect() override;
+    TResultForm *createResultWidget(QWidget *parent) override;
     bool fillQuestion(Question &question, TDrillAssessor *assessor) override;
     void fillAssessor(TSIntComAssessor &assessor) const;
 

@@ -1,6 +1,12 @@
 #include "topics/intervals/sintrecdrill.h"
 
 #include "drills/base/random.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "runners/base/resultpage.h"
 #include "theory/melody.h"
 #include "theory/melodydata.h"
 #include "theory/scadeg.h"
@@ -213,6 +219,78 @@ QString TSIntRecDrill::isAnswerCorrect()
     if (entered == questionInterval)
         return tr("You entered the correct interval %1, but in the wrong direction.").arg(intervalName(entered));
     return tr("The interval was %1.  You entered %2.").arg(intervalName(questionInterval), intervalName(entered));
+}
+
+namespace {
+// The note events of a part's first voice, bar by bar; a note tied over a
+// bar line is one entry.
+QList<QList<TNotationEvent *>> noteEvents(TNotationPart *part)
+{
+    QList<QList<TNotationEvent *>> notes;
+    for (int m = 0; part && m < part->count(); ++m) {
+        TNotationMeasure *measure = part->measureAt(m);
+        TNotationVoice *voice = measure ? measure->voiceAt(0) : nullptr;
+        for (int i = 0; voice && i < voice->count(); ++i) {
+            TNotationEvent *event = voice->event(i);
+            if (!event || event->isRestLike())
+                continue;
+            if (event->receivesTies && !notes.isEmpty())
+                notes.last().append(event);
+            else
+                notes.append({event});
+        }
+    }
+    return notes;
+}
+}
+
+TResultForm *TSIntRecDrill::createResultWidget(QWidget *parent)
+{
+    TResultForm *page = resultFormFor(this, parent);
+    page->showTwoNotationPage();
+    const bool inMelody = questionType != QuestionType_Interval;
+    const int clef = playList.bestClef(true, true, false, false);
+    TNotation *upper = page->upperNotation();
+    // The page sets the margins to 0 directly; this keeps the view's margins in step.
+    upper->setMargin(0);
+    page->lowerNotation()->setMargin(0);
+    upper->clear();
+    upper->justified = inMelody ? njSingle : njSingleMiddle;
+    upper->defaultTimeSig = inMelody ? timeSig : int(TTimeSigClass::ts44);
+    upper->timeSigDraw = inMelody;
+    TNotationPart *part = upper->insertPart(-1);
+    part->setClef(clef);
+    part->setPlayNotesInTime(displayList, inMelody ? timeSig : int(TTimeSigClass::tsNone), 0,
+                             part->stemDirections.dirs[0], true);
+    upper->syncBarsAndMeasures();
+    upper->relayout();
+    if (inMelody) {
+        // The asked interval stands out in the melody.
+        const QList<QList<TNotationEvent *>> notes = noteEvents(part);
+        if (notes.count() >= 2) {
+            const int first = questionType == QuestionType_Melody_start ? 0 : notes.count() - 2;
+            for (int n = first; n < first + 2; ++n)
+                for (TNotationEvent *event : notes.at(n))
+                    event->overrideColour = QColor(Qt::red);
+        }
+    }
+    page->setQuestionPlayback(upper, -1);
+    const QString correctCaption = tr("Correct answer - %1").arg(intervalName(questionInterval));
+    if (answerCorrect || answeredInterval < 0 || answerDisplayList.isEmpty()) {
+        page->setNotationCaptions(correctCaption, QString());
+        page->setLowerNotationVisible(false);
+    } else {
+        TNotation *lower = page->lowerNotation();
+        lower->clear();
+        lower->timeSigDraw = false;
+        page->setNotationEvents(false, &answerDisplayList, clef, 0, 1);
+        lower->justified = njSingleMiddle;
+        page->setNotationCaptions(correctCaption, tr("Your answer - %1").arg(intervalName(answeredInterval)));
+        page->setUserAnswerPlayback(lower, -1);
+    }
+    page->setAnswerListCopies(&answerPlayList, &playList, nullptr);
+    page->relayout();
+    return page;
 }
 
 QList<int> TSIntRecDrill::answerIntervals() const

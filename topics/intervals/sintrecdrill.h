@@ -56,6 +56,7 @@ public:
 
     QString generateQuestion() override;
     QString isAnswerCorrect() override;
+    TResultForm *createResultWidget(QWidget *parent) override;
     bool fillQuestion(Question &question, TDrillAssessor *assessor) override;
     void fillAssessor(TSIntRecAssessor &assessor) const;
 

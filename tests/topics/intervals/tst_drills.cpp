@@ -9,6 +9,18 @@
 #include "topics/intervals/sintrecdrill.h"
 #include "topics/intervals/sintreclevel.h"
 #include "sound/midi/smf.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "runners/base/resultpage.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midimessages.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midi/mididevices.h"
+#include "sound/midi/timers.h"
 
 using I = TIntervalNameClass;
 typedef QList<TIntervalChoice> Choices;
@@ -49,6 +61,75 @@ bool spelledAs(const TPitch &from, const TPitch &to, int interval, int direction
     const int expected = intervalSemitones(interval) * (direction == TDirectionClass::dirDown ? -1 : 1);
     return semitones == expected && pitchAtInterval(from, interval, direction) == to;
 }
+
+QString labelText(QWidget *page, const char *name)
+{
+    auto *label = page->findChild<QLabel *>(QLatin1String(name));
+    return label && label->isVisibleTo(page) ? label->text() : QStringLiteral("(hidden)");
+}
+
+// Events of a notation's only measure: the note count of each (0 = rest).
+QList<int> measureShape(TNotation *notation)
+{
+    QList<int> shape;
+    TNotationPart *part = notation->partAt(0);
+    TNotationVoice *voice = part && part->count() == 1 ? part->measureAt(0)->voiceAt(0) : nullptr;
+    for (int i = 0; voice && i < voice->count(); ++i)
+        shape.append(voice->event(i)->notes.count());
+    return shape;
+}
+
+// The program's player on a recording output, driven by a manual clock.
+struct TReplayRig
+{
+    TManualClock clock;
+    TMidiOutputRecorder *out = nullptr;
+
+    void install()
+    {
+        TMidiSystem::release();
+        TMidiSystem::setFactory([this] { return new TMidiSystemFake({}, {QStringLiteral("Recorder")}, &clock); });
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        player->setManualClock(&clock);
+        player->selectOutput(0);
+        player->openOutput(true);
+        out = qobject_cast<TMidiOutputRecorder *>(player->output());
+    }
+    // The MIDI numbers a replay slot of the page sounds, in order.
+    QList<int> notesOf(TResultForm *page, const char *slot)
+    {
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        player->stop();
+        out->clearMessages();
+        QMetaObject::invokeMethod(page, slot);
+        for (int i = 0; i < 400 && player->isPlaying(); ++i) {
+            clock.advance(50);
+            player->timerStep();
+        }
+        QList<int> notes;
+        for (const auto &m : out->messages()) {
+            int status, d1, d2;
+            midiSplitShortMessage(m.message, status, d1, d2);
+            if ((status & 0xF0) == 0x90 && d2 > 0)
+                notes.append(d1);
+        }
+        return notes;
+    }
+};
+
+TReplayRig &replayRig()
+{
+    static TReplayRig rig;
+    return rig;
+}
+
+QList<int> numbersOf(const QList<TPitch> &pitches)
+{
+    QList<int> list;
+    for (const TPitch &p : pitches)
+        list.append(p.midiNote());
+    return list;
+}
 }
 
 class TestIntervalDrills : public QObject
@@ -56,6 +137,7 @@ class TestIntervalDrills : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { replayRig().install(); }
     // ---- comparison
     void comparisonTwoAscending()
     {
@@ -330,6 +412,92 @@ private slots:
         QCOMPARE(assessor.intervalChoices, typed);
         QCOMPARE(assessor.choices, names);
         QCOMPARE(assessor.choice, expected.indexOf(drill.questionInterval));
+    }
+
+    // ---- answer reviews
+    void comparisonReview()
+    {
+        TSIntComDrill drill(&intComTopic());
+        attachLevel<TSIntComDrill, TSIntComLevel>(drill, {{1, I::intMaj3}, {1, I::intPer5}});
+        seedRandom(11);
+        QCOMPARE(drill.generateQuestion(), QString());
+        drill.givenAnswer = 1 - drill.correctAnswer;
+        drill.checkAnswer();
+        QVERIFY(!drill.answerCorrect);
+        TResultForm *page = drill.createResultWidget(nullptr);
+        QVERIFY(page && page->isTwoNotationPage());
+        QCOMPARE(labelText(page, "scoreTwoTopCaption"), drill.caption1);
+        QCOMPARE(labelText(page, "scoreTwoBottomCaption"), drill.caption2);
+        // each interval as one chord, without a time signature
+        for (TNotation *n : {page->upperNotation(), page->lowerNotation()}) {
+            QCOMPARE(measureShape(n), QList<int>{2});
+            QVERIFY(!n->timeSigDraw);
+        }
+        TMidiPlayNoteList shown;
+        page->upperNotation()->partAt(0)->getPlayNotes(shown, 0);
+        QCOMPARE(shown.pitches(), (QList<TPitch>{drill.start1, drill.top1}));
+        shown.clear();
+        page->lowerNotation()->partAt(0)->getPlayNotes(shown, 0);
+        QCOMPARE(shown.pitches(), (QList<TPitch>{drill.start2, drill.top2}));
+        // the question replay plays the first interval, the own-answer replay the second
+        QCOMPARE(replayRig().notesOf(page, "on_btnReplayQuestion_clicked"), numbersOf({drill.start1, drill.top1}));
+        QCOMPARE(replayRig().notesOf(page, "on_btnReplayAnswer_clicked"), numbersOf({drill.start2, drill.top2}));
+        delete page;
+    }
+
+    void recognitionReview_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QList<int>>("upperShape");
+        QTest::addColumn<QList<int>>("lowerShape");   // empty: hidden
+        QTest::newRow("descending third, right") << 2 << int(I::intMin3) << int(I::intMin3) << QList<int>{1, 1}
+                                                 << QList<int>{};
+        QTest::newRow("descending fourth, right") << 2 << int(I::intPer4) << int(I::intPer4) << QList<int>{2}
+                                                  << QList<int>{};
+        QTest::newRow("descending fourth, said a second") << 2 << int(I::intPer4) << int(I::intMaj2)
+                                                          << QList<int>{2} << QList<int>{1, 1};
+        QTest::newRow("harmonic fifth, said a sixth") << 3 << int(I::intPer5) << int(I::intMaj6) << QList<int>{2}
+                                                      << QList<int>{2};
+    }
+    void recognitionReview()
+    {
+        QFETCH(int, group);
+        QFETCH(int, interval);
+        QFETCH(int, answer);
+        QFETCH(QList<int>, upperShape);
+        QFETCH(QList<int>, lowerShape);
+        TSIntRecDrill drill(&intRecTopic());
+        attachLevel<TSIntRecDrill, TSIntRecLevel>(drill, {{group, interval}});
+        seedRandom(2);
+        QCOMPARE(drill.generateQuestion(), QString());
+        drill.chosenInterval = answer;
+        drill.checkAnswer();
+        QCOMPARE(drill.answerCorrect, answer == interval);
+        TResultForm *page = drill.createResultWidget(nullptr);
+        QVERIFY(page && page->isTwoNotationPage());
+        QCOMPARE(measureShape(page->upperNotation()), upperShape);
+        QVERIFY(!page->upperNotation()->timeSigDraw);
+        QCOMPARE(labelText(page, "scoreTwoTopCaption"),
+                 QStringLiteral("Correct answer - %1").arg(intervalName(interval)));
+        if (lowerShape.isEmpty()) {
+            QVERIFY(!page->lowerNotation()->isVisibleTo(page));
+            QCOMPARE(labelText(page, "scoreTwoBottomCaption"), QStringLiteral("(hidden)"));
+        } else {
+            QVERIFY(page->lowerNotation()->isVisibleTo(page));
+            QCOMPARE(measureShape(page->lowerNotation()), lowerShape);
+            QCOMPARE(labelText(page, "scoreTwoBottomCaption"),
+                     QStringLiteral("Your answer - %1").arg(intervalName(answer)));
+            TMidiPlayNoteList shown;
+            page->lowerNotation()->partAt(0)->getPlayNotes(shown, 0);
+            QCOMPARE(shown.pitches().value(0), drill.intervalNotes.at(0).pitch());
+            QCOMPARE(qAbs(shown.pitches().value(1).midiNote() - shown.pitches().value(0).midiNote()),
+                     intervalSemitones(answer));
+            QCOMPARE(replayRig().notesOf(page, "on_btnReplayAnswer_clicked"), numbersOf(shown.pitches()));
+        }
+        QCOMPARE(replayRig().notesOf(page, "on_btnReplayQuestion_clicked"), numbersOf(drill.intervalNotes.pitches()));
+        delete page;
     }
 
     // A front end reads a topic's assessor through the base's properties.

@@ -19,6 +19,12 @@
 #include "topics/intervals/sintcomlevel.h"
 #include "topics/intervals/sintrecdrill.h"
 #include "topics/intervals/sintreclevel.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "runners/base/resultpage.h"
 
 using I = TIntervalNameClass;
 typedef QList<TIntervalChoice> Choices;
@@ -39,6 +45,40 @@ class TestIntervalLevels : public QObject
             return false;
         level.levelNum = levelNum;
         return level.read(r, batch, table, TPitchRange(TPitch(TNoteNameClass::nnC, 4), TPitch(TNoteNameClass::nnC, 6)));
+    }
+
+    // The review shows the melody in bars with its meter, the asked notes in red.
+    void checkMelodyReview(TSIntRecDrill &drill)
+    {
+        drill.chosenInterval = drill.questionInterval;
+        drill.checkAnswer();
+        TResultForm *page = drill.createResultWidget(nullptr);
+        TNotation *upper = page->upperNotation();
+        QVERIFY(upper->timeSigDraw);
+        TNotationPart *part = upper->partAt(0);
+        QVERIFY(part && part->count() > 1);
+        QCOMPARE(part->measureAt(0)->timeSignature, drill.timeSig);
+        QList<TNotationEvent *> notes;
+        for (int m = 0; m < part->count(); ++m) {
+            TNotationVoice *voice = part->measureAt(m)->voiceAt(0);
+            for (int i = 0; voice && i < voice->count(); ++i)
+                if (!voice->event(i)->isRestLike())
+                    notes.append(voice->event(i));
+        }
+        QVERIFY(notes.count() > 2);
+        const bool atStart = drill.questionType == TSIntRecDrill::QuestionType_Melody_start;
+        const int first = atStart ? 0 : notes.count() - 2;
+        QList<int> marked;
+        for (int i = 0; i < notes.count(); ++i)
+            if (notes.at(i)->overrideColour == QColor(Qt::red))
+                marked.append(i);
+        QCOMPARE(marked, (QList<int>{first, first + 1}));
+        TMidiPlayNoteList pair;
+        notes.at(first)->appendPlayNotes(pair);
+        notes.at(first + 1)->appendPlayNotes(pair);
+        QCOMPARE(pair.pitches(), drill.intervalNotes.pitches());
+        QVERIFY(!page->lowerNotation()->isVisibleTo(page));
+        delete page;
     }
 
 private slots:
@@ -249,6 +289,7 @@ private slots:
         drill.drillOptions.solfege.style = 1;
         seedRandom(31);
         QSet<int> types;
+        QSet<int> reviewed;
         for (int i = 0; i < 200; ++i) {
             const QString text = drill.generateQuestion();
             QVERIFY2(text.isEmpty(), qPrintable(text));
@@ -267,6 +308,10 @@ private slots:
             // movable do on the melody's tonic, an extra octave for the ninth
             QCOMPARE(int(drill.drillOptions.solfege.tonic), int(drill.key.tonic()));
             QCOMPARE(drill.drillOptions.solfege.octaveCount, 3);
+            if (!reviewed.contains(drill.questionType)) {
+                reviewed.insert(drill.questionType);
+                checkMelodyReview(drill);
+            }
         }
         QCOMPARE(types, QSet<int>({TSIntRecDrill::QuestionType_Melody_start, TSIntRecDrill::QuestionType_Melody_end}));
         // a row missing for the question
