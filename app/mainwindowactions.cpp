@@ -51,8 +51,12 @@ void TKorvunMain::startPendingLtiTask()
     if (kind == TLtiTask::ltkCourse || kind == TLtiTask::ltkTest) {
         const bool course = kind == TLtiTask::ltkCourse;
         const int number = course ? m_pendingTask->COURSE_NUM : m_pendingTask->TEST_NUM;
-        if (m_dispatch)
-            m_dispatch->adminFormShow(course ? 73 : 74, 0, number);
+        if (m_dispatch) {
+            if (course)
+                m_dispatch->courseStart(number, 0, false);
+            else
+                m_dispatch->testStart(number, 0, false);
+        }
         return;
     }
     if (kind <= TLtiTask::ltkLesson) {

@@ -40,6 +40,8 @@ void TKorvunMain::initialisePages()
     hooks.showCopyright = [this] { showCopyright(); };
     hooks.activityEnded = [this](int type, int key) { emit m_session.activityEnded(type, key); };
     hooks.handleOwnId = [this](int formId, qulonglong, int) { handleOwnFormId(formId); };
+    hooks.pendingTask = [this] { return m_pendingTask; };
+    hooks.clearPendingTask = [this] { m_pendingTask = nullptr; };
     m_dispatch->setHooks(hooks);
     m_dispatch->setPractiseRunnerFactory(practiseRunnerFactory());
     connect(pages, &TMainPages::showAdmin, m_dispatch, &TFormDispatch::adminFormShow);

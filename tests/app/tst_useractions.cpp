@@ -1,4 +1,6 @@
 #include "app/appsession.h"
+#include "app/courserunners.h"
+#include "app/dispatch.h"
 #include "app/base/forms.h"
 #include "app/logindialog.h"
 #include "app/mainwindow.h"
@@ -96,6 +98,21 @@ QDialog *closingDialog(QWidget *parent, std::function<void()> onRun = {})
     });
     return dialog;
 }
+
+// A course runner that records how it was started.
+class RecordingCourseRunner : public ICourseRunner
+{
+public:
+    TTaskResult taskResult() const override { return TTaskResult(); }
+    explicit RecordingCourseRunner(int *startedOut) : startedOut(startedOut) {}
+    void start(int number, int, QSharedPointer<TTopicManager>, QSharedPointer<TSyllabusList>, bool) override
+    {
+        *startedOut = number;
+    }
+    int courseNum() const override { return *startedOut; }
+    bool closeAfterTask() const override { return false; }
+    int *startedOut;
+};
 
 } // namespace
 
@@ -269,6 +286,31 @@ private slots:
         QCOMPARE(recorder.texts(),
                  message.isEmpty() ? QStringList() : QStringList{message.arg(programSettings()->programName)});
         QCOMPARE(window.pendingTask() ? window.pendingTask()->kind() : -1, kind);
+    }
+
+    // After the login the course of the launch's task runs with that task.
+    void courseTaskStartsAfterLogin()
+    {
+        programSettings()->programRunOnce = true;
+        programSettings()->ltiLaunch.read(
+            QStringLiteral("<lti resource_link_id='course-link' custom_resource_global='0'/>"));
+        TKorvunMain::setLoginFunction([](TKorvunMain *, bool) { return true; });
+        TKorvunMain window(1, false);
+        window.initialiseMain();
+        int started = 0;
+        QString taskLink;
+        window.dispatch()->setCourseRunnerFactory(
+            [&](const TActivityRunnerContext &, TLtiTask *task) -> std::unique_ptr<ICourseRunner> {
+                taskLink = task ? task->LTI_RESOURCE_LINK_ID : QString();
+                return std::make_unique<RecordingCourseRunner>(&started);
+            });
+        BoxRecorder recorder;
+        window.delayedStartup();
+        TKorvunMain::setLoginFunction({});
+        QCOMPARE(started, 12);
+        QCOMPARE(taskLink, QStringLiteral("course-link"));
+        QVERIFY(recorder.boxes.isEmpty());
+        QVERIFY(window.dispatch()->courseRunner());
     }
 
     void unavailableActions_data()
