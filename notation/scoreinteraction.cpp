@@ -440,10 +440,16 @@ void TNotationScore::clickUnit()
     auto toggle = [this](TNotationMeasure* m, bool on) {
         if (!m || (stickyRestricted && (stickyKind == 1 || stickyKind == 3) && !m->hasEvents(-1)))
             return;
-        m->setSelected(on, false, highlightColour, nullptr);
+        m->select(on, stickyKind);
     };
     switch (hoverKind) {
     case npmEvent:
+        if (hover.measure && hover.event) {
+            TNotationMeasure* m = hover.measure;
+            const int tick = hover.event->offset;
+            m->selectRange(tick, tick, !m->selected && !m->isDivisionSelected(tick), stickyKind);
+        }
+        break;
     case npmMeasure:
         toggle(hover.measure, hover.measure && !hover.measure->selected);
         break;
@@ -451,7 +457,7 @@ void TNotationScore::clickUnit()
         TNotationBar* b = barAt(hover.barIndex);
         bool any = false;
         for (int i = 0; b && i < b->count(); ++i)
-            any = any || (partAt(i)->editable && b->measure(i)->selected);
+            any = any || (partAt(i)->editable && b->measure(i)->isSelected());
         for (int i = 0; b && i < b->count(); ++i)
             if (partAt(i)->editable)
                 toggle(b->measure(i), !any);
@@ -459,8 +465,7 @@ void TNotationScore::clickUnit()
     }
     case npmPart: {
         bool any = false;
-        for (int i = 0; i < hover.part->count(); ++i)
-            any = any || hover.part->measureAt(i)->selected;
+        any = hover.part->anyMeasureSelected();
         for (int i = 0; i < hover.part->count(); ++i)
             toggle(hover.part->measureAt(i), !any);
         break;
@@ -470,10 +475,7 @@ void TNotationScore::clickUnit()
         for (int p = 0; p < partCount(); ++p) {
             if (!partAt(p)->editable)
                 continue;
-            bool any = false;
-            for (int i = 0; i < partAt(p)->count(); ++i)
-                any = any || partAt(p)->measureAt(i)->selected;
-            every = every && any;
+            every = every && partAt(p)->anyMeasureSelected();
         }
         for (int p = 0; p < partCount(); ++p)
             if (partAt(p)->editable)
@@ -565,18 +567,18 @@ void TNotationScore::hitTest(int x, int y)
     hover.measure = m;
     hover.partIndex = mi;
     hover.part = partAt(mi);
-    noteFromLinePosition(-(ry - m->y), m->clefType, hover.noteName, hover.octave);
-    if (d && d->kind == nskEvent) {
-        for (int v = 0; v < m->voiceCount() && !hover.event; ++v) {
-            if (TNotationEvent* e = eventAtTick(m->voiceAt(v), d->offset)) {
-                hover.event = e;
-                hover.voiceIndex = v;
-                hover.element = m->voiceAt(v);
-            }
-        }
-    } else if (d && d->kind == nskTimeSig) {
+    TNotationMeasureHit hit;
+    hit.mouseMode = mouseMode;
+    m->hitTest(bx, ry - m->y, hit);
+    hover.noteName = hit.noteName;
+    hover.octave = hit.octave;
+    if (hit.event) {
+        hover.event = hit.event;
+        hover.voiceIndex = hit.voiceIndex;
+        hover.element = m->voiceAt(hit.voiceIndex);
+    } else if (hit.child == &m->timeSig) {
         hover.element = &m->timeSig;
-    } else if (d && (d->kind == nskKeySig || d->kind == nskKeySigChange)) {
+    } else if (hit.child == &m->keySig) {
         hover.element = &m->keySig;
     }
     if (m->clefType == NotationClef::Percussion && m->isOneLine()) {
@@ -798,8 +800,7 @@ void TNotationScore::partEditToggled(int index, bool on)
     if (!p)
         return;
     p->editable = on;
-    for (int i = 0; i < p->count(); ++i)
-        p->measureAt(i)->setSelected(on && stickyKind == 1, false, highlightColour, nullptr);
+    p->selectAll(on && stickyKind == 1, stickyKind);
     if (on)
         p->setSelected(false, true, highlightColour, selection);
     else

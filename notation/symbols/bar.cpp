@@ -578,3 +578,29 @@ int TNotationBar::measureAtY(int py) const
     }
     return -1;
 }
+
+bool TNotationBar::measureAtY(int py, int e, int& index, bool& above) const
+{
+    for (int i = 0; i < count(); ++i) {
+        const TNotationMeasure* m = measure(i);
+        int top = m->y + m->bounds.top;
+        if (i == 0 && e > 0)
+            top += e;
+        int bottom = m->y + m->bounds.bottom;
+        if (i == count() - 1 && e < 0)
+            bottom += e;
+        if (py < top) {
+            index = i;
+            above = true;
+            return false;
+        }
+        if (py <= bottom) {
+            index = i;
+            above = false;
+            return true;
+        }
+    }
+    index = count();
+    above = true;
+    return false;
+}

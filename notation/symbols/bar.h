@@ -87,6 +87,10 @@ public:
     TNotationDivision* divisionAtX(int x) const;
     // The measure under y (bar coordinates), or -1.
     int measureAtY(int y) const;
+    // Measure lookup with an extension e: a positive e moves the first measure's top down, a
+    // negative e the last measure's bottom up. False with above set when y lies above measure
+    // index (or below them all, index = count).
+    bool measureAtY(int y, int e, int& index, bool& above) const;
 
     TNotationBarLine barLine;
     TNotationSymbolList chords;

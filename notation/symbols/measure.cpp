@@ -1,6 +1,8 @@
 #include "notation/symbols/measure.h"
 
+#include "app/base/utilities.h"
 #include "notation/canvas.h"
+#include "notation/musicfont.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/voice.h"
 #include "theory/timesig.h"
@@ -226,6 +228,8 @@ void TNotationMeasure::arrange(TNotationBarDivisionList& barDivisions, int lengt
         rightRepeat.calcBounds();
         place(&rightRepeat, nskRepeatRight, length);
     }
+    if (selectionColoured)
+        applySelectionColours(selectionMode);
     calcBounds();
 }
 
@@ -320,8 +324,104 @@ void TNotationMeasure::paint(TCanvas* canvas, int dx, int dy)
     if (barRest && centre > 0) {
         const int top = staffLines == 1 ? 1 : -10;
         const int bottom = staffLines == 1 ? 5 : -5;
-        canvas->fillRect(ox + centre - 5, oy + top, 11, bottom - top, marked ? markColour : colour);
+        QColor c = colour;
+        if (marked)
+            c = markColour;
+        else if ((selectionMode == 3 && isSelected()) || (selectionMode == 1 && !isSelected()))
+            c = tealColour();
+        canvas->fillRect(ox + centre - 5, oy + top, 11, bottom - top, c);
     }
+}
+
+QColor TNotationMeasure::tealColour()
+{
+    static const QColor teal = namedColour(QStringLiteral("teal"));
+    return teal;
+}
+
+void TNotationMeasure::select(bool on, int mode)
+{
+    selectionMode = mode;
+    selectedColumns.clear();
+    selected = on;
+    applySelectionColours(mode);
+}
+
+bool TNotationMeasure::isDivisionSelected(int tick) const
+{
+    for (int i = 0; i < eventDivisions.count(); ++i)
+        if (eventDivisions.column(i)->offset == tick)
+            return selected || selectedColumns.contains(i);
+    return false;
+}
+
+bool TNotationMeasure::selectRange(int firstTick, int lastTick, bool add, int mode)
+{
+    selectionMode = mode;
+    int first = -1, last = -1;
+    for (int i = 0; i < eventDivisions.count(); ++i) {
+        if (eventDivisions.column(i)->offset == firstTick)
+            first = i;
+        if (eventDivisions.column(i)->offset == lastTick)
+            last = i;
+    }
+    if (first < 0 || last < 0 || last < first)
+        return false;
+    if (!selected || add) {
+        for (int i = first; i <= last; ++i) {
+            if (add && !selectedColumns.contains(i))
+                selectedColumns.append(i);
+            else if (!add)
+                selectedColumns.removeAll(i);
+        }
+        std::sort(selectedColumns.begin(), selectedColumns.end());
+    } else {
+        selectedColumns.clear();
+        for (int i = 0; i < eventDivisions.count(); ++i)
+            if (i < first || i > last)
+                selectedColumns.append(i);
+    }
+    if (mode == 1 && eventDivisions.count() > 0 && selectedColumns.size() == eventDivisions.count()) {
+        selectedColumns.clear();
+        selected = true;
+    } else {
+        selected = false;
+    }
+    applySelectionColours(mode);
+    return true;
+}
+
+void TNotationMeasure::applySelectionColours(int mode)
+{
+    selectionColoured = true;
+    selectionMode = mode;
+    if (mode == 2) {
+        setSelected(selected, false, notationPaleGreen(), nullptr);
+    } else {
+        const bool keep = selected;
+        setSelected(false, true, QColor(), nullptr);
+        selected = keep;
+    }
+    const QColor grey = notationLightGrey();
+    for (int i = 0; i < eventDivisions.count(); ++i) {
+        TNotationEventDivision* d = eventDivisions.column(i);
+        const bool inSelection = selected || selectedColumns.contains(i);
+        const bool shown = mode != 0 || inSelection;
+        const bool highlight = shown && ((inSelection && mode == 3) || (!inSelection && mode == 1));
+        d->colour = shown ? d->normalColour : grey;
+        for (int k = 0; k < d->count(); ++k) {
+            TNotationEvent* e = d->event(k);
+            e->setSelected(highlight, true, tealColour(), nullptr);
+            if (!shown)
+                e->colour = grey;
+        }
+    }
+    const QColor signs = mode != 0 || isSelected() ? QColor(Qt::black) : grey;
+    clef.colour = signs;
+    keySig.setColour(signs);
+    timeSig.colour = signs;
+    leftRepeat.colour = signs;
+    rightRepeat.colour = signs;
 }
 
 void TNotationMeasure::appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const
@@ -444,4 +544,56 @@ bool TNotationMeasure::enterNote(int voiceIndex, int tick, int octave, int noteN
     if (!changed && !hadVoices)
         clearVoices();
     return changed;
+}
+
+bool TNotationMeasure::hitTest(int px, int py, TNotationMeasureHit& hit) const
+{
+    noteFromLinePosition(-py, clefType, hit.noteName, hit.octave);
+    int index = 0;
+    bool after = false;
+    if (children.isEmpty() || !findInsertX(px, 6, false, index, after) || index >= children.size())
+        return false;
+    TNotationSymbol* child = children.at(index);
+    hit.child = child;
+    if (auto* column = dynamic_cast<TNotationEventDivision*>(child)) {
+        // One event in a column yields it when playing; otherwise the point must meet the event.
+        TNotationEvent* found = nullptr;
+        if (hit.mouseMode == nmmSelectToPlay && column->count() == 1) {
+            found = column->event(0);
+        } else {
+            QList<TNotationEvent*> candidates;
+            for (int k = 0; k < column->count(); ++k) {
+                TNotationEvent* e = column->event(k);
+                const int ex = px - column->x - e->x, ey = py - column->y - e->y;
+                if (e->bounds.isValid() && e->bounds.left <= ex && ex < e->bounds.right && e->bounds.top <= ey
+                    && ey < e->bounds.bottom)
+                    candidates << e;
+            }
+            if (candidates.size() == 1) {
+                found = candidates.first();
+            } else {
+                for (TNotationEvent* e : candidates) {
+                    const int ex = px - column->x - e->x, ey = py - column->y - e->y;
+                    if (e->hitsDrawnPart(rectFromSize(ex, ey, 1, 1), nullptr)) {
+                        found = e;
+                        break;
+                    }
+                }
+            }
+        }
+        if (found) {
+            hit.event = found;
+            for (int v = 0; v < voiceCount(); ++v) {
+                const int i = voiceAt(v)->indexOf(found);
+                if (i >= 0) {
+                    hit.voiceIndex = v;
+                    hit.eventIndex = i;
+                    break;
+                }
+            }
+        }
+    } else if (child == &keySig) {
+        keySig.hitTest(px - keySig.x, hit.keyIndex, hit.keyAfter);
+    }
+    return true;
 }

@@ -13,6 +13,20 @@ class TNotationEvent;
 class TNotationVoice;
 class QWidget;
 
+// What lies under a point of a measure.
+struct TNotationMeasureHit {
+    int mouseMode = 0;
+    int noteName = 35;
+    int octave = 0;
+    // The measure's child under the point: clef, key or time signature, repeat or event column.
+    TNotationSymbol* child = nullptr;
+    TNotationEvent* event = nullptr;
+    int voiceIndex = -1;
+    int eventIndex = -1;
+    int keyIndex = -1;
+    bool keyAfter = false;
+};
+
 class TNotationMeasure : public TNotationSymbolRefList, public INotationBarLineStaff {
 public:
     TNotationMeasure();
@@ -54,6 +68,22 @@ public:
     void layoutLabels();
     void paintLabels(TCanvas* canvas, int ox, int oy);
 
+    // Selection. Columns are indexes into the event divisions; the selected flag means the whole measure.
+    void select(bool on, int mode);
+    // Adds (or, without add, removes) the columns from firstTick to lastTick; false when a tick names no column.
+    bool selectRange(int firstTick, int lastTick, bool add, int mode);
+    bool isSelected() const { return selected || !selectedColumns.isEmpty(); }
+    bool hasSelectedDivisions() const { return !selectedColumns.isEmpty(); }
+    bool isDivisionSelected(int tick) const;
+    // Modes: 0 greys what is not selected, 1 highlights what is not selected, 2 fills a selected
+    // measure, 3 highlights what is selected.
+    void applySelectionColours(int mode);
+    // The highlight colour of selections, from the program's named colours.
+    static QColor tealColour();
+
+    // x relative to the bar, y to the measure. False when no child lies under x.
+    bool hitTest(int x, int y, TNotationMeasureHit& hit) const;
+
     void appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
     // A missing or empty voice plays as silence of the bar's length.
     void voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
@@ -75,6 +105,10 @@ public:
     TNotationLabelList labelsBelow;
     TNotationSymbolList voices;
     bool applyMargins = true;
+    int selectionMode = 3;
+    QList<int> selectedColumns;
+    // Set once selection colours were applied; layouts apply them again.
+    bool selectionColoured = false;
     int fixedTop = 0;
     int fixedBottom = 0;
     QColor barLineColourValue = QColor(Qt::black);

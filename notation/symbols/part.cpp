@@ -358,3 +358,17 @@ TNotationPart* TNotationPart::clone(bool withMeasures) const
     }
     return p;
 }
+
+bool TNotationPart::anyMeasureSelected() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (measureAt(i)->isSelected())
+            return true;
+    return false;
+}
+
+void TNotationPart::selectAll(bool on, int mode)
+{
+    for (int i = 0; i < count(); ++i)
+        measureAt(i)->select(on, mode);
+}

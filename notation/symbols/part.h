@@ -31,6 +31,8 @@ public:
     QString displayName(int index) const;
 
     void layoutMeasures(bool addPureBeats);
+    bool anyMeasureSelected() const;
+    void selectAll(bool on, int mode);
     void calcBounds(bool recursive = false) override;
 
     // Fills one voice from play notes, splitting into bars of the time signature (35: one measure).

@@ -31,6 +31,29 @@ int staffLineCount(const TRecordingCanvas& c, int width)
     return n;
 }
 
+// A measure of four quarters laid out in its own bar, clef, key and time signature shown.
+struct TLaidOut {
+    TNotationMeasure m;
+    TNotationBar bar;
+    TLaidOut()
+    {
+        fillVoice(m.voice(0), {{2, 5}, {12, 5}, {22, 5}, {2, 6}}, 4);
+        m.keyCount = 1;
+        m.keyKind = 0;
+        m.drawClef = m.drawKeySig = m.drawTimeSig = true;
+        layOut();
+    }
+    ~TLaidOut() { bar.children.clear(); }
+    void layOut()
+    {
+        m.layoutEvents(false, true, true);
+        bar.children.clear();
+        bar.append(&m);
+        bar.arrange(false, false, 0, 0);
+    }
+    QColor eventColour(int i) { return m.eventDivisions.column(i)->event(0)->colour; }
+};
+
 } // namespace
 
 class TestMeasures : public QObject {
@@ -56,6 +79,13 @@ private slots:
     void repeatMarks();
     void ownKeySignature();
     void assignCopiesSettings();
+    void selectionColours();
+    void rangeSelection_data();
+    void rangeSelection();
+    void barRestTeal();
+    void measureExtension_data();
+    void measureExtension();
+    void hitTest();
 };
 
 void TestMeasures::voiceCreation()
@@ -384,4 +414,150 @@ void TestMeasures::assignCopiesSettings()
     other.assign(plain);
     QCOMPARE(other.keySig.editMode, int(nemNormal));
     QVERIFY(other.spacingCopied);
+}
+
+void TestMeasures::selectionColours()
+{
+    TLaidOut t;
+    const QColor grey = notationLightGrey();
+    const QColor teal = TNotationMeasure::tealColour();
+    QVERIFY(teal.isValid());
+    // Mode 0 with nothing selected greys every column and the signs.
+    t.m.select(false, 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(t.eventColour(i), grey);
+    QCOMPARE(t.m.clef.colour, grey);
+    QCOMPARE(t.m.timeSig.colour, grey);
+    QCOMPARE(t.m.keySig.children.at(0)->colour, grey);
+    // Colours survive a layout.
+    t.layOut();
+    QCOMPARE(t.eventColour(2), grey);
+
+    // Mode 3: the selected column is highlighted, the rest normal, the signs black.
+    QVERIFY(t.m.selectRange(2400, 2400, true, 3));
+    QCOMPARE(t.eventColour(1), teal);
+    QCOMPARE(t.eventColour(0), QColor(Qt::black));
+    QCOMPARE(t.m.clef.colour, QColor(Qt::black));
+    // Mode 1 highlights what is not selected.
+    t.m.applySelectionColours(1);
+    QCOMPARE(t.eventColour(0), teal);
+    QCOMPARE(t.eventColour(1), QColor(Qt::black));
+    // Mode 2 fills a wholly selected measure.
+    t.m.select(true, 2);
+    QCOMPARE(t.m.backgroundColour, notationPaleGreen());
+    t.m.select(false, 2);
+    QCOMPARE(t.m.backgroundColour.alpha(), 0);
+}
+
+void TestMeasures::rangeSelection_data()
+{
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QList<int>>("columns");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("add two") << false << 2400 << 4800 << true << 3 << true << QList<int>{1, 2} << false;
+    QTest::newRow("remove from none") << false << 2400 << 4800 << false << 3 << true << QList<int>{} << false;
+    QTest::newRow("remove from whole") << true << 2400 << 4800 << false << 3 << true << QList<int>{0, 3} << false;
+    QTest::newRow("all in mode 1 is the whole") << false << 0 << 7200 << true << 1 << true << QList<int>{} << true;
+    QTest::newRow("no column") << false << 100 << 2400 << true << 3 << false << QList<int>{} << false;
+    QTest::newRow("backwards") << false << 4800 << 2400 << true << 3 << false << QList<int>{} << false;
+}
+
+void TestMeasures::rangeSelection()
+{
+    QFETCH(bool, whole);
+    QFETCH(QList<int>, columns);
+    TLaidOut t;
+    t.m.select(whole, 3);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(bool, add);
+    QFETCH(int, mode);
+    QTEST(t.m.selectRange(first, last, add, mode), "ok");
+    QFETCH(bool, ok);
+    if (!ok)
+        return;
+    QCOMPARE(t.m.selectedColumns, columns);
+    QTEST(t.m.selected, "selected");
+}
+
+void TestMeasures::barRestTeal()
+{
+    TNotationMeasure m;
+    m.layoutEvents(false, true, true);
+    m.centre = 60;
+    m.select(true, 3);
+    TRecordingCanvas canvas;
+    m.paint(&canvas, 0, 0);
+    QCOMPARE(canvas.ofKind(QStringLiteral("fill")).first().colour, TNotationMeasure::tealColour());
+    m.marked = true;
+    m.markColour = Qt::red;
+    TRecordingCanvas marked;
+    m.paint(&marked, 0, 0);
+    QCOMPARE(marked.ofKind(QStringLiteral("fill")).first().colour, QColor(Qt::red));
+}
+
+void TestMeasures::measureExtension_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("extension");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("index");
+    QTest::newRow("+5: 3 below the first top is above it") << -37 << 5 << false << 0;
+    QTest::newRow("no extension: 3 below the first top") << -37 << 0 << true << 0;
+    QTest::newRow("-5: 3 above the last bottom is below it") << 118 << -5 << false << 2;
+    QTest::newRow("no extension: 3 above the last bottom") << 118 << 0 << true << 1;
+    QTest::newRow("between the staves") << 60 << 0 << true << 1;
+}
+
+void TestMeasures::measureExtension()
+{
+    TNotationMeasure upper, lower;
+    upper.bounds = {0, -40, 50, 41};
+    lower.bounds = {0, -40, 50, 41};
+    lower.y = 80;
+    TNotationBar bar;
+    bar.append(&upper);
+    bar.append(&lower);
+    QFETCH(int, y);
+    QFETCH(int, extension);
+    int index = -1;
+    bool above = false;
+    QTEST(bar.measureAtY(y, extension, index, above), "found");
+    QTEST(index, "index");
+    bar.children.clear();
+}
+
+void TestMeasures::hitTest()
+{
+    TLaidOut t;
+    const TNotationEventDivision* third = t.m.eventDivisions.column(2);
+    const TNotationEvent* e = third->event(0);
+    const TNotationNote* head = e->note(0);
+    TNotationMeasureHit hit;
+    // On the notehead of the third quarter (G, a space below the middle line).
+    QVERIFY(t.m.hitTest(third->x + e->x + 2, head->linePosition + 1, hit));
+    QCOMPARE(hit.event, e);
+    QCOMPARE(hit.voiceIndex, 0);
+    QCOMPARE(hit.eventIndex, 2);
+    // High above the note no event is hit, but the pitch is read.
+    TNotationMeasureHit high;
+    QVERIFY(t.m.hitTest(third->x + e->x + 2, -60, high));
+    QCOMPARE(high.event, nullptr);
+    QCOMPARE(high.child, third);
+    QCOMPARE(high.octave, 7);
+    // When playing, a column with one event yields it anywhere.
+    high = TNotationMeasureHit();
+    high.mouseMode = nmmSelectToPlay;
+    t.m.hitTest(third->x + e->x + 2, -60, high);
+    QCOMPARE(high.event, e);
+    // The key signature reports the accidental under the point.
+    TNotationMeasureHit key;
+    QVERIFY(t.m.hitTest(t.m.keySig.x + t.m.keySig.bounds.left - 3, 0, key));
+    QCOMPARE(key.child, &t.m.keySig);
+    QCOMPARE(key.keyIndex, 0);
 }
