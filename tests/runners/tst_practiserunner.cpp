@@ -47,8 +47,10 @@ signals:
 
 TChooseStub *lastChoose = nullptr;
 
-QObject *makeChoose(int, TDrill *drill, QObject *, TAppSession *, QWidget *)
+QObject *makeChoose(int syllabusNum, TDrill *drill, QObject *, TAppSession *, QWidget *)
 {
+    // Like the real form: the drill takes the chosen syllabus and its levels.
+    drill->syllabusNumber = syllabusNum;
     static_cast<TFixtureDrill *>(drill)->useLevels({9001, 9002, 9003});
     lastChoose = new TChooseStub;
     return lastChoose;
@@ -103,6 +105,7 @@ private slots:
     void customLevelStoresNothing();
     void generationErrorEndsTheRun();
     void missingDrillFailsTheStart();
+    void tenAnswersWriteStatsAndProgress();
 
 private:
     void start();
@@ -407,6 +410,47 @@ void TestPractiseRunner::missingDrillFailsTheStart()
 {
     QVERIFY(!runner->createLevelChoose(15, 4242));
     QCOMPARE(runner->result.message(), QStringLiteral("Unimplemented drill for topic 4242"));
+}
+
+// Ten answers through the real runner: one G_STATS row for the level and
+// day with the counts, and the level as the student's progress.
+void TestPractiseRunner::tenAnswersWriteStatsAndProgress()
+{
+    QDateTime now(QDate(2026, 3, 2), QTime(10, 0));
+    setPracticeClock([&now] { return now; });
+    session->cls->RETRYWRONG = false;
+    start();
+    for (int i = 0; i < 10; ++i) {
+        const bool wrong = i % 3 == 2;  // answers 3, 6 and 9
+        if (wrong)
+            script << QStringLiteral("continue");
+        now = now.addSecs(6);
+        answer(wrong ? QStringLiteral("Incorrect.") : QString());
+    }
+    QCOMPARE(seen.count(QStringLiteral("result")), 3);
+    closeWindow();
+    setPracticeClock({});
+    QCOMPARE(dialogs().count(QStringLiteral("box:Practice Score")), 1);
+
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("select LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
+                                  "TIME_SPENT_MSECS from G_STATS")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 9001);
+    QCOMPARE(q.value(1).toInt(), kUser);
+    QCOMPARE(q.value(2).toDate(), QDate(2026, 3, 2));
+    QCOMPARE(q.value(3).toInt(), 10);
+    QCOMPARE(q.value(4).toInt(), 7);
+    QCOMPARE(q.value(5).toInt(), 60000);  // ten answers six seconds apart
+    QVERIFY(!q.next());
+    QVERIFY(q.exec(QStringLiteral("select TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM from G_PROGRESS where USER_NUM = %1")
+                       .arg(kUser)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), FIXTURE_TOPIC_NUM);
+    QCOMPARE(q.value(1).toInt(), 15);
+    QCOMPARE(q.value(2).toInt(), 9001);
+    QVERIFY(!q.next());
+    QCOMPARE(session->user->progress.value(15).value(FIXTURE_TOPIC_NUM), 9001);
 }
 
 QTEST_MAIN(TestPractiseRunner)
