@@ -17,7 +17,7 @@
 
 namespace {
 
-const QTranslator *installedTranslator = nullptr;
+std::function<const QTranslator *()> translatorProvider;
 
 QString translated(const char *context, const QString &stored)
 {
@@ -85,9 +85,9 @@ void readSyllabusRow(TSyllabus &s, const TSqlQuery &q, const TSyllabusFields &f)
 
 } // namespace
 
-void setSyllabusTranslator(const QTranslator *translator)
+void setSyllabusTranslator(std::function<const QTranslator *()> provider)
 {
-    installedTranslator = translator;
+    translatorProvider = std::move(provider);
 }
 
 // ---- TSyllabus
@@ -173,9 +173,9 @@ void TSyllabus::translateTexts()
     copyright = translated("g_syllabus.copyright_message", storedCopyright);
     for (TLevelList *list : topicLevels)
         list->translateTexts();
-    noTranslation = installedTranslator && !storedName.isEmpty()
-                    && installedTranslator->translate("g_syllabus.syllabus_name", storedName.toUtf8().constData())
-                           .isEmpty();
+    const QTranslator *translator = translatorProvider ? translatorProvider() : nullptr;
+    noTranslation = translator && !storedName.isEmpty()
+                    && translator->translate("g_syllabus.syllabus_name", storedName.toUtf8().constData()).isEmpty();
 }
 
 TLevelList *TSyllabus::findTopic(int topicNum) const

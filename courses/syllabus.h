@@ -2,6 +2,8 @@
 
 // Syllabuses: named, ordered levels per topic with one set of drill options.
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
@@ -124,8 +126,10 @@ public:
 };
 
 class QTranslator;
-// The program's installed translations; null when none are installed.
-void setSyllabusTranslator(const QTranslator *translator);
+// Where the program's current translations come from; they change with the
+// language, so they are asked for each time. An empty function or a null
+// answer: none installed.
+void setSyllabusTranslator(std::function<const QTranslator *()> provider);
 
 QString syllabusFilterSql(const QString &prefix, bool includeSyllabus3, int kind, int syllabusNum);
 int syllabusNameMaxChars(QSqlDatabase db);

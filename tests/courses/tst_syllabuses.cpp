@@ -2,6 +2,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 
 #include "courses/syllabus.h"
 #include "database/dbtransaction.h"
@@ -13,6 +14,21 @@
 
 namespace {
 const int kCustomTopic = 1000001;
+
+// Knows the translation of one syllabus name only.
+class TOneNameTranslator : public QTranslator
+{
+public:
+    explicit TOneNameTranslator(const QString &name) : m_name(name) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QString::fromUtf8(source) == m_name ? QStringLiteral("Translated") : QString();
+    }
+
+private:
+    QString m_name;
+};
 }
 
 class TestSyllabuses : public QObject
@@ -34,6 +50,7 @@ private slots:
     void newSyllabusRoundTrip();
     void copyComesBackSortedIntoList();
     void terminologyUpdateSkipsMissingTables();
+    void untranslatedNameFollowsCurrentLanguage();
 
 private:
     QStringList rows(const QString &sql);
@@ -315,6 +332,27 @@ void TestSyllabuses::terminologyUpdateSkipsMissingTables()
     QVERIFY(list.findNum(15)->drillOptions.rhythmUK);
     QVERIFY2(list.updateSyllabusTerminology(r, db, 1, 1, 1, 1), qPrintable(r.text()));
     QCOMPARE(list.rhythmTerminologyMap().value(15), true);
+}
+
+void TestSyllabuses::untranslatedNameFollowsCurrentLanguage()
+{
+    TSyllabus syllabus;
+    syllabus.syllabusNum = 15;
+    syllabus.storedName = QStringLiteral("Complete Syllabus");
+    TOneNameTranslator knows(syllabus.storedName), lacks(QStringLiteral("Other"));
+    const QTranslator *current = &lacks;
+    setSyllabusTranslator([&current] { return current; });
+    syllabus.translateTexts();
+    QVERIFY(syllabus.noTranslation);
+    // A language change installs another translator; the next reading asks for it.
+    current = &knows;
+    syllabus.translateTexts();
+    QVERIFY(!syllabus.noTranslation);
+    current = nullptr;
+    syllabus.noTranslation = true;
+    syllabus.translateTexts();
+    QVERIFY(!syllabus.noTranslation);
+    setSyllabusTranslator({});
 }
 
 QTEST_GUILESS_MAIN(TestSyllabuses)
