@@ -87,7 +87,6 @@ int TNotationSystem::width(int indent) const
 
 void TNotationSystem::layout(const TNotationSymbolList& parts, int indent, int firstBarIndex, int nameWidth)
 {
-    Q_UNUSED(firstBarIndex);
     bool braced = false;
     for (int i = 0; i < parts.count(); ++i)
         braced = braced || static_cast<const TNotationPart*>(parts.at(i))->hasBrace;
@@ -135,6 +134,22 @@ void TNotationSystem::layout(const TNotationSymbolList& parts, int indent, int f
         if (l > 0)
             b->placeRightOf(bar(l - 1), 0);
         b->placeMeasures();
+    }
+    // Ties into the next bar; at the end of the system they run to the last column's end.
+    for (int l = 0; l < count(); ++l) {
+        TNotationBar* b = bar(l);
+        int rightEnd = 0;
+        if (l == count() - 1) {
+            const TNotationDivision* after = b->divisionAfterEvents(b->length());
+            rightEnd = after ? after->x + after->bounds.right - 6 : b->bounds.right - 6;
+        }
+        for (int i = 0; i < b->count() && i < parts.count(); ++i) {
+            TNotationMeasure* m = b->measure(i);
+            if (!m->endOfBar)
+                continue;
+            const auto* p = static_cast<const TNotationPart*>(parts.at(i));
+            m->linkVoicesToNext(p->measureAt(firstBarIndex + l + 1), rightEnd);
+        }
     }
     for (int i = 0; i < staves->count(); ++i) {
         TNotationStaff* staff = staves->staff(i);

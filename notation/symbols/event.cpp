@@ -301,6 +301,7 @@ void TNotationEvent::prepareLayout(bool perc, bool resetBeams, bool resetTuplet,
     stemEndX = 0;
     stemEndY = 0;
     tieEndX = 0;
+    tiesFromPreviousSystem = false;
     hasTies = false;
     receivesTies = false;
     tieTarget = nullptr;
@@ -637,6 +638,7 @@ void TNotationEvent::connectTies(TNotationEvent* next, int distance)
     hasTies = false;
     tieEndX = 0;
     tieTarget = nullptr;
+    tieTargetShift = 0;
     for (int i = 0; i < notes.count(); ++i) {
         TNotationNote* n = notes.note(i);
         n->tiePartner = nullptr;
@@ -662,6 +664,9 @@ void TNotationEvent::connectTies(TNotationEvent* next, int distance)
             tieEndX = distance;
         }
         partner->tieArrives = true;
+        // The arriving half is drawn only for a tie from the previous system.
+        if (distance > 0)
+            next->tiesFromPreviousSystem = true;
         hasTies = true;
         tieTarget = next;
         next->receivesTies = true;
@@ -810,15 +815,19 @@ void TNotationEvent::paint(TCanvas* canvas, int dx, int dy)
             drawNotationDots(canvas, n->dotCount, ox + n->dotX, oy + n->dotY, headColour);
             if (n->accidentalGlyph.glyph != 0)
                 n->accidentalGlyph.paint(canvas, ox + n->x, oy + n->y, headColour);
-            if (n->tieArrives) {
+            if (n->tieArrives && tiesFromPreviousSystem) {
                 const int ty = n->tieBelow ? n->head.bounds.bottom : n->head.bounds.top;
                 canvas->drawCurve(ox - 20, oy + ty, ox + n->head.bounds.left, oy + ty, !n->tieBelow, lineColour);
             }
             if (n->tied == 1 || n->tied == 2) {
                 const int startX = n->head.bounds.right + ((up && hasStem()) ? 2 : 0);
                 int endX;
-                if (n->tied == 1 && tieTarget && n->tiePartner)
-                    endX = tieTarget->x - x + n->tiePartner->head.bounds.left;
+                if (n->tied == 1 && tieTarget && n->tiePartner) {
+                    // Both events stand in columns of their bars; the target may be in the next measure.
+                    const int own = x + (division ? division->x : 0);
+                    const int target = tieTarget->x + (tieTarget->division ? tieTarget->division->x : 0) + tieTargetShift;
+                    endX = target - own + n->tiePartner->head.bounds.left;
+                }
                 else
                     endX = tieEndX != 0 ? tieEndX : 30;
                 if (startX < endX) {

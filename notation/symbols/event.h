@@ -146,6 +146,9 @@ public:
     bool hasTies = false;
     bool receivesTies = false;
     TNotationEvent* tieTarget = nullptr;
+    // x of the tie target's measure relative to this event's measure (ties into the next bar).
+    int tieTargetShift = 0;
+    bool tiesFromPreviousSystem = false;
     int tupletGroup = 0;
     TNotationEvent* tupletEnd = nullptr;
     int tupletMark = 0;

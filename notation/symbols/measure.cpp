@@ -597,3 +597,18 @@ bool TNotationMeasure::hitTest(int px, int py, TNotationMeasureHit& hit) const
     }
     return true;
 }
+
+void TNotationMeasure::linkVoicesToNext(TNotationMeasure* next, int rightEnd)
+{
+    for (int i = 0; i < voiceCount(); ++i) {
+        TNotationVoice* v = voiceAt(i);
+        TNotationEvent* last = v->event(v->count() - 1);
+        if (!v->endsWithTies || !last)
+            continue;
+        int distance = 0;
+        if (rightEnd > 0)
+            distance = std::max(1, rightEnd - (last->x + (last->division ? last->division->x : 0)));
+        v->connectTiesTo(next ? next->voiceAt(i) : nullptr, distance);
+        last->tieTargetShift = next && rightEnd <= 0 ? next->x - x : 0;
+    }
+}

@@ -81,6 +81,10 @@ public:
     // The highlight colour of selections, from the program's named colours.
     static QColor tealColour();
 
+    // Ties left open at the end of each voice go to the same voice of the next measure; with a
+    // positive right end (bar coordinates: the end of the system) they are drawn up to it.
+    void linkVoicesToNext(TNotationMeasure* next, int rightEnd);
+
     // x relative to the bar, y to the measure. False when no child lies under x.
     bool hitTest(int x, int y, TNotationMeasureHit& hit) const;
 

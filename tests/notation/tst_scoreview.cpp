@@ -88,6 +88,7 @@ private slots:
     void enterNoteAtPrompt();
     void keySignatureEditing();
     void beamEditing();
+    void tiesAcrossBars();
     void playAllSendsParts();
 };
 
@@ -518,6 +519,41 @@ void TestScoreView::beamEditing()
     score.relayout();
     QCOMPARE(second->beams[1][0].style, int(TNotationBeam::None));
     QCOMPARE(m->voiceAt(0)->event(0)->beams[1][0].style, int(TNotationBeam::Full));
+}
+
+void TestScoreView::tiesAcrossBars()
+{
+    TNotationScore score;
+    score.justified = njMulti;
+    fillScore(score, 1, {"O5L1G", "O5L1G"});
+    score.viewWidth = 600;
+    auto source = [&]() { return score.partAt(0)->measureAt(0)->voiceAt(0)->event(0); };
+    auto target = [&]() { return score.partAt(0)->measureAt(1)->voiceAt(0)->event(0); };
+    source()->note(0)->tied = 1;
+    score.relayout();
+    QCOMPARE(score.systemCount(), 1);
+    QCOMPARE(source()->tieTarget, target());
+    QCOMPARE(source()->note(0)->tiePartner, target()->note(0));
+    // The tie runs from the head to the next bar's head, drawn once.
+    TRecordingCanvas canvas;
+    score.paint(&canvas, -100000, 100000, -100000, 100000);
+    const auto curves = canvas.ofKind(QStringLiteral("curve"));
+    QCOMPARE(curves.size(), 1);
+    auto absX = [&](int bar, const TNotationEvent* e) { return score.barAt(bar)->x + e->division->x + e->x; };
+    QCOMPARE(curves[0].args[2] - curves[0].args[0],
+             absX(1, target()) + target()->note(0)->head.bounds.left
+                 - (absX(0, source()) + source()->note(0)->head.bounds.right));
+
+    // On two systems the tie runs to the end of the first and arrives at the start of the second.
+    score.viewWidth = 60;
+    score.relayout();
+    QCOMPARE(score.systemCount(), 2);
+    QCOMPARE(source()->note(0)->tied, 2);
+    QVERIFY(source()->tieEndX > 0);
+    QVERIFY(target()->tiesFromPreviousSystem);
+    TRecordingCanvas wrapped;
+    score.paint(&wrapped, -100000, 100000, -100000, 100000);
+    QCOMPARE(wrapped.ofKind(QStringLiteral("curve")).size(), 2);
 }
 
 void TestScoreView::playAllSendsParts()
