@@ -91,7 +91,6 @@ void TNotationScore::copyOptionsFrom(const TNotationScore& o)
 
 void TNotationScore::assignRange(const TNotationScore& source, int partArg, bool editableOnly, bool copyContent)
 {
-    Q_UNUSED(partArg);
     if (&source == this)
         return;
     reset();
@@ -101,7 +100,8 @@ void TNotationScore::assignRange(const TNotationScore& source, int partArg, bool
             const TNotationPart* p = source.partAt(i);
             if (editableOnly && !p->editable)
                 continue;
-            parts.append(p->clone(true));
+            // partArg 0 gives parts that cannot be edited; any other value keeps the flag.
+            parts.append(p->clone(true, partArg != 0));
         }
         for (int i = 0; i < source.barCount(); ++i)
             bars.append(source.barAt(i)->clone());

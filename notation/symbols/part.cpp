@@ -317,13 +317,13 @@ void TNotationPart::measurePlayNotes(QList<TMidiPlayTrack>& tracks, int measureI
     }
 }
 
-TNotationPart* TNotationPart::clone(bool withMeasures) const
+TNotationPart* TNotationPart::clone(bool withMeasures, bool editableToo) const
 {
     auto* p = new TNotationPart;
     p->backgroundColour = backgroundColour;
     p->nameText = nameText;
     p->clefDraw = clefDraw;
-    p->editable = editable;
+    p->editable = editableToo && editable;
     p->hasBrace = hasBrace;
     p->instrumentNumber = instrumentNumber;
     p->instrumentKeyRange = instrumentKeyRange;

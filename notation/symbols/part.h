@@ -9,8 +9,9 @@ class TNotationMeasure;
 
 class TNotationPart : public TNotationSymbolList {
 public:
-    // A copy of the settings and, with measures, of every measure.
-    TNotationPart* clone(bool withMeasures) const;
+    // A copy of the settings and, with measures, of every measure; the editable flag is copied
+    // only when asked, otherwise the copy is not editable.
+    TNotationPart* clone(bool withMeasures, bool editableToo = true) const;
 
     TNotationMeasure* measure(int index);
     TNotationMeasure* measureAt(int index) const;

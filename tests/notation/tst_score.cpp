@@ -384,6 +384,12 @@ void TestScore::assignRange()
     // The copy is its own: changing it leaves the source alone.
     copy->partAt(0)->measureAt(0)->voiceAt(0)->setPlayString("O5L2CC", nsdEither);
     QCOMPARE(source.partAt(1)->measureAt(0)->voiceAt(0)->count(), 1);
+    // The part argument decides whether copied parts stay editable.
+    QVERIFY(!copy->partAt(0)->editable);
+    std::unique_ptr<TNotationScore> editable(source.extract(1, false, true));
+    QCOMPARE(editable->partCount(), 2);
+    QVERIFY(!editable->partAt(0)->editable);
+    QVERIFY(editable->partAt(1)->editable);
 }
 
 void TestScore::beatList()
