@@ -172,6 +172,15 @@ void TNotationSystem::layout(const TNotationSymbolList& parts, int indent, int f
         }
         staff->y = 0;
         staff->calcBounds();
+        // Labels of the whole staff stand on one line above and one below its content.
+        int labelTop = 0, labelBottom = 0;
+        for (int k = 0; k < staff->count(); ++k) {
+            const TNotationRect c = staff->measure(k)->contentBounds();
+            labelTop = std::min(labelTop, c.top);
+            labelBottom = std::max(labelBottom, c.bottom);
+        }
+        for (int k = 0; k < staff->count(); ++k)
+            staff->measure(k)->placeBetweenLabels(labelBottom, labelTop);
     }
     for (int i = 0; i < staves->count(); ++i) {
         TNotationStaff* staff = staves->staff(i);

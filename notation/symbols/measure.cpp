@@ -163,6 +163,7 @@ void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tuple
     const int t = effectiveTimeSig();
     fixedTop = fixedBottom = 0;
     applyMargins = false;
+    labelBandSet = false;
     endOfBar = false;
     const int unit = timeSigBeatType(t);
     const int unitKind = unit == 2 ? 0 : (unit == 8 ? 2 : (unit == 16 ? 3 : 1));
@@ -242,15 +243,35 @@ void TNotationMeasure::layoutLabels()
             TNotationMeasureLabel* label = list->at(i);
             label->position = list->position;
             label->between = list->between;
-            label->layout();
+            const int w = label->layout();
+            // Labels between columns keep room for themselves on both sides of the gap.
+            if (list->between && i < eventDivisions.count() && !label->text.isEmpty()) {
+                TNotationEventDivision* d = eventDivisions.column(i);
+                if (TNotationEventDivision* next = i + 1 < eventDivisions.count() ? eventDivisions.column(i + 1) : nullptr) {
+                    d->minRight = std::max(d->minRight, w / 2);
+                    next->minLeft = std::max(next->minLeft, w - w / 2);
+                } else {
+                    d->minRight = std::max(d->minRight, w + 6);
+                }
+            }
         }
     }
 }
 
+void TNotationMeasure::placeBetweenLabels(int bottom, int top)
+{
+    applyMargins = true;
+    labelTop = top;
+    labelBottom = bottom;
+    labelBandSet = true;
+    calcBounds();
+}
+
 void TNotationMeasure::paintLabels(TCanvas* canvas, int ox, int oy)
 {
-    const int top = staffTop() - y - 4;
-    const int bottom = staffBottom() - y + 4;
+    // Labels stand at the staff's common top and bottom once the staff has placed them.
+    const int top = labelBandSet ? labelTop : staffTop() - y - 4;
+    const int bottom = labelBandSet ? labelBottom : staffBottom() - y + 4;
     for (TNotationLabelList* list : {&labelsAbove, &labelsBelow}) {
         for (int i = 0; i < list->count() && i < eventDivisions.count(); ++i) {
             const TNotationEventDivision* column = eventDivisions.column(i);
@@ -611,4 +632,13 @@ void TNotationMeasure::linkVoicesToNext(TNotationMeasure* next, int rightEnd)
         v->connectTiesTo(next ? next->voiceAt(i) : nullptr, distance);
         last->tieTargetShift = next && rightEnd <= 0 ? next->x - x : 0;
     }
+}
+
+TNotationRect TNotationMeasure::contentBounds() const
+{
+    TNotationRect r = rectFromSize(0, staffTop() - y - 4, 1, staffBottom() - staffTop() + 8);
+    for (TNotationSymbol* s : children)
+        if (s->bounds.isValid())
+            r.unite(rectTranslated(s->bounds, s->x, s->y));
+    return r;
 }

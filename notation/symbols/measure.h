@@ -66,6 +66,10 @@ public:
     void calcBounds(bool recursive = false) override;
     void paint(TCanvas* canvas, int dx, int dy) override;
     void layoutLabels();
+    // Sets the margins again and puts the labels at the staff's common bottom and top.
+    void placeBetweenLabels(int bottom, int top);
+    // Union of what the measure draws (children and staff), without margins.
+    TNotationRect contentBounds() const;
     void paintLabels(TCanvas* canvas, int ox, int oy);
 
     // Selection. Columns are indexes into the event divisions; the selected flag means the whole measure.
@@ -110,6 +114,9 @@ public:
     TNotationSymbolList voices;
     bool applyMargins = true;
     int selectionMode = 3;
+    int labelTop = 0;
+    int labelBottom = 0;
+    bool labelBandSet = false;
     QList<int> selectedColumns;
     // Set once selection colours were applied; layouts apply them again.
     bool selectionColoured = false;

@@ -89,6 +89,7 @@ private slots:
     void keySignatureEditing();
     void beamEditing();
     void tiesAcrossBars();
+    void labelsAlongTheStaff();
     void playAllSendsParts();
 };
 
@@ -554,6 +555,33 @@ void TestScoreView::tiesAcrossBars()
     TRecordingCanvas wrapped;
     score.paint(&wrapped, -100000, 100000, -100000, 100000);
     QCOMPARE(wrapped.ofKind(QStringLiteral("curve")).size(), 2);
+}
+
+void TestScoreView::labelsAlongTheStaff()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O7L1C", "O5L1C"});
+    score.viewWidth = 600;
+    TNotationMeasure* high = score.partAt(0)->measureAt(0);
+    TNotationMeasure* low = score.partAt(0)->measureAt(1);
+    high->labelsAbove.append()->text = QStringLiteral("A");
+    low->labelsAbove.append()->text = QStringLiteral("B");
+    low->labelsBelow.between = true;
+    low->labelsBelow.append()->text = QStringLiteral("between");
+    score.relayout();
+    // Both labels above stand on one line, clear of the high note's ledger lines.
+    TRecordingCanvas canvas;
+    score.paint(&canvas, -100000, 100000, -100000, 100000);
+    QMap<QString, QVector<int>> at;
+    for (const auto& t : canvas.ofKind(QStringLiteral("styledText")))
+        at.insert(t.text, t.args);
+    QVERIFY(at.contains("A") && at.contains("B") && at.contains("between"));
+    QCOMPARE(at.value("A").at(1), at.value("B").at(1));
+    QCOMPARE(high->labelTop, low->labelTop);
+    QVERIFY(high->labelTop < high->contentBounds().top + 1);
+    QVERIFY(low->labelTop < -30);
+    // A label between columns keeps room after the last one.
+    QVERIFY(low->eventDivisions.column(0)->minRight >= low->labelsBelow.at(0)->item.bounds.width());
 }
 
 void TestScoreView::playAllSendsParts()
