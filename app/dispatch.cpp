@@ -411,3 +411,12 @@ void TFormDispatch::closeAfterTask()
     if (m_hooks.closeWindow)
         m_hooks.closeWindow();
 }
+
+void TFormDispatch::storeRunningActivities()
+{
+    const QList<IActivityRunner *> runners{m_practiseRunner.get(), m_drillRunner.get(), m_courseRunner.get(),
+                                           m_testRunner.get()};
+    for (IActivityRunner *runner : runners)
+        if (runner)
+            runner->storeResults();
+}

@@ -53,6 +53,8 @@ public:
     void setCourseRunnerFactory(TCourseRunnerFactory factory) { m_courseFactory = std::move(factory); }
     void setTestRunnerFactory(TCourseRunnerFactory factory) { m_testFactory = std::move(factory); }
     IPractiseRunner *practiseRunner() const { return m_practiseRunner.get(); }
+    // Has every running activity write what it has not stored yet (shutdown).
+    void storeRunningActivities();
     ISingleDrillRunner *singleDrillRunner() const { return m_drillRunner.get(); }
     ICourseRunner *courseRunner() const { return m_courseRunner.get(); }
     ICourseRunner *testRunner() const { return m_testRunner.get(); }

@@ -322,6 +322,11 @@ bool TMainPages::canLeavePage()
     return !m_currentPage || m_currentPage->canLeave();
 }
 
+bool TMainPages::navigationEnabled() const
+{
+    return m_pageStack->isEnabled();
+}
+
 void TMainPages::setNavigationEnabled(bool enabled)
 {
     m_pageStack->setEnabled(enabled);

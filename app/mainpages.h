@@ -48,6 +48,8 @@ public:
     bool showPage(int pageId);
     bool canLeavePage();
     void setNavigationEnabled(bool enabled);
+    // False while an activity runs.
+    bool navigationEnabled() const;
     void rebuildForUser(int startKind, bool localIsMain);
     void discardPages();
     void retranslate();

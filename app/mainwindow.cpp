@@ -1,4 +1,6 @@
 #include "app/mainwindow.h"
+#include "app/dispatch.h"
+#include "app/mainpages.h"
 
 #include "app/helpsystem.h"
 #include "app/i18n.h"
@@ -192,9 +194,13 @@ bool TKorvunMain::canClose()
 {
     if (!m_loggedIn)
         return true;
-    if (m_pages && !m_pages->isEnabled()
+    const bool busy = m_pages && (!m_pages->isEnabled() || (mainPages() && !mainPages()->navigationEnabled()));
+    if (busy
         && !askYesNo(tr("Close"), tr("Are you sure that you want to close the application?"), QMessageBox::No))
         return false;
+    // a running practice stores the answers of its level before the runner goes
+    if (m_dispatch)
+        m_dispatch->storeRunningActivities();
     const QByteArray data = closingSoundData();
     if (!data.isEmpty()) {
         if (IStartupSound *sound = startupSound()) {

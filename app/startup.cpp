@@ -141,7 +141,17 @@ QVector<TStartupLoader> makeLoaders()
     t << scales << relations << homeKeys
       << tableStep(2, lsTerms, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Terms"), true)
       << tableStep(2, lsConcepts, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Concepts"), true)
-      << tableStep(2, lsTopicManager, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Topic Manager"), true);
+      ;
+    TStartupLoader topics = tableStep(2, lsTopicManager, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Topic Manager"), true);
+    topics.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        if (!c.session)
+            return true;
+        if (c.session->reloadTopics())
+            return true;
+        result = c.session->lastError();
+        return false;
+    };
+    t << topics;
     TStartupLoader syllabi = tableStep(2, lsSyllabi, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Syllabi"), true);
     syllabi.load = [](TTaskResult &result, const TStartupLoadContext &c) {
         if (!c.session)

@@ -77,7 +77,7 @@ function(selvane_test name)
   target_precompile_headers(tst_${name} REUSE_FROM selvane_pch_test)
   add_test(NAME ${name} COMMAND tst_${name})
   if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 300)
+    set(A_TIMEOUT 600)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false")

@@ -21,6 +21,9 @@ public:
     std::function<void()> showActivityToolBar;
     std::function<void()> taskFinished;
     virtual TTaskResult taskResult() const = 0;
+    // Writes what the running activity has not stored yet; the window calls
+    // it before it releases the runner at shutdown.
+    virtual void storeResults() {}
 };
 
 class IPractiseRunner : public IActivityRunner

@@ -230,6 +230,23 @@ bool TPractiseRunner::savePracticeScore()
     return true;
 }
 
+void TPractiseRunner::storeResults()
+{
+    if (!drill || !session || drill->scores.questionsAnswered < 1)
+        return;
+    QSharedPointer<TUser> user = session->currentUser();
+    if (drill->customLevelMode || !user || user->USER_NUM < 1)
+        return;
+    if (!writePracticeStats()) {
+        IMessageRoutines(boxParent(questionRunner, parentWindow))
+            .showError(tr("Write practice results"), tr("An error has occured while saving your practice score."),
+                       result);
+        return;
+    }
+    // the answers are stored: a later close of the drill window writes nothing twice
+    questionRunner->clearScores();
+}
+
 bool TPractiseRunner::writePracticeStats()
 {
     QSharedPointer<TUser> user = session->currentUser();
@@ -318,6 +335,11 @@ public:
     bool createLevelChoose(int syllabusNum, int topicNum) override
     {
         return m_runner && m_runner->createLevelChoose(syllabusNum, topicNum);
+    }
+    void storeResults() override
+    {
+        if (m_runner)
+            m_runner->storeResults();
     }
     // The topic whose statistics were stored, 0 when none were.
     int topicNum() const override { return m_runner ? m_runner->savedTopicNum : 0; }

@@ -50,6 +50,8 @@ public:
     void nextQuestion();
     void updateToolBar();
     bool savePracticeScore();
+    // Writes the running level's score without closing anything (shutdown).
+    void storeResults();
     bool writePracticeStats();
 
     TTaskResult result;

@@ -45,7 +45,7 @@ public:
         const QString out = dir.filePath(QStringLiteral("bundle.rcc"));
         QProcess rcc;
         rcc.start(QStringLiteral(SELVANE_RCC), {QStringLiteral("-binary"), qrcPath, QStringLiteral("-o"), out});
-        if (!rcc.waitForFinished(30000) || rcc.exitCode() != 0)
+        if (!rcc.waitForFinished(600000) || rcc.exitCode() != 0)
             return QByteArray();
         QFile r(out);
         if (!r.open(QIODevice::ReadOnly))

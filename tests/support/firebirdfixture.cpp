@@ -1,7 +1,9 @@
 #include "tests/support/firebirdfixture.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSqlError>
@@ -147,18 +149,53 @@ QStringList TFirebirdFixture::projectScripts()
     return out;
 }
 
+// The project's database is built once: the build's own korvun5.fdb when it
+// is newer than every script, else a copy made by the first fixture of the
+// process. Each fixture then starts from a copy of it.
+QString TFirebirdFixture::projectTemplate()
+{
+    static QString path;
+    if (!path.isEmpty())
+        return path;
+    const QStringList scripts = projectScripts();
+    QDateTime newest;
+    for (const QString &script : scripts)
+        newest = qMax(newest, QFileInfo(script).lastModified());
+    const QFileInfo built(QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb"));
+    if (built.exists() && built.lastModified() >= newest) {
+        path = built.filePath();
+        return path;
+    }
+    TFirebirdFixture maker;
+    if (!maker.createFromScripts(scripts)) {
+        qWarning("project database: %s", qPrintable(maker.lastError()));
+        return QString();
+    }
+    maker.database().close();
+    const QString copy = envDir().path() + QStringLiteral("/project.fdb");
+    if (!QFile::copy(maker.databasePath(), copy))
+        return QString();
+    path = copy;
+    return path;
+}
+
 bool TFirebirdFixture::createFromProjectScripts(const QString &extraDdl)
 {
-    QStringList scripts = projectScripts();
-    if (!createFromScripts(scripts))
+    prepareEnvironment();
+    const QString source = projectTemplate();
+    if (source.isEmpty()) {
+        m_error = QStringLiteral("cannot build the project database");
         return false;
-    if (!extraDdl.trimmed().isEmpty()) {
-        database().close();
-        if (!runScript(extraDdl))
-            return false;
-        return database().open();
     }
-    return true;
+    QFile::remove(m_path);
+    if (!QFile::copy(source, m_path)) {
+        m_error = QStringLiteral("cannot copy %1").arg(source);
+        return false;
+    }
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!extraDdl.trimmed().isEmpty() && !runScript(extraDdl))
+        return false;
+    return openMain();
 }
 
 QSqlDatabase TFirebirdFixture::database() const

@@ -28,6 +28,8 @@ public:
     // file-name order, then the extra DDL text (test-only objects).
     bool createFromProjectScripts(const QString &extraDdl = QString());
     static QStringList projectScripts();
+    // A database file built from projectScripts(), shared by the process.
+    static QString projectTemplate();
 
     QSqlDatabase database() const;
     QString connectionName() const { return m_connectionName; }

@@ -1,0 +1,564 @@
+// The road a student takes, driven through real widgets: start-up, cloud
+// login against the stand-in school, the practice page, a practice of ten
+// answered questions with its stored results, and shutdown during practice.
+// Run under xvfb with SELVANE_SCREENSHOTS=<folder> it keeps a PNG of each page.
+#include "app/appsession.h"
+#include "app/mainpagepractise.h"
+#include "app/mainpages.h"
+#include "app/mainwindow.h"
+#include "drills/drillbuttonbox.h"
+#include "runners/base/resultpage.h"
+#include "widgets/labelwidget.h"
+#include "widgets/listwidget.h"
+#include "app/base/forms.h"
+#include "database/cloudsettings.h"
+#include "resources/resources.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "tools/cloudserver/cloudserver.h"
+#include "tools/cloudserver/demoschool.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <unistd.h>
+#include <memory>
+
+namespace {
+
+QTemporaryDir *g_home = nullptr;
+
+QMutex g_logMutex;
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log << message;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+QString screenshotFolder()
+{
+    return qEnvironmentVariable("SELVANE_SCREENSHOTS");
+}
+
+void screenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = screenshotFolder();
+    if (folder.isEmpty() || !widget)
+        return;
+    QDir().mkpath(folder);
+    QWidget *window = widget->window();
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Texts a user must never see.
+QStringList visibleProblems(QWidget *root)
+{
+    static const QStringList bad{QStringLiteral("placeholder"), QStringLiteral("PLACEHOLDER"),
+                                 QStringLiteral("SET THIS"), QStringLiteral("TODO"), QStringLiteral("TextLabel")};
+    QStringList problems;
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        for (const QString &b : bad)
+            if (text.contains(b))
+                problems << QStringLiteral("%1: %2").arg(w->objectName(), text);
+        if (!w->objectName().isEmpty() && !text.isEmpty() && text == w->objectName())
+            problems << QStringLiteral("designer name shown: %1").arg(text);
+    }
+    return problems;
+}
+
+// Answers modal windows as they appear: each handler runs once per window.
+class TModalDriver : public QObject
+{
+public:
+    using Handler = std::function<bool(QWidget *)>;   // true: handled
+
+    TModalDriver()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &TModalDriver::tick);
+        m_timer.start(50);
+    }
+
+    void add(const Handler &handler) { m_handlers << handler; }
+    QStringList boxes;   // "title: text" of every message box seen
+
+private:
+    void tick()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || m_done.contains(modal) || !modal->isVisible())
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (!m_boxSeen.contains(box)) {
+                m_boxSeen << box;
+                boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+            }
+        }
+        for (const Handler &handler : qAsConst(m_handlers)) {
+            if (handler(modal)) {
+                m_done << modal;
+                return;
+            }
+        }
+    }
+
+    QTimer m_timer;
+    QList<Handler> m_handlers;
+    QList<QPointer<QWidget>> m_done;
+    QList<QPointer<QWidget>> m_boxSeen;
+};
+
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void clickButton(QAbstractButton *button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QAbstractButton *messageBoxButton(QMessageBox *box, QMessageBox::StandardButton which)
+{
+    return box->button(which);
+}
+
+
+// The visible widget of a class (by meta-object name), or null.
+QWidget *findVisible(const char *className)
+{
+    const QList<QWidget *> widgets = QApplication::allWidgets();
+    for (QWidget *w : widgets)
+        if (w->isVisible() && w->inherits(className))
+            return w;
+    return nullptr;
+}
+
+// Counts of one day's statistics rows of the stand-in's school database.
+struct TStatsRow {
+    int rows = 0;
+    int attempted = 0;
+    int correct = 0;
+    int complexExpected = 0;
+    qint64 timeSpent = 0;
+};
+
+TStatsRow readStats(const QString &path, int userNum, int topicNum)
+{
+    TStatsRow row;
+    const QString name = QStringLiteral("endtoend_stats");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (!db.open()) {
+            qWarning("stats: %s", qPrintable(db.lastError().text()));
+        } else {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT COUNT(*), SUM(S.PRAC_ATTEMPTED), SUM(S.PRAC_CORRECT), "
+                                     "SUM(S.COMPLEX_EXPECTED), SUM(S.TIME_SPENT_MSECS) FROM G_STATS S "
+                                     "JOIN G_LEVEL L ON L.LEVEL_DEF_NUM = S.LEVEL_DEF_NUM "
+                                     "WHERE S.USER_NUM = :U AND L.TOPIC_NUM = :T AND S.STATS_DATE = CURRENT_DATE"));
+            q.bindValue(QStringLiteral(":U"), userNum);
+            q.bindValue(QStringLiteral(":T"), topicNum);
+            if (q.exec() && q.next()) {
+                row.rows = q.value(0).toInt();
+                row.attempted = q.value(1).toInt();
+                row.correct = q.value(2).toInt();
+                row.complexExpected = q.value(3).toInt();
+                row.timeSpent = q.value(4).toLongLong();
+            } else {
+                qWarning("stats: %s", qPrintable(q.lastError().text()));
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return row;
+}
+
+} // namespace
+
+class tst_EndToEnd : public QObject
+{
+    Q_OBJECT
+
+    QString m_run;
+    std::unique_ptr<TCloudServerThread> m_server;
+    QList<TDemoLogin> m_logins;
+    QString m_served;
+
+    TDemoLogin login(int access) const
+    {
+        for (const TDemoLogin &l : m_logins)
+            if ((l.access > 0) == (access > 0))
+                return l;
+        return TDemoLogin();
+    }
+
+    // Fills the login dialog and presses its Login button.
+    static bool fillLogin(QWidget *modal, const QString &name, const QString &password)
+    {
+        auto *nameEdit = modal->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
+        auto *passwordEdit = modal->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+        auto *start = modal->findChild<QPushButton *>(QStringLiteral("btnStart"));
+        if (!nameEdit || !passwordEdit || !start)
+            return false;
+        nameEdit->clear();
+        QTest::keyClicks(nameEdit, name);
+        passwordEdit->clear();
+        QTest::keyClicks(passwordEdit, password);
+        QTest::mouseClick(start, Qt::LeftButton);
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        g_previousHandler = qInstallMessageHandler(recordMessage);
+        m_run = g_home->path();
+        m_served = m_run + QStringLiteral("/school/school.fdb");
+        QString error;
+        QVERIFY2(TDemoSchool::prepare(QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb"), m_served, true,
+                                      m_logins, error),
+                 qPrintable(error));
+        TCloudServerConfig config;
+        config.databasePath = m_served;
+        config.schoolCode = QStringLiteral("DEMO");
+        config.programs.append({{QStringLiteral("programid"), QStringLiteral("1")}});
+        config.contentFiles = TDemoSchool::contentFiles();
+        m_server.reset(new TCloudServerThread(config));
+        QVERIFY2(m_server->start(&error), qPrintable(error));
+        QVERIFY2(TDemoSchool::writeProgramSettings(m_run, config.schoolCode, m_server->port(), error),
+                 qPrintable(error));
+        QSettings system(TDemoSchool::systemIniPath(m_run), QSettings::IniFormat);
+        system.setValue(QStringLiteral("program/delay_before_play_msecs"), 50);
+        system.sync();
+    }
+
+    void startupAndLogin()
+    {
+        TModalDriver driver;
+        int loginDialogs = 0;
+        QString caption;
+        QString schoolShown;
+        const TDemoLogin student = login(0);
+        driver.add([&](QWidget *modal) {
+            if (modal->metaObject()->className() != QByteArray("TfrmLogin"))
+                return false;
+            ++loginDialogs;
+            if (auto *c = modal->findChild<QLabel *>(QStringLiteral("windowCaption")))
+                caption = c->text();
+            if (auto *s = modal->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")))
+                schoolShown = s->text();
+            screenshot(modal, QStringLiteral("02-login"));
+            // A wrong password first, then the right one.
+            QTimer::singleShot(0, modal, [modal, student] {
+                fillLogin(modal, student.loginName, QStringLiteral("WRONG-PASS-0000"));
+                QTimer::singleShot(300, modal, [modal, student] {
+                    if (QApplication::activeModalWidget() == modal)
+                        fillLogin(modal, student.loginName, student.password);
+                });
+            });
+            return true;
+        });
+        driver.add([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            QTimer::singleShot(0, box, [box] {
+                QAbstractButton *b = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
+                                                          : box->buttons().value(0);
+                if (b)
+                    QTest::mouseClick(b, Qt::LeftButton);
+            });
+            return true;
+        });
+
+        m_window.reset(new TKorvunMain(1));
+        QVERIFY2(waitFor([&] { return m_window->isLoggedIn() && m_window->isVisible(); }, 120000),
+                 qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        QCOMPARE(loginDialogs, 1);
+        QCOMPARE(caption, QStringLiteral("Cloud Login"));
+        QCOMPARE(schoolShown, QStringLiteral("DEMO"));
+        QVERIFY2(std::any_of(driver.boxes.cbegin(), driver.boxes.cend(), [](const QString &box) {
+                     return box.startsWith(QStringLiteral("Login: Your school code, user name or password are incorrect!"));
+                 }),
+                 qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        for (const QString &box : qAsConst(driver.boxes)) {
+            QVERIFY2(!box.startsWith(QStringLiteral("Cloud connection")), qPrintable(box));
+            QVERIFY2(!box.contains(QStringLiteral("A problem has occurred during step")), qPrintable(box));
+            QVERIFY2(!box.contains(QStringLiteral("An exception has occurred during step")), qPrintable(box));
+        }
+        QVERIFY(waitFor([&] { return m_window->statusBar()->currentMessage().startsWith(QStringLiteral("User:"))
+                                     || !m_window->statusBar()->findChildren<QLabel *>().isEmpty(); },
+                        5000));
+        QVERIFY(QFile::exists(programSettings()->cloudDataFolder() + QStringLiteral("/korvun5.fdb")));
+        screenshot(m_window.get(), QStringLiteral("03-practice-page"));
+        QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
+    }
+
+    void practiceTenQuestions()
+    {
+        QVERIFY(m_window);
+        auto *page = m_window->findChild<TMainPagePractise *>();
+        QVERIFY(page);
+        QCOMPARE(page->syllabusNum(), 15);
+        QList<int> shown;
+        TLabelWidget *topicLabel = nullptr;
+        for (TTopicGroupLabels *group : page->groups()) {
+            shown << group->labels().keys();
+            if (!topicLabel)
+                topicLabel = group->labels().value(201);
+        }
+        for (int topic : {201, 236, 211})
+            QVERIFY2(shown.contains(topic), qPrintable(QStringLiteral("%1 not in %2 groups: %3").arg(topic).arg(page->groups().count()).arg(QStringList(QList<QString>()).join(QString())) + [&] { QStringList l; for (int t : shown) l << QString::number(t); return l.join(QLatin1Char(',')); }()));
+        QVERIFY(topicLabel);
+
+        QSignalSpy ended(&m_window->session(), &TAppSession::activityEnded);
+        const int answered = runPractice(topicLabel, 10, true);
+        QVERIFY2(answered == 10, qPrintable(QStringLiteral("%1 answered; %2").arg(answered).arg(m_practiceBoxes.join('\n'))));
+        QVERIFY2(m_practiceBoxes.count() == 1 && m_practiceBoxes.first().startsWith(QStringLiteral("Practice Score")),
+                 qPrintable(m_practiceBoxes.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
+        QCOMPARE(ended.first().at(0).toInt(), 1);
+        QCOMPARE(ended.first().at(1).toInt(), 201);
+        QVERIFY(m_window->mainPages()->navigationEnabled());
+
+        const TStatsRow stats = readStats(m_served, m_studentNum, 201);
+        QCOMPARE(stats.rows, 1);
+        QCOMPARE(stats.attempted, 10);
+        QCOMPARE(stats.correct, m_correctPages);
+        QCOMPARE(stats.complexExpected, 10);
+        QVERIFY(stats.timeSpent > 0);
+    }
+
+    // Closing the window during practice asks first; "Yes" keeps the
+    // answers of the running level.
+    void shutdownDuringPractice()
+    {
+        QVERIFY(m_window);
+        auto *page = m_window->findChild<TMainPagePractise *>();
+        TLabelWidget *topicLabel = nullptr;
+        for (TTopicGroupLabels *group : page->groups())
+            if (!topicLabel)
+                topicLabel = group->labels().value(201);
+        QVERIFY(topicLabel);
+        QCOMPARE(runPractice(topicLabel, 3, false), 3);
+        QVERIFY(!m_window->mainPages()->navigationEnabled());
+
+        TModalDriver driver;
+        QStringList asked;
+        bool agree = false;
+        driver.add([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            asked << box->text();
+            const QMessageBox::StandardButton which = agree ? QMessageBox::Yes : QMessageBox::No;
+            QTimer::singleShot(0, box, [box, which] { QTest::mouseClick(box->button(which), Qt::LeftButton); });
+            return true;
+        });
+        QWidget *form = findVisible("TSIntComDrillForm");
+        QVERIFY(form);
+        waitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
+        screenshot(m_window.get(), QStringLiteral("07-during-practice"));
+        QVERIFY(!m_window->close());
+        QCOMPARE(asked, QStringList{QStringLiteral("Are you sure that you want to close the application?")});
+        QVERIFY(m_window->isVisible());
+        agree = true;
+        QVERIFY(m_window->close());
+        QCOMPARE(asked.count(), 2);
+        QTest::qWait(200);
+        m_window.reset();
+        QTest::qWait(200);
+
+        const TStatsRow stats = readStats(m_served, m_studentNum, 201);
+        QCOMPARE(stats.rows, 1);
+        QCOMPARE(stats.attempted, 13);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_server.reset();
+        qInstallMessageHandler(g_previousHandler);
+    }
+
+private:
+    // Clicks the topic, starts level 1 and answers questions through the
+    // drill window; closes the window after them when asked. Returns the
+    // number of questions answered.
+    int runPractice(TLabelWidget *topicLabel, int questions, bool closeAfter)
+    {
+        TModalDriver driver;
+        driver.add([this](QWidget *modal) {
+            auto *page = modal->findChild<TResultPageMobile *>();
+            if (!page)
+                return false;
+            const QString verdict = page->verdictLabel()->text();
+            m_verdicts << verdict;
+            if (verdict == QStringLiteral("Correct!"))
+                ++m_correctPages;
+            if (m_verdicts.count() == 1)
+                screenshot(modal, QStringLiteral("06-result-page"));
+            QTimer::singleShot(0, page, [page] { QTest::mouseClick(page->defaultButton(), Qt::LeftButton); });
+            return true;
+        });
+        driver.add([](QWidget *modal) {
+            if (!modal->inherits("TRetryForm"))
+                return false;
+            auto *buttons = modal->findChild<QDialogButtonBox *>();
+            QTimer::singleShot(0, modal, [buttons] {
+                QTest::mouseClick(buttons->button(QDialogButtonBox::No), Qt::LeftButton);
+            });
+            return true;
+        });
+        driver.add([](QWidget *modal) {
+            if (!modal->inherits("TfrmProfessorAdvice"))
+                return false;
+            auto *no = modal->findChild<QPushButton *>(QStringLiteral("btnNo"));
+            QTimer::singleShot(0, modal, [no] { QTest::mouseClick(no, Qt::LeftButton); });
+            return true;
+        });
+
+        driver.add([this](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            m_practiceBoxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+            QTimer::singleShot(0, box, [box] {
+                QAbstractButton *b = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
+                                                          : box->buttons().value(0);
+                if (b)
+                    QTest::mouseClick(b, Qt::LeftButton);
+            });
+            return true;
+        });
+
+        QTest::mouseClick(topicLabel, Qt::LeftButton);
+        QWidget *choose = nullptr;
+        if (!waitFor([&] { return (choose = findVisible("TfrmLevelSyllabusChoose")) != nullptr; }, 30000)) {
+            qWarning("no level choice: %s", qPrintable(driver.boxes.join('\n')));
+            return -1;
+        }
+        screenshot(choose, QStringLiteral("04-level-choice"));
+        auto *levels = choose->findChild<TListWidget *>(QStringLiteral("levelListBox"));
+        auto *start = choose->findChild<QPushButton *>(QStringLiteral("btnStart"));
+        if (!levels || !start || levels->count() == 0)
+            return -2;
+        levels->setCurrentRow(0);
+        QTest::mouseClick(start, Qt::LeftButton);
+
+        QWidget *form = nullptr;
+        if (!waitFor([&] { return (form = findVisible("TSIntComDrillForm")) != nullptr; }, 30000)) {
+            qWarning("no drill window: %s", qPrintable(driver.boxes.join('\n')));
+            return -3;
+        }
+        screenshot(form, QStringLiteral("05-drill-intcom"));
+        int answered = 0;
+        const int pagesBefore = m_verdicts.count();
+        for (int i = 0; i < questions; ++i) {
+            auto *buttons = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
+            QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
+            auto *answer = form->findChild<QRadioButton *>(i % 2 ? QStringLiteral("answer2") : QStringLiteral("answer1"));
+            if (!submit || !answer)
+                return answered;
+            if (!waitFor([&] { return submit->isEnabled() && answer->isEnabled() && answer->isVisible()
+                                      && !QApplication::activeModalWidget(); }, 30000)) {
+                qWarning("question %d not ready: %s", i + 1, qPrintable(driver.boxes.join('\n')));
+                return answered;
+            }
+            QTest::mouseClick(answer, Qt::LeftButton);
+            QTest::mouseClick(submit, Qt::LeftButton);
+            if (!waitFor([&] { return m_verdicts.count() > pagesBefore + i; }, 30000)) {
+                qWarning("no result page after question %d: %s", i + 1, qPrintable(driver.boxes.join('\n')));
+                return answered;
+            }
+            ++answered;
+        }
+        if (closeAfter) {
+            waitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
+            form->close();
+            waitFor([&] { return !findVisible("TSIntComDrillForm"); }, 10000);
+            // the score box follows the closed window
+            waitFor([&] { return !m_practiceBoxes.isEmpty() && !QApplication::activeModalWidget(); }, 10000);
+        }
+        return answered;
+    }
+
+    std::unique_ptr<TKorvunMain> m_window;
+    QStringList m_verdicts;
+    QStringList m_practiceBoxes;
+    int m_correctPages = 0;
+    int m_studentNum = 1000000;
+};
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    g_home = &home;
+    const QProcessEnvironment env = TDemoSchool::programEnvironment(home.path());
+    for (const QString &key : env.keys())
+        qputenv(qPrintable(key), env.value(key).toLocal8Bit());
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("TMPDIR", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
+    initProgramResources();
+    tst_EndToEnd tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int rc = QTest::qExec(&tc, argc, argv);
+    // The embedded Firebird engine tears down at exit and needs its lock
+    // folder, which lives in the temporary home: remove the home first and
+    // leave without the engine's exit handlers.
+    home.remove();
+    fflush(stdout);
+    fflush(stderr);
+    _exit(rc);
+}
+
+#include "tst_endtoend.moc"
