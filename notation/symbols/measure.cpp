@@ -3,6 +3,7 @@
 #include "app/base/utilities.h"
 #include "notation/canvas.h"
 #include "notation/musicfont.h"
+#include "notation/notenamer.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/voice.h"
 #include "theory/timesig.h"
@@ -158,7 +159,7 @@ void TNotationMeasure::setEventColour(int index, const QColor& c)
         v->eventColour = c;
 }
 
-void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto)
+void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer)
 {
     const int t = effectiveTimeSig();
     fixedTop = fixedBottom = 0;
@@ -184,8 +185,10 @@ void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tuple
     if (addPureBeats && unitTicks > 0)
         for (int tick = 0; tick < barLength(); tick += unitTicks)
             eventDivisions.columnAt(tick);
-    eventDivisions.layoutAll(isOneLine());
+    if (noteNamer && noteNamer->showsNames() && voiceCount() > 0)
+        setNoteNameLabels(0, noteNamer);
     layoutLabels();
+    eventDivisions.layoutAll(isOneLine());
 }
 
 void TNotationMeasure::arrange(TNotationBarDivisionList& barDivisions, int length)
@@ -641,4 +644,37 @@ TNotationRect TNotationMeasure::contentBounds() const
         if (s->bounds.isValid())
             r.unite(rectTranslated(s->bounds, s->x, s->y));
     return r;
+}
+
+void TNotationMeasure::setNoteNameLabels(int voiceIndex, const INotationNoteNamer* noteNamer)
+{
+    const TNotationVoice* v = voiceAt(voiceIndex);
+    if (!v || !noteNamer)
+        return;
+    const QString separator = noteNamer->separators() ? QStringLiteral(" - ") : QString();
+    for (int i = 0; i < v->count(); ++i) {
+        TNotationMeasureLabel* label = labelsBelow.at(i) ? labelsBelow.at(i) : labelsBelow.append();
+        label->text.clear();
+        label->html = false;
+        label->position = 1;
+        label->alignment = Qt::AlignHCenter | Qt::AlignTop;
+        label->family = QStringLiteral("Arial");
+        label->size = 10;
+        const TNotationEvent* e = v->event(i);
+        if (e->rest)
+            continue;
+        QString text;
+        for (int n = e->noteCount() - 1; n >= 0; --n) {
+            const QString name = noteNamer->noteName(e->note(n)->name, e->note(n)->octave);
+            if (name.isEmpty())
+                continue;
+            if (text.isEmpty())
+                text = name;
+            else if (noteNamer->reverseOrder())
+                text = name + separator + text;
+            else
+                text = text + separator + name;
+        }
+        label->text = text;
+    }
 }

@@ -7,6 +7,7 @@
 #include "notation/symbols/label.h"
 #include "notation/symbols/prompt.h"
 
+class INotationNoteNamer;
 class TMidiPlayNoteList;
 class TNotationBarDivisionList;
 class TNotationEvent;
@@ -61,7 +62,9 @@ public:
     void setStemDirection(int index, int direction);
     void setEventColour(int index, const QColor& c);
 
-    void layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto);
+    void layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer = nullptr);
+    // One label below the staff per event of the voice, holding the names of its notes.
+    void setNoteNameLabels(int voiceIndex, const INotationNoteNamer* noteNamer);
     void arrange(TNotationBarDivisionList& barDivisions, int barLength);
     void calcBounds(bool recursive = false) override;
     void paint(TCanvas* canvas, int dx, int dy) override;

@@ -3,6 +3,7 @@
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/voice.h"
+#include "notation/notenamer.h"
 #include "sound/core/playnote.h"
 #include "sound/core/playtrack.h"
 
@@ -193,8 +194,11 @@ QString TNotationPart::displayName(int index) const
 
 void TNotationPart::layoutMeasures(bool addPureBeats)
 {
+    INotationNoteNamer* namer = noteNamer && noteNamer->showsNames() ? noteNamer : nullptr;
+    if (namer)
+        namer->rebuild();
     for (int i = 0; i < count(); ++i)
-        measureAt(i)->layoutEvents(addPureBeats, beamAuto, tupletAuto);
+        measureAt(i)->layoutEvents(addPureBeats, beamAuto, tupletAuto, namer);
 }
 
 void TNotationPart::calcBounds(bool)
@@ -347,6 +351,7 @@ TNotationPart* TNotationPart::clone(bool withMeasures, bool editableToo) const
     p->staffLines = staffLines;
     p->stemDirections = stemDirections;
     p->tupletAuto = tupletAuto;
+    p->noteNamer = noteNamer;
     p->voice1Editable = voice1Editable;
     p->voice2Editable = voice2Editable;
     if (withMeasures) {

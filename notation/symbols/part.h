@@ -3,6 +3,7 @@
 
 #include "notation/symbol.h"
 
+class INotationNoteNamer;
 class TMidiPlayNoteList;
 class TMidiPlayTrack;
 class TNotationMeasure;
@@ -74,6 +75,8 @@ public:
     TNotationStemDirections stemDirections;
     bool tupletAuto = true;
     // Whether notes may be entered in voice 1 and in voice 2.
+    // Names shown under the notes of voice 1 (not owned; none by default).
+    INotationNoteNamer* noteNamer = nullptr;
     bool voice1Editable = true;
     bool voice2Editable = true;
 

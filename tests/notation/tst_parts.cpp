@@ -1,3 +1,5 @@
+#include "notation/musicfont.h"
+#include "notation/notenamer.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
@@ -7,10 +9,35 @@
 
 #include <QtTest>
 
+namespace {
+
+// Letter names, as a namer of the courses would give syllables.
+class TLetterNamer : public INotationNoteNamer {
+public:
+    bool shows = true;
+    bool separate = false;
+    bool reverse = false;
+    int rebuilds = 0;
+    bool showsNames() const override { return shows; }
+    void rebuild() override { ++rebuilds; }
+    QString noteName(int name, int) const override
+    {
+        return name >= 0 && name < 35 ? QString(QLatin1Char("CDEFGAB"[name / 5])) : QString();
+    }
+    bool separators() const override { return separate; }
+    bool reverseOrder() const override { return reverse; }
+};
+
+} // namespace
+
 class TestParts : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { addTestTimeSigs(); }
+    void initTestCase()
+    {
+        initialiseMusicFont();
+        addTestTimeSigs();
+    }
     void clefSetsLinesAndChannel_data();
     void clefSetsLinesAndChannel();
     void newMeasureCarriesSettings();
@@ -19,6 +46,8 @@ private slots:
     void playNotesWithoutTimeSignature();
     void playNotesSplitIntoBars();
     void tripletFromPlayNotes();
+    void noteNameLabels_data();
+    void noteNameLabels();
 };
 
 void TestParts::clefSetsLinesAndChannel_data()
@@ -144,5 +173,53 @@ void TestParts::tripletFromPlayNotes()
     QCOMPARE(v->event(3)->offset, 2400);
 }
 
-QTEST_GUILESS_MAIN(TestParts)
+void TestParts::noteNameLabels_data()
+{
+    QTest::addColumn<bool>("shows");
+    QTest::addColumn<bool>("separate");
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("off") << false << false << false << QStringList{};
+    QTest::newRow("plain") << true << false << false << QStringList{"GEC", "", "D"};
+    QTest::newRow("separators") << true << true << false << QStringList{"G - E - C", "", "D"};
+    QTest::newRow("reverse") << true << true << true << QStringList{"C - E - G", "", "D"};
+}
+
+void TestParts::noteNameLabels()
+{
+    QFETCH(bool, shows);
+    TLetterNamer namer;
+    namer.shows = shows;
+    QFETCH(bool, separate);
+    QFETCH(bool, reverse);
+    namer.separate = separate;
+    namer.reverse = reverse;
+    TNotationPart part;
+    part.noteNamer = &namer;
+    TNotationVoice* v = part.measure(0)->voice(0);
+    TNotationEvent* chord = v->appendEvent(4);
+    chord->addNote(2, 5, false);
+    chord->addNote(12, 5, false);
+    chord->addNote(22, 5, false);
+    v->appendEvent(4, 0, true);
+    v->appendEvent(2)->addNote(7, 5, false);
+    // An old label is reused.
+    part.measureAt(0)->labelsBelow.append()->text = QStringLiteral("old");
+    part.layoutMeasures(false);
+    QStringList texts;
+    const TNotationLabelList& below = part.measureAt(0)->labelsBelow;
+    for (int i = 0; i < below.count(); ++i)
+        texts << below.at(i)->text;
+    if (!shows) {
+        QCOMPARE(texts, QStringList{"old"});
+        QCOMPARE(namer.rebuilds, 0);
+        return;
+    }
+    QTEST(texts, "texts");
+    QCOMPARE(namer.rebuilds, 1);
+    QCOMPARE(below.at(0)->alignment, int(Qt::AlignHCenter | Qt::AlignTop));
+    QCOMPARE(below.at(0)->family, QStringLiteral("Arial"));
+}
+
+QTEST_MAIN(TestParts)
 #include "tst_parts.moc"
