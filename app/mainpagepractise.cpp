@@ -76,6 +76,9 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group, const QSharedPointer<TT
     QPalette palette = m_scoreBar->palette();
     palette.setColor(QPalette::All, QPalette::WindowText, group->colour());
     m_scoreBar->setPalette(palette);
+    // The program's style sheet colours every widget's text; the band keeps
+    // its group's colour against it.
+    m_scoreBar->setStyleSheet(QStringLiteral("color: %1;").arg(group->colour().name()));
     layout->addWidget(m_scoreBar);
 
     m_title = new TLabelWidget(this);

@@ -12,7 +12,9 @@
 #include "settings/programsettings.h"
 #include "widgets/labelwidget.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 
@@ -190,6 +192,24 @@ private slots:
         QCOMPARE(spy.at(0).at(0).toInt(), 77);
         QCOMPARE(spy.at(0).at(1).toULongLong(), 15ull);
         QCOMPARE(spy.at(0).at(2).toInt(), 1004);
+    }
+
+    void bandsKeepGroupColoursUnderTheStyleSheet()
+    {
+        // The program's sheet gives every widget a text colour.
+        qApp->setStyleSheet(QStringLiteral("QWidget { color: #2b3440; }"));
+        m_session->syllabi()->add(syllabus(15, QStringLiteral("Complete"), {1001}));
+        TMainPagePractise page(61, m_session.get());
+        page.show();
+        for (const TTopicGroupLabels *g : page.groups()) {
+            TScoreBarWidget *bar = g->scoreBar();
+            QCOMPARE(bar->palette().color(QPalette::WindowText), g->group()->colour());
+            const QImage picture = bar->grab().toImage();
+            QCOMPARE(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), g->group()->colour());
+        }
+        // A colour index outside 1 to 8 is light grey.
+        QCOMPARE(page.groups().last()->group()->colour(), QColor(0xd0, 0xd0, 0xd0));
+        qApp->setStyleSheet(QString());
     }
 
 private:
