@@ -1,6 +1,11 @@
 #include "users/edituser.h"
 
 #include "database/sqlquery.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "sound/core/playnote.h"
 #include "settings/programsettings.h"
 #include "theory/interval.h"
 #include "users/passwordrules.h"
@@ -119,9 +124,16 @@ TEditUser::TEditUser(QWidget *parent) : QFrame(parent)
     rangeLayout->setContentsMargins(0, 0, 0, 0);
     rbVoiceRangeDefault = named<QRadioButton>(grpVoiceRange, "rbVoiceRangeDefault");
     rbVoiceRangeCustom = named<QRadioButton>(grpVoiceRange, "rbVoiceRangeCustom");
-    voiceRange = named<QLabel>(grpVoiceRange, "voiceRange");
+    voiceRange = named<TNotation>(grpVoiceRange, "voiceRange");
     voiceRange->setMinimumHeight(120);
-    voiceRange->setAlignment(Qt::AlignCenter);
+    voiceRange->setMargin(8);
+    voiceRange->setFrameShape(QFrame::NoFrame);
+    // the high end on a treble staff above the low end on a bass staff
+    for (int clef : {int(NotationClef::Treble), int(NotationClef::Bass)}) {
+        TNotationPart *part = voiceRange->insertPart(-1);
+        part->setClef(clef);
+        part->timeSigDraw = false;
+    }
     rangeLayout->addWidget(rbVoiceRangeDefault, 0, 0);
     rangeLayout->addWidget(rbVoiceRangeCustom, 0, 1);
     rangeLayout->addWidget(voiceRange, 1, 0, 1, 2);
@@ -444,6 +456,7 @@ void TEditUser::getUser(TUser &user)
     setInt(user.VOICETYPE, voiceType());
     setBool(user.RANGE_CUSTOM, rbVoiceRangeCustom->isChecked());
     if (user.RANGE_CUSTOM) {
+        readRangeFromScore();
         setText(user.RANGE_START, pitchStoredText(m_low));
         setText(user.RANGE_FINISH, pitchStoredText(m_high));
     }
@@ -520,6 +533,7 @@ QString TEditUser::validate(bool focus)
         return fail(comboVoice->isHidden() ? static_cast<QWidget *>(grpVoice) : comboVoice,
                     m_ownWording ? tr("You must specify your voice type!") : tr("You must specify the voice type!"));
     if (rbVoiceRangeCustom->isChecked() && !grpVoiceRange->isHidden()) {
+        readRangeFromScore();
         const int span = qAbs(m_high.midiNote() - m_low.midiNote());
         if (m_low.isNone() || m_high.isNone() || span < 21)
             return fail(voiceRange, tr("You must set a vocal range that is at least a %1 in size (aurally).")
@@ -612,7 +626,30 @@ void TEditUser::setDefaultRange(int voice)
 
 void TEditUser::showRange()
 {
-    voiceRange->setText(QStringLiteral("%1 \u2013 %2").arg(m_low.text(), m_high.text()));
+    const TPitch *ends[] = {&m_high, &m_low};
+    for (int p = 0; p < 2; ++p) {
+        TNotationPart *part = voiceRange->partAt(p);
+        while (part->count() > 1)
+            part->removeMeasure(part->count() - 1);
+        part->measure(0)->voice(0)->setPlayString(pitchPlayString(*ends[p], 1), nsdEither);
+    }
+    voiceRange->syncBarsAndMeasures();
+    voiceRange->relayout();
+    voiceRange->setMinimumHeight(qMax(120, voiceRange->requiredHeight(false)));
+}
+
+void TEditUser::readRangeFromScore()
+{
+    TPitch *ends[] = {&m_high, &m_low};
+    for (int p = 0; p < 2; ++p) {
+        const TNotationPart *part = voiceRange->partAt(p);
+        if (!part || !part->measureAt(0))
+            continue;
+        TMidiPlayNoteList notes;
+        part->measureAt(0)->voiceAt(0)->toPlayNotes(notes);
+        if (!notes.isEmpty())
+            *ends[p] = notes.first().pitch();
+    }
 }
 
 void TEditUser::adjustClassTableHeight()

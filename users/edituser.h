@@ -24,6 +24,7 @@ class QLineEdit;
 class QRadioButton;
 class TComboBox;
 class TLineEditUpper;
+class TNotation;
 class TUserClassEditor;
 
 class TEditUser : public QFrame
@@ -130,5 +131,7 @@ private:
     TUserClassEditor *classes;
     QFrame *groupApp, *grpVoice, *grpVoiceRange;
     QRadioButton *rbSoprano, *rbAlto, *rbTenor, *rbBass, *rbVoiceRangeDefault, *rbVoiceRangeCustom;
-    QLabel *voiceRange;
+    TNotation *voiceRange;
+    // The notes the range score shows: the treble part's, then the bass part's.
+    void readRangeFromScore();
 };

@@ -7,6 +7,11 @@
 #include "users/passwordrules.h"
 #include "users/userclasseditor.h"
 #include "app/base/forms.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "sound/core/playnote.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -223,6 +228,22 @@ void TestEditUser::vocalRange()
     u.RANGE_FINISH = high;
     e.setUser(u, false);
     QCOMPARE(e.highNote().midiNote() - e.lowNote().midiNote(), passes ? 21 : 20);
+    // the high end stands on the treble staff, the low end on the bass staff
+    auto *score = e.findChild<TNotation *>(QStringLiteral("voiceRange"));
+    QVERIFY(score);
+    const int clefs[] = {NotationClef::Treble, NotationClef::Bass};
+    const TPitch ends[] = {e.highNote(), e.lowNote()};
+    for (int p = 0; p < 2; ++p) {
+        QCOMPARE(score->partAt(p)->clefType, clefs[p]);
+        TMidiPlayNoteList notes;
+        score->partAt(p)->measureAt(0)->voiceAt(0)->toPlayNotes(notes);
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().pitch().midiNote(), ends[p].midiNote());
+    }
+    if (!qEnvironmentVariableIsEmpty("SELVANE_EDITUSER_PNG")) {
+        e.resize(472, 931);
+        e.grab().save(qEnvironmentVariable("SELVANE_EDITUSER_PNG"));
+    }
     const QString message = e.validate(false);
     if (passes) {
         QCOMPARE(message, QString());
