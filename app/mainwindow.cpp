@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/dispatch.h"
 #include "app/mainpages.h"
+#include "users/user.h"
 
 #include "app/helpsystem.h"
 #include "app/i18n.h"
@@ -162,7 +163,8 @@ bool TKorvunMain::login(bool atStartup)
 void TKorvunMain::updateStatusBar()
 {
     const TProgramSettings *settings = programSettings();
-    QString name = settings->cloudLoginName;
+    const QSharedPointer<TUser> user = m_session.currentUser();
+    QString name = user ? user->displayName(false, settings->ltiLaunched) : QString();
     if (name.isEmpty())
         name = tr("(None)");
     QString text;

@@ -333,9 +333,15 @@ private slots:
             QVERIFY2(!box.contains(QStringLiteral("A problem has occurred during step")), qPrintable(box));
             QVERIFY2(!box.contains(QStringLiteral("An exception has occurred during step")), qPrintable(box));
         }
-        QVERIFY(waitFor([&] { return m_window->statusBar()->currentMessage().startsWith(QStringLiteral("User:"))
-                                     || !m_window->statusBar()->findChildren<QLabel *>().isEmpty(); },
-                        5000));
+        const QString expected = QStringLiteral("User: Ashby, Robin (%1) (Cloud school DEMO)").arg(student.loginName);
+        QString statusText;
+        QVERIFY2(waitFor([&] {
+                     for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>())
+                         if (label->text().trimmed() == expected)
+                             return true;
+                     return false;
+                 }, 5000),
+                 qPrintable(expected));
         QVERIFY(QFile::exists(programSettings()->cloudDataFolder() + QStringLiteral("/korvun5.fdb")));
         screenshot(m_window.get(), QStringLiteral("03-practice-page"));
         QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
@@ -419,6 +425,57 @@ private slots:
         const TStatsRow stats = readStats(m_served, m_studentNum, 201);
         QCOMPARE(stats.rows, 1);
         QCOMPARE(stats.attempted, 13);
+    }
+
+    // The next start logs in normally; the teacher's password works too.
+    void teacherLogsIn()
+    {
+        QVERIFY(!m_window);
+        const TDemoLogin teacher = login(1);
+        TModalDriver driver;
+        int loginDialogs = 0;
+        driver.add([&](QWidget *modal) {
+            if (modal->metaObject()->className() != QByteArray("TfrmLogin"))
+                return false;
+            ++loginDialogs;
+            QTimer::singleShot(0, modal, [modal, teacher] { fillLogin(modal, teacher.loginName, teacher.password); });
+            return true;
+        });
+        driver.add([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            QTimer::singleShot(0, box, [box] {
+                QAbstractButton *b = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
+                                                          : box->buttons().value(0);
+                if (b)
+                    QTest::mouseClick(b, Qt::LeftButton);
+            });
+            return true;
+        });
+        m_window.reset(new TKorvunMain(1));
+        QVERIFY2(waitFor([&] { return m_window->isLoggedIn() && m_window->isVisible(); }, 120000),
+                 qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        QCOMPARE(loginDialogs, 1);
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        QCOMPARE(m_window->session().currentUser()->USER_NUM, teacher.userNum);
+        QTest::qWait(300);
+        screenshot(m_window.get(), QStringLiteral("08-teacher"));
+        QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
+    }
+
+    // Nothing the road showed asked for a missing image or failed to style.
+    void logIsClean()
+    {
+        QMutexLocker lock(&g_logMutex);
+        for (const QString &line : qAsConst(g_log)) {
+            QVERIFY2(!line.contains(QStringLiteral("Cannot open file")), qPrintable(line));
+            QVERIFY2(!line.contains(QStringLiteral("QPixmap::scaled: Pixmap is a null pixmap")), qPrintable(line));
+            QVERIFY2(!line.contains(QStringLiteral("sass"), Qt::CaseInsensitive), qPrintable(line));
+        }
+        for (const TDemoLogin &l : qAsConst(m_logins))
+            for (const QString &line : qAsConst(g_log))
+                QVERIFY2(!line.contains(l.password), "a password reached the log");
     }
 
     void cleanupTestCase()

@@ -1,3 +1,4 @@
+#include "users/user.h"
 #include "app/base/forms.h"
 #include "app/base/resources.h"
 #include "app/mainwindow.h"
@@ -176,12 +177,19 @@ private slots:
         TProgramSettings *settings = programSettings();
         settings->databaseCloud = true;
         settings->ltiLaunched = false;
-        settings->cloudLoginName = QStringLiteral("ANNA");
         settings->cloudSchool = QStringLiteral("DEMO");
+        TUser anna;
+        anna.LOGIN_NAME = QStringLiteral("ANNA");
+        window.session().setCurrentUser(anna, false);
         window.updateStatusBar();
         QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: ANNA (Cloud school DEMO) "));
+        anna.FIRST_NAME = QStringLiteral("Anna");
+        anna.LAST_NAME = QStringLiteral("Berg");
+        window.session().setCurrentUser(anna, false);
+        window.updateStatusBar();
+        QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: Berg, Anna (ANNA) (Cloud school DEMO) "));
         settings->cloudSchool.clear();
-        settings->cloudLoginName.clear();
+        window.session().setCurrentUser(TUser(), false);
         window.updateStatusBar();
         QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: (None) (Cloud) "));
     }
