@@ -10,3 +10,13 @@ if(TARGET tools_cloudserver AND TARGET app)
       COMMAND ${CMAKE_COMMAND} -E copy ${selvane_db_bundle} $<TARGET_FILE_DIR:tst_app_endtoend>/database.rcc)
   endif()
 endif()
+
+# The same road on a virtual X display, keeping a picture of every page in
+# build/screenshots for a person to look at.
+find_program(SELVANE_XVFB_RUN xvfb-run)
+if(TARGET tst_app_endtoend AND SELVANE_XVFB_RUN)
+  add_test(NAME app_endtoend_screenshots
+    COMMAND ${SELVANE_XVFB_RUN} -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:tst_app_endtoend>)
+  set_tests_properties(app_endtoend_screenshots PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false")
+endif()

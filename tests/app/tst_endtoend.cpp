@@ -382,6 +382,30 @@ private slots:
         QVERIFY(stats.timeSpent > 0);
     }
 
+    // The drill windows of the other topics open from the practice page.
+    void otherDrillWindows_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("formClass");
+        QTest::newRow("pitch comparison") << 236 << QStringLiteral("TSPitComDrillForm");
+        QTest::newRow("chord recognition") << 211 << QStringLiteral("TSChoRecDrillForm");
+    }
+
+    void otherDrillWindows()
+    {
+        QFETCH(int, topic);
+        QFETCH(QString, formClass);
+        auto *page = m_window->findChild<TMainPagePractise *>();
+        TLabelWidget *label = nullptr;
+        for (TTopicGroupLabels *group : page->groups())
+            if (!label)
+                label = group->labels().value(topic);
+        QVERIFY(label);
+        const QByteArray cls = formClass.toLatin1();
+        QCOMPARE(runPractice(label, 0, true, cls.constData(), QStringLiteral("05-drill-%1").arg(topic)), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->mainPages()->navigationEnabled(), 10000);
+    }
+
     // Closing the window during practice asks first; "Yes" keeps the
     // answers of the running level.
     void shutdownDuringPractice()
@@ -489,7 +513,8 @@ private:
     // Clicks the topic, starts level 1 and answers questions through the
     // drill window; closes the window after them when asked. Returns the
     // number of questions answered.
-    int runPractice(TLabelWidget *topicLabel, int questions, bool closeAfter)
+    int runPractice(TLabelWidget *topicLabel, int questions, bool closeAfter,
+                    const char *formClass = "TSIntComDrillForm", const QString &shot = QStringLiteral("05-drill-intcom"))
     {
         TModalDriver driver;
         driver.add([this](QWidget *modal) {
@@ -551,11 +576,12 @@ private:
         QTest::mouseClick(start, Qt::LeftButton);
 
         QWidget *form = nullptr;
-        if (!waitFor([&] { return (form = findVisible("TSIntComDrillForm")) != nullptr; }, 30000)) {
+        if (!waitFor([&] { return (form = findVisible(formClass)) != nullptr; }, 30000)) {
             qWarning("no drill window: %s", qPrintable(driver.boxes.join('\n')));
             return -3;
         }
-        screenshot(form, QStringLiteral("05-drill-intcom"));
+        QTest::qWait(200);
+        screenshot(form, shot);
         int answered = 0;
         const int pagesBefore = m_verdicts.count();
         for (int i = 0; i < questions; ++i) {
@@ -580,9 +606,10 @@ private:
         if (closeAfter) {
             waitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
             form->close();
-            waitFor([&] { return !findVisible("TSIntComDrillForm"); }, 10000);
+            waitFor([&] { return !findVisible(formClass); }, 10000);
             // the score box follows the closed window
-            waitFor([&] { return !m_practiceBoxes.isEmpty() && !QApplication::activeModalWidget(); }, 10000);
+            if (questions > 0)
+                waitFor([&] { return !m_practiceBoxes.isEmpty() && !QApplication::activeModalWidget(); }, 10000);
         }
         return answered;
     }
