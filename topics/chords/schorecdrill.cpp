@@ -226,6 +226,7 @@ void fillGrandStaff(TNotationScore &score, const TMidiPlayNoteList &notes)
         score.deletePart(0);
     TNotationPart *treble = score.insertPart(-1);
     treble->setClef(NotationClef::Treble);
+    treble->hasBrace = true;
     TNotationPart *bass = score.insertPart(-1);
     bass->setClef(NotationClef::Bass);
     treble->setPlayNotesInTime(staffBlock(notes, true), TTimeSigClass::tsNone, 0, 0, true);
