@@ -1,4 +1,7 @@
 #include "app/programwiring.h"
+#include "app/i18n.h"
+#include "courses/syllabus.h"
+#include "notation/editor/buttonimageregistry.h"
 
 #include "app/helpsystem.h"
 #include "drills/drillform.h"
@@ -30,6 +33,8 @@ void registerProgramParts()
     registerPitchTopics();
     registerChordTopics();
     TNotationDocument::install();
+    installButtonImageRegistry();
+    setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);
 }
 

@@ -445,7 +445,7 @@ void TResultPageMobile::showSingleNotationPage(int timeSignature, const QString 
 void TResultPageMobile::resetNotation(TNotation *notation)
 {
     notation->reset();
-    notation->margin = 0;
+    notation->setMargin(0);
     notation->measureMarginBottom = 0;
     notation->measureMarginTop = 4;
     notation->systemMarginBottom = 0;
