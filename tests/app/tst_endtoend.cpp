@@ -160,9 +160,24 @@ void clickButton(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QAbstractButton *messageBoxButton(QMessageBox *box, QMessageBox::StandardButton which)
+// Presses a message box's default button (its first one without a default).
+void clickDefault(QMessageBox *box)
 {
-    return box->button(which);
+    QAbstractButton *b = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
+                                              : box->buttons().value(0);
+    if (b)
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The practice page's label of a topic, or null.
+TLabelWidget *topicLabel(TMainPagePractise *page, int topicNum)
+{
+    if (!page)
+        return nullptr;
+    for (TTopicGroupLabels *group : page->groups())
+        if (TLabelWidget *label = group->labels().value(topicNum))
+            return label;
+    return nullptr;
 }
 
 
@@ -309,12 +324,7 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box)
                 return false;
-            QTimer::singleShot(0, box, [box] {
-                QAbstractButton *b = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
-                                                          : box->buttons().value(0);
-                if (b)
-                    QTest::mouseClick(b, Qt::LeftButton);
-            });
+            QTimer::singleShot(0, box, [box] { clickDefault(box); });
             return true;
         });
 
@@ -354,18 +364,15 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->syllabusNum(), 15);
         QList<int> shown;
-        TLabelWidget *topicLabel = nullptr;
-        for (TTopicGroupLabels *group : page->groups()) {
+        for (TTopicGroupLabels *group : page->groups())
             shown << group->labels().keys();
-            if (!topicLabel)
-                topicLabel = group->labels().value(201);
-        }
+        TLabelWidget *intervalLabel = topicLabel(page, 201);
         for (int topic : {201, 236, 211})
             QVERIFY2(shown.contains(topic), qPrintable(QStringLiteral("%1 not in %2 groups: %3").arg(topic).arg(page->groups().count()).arg(QStringList(QList<QString>()).join(QString())) + [&] { QStringList l; for (int t : shown) l << QString::number(t); return l.join(QLatin1Char(',')); }()));
-        QVERIFY(topicLabel);
+        QVERIFY(intervalLabel);
 
         QSignalSpy ended(&m_window->session(), &TAppSession::activityEnded);
-        const int answered = runPractice(topicLabel, 10, true);
+        const int answered = runPractice(intervalLabel, 10, true);
         QVERIFY2(answered == 10, qPrintable(QStringLiteral("%1 answered; %2").arg(answered).arg(m_practiceBoxes.join('\n'))));
         QVERIFY2(m_practiceBoxes.count() == 1 && m_practiceBoxes.first().startsWith(QStringLiteral("Practice Score")),
                  qPrintable(m_practiceBoxes.join('\n')));
@@ -395,11 +402,7 @@ private slots:
     {
         QFETCH(int, topic);
         QFETCH(QString, formClass);
-        auto *page = m_window->findChild<TMainPagePractise *>();
-        TLabelWidget *label = nullptr;
-        for (TTopicGroupLabels *group : page->groups())
-            if (!label)
-                label = group->labels().value(topic);
+        TLabelWidget *label = topicLabel(m_window->findChild<TMainPagePractise *>(), topic);
         QVERIFY(label);
         const QByteArray cls = formClass.toLatin1();
         QCOMPARE(runPractice(label, 0, true, cls.constData(), QStringLiteral("05-drill-%1").arg(topic)), 0);
@@ -411,13 +414,9 @@ private slots:
     void shutdownDuringPractice()
     {
         QVERIFY(m_window);
-        auto *page = m_window->findChild<TMainPagePractise *>();
-        TLabelWidget *topicLabel = nullptr;
-        for (TTopicGroupLabels *group : page->groups())
-            if (!topicLabel)
-                topicLabel = group->labels().value(201);
-        QVERIFY(topicLabel);
-        QCOMPARE(runPractice(topicLabel, 3, false), 3);
+        TLabelWidget *label = topicLabel(m_window->findChild<TMainPagePractise *>(), 201);
+        QVERIFY(label);
+        QCOMPARE(runPractice(label, 3, false), 3);
         QVERIFY(!m_window->mainPages()->navigationEnabled());
 
         TModalDriver driver;
@@ -469,12 +468,7 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box)
                 return false;
-            QTimer::singleShot(0, box, [box] {
-                QAbstractButton *b = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
-                                                          : box->buttons().value(0);
-                if (b)
-                    QTest::mouseClick(b, Qt::LeftButton);
-            });
+            QTimer::singleShot(0, box, [box] { clickDefault(box); });
             return true;
         });
         m_window.reset(new TKorvunMain(1));
@@ -513,7 +507,7 @@ private:
     // Clicks the topic, starts level 1 and answers questions through the
     // drill window; closes the window after them when asked. Returns the
     // number of questions answered.
-    int runPractice(TLabelWidget *topicLabel, int questions, bool closeAfter,
+    int runPractice(TLabelWidget *label, int questions, bool closeAfter,
                     const char *formClass = "TSIntComDrillForm", const QString &shot = QStringLiteral("05-drill-intcom"))
     {
         TModalDriver driver;
@@ -552,16 +546,11 @@ private:
             if (!box)
                 return false;
             m_practiceBoxes << box->windowTitle() + QStringLiteral(": ") + box->text();
-            QTimer::singleShot(0, box, [box] {
-                QAbstractButton *b = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
-                                                          : box->buttons().value(0);
-                if (b)
-                    QTest::mouseClick(b, Qt::LeftButton);
-            });
+            QTimer::singleShot(0, box, [box] { clickDefault(box); });
             return true;
         });
 
-        QTest::mouseClick(topicLabel, Qt::LeftButton);
+        QTest::mouseClick(label, Qt::LeftButton);
         QWidget *choose = nullptr;
         if (!waitFor([&] { return (choose = findVisible("TfrmLevelSyllabusChoose")) != nullptr; }, 30000)) {
             qWarning("no level choice: %s", qPrintable(driver.boxes.join('\n')));
