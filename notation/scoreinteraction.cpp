@@ -35,7 +35,8 @@ void TNotationScore::placePrompt(int x, int y)
     TNotationMeasure* m = hover.measure;
     TNotationBar* b = hover.bar;
     TNotationSystem* s = hover.system;
-    if (!m || !b || !s || !hover.part || !hover.part->editable)
+    // No prompt over a voice the part does not let the user edit.
+    if (!m || !b || !s || !hover.part || !hover.part->voiceEditable(std::max(0, prompt->voiceIndex)))
         return;
     prompt->clef = m->clefType;
     prompt->percussive = m->clefType == NotationClef::Percussion && m->isOneLine();
@@ -75,7 +76,7 @@ void TNotationScore::beamingHover()
         return;
     const int voiceIndex = hover.event ? std::max(0, hover.voiceIndex) : std::max(0, prompt->voiceIndex);
     TNotationVoice* v = m->voiceAt(voiceIndex);
-    if (!v)
+    if (!v || !hover.part->voiceEditable(voiceIndex))
         return;
     const int mx = hover.mouseX - hover.system->x - m->x;
     const int my = hover.mouseY - hover.system->y - m->y;
@@ -192,10 +193,11 @@ int TNotationScore::promptNoteName() const
 void TNotationScore::enterAtPrompt()
 {
     TNotationMeasure* m = hover.measure;
-    if (!m || !prompt->active || prompt->duration <= 0 || !hover.part || !hover.part->editable)
+    const int voiceIndex = std::max(0, prompt->voiceIndex);
+    if (!m || !prompt->active || prompt->duration <= 0 || !hover.part || !hover.part->voiceEditable(voiceIndex))
         return;
     const int name = prompt->noteCount() > 0 ? prompt->note(0)->name : promptNoteName();
-    if (m->enterNote(std::max(0, prompt->voiceIndex), prompt->tick, hover.octave, name, *prompt, editOptions,
+    if (m->enterNote(voiceIndex, prompt->tick, hover.octave, name, *prompt, editOptions,
                      mouseMode == nmmEditingChords)) {
         notesEdited();
         modified = true;
@@ -302,7 +304,8 @@ void TNotationScore::click()
         break;
     case nmmEditingBeamingHard:
     case nmmEditingBeamingEasy:
-        if (hover.beamingTarget && hover.part && (prompt->beamNeighbours[0] || prompt->beamNeighbours[1])) {
+        if (hover.beamingTarget && hover.part && (prompt->beamNeighbours[0] || prompt->beamNeighbours[1])
+            && hover.part->voiceEditable(hover.beamingTarget->voices.indexOf(hover.element))) {
             auto* v = static_cast<TNotationVoice*>(hover.element);
             if (mouseMode == nmmEditingBeamingHard)
                 v->commitBeamBreak(prompt);

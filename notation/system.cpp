@@ -181,6 +181,21 @@ void TNotationSystem::layout(const TNotationSymbolList& parts, int indent, int f
         }
         for (int k = 0; k < staff->count(); ++k)
             staff->measure(k)->placeBetweenLabels(labelBottom, labelTop);
+        // Labels beyond the staff's extent widen it for every measure, so staves keep clear of them.
+        int withLabelsTop = top, withLabelsBottom = bottom;
+        for (int k = 0; k < staff->count(); ++k) {
+            withLabelsTop = std::min(withLabelsTop, staff->measure(k)->bounds.top);
+            withLabelsBottom = std::max(withLabelsBottom, staff->measure(k)->bounds.bottom);
+        }
+        if (withLabelsTop != top || withLabelsBottom != bottom) {
+            for (int k = 0; k < staff->count(); ++k) {
+                TNotationMeasure* m = staff->measure(k);
+                m->fixedTop = withLabelsTop;
+                m->fixedBottom = withLabelsBottom;
+                m->calcBounds();
+            }
+            staff->calcBounds();
+        }
     }
     for (int i = 0; i < staves->count(); ++i) {
         TNotationStaff* staff = staves->staff(i);

@@ -272,6 +272,18 @@ TNotationMeasure* TNotationBar::measure(int i) const
     return i >= 0 && i < count() ? static_cast<TNotationMeasure*>(children.at(i)) : nullptr;
 }
 
+namespace {
+
+// The measures' columns follow at once: the next column clears them at their real place.
+void placeColumn(TNotationDivision* column, int x)
+{
+    column->x = x;
+    for (TNotationSymbol* member : column->children)
+        member->x = x;
+}
+
+} // namespace
+
 void TNotationBar::space(int fixedWidth, int minimumGap, bool wideWhenEmpty)
 {
     auto fullRight = [](const TNotationDivision* d) { return d->x + std::max(d->bounds.right, d->extentRight()); };
@@ -293,7 +305,7 @@ void TNotationBar::space(int fixedWidth, int minimumGap, bool wideWhenEmpty)
         TNotationDivision* d = divisions.division(i);
         const int start = eventsStartX + 6;
         const int lead = std::max(d->extentLeft() + 6, 2 - d->bounds.left);
-        d->x = start + lead;
+        placeColumn(d, start + lead);
         firstEvent = d;
         r = d;
         for (++i; i < divisions.count() && divisions.division(i)->kind == nskEvent; ++i) {
@@ -311,7 +323,7 @@ void TNotationBar::space(int fixedWidth, int minimumGap, bool wideWhenEmpty)
             gap = std::max(gap, minimumGap);
             int proposed = s->extentLeft() + std::max(r->bounds.right, r->extentRight()) + r->x + gap;
             s->pushClear(proposed);
-            s->x = proposed;
+            placeColumn(s, proposed);
             r = s;
         }
         if (fixedWidth > 0 && i < divisions.count()) {

@@ -1,6 +1,7 @@
 #include "notation/symbols/eventdivision.h"
 
 #include "notation/symbols/event.h"
+#include "notation/symbols/label.h"
 
 #include <QSet>
 #include <algorithm>
@@ -215,18 +216,106 @@ void TNotationEventDivision::layoutColumn(bool noAccidentals)
     calcBounds();
 }
 
-void TNotationEventDivision::calcBounds(bool)
+TNotationEventDivision::~TNotationEventDivision()
 {
+    for (TNotationMeasureLabel*& l : labels)
+        if (l && l->column == this)
+            l->column = nullptr;
+}
+
+TNotationRect TNotationEventDivision::eventBounds() const
+{
+    TNotationRect r;
     if (children.isEmpty()) {
-        TNotationDivision::calcBounds();
-        return;
+        r.left = -12;
+        r.right = 12;
+        r.bottom = 1;
+        return r;
     }
-    bounds = TNotationRect();
     for (int i = 0; i < count(); ++i) {
         const TNotationEvent* e = event(i);
         if (e->bounds.isValid())
-            bounds.unite(rectTranslated(e->bounds, e->x, e->y));
+            r.unite(rectTranslated(e->bounds, e->x, e->y));
     }
+    return r;
+}
+
+void TNotationEventDivision::calcBounds(bool)
+{
+    bounds = eventBounds();
+    for (int slot = 0; slot < 2; ++slot) {
+        const TNotationMeasureLabel* l = labels[slot];
+        const TNotationRect r = labelRect(slot);
+        if (!r.isValid())
+            continue;
+        // Before the labels stand on their lines only their width under a note counts.
+        if (labelExtents)
+            bounds.unite(l->between ? TNotationRect{0, r.top, 1, r.bottom} : r);
+        else if (!l->between)
+            bounds.unite(TNotationRect{r.left, 0, r.right, 1});
+    }
+}
+
+void TNotationEventDivision::setLabel(TNotationMeasureLabel* label)
+{
+    if (!label)
+        return;
+    if (label->column && label->column != this)
+        label->column->releaseLabel(label);
+    const int slot = label->position == 0 ? 0 : 1;
+    if (labels[slot] && labels[slot] != label && labels[slot]->column == this)
+        labels[slot]->column = nullptr;
+    labels[slot] = label;
+    label->column = this;
+    labelExtents = false;
+}
+
+void TNotationEventDivision::releaseLabel(const TNotationMeasureLabel* label)
+{
+    for (TNotationMeasureLabel*& l : labels)
+        if (l == label)
+            l = nullptr;
+}
+
+TNotationRect TNotationEventDivision::labelRect(int slot) const
+{
+    const TNotationMeasureLabel* l = slot >= 0 && slot < 2 ? labels[slot] : nullptr;
+    return l && l->item.bounds.isValid() ? l->item.bounds : TNotationRect();
+}
+
+void TNotationEventDivision::positionLabels(int ySlot1, int ySlot0, int nextPosition)
+{
+    for (int slot = 0; slot < 2; ++slot) {
+        TNotationMeasureLabel* l = labels[slot];
+        if (!l)
+            continue;
+        int lx = 0;
+        if (l->between)
+            lx = nextPosition != NoNextPosition ? (nextPosition - x) / 2 : l->item.bounds.width() / 2 + 6;
+        l->item.moveBy(lx - l->item.x, (slot == 1 ? ySlot1 : ySlot0) - l->item.y);
+    }
+}
+
+void TNotationEventDivision::placeLabels(int ySlot1, int ySlot0, int nextPosition)
+{
+    positionLabels(ySlot1, ySlot0, nextPosition);
+    labelExtents = true;
+    calcBounds();
+}
+
+bool TNotationEventDivision::labelsMeet(const TNotationEventDivision* other, int offsetX) const
+{
+    // Labels under notes share a line per slot; only their widths can meet.
+    for (int slot = 0; slot < 2; ++slot) {
+        const TNotationMeasureLabel* mine = labels[slot];
+        const TNotationMeasureLabel* theirs = other->labels[slot];
+        if (!mine || !theirs || mine->between || theirs->between)
+            continue;
+        const TNotationRect a = labelRect(slot), b = other->labelRect(slot);
+        if (a.isValid() && b.isValid() && offsetX + a.left < b.right && b.left < offsetX + a.right)
+            return true;
+    }
+    return false;
 }
 
 bool TNotationEventDivision::collidesWith(const TNotationEvent* e, const TNotationPoint& off) const
@@ -249,7 +338,7 @@ void TNotationEventDivision::pushClear(int& px)
             for (int i = 0; i < count(); ++i)
                 if (n->collidesWith(event(i), {-off.x, -off.y}))
                     return true;
-            return false;
+            return labelsMeet(n, off.x);
         };
         if (meets()) {
             int guard = 0;
@@ -310,6 +399,9 @@ void TNotationEventDivision::paint(TCanvas* canvas, int dx, int dy)
 {
     for (int i = 0; i < count(); ++i)
         event(i)->paint(canvas, dx + x, dy + y);
+    for (TNotationMeasureLabel* l : labels)
+        if (l)
+            l->paint(canvas, dx + x, dy + y);
 }
 
 TNotationEventDivision* TNotationEventDivisionList::columnAt(int tick)

@@ -3,7 +3,10 @@
 
 #include "notation/symbol.h"
 
+#include <climits>
+
 class TNotationEvent;
+class TNotationMeasureLabel;
 
 class TNotationDivision : public TNotationSymbolRefList {
 public:
@@ -32,7 +35,11 @@ class TNotationSpacingList : public QList<TNotationSpacingItem> {
 
 class TNotationEventDivision : public TNotationDivision {
 public:
+    // No column follows: a label between columns stands half its width plus 6 after this one.
+    static constexpr int NoNextPosition = INT_MIN;
+
     TNotationEventDivision() { kind = nskEvent; }
+    ~TNotationEventDivision() override;
 
     void addEvent(TNotationEvent* event);
     TNotationEvent* event(int i) const;
@@ -40,7 +47,20 @@ public:
     // Whether a drawn part of any event here, moved by the offset, meets a drawn part of e.
     bool collidesWith(const TNotationEvent* e, const TNotationPoint& offset) const;
     void calcBounds(bool recursive = false) override;
+    // The events' bounds alone, without labels.
+    TNotationRect eventBounds() const;
     void paint(TCanvas* canvas, int dx, int dy) override;
+
+    // Labels hang on the column: slot 0 above the staff, slot 1 below. Not owned.
+    void setLabel(TNotationMeasureLabel* label);
+    void releaseLabel(const TNotationMeasureLabel* label);
+    // Puts the labels on their lines (x 0 under the note, or halfway to the next column)
+    // without changing how they count in the bounds.
+    void positionLabels(int ySlot1, int ySlot0, int nextPosition);
+    // Places the labels and counts them in the bounds with their full height.
+    void placeLabels(int ySlot1, int ySlot0, int nextPosition);
+    // The label's rectangle in the column's coordinates (invalid when none).
+    TNotationRect labelRect(int slot) const;
 
     void pushClear(int& x) override;
     bool joinedToPrevious() const override;
@@ -53,6 +73,12 @@ public:
     int minRight = 0;
     TNotationEventDivision* previous = nullptr;
     bool hasTieTarget = false;
+    // Set once the labels stand on their lines: they then count with their height.
+    bool labelExtents = false;
+    TNotationMeasureLabel* labels[2] = {nullptr, nullptr};
+
+private:
+    bool labelsMeet(const TNotationEventDivision* other, int offsetX) const;
 };
 
 class TNotationEventDivisionList : public TNotationSymbolList {

@@ -2,6 +2,7 @@
 
 #include "notation/canvas.h"
 #include "notation/musicfont.h"
+#include "notation/symbols/eventdivision.h"
 
 #include <QFile>
 #include <QImage>
@@ -74,6 +75,8 @@ TNotationMeasureLabel::TNotationMeasureLabel(const TNotationMeasureLabel& o)
 
 TNotationMeasureLabel::~TNotationMeasureLabel()
 {
+    if (column)
+        column->releaseLabel(this);
     dropDocument();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QTextDocument;
+class TNotationEventDivision;
 
 class TNotationMeasureLabel {
 public:
@@ -35,6 +36,8 @@ public:
     int size = 10;
     bool underline = false;
     QString text;
+    // The event column the label hangs on since the last layout (not copied).
+    TNotationEventDivision* column = nullptr;
 
 private:
     void dropDocument();

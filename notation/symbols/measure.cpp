@@ -164,7 +164,6 @@ void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tuple
     const int t = effectiveTimeSig();
     fixedTop = fixedBottom = 0;
     applyMargins = false;
-    labelBandSet = false;
     endOfBar = false;
     const int unit = timeSigBeatType(t);
     const int unitKind = unit == 2 ? 0 : (unit == 8 ? 2 : (unit == 16 ? 3 : 1));
@@ -189,6 +188,8 @@ void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tuple
         setNoteNameLabels(0, noteNamer);
     layoutLabels();
     eventDivisions.layoutAll(isOneLine());
+    // Until the staff places them, labels stand just outside the staff lines.
+    positionLabels(staffBottom() - y + 4, staffTop() - y - 4, false);
 }
 
 void TNotationMeasure::arrange(TNotationBarDivisionList& barDivisions, int length)
@@ -242,14 +243,17 @@ void TNotationMeasure::layoutLabels()
     labelsAbove.position = 0;
     labelsBelow.position = 1;
     for (TNotationLabelList* list : {&labelsAbove, &labelsBelow}) {
-        for (int i = 0; i < list->count(); ++i) {
+        for (int i = 0; i < list->count() && i < eventDivisions.count(); ++i) {
             TNotationMeasureLabel* label = list->at(i);
             label->position = list->position;
             label->between = list->between;
+            if (label->text.isEmpty())
+                continue;
             const int w = label->layout();
+            TNotationEventDivision* d = eventDivisions.column(i);
+            d->setLabel(label);
             // Labels between columns keep room for themselves on both sides of the gap.
-            if (list->between && i < eventDivisions.count() && !label->text.isEmpty()) {
-                TNotationEventDivision* d = eventDivisions.column(i);
+            if (list->between) {
                 if (TNotationEventDivision* next = i + 1 < eventDivisions.count() ? eventDivisions.column(i + 1) : nullptr) {
                     d->minRight = std::max(d->minRight, w / 2);
                     next->minLeft = std::max(next->minLeft, w - w / 2);
@@ -261,31 +265,26 @@ void TNotationMeasure::layoutLabels()
     }
 }
 
+void TNotationMeasure::positionLabels(int bottom, int top, bool place)
+{
+    for (int i = 0; i < eventDivisions.count(); ++i) {
+        TNotationEventDivision* d = eventDivisions.column(i);
+        const int next = i + 1 < eventDivisions.count() ? eventDivisions.column(i + 1)->x
+                                                        : TNotationEventDivision::NoNextPosition;
+        if (place)
+            d->placeLabels(bottom, top, next);
+        else
+            d->positionLabels(bottom, top, next);
+    }
+}
+
 void TNotationMeasure::placeBetweenLabels(int bottom, int top)
 {
     applyMargins = true;
     labelTop = top;
     labelBottom = bottom;
-    labelBandSet = true;
+    positionLabels(bottom, top, true);
     calcBounds();
-}
-
-void TNotationMeasure::paintLabels(TCanvas* canvas, int ox, int oy)
-{
-    // Labels stand at the staff's common top and bottom once the staff has placed them.
-    const int top = labelBandSet ? labelTop : staffTop() - y - 4;
-    const int bottom = labelBandSet ? labelBottom : staffBottom() - y + 4;
-    for (TNotationLabelList* list : {&labelsAbove, &labelsBelow}) {
-        for (int i = 0; i < list->count() && i < eventDivisions.count(); ++i) {
-            const TNotationEventDivision* column = eventDivisions.column(i);
-            int lx = column->x;
-            if (list->between) {
-                const TNotationEventDivision* next = i + 1 < eventDivisions.count() ? eventDivisions.column(i + 1) : nullptr;
-                lx = next ? (column->x + next->x) / 2 : column->x + list->at(i)->item.bounds.width() / 2 + 6;
-            }
-            list->at(i)->paint(canvas, ox + lx, oy + (list->position == 0 ? top : bottom));
-        }
-    }
 }
 
 void TNotationMeasure::calcBounds(bool)
@@ -301,6 +300,19 @@ void TNotationMeasure::calcBounds(bool)
     if (fixedTop != 0 || fixedBottom != 0) {
         bounds.top = fixedTop;
         bounds.bottom = fixedBottom;
+        // Labels placed along the staff keep their room beyond the fixed extent.
+        for (TNotationSymbol* s : children) {
+            const auto* column = dynamic_cast<const TNotationEventDivision*>(s);
+            if (!column || !column->labelExtents)
+                continue;
+            for (int slot = 0; slot < 2; ++slot) {
+                const TNotationRect r = column->labelRect(slot);
+                if (r.isValid()) {
+                    bounds.top = std::min(bounds.top, r.top + column->y);
+                    bounds.bottom = std::max(bounds.bottom, r.bottom + column->y);
+                }
+            }
+        }
         return;
     }
     int above = minimumAbove, below = minimumBelow;
@@ -344,7 +356,6 @@ void TNotationMeasure::paint(TCanvas* canvas, int dx, int dy)
         voiceAt(i)->paintBeams(canvas, ox, oy);
     for (TNotationSymbol* s : children)
         s->paint(canvas, ox, oy);
-    paintLabels(canvas, ox, oy);
     if (barRest && centre > 0) {
         const int top = staffLines == 1 ? 1 : -10;
         const int bottom = staffLines == 1 ? 5 : -5;
@@ -446,6 +457,57 @@ void TNotationMeasure::applySelectionColours(int mode)
     timeSig.colour = signs;
     leftRepeat.colour = signs;
     rightRepeat.colour = signs;
+}
+
+void TNotationMeasure::reportRanges(int a, int b, TNotationRangeReceiver* receiver, int kind) const
+{
+    if (!receiver || kind < 1 || kind > 3)
+        return;
+    const int n = eventDivisions.count();
+    auto isSelected = [this](int i) { return selected || selectedColumns.contains(i); };
+    const bool wantSelected = kind != 1;
+    bool anySelected = false;
+    for (int i = 0; i < n && !anySelected; ++i)
+        anySelected = isSelected(i);
+    int i = 0;
+    while (i < n) {
+        if (isSelected(i) != wantSelected) {
+            ++i;
+            continue;
+        }
+        const int first = i;
+        while (i < n && isSelected(i) == wantSelected)
+            ++i;
+        const int last = i - 1;
+        if (!wantSelected) {
+            // Unselected runs count only beside a selection.
+            if (!anySelected)
+                return;
+            const bool endsAtSelection = i < n;
+            receiver->continuation = (first > 0 && eventDivisions.column(first - 1)->hasTieTarget)
+                || (endsAtSelection && eventDivisions.column(last)->hasTieTarget);
+        }
+        receiver->addRange(a, b, eventDivisions.column(first)->offset, eventDivisions.column(last)->offset);
+    }
+}
+
+bool TNotationMeasure::markRange(int firstTick, int lastTick, int& maxNotes, bool notesLocked)
+{
+    const int first = eventDivisions.indexOfTick(firstTick);
+    const int last = lastTick < 0 ? eventDivisions.count() - 1 : eventDivisions.indexOfTick(lastTick);
+    if (first < 0 || last < 0 || last < first)
+        return false;
+    for (int i = first; i <= last; ++i) {
+        TNotationEventDivision* d = eventDivisions.column(i);
+        for (int k = 0; k < d->count(); ++k) {
+            TNotationEvent* e = d->event(k);
+            e->editable = true;
+            if (notesLocked)
+                e->setNotesEditable(false);
+        }
+        maxNotes = std::max(maxNotes, d->count());
+    }
+    return true;
 }
 
 void TNotationMeasure::appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const
@@ -640,9 +702,12 @@ void TNotationMeasure::linkVoicesToNext(TNotationMeasure* next, int rightEnd)
 TNotationRect TNotationMeasure::contentBounds() const
 {
     TNotationRect r = rectFromSize(0, staffTop() - y - 4, 1, staffBottom() - staffTop() + 8);
-    for (TNotationSymbol* s : children)
-        if (s->bounds.isValid())
-            r.unite(rectTranslated(s->bounds, s->x, s->y));
+    for (TNotationSymbol* s : children) {
+        const auto* column = dynamic_cast<const TNotationEventDivision*>(s);
+        const TNotationRect b = column ? column->eventBounds() : s->bounds;
+        if (b.isValid())
+            r.unite(rectTranslated(b, s->x, s->y));
+    }
     return r;
 }
 

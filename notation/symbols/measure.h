@@ -28,6 +28,15 @@ struct TNotationMeasureHit {
     bool keyAfter = false;
 };
 
+// Takes the column ranges a measure reports: (a, b) are the caller's own numbers.
+class TNotationRangeReceiver {
+public:
+    virtual ~TNotationRangeReceiver() = default;
+    virtual void addRange(int a, int b, int firstTick, int lastTick) = 0;
+    // Set before each unselected run: a tie joins the run to the selection next to it.
+    bool continuation = false;
+};
+
 class TNotationMeasure : public TNotationSymbolRefList, public INotationBarLineStaff {
 public:
     TNotationMeasure();
@@ -68,12 +77,13 @@ public:
     void arrange(TNotationBarDivisionList& barDivisions, int barLength);
     void calcBounds(bool recursive = false) override;
     void paint(TCanvas* canvas, int dx, int dy) override;
+    // Hangs each label with text on its event column; labels between columns reserve room.
     void layoutLabels();
-    // Sets the margins again and puts the labels at the staff's common bottom and top.
+    // Sets the margins again and puts the labels at the staff's common bottom and top,
+    // where they count in the bounds.
     void placeBetweenLabels(int bottom, int top);
-    // Union of what the measure draws (children and staff), without margins.
+    // Union of what the measure draws (children and staff), without margins and labels.
     TNotationRect contentBounds() const;
-    void paintLabels(TCanvas* canvas, int ox, int oy);
 
     // Selection. Columns are indexes into the event divisions; the selected flag means the whole measure.
     void select(bool on, int mode);
@@ -85,6 +95,13 @@ public:
     // Modes: 0 greys what is not selected, 1 highlights what is not selected, 2 fills a selected
     // measure, 3 highlights what is selected.
     void applySelectionColours(int mode);
+    // Kind 1: the runs of unselected columns before a selected one and after the last selected one;
+    // kinds 2 and 3: the runs of selected columns. Each as (a, b, first tick, last tick).
+    void reportRanges(int a, int b, TNotationRangeReceiver* receiver, int kind) const;
+    // Makes the events of the columns from firstTick to lastTick (-1: the end) editable, with
+    // notesLocked their notes not; maxNotes grows to the most events of one column. False, changing
+    // nothing, when a tick names no column or the range runs backwards.
+    bool markRange(int firstTick, int lastTick, int& maxNotes, bool notesLocked);
     // The highlight colour of selections, from the program's named colours.
     static QColor tealColour();
 
@@ -117,9 +134,9 @@ public:
     TNotationSymbolList voices;
     bool applyMargins = true;
     int selectionMode = 3;
+    // The lines the labels were last placed on.
     int labelTop = 0;
     int labelBottom = 0;
-    bool labelBandSet = false;
     QList<int> selectedColumns;
     // Set once selection colours were applied; layouts apply them again.
     bool selectionColoured = false;
@@ -161,4 +178,7 @@ public:
     bool drawTimeSig = false;
     bool hasEditBoxes = false;
     bool endOfBar = false;
+
+private:
+    void positionLabels(int bottom, int top, bool place);
 };

@@ -74,11 +74,16 @@ public:
     int staffLines = 5;
     TNotationStemDirections stemDirections;
     bool tupletAuto = true;
-    // Whether notes may be entered in voice 1 and in voice 2.
     // Names shown under the notes of voice 1 (not owned; none by default).
     INotationNoteNamer* noteNamer = nullptr;
+    // Whether notes may be entered and edited in voice 1 and in voice 2.
     bool voice1Editable = true;
     bool voice2Editable = true;
+    // An editable part that permits edits in the voice (index 0 is voice 1; later voices follow voice 2).
+    bool voiceEditable(int index) const
+    {
+        return editable && index >= 0 && (index == 0 ? voice1Editable : voice2Editable);
+    }
 
 private:
     void applySettings(TNotationMeasure* m) const;

@@ -54,6 +54,16 @@ struct TLaidOut {
     QColor eventColour(int i) { return m.eventDivisions.column(i)->event(0)->colour; }
 };
 
+// Collects reported ranges as "first-last", with "+" when the continuation flag was set.
+class TRangeLog : public TNotationRangeReceiver {
+public:
+    QStringList ranges;
+    void addRange(int a, int b, int firstTick, int lastTick) override
+    {
+        ranges << QStringLiteral("%1:%2 %3-%4%5").arg(a).arg(b).arg(firstTick).arg(lastTick).arg(continuation ? "+" : "");
+    }
+};
+
 } // namespace
 
 class TestMeasures : public QObject {
@@ -76,6 +86,12 @@ private slots:
     void entryOctaves();
     void entryFollowsEarlierAccidentals();
     void labelsStandAtColumns();
+    void labelsHangOnColumns();
+    void labelsPushColumnsApart();
+    void reportRanges_data();
+    void reportRanges();
+    void markRange_data();
+    void markRange();
     void repeatMarks();
     void ownKeySignature();
     void assignCopiesSettings();
@@ -318,6 +334,156 @@ void TestMeasures::labelsStandAtColumns()
     QCOMPARE(copy.labelsBelow.count(), 3);
     QCOMPARE(copy.labelsBelow.at(2)->text, QStringLiteral("mi"));
     bar.children.clear();
+}
+
+void TestMeasures::labelsHangOnColumns()
+{
+    TLaidOut l;
+    l.m.labelsBelow.append()->text = QStringLiteral("do");
+    l.m.labelsBelow.append();
+    l.m.labelsAbove.append()->text = QStringLiteral("I");
+    l.layOut();
+    const TNotationEventDivision* first = l.m.eventDivisions.column(0);
+    QCOMPARE(first->labels[1], l.m.labelsBelow.at(0));
+    QCOMPARE(first->labels[0], l.m.labelsAbove.at(0));
+    // A label without text hangs nowhere.
+    QCOMPARE(l.m.eventDivisions.column(1)->labels[1], nullptr);
+    // Before the staff places them, labels under notes count with their width only.
+    QVERIFY(!first->labelExtents);
+    const TNotationRect below = first->labelRect(1);
+    QVERIFY(first->bounds.left <= below.left && first->bounds.right >= below.right);
+    QVERIFY(first->bounds.bottom < below.bottom);
+    const TNotationRect before = l.m.bounds;
+    const TNotationRect content = l.m.contentBounds();
+    // Placed on lines far from the staff, they count with their height, also against a fixed extent.
+    l.m.fixedTop = before.top;
+    l.m.fixedBottom = before.bottom;
+    l.m.placeBetweenLabels(60, -60);
+    QVERIFY(first->labelExtents);
+    QCOMPARE(first->labelRect(1).top, 60);
+    QVERIFY(l.m.bounds.bottom >= 60 + below.height());
+    QVERIFY(l.m.bounds.top <= -60 - first->labelRect(0).height() + 1);
+    // The line labels stand on comes from the content without them.
+    QCOMPARE(l.m.contentBounds(), content);
+    // Labels deleted with their list leave their column.
+    l.m.labelsBelow.clear();
+    QCOMPARE(first->labels[1], nullptr);
+    TRecordingCanvas canvas;
+    l.m.paint(&canvas, 0, 0);
+    QCOMPARE(canvas.ofKind(QStringLiteral("styledText")).size(), 1);
+}
+
+void TestMeasures::labelsPushColumnsApart()
+{
+    // Two eighths whose long labels would overlap at the notes' own spacing.
+    struct TSpacing {
+        int distance = 0;
+        int labelGap = 0;
+    };
+    auto spacing = [](bool labelled) {
+        TNotationMeasure m;
+        fillVoice(m.voice(0), {{2, 5}, {7, 5}}, 8);
+        if (labelled)
+            for (const char* text : {"a rather long label", "another long label"})
+                m.labelsBelow.append()->text = QString::fromLatin1(text);
+        m.layoutEvents(false, true, true);
+        TNotationBar bar;
+        bar.append(&m);
+        bar.arrange(false, false, 0, 0);
+        const TNotationEventDivision* a = m.eventDivisions.column(0);
+        const TNotationEventDivision* b = m.eventDivisions.column(1);
+        TSpacing out;
+        out.distance = b->x - a->x;
+        if (labelled)
+            out.labelGap = b->x + b->labelRect(1).left - a->x - a->labelRect(1).right;
+        bar.children.clear();
+        return out;
+    };
+    const TSpacing plain = spacing(false);
+    const TSpacing labelled = spacing(true);
+    QVERIFY(labelled.distance > plain.distance);
+    QVERIFY(labelled.labelGap >= 3);
+}
+
+void TestMeasures::reportRanges_data()
+{
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("tiedColumn");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("ranges");
+    const QList<int> middle{1, 2};
+    QTest::newRow("unselected around a selection") << false << middle << -1 << 1
+                                                   << QStringList{"3:4 0-0", "3:4 7200-7200"};
+    QTest::newRow("tie into the selection") << false << middle << 0 << 1 << QStringList{"3:4 0-0+", "3:4 7200-7200"};
+    QTest::newRow("tie out of the selection") << false << middle << 2 << 1 << QStringList{"3:4 0-0", "3:4 7200-7200+"};
+    // Runs of selected columns leave the continuation flag as it was.
+    QTest::newRow("selected runs") << false << QList<int>{0, 2, 3} << 0 << 2
+                                   << QStringList{"3:4 0-0+", "3:4 4800-7200+"};
+    QTest::newRow("selected runs, kind 3") << false << QList<int>{1} << -1 << 3 << QStringList{"3:4 2400-2400+"};
+    QTest::newRow("nothing selected") << false << QList<int>{} << -1 << 1 << QStringList{};
+    QTest::newRow("nothing selected, kind 2") << false << QList<int>{} << -1 << 2 << QStringList{};
+    QTest::newRow("whole measure unselected runs") << true << QList<int>{} << -1 << 1 << QStringList{};
+    QTest::newRow("whole measure selected run") << true << QList<int>{} << -1 << 2 << QStringList{"3:4 0-7200+"};
+    QTest::newRow("unknown kind") << false << middle << -1 << 4 << QStringList{};
+}
+
+void TestMeasures::reportRanges()
+{
+    QFETCH(bool, whole);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, tiedColumn);
+    QFETCH(int, kind);
+    TLaidOut l;
+    l.m.selected = whole;
+    l.m.selectedColumns = selected;
+    if (tiedColumn >= 0)
+        l.m.eventDivisions.column(tiedColumn)->hasTieTarget = true;
+    TRangeLog log;
+    log.continuation = true;
+    l.m.reportRanges(3, 4, &log, kind);
+    QTEST(log.ranges, "ranges");
+    l.m.reportRanges(3, 4, nullptr, kind);
+}
+
+void TestMeasures::markRange_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QList<bool>>("editable");
+    QTest::addColumn<int>("maxNotes");
+    QTest::newRow("middle") << 2400 << 4800 << false << true << QList<bool>{false, true, true, false} << 1;
+    QTest::newRow("to the end") << 4800 << -1 << false << true << QList<bool>{false, false, true, true} << 1;
+    QTest::newRow("notes locked") << 0 << 0 << true << true << QList<bool>{true, false, false, false} << 2;
+    QTest::newRow("no such tick") << 1000 << 4800 << false << false << QList<bool>{false, false, false, false} << 0;
+    QTest::newRow("backwards") << 4800 << 2400 << false << false << QList<bool>{false, false, false, false} << 0;
+}
+
+void TestMeasures::markRange()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(bool, locked);
+    TLaidOut l;
+    // A second voice holds a half note under the first quarter.
+    TNotationVoice* second = l.m.voice(1);
+    second->appendEvent(2)->addNote(7, 4, false);
+    l.layOut();
+    for (int v = 0; v < 2; ++v)
+        for (int i = 0; i < l.m.voiceAt(v)->count(); ++i)
+            l.m.voiceAt(v)->event(i)->editable = false;
+    int maxNotes = 0;
+    QTEST(l.m.markRange(first, last, maxNotes, locked), "ok");
+    QTEST(maxNotes, "maxNotes");
+    QFETCH(QList<bool>, editable);
+    for (int i = 0; i < 4; ++i) {
+        const TNotationEvent* e = l.m.voiceAt(0)->event(i);
+        QCOMPARE(e->editable, editable.at(i));
+        QCOMPARE(e->note(0)->editable, !(locked && editable.at(i)));
+    }
+    QCOMPARE(second->event(0)->editable, first == 0);
 }
 
 QTEST_MAIN(TestMeasures)

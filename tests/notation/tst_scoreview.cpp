@@ -86,10 +86,13 @@ private slots:
     void playPositionInfo();
     void promptWithoutSnapping();
     void enterNoteAtPrompt();
+    void voicePermissions_data();
+    void voicePermissions();
     void keySignatureEditing();
     void beamEditing();
     void tiesAcrossBars();
     void labelsAlongTheStaff();
+    void labelsKeepStavesApart();
     void playAllSendsParts();
 };
 
@@ -438,6 +441,48 @@ void TestScoreView::enterNoteAtPrompt()
     setNotationWarningHook(nullptr);
 }
 
+void TestScoreView::voicePermissions_data()
+{
+    QTest::addColumn<bool>("voice1");
+    QTest::addColumn<bool>("voice2");
+    QTest::addColumn<int>("promptVoice");
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("voice 1 permitted") << true << false << 0 << true;
+    QTest::newRow("voice 1 refused") << false << true << 0 << false;
+    QTest::newRow("voice 2 permitted") << false << true << 1 << true;
+    QTest::newRow("voice 2 refused") << true << false << 1 << false;
+}
+
+void TestScoreView::voicePermissions()
+{
+    QFETCH(bool, voice1);
+    QFETCH(bool, voice2);
+    QFETCH(int, promptVoice);
+    QFETCH(bool, entered);
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF"});
+    score.viewWidth = 400;
+    TNotationPart* part = score.partAt(0);
+    part->editable = true;
+    part->voice1Editable = voice1;
+    part->voice2Editable = voice2;
+    score.relayout();
+    score.setMouseMode(nmmEditingNotes, false);
+    score.setPromptDuration(2, 0);
+    score.prompt->voiceIndex = promptVoice;
+    const TNotationBar* b = score.barAt(0);
+    const int x = b->x + b->eventDivisionAt(0)->x, y = middleLine(score) - 20;
+    score.hoverAt(x, y);
+    QCOMPARE(score.prompt->visible, entered);
+    score.clickAt(x, y);
+    QCOMPARE(score.modified, entered);
+    const TNotationMeasure* m = score.partAt(0)->measureAt(0);
+    if (promptVoice == 0)
+        QCOMPARE(m->voiceAt(0)->count(), entered ? 3 : 4);
+    else
+        QCOMPARE(m->hasEvents(1), entered);
+}
+
 void TestScoreView::keySignatureEditing()
 {
     TNotationScore score;
@@ -508,6 +553,13 @@ void TestScoreView::beamEditing()
     QCOMPARE(second->beams[1][0].style, int(TNotationBeam::Full));
 
     score.partAt(0)->editable = true;
+    // Nor in a voice the part keeps from edits.
+    score.partAt(0)->voice1Editable = false;
+    score.hoverAt(p.x(), p.y());
+    QCOMPARE(second->beams[1][0].colourKind, int(TNotationBeam::Normal));
+    score.clickAt(p.x(), p.y());
+    QVERIFY(!score.modified);
+    score.partAt(0)->voice1Editable = true;
     score.hoverAt(p.x(), p.y());
     QCOMPARE(second->beams[1][0].colourKind, int(TNotationBeam::Deleting));
     score.leave();
@@ -582,6 +634,32 @@ void TestScoreView::labelsAlongTheStaff()
     QVERIFY(low->labelTop < -30);
     // A label between columns keeps room after the last one.
     QVERIFY(low->eventDivisions.column(0)->minRight >= low->labelsBelow.at(0)->item.bounds.width());
+}
+
+void TestScoreView::labelsKeepStavesApart()
+{
+    TNotationScore score;
+    fillScore(score, 2, {"O5L4CDEF"});
+    score.viewWidth = 600;
+    score.relayout();
+    const int apart = score.barAt(0)->measure(1)->y - score.barAt(0)->measure(0)->y;
+    TNotationMeasure* upper = score.partAt(0)->measureAt(0);
+    for (int i = 0; i < 4; ++i) {
+        TNotationMeasureLabel* l = upper->labelsBelow.append();
+        l->text = QStringLiteral("Sol<br>Mi");
+        l->html = true;
+        l->size = 24;
+    }
+    score.relayout();
+    const TNotationMeasure* lower = score.barAt(0)->measure(1);
+    const TNotationEventDivision* column = upper->eventDivisions.column(0);
+    const int labelBottom = upper->y + column->y + column->labelRect(1).bottom;
+    // The lower staff's top stays clear of the labels hanging under the upper one.
+    QVERIFY(labelBottom > upper->y + 45);
+    QVERIFY(lower->y + lower->bounds.top >= labelBottom);
+    QVERIFY(lower->y - upper->y > apart);
+    // Every measure of the staff takes the room.
+    QCOMPARE(score.barAt(0)->measure(0)->bounds.bottom, upper->bounds.bottom);
 }
 
 void TestScoreView::playAllSendsParts()
