@@ -4,6 +4,7 @@
 #include "notation/canvas.h"
 #include "notation/musicfont.h"
 #include "notation/notenamer.h"
+#include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/voice.h"
 #include "theory/timesig.h"
@@ -58,6 +59,96 @@ TNotationVoice* TNotationMeasure::addVoice(int direction)
         v->eventColour = eventColours.at(k % eventColours.size());
     voices.append(v);
     return v;
+}
+
+TNotationVoice* TNotationMeasure::appendVoice(TNotationVoice* v)
+{
+    if (v)
+        voices.append(v);
+    return v;
+}
+
+void TNotationMeasure::keepFirstVoice()
+{
+    while (voices.count() > 1)
+        voices.removeAt(voices.count() - 1);
+}
+
+void TNotationMeasure::clearRestOnlyVoices()
+{
+    for (int i = 0; i < voiceCount(); ++i) {
+        const TNotationVoice* v = voiceAt(i);
+        if (v->count() > 1 || (v->count() == 1 && !v->event(0)->rest))
+            return;
+    }
+    clearVoices();
+}
+
+bool TNotationMeasure::regroupVoices(bool force)
+{
+    const int t = effectiveTimeSig();
+    const int unit = timeSigBeatType(t) > 0 ? timeSigBeatType(t) : 4;
+    bool ok = true;
+    for (int i = 0; i < voiceCount(); ++i) {
+        TNotationVoice* v = voiceAt(i);
+        bool mixed = false;
+        for (int k = 1; k < v->count() && !mixed; ++k)
+            mixed = v->event(k)->editable != v->event(0)->editable;
+        if (!force && !mixed)
+            continue;
+        TNotationEditRequest r;
+        r.chord = true;
+        r.barLength = barLength();
+        r.beatValue = unit;
+        r.editOptions = TNotationEditRequest::AllowTupletsDotted | TNotationEditRequest::AllowTupletsMixed;
+        TNotationVoice* copy = v->clone(false, true, true);
+        if (irregularLength > 0)
+            copy->fillWithRestsOfLength(irregularLength, unit);
+        else
+            copy->fillBarWithRests(timeSigBeatCount(t), beatGroupingText(), unit);
+        if (!v->pasteInto(copy, r, force))
+            ok = false;
+        voices.removeAt(i);
+        voices.insert(i, copy);
+    }
+    return ok;
+}
+
+void TNotationMeasure::setEditable(bool on)
+{
+    for (int i = 0; i < voiceCount(); ++i)
+        voiceAt(i)->setEditable(on);
+}
+
+QString TNotationMeasure::voiceText(int index) const
+{
+    const TNotationVoice* v = voiceAt(index);
+    return v ? v->playString() : QString();
+}
+
+void TNotationMeasure::setBarSettings(const TNotationBar& bar)
+{
+    beamGrouping = bar.beamGrouping;
+    beatGrouping = bar.beatGrouping;
+    irregularLength = bar.irregularLength;
+    timeSignature = bar.timeSignature;
+}
+
+TNotationKey TNotationMeasure::key() const
+{
+    return makeKey(keyCount, keyKind);
+}
+
+void TNotationMeasure::setKey(const TNotationKey& k)
+{
+    splitKey(k, keyCount, keyKind);
+}
+
+void TNotationMeasure::setFixedExtent(int top, int bottom)
+{
+    fixedTop = top;
+    fixedBottom = bottom;
+    calcBounds();
 }
 
 bool TNotationMeasure::hasEvents(int index) const

@@ -9,6 +9,7 @@
 
 class INotationNoteNamer;
 class TMidiPlayNoteList;
+class TNotationBar;
 class TNotationBarDivisionList;
 class TNotationEvent;
 class TNotationVoice;
@@ -57,7 +58,17 @@ public:
     TNotationVoice* voiceAt(int index) const;
     int voiceCount() const { return voices.count(); }
     TNotationVoice* addVoice(int direction);
+    TNotationVoice* appendVoice(TNotationVoice* voice);
     void clearVoices() { voices.clear(); }
+    // Only voice 0 stays.
+    void keepFirstVoice();
+    // When every voice is empty or one rest, the voices go.
+    void clearRestOnlyVoices();
+    // Rebuilds voices on a bar of rests with the measure's beaming: every voice with force, else
+    // those whose events differ in being editable. False when an event could not be placed.
+    bool regroupVoices(bool force);
+    void setEditable(bool on);
+    QString voiceText(int index) const;
     bool hasEvents(int index) const;
     int contentLength() const;
     int shortestDuration() const;
@@ -70,6 +81,13 @@ public:
     bool isOneLine() const { return staffLines == 1; }
     void setStemDirection(int index, int direction);
     void setEventColour(int index, const QColor& c);
+    // Beaming, beat grouping, irregular length and time signature of the bar.
+    void setBarSettings(const TNotationBar& bar);
+    TNotationKey key() const;
+    void setKey(const TNotationKey& key);
+    // Fixes the top and bottom (0, 0: not fixed) and measures again.
+    void setFixedExtent(int top, int bottom);
+    void placeDivisions(int x) { eventDivisions.x = x; }
 
     void layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer = nullptr);
     // One label below the staff per event of the voice, holding the names of its notes.

@@ -6,6 +6,7 @@
 #include "notation/notenamer.h"
 #include "sound/core/playnote.h"
 #include "sound/core/playtrack.h"
+#include "theory/timesig.h"
 
 #include <algorithm>
 
@@ -122,6 +123,89 @@ void TNotationPart::setClef(int type)
     }
     if (type != NotationClef::Percussion && playChannel == 10)
         playChannel = 1;
+}
+
+void TNotationPart::setMeasureClef(int type, int shift, int index)
+{
+    setClef(type);
+    clefShift = shift;
+    TNotationMeasure* m = measureAt(index);
+    if (!m)
+        return;
+    m->clefType = type;
+    m->clefShift = shift;
+    m->staffLines = staffLines;
+    const TNotationMeasure* before = measureAt(index - 1);
+    if (!before || before->clefType != type || before->clefShift != shift)
+        m->clefCopied = false;
+}
+
+void TNotationPart::makePercussion()
+{
+    clefType = NotationClef::Percussion;
+    staffLines = 1;
+    playChannel = 10;
+    clefShift = 0;
+    playInstrument = 38;
+    keyCount = 0;
+    keyKind = 0;
+    for (int i = 0; i < count(); ++i) {
+        TNotationMeasure* m = measureAt(i);
+        m->clefType = NotationClef::Percussion;
+        m->clefShift = 0;
+        m->staffLines = 1;
+        m->keyCount = 0;
+        m->keyKind = 0;
+        m->clefCopied = i > 0;
+        m->keyCopied = i > 0;
+        m->keepFirstVoice();
+    }
+}
+
+void TNotationPart::regroupVoices()
+{
+    for (int i = 0; i < count(); ++i)
+        measureAt(i)->regroupVoices(false);
+}
+
+void TNotationPart::makeGroupingTemplate(int timeSig, const QString& grouping)
+{
+    clear();
+    beamAuto = true;
+    editable = true;
+    staffLines = 1;
+    TNotationMeasure* m = insertMeasure(-1);
+    m->timeSignature = timeSig;
+    m->beamGrouping = grouping;
+    // A bar full of eighths (sixteenths in x/16), one per pulse of the grouping.
+    const int value = timeSigBeatType(timeSig) == 16 ? 16 : 8;
+    const int pulses = timeSigBarTicks(timeSig) / (NOTATION_WHOLE_TICKS / value);
+    TNotationVoice* v = m->voice(0);
+    for (int i = 0; i < pulses; ++i)
+        v->appendEvent(value)->addNote(2, 5, false);
+    v->assignTicks();
+    layoutMeasures(false);
+    beamAuto = false;
+}
+
+QString TNotationPart::beamGroupingText() const
+{
+    const TNotationMeasure* m = measureAt(0);
+    const TNotationVoice* v = m ? m->voiceAt(0) : nullptr;
+    if (!v || v->count() == 0)
+        return QString();
+    QStringList sizes;
+    int run = 1;
+    for (int i = 1; i <= v->count(); ++i) {
+        const bool joined = i < v->count() && v->event(i)->beams[0][0].style == TNotationBeam::Full;
+        if (joined) {
+            ++run;
+            continue;
+        }
+        sizes << QString::number(run);
+        run = 1;
+    }
+    return sizes.join(QLatin1Char(','));
 }
 
 void TNotationPart::setKey(const TNotationKey& key, int index)

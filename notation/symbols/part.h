@@ -24,6 +24,11 @@ public:
     int voiceCount() const;
 
     void setClef(int type);
+    // The clef, its shift and the part's staff lines for one measure; the measure stops copying
+    // the clef when it is the first or differs from the one before.
+    void setMeasureClef(int type, int shift, int index);
+    // One-line percussion staff on channel 10 (instrument 38), one voice per measure.
+    void makePercussion();
     void setKey(const TNotationKey& key, int index);
     void setStemDirection(int slot, int direction);
     void setStaffLines(int lines, int index);
@@ -33,6 +38,12 @@ public:
     QString displayName(int index) const;
 
     void layoutMeasures(bool addPureBeats);
+    void regroupVoices();
+    // One bar of eighths (sixteenths in x/16), one per pulse, beamed by the grouping text; the
+    // beams stay as laid out.
+    void makeGroupingTemplate(int timeSig, const QString& beamGrouping);
+    // The sizes of the beamed runs of voice 1 in the first measure, such as "3,3".
+    QString beamGroupingText() const;
     bool anyMeasureSelected() const;
     void selectAll(bool on, int mode);
     void calcBounds(bool recursive = false) override;

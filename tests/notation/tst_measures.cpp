@@ -92,6 +92,8 @@ private slots:
     void reportRanges();
     void markRange_data();
     void markRange();
+    void voiceTidying();
+    void regroupVoices();
     void repeatMarks();
     void ownKeySignature();
     void assignCopiesSettings();
@@ -484,6 +486,49 @@ void TestMeasures::markRange()
         QCOMPARE(e->note(0)->editable, !(locked && editable.at(i)));
     }
     QCOMPARE(second->event(0)->editable, first == 0);
+}
+
+void TestMeasures::voiceTidying()
+{
+    TNotationMeasure m;
+    m.voice(0)->appendEvent(1, 0, true);
+    m.voice(2);
+    m.clearRestOnlyVoices();
+    QCOMPARE(m.voiceCount(), 0);
+    fillVoice(m.voice(0), {{2, 5}}, 1);
+    m.voice(1)->appendEvent(1, 0, true);
+    m.clearRestOnlyVoices();
+    QCOMPARE(m.voiceCount(), 2);
+    m.keepFirstVoice();
+    QCOMPARE(m.voiceCount(), 1);
+    QCOMPARE(m.voiceText(0), m.voiceAt(0)->playString());
+    QCOMPARE(m.voiceText(3), QString());
+    m.setFixedExtent(-50, 60);
+    QCOMPARE(m.bounds.top, -50);
+    QCOMPARE(m.bounds.bottom, 60);
+}
+
+void TestMeasures::regroupVoices()
+{
+    // Quarters of which the second is locked: regrouping keeps the editable ones on a bar of rests.
+    TNotationMeasure m;
+    fillVoice(m.voice(0), {{2, 5}, {7, 5}, {12, 5}, {17, 5}}, 4);
+    m.voiceAt(0)->event(1)->editable = false;
+    QVERIFY(m.regroupVoices(false));
+    const TNotationVoice* v = m.voiceAt(0);
+    QCOMPARE(v->count(), 4);
+    QVERIFY(!v->event(0)->rest);
+    QVERIFY(v->event(1)->rest);
+    QCOMPARE(v->event(2)->note(0)->name, 12);
+    // Uniform voices are left alone unless forced.
+    TNotationMeasure same;
+    fillVoice(same.voice(0), {{2, 5}}, 2);
+    TNotationVoice* before = same.voiceAt(0);
+    QVERIFY(same.regroupVoices(false));
+    QCOMPARE(same.voiceAt(0), before);
+    QVERIFY(same.regroupVoices(true));
+    QCOMPARE(same.voiceAt(0)->length(), 9600);
+    QVERIFY(!same.voiceAt(0)->event(0)->rest);
 }
 
 QTEST_MAIN(TestMeasures)

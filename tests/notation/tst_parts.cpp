@@ -48,6 +48,10 @@ private slots:
     void tripletFromPlayNotes();
     void noteNameLabels_data();
     void noteNameLabels();
+    void measureClef();
+    void percussion();
+    void groupingTemplate_data();
+    void groupingTemplate();
 };
 
 void TestParts::clefSetsLinesAndChannel_data()
@@ -219,6 +223,74 @@ void TestParts::noteNameLabels()
     QCOMPARE(namer.rebuilds, 1);
     QCOMPARE(below.at(0)->alignment, int(Qt::AlignHCenter | Qt::AlignTop));
     QCOMPARE(below.at(0)->family, QStringLiteral("Arial"));
+}
+
+void TestParts::measureClef()
+{
+    TNotationPart part;
+    for (int i = 0; i < 3; ++i)
+        part.measure(i);
+    part.setMeasureClef(NotationClef::Bass, 0, 1);
+    QCOMPARE(part.measureAt(1)->clefType, int(NotationClef::Bass));
+    QVERIFY(!part.measureAt(1)->clefCopied);
+    // The same clef as the measure before keeps copying it.
+    part.setMeasureClef(NotationClef::Bass, 0, 2);
+    QVERIFY(part.measureAt(2)->clefCopied);
+    part.setMeasureClef(NotationClef::Percussion, 0, 2);
+    QCOMPARE(part.measureAt(2)->staffLines, 1);
+    QCOMPARE(part.playChannel, 10);
+    QVERIFY(!part.measureAt(2)->clefCopied);
+    part.setMeasureClef(NotationClef::Treble, 0, 7);
+    QCOMPARE(part.clefType, int(NotationClef::Treble));
+}
+
+void TestParts::percussion()
+{
+    TNotationPart part;
+    part.keyCount = 3;
+    for (int i = 0; i < 2; ++i) {
+        TNotationMeasure* m = part.measure(i);
+        m->voice(0)->appendEvent(4)->addNote(2, 5, false);
+        m->voice(1)->appendEvent(4)->addNote(7, 5, false);
+    }
+    part.makePercussion();
+    QCOMPARE(part.playChannel, 10);
+    QCOMPARE(part.playInstrument, 38);
+    QCOMPARE(part.staffLines, 1);
+    const TNotationMeasure* first = part.measureAt(0);
+    QCOMPARE(first->clefType, int(NotationClef::Percussion));
+    QCOMPARE(first->keyCount, 0);
+    QVERIFY(!first->clefCopied && !first->keyCopied);
+    QVERIFY(part.measureAt(1)->clefCopied && part.measureAt(1)->keyCopied);
+    QCOMPARE(first->voiceCount(), 1);
+    QCOMPARE(part.measureAt(1)->staffLines, 1);
+}
+
+void TestParts::groupingTemplate_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QString>("grouping");
+    QTest::addColumn<QString>("runs");
+    QTest::newRow("4/4 in halves") << int(TTimeSigClass::ts44) << "4,4" << "4,4";
+    QTest::newRow("6/8") << int(TTimeSigClass::ts68) << "3,3" << "3,3";
+    QTest::newRow("3/4 in one") << int(TTimeSigClass::ts34) << "6" << "6";
+    QTest::newRow("3/4 per quarter") << int(TTimeSigClass::ts34) << "2,2,2" << "2,2,2";
+}
+
+void TestParts::groupingTemplate()
+{
+    QFETCH(int, timeSig);
+    QFETCH(QString, grouping);
+    TNotationPart part;
+    part.measure(0)->voice(0)->appendEvent(1)->addNote(2, 5, false);
+    part.makeGroupingTemplate(timeSig, grouping);
+    QCOMPARE(part.count(), 1);
+    QVERIFY(!part.beamAuto);
+    QVERIFY(part.editable);
+    QCOMPARE(part.measureAt(0)->voiceAt(0)->length(), timeSigBarTicks(timeSig));
+    QTEST(part.beamGroupingText(), "runs");
+    TNotationPart empty;
+    QCOMPARE(empty.beamGroupingText(), QString());
 }
 
 QTEST_MAIN(TestParts)

@@ -94,6 +94,7 @@ private slots:
     void paintsBeamsToPartners();
     void columns();
     void secondsApartMoveRight();
+    void columnDots();
     void pushClear();
 };
 
@@ -337,6 +338,32 @@ void TestVoices::secondsApartMoveRight()
     QVERIFY(downHead.left > headLeftBefore);
     QVERIFY(!rectsIntersect(upHead, downHead));
     QVERIFY(downHead.left >= upHead.right);
+}
+
+void TestVoices::columnDots()
+{
+    // Dotted quarters: the middle line's B in one voice, the space above it (C) in the other.
+    TNotationVoice up, down;
+    up.stemDirection = nsdUp;
+    down.stemDirection = nsdDown;
+    fill(up, QStringLiteral("4."), Cn, 6);
+    fill(down, QStringLiteral("4."), 32, 5);
+    TNotationEventDivisionList list;
+    TNotationAccidentalState state;
+    up.layoutVoice(list, 0, state, {1}, {4, 4}, 8, 1, 2400, false, false, true, true, false);
+    down.layoutVoice(list, 0, state, {1}, {4, 4}, 8, 1, 2400, false, false, true, true, false);
+    list.layoutAll(false);
+    const TNotationEvent* spaceEvent = up.event(0);
+    const TNotationEvent* lineEvent = down.event(0);
+    const TNotationNote* space = spaceEvent->note(0);
+    const TNotationNote* line = lineEvent->note(0);
+    QVERIFY(space->isOnSpace() && !line->isOnSpace());
+    QCOMPARE(space->dotY, space->linePosition);
+    QCOMPARE(line->dotY, line->linePosition + 5);
+    QCOMPARE(space->dotCount, 1);
+    QCOMPARE(line->dotCount, 1);
+    // All dots of the column start at one x.
+    QCOMPARE(spaceEvent->x + space->dotX, lineEvent->x + line->dotX);
 }
 
 void TestVoices::pushClear()
