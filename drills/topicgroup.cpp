@@ -44,6 +44,38 @@ bool TTopicGroup::isModified() const
     return false;
 }
 
+bool TTopicGroup::save(TTaskResult &result, TSqlQuery &query)
+{
+    const Flags ownFlags = flags();
+    const TTopicPtrList topicsBefore = topics;
+    QList<Flags> topicFlags;
+    for (const TTopicPtr &t : topicsBefore)
+        topicFlags.append(t->flags());
+    auto restore = [&]() {
+        setFlags(ownFlags);
+        topics = topicsBefore;
+        for (int i = 0; i < topics.size(); ++i)
+            topics.at(i)->setFlags(topicFlags.at(i));
+        return false;
+    };
+
+    if (!TDataRecord::save(result, query))
+        return restore();
+    for (int i = topics.size() - 1; i >= 0; --i) {
+        if (!topics.at(i)->deleted)
+            continue;
+        if (!topics.at(i)->save(result, query))
+            return restore();
+        topics.removeAt(i);
+    }
+    for (const TTopicPtr &t : qAsConst(topics))
+        if (!t->save(result, query))
+            return restore();
+    if (!links.save(result, query))
+        return restore();
+    return true;
+}
+
 QString TTopicGroup::keyText() const
 {
     return QStringLiteral("%1,%2").arg(appNum).arg(groupNum);

@@ -35,6 +35,10 @@ public:
     ~TTopicGroup() override;
 
     bool isModified() const override;
+    // The group row, then its deleted topics (taken out of the topic list),
+    // the other topics and the links. On failure the group, its topics and
+    // its links keep the flags and the topic list they had before.
+    bool save(TTaskResult &result, TSqlQuery &query) override;
     QString keyText() const override;
     QString tableName() const override;
     void bindValues(TSqlQuery &query, bool keyOnly) override;

@@ -1,12 +1,96 @@
 #include "drills/topicmanager.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
 
+#include "courses/syllabus.h"
 #include "database/contenttext.h"
+#include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "drills/topiclevel.h"
+
+namespace {
+QString trManager(const char *text)
+{
+    return QCoreApplication::translate("TTopicManager", text);
+}
+
+bool groupMissing(TTaskResult &result, int appNum, int groupNum)
+{
+    return result.set(trManager("Cannot find group %1 for application %2.").arg(groupNum).arg(appNum),
+                      TTaskResult::etGeneralError);
+}
+
+// What a failed edit puts back: the manager's topic lists and one group's
+// flags, topics and links.
+class TGroupSnapshot
+{
+public:
+    TGroupSnapshot(TTopicManager &manager, TTopicGroup &group)
+        : m_manager(manager), m_group(group), m_registered(manager.registeredTopics),
+          m_all(manager.allTopics), m_flags(group.flags()), m_topics(group.topics)
+    {
+        for (const TTopicPtr &t : m_topics)
+            m_topicFlags.append(t->flags());
+        for (const TTopicGroupLink *link : group.links)
+            m_links.append({link->appNum, link->groupNum, link->topicNum, link->topicIndex, link->flags()});
+    }
+
+    void restore()
+    {
+        m_manager.registeredTopics = m_registered;
+        m_manager.allTopics = m_all;
+        m_group.setFlags(m_flags);
+        m_group.topics = m_topics;
+        for (int i = 0; i < m_topics.size(); ++i)
+            m_topics.at(i)->setFlags(m_topicFlags.at(i));
+        m_group.links.clear();
+        for (const LinkValues &v : qAsConst(m_links)) {
+            auto *link = new TTopicGroupLink;
+            link->appNum = v.appNum;
+            link->groupNum = v.groupNum;
+            link->topicNum = v.topicNum;
+            link->topicIndex = v.topicIndex;
+            link->setFlags(v.flags);
+            m_group.links.add(link);
+        }
+    }
+
+private:
+    struct LinkValues {
+        int appNum, groupNum, topicNum, topicIndex;
+        TDataRecord::Flags flags;
+    };
+    TTopicManager &m_manager;
+    TTopicGroup &m_group;
+    TTopicPtrList m_registered;
+    TTopicPtrList m_all;
+    TDataRecord::Flags m_flags;
+    TTopicPtrList m_topics;
+    QList<TDataRecord::Flags> m_topicFlags;
+    QList<LinkValues> m_links;
+};
+
+template <typename List>
+void swapEntries(List &list, int a, int b)
+{
+    const int low = qMin(a, b);
+    const int high = qMax(a, b);
+    auto *second = list.takeAt(high);
+    auto *first = list.takeAt(low);
+    list.insert(low, second);
+    list.insert(high, first);
+}
+
+void removeTopicNumber(TTopicPtrList &topics, int topicNum)
+{
+    for (int i = topics.size() - 1; i >= 0; --i)
+        if (topics.at(i) && topics.at(i)->topicNum == topicNum)
+            topics.removeAt(i);
+}
+}
 
 TTopicManager::TTopicManager()
 {
@@ -269,4 +353,233 @@ TTopicNameList TTopicManager::groupNames() const
         names.append(qMakePair(g->groupNum, text));
     }
     return names;
+}
+
+bool TTopicManager::addTopic(TTaskResult &result, const QSqlDatabase &db, int app, int groupNum,
+                             int &newTopicNum)
+{
+    newTopicNum = TTopic::newTopicNum(result, db);
+    if (newTopicNum < 1) {
+        result.addContext(trManager("Unable to get new topic number."));
+        return false;
+    }
+    TTopicGroup *target = group(app, groupNum);
+    if (!target)
+        return groupMissing(result, app, groupNum);
+
+    TDbTransaction transaction(db);
+    if (!transaction.started())
+        return transaction.commit(result);
+    TGroupSnapshot before(*this, *target);
+    TTopicPtr topic(new TGenericTopic(newTopicNum));
+    topic->topicName = topic->storedTopicName = trManager("< New Topic >");
+    topic->replays = app == 1;
+    topic->customTopic = true;
+    topic->isNew = true;
+    topic->appNum = app;
+    topic->linkTables.append({QStringLiteral("L_CONTROLLER"), 100});
+    registeredTopics.append(topic);
+    allTopics.append(topic);
+    target->topics.append(topic);
+    auto *link = new TTopicGroupLink;
+    link->appNum = app;
+    link->groupNum = groupNum;
+    link->topicNum = newTopicNum;
+    link->topicIndex = target->maxTopicIndex() + 10;
+    link->isNew = true;
+    target->links.add(link);
+
+    TSqlQuery query(db);
+    if (!target->save(result, query)) {
+        before.restore();
+        result.addContext(trManager("Unable to write new topic"));
+        return false;
+    }
+    if (!transaction.commit(result)) {
+        before.restore();
+        result.addContext(trManager("Unable to commit new topic"));
+        return false;
+    }
+    return true;
+}
+
+bool TTopicManager::removeTopics(TTaskResult &result, const QSqlDatabase &db, int app, int groupNum,
+                                 const QList<int> &topicNums, const QSharedPointer<TSyllabusList> &syllabi)
+{
+    TTopicGroup *target = group(app, groupNum);
+    if (!target)
+        return groupMissing(result, app, groupNum);
+    for (int number : topicNums) {
+        const int position = indexOfTopicNumber(target->topics, number);
+        const int linkPosition = target->indexOfTopic(number);
+        if (position < 0 && linkPosition < 0)
+            return result.set(trManager("Cannot find topic %1 in group %2.").arg(number).arg(groupNum),
+                              TTaskResult::etGeneralError);
+        if (position != linkPosition)
+            return result.set(
+                trManager("Internal error: Group topics and links not in parallel for topic number %1.").arg(number),
+                TTaskResult::etGeneralError);
+        const TTopicPtr &topic = target->topics.at(position);
+        // Supplied topics, built in or the sibling program's, are never removed.
+        if (topic->hasCode() || (!topic->customTopic && topic->topicNum < 1000000))
+            return result.set(trManager("Internal error: Attempt to delete static topic number %1.").arg(number),
+                              TTaskResult::etGeneralError);
+        const QString syllabusName = syllabi ? syllabi->firstSyllabusNameForTopic(number) : QString();
+        if (!syllabusName.isEmpty())
+            return result.set(trManager("Internal error: Attempt to delete topic '%1' used by syllabus '%2'.")
+                                  .arg(topic->topicName, syllabusName),
+                              TTaskResult::etGeneralError);
+    }
+
+    TDbTransaction transaction(db);
+    if (!transaction.started())
+        return transaction.commit(result);
+    TGroupSnapshot before(*this, *target);
+    for (int number : topicNums) {
+        const int position = target->indexOfTopic(number);
+        target->topics.at(position)->deleted = true;
+        target->links.at(position)->deleted = true;
+        removeTopicNumber(registeredTopics, number);
+        removeTopicNumber(allTopics, number);
+    }
+    TSqlQuery query(db);
+    if (!target->save(result, query)) {
+        before.restore();
+        result.addContext(trManager("Unable to remove topics."));
+        return false;
+    }
+    if (!transaction.commit(result)) {
+        before.restore();
+        result.addContext(trManager("Unable to commit removing topics."));
+        return false;
+    }
+    return true;
+}
+
+bool TTopicManager::moveTopic(TTaskResult &result, const QSqlDatabase &db, int topicNum, int app,
+                              int fromGroupNum, int toGroupNum)
+{
+    if (fromGroupNum == toGroupNum)
+        return true;
+    TTopicGroup *source = group(app, fromGroupNum);
+    TTopicGroup *target = source ? group(app, toGroupNum) : nullptr;
+    if (!source || !target)
+        return result.set(trManager("MoveTopic: Cannot find from group %1 for application %2.")
+                              .arg(source ? toGroupNum : fromGroupNum)
+                              .arg(app),
+                          TTaskResult::etGeneralError);
+    const int position = source->indexOfTopic(topicNum);
+    if (position < 0 || position >= source->topics.size())
+        return result.set(trManager("Cannot find topic %1 in group %2.").arg(topicNum).arg(fromGroupNum),
+                          TTaskResult::etGeneralError);
+    const int toIndex = target->maxTopicIndex() + 10;
+
+    {
+        TDbTransaction transaction(db);
+        if (!transaction.started())
+            return transaction.commit(result);
+        TSqlQuery query(db);
+        if (!query.prepare(result, QStringLiteral("update G_TOPIC_GROUPS set  GROUP_NUM = :toGroupNum ,TOPIC_INDEX "
+                                                  "= :toIndex where GROUP_NUM = :fromGroupNum and APP_NUM = :appNum "
+                                                  "and TOPIC_NUM = :topicNum")))
+            return false;
+        query.bindInt(QStringLiteral(":appNum"), app);
+        query.bindInt(QStringLiteral(":fromGroupNum"), fromGroupNum);
+        query.bindInt(QStringLiteral(":toGroupNum"), toGroupNum);
+        query.bindInt(QStringLiteral(":topicNum"), topicNum);
+        query.bindInt(QStringLiteral(":toIndex"), toIndex);
+        if (!query.exec(result) || !transaction.commit(result))
+            return false;
+    }
+
+    TTopicGroupLink *link = source->links.takeAt(position);
+    TTopicPtr topic = source->topics.takeAt(position);
+    link->groupNum = toGroupNum;
+    link->topicIndex = toIndex;
+    target->links.add(link);
+    target->topics.append(topic);
+    return true;
+}
+
+bool TTopicManager::swapGroups(TTaskResult &result, const QSqlDatabase &db, int app, int groupNum, int offset)
+{
+    const int first = groups.indexOf(app, groupNum);
+    if (first < 0)
+        return groupMissing(result, app, groupNum);
+    const int second = first + offset;
+    if (offset == 0 || second < 0 || second >= groups.size() || groups.at(second)->appNum != app)
+        return result.set(trManager("Group %1 has no neighbour to change places with.").arg(groupNum),
+                          TTaskResult::etGeneralError);
+    TTopicGroup *a = groups.at(first);
+    TTopicGroup *b = groups.at(second);
+
+    {
+        TDbTransaction transaction(db);
+        if (!transaction.started())
+            return transaction.commit(result);
+        TSqlQuery query(db);
+        if (!query.prepare(result, QStringLiteral("update G_GROUPS set GROUP_INDEX = case when GROUP_NUM = :num1a  "
+                                                  "then cast(:index2 as integer)  else cast(:index1 as integer) end "
+                                                  "where GROUP_NUM in (:num1b, :num2) and APP_NUM = :appNum")))
+            return false;
+        query.bindInt(QStringLiteral(":appNum"), app);
+        query.bindInt(QStringLiteral(":num1a"), a->groupNum);
+        query.bindInt(QStringLiteral(":num1b"), a->groupNum);
+        query.bindInt(QStringLiteral(":num2"), b->groupNum);
+        query.bindInt(QStringLiteral(":index1"), a->groupIndex);
+        query.bindInt(QStringLiteral(":index2"), b->groupIndex);
+        if (!query.exec(result) || !transaction.commit(result))
+            return false;
+    }
+
+    std::swap(a->groupIndex, b->groupIndex);
+    swapEntries(groups, first, second);
+    return true;
+}
+
+bool TTopicManager::swapTopics(TTaskResult &result, const QSqlDatabase &db, int app, int groupNum, int topicNum,
+                               int offset)
+{
+    TTopicGroup *target = group(app, groupNum);
+    if (!target)
+        return groupMissing(result, app, groupNum);
+    const int first = target->indexOfTopic(topicNum);
+    if (first < 0)
+        return result.set(trManager("Cannot find topic %1 in group %2.").arg(topicNum).arg(groupNum),
+                          TTaskResult::etGeneralError);
+    const int second = first + offset;
+    if (offset == 0 || second < 0 || second >= target->links.size()
+        || target->links.size() != target->topics.size())
+        return result.set(trManager("Topic %1 has no neighbour in group %2 to change places with.")
+                              .arg(topicNum)
+                              .arg(groupNum),
+                          TTaskResult::etGeneralError);
+    TTopicGroupLink *a = target->links.at(first);
+    TTopicGroupLink *b = target->links.at(second);
+
+    {
+        TDbTransaction transaction(db);
+        if (!transaction.started())
+            return transaction.commit(result);
+        TSqlQuery query(db);
+        if (!query.prepare(result, QStringLiteral("update G_TOPIC_GROUPS set TOPIC_INDEX = case when TOPIC_NUM = "
+                                                  ":num1a  then cast(:index2 as integer)  else cast(:index1 as "
+                                                  "integer) end where TOPIC_NUM in (:num1b, :num2) and APP_NUM = "
+                                                  ":appNum and GROUP_NUM = :groupNum")))
+            return false;
+        query.bindInt(QStringLiteral(":appNum"), a->appNum);
+        query.bindInt(QStringLiteral(":groupNum"), a->groupNum);
+        query.bindInt(QStringLiteral(":num1a"), a->topicNum);
+        query.bindInt(QStringLiteral(":num1b"), a->topicNum);
+        query.bindInt(QStringLiteral(":num2"), b->topicNum);
+        query.bindInt(QStringLiteral(":index1"), a->topicIndex);
+        query.bindInt(QStringLiteral(":index2"), b->topicIndex);
+        if (!query.exec(result) || !transaction.commit(result))
+            return false;
+    }
+
+    std::swap(a->topicIndex, b->topicIndex);
+    swapEntries(target->links, first, second);
+    target->topics.swapItemsAt(first, second);
+    return true;
 }

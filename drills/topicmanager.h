@@ -6,6 +6,7 @@
 #include "drills/registeredtopic.h"
 #include "drills/topicgroup.h"
 
+class TSyllabusList;
 class TTopicLevel;
 
 typedef QList<QPair<int, QString>> TTopicNameList;
@@ -37,6 +38,18 @@ public:
                               bool prefix = false) const;
     TTopicNameList allTopicNames(const TTopicPtrList &topics, bool prefix = false) const;
     TTopicNameList groupNames() const;
+
+    // Group edits. Each writes in one transaction and changes the loaded
+    // groups only when that is committed; on failure the result holds why.
+    bool addTopic(TTaskResult &result, const QSqlDatabase &db, int appNum, int groupNum, int &newTopicNum);
+    bool removeTopics(TTaskResult &result, const QSqlDatabase &db, int appNum, int groupNum,
+                      const QList<int> &topicNums, const QSharedPointer<TSyllabusList> &syllabi);
+    bool moveTopic(TTaskResult &result, const QSqlDatabase &db, int topicNum, int appNum, int fromGroupNum,
+                   int toGroupNum);
+    // Exchange places with the group or topic offset places away.
+    bool swapGroups(TTaskResult &result, const QSqlDatabase &db, int appNum, int groupNum, int offset);
+    bool swapTopics(TTaskResult &result, const QSqlDatabase &db, int appNum, int groupNum, int topicNum,
+                    int offset);
 
     TTopicGroupList groups;
     TTopicPtrList registeredTopics;
