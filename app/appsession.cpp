@@ -17,7 +17,6 @@
 #include <QSqlDriver>
 
 #include <algorithm>
-#include <type_traits>
 
 const char *const SESSION_MAIN_CONNECTION = "korvun5";
 const char *const SESSION_LOCAL_CONNECTION = "korvun5local";
@@ -524,64 +523,18 @@ bool TAppSession::reloadTopics()
     return ok;
 }
 
-namespace {
-// The group edits are the topic manager's; a manager without one of them
-// answers with a clear failure instead of a build break.
-template <typename M, typename = void>
-struct TGroupEdits
+void TAppSession::topicsSaved()
 {
-    static bool fail(TTaskResult &result)
-    {
-        return result.set(QCoreApplication::translate("TAppSession", "Topic editing is not available in this "
-                                                                     "program."),
-                          TTaskResult::etGeneralError);
-    }
-    static bool removeTopics(M &, TTaskResult &r, QSqlDatabase &, int, int, const QList<int> &,
-                             const QSharedPointer<TSyllabusList> &)
-    {
-        return fail(r);
-    }
-    static bool moveTopic(M &, TTaskResult &r, QSqlDatabase &, int, int, int, int) { return fail(r); }
-    static bool addTopic(M &, TTaskResult &r, QSqlDatabase &, int, int, int &) { return fail(r); }
-    static bool swapGroups(M &, TTaskResult &r, QSqlDatabase &, int, int, int) { return fail(r); }
-    static bool swapTopics(M &, TTaskResult &r, QSqlDatabase &, int, int, int, int) { return fail(r); }
-};
-
-template <typename M>
-struct TGroupEdits<M, std::void_t<decltype(&M::removeTopics), decltype(&M::moveTopic), decltype(&M::addTopic),
-                                  decltype(&M::swapGroups), decltype(&M::swapTopics)>>
-{
-    static bool removeTopics(M &m, TTaskResult &r, QSqlDatabase &db, int app, int group, const QList<int> &topics,
-                             const QSharedPointer<TSyllabusList> &syllabi)
-    {
-        return m.removeTopics(r, db, app, group, topics, syllabi);
-    }
-    static bool moveTopic(M &m, TTaskResult &r, QSqlDatabase &db, int topic, int app, int from, int to)
-    {
-        return m.moveTopic(r, db, topic, app, from, to);
-    }
-    static bool addTopic(M &m, TTaskResult &r, QSqlDatabase &db, int app, int group, int &topic)
-    {
-        return m.addTopic(r, db, app, group, topic);
-    }
-    static bool swapGroups(M &m, TTaskResult &r, QSqlDatabase &db, int app, int group, int offset)
-    {
-        return m.swapGroups(r, db, app, group, offset);
-    }
-    static bool swapTopics(M &m, TTaskResult &r, QSqlDatabase &db, int app, int group, int topic, int offset)
-    {
-        return m.swapTopics(r, db, app, group, topic, offset);
-    }
-};
-using TManagerEdits = TGroupEdits<TTopicManager>;
+    if (m_topicManager)
+        m_topicManager->sortTopics();
+    emit topicsReloaded();
 }
 
 bool TAppSession::removeTopics(int appNum, int groupNum, const QList<int> &topicNums)
 {
     m_lastResult->clear();
     if (!m_topicManager
-        || !TManagerEdits::removeTopics(*m_topicManager, *m_lastResult, m_mainDb, appNum, groupNum, topicNums,
-                                        m_syllabi))
+        || !m_topicManager->removeTopics(*m_lastResult, m_mainDb, appNum, groupNum, topicNums, m_syllabi))
         return false;
     emit topicsReloaded();
     return true;
@@ -591,8 +544,7 @@ bool TAppSession::moveTopic(int topicNum, int appNum, int fromGroupNum, int toGr
 {
     m_lastResult->clear();
     if (!m_topicManager
-        || !TManagerEdits::moveTopic(*m_topicManager, *m_lastResult, m_mainDb, topicNum, appNum, fromGroupNum,
-                                     toGroupNum))
+        || !m_topicManager->moveTopic(*m_lastResult, m_mainDb, topicNum, appNum, fromGroupNum, toGroupNum))
         return false;
     emit topicsReloaded();
     return true;
@@ -601,7 +553,7 @@ bool TAppSession::moveTopic(int topicNum, int appNum, int fromGroupNum, int toGr
 bool TAppSession::newTopic(int appNum, int groupNum, int &topicNum)
 {
     m_lastResult->clear();
-    if (!m_topicManager || !TManagerEdits::addTopic(*m_topicManager, *m_lastResult, m_mainDb, appNum, groupNum, topicNum))
+    if (!m_topicManager || !m_topicManager->addTopic(*m_lastResult, m_mainDb, appNum, groupNum, topicNum))
         return false;
     emit topicsReloaded();
     return true;
@@ -610,7 +562,7 @@ bool TAppSession::newTopic(int appNum, int groupNum, int &topicNum)
 bool TAppSession::swapGroups(int appNum, int groupNum, int offset)
 {
     m_lastResult->clear();
-    if (!m_topicManager || !TManagerEdits::swapGroups(*m_topicManager, *m_lastResult, m_mainDb, appNum, groupNum, offset))
+    if (!m_topicManager || !m_topicManager->swapGroups(*m_lastResult, m_mainDb, appNum, groupNum, offset))
         return false;
     emit topicsReloaded();
     return true;
@@ -619,8 +571,7 @@ bool TAppSession::swapGroups(int appNum, int groupNum, int offset)
 bool TAppSession::swapTopics(int appNum, int groupNum, int topicNum, int offset)
 {
     m_lastResult->clear();
-    if (!m_topicManager
-        || !TManagerEdits::swapTopics(*m_topicManager, *m_lastResult, m_mainDb, appNum, groupNum, topicNum, offset))
+    if (!m_topicManager || !m_topicManager->swapTopics(*m_lastResult, m_mainDb, appNum, groupNum, topicNum, offset))
         return false;
     emit topicsReloaded();
     return true;

@@ -119,6 +119,8 @@ public:
     bool newTopic(int appNum, int groupNum, int &topicNum);
     bool swapGroups(int appNum, int groupNum, int offset);
     bool swapTopics(int appNum, int groupNum, int topicNum, int offset);
+    // After topic details were saved: the manager sorts its lists by name again.
+    void topicsSaved();
 
     void emitClassRenamed(int classNum, const QString &name) { emit classRenamed(classNum, name); }
     void emitSyllabusRenamed(int syllabusNum, const QString &name) { emit syllabusRenamed(syllabusNum, name); }

@@ -4,6 +4,7 @@
 #include "courses/courselist.h"
 #include "courses/schoolclass.h"
 #include "database/sqlquery.h"
+#include "drills/topicmanager.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
 
@@ -27,6 +28,7 @@ private slots:
     void accessLevels();
     void coursesLoadWithLinks();
     void userNameListFiltersAndSorts();
+    void topicEditsAnnounceReloads();
 
 private:
     void exec(const QString &sql);
@@ -276,6 +278,61 @@ void TestSession::userNameListFiltersAndSorts()
     QCOMPARE(names(session.userNameList(true, false, 2, 0)), QStringList({"AMY", "ZED"}));
     QCOMPARE(names(session.userNameList(true, false, 0, 1)), QStringList({"AMY"}));
     QCOMPARE(session.userNameList(true, false, 0, 0).size(), 3);
+}
+
+// Each topic edit reaches the manager on the main connection and announces
+// itself only when it succeeded.
+void TestSession::topicEditsAnnounceReloads()
+{
+    exec(QStringLiteral("insert into G_GROUPS (APP_NUM, GROUP_NUM, GROUP_NAME, GROUP_NAME_FORMATTED, CUSTOM_GROUP, "
+                        "GROUP_INDEX) values (1, 30, 'Own', 'Own', 1, 30)"));
+    exec(QStringLiteral("insert into G_GROUPS (APP_NUM, GROUP_NUM, GROUP_NAME, GROUP_NAME_FORMATTED, CUSTOM_GROUP, "
+                        "GROUP_INDEX) values (1, 31, 'Other', 'Other', 1, 31)"));
+    TAppSession session;
+    session.reconnect();
+    QSignalSpy reloaded(&session, &TAppSession::topicsReloaded);
+    QVERIFY2(session.reloadTopics(), qPrintable(session.lastResult().text()));
+    QCOMPARE(reloaded.count(), 1);
+
+    int first = 0, second = 0;
+    QVERIFY2(session.newTopic(1, 30, first), qPrintable(session.lastResult().text()));
+    QVERIFY2(session.newTopic(1, 30, second), qPrintable(session.lastResult().text()));
+    QVERIFY2(session.swapTopics(1, 30, first, 1), qPrintable(session.lastResult().text()));
+    QVERIFY2(session.swapGroups(1, 30, 1), qPrintable(session.lastResult().text()));
+    QVERIFY2(session.moveTopic(first, 1, 30, 31), qPrintable(session.lastResult().text()));
+    QCOMPARE(reloaded.count(), 6);
+    auto value = [this](const QString &sql) {
+        QSqlQuery q(fx.database());
+        return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+    };
+    QCOMPARE(value(QStringLiteral("select GROUP_NUM from G_TOPIC_GROUPS where TOPIC_NUM = %1").arg(first)), 31);
+    QCOMPARE(value(QStringLiteral("select GROUP_INDEX from G_GROUPS where APP_NUM = 1 and GROUP_NUM = 30")), 31);
+    QVERIFY2(session.removeTopics(1, 31, {first}), qPrintable(session.lastResult().text()));
+    QCOMPARE(value(QStringLiteral("select count(*) from G_TOPICS where TOPIC_NUM = %1").arg(first)), 0);
+    QCOMPARE(reloaded.count(), 7);
+
+    // Refusals: no announcement, the reason in lastResult.
+    QVERIFY(!session.removeTopics(1, 1, {201}));
+    QCOMPARE(session.lastResult().message(),
+             QStringLiteral("Internal error: Attempt to delete static topic number 201."));
+    exec(QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                        "values (2000001, 15, %1, 1, 'Own level')")
+             .arg(second));
+    QVERIFY2(session.reloadSyllabi(true), qPrintable(session.lastResult().text()));
+    QVERIFY(!session.removeTopics(1, 30, {second}));
+    QCOMPARE(session.lastResult().message(),
+             QStringLiteral("Internal error: Attempt to delete topic '< New Topic >' used by syllabus 'Complete Syllabus'."));
+    QVERIFY(!session.swapGroups(1, 30, 1));   // now the last group
+    QCOMPARE(reloaded.count(), 7);
+    QVERIFY2(session.swapTopics(1, 30, second, 0) == false, "an offset of 0 has no neighbour");
+    QCOMPARE(reloaded.count(), 7);
+
+    // After a rename the manager sorts its lists again.
+    session.topicManager()->findTopic(second)->topicName = QStringLiteral("AAA own");
+    session.topicsSaved();
+    QCOMPARE(session.topicManager()->allTopics.first()->topicNum, second);
+    QCOMPARE(reloaded.count(), 8);
+    exec(QStringLiteral("delete from G_LEVEL where LEVEL_DEF_NUM = 2000001"));
 }
 
 QTEST_GUILESS_MAIN(TestSession)
