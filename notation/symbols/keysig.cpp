@@ -96,6 +96,8 @@ void TNotationKeySig::layoutKey()
             a->x = previous->x + previous->bounds.right + gap - a->bounds.left;
         previous = a;
     }
+    // The bar places the next column after these bounds.
+    calcBounds();
 }
 
 void TNotationKeySig::calcBounds(bool)

@@ -29,6 +29,12 @@ void TestScoreLayout::picture()
     score.partAt(1)->partName = "Piano";
     score.partAt(0)->hasBrace = true;
     score.partAt(1)->editable = true;
+    // Labels under the upper staff and above the lower one, one between columns.
+    for (const char* text : {"do", "re", "mi", "fa"})
+        score.partAt(0)->measureAt(0)->labelsBelow.append()->text = QString::fromLatin1(text);
+    score.partAt(1)->measureAt(1)->labelsAbove.append()->text = QStringLiteral("I");
+    score.partAt(1)->measureAt(2)->labelsBelow.between = true;
+    score.partAt(1)->measureAt(2)->labelsBelow.append()->text = QStringLiteral("V7");
     score.setHoverRange({0, 1, 0, 1, 2, -1});
     score.setPlayPosition(1024 + 256);
     score.relayout();

@@ -93,6 +93,8 @@ private slots:
     void tiesAcrossBars();
     void labelsAlongTheStaff();
     void labelsKeepStavesApart();
+    void keyClearsTimeSignature_data();
+    void keyClearsTimeSignature();
     void playAllSendsParts();
 };
 
@@ -660,6 +662,44 @@ void TestScoreView::labelsKeepStavesApart()
     QVERIFY(lower->y - upper->y > apart);
     // Every measure of the staff takes the room.
     QCOMPARE(score.barAt(0)->measure(0)->bounds.bottom, upper->bounds.bottom);
+}
+
+void TestScoreView::keyClearsTimeSignature_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clef");
+    for (int key : {-7, -4, -1, 1, 4, 7})
+        for (int clef : {int(NotationClef::Treble), int(NotationClef::Bass)})
+            QTest::addRow("key %d clef %d", key, clef) << key << clef;
+}
+
+void TestScoreView::keyClearsTimeSignature()
+{
+    QFETCH(int, key);
+    QFETCH(int, clef);
+    TNotationScore score;
+    score.setSignedKey(key);
+    fillScore(score, 1, {"O5L4CDEF", "O5L4CDEF"});
+    score.partAt(0)->setClef(clef);
+    for (int i = 0; i < 2; ++i)
+        score.partAt(0)->measureAt(i)->clefType = clef;
+    score.viewWidth = 600;
+    score.relayout();
+    renderScore(score, false);
+    const TNotationMeasure* m = score.barAt(0)->measure(0);
+    QVERIFY(m->keySig.count() > 0);
+    // The accidentals stand between the clef and the time signature.
+    const TNotationSymbol* firstSign = m->keySig.children.first();
+    const TNotationSymbol* lastSign = m->keySig.children.last();
+    const int keyLeft = m->keySig.x + firstSign->x + firstSign->bounds.left;
+    const int keyRight = m->keySig.x + lastSign->x + lastSign->bounds.right;
+    const int clefRight = m->clef.x + m->clef.bounds.right;
+    const int timeLeft = m->timeSig.x + m->timeSig.bounds.left;
+    QVERIFY2(timeLeft > keyRight, qPrintable(QStringLiteral("%1 %2").arg(keyRight).arg(timeLeft)));
+    QVERIFY2(keyLeft > clefRight, qPrintable(QStringLiteral("%1 %2").arg(clefRight).arg(keyLeft)));
+    // The first event stands clear of the time signature.
+    const TNotationEventDivision* first = m->eventDivisions.column(0);
+    QVERIFY(first->x + first->bounds.left > m->timeSig.x + m->timeSig.bounds.right);
 }
 
 void TestScoreView::playAllSendsParts()
