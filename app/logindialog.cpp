@@ -23,9 +23,11 @@
 
 TfrmLogin::TfrmLogin(bool settingsFlag, bool cloudChoiceEnabled, const QSqlDatabase &database,
                      const QSqlDatabase &localDatabase, QWidget *parent)
-    : TKorvunForm(parent, dialogWindowFlags), m_settingsFlag(settingsFlag), m_database(database),
-      m_localDatabase(localDatabase)
+    : TKorvunForm(parent, dialogWindowFlags), m_settingsFlag(settingsFlag), m_database(database)
 {
+    // Not held: a cloud login replaces the main connection, which in cloud
+    // mode is the local one until then.
+    Q_UNUSED(localDatabase)
     setObjectName(QStringLiteral("frmLogin"));
     resize(414, 541);
     auto *outer = new QVBoxLayout(this);
@@ -265,7 +267,7 @@ void TfrmLogin::cloudLogin()
     const QString mainName = QString::fromLatin1(SESSION_MAIN_CONNECTION);
     const QString previousName = QString::fromLatin1(SESSION_TEST_CONNECTION);
     m_database.close();
-    const QSqlDatabase previous = QSqlDatabase::cloneDatabase(m_database, previousName);
+    const QSqlDatabase previous = TDatabase::cloneConnection(m_database, previousName);
     m_database = QSqlDatabase();
 
     if (connectCloudDatabase(m_database, this, mainName, m_schoolCode, m_userName, m_password, nullptr)) {
@@ -286,7 +288,7 @@ void TfrmLogin::cloudLogin()
     m_database = QSqlDatabase();
     if (previous.driverName() == TDatabase::cloudDriver() || !previous.isValid())
         return;
-    m_database = QSqlDatabase::cloneDatabase(previous, mainName);
+    m_database = TDatabase::cloneConnection(previous, mainName);
     if (!m_database.open())
         showError(tr("Sorry.  Unable to reopen previous database."), true);
 }

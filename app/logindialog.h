@@ -53,7 +53,6 @@ private:
 
     bool m_settingsFlag;
     QSqlDatabase m_database;
-    QSqlDatabase m_localDatabase;
     QString m_userName;
     QString m_password;
     QString m_schoolCode;

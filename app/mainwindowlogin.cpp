@@ -24,6 +24,38 @@
 
 int TKorvunMain::cloudWaitMs = 500;
 
+namespace {
+// While a login may put another connection in place of the main one, the
+// session holds no copy of its connections (a connection removed while a
+// copy is held stops working for that copy); it takes them again by name.
+class TSessionConnectionsReleased
+{
+public:
+    explicit TSessionConnectionsReleased(TAppSession &session)
+        : m_session(session), m_mainName(session.database().connectionName()),
+          m_localName(session.localDatabase().connectionName())
+    {
+        session.database() = QSqlDatabase();
+        session.localDatabase() = QSqlDatabase();
+    }
+    ~TSessionConnectionsReleased()
+    {
+        m_session.database() = byName(m_mainName);
+        m_session.localDatabase() = byName(m_localName);
+    }
+
+private:
+    static QSqlDatabase byName(const QString &name)
+    {
+        return !name.isEmpty() && QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                               : QSqlDatabase();
+    }
+    TAppSession &m_session;
+    QString m_mainName;
+    QString m_localName;
+};
+}
+
 void TKorvunMain::appendConnectionInfo(const QString &step)
 {
     const QStringList names = QSqlDatabase::connectionNames();
@@ -34,7 +66,8 @@ void TKorvunMain::appendConnectionInfo(const QString &step)
                                                                              : QStringLiteral("set"));
     int i = 0;
     for (const QString &name : names) {
-        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        // connections of other threads are listed but not touched
+        const QSqlDatabase db = TDatabase::connectionOfThisThread(name);
         m_connectionInfo << QStringLiteral("%1: %2 %3 %4 %5 %6")
                                 .arg(++i)
                                 .arg(name, db.isValid() ? QStringLiteral("valid") : QStringLiteral("invalid"),
@@ -152,10 +185,9 @@ bool TKorvunMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool atS
     int userNum = 0;
     m_loginPassword.clear();
     if (m_startup.launchedFromLink) {
-        QSqlDatabase main = m_session.database();
-        const QSqlDatabase clone =
-            QSqlDatabase::cloneDatabase(main, QString::fromLatin1(SESSION_TEST_CONNECTION));
-        Q_UNUSED(clone)
+        TDatabase::cloneConnection(m_session.database(), QString::fromLatin1(SESSION_TEST_CONNECTION));
+        TSessionConnectionsReleased released(m_session);
+        QSqlDatabase main;
         if (connectCloudDatabaseWithToken(main, this, QString::fromLatin1(SESSION_MAIN_CONNECTION),
                                           m_startup.launchUrl, m_startup.launchToken, nullptr)) {
             userNum = settings->cloudUserNum;
@@ -174,6 +206,7 @@ bool TKorvunMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool atS
                                           m_session.localDatabase(), parent);
         if (parent != this)
             dialog->maxAttempts = 1;
+        TSessionConnectionsReleased released(m_session);
         dialog->exec();
         outcome = dialog->loginResult;
         userNum = dialog->loggedInUserNum;

@@ -14,6 +14,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
 #include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlRecord>
@@ -34,6 +37,57 @@ AdminLogin &adminLogin()
 {
     static AdminLogin login;
     return login;
+}
+
+// The thread each connection made through this layer belongs to.
+struct ConnectionOwners
+{
+    QMutex mutex;
+    QHash<QString, QThread *> threads;
+};
+
+ConnectionOwners &connectionOwners()
+{
+    static ConnectionOwners owners;
+    return owners;
+}
+
+void recordOwner(const QString &name)
+{
+    ConnectionOwners &owners = connectionOwners();
+    QMutexLocker lock(&owners.mutex);
+    owners.threads.insert(name, QThread::currentThread());
+}
+
+// 1 made here, -1 made by another thread, 0 not made through this layer.
+int ownership(const QString &name)
+{
+    ConnectionOwners &owners = connectionOwners();
+    QMutexLocker lock(&owners.mutex);
+    const auto it = owners.threads.constFind(name);
+    if (it == owners.threads.constEnd())
+        return 0;
+    return it.value() == QThread::currentThread() ? 1 : -1;
+}
+
+void configure(QSqlDatabase &db, const QString &host, const QString &databaseName, const QString &userName,
+               const QString &password, int port, const QString &driverName)
+{
+    db.setDatabaseName(databaseName);
+    db.setUserName(userName);
+    db.setPassword(password);
+    if (driverName == TDatabase::firebirdDriver()) {
+        if (port != 0 && port != TDatabase::defaultFirebirdPort && !host.contains(QLatin1Char('/')))
+            db.setHostName(host + QLatin1Char('/') + QString::number(port));
+        else
+            db.setHostName(host);
+        db.setPort(-1);
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    } else {
+        db.setHostName(host);
+        db.setPort(port);
+        db.setConnectOptions(QString());
+    }
 }
 
 void connectProgress(TDBUpgrade &upgrade, TProgressForm *form)
@@ -67,29 +121,52 @@ QSqlDatabase TDatabase::addConnection(const QString &name, const QString &host, 
                                       const QString &userName, const QString &password, int port,
                                       const QString &driverName)
 {
-    if (QSqlDatabase::contains(name)) {
-        {
-            QSqlDatabase old = QSqlDatabase::database(name, false);
-            if (old.isOpen())
-                old.close();
+    if (QSqlDatabase::contains(name) && ownership(name) == 1) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid() && db.driverName() == driverName) {
+            db.close();
+            configure(db, host, databaseName, userName, password, port, driverName);
+            return db;
         }
-        QSqlDatabase::removeDatabase(name);
     }
+    removeConnection(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(driverName, name);
-    db.setDatabaseName(databaseName);
-    db.setUserName(userName);
-    db.setPassword(password);
-    if (driverName == firebirdDriver()) {
-        if (port != 0 && port != defaultFirebirdPort && !host.contains(QLatin1Char('/')))
-            db.setHostName(host + QLatin1Char('/') + QString::number(port));
-        else
-            db.setHostName(host);
-        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    } else {
-        db.setHostName(host);
-        db.setPort(port);
-    }
+    recordOwner(name);
+    configure(db, host, databaseName, userName, password, port, driverName);
     return db;
+}
+
+QSqlDatabase TDatabase::cloneConnection(const QSqlDatabase &source, const QString &name)
+{
+    if (source.connectionName() == name)
+        return source;
+    removeConnection(name);
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(source, name);
+    recordOwner(name);
+    return db;
+}
+
+void TDatabase::removeConnection(const QString &name)
+{
+    if (!QSqlDatabase::contains(name))
+        return;
+    // Only the owning thread may touch the connection itself.
+    if (ownership(name) >= 0) {
+        QSqlDatabase old = QSqlDatabase::database(name, false);
+        if (old.isOpen())
+            old.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    ConnectionOwners &owners = connectionOwners();
+    QMutexLocker lock(&owners.mutex);
+    owners.threads.remove(name);
+}
+
+QSqlDatabase TDatabase::connectionOfThisThread(const QString &name)
+{
+    if (!QSqlDatabase::contains(name) || ownership(name) != 1)
+        return QSqlDatabase();
+    return QSqlDatabase::database(name, false);
 }
 
 QSqlDatabase TDatabase::addFirebirdConnection(const QString &name, const QString &host,

@@ -31,7 +31,9 @@ QString adminUserName();
 QString adminPassword();
 void setAdminLogin(const QString &userName, const QString &password);
 
-// Connections: each replaces a connection of the same name and is returned unopened.
+// Connections: each takes the place of a connection of the same name and is
+// returned unopened. A connection of this thread with the same driver is set
+// up again in place, so every copy of it follows; another one is removed.
 QSqlDatabase addConnection(const QString &name, const QString &host, const QString &databaseName,
                            const QString &userName, const QString &password, int port,
                            const QString &driverName);
@@ -44,6 +46,14 @@ QSqlDatabase addCloudConnection(const QString &name, const QString &databaseName
                                 const QString &password, int appNum, bool useSsl, const QString &host);
 QSqlDatabase addCloudTokenConnection(const QString &name, const QString &host, const QString &token,
                                      int appNum, bool useSsl);
+
+// A copy of source under the name, in place of a connection of that name.
+QSqlDatabase cloneConnection(const QSqlDatabase &source, const QString &name);
+// Closes and removes the named connection; copies still held stop working.
+void removeConnection(const QString &name);
+// The named connection when this thread made it through this layer, else an
+// invalid one (a connection may only be used by the thread that made it).
+QSqlDatabase connectionOfThisThread(const QString &name);
 
 bool isCloud(const QSqlDatabase &connection);
 // "localhost" when USE_FBSERVER is set, else empty (the embedded engine).
