@@ -95,6 +95,8 @@ private slots:
     void labelsKeepStavesApart();
     void keyClearsTimeSignature_data();
     void keyClearsTimeSignature();
+    void lowNotesInsideTheScore_data();
+    void lowNotesInsideTheScore();
     void playAllSendsParts();
 };
 
@@ -700,6 +702,44 @@ void TestScoreView::keyClearsTimeSignature()
     // The first event stands clear of the time signature.
     const TNotationEventDivision* first = m->eventDivisions.column(0);
     QVERIFY(first->x + first->bounds.left > m->timeSig.x + m->timeSig.bounds.right);
+}
+
+void TestScoreView::lowNotesInsideTheScore_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::newRow("one part") << 1;
+    QTest::newRow("two parts") << 2;
+}
+
+void TestScoreView::lowNotesInsideTheScore()
+{
+    QFETCH(int, parts);
+    // Without margins, notes far below and above the staff still lie inside the score's height.
+    TNotationScore score;
+    fillScore(score, parts, {"O3L4CDO8L4CD", "O3L1C"});
+    score.systemMarginTop = score.systemMarginBottom = 0;
+    score.measureMarginTop = score.measureMarginBottom = 0;
+    score.viewWidth = 600;
+    score.relayout();
+    TRecordingCanvas canvas;
+    score.paint(&canvas, 0, 0, -100000, 100000);
+    int lowest = INT_MIN, highest = INT_MAX;
+    for (const TCanvasCall& c : canvas.calls) {
+        if (c.op != QLatin1String("symbol") && c.op != QLatin1String("line"))
+            continue;
+        lowest = std::max(lowest, c.op == QLatin1String("line") ? std::max(c.args[1], c.args[3]) : c.args[1]);
+        highest = std::min(highest, c.op == QLatin1String("line") ? std::min(c.args[1], c.args[3]) : c.args[1]);
+    }
+    const TNotationRect& b = score.systems.bounds;
+    QVERIFY2(lowest <= b.bottom, qPrintable(QStringLiteral("%1 > %2").arg(lowest).arg(b.bottom)));
+    QVERIFY2(highest >= b.top, qPrintable(QStringLiteral("%1 < %2").arg(highest).arg(b.top)));
+    if (parts == 2) {
+        // The lower staff starts below the upper staff's low notes.
+        const TNotationMeasure* upper = score.barAt(0)->measure(0);
+        const TNotationMeasure* lower = score.barAt(0)->measure(1);
+        QVERIFY(lower->y + lower->bounds.top >= upper->y + upper->bounds.bottom);
+        QVERIFY(upper->bounds.bottom > 60);
+    }
 }
 
 void TestScoreView::playAllSendsParts()
