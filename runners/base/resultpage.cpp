@@ -1,15 +1,18 @@
 #include "runners/base/resultpage.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -296,6 +299,8 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QWidget(parent)
     for (TNotation *n : {m_scoreOne, m_scoreTwoTop, m_scoreTwoBottom})
         connect(n, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
     m_defaultButton->installEventFilter(this);
+    for (TNotation *n : {m_scoreOne, m_scoreTwoTop, m_scoreTwoBottom})
+        n->canvas()->installEventFilter(this);
     reset(nullptr);
 }
 
@@ -318,6 +323,9 @@ void TResultPageMobile::reset(TDrill *drill)
         r.measure = -1;
     }
     m_questionContent = 0;
+    // the pages share one stack, whose least size is the largest page's
+    for (QWidget *w : std::initializer_list<QWidget *>{m_scoreOne, m_scoreTwoTop, m_scoreTwoBottom, m_scoreTwoScroll})
+        w->setMinimumHeight(0);
     setPlayButtonsVisible(false, false, false);
     removeCustomWidget();
     if (drill) {
@@ -347,10 +355,60 @@ void TResultPageMobile::setContinueText(const QString &text)
     m_defaultButton->setText(text);
 }
 
+// A notation of the two-notation page is as tall as its content, with room
+// for the horizontal scroll bar when the content is wider than the view.
+// Its layout follows its width (systems wrap), so the height is fitted again
+// whenever the content changes size.
 void TResultPageMobile::fitNotationHeight(TNotation *notation)
 {
     notation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    notation->setMinimumHeight(notation->requiredHeight(notation->barCount() > 1));
+    const bool wide = notation->canvas() && notation->isVisible()
+                          ? notation->canvas()->width() > notation->viewport()->width()
+                          : notation->barCount() > 1;
+    const int height = notation->requiredHeight(wide);
+    if (notation->minimumHeight() != height)
+        notation->setMinimumHeight(height);
+}
+
+// The tallest a notation area may grow before it scrolls: two thirds of the
+// screen leave room for the verdict and the buttons.
+int TResultPageMobile::notationHeightLimit() const
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? qMax(200, s->availableGeometry().height() * 2 / 3) : 600;
+}
+
+void TResultPageMobile::scheduleNotationFit()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitPending = false;
+        fitShownNotations();
+    });
+}
+
+// Every note, ledger line and staff of the shown notations is visible: the
+// notations take their content's height, and the two-notation page's scroll
+// area shows all of them up to the height limit.
+void TResultPageMobile::fitShownNotations()
+{
+    if (isTwoNotationPage()) {
+        fitNotationHeight(m_scoreTwoTop);
+        if (!m_lowerHidden)
+            fitNotationHeight(m_scoreTwoBottom);
+        QWidget *frame = m_scoreTwoScroll->widget();
+        frame->layout()->activate();
+        const int wanted = qMin(frame->sizeHint().height(), notationHeightLimit());
+        if (m_scoreTwoScroll->minimumHeight() != wanted)
+            m_scoreTwoScroll->setMinimumHeight(wanted);
+    } else if (isSingleNotationPage()) {
+        const int wanted = qMin(m_scoreOne->requiredHeight(m_scoreOne->canvas()->width() > m_scoreOne->viewport()->width()),
+                                notationHeightLimit());
+        if (m_scoreOne->minimumHeight() != wanted)
+            m_scoreOne->setMinimumHeight(wanted);
+    }
 }
 
 void TResultPageMobile::prepare()
@@ -373,13 +431,8 @@ void TResultPageMobile::prepare()
     if (correctTextMinWidth > 0)
         m_correctText->setMinimumWidth(correctTextMinWidth);
     m_correctText->setText(correct ? tr("Correct!") : teacher ? tr("Teacher will evaluate") : tr("Incorrect Answer"));
-    if (isTwoNotationPage()) {
-        fitNotationHeight(m_scoreTwoTop);
-        if (!m_lowerHidden)
-            fitNotationHeight(m_scoreTwoBottom);
-    } else if (isSingleNotationPage()) {
+    if (isSingleNotationPage())
         m_scoreOneMessage->setVisible(!m_scoreOneMessage->text().isEmpty());
-    }
     m_defaultButton->setFocus();
     m_defaultButton->setDefault(true);
     QWidget *current = m_pages->currentWidget() ? m_pages->currentWidget() : this;
@@ -392,6 +445,8 @@ void TResultPageMobile::prepare()
             n->relayout();
         }
     }
+    // after the last layout change, so the heights match what is drawn
+    fitShownNotations();
     updateBottomRow();
     if (preferredSize != QSize(0, 0))
         adjustSize();
@@ -448,8 +503,9 @@ void TResultPageMobile::resetNotation(TNotation *notation)
     notation->setMargin(0);
     notation->measureMarginBottom = 0;
     notation->measureMarginTop = 4;
-    notation->systemMarginBottom = 0;
-    notation->systemMarginTop = 0;
+    // a few pixels keep note heads and accidentals at the edge from being cut
+    notation->systemMarginBottom = 4;
+    notation->systemMarginTop = 4;
     notation->measureMinimumAbove = 0;
     notation->measureMinimumBelow = 0;
 }
@@ -634,11 +690,9 @@ void TResultPageMobile::relayout()
     } else if (isSingleNotationPage()) {
         shown << m_scoreOne;
     }
-    for (TNotation *n : shown) {
+    for (TNotation *n : shown)
         n->relayout();
-        if (n != m_scoreOne)
-            fitNotationHeight(n);
-    }
+    fitShownNotations();
 }
 
 // ---- Captions and texts
@@ -951,6 +1005,9 @@ void TResultPageMobile::on_btnZoomOutNotation_clicked()
 
 bool TResultPageMobile::eventFilter(QObject *watched, QEvent *event)
 {
+    // a notation laid out anew (zoom, a new width) changes its content's size
+    if (event->type() == QEvent::Resize && watched->isWidgetType() && watched != m_defaultButton)
+        scheduleNotationFit();
     if (watched == m_defaultButton && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Space && m_ignoreSpaceKey)

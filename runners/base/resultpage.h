@@ -176,6 +176,9 @@ private:
     void setPlayback(Source which, TNotation *notation, int part, int measure);
     void resetNotation(TNotation *notation);
     void fitNotationHeight(TNotation *notation);
+    void scheduleNotationFit();
+    void fitShownNotations();
+    int notationHeightLimit() const;
     void updateBottomRow();
     void setZoomButtonsVisible(bool visible);
     void connectNotation(TNotation *notation);
@@ -187,6 +190,7 @@ private:
     bool m_smallCaptions = false;
     bool m_midiTakesMeterAndTempo = false;
     bool m_lowerHidden = false;
+    bool m_fitPending = false;
     int m_questionContent = 0;
     Replay m_replays[3];
     TLabelWidget *m_imageTickCross = nullptr;

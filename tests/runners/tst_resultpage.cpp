@@ -2,6 +2,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "notation/editor/notation.h"
@@ -32,6 +35,8 @@ private slots:
     void pageSwitchForgetsSources();
     void zoom();
     void bottomRow();
+    void notationsShowEveryNote_data();
+    void notationsShowEveryNote();
 
 private:
     TMidiPlayNoteList notes(const QString &playString) const;
@@ -396,6 +401,133 @@ void TestResultPage::bottomRow()
     QVERIFY(!showCorrect->isChecked());
     QVERIFY(!metronome->isVisibleTo(page) && !metronome->isChecked());
     QVERIFY(!row->isVisibleTo(page));
+}
+
+namespace {
+// Rows of the notation's viewport that hold ink (anything darker than the
+// page's background); a note cut off at an edge leaves ink in that edge row.
+QPair<int, int> inkRows(QWidget *viewport)
+{
+    const QImage image = viewport->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// A treble staff above a bass staff, braced, as the chord review shows them.
+void fillGrandStaff(TNotation *n, const TMidiPlayNoteList &high, const TMidiPlayNoteList &low)
+{
+    TNotationPart *treble = n->insertPart(-1);
+    treble->setClef(NotationClef::Treble);
+    treble->hasBrace = true;
+    TNotationPart *bass = n->insertPart(-1);
+    bass->setClef(NotationClef::Bass);
+    treble->setPlayNotesInTime(high, TTimeSigClass::tsNone, 0, 0, true);
+    bass->setPlayNotesInTime(low, TTimeSigClass::tsNone, 0, 0, true);
+    n->syncBarsAndMeasures();
+}
+} // namespace
+
+// Every note, ledger line and staff of a review shows in full: nothing is cut
+// off at the top or bottom of a notation, nor hidden below its visible part.
+void TestResultPage::notationsShowEveryNote_data()
+{
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<int>("clef");
+    QTest::addColumn<int>("keyAccidentals");
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("notes far below a treble staff") << "O2L4CEG" << "O3L4C" << 0 << 0 << "two";
+    QTest::newRow("notes far above a bass staff") << "O6L4CEG" << "O6L4G" << 1 << 0 << "two";
+    QTest::newRow("two notations, four sharps") << "O5L4CEG" << "O5L4CE" << 0 << 4 << "two";
+    QTest::newRow("grand staff") << "O5L4CEG" << "O2L4CG" << 0 << 0 << "grand";
+    QTest::newRow("grand staff zoomed out") << "O6L4CEG" << "O2L4CG" << 0 << 0 << "grand small";
+    QTest::newRow("long melody on two notations") << QString("O5L8") + QString("CDEFGAB").repeated(8) << "O5L4C" << 0
+                                                  << -3 << "two";
+    QTest::newRow("single page, low notes") << "O3L4CDEFGAB" << "" << 0 << -6 << "single";
+    QTest::newRow("single page, long melody") << QString("O4L8") + QString("CEGBDFA").repeated(10) << "" << 0 << 2
+                                              << "single";
+}
+
+void TestResultPage::notationsShowEveryNote()
+{
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    QFETCH(int, clef);
+    QFETCH(int, keyAccidentals);
+    QFETCH(QString, layout);
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    drill.answerCorrect = false;
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showTextPage(QStringLiteral("Well done"), Qt::AlignCenter);
+    const QSize textPageSize = page->minimumSizeHint();
+    const TMidiPlayNoteList a = notes(upper);
+    const TMidiPlayNoteList b = notes(lower);
+    QList<TNotation *> shown{page->upperNotation(), page->lowerNotation()};
+    if (layout == QLatin1String("single")) {
+        page->showSingleNotationPage(TTimeSigClass::ts44);
+        page->setSingleNotationContent(QStringLiteral("Melody"), &a, clef, keyAccidentals, 1, 5);
+        shown = {page->singleNotation()};
+    } else if (layout.startsWith(QLatin1String("grand"))) {
+        page->showTwoNotationPage();
+        fillGrandStaff(page->upperNotation(), a, b);
+        fillGrandStaff(page->lowerNotation(), b, a);
+        if (layout.endsWith(QLatin1String("small"))) {
+            page->setSmallCaptions(true);
+            page->upperNotation()->zoomOut();
+            page->lowerNotation()->zoomOut();
+        }
+    } else {
+        page->showTwoNotationPage();
+        page->setNotationPitches(&a, &b, keyAccidentals, 1, clef, TTimeSigClass::ts44);
+    }
+    for (TNotation *n : shown)
+        n->relayout();
+    page->setPlaySound(false);
+    page->prepare();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    // a narrower page wraps a long line into more systems: the heights follow
+    for (int width : {0, 560}) {
+        if (width > 0)
+            page->resize(width, page->height());
+        QTest::qWait(50);
+        if (!qEnvironmentVariableIsEmpty("SELVANE_RESULTPAGE_SHOTS"))
+            page->grab().save(QStringLiteral("%1/%2-%3.png")
+                                  .arg(qEnvironmentVariable("SELVANE_RESULTPAGE_SHOTS"),
+                                       QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))
+                                  .arg(width));
+        for (TNotation *n : shown) {
+            QWidget *viewport = n->viewport();
+            const QString where = QStringLiteral("%1 at width %2").arg(n->objectName()).arg(page->width());
+            QVERIFY2(n->verticalScrollBar()->maximum() == 0, qPrintable(where));
+            QVERIFY2(n->canvas()->height() <= viewport->height(),
+                     qPrintable(QStringLiteral("%1: content %2, shown %3")
+                                    .arg(where).arg(n->canvas()->height()).arg(viewport->height())));
+            const QPair<int, int> rows = inkRows(viewport);
+            QVERIFY2(rows.first > 0 && rows.second < viewport->height() - 1,
+                     qPrintable(QStringLiteral("%1: ink from row %2 to %3 of %4")
+                                    .arg(where).arg(rows.first).arg(rows.second).arg(viewport->height())));
+        }
+        // the scroll area shows both notations in full, up to two thirds of the screen
+        auto *scroll = page->findChild<QScrollArea *>(QStringLiteral("scoreTwoScroll"));
+        const int limit = page->screen()->availableGeometry().height() * 2 / 3;
+        if (layout != QLatin1String("single"))
+            QVERIFY2(scroll->height() >= qMin(scroll->widget()->sizeHint().height(), limit),
+                     qPrintable(QStringLiteral("area %1 for %2").arg(scroll->height()).arg(scroll->widget()->sizeHint().height())));
+    }
+    page->hide();
+    // the next page starts small again
+    page = resultFormFor(&drill, nullptr);
+    page->showTextPage(QStringLiteral("Well done"), Qt::AlignCenter);
+    QCOMPARE(page->minimumSizeHint(), textPageSize);
 }
 
 QTEST_MAIN(TestResultPage)
