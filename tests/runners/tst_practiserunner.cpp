@@ -1,41 +1,19 @@
 #include <QtTest>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QSqlError>
 #include <QSqlQuery>
 
-#include "app/appsession.h"
 #include "courses/schoolclass.h"
 #include "drills/topiclevel.h"
-#include "drills/topicmanager.h"
 #include "runners/practicestats.h"
 #include "runners/practiserunner.h"
 #include "runners/questionrunner.h"
-#include "runners/base/resultpage.h"
-#include "runners/base/runnersound.h"
 #include "settings/programsettings.h"
-#include "tests/support/firebirdfixture.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
+#include "tests/support/fixturetopic/practicefixture.h"
 #include "users/user.h"
 
 namespace {
 
 const int kUser = 1000200;
-
-class TTestSession : public TAppSession
-{
-public:
-    TTestSession() : TAppSession(false) {}
-    QSharedPointer<TTopicManager> topicManager() override { return topics; }
-    QSharedPointer<TClass> currentClass() override { return cls; }
-    QSharedPointer<TUser> currentUser() override { return user; }
-    QSqlDatabase &database() override { return db; }
-
-    QSharedPointer<TTopicManager> topics;
-    QSharedPointer<TClass> cls;
-    QSharedPointer<TUser> user;
-    QSqlDatabase db;
-};
 
 // A level choice form the test finishes itself.
 class TChooseStub : public QObject
@@ -56,38 +34,9 @@ QObject *makeChoose(int syllabusNum, TDrill *drill, QObject *, TAppSession *, QW
     return lastChoose;
 }
 
-// A tool bar that records what the runner sets.
-class TToolBarStub : public QObject, public IPractiseToolBar
-{
-    Q_OBJECT
-    Q_INTERFACES(IPractiseToolBar)
-public:
-    void setLevelButtons(bool shown, bool next, bool previous) override
-    {
-        levelShown = shown;
-        nextEnabled = next;
-        previousEnabled = previous;
-    }
-    void setInfoGroupsVisible(bool, bool) override {}
-    void setTitle(const QString &topic, const QString &level) override { title = topic + '/' + level; }
-    void setScoreTexts(const QString &first, const QString &second) override { scores = first + '|' + second; }
-    void setTempoVisible(bool) override {}
-    void setMetronome(bool, bool) override {}
-    bool levelShown = false, nextEnabled = false, previousEnabled = false;
-    QString title, scores;
-public slots:
-    void setControllerButtons(bool, bool, bool, int) {}
-signals:
-    void controllerButtonSelected(int);
-    void nextLevel();
-    void previousLevel();
-    void metronomeToggled(bool);
-    void userSetTempo(int);
-};
-
 } // namespace
 
-class TestPractiseRunner : public QObject
+class TestPractiseRunner : public TPracticeFixture
 {
     Q_OBJECT
 private slots:
@@ -112,106 +61,29 @@ private:
     void answer(const QString &verdict);
     void closeWindow();
     QString dialogs() const { return seen.join(QLatin1Char(',')); }
-    int statsRows();
-    void exec(const QString &sql)
-    {
-        QSqlQuery q(fx.database());
-        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
-    }
 
-    TFirebirdFixture fx;
-    TTestSession *session = nullptr;
-    TToolBarStub *toolBar = nullptr;
-    QWidget *window = nullptr;
-    TPractiseRunner *runner = nullptr;
-    QSignalSpy *finished = nullptr;
     QSignalSpy *toolBarShown = nullptr;
-    QTimer answerer;
-    QStringList script;  // answers to the modal dialogs, in order
-    QStringList seen;
 };
 
 void TestPractiseRunner::initTestCase()
 {
     fixtureTopic();
-    QVERIFY2(fx.createFromProjectScripts(fixtureTopicSql()), qPrintable(fx.lastError()));
-    exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (%1, 'student')").arg(kUser));
+    QVERIFY2(create(fixtureTopicSql(), kUser, QStringLiteral("student")), qPrintable(lastError()));
     TPractiseRunner::setLevelChooseFactory(makeChoose);
-    TRunnerSoundHooks hooks;
-    hooks.answerSound = [](bool) { return QByteArray(); };
-    hooks.stopAll = [] {};
-    setRunnerSoundHooks(hooks);
-    setMessageBoxHook([this](const TMessageBoxRecord &box) {
-        seen << QStringLiteral("box:") + box.title;
-        return QMessageBox::Ok;
-    });
-    // Answers whatever modal dialog is up, following the script.
-    answerer.setInterval(5);
-    connect(&answerer, &QTimer::timeout, this, [this] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        const QString step = script.isEmpty() ? QString() : script.takeFirst();
-        if (modal->objectName() == QLatin1String("retryForm")) {
-            seen << QStringLiteral("retry");
-            auto *box = modal->findChild<QDialogButtonBox *>();
-            box->button(step == QLatin1String("no") ? QDialogButtonBox::No : QDialogButtonBox::Yes)->click();
-        } else if (modal->objectName() == QLatin1String("frmProfessorAdvice")) {
-            const bool up = modal->findChild<QPushButton *>(QStringLiteral("btnNextYes"))->isVisible();
-            seen << (up ? QStringLiteral("up") : QStringLiteral("down"));
-            if (step == QLatin1String("no"))
-                modal->findChild<QPushButton *>(QStringLiteral("btnNo"))->click();
-            else
-                modal->findChild<QPushButton *>(up ? QStringLiteral("btnNextYes") : QStringLiteral("btnPreviousYes"))
-                    ->click();
-        } else if (auto *dialog = qobject_cast<TResultDesktopForm *>(modal)) {
-            seen << QStringLiteral("result");
-            if (step == QLatin1String("close"))
-                dialog->done(0);
-            else
-                modal->findChild<QPushButton *>(QStringLiteral("btnYesDesktop"))->click();
-        } else {
-            seen << QStringLiteral("unknown:") + modal->objectName();
-            modal->close();
-        }
-    });
-    answerer.start();
 }
 
 void TestPractiseRunner::init()
 {
-    exec(QStringLiteral("delete from G_STATS"));
-    exec(QStringLiteral("delete from G_PROGRESS"));
-    programSettings()->SCORE_RETRY_WRONG = false;
     programSettings()->SCORE_DISPLAY = 2;
-    session = new TTestSession;
-    session->db = fx.database();
-    session->topics.reset(new TTopicManager);
-    TTaskResult r;
-    QVERIFY2(session->topics->load(r, fx.database(), 1, false), qPrintable(r.text()));
-    session->cls.reset(new TClass);
-    session->cls->CLASS_NUM = 1;
-    session->user.reset(new TUser);
-    session->user->USER_NUM = kUser;
-    session->user->SHOW_CORRECT_FEEDBACK = false;
-    window = new QWidget;
-    toolBar = new TToolBarStub;
-    runner = new TPractiseRunner(session, window, window, nullptr, toolBar);
-    finished = new QSignalSpy(runner, &TAsyncTask::taskFinished);
+    newRun();
     toolBarShown = new QSignalSpy(runner, &TPractiseRunner::showActivityToolBar);
-    script.clear();
-    seen.clear();
 }
 
 void TestPractiseRunner::cleanup()
 {
-    delete finished;
     delete toolBarShown;
-    delete runner;
-    delete toolBar;
-    delete window;
-    delete session;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    toolBarShown = nullptr;
+    clearRun();
 }
 
 void TestPractiseRunner::start()
@@ -242,14 +114,6 @@ void TestPractiseRunner::closeWindow()
     const int before = finished->count();
     runner->questionRunner->activeForm()->close();
     QTRY_VERIFY(finished->count() > before);
-}
-
-int TestPractiseRunner::statsRows()
-{
-    QSqlQuery q(fx.database());
-    q.exec(QStringLiteral("select count(*) from G_STATS"));
-    q.next();
-    return q.value(0).toInt();
 }
 
 void TestPractiseRunner::leavingTheChoiceStoresNothing()

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest/QTest>
 
 namespace {
@@ -214,4 +216,19 @@ QSqlDatabase TFirebirdFixture::openConnection(const QString &suffix)
         m_error = db.lastError().text();
     m_extraConnections << name;
     return db;
+}
+
+QStringList queryRows(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        return {QStringLiteral("ERROR ") + q.lastError().text()};
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
 }

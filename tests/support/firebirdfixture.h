@@ -56,3 +56,7 @@ private:
     QStringList m_extraConnections;
     QString m_error;
 };
+
+// The rows a query returns, each as its values joined by "|" ("NULL" for a
+// null value); a failing query gives the one row "ERROR <message>".
+QStringList queryRows(const QSqlDatabase &db, const QString &sql);

@@ -26,6 +26,19 @@ private slots:
         QVERIFY(!fx.create(QStringLiteral("CREATE TABLE;")));
         QVERIFY(!fx.lastError().isEmpty());
     }
+    void queryRowsJoinValues()
+    {
+        TFirebirdFixture fx;
+        QVERIFY2(fx.create(QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, A VARCHAR(10));\n"
+                                          "INSERT INTO T VALUES (1, 'x');\nINSERT INTO T VALUES (2, NULL);")),
+                 qPrintable(fx.lastError()));
+        QCOMPARE(queryRows(fx.database(), QStringLiteral("SELECT K, A FROM T ORDER BY K")),
+                 (QStringList{QStringLiteral("1|x"), QStringLiteral("2|NULL")}));
+        QCOMPARE(queryRows(fx.database(), QStringLiteral("SELECT K FROM T WHERE K > 5")), QStringList());
+        const QStringList bad = queryRows(fx.database(), QStringLiteral("SELECT NOPE FROM T"));
+        QCOMPARE(bad.count(), 1);
+        QVERIFY2(bad.first().startsWith(QStringLiteral("ERROR ")), qPrintable(bad.first()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFixture)
