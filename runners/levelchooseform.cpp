@@ -17,21 +17,12 @@
 #include "drills/topiclevel.h"
 #include "runners/levelcustomform.h"
 #include "runners/practiserunner.h"
+#include "runners/topiclessons.h"
 #include "settings/programsettings.h"
-#include "users/user.h"
 #include "widgets/listwidget.h"
 #include "widgets/textedit.h"
 
 namespace {
-
-QToolButton *toolButton(const char *name, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setProperty("style", QStringLiteral("btnTool"));
-    button->setIconSize(QSize(20, 20));
-    return button;
-}
 
 QObject *makeLevelChooseForm(int syllabusNum, TDrill *drill, QObject *lessonRunner, TAppSession *session,
                              QWidget *parent)
@@ -63,9 +54,9 @@ TfrmLevelSyllabusChoose::TfrmLevelSyllabusChoose(int syllabusNum, TDrill *drill,
     topicName = new QLabel(this);
     topicName->setObjectName(QStringLiteral("topicName"));
     topicName->setProperty("style", QStringLiteral("heading1"));
-    btnLessons = toolButton("btnLessons", this);
-    btnCustomLevel = toolButton("btnCustomLevel", this);
-    btnHelp = toolButton("btnHelp", this);
+    btnLessons = levelFormToolButton("btnLessons", this);
+    btnCustomLevel = levelFormToolButton("btnCustomLevel", this);
+    btnHelp = levelFormToolButton("btnHelp", this);
     levelListBox = new TListWidget(this);
     levelListBox->setObjectName(QStringLiteral("levelListBox"));
     levelListBox->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -257,19 +248,7 @@ void TfrmLevelSyllabusChoose::on_btnLessons_clicked()
 {
     if (!lessonRunner || !drill)
         return;
-    bool started = false;
-    const int userNum = drill->user ? drill->user->USER_NUM : 0;
-    const bool called = QMetaObject::invokeMethod(lessonRunner, "startTopicLessons", Qt::DirectConnection,
-                                                  Q_RETURN_ARG(bool, started), Q_ARG(int, topicNum),
-                                                  Q_ARG(int, userNum), Q_ARG(QSqlDatabase, drill->database));
-    if (called && started) {
-        hide();
-        return;
-    }
-    QString detail;
-    QMetaObject::invokeMethod(lessonRunner, "resultText", Qt::DirectConnection, Q_RETURN_ARG(QString, detail));
-    showError(tr("Start lesson"), tr("Problem in start lesson."), TTaskResult(detail, TTaskResult::etGeneralError));
-    show();
+    startTopicLessons(lessonRunner, drill, topicNum, this);
 }
 
 void TfrmLevelSyllabusChoose::topicLessonFinished()

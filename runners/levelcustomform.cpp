@@ -17,21 +17,8 @@
 #include "drills/topicmanager.h"
 #include "leveleditors/leveleditor.h"
 #include "runners/base/runnersound.h"
+#include "runners/topiclessons.h"
 #include "settings/programsettings.h"
-#include "users/user.h"
-
-namespace {
-
-QToolButton *toolButton(const char *name, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setProperty("style", QStringLiteral("btnTool"));
-    button->setIconSize(QSize(20, 20));
-    return button;
-}
-
-} // namespace
 
 TLevelCustomForm::TLevelCustomForm(TDrill *drill, QObject *lessonRunner, QSharedPointer<TTopicManager> topicManager,
                                    QWidget *parent)
@@ -47,8 +34,8 @@ TLevelCustomForm::TLevelCustomForm(TDrill *drill, QObject *lessonRunner, QShared
     topicName = new QLabel(this);
     topicName->setObjectName(QStringLiteral("topicName"));
     topicName->setProperty("style", QStringLiteral("heading1"));
-    btnLessons = toolButton("btnLessons", this);
-    btnHelp = toolButton("btnHelp", this);
+    btnLessons = levelFormToolButton("btnLessons", this);
+    btnHelp = levelFormToolButton("btnHelp", this);
     btnStart = new QPushButton(this);
     btnStart->setObjectName(QStringLiteral("btnStart"));
     btnStart->setDefault(true);
@@ -174,19 +161,7 @@ void TLevelCustomForm::on_btnLessons_clicked()
     if (!lessonRunner || !drill)
         return;
     replayStopMidi();
-    bool started = false;
-    const int userNum = drill->user ? drill->user->USER_NUM : 0;
-    const bool called = QMetaObject::invokeMethod(lessonRunner, "startTopicLessons", Qt::DirectConnection,
-                                                  Q_RETURN_ARG(bool, started), Q_ARG(int, topicNum),
-                                                  Q_ARG(int, userNum), Q_ARG(QSqlDatabase, drill->database));
-    if (called && started) {
-        hide();
-        return;
-    }
-    QString detail;
-    QMetaObject::invokeMethod(lessonRunner, "resultText", Qt::DirectConnection, Q_RETURN_ARG(QString, detail));
-    showError(tr("Start lesson"), tr("Problem in start lesson."), TTaskResult(detail, TTaskResult::etGeneralError));
-    show();
+    startTopicLessons(lessonRunner, drill, topicNum, this);
 }
 
 void TLevelCustomForm::topicLessonFinished()
