@@ -2,7 +2,7 @@
 
 #include "settings/programsettings.h"
 #include "widgets/buttongroup.h"
-#include "app/toolbartempo.h"
+#include "widgets/toolbartempo.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,8 +1,8 @@
-#include "app/toolbartempo.h"
+#include "widgets/toolbartempo.h"
 
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
-#include "app/notationduration.h"
+#include "widgets/notationduration.h"
 
 #include <QCoreApplication>
 #include <QEvent>

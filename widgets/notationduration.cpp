@@ -1,4 +1,4 @@
-#include "app/notationduration.h"
+#include "widgets/notationduration.h"
 
 #include "notation/canvasqt.h"
 #include "notation/musicfont.h"

@@ -1,0 +1,122 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QPalette>
+#include <QSlider>
+
+#include <functional>
+
+#include "sound/midi/midiplay.h"
+#include "widgets/notationduration.h"
+#include "widgets/toolbartempo.h"
+
+// The tool bar's tempo slider and the beat note picture it shows.
+class TestTempoControls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tempoControlFollowsThePlayer()
+    {
+        TMidiPlay player;
+        const int before = player.tempo();
+        TToolBarTempo tempo(nullptr, &player);
+        QCOMPARE(tempo.objectName(), QStringLiteral("toolBarTempo"));
+        QSlider *slider = tempo.findChild<QSlider *>(QStringLiteral("tempoSlider"));
+        QLabel *text = tempo.findChild<QLabel *>(QStringLiteral("tempoText"));
+        QCOMPARE(slider->minimum(), 20);
+        QCOMPARE(slider->maximum(), 360);
+        QCOMPARE(slider->value(), 90);
+        QCOMPARE(text->text(), QStringLiteral("= 90"));
+        QCOMPARE(player.tempo(), before);   // building it changes nothing
+
+        QSignalSpy user(&tempo, &TToolBarTempo::userSetTempo);
+        slider->setValue(100);
+        slider->setValue(101);
+        QCOMPARE(user.count(), 2);
+        QCOMPARE(user.at(0).at(0).toInt(), 100);
+        QCOMPARE(user.at(1).at(0).toInt(), 101);
+        QCOMPARE(player.tempo(), 101);
+
+        // The player's own change moves the slider quietly; the text keeps
+        // a tempo beyond the slider's range.
+        tempo.midi_tempoChanged(400, 8, 1);
+        QCOMPARE(user.count(), 2);
+        QCOMPARE(slider->value(), 360);
+        QCOMPARE(text->text(), QStringLiteral("= 400"));
+        QCOMPARE(tempo.beat()->durationType(), 8);
+        QCOMPARE(tempo.beat()->dotCount(), 1);
+        QCOMPARE(player.tempo(), 101);
+        emit player.TempoChanged(72, 4, 0);
+        QCOMPARE(slider->value(), 72);
+        QCOMPARE(user.count(), 2);
+        // A beat the score cannot show keeps the last picture.
+        tempo.midi_tempoChanged(60, 3, 0);
+        QCOMPARE(tempo.beat()->durationType(), 4);
+
+        tempo.setPartVisible(false);
+        QVERIFY(!tempo.labelVisible());
+        QVERIFY(!tempo.property("labelVisible").toBool());
+        tempo.setProperty("beatVisible", false);
+        QVERIFY(tempo.beat()->isHidden());
+    }
+
+    void beatPictureSize_data()
+    {
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<int>("drop");
+        QTest::newRow("whole") << 1 << 4;
+        QTest::newRow("breve") << 5 << 4;
+        QTest::newRow("half") << 2 << 0;
+        QTest::newRow("quarter") << 4 << 0;
+        QTest::newRow("eighth") << 8 << 0;
+    }
+
+    void beatPictureSize()
+    {
+        QFETCH(int, duration);
+        QFETCH(int, drop);
+        TNotationDuration beat(nullptr, 3, 100, duration);
+        const QRect box = beat.glyphBounds();
+        QVERIFY(box.width() > 0 && box.height() > 0);
+        // Whole notes and breves have no stem: 4 pixels taller, drawn 4 lower.
+        QCOMPARE(beat.size(), QSize(box.width(), box.height() + 3 + drop));
+        QCOMPARE(beat.eventOrigin(), QPoint(-box.left(), -box.top() + drop));
+        QVERIFY(beat.testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(beat.focusPolicy(), Qt::NoFocus);
+
+        // Sixty per cent rounds each side up.
+        TNotationDuration small(nullptr, 0, 60, duration);
+        QCOMPARE(small.size().width(), (box.width() * 60 + 99) / 100);
+    }
+
+    void disabledBeatHasAShadow()
+    {
+        // On a blue ground: whitish pixels have much red, black ones none.
+        TNotationDuration beat(nullptr, 0, 200, 4);
+        QPalette palette = beat.palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 255));
+        beat.setPalette(palette);
+        beat.setAutoFillBackground(true);
+        auto count = [](const QImage &image, std::function<bool(const QColor &)> match) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += match(QColor(image.pixel(x, y)));
+            return n;
+        };
+        auto black = [](const QColor &c) { return c.red() < 30 && c.blue() < 30; };
+        auto white = [](const QColor &c) { return c.red() > 220 && c.green() > 220; };
+        auto grey = [](const QColor &c) { return qAbs(c.red() - 128) < 16 && qAbs(c.blue() - 128) < 16; };
+        const QImage enabled = beat.grab().toImage();
+        QVERIFY(count(enabled, black) > 0);
+        QCOMPARE(count(enabled, white), 0);
+        beat.setEnabled(false);
+        const QImage disabled = beat.grab().toImage();
+        QCOMPARE(count(disabled, black), 0);
+        QVERIFY(count(disabled, grey) > 0);
+        QVERIFY(count(disabled, white) > 0);
+    }
+};
+
+QTEST_MAIN(TestTempoControls)
+#include "tst_tempo.moc"
