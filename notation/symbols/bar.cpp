@@ -3,6 +3,7 @@
 #include "notation/canvas.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 
 #include <QMap>
 
@@ -64,6 +65,14 @@ int TNotationBar::length() const
 {
     // Irregular lengths of 0 or below read as a regular bar.
     return irregularLength > 0 ? irregularLength : timeSigLength();
+}
+
+int TNotationBar::maxLength(bool includeNominal) const
+{
+    int best = includeNominal ? length() : 0;
+    for (int i = 0; i < count(); ++i)
+        best = std::max(best, measure(i)->contentLength());
+    return best;
 }
 
 int TNotationBar::beatCount() const
@@ -219,9 +228,7 @@ void TNotationBar::arrangeDivisions(int actual, bool wantEndDivision, bool wideW
 void TNotationBar::arrange(bool wantEndDivision, bool wideWhenEmpty, int fixedWidth, int minimumGap)
 {
     clearDivisions();
-    int actual = length();
-    for (int i = 0; i < count(); ++i)
-        actual = std::max(actual, measure(i)->contentLength());
+    const int actual = maxLength(true);
     for (int i = 0; i < count(); ++i) {
         TNotationMeasure* m = measure(i);
         m->y = 0;
@@ -377,6 +384,38 @@ void TNotationBar::setBarLineExtent(int top, int bottom)
     barLine.top = top;
     barLine.bottom = bottom;
     barLine.calcBounds();
+}
+
+void TNotationBar::barLineExtent(int& top, int& bottom) const
+{
+    top = barLine.top;
+    bottom = barLine.bottom;
+}
+
+namespace {
+
+bool editablePart(const TNotationSymbolList& parts, int i)
+{
+    return i >= parts.count() || static_cast<const TNotationPart*>(parts.at(i))->editable;
+}
+
+} // namespace
+
+bool TNotationBar::anyMeasureSelected(const TNotationSymbolList& parts) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (editablePart(parts, i) && measure(i)->isSelected())
+            return true;
+    return false;
+}
+
+void TNotationBar::selectMeasures(bool on, const TNotationSymbolList& parts, int mode, bool force)
+{
+    for (int i = 0; i < count() && i < parts.count(); ++i) {
+        TNotationMeasure* m = measure(i);
+        if (editablePart(parts, i) && (force || m->hasEvents(-1)))
+            m->select(on, mode);
+    }
 }
 
 void TNotationBar::paint(TCanvas* canvas, int dx, int dy)

@@ -40,6 +40,8 @@ public:
     void assign(const TNotationBar& other);
 
     int length() const;
+    // The longest measure's content, and the bar's own length with includeNominal.
+    int maxLength(bool includeNominal) const;
     int timeSigLength() const;
     int beatCount() const;
     int beatUnitTicks() const;
@@ -66,6 +68,12 @@ public:
     void calcBounds(bool recursive = false) override;
     TNotationMeasure* measure(int i) const;
     void setBarLineExtent(int top, int bottom);
+    void barLineExtent(int& top, int& bottom) const;
+    // parts: the score's parts, one per measure. Only editable parts count; a measure beyond the
+    // part list counts as editable.
+    bool anyMeasureSelected(const TNotationSymbolList& parts) const;
+    // Selects measures of editable parts that hold events (every one with force).
+    void selectMeasures(bool on, const TNotationSymbolList& parts, int mode, bool force);
     int shortestDuration() const;
     void paint(TCanvas* canvas, int dx, int dy) override;
 

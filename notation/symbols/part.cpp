@@ -1,6 +1,8 @@
 #include "notation/symbols/part.h"
 
 #include "notation/symbols/event.h"
+#include "notation/score.h"
+#include "notation/symbols/bar.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/voice.h"
 #include "notation/notenamer.h"
@@ -299,27 +301,65 @@ void TNotationPart::calcBounds(bool)
 void TNotationPart::setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeSig, int voiceIndex, int direction,
                                        bool clearFirst, int firstBarTicks)
 {
-    if (clearFirst && voiceIndex == 0)
-        clear();
     const bool oneMeasure = timeSig == 35;
     const int barTicks = oneMeasure ? 0 : timeSigBarTicks(timeSig);
+    fillVoiceFromPlayNotes(
+        notes, voiceIndex, direction, clearFirst, !oneMeasure,
+        [&](int bar) { return oneMeasure ? 0 : (bar == 0 && firstBarTicks > 0 ? firstBarTicks : barTicks); },
+        [&](TNotationMeasure* m, int) {
+            if (!oneMeasure)
+                m->timeSignature = timeSig;
+        });
+}
+
+void TNotationPart::setPlayNotes(const TMidiPlayNoteList& notes, TNotationScore* score, int voiceIndex,
+                                 int direction, bool clearFirst)
+{
+    if (!score) {
+        setPlayNotesInTime(notes, 35, voiceIndex, direction, clearFirst);
+        return;
+    }
+    fillVoiceFromPlayNotes(
+        notes, voiceIndex, direction, clearFirst, true,
+        [score](int bar) {
+            const TNotationBar* b = score->bar(bar);
+            return b ? b->length() : 0;
+        },
+        [score](TNotationMeasure* m, int bar) {
+            if (const TNotationBar* b = score->barAt(bar); b && m->timeSigCopied)
+                m->setBarSettings(*b);
+        });
+}
+
+void TNotationPart::setPlayNotesFromText(const QString& text, TNotationScore* score, int voiceIndex, int direction,
+                                         bool clearFirst)
+{
+    TMidiPlayNoteList notes;
+    notes.appendPlayString(text, true);
+    setPlayNotes(notes, score, voiceIndex, direction, clearFirst);
+}
+
+void TNotationPart::fillVoiceFromPlayNotes(const TMidiPlayNoteList& notes, int voiceIndex, int direction,
+                                           bool clearFirst, bool splitBars, const std::function<int(int)>& barLength,
+                                           const std::function<void(TNotationMeasure*, int)>& prepare)
+{
+    if (voiceIndex < 0)
+        return;
+    if (clearFirst && voiceIndex == 0)
+        clear();
     int bar = 0;
     auto voiceOf = [&](int index, bool clearIt) {
-        TNotationMeasure* m = measure(index);
-        if (!m) {
-            while (count() <= index)
-                insertMeasure(-1);
-            m = measureAt(index);
-        }
-        if (!oneMeasure)
-            m->timeSignature = timeSig;
+        while (count() <= index)
+            insertMeasure(-1);
+        TNotationMeasure* m = measureAt(index);
+        prepare(m, index);
         TNotationVoice* v = m->voice(voiceIndex);
         if (clearIt)
             v->clear();
         v->stemDirection = direction;
         return v;
     };
-    TNotationVoice* v = voiceOf(0, !oneMeasure);
+    TNotationVoice* v = voiceOf(0, splitBars);
     int tick = 0;
     int tupletEnd = -1;
     int i = 0;
@@ -328,8 +368,8 @@ void TNotationPart::setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeS
             ++i;
             continue;
         }
-        const int limit = bar == 0 && firstBarTicks > 0 ? firstBarTicks : barTicks;
-        if (!oneMeasure && limit > 0 && tick >= limit) {
+        const int limit = splitBars ? barLength(bar) : 0;
+        if (limit > 0 && tick >= limit) {
             v = voiceOf(++bar, true);
             tick = 0;
         }
@@ -352,6 +392,23 @@ void TNotationPart::setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeS
         }
         i = j + 1;
     }
+}
+
+void TNotationPart::playNotes(QList<TMidiPlayTrack>& tracks) const
+{
+    tracks.clear();
+    playNoteLists(tracks, 1);
+    applyTrackSettings(tracks);
+}
+
+TNotationKey TNotationPart::keySignature() const
+{
+    return makeKey(keyCount, keyKind);
+}
+
+void TNotationPart::setKeySignature(const TNotationKey& key)
+{
+    splitKey(key, keyCount, keyKind);
 }
 
 void TNotationPart::getPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const

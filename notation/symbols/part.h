@@ -3,10 +3,13 @@
 
 #include "notation/symbol.h"
 
+#include <functional>
+
 class INotationNoteNamer;
 class TMidiPlayNoteList;
 class TMidiPlayTrack;
 class TNotationMeasure;
+class TNotationScore;
 
 class TNotationPart : public TNotationSymbolList {
 public:
@@ -30,6 +33,9 @@ public:
     // One-line percussion staff on channel 10 (instrument 38), one voice per measure.
     void makePercussion();
     void setKey(const TNotationKey& key, int index);
+    TNotationKey keySignature() const;
+    // Count and kind only; the measures keep theirs.
+    void setKeySignature(const TNotationKey& key);
     void setStemDirection(int slot, int direction);
     void setStaffLines(int lines, int index);
     QColor eventColour(int index) const;
@@ -52,7 +58,15 @@ public:
     // firstBarTicks above 0 makes the first measure that long (an anacrusis).
     void setPlayNotesInTime(const TMidiPlayNoteList& notes, int timeSig, int voiceIndex, int direction, bool clearFirst,
                             int firstBarTicks = 0);
+    // The same with the bars of the score (appended as the notes need them); without a score all
+    // notes go into measure 0.
+    void setPlayNotes(const TMidiPlayNoteList& notes, TNotationScore* score, int voiceIndex, int direction,
+                      bool clearFirst);
+    void setPlayNotesFromText(const QString& text, TNotationScore* score, int voiceIndex, int direction,
+                              bool clearFirst);
     void getPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
+    // One track per voice, numbered 1, with the track settings applied.
+    void playNotes(QList<TMidiPlayTrack>& tracks) const;
     // One track per voice with the part's play settings, numbered as given.
     void playNoteLists(QList<TMidiPlayTrack>& tracks, int number) const;
     void applyPlaySettings(TMidiPlayTrack& track, int number) const;
@@ -98,4 +112,7 @@ public:
 
 private:
     void applySettings(TNotationMeasure* m) const;
+    void fillVoiceFromPlayNotes(const TMidiPlayNoteList& notes, int voiceIndex, int direction, bool clearFirst,
+                                bool splitBars, const std::function<int(int)>& barLength,
+                                const std::function<void(TNotationMeasure*, int)>& prepare);
 };

@@ -3,6 +3,7 @@
 #include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "recordingcanvas.h"
 #include "timesigfixture.h"
@@ -94,6 +95,7 @@ private slots:
     void markRange();
     void voiceTidying();
     void regroupVoices();
+    void barSelectionAndLengths();
     void repeatMarks();
     void ownKeySignature();
     void assignCopiesSettings();
@@ -529,6 +531,51 @@ void TestMeasures::regroupVoices()
     QVERIFY(same.regroupVoices(true));
     QCOMPARE(same.voiceAt(0)->length(), 9600);
     QVERIFY(!same.voiceAt(0)->event(0)->rest);
+}
+
+void TestMeasures::barSelectionAndLengths()
+{
+    // Part 0 is editable; its first bar holds notes, the second is empty. Part 1 is not editable.
+    TNotationSymbolList parts;
+    auto* open = new TNotationPart;
+    auto* closed = new TNotationPart;
+    open->editable = true;
+    parts.append(open);
+    parts.append(closed);
+    for (TNotationPart* p : {open, closed})
+        for (int i = 0; i < 2; ++i)
+            p->measure(i);
+    fillVoice(open->measureAt(0)->voice(0), {{2, 5}, {7, 5}, {12, 5}, {17, 5}, {22, 5}}, 4);
+    fillVoice(closed->measureAt(0)->voice(0), {{2, 5}}, 4);
+    TNotationBar first, second;
+    for (TNotationPart* p : {open, closed}) {
+        first.append(p->measureAt(0));
+        second.append(p->measureAt(1));
+    }
+    QCOMPARE(first.maxLength(false), 12000);
+    QCOMPARE(first.maxLength(true), 12000);
+    QCOMPARE(second.maxLength(false), 0);
+    QCOMPARE(second.maxLength(true), 9600);
+    first.selectMeasures(true, parts, 3, false);
+    second.selectMeasures(true, parts, 3, false);
+    QVERIFY(open->measureAt(0)->selected);
+    QVERIFY(!open->measureAt(1)->selected);
+    QVERIFY(!closed->measureAt(0)->selected);
+    QVERIFY(first.anyMeasureSelected(parts));
+    QVERIFY(!second.anyMeasureSelected(parts));
+    second.selectMeasures(true, parts, 3, true);
+    QVERIFY(open->measureAt(1)->selected);
+    // A selected measure of a part that is not editable does not count.
+    closed->measureAt(1)->select(true, 3);
+    open->measureAt(1)->select(false, 3);
+    QVERIFY(!second.anyMeasureSelected(parts));
+    second.setBarLineExtent(-20, 50);
+    int top = 0, bottom = 0;
+    second.barLineExtent(top, bottom);
+    QCOMPARE(top, -20);
+    QCOMPARE(bottom, 50);
+    first.children.clear();
+    second.children.clear();
 }
 
 QTEST_MAIN(TestMeasures)

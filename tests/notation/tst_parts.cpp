@@ -1,10 +1,13 @@
 #include "notation/musicfont.h"
 #include "notation/notenamer.h"
+#include "notation/score.h"
+#include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "sound/core/playnote.h"
+#include "sound/core/playtrack.h"
 #include "timesigfixture.h"
 
 #include <QtTest>
@@ -52,6 +55,7 @@ private slots:
     void percussion();
     void groupingTemplate_data();
     void groupingTemplate();
+    void playNotesIntoScoreBars();
 };
 
 void TestParts::clefSetsLinesAndChannel_data()
@@ -291,6 +295,33 @@ void TestParts::groupingTemplate()
     QTEST(part.beamGroupingText(), "runs");
     TNotationPart empty;
     QCOMPARE(empty.beamGroupingText(), QString());
+}
+
+void TestParts::playNotesIntoScoreBars()
+{
+    // Bars of 3/4 and 2/4 from the score; the notes run on into a bar the score appends.
+    TNotationScore score;
+    score.bar(0)->timeSignature = TTimeSigClass::ts34;
+    score.bar(1)->timeSignature = TTimeSigClass::ts24;
+    TNotationPart part;
+    part.setPlayNotesFromText(QStringLiteral("O5L4CDEFGAB"), &score, 0, nsdUp, true);
+    QCOMPARE(part.count(), 3);
+    QCOMPARE(part.measureAt(0)->voiceAt(0)->count(), 3);
+    QCOMPARE(part.measureAt(1)->voiceAt(0)->count(), 2);
+    QCOMPARE(part.measureAt(1)->timeSignature, int(TTimeSigClass::ts24));
+    QCOMPARE(part.measureAt(2)->voiceAt(0)->count(), 2);
+    QCOMPARE(part.measureAt(0)->voiceAt(0)->stemDirection, int(nsdUp));
+    QVERIFY(score.barCount() >= 3);
+    // Played back, the notes come out as they went in, on one track.
+    QList<TMidiPlayTrack> tracks;
+    part.playNotes(tracks);
+    QCOMPARE(tracks.size(), 1);
+    QCOMPARE(tracks.first().notes.size(), 7);
+    // Without a score every note stays in measure 0.
+    TNotationPart loose;
+    loose.setPlayNotesFromText(QStringLiteral("O5L4CDEFGAB"), nullptr, 0, nsdEither, true);
+    QCOMPARE(loose.count(), 1);
+    QCOMPARE(loose.measureAt(0)->voiceAt(0)->count(), 7);
 }
 
 QTEST_MAIN(TestParts)
