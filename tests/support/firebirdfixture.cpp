@@ -96,17 +96,20 @@ bool TFirebirdFixture::runScript(const QString &sql, QString *output)
                    sql.toUtf8() + "\nCOMMIT;\n", output);
 }
 
-bool TFirebirdFixture::openMain()
+QSqlDatabase TFirebirdFixture::openFile(const QString &connectionName, const QString &path, QString *error)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
-    db.setDatabaseName(m_path);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    db.setDatabaseName(path);
     db.setUserName(QStringLiteral("SYSDBA"));
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!db.open()) {
-        m_error = db.lastError().text();
-        return false;
-    }
-    return true;
+    if (!db.open() && error)
+        *error = db.lastError().text();
+    return db;
+}
+
+bool TFirebirdFixture::openMain()
+{
+    return openFile(m_connectionName, m_path, &m_error).isOpen();
 }
 
 bool TFirebirdFixture::create(const QString &ddl)
@@ -208,12 +211,7 @@ QSqlDatabase TFirebirdFixture::database() const
 QSqlDatabase TFirebirdFixture::openConnection(const QString &suffix)
 {
     const QString name = m_connectionName + QLatin1Char('_') + suffix;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
-    db.setDatabaseName(m_path);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!db.open())
-        m_error = db.lastError().text();
+    QSqlDatabase db = openFile(name, m_path, &m_error);
     m_extraConnections << name;
     return db;
 }

@@ -42,6 +42,10 @@ public:
     // Runs SQL through isql-fb on the database file (the connections should be idle).
     bool runScript(const QString &sql, QString *output = nullptr);
 
+    // A "QIBASE" connection to a database file as SYSDBA in UTF8; when it
+    // cannot open, the connection is returned closed and *error says why.
+    static QSqlDatabase openFile(const QString &connectionName, const QString &path, QString *error = nullptr);
+
     static void prepareEnvironment();
     static QString isqlPath();
 
