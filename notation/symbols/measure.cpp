@@ -662,6 +662,23 @@ void TNotationMeasure::assign(const TNotationMeasure& o)
         voices.append(o.voiceAt(i)->clone(true, false, false));
 }
 
+TNotationMeasure* TNotationMeasure::splitOff(int tick, bool normalise)
+{
+    auto* out = new TNotationMeasure;
+    out->assign(*this);
+    out->voices.clear();
+    out->labelsAbove.clear();
+    out->labelsBelow.clear();
+    // A left repeat stays at the start, a right repeat moves to the new end.
+    out->repeatLeft = false;
+    repeatRight = false;
+    out->clefCopied = true;
+    out->keyCopied = true;
+    for (int i = 0; i < voiceCount(); ++i)
+        out->voices.append(voiceAt(i)->splitOff(tick, normalise));
+    return out;
+}
+
 int TNotationMeasure::entryAlteration(int voiceIndex, int targetIndex, int octave, int letter) const
 {
     TNotationAccidentalState state;

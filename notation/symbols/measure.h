@@ -52,6 +52,9 @@ public:
 
     // Settings and voices (with their events) of another measure.
     void assign(const TNotationMeasure& other);
+    // A new measure with these settings, copying clef and key from this one, that takes each
+    // voice's events from the tick on.
+    TNotationMeasure* splitOff(int tick, bool normalise);
 
     // Voices: voice (n) creates the missing voices up to n; voiceAt does not.
     TNotationVoice* voice(int index);

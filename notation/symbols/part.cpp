@@ -57,29 +57,10 @@ bool TNotationPart::removeMeasure(int index)
 
 bool TNotationPart::splitMeasure(int index, int tick)
 {
-    TNotationMeasure* m = measureAt(index);
+    TNotationMeasure* m = measure(index);
     if (!m)
         return false;
-    TNotationMeasure* next = insertMeasure(index + 1);
-    next->clefType = m->clefType;
-    next->clefShift = m->clefShift;
-    next->keyCount = m->keyCount;
-    next->keyKind = m->keyKind;
-    next->staffLines = m->staffLines;
-    for (int v = 0; v < m->voiceCount(); ++v) {
-        TNotationVoice* from = m->voiceAt(v);
-        TNotationVoice* to = next->voice(v);
-        from->assignTicks();
-        for (int e = 0; e < from->count();) {
-            TNotationEvent* ev = from->event(e);
-            if (ev->offset < tick) {
-                ++e;
-                continue;
-            }
-            to->append(from->takeAt(e));
-        }
-        to->assignTicks();
-    }
+    insert(index + 1, m->splitOff(tick, tupletAuto));
     return true;
 }
 

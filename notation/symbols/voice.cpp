@@ -784,6 +784,39 @@ void TNotationVoice::connectTiesTo(TNotationVoice* next, int distance)
         last->connectTies(next ? next->event(0) : nullptr, distance);
 }
 
+TNotationVoice* TNotationVoice::splitOff(int tick, bool normalise)
+{
+    assignTicks();
+    auto* out = new TNotationVoice;
+    out->eventColour = eventColour;
+    out->percussive = percussive;
+    out->stemDirection = stemDirection;
+    for (int i = 0; i < count();) {
+        if (event(i)->offset < tick) {
+            ++i;
+            continue;
+        }
+        out->append(takeAt(i));
+    }
+    auto cut = [](TNotationEvent* e, int side) {
+        if (!e)
+            return;
+        for (TNotationBeam& b : e->beams[side]) {
+            b.style = TNotationBeam::None;
+            b.partner = nullptr;
+        }
+    };
+    cut(event(count() - 1), 1);
+    cut(out->event(0), 0);
+    if (normalise) {
+        normaliseTuplets();
+        out->normaliseTuplets();
+    }
+    assignTicks();
+    out->assignTicks();
+    return out;
+}
+
 void TNotationVoice::setEditable(bool on)
 {
     for (int i = 0; i < count(); ++i) {

@@ -77,6 +77,9 @@ public:
     void fillWithRestsOfLength(int ticks, int value);
     void copyFrom(const TNotationVoice& other, bool withEvents, bool dropTupletLinks, bool noBeams);
     TNotationVoice* clone(bool withEvents, bool dropTupletLinks, bool noBeams) const;
+    // A new voice with this voice's colour, percussive flag and stem direction that takes the
+    // events from the tick on; beams across the cut are dropped.
+    TNotationVoice* splitOff(int tick, bool normalise);
     void makePercussive();
     void connectTiesTo(TNotationVoice* next, int distance);
     void setEditable(bool on);

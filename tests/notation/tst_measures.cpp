@@ -9,6 +9,7 @@
 #include "timesigfixture.h"
 
 #include <QImage>
+#include <memory>
 #include <QPainter>
 #include <QtTest>
 
@@ -96,6 +97,7 @@ private slots:
     void voiceTidying();
     void regroupVoices();
     void barSelectionAndLengths();
+    void splitOff();
     void repeatMarks();
     void ownKeySignature();
     void assignCopiesSettings();
@@ -576,6 +578,34 @@ void TestMeasures::barSelectionAndLengths()
     QCOMPARE(bottom, 50);
     first.children.clear();
     second.children.clear();
+}
+
+void TestMeasures::splitOff()
+{
+    TNotationMeasure m;
+    fillVoice(m.voice(0), {{2, 5}, {7, 5}, {12, 5}, {17, 5}, {22, 5}, {27, 5}, {32, 5}, {2, 6}}, 8);
+    m.voiceAt(0)->stemDirection = nsdDown;
+    m.keyCount = 2;
+    m.keyKind = 0;
+    m.keyCopied = m.clefCopied = false;
+    m.repeatLeft = m.repeatRight = true;
+    m.labelsBelow.append()->text = QStringLiteral("do");
+    m.layoutEvents(false, true, true);
+    // Beamed in fours: the cut at beat 2 runs through a beam.
+    QCOMPARE(m.voiceAt(0)->event(1)->beams[1][0].style, int(TNotationBeam::Full));
+    std::unique_ptr<TNotationMeasure> rest(m.splitOff(2400, true));
+    QCOMPARE(m.voiceAt(0)->count(), 2);
+    const TNotationVoice* moved = rest->voiceAt(0);
+    QCOMPARE(moved->count(), 6);
+    QCOMPARE(moved->event(0)->offset, 0);
+    QCOMPARE(moved->stemDirection, int(nsdDown));
+    QCOMPARE(m.voiceAt(0)->event(1)->beams[1][0].style, int(TNotationBeam::None));
+    QCOMPARE(moved->event(0)->beams[0][0].style, int(TNotationBeam::None));
+    QCOMPARE(rest->keyCount, 2);
+    QVERIFY(rest->keyCopied && rest->clefCopied);
+    QVERIFY(m.repeatLeft && !m.repeatRight);
+    QVERIFY(!rest->repeatLeft && rest->repeatRight);
+    QCOMPARE(rest->labelsBelow.count(), 0);
 }
 
 QTEST_MAIN(TestMeasures)
