@@ -123,6 +123,18 @@ void TNotationPart::setMeasureClef(int type, int shift, int index)
         m->clefCopied = false;
 }
 
+void TNotationPart::resolveInstrument()
+{
+    if (playInstrument > 0 && instrumentNumber == 0 && playInstrument == 1) {
+        instrumentNumber = 33;
+        instrumentKeyRange = 35;
+    }
+    if (playChannel == 0)
+        playChannel = isOneLine() ? 10 : 1;
+    if (instrumentNumber == 33 && playInstrument == 0)
+        playInstrument = 1;
+}
+
 void TNotationPart::makePercussion()
 {
     clefType = NotationClef::Percussion;

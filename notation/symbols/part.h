@@ -30,6 +30,9 @@ public:
     // The clef, its shift and the part's staff lines for one measure; the measure stops copying
     // the clef when it is the first or differs from the one before.
     void setMeasureClef(int type, int shift, int index);
+    // Fills in instrument, key range, channel and program from what is set. Without the
+    // instrument tables only program 1 (instrument 33, key range 35) is known.
+    void resolveInstrument();
     // One-line percussion staff on channel 10 (instrument 38), one voice per measure.
     void makePercussion();
     void setKey(const TNotationKey& key, int index);

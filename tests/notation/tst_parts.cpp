@@ -56,6 +56,8 @@ private slots:
     void groupingTemplate_data();
     void groupingTemplate();
     void playNotesIntoScoreBars();
+    void resolveInstrument_data();
+    void resolveInstrument();
 };
 
 void TestParts::clefSetsLinesAndChannel_data()
@@ -322,6 +324,39 @@ void TestParts::playNotesIntoScoreBars()
     loose.setPlayNotesFromText(QStringLiteral("O5L4CDEFGAB"), nullptr, 0, nsdEither, true);
     QCOMPARE(loose.count(), 1);
     QCOMPARE(loose.measureAt(0)->voiceAt(0)->count(), 7);
+}
+
+void TestParts::resolveInstrument_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("program");
+    QTest::addColumn<int>("instrument");
+    QTest::addColumn<int>("outChannel");
+    QTest::addColumn<int>("outProgram");
+    QTest::addColumn<int>("outInstrument");
+    QTest::newRow("program 1 finds the piano") << 5 << 1 << 1 << 0 << 1 << 1 << 33;
+    QTest::newRow("no channel, five lines") << 5 << 0 << 1 << 33 << 1 << 1 << 33;
+    QTest::newRow("no channel, one line") << 1 << 0 << 1 << 33 << 10 << 1 << 33;
+    QTest::newRow("piano without program") << 5 << 1 << 0 << 33 << 1 << 1 << 33;
+    QTest::newRow("unknown program kept") << 5 << 3 << 41 << 0 << 3 << 41 << 0;
+}
+
+void TestParts::resolveInstrument()
+{
+    TNotationPart part;
+    QFETCH(int, lines);
+    part.staffLines = lines;
+    QFETCH(int, channel);
+    part.playChannel = channel;
+    QFETCH(int, program);
+    part.playInstrument = program;
+    QFETCH(int, instrument);
+    part.instrumentNumber = instrument;
+    part.resolveInstrument();
+    QTEST(part.playChannel, "outChannel");
+    QTEST(part.playInstrument, "outProgram");
+    QTEST(part.instrumentNumber, "outInstrument");
 }
 
 QTEST_MAIN(TestParts)
