@@ -2,6 +2,7 @@
 #include "app/base/forms.h"
 #include "app/logindialog.h"
 #include "app/mainwindow.h"
+#include "database/dbconnections.h"
 #include "settings/programsettings.h"
 #include "shelltestenv.h"
 #include "tests/database/tst_cloudfixture.h"
@@ -10,6 +11,8 @@
 #include "users/user.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -389,6 +392,74 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 0);
         QVERIFY(!q.value(1).isNull());
         QVERIFY(window.isLoggedIn());
+    }
+
+    // A cloud login takes the place of the local main connection: a wrong
+    // password first, then the right one, then a second login (as after
+    // logging out). No connection is removed while copies are held and none
+    // is touched from a thread it does not belong to (the stand-in service
+    // runs its own connections in its thread).
+    void cloudLoginKeepsConnectionsWorking()
+    {
+        TProgramSettings *s = programSettings();
+        const QString localPath = s->localDatabasePath();
+        QVERIFY(QDir().mkpath(QFileInfo(localPath).absolutePath()));
+        QFile::remove(localPath);
+        QVERIFY(QFile::copy(TFirebirdFixture::projectTemplate(), localPath));
+        QFile(localPath).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            QSqlDatabase local = TDatabase::addFirebirdConnection(QString::fromLatin1(SESSION_MAIN_CONNECTION),
+                                                                  TDatabase::localServerHost(), localPath,
+                                                                  QString(), QString());
+            QVERIFY(local.open());
+        }
+        TTaskResult r;
+        QVERIFY(TCloudServer::addUser(r, m_school.fx.database(), 1000300, QStringLiteral("DORA"), QStringLiteral("DORA1"),
+                                      0, QStringLiteral("Dora"), QStringLiteral("Lind"), {1}));
+        QStringList warnings;
+        static QStringList *collected = nullptr;
+        collected = &warnings;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                                                    const QString &text) {
+            if (collected && text.startsWith(QLatin1String("QSqlDatabase")))
+                *collected << text;
+        });
+
+        BoxRecorder recorder;
+        TKorvunMain window(1, false);
+        window.session().reconnect();
+        auto loginAs = [&](const QStringList &passwords) {
+            whenShown<TfrmLogin>([this, passwords](TfrmLogin *d) {
+                for (const QString &password : passwords) {
+                    programSettings()->cloudHost = m_server->url();
+                    fill(*d, QStringLiteral("dora"), password, QStringLiteral("DEMO"));
+                    d->on_btnStart_clicked();
+                }
+                if (d->isVisible())
+                    d->close();
+            });
+            return window.chooseUser(&window, true);
+        };
+        const bool first = loginAs({QStringLiteral("wrong"), QStringLiteral("dora1")});
+        // a copy held by a page across the next login keeps working
+        const QSqlDatabase heldCloud = window.session().database();
+        const bool second = first && loginAs({QStringLiteral("dora1")});
+        const QSqlDatabase main = window.session().database();
+        QSqlDatabase local = window.session().localDatabase();
+        QSqlQuery localQuery(local);
+        const bool localWorks = localQuery.exec(QStringLiteral("select count(*) from G_VERSION")) && localQuery.next();
+        qInstallMessageHandler(previous);
+        collected = nullptr;
+
+        QVERIFY2(first && second, qPrintable(recorder.texts().join('|')));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('|')));
+        QVERIFY(TDatabase::isCloud(main));
+        QVERIFY(main.isOpen());
+        QCOMPARE(local.connectionName(), QString::fromLatin1(SESSION_LOCAL_CONNECTION));
+        QVERIFY(localWorks);
+        QVERIFY(heldCloud.isOpen());
+        QVERIFY(TDatabase::isCloud(heldCloud));
+        s->databaseCloud = true;
     }
 
 private:
