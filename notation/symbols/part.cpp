@@ -5,6 +5,7 @@
 #include "notation/symbols/bar.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/voice.h"
+#include "notation/compare.h"
 #include "notation/notenamer.h"
 #include "sound/core/playnote.h"
 #include "sound/core/playtrack.h"
@@ -121,6 +122,60 @@ void TNotationPart::setMeasureClef(int type, int shift, int index)
     const TNotationMeasure* before = measureAt(index - 1);
     if (!before || before->clefType != type || before->clefShift != shift)
         m->clefCopied = false;
+}
+
+bool TNotationPart::compare(TNotationPart& other, int voiceIndex, TNotationCompare& record)
+{
+    bool same = count() == other.count();
+    const int n = std::max(count(), other.count());
+    for (int i = 0; i < n; ++i) {
+        TNotationMeasure* answer = measureAt(i);
+        TNotationMeasure* expected = other.measureAt(i);
+        TNotationVoice* given = answer ? answer->voiceAt(voiceIndex) : nullptr;
+        TNotationVoice* wanted = expected ? expected->voiceAt(voiceIndex) : nullptr;
+        if (given && wanted) {
+            if (!given->compare(*wanted, record))
+                same = false;
+        } else if (wanted) {
+            record.expectedEvents += wanted->count();
+            record.missingEvents += wanted->count();
+            if (record.has(TNotationCompare::CompareNotes)) {
+                for (int k = 0; k < wanted->count(); ++k) {
+                    record.expectedNotes += wanted->event(k)->noteCount();
+                    record.wrongNotes += wanted->event(k)->noteCount();
+                }
+            }
+            if (answer && answer->voiceCount() == 0) {
+                answer->marked = true;
+                answer->markColour = record.markColour;
+            }
+            if (wanted->count() > 0)
+                same = false;
+        }
+    }
+    return same;
+}
+
+bool TNotationPart::compareHighlights(TNotationPart& other, int voiceIndex, THighlightCompare& record)
+{
+    if (count() != other.count()) {
+        record.mismatch();
+        return false;
+    }
+    bool same = true;
+    for (int i = 0; i < count(); ++i) {
+        TNotationVoice* mine = measureAt(i)->voiceAt(voiceIndex);
+        TNotationVoice* theirs = other.measureAt(i)->voiceAt(voiceIndex);
+        if (!mine && !theirs)
+            continue;
+        if (!mine || !theirs) {
+            record.mismatch();
+            same = false;
+            continue;
+        }
+        same = mine->compareHighlights(*theirs, record) && same;
+    }
+    return same;
 }
 
 void TNotationPart::resolveInstrument()

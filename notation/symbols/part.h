@@ -10,6 +10,8 @@ class TMidiPlayNoteList;
 class TMidiPlayTrack;
 class TNotationMeasure;
 class TNotationScore;
+struct TNotationCompare;
+struct THighlightCompare;
 
 class TNotationPart : public TNotationSymbolList {
 public:
@@ -45,6 +47,13 @@ public:
     void setEventColour(int index, const QColor& c);
     bool isOneLine() const { return staffLines == 1; }
     QString displayName(int index) const;
+
+    // This part is the answer, other the expected part: one voice compared measure by measure.
+    // Expected measures the answer lacks count as missing, and an answer measure without voices
+    // is marked. True when the measure counts agree and every voice agreed.
+    bool compare(TNotationPart& other, int voiceIndex, TNotationCompare& record);
+    // The highlight flags of one voice, measure by measure; the measure counts must agree.
+    bool compareHighlights(TNotationPart& other, int voiceIndex, THighlightCompare& record);
 
     void layoutMeasures(bool addPureBeats);
     void regroupVoices();

@@ -1,3 +1,4 @@
+#include "notation/compare.h"
 #include "notation/musicfont.h"
 #include "notation/notenamer.h"
 #include "notation/score.h"
@@ -58,6 +59,9 @@ private slots:
     void playNotesIntoScoreBars();
     void resolveInstrument_data();
     void resolveInstrument();
+    void compareParts_data();
+    void compareParts();
+    void compareHighlights();
 };
 
 void TestParts::clefSetsLinesAndChannel_data()
@@ -357,6 +361,68 @@ void TestParts::resolveInstrument()
     QTEST(part.playChannel, "outChannel");
     QTEST(part.playInstrument, "outProgram");
     QTEST(part.instrumentNumber, "outInstrument");
+}
+
+namespace {
+
+// One measure per play string; an empty string is a measure without voices.
+void fillPart(TNotationPart& part, const QStringList& bars)
+{
+    for (const QString& text : bars) {
+        TNotationMeasure* m = part.insertMeasure(-1);
+        if (!text.isEmpty())
+            m->voice(0)->setPlayString(text, nsdEither);
+    }
+}
+
+} // namespace
+
+void TestParts::compareParts_data()
+{
+    QTest::addColumn<QStringList>("answer");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<int>("expectedEvents");
+    QTest::addColumn<int>("missingEvents");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("same") << QStringList{"O5L4CDEF", "O5L2CE"} << QStringList{"O5L4CDEF", "O5L2CE"} << true << 6 << 0
+                          << false;
+    QTest::newRow("empty answer bar") << QStringList{"O5L4CDEF", ""} << QStringList{"O5L4CDEF", "O5L2CE"} << false << 6
+                                      << 2 << true;
+    QTest::newRow("answer a bar short") << QStringList{"O5L4CDEF"} << QStringList{"O5L4CDEF", "O5L2CE"} << false << 6
+                                        << 2 << false;
+    QTest::newRow("wrong rhythm") << QStringList{"O5L4CDL2E"} << QStringList{"O5L4CDEF"} << false << 4 << 1 << false;
+}
+
+void TestParts::compareParts()
+{
+    QFETCH(QStringList, answer);
+    QFETCH(QStringList, expected);
+    TNotationPart given, wanted;
+    fillPart(given, answer);
+    fillPart(wanted, expected);
+    TNotationCompare record;
+    record.options = TNotationCompare::CompareNotes;
+    QTEST(given.compare(wanted, 0, record), "same");
+    QTEST(record.expectedEvents, "expectedEvents");
+    QTEST(record.missingEvents, "missingEvents");
+    QFETCH(bool, marked);
+    const TNotationMeasure* second = given.measureAt(1);
+    QCOMPARE(second && second->marked, marked);
+    if (marked)
+        QCOMPARE(second->markColour, record.markColour);
+}
+
+void TestParts::compareHighlights()
+{
+    TNotationPart a, b;
+    fillPart(a, {"O5L4CDEF"});
+    fillPart(b, {"O5L4CDEF"});
+    THighlightCompare record;
+    QVERIFY(a.compareHighlights(b, 0, record));
+    fillPart(b, {"O5L1C"});
+    QVERIFY(!a.compareHighlights(b, 0, record));
+    QCOMPARE(record.mismatches, 1);
 }
 
 QTEST_MAIN(TestParts)
