@@ -14,6 +14,8 @@
 #include "users/user.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +114,26 @@ public:
     int courseNum() const override { return *startedOut; }
     bool closeAfterTask() const override { return false; }
     int *startedOut;
+};
+
+// A window whose user choice records when it ran, against which database and
+// for which current user.
+class RecordingLoginWindow : public TKorvunMain
+{
+public:
+    RecordingLoginWindow() : TKorvunMain(1, false) {}
+    bool chooseUser(QWidget *, bool atStartup) override
+    {
+        const TProgramSettings *s = programSettings();
+        calls << QStringLiteral("%1 %2 user %3")
+                     .arg(atStartup ? QStringLiteral("startup") : QStringLiteral("change"),
+                          s->databaseRemote ? databaseLabels.value(s->databaseName) : QStringLiteral("local"))
+                     .arg(session().currentUser()->USER_NUM);
+        return acceptLogin;
+    }
+    QMap<QString, QString> databaseLabels;
+    QStringList calls;
+    bool acceptLogin = false;
 };
 
 } // namespace
@@ -407,6 +429,111 @@ private slots:
         QVERIFY(ran);
     }
 
+    // New database settings: the login runs on the new connection; when the
+    // new database cannot be used, the kept settings, user and connection come back.
+    void applyDatabaseSettings_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("new database")
+            << "school" << "local" << true << true << QStringList{"change school user 77"} << QStringList();
+        QTest::newRow("login refused on the new database")
+            << "school" << "local" << false << false << QStringList{"change school user 77"} << QStringList();
+        QTest::newRow("unreachable database")
+            << "missing" << "local" << true << false << QStringList{"startup local user 77"}
+            << QStringList{"Network Database Error: We couldn't connect to the network database using the "
+                           "information specified.  Please check your settings."};
+        QTest::newRow("no settings row")
+            << "bare" << "local" << true << false << QStringList{"startup local user 77"}
+            << QStringList{"Database Error: Error reading program settings"};
+        QTest::newRow("kept database unreadable too")
+            << "bare" << "bare" << true << false << QStringList()
+            << QStringList{"Database Error: Error reading program settings",
+                           "Database Error: Error rereading program settings"};
+    }
+
+    void applyDatabaseSettings()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, kept);
+        QFETCH(bool, accept);
+        QFETCH(bool, result);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, boxes);
+        TProgramSettings *s = programSettings();
+        s->SECURITY_LEVEL = 0;
+        const QString localPath = s->localDatabasePath();
+        if (!QFileInfo::exists(localPath)) {
+            QVERIFY(QDir().mkpath(QFileInfo(localPath).absolutePath()));
+            QVERIFY(QFile::copy(TFirebirdFixture::projectTemplate(), localPath));
+            QFile(localPath).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        if (!m_school) {
+            // a school database and one without a settings table, reached as network databases
+            m_school.reset(new TFirebirdFixture);
+            QVERIFY2(m_school->createFromProjectScripts(), qPrintable(m_school->lastError()));
+            m_bare.reset(new TFirebirdFixture);
+            QVERIFY2(m_bare->create(QStringLiteral("CREATE TABLE G_VERSION (VERSION_NUM INTEGER, CONTENT_VERSION_NUM "
+                                                   "INTEGER);\nINSERT INTO G_VERSION VALUES (113, 11300);\nCOMMIT;\n")),
+                     qPrintable(m_bare->lastError()));
+        }
+        const QMap<QString, QString> paths{{QStringLiteral("school"), m_school->databasePath()},
+                                           {QStringLiteral("bare"), m_bare->databasePath()},
+                                           {QStringLiteral("missing"), QStringLiteral("/nonexistent/missing.fdb")}};
+        auto pointAt = [&paths](TProgramSettings &settings, const QString &which) {
+            settings.databaseCloud = false;
+            settings.databaseRemote = which != QLatin1String("local");
+            settings.databaseServer.clear();
+            settings.databasePort = 3050;
+            settings.databaseName = paths.value(which);
+        };
+        pointAt(*s, kept);
+        TProgramSettings next = *s;
+        pointAt(next, target);
+
+        RecordingLoginWindow window;
+        for (auto it = paths.begin(); it != paths.end(); ++it)
+            window.databaseLabels.insert(it.value(), it.key());
+        if (kept == QLatin1String("local"))
+            QVERIFY(window.startup().reconnectDatabases(window.session().database(), window.session().localDatabase(),
+                                                        &window));
+        TUser user;
+        user.USER_NUM = 77;
+        window.session().setCurrentUser(user, false);
+        window.acceptLogin = accept;
+        BoxRecorder recorder;
+        const bool ok = window.applyDatabaseSettings(next, &window);
+        QStringList shown;
+        for (const auto &b : recorder.boxes)
+            shown << b.title + QStringLiteral(": ") + b.text;
+        if (boxes.size() > 1)
+            drainQuit();   // the last box was fatal
+
+        QCOMPARE(ok, result);
+        QCOMPARE(window.calls, calls);
+        QCOMPARE(shown.size(), boxes.size());
+        for (int i = 0; i < boxes.size(); ++i)
+            QVERIFY2(shown.at(i).startsWith(boxes.at(i)), qPrintable(shown.at(i)));
+        // The new settings stay once their database could be read; else the kept ones come back.
+        const bool restored = target != QLatin1String("school");
+        QCOMPARE(s->databaseName, restored ? paths.value(kept) : next.databaseName);
+        if (restored)
+            QCOMPARE(s->databaseRemote, kept != QLatin1String("local"));
+        if (restored && kept == QLatin1String("local"))
+            QCOMPARE(window.session().database().databaseName(), QDir::toNativeSeparators(localPath));
+        if (!restored) {
+            QCOMPARE(window.session().database().databaseName(), next.databaseName);
+            QVERIFY(window.session().database().isOpen());
+        }
+        if (ok)
+            QVERIFY2(QFileInfo::exists(s->iniFileAbsolutePath()), qPrintable(s->iniFileAbsolutePath()));
+        pointAt(*s, QStringLiteral("local"));
+    }
+
 private:
     void exec(const QByteArray &sql)
     {
@@ -414,6 +541,8 @@ private:
         QVERIFY2(q.exec(QString::fromUtf8(sql)), sql.constData());
     }
     TFirebirdFixture fx;
+    std::unique_ptr<TFirebirdFixture> m_school;
+    std::unique_ptr<TFirebirdFixture> m_bare;
 };
 
 SELVANE_SHELL_TEST_MAIN(TestUserActions)
