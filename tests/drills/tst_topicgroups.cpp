@@ -112,6 +112,9 @@ private slots:
     void swapGroups();
     void swapErrors_data();
     void swapErrors();
+    void colours_data();
+    void colours();
+    void heading();
 
 private:
     int count(const QString &sql);
@@ -511,6 +514,35 @@ void TestTopicGroups::swapErrors()
     TTopicManager reloaded;
     QVERIFY2(reloaded.load(r, fx->database(), 1, false), qPrintable(r.text()));
     QCOMPARE(describe(reloaded), before);
+}
+
+void TestTopicGroups::colours_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("0") << 0 << "#d0d0d0";
+    QTest::newRow("1") << 1 << "#66cc00";
+    QTest::newRow("3") << 3 << "#3399ff";
+    QTest::newRow("8") << 8 << "#edc050";
+    QTest::newRow("9") << 9 << "#d0d0d0";
+}
+
+void TestTopicGroups::colours()
+{
+    QFETCH(int, index);
+    QFETCH(QString, colour);
+    TTopicGroup group;
+    group.groupIndex = index;
+    QCOMPARE(group.colour(), QColor(colour));
+}
+
+void TestTopicGroups::heading()
+{
+    TTopicGroup group;
+    group.groupNameFormatted = QStringLiteral("Ear ^Training && Theory");
+    QCOMPARE(group.menuText(), QStringLiteral("EAR  TRAINING & THEORY"));
+    group.groupName = QStringLiteral("  ");
+    QCOMPARE(group.validationError(), QStringLiteral("Each group must have a name!"));
 }
 
 QTEST_GUILESS_MAIN(TestTopicGroups)

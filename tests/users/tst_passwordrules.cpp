@@ -2,6 +2,7 @@
 
 #include "settings/programsettings.h"
 #include "users/passwordrules.h"
+#include "users/user.h"
 
 class TestPasswordRules : public QObject
 {
@@ -9,6 +10,8 @@ class TestPasswordRules : public QObject
 private slots:
     void problems_data();
     void problems();
+    void validationError_data();
+    void validationError();
 };
 
 void TestPasswordRules::problems_data()
@@ -53,6 +56,42 @@ void TestPasswordRules::problems()
     s.PWS_UPPERLOWER = upperLower;
     s.PWS_PUNCTUATION = punctuation;
     QCOMPARE(passwordStrengthProblems(password, s), expected);
+}
+
+// An empty password may pass the rules, but a record still needs one (a
+// learning-platform launch brings none).
+void TestPasswordRules::validationError_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("classNum");
+    QTest::addColumn<bool>("launched");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("complete") << "ANNA" << "abc" << 1 << false << "";
+    QTest::newRow("no password") << "ANNA" << "" << 1 << false << "Each user must have a password!";
+    QTest::newRow("launch without password") << "ANNA" << "" << 1 << true << "";
+    QTest::newRow("blank name") << "  " << "abc" << 1 << false << "Each user must have a name!";
+    QTest::newRow("no class") << "ANNA" << "abc" << 0 << false << "Each user must belong to a class!";
+}
+
+void TestPasswordRules::validationError()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(int, classNum);
+    QFETCH(bool, launched);
+    QFETCH(QString, expected);
+    TProgramSettings s;
+    s.PWS_LENGTH = 0;
+    QCOMPARE(passwordStrengthProblems(password, s), QString());
+    programSettings()->ltiLaunched = launched;
+    TUser user;
+    user.LOGIN_NAME = login;
+    if (!password.isEmpty())
+        user.setPassword(password);
+    user.CLASS_NUM = classNum;
+    QCOMPARE(user.validationError(), expected);
+    programSettings()->ltiLaunched = false;
 }
 
 QTEST_GUILESS_MAIN(TestPasswordRules)
