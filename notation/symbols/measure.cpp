@@ -679,6 +679,19 @@ TNotationMeasure* TNotationMeasure::splitOff(int tick, bool normalise)
     return out;
 }
 
+void TNotationMeasure::joinVoicesWith(TNotationMeasure& other, bool normalise)
+{
+    for (int i = 0; i < other.voiceCount(); ++i) {
+        TNotationVoice* from = other.voiceAt(i);
+        TNotationVoice* to = voice(i);
+        while (from->count() > 0)
+            to->append(from->takeAt(0));
+        if (normalise)
+            to->normaliseTuplets();
+        to->assignTicks();
+    }
+}
+
 int TNotationMeasure::entryAlteration(int voiceIndex, int targetIndex, int octave, int letter) const
 {
     TNotationAccidentalState state;

@@ -55,6 +55,8 @@ public:
     // A new measure with these settings, copying clef and key from this one, that takes each
     // voice's events from the tick on.
     TNotationMeasure* splitOff(int tick, bool normalise);
+    // Voice by voice, the other measure's events follow this measure's (the other is emptied).
+    void joinVoicesWith(TNotationMeasure& other, bool normalise);
 
     // Voices: voice (n) creates the missing voices up to n; voiceAt does not.
     TNotationVoice* voice(int index);

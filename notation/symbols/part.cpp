@@ -71,13 +71,9 @@ bool TNotationPart::joinMeasureWithPrevious(int index)
     TNotationMeasure* before = measureAt(index - 1);
     if (!m || !before)
         return false;
-    for (int v = 0; v < m->voiceCount(); ++v) {
-        TNotationVoice* from = m->voiceAt(v);
-        TNotationVoice* to = before->voice(v);
-        while (from->count() > 0)
-            to->append(from->takeAt(0));
-        to->assignTicks();
-    }
+    before->joinVoicesWith(*m, tupletAuto);
+    // The end of the joined bar keeps its repeat.
+    before->repeatRight = before->repeatRight || m->repeatRight;
     removeMeasure(index);
     return true;
 }

@@ -606,6 +606,11 @@ void TestMeasures::splitOff()
     QVERIFY(m.repeatLeft && !m.repeatRight);
     QVERIFY(!rest->repeatLeft && rest->repeatRight);
     QCOMPARE(rest->labelsBelow.count(), 0);
+    // Joined again, the events follow on in time.
+    m.joinVoicesWith(*rest, true);
+    QCOMPARE(m.voiceAt(0)->count(), 8);
+    QCOMPARE(m.voiceAt(0)->event(2)->offset, 2400);
+    QCOMPARE(rest->voiceAt(0)->count(), 0);
 }
 
 QTEST_MAIN(TestMeasures)

@@ -216,12 +216,17 @@ void TestScore::moreBadIndexes()
     // Good indexes: split the first bar at beat 3, then merge it back.
     fillScore(score, 0, {});
     score.partAt(0)->measureAt(0)->voiceAt(0)->setPlayString("O5L4CDEF", nsdEither);
+    score.partAt(0)->measureAt(0)->repeatRight = true;
     QVERIFY(score.splitBar(0, 4800));
     QCOMPARE(score.barCount(), 3);
     QCOMPARE(score.partAt(0)->measureAt(1)->voiceAt(0)->count(), 2);
+    // The end repeat goes with the second half and comes back with the merge.
+    QVERIFY(!score.partAt(0)->measureAt(0)->repeatRight);
+    QVERIFY(score.partAt(0)->measureAt(1)->repeatRight);
     QVERIFY(score.mergeBars(1));
     QCOMPARE(score.barCount(), 2);
     QCOMPARE(score.partAt(0)->measureAt(0)->voiceAt(0)->count(), 4);
+    QVERIFY(score.partAt(0)->measureAt(0)->repeatRight);
 }
 
 void TestScore::keys()
