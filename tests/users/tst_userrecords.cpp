@@ -1,10 +1,13 @@
 #include <QtTest>
 
+#include <QSqlError>
+
 #include "database/dbconnections.h"
 #include "database/sqlquery.h"
 #include "drills/base/taskresult.h"
 #include "tests/support/firebirdfixture.h"
 #include "settings/programsettings.h"
+#include "theory/notename.h"
 #include "users/passwordrules.h"
 #include "users/userlist.h"
 
@@ -34,6 +37,8 @@ private slots:
     void removeClassFallsBackToDefault();
     void exportWritesStudents();
     void columnLengths();
+    void badRowValues_data();
+    void badRowValues();
 
 private:
     TUser *storeUser(const QString &login, int access = 0, const QString &password = QStringLiteral("pw"));
@@ -355,6 +360,69 @@ void TestUserRecords::columnLengths()
     QCOMPARE(maxEmailChars(db), 100);
     QCOMPARE(maxExternalIdChars(db), 60);
     QCOMPARE(maxPasswordChars(db), 128);
+}
+
+// Stored values outside what the program knows read as defaults.
+void TestUserRecords::badRowValues_data()
+{
+    QTest::addColumn<int>("access");
+    QTest::addColumn<int>("voice");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<int>("readAccess");
+    QTest::addColumn<int>("readVoice");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    const TPitchRange alto = [] {
+        TPitchRange r;
+        r.setVoiceRange(1);
+        return r;
+    }();
+    const TPitchRange soprano = [] {
+        TPitchRange r;
+        r.setVoiceRange(3);
+        return r;
+    }();
+    const int c4 = TPitch::fromText(QStringLiteral("C4")).midiNote();
+    const int a5 = TPitch::fromText(QStringLiteral("A5")).midiNote();
+    QTest::newRow("valid custom range") << 1 << 1 << "C4" << "A5" << 1 << 1 << c4 << a5;
+    QTest::newRow("access above 3") << 7 << 1 << "C4" << "A5" << 0 << 1 << c4 << a5;
+    QTest::newRow("negative access") << -1 << 1 << "C4" << "A5" << 0 << 1 << c4 << a5;
+    QTest::newRow("unknown voice") << 2 << 9 << "" << "" << 2 << 3 << soprano.low.midiNote()
+                                   << soprano.high.midiNote();
+    QTest::newRow("unparsable range") << 0 << 1 << "H#9" << "zz" << 0 << 1 << alto.low.midiNote()
+                                      << alto.high.midiNote();
+    QTest::newRow("reversed range") << 0 << 1 << "A5" << "C4" << 0 << 1 << alto.low.midiNote()
+                                    << alto.high.midiNote();
+}
+
+void TestUserRecords::badRowValues()
+{
+    QFETCH(int, access);
+    QFETCH(int, voice);
+    QFETCH(QString, start);
+    QFETCH(QString, finish);
+    QFETCH(int, readAccess);
+    QFETCH(int, readVoice);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM, USER_ACCESS, VOICETYPE, "
+                                   "RANGE_CUSTOM, RANGE_START, RANGE_FINISH) values (1000900, 'ODD', 1, %1, %2, 1, "
+                                   "'%3', '%4')")
+                        .arg(access)
+                        .arg(voice)
+                        .arg(start, finish)),
+             qPrintable(q.lastError().text()));
+    TUserList list;
+    TTaskResult r;
+    QVERIFY2(list.load(r, db), qPrintable(r.text()));
+    QCOMPARE(list.count(), 1);
+    const TUser *u = list.at(0);
+    QCOMPARE(u->USER_ACCESS, readAccess);
+    QCOMPARE(u->VOICETYPE, readVoice);
+    QCOMPARE(u->voiceRange().low.midiNote(), low);
+    QCOMPARE(u->voiceRange().high.midiNote(), high);
 }
 
 QTEST_GUILESS_MAIN(TestUserRecords)
