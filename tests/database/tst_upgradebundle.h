@@ -115,15 +115,7 @@ public:
             m_error = QStringLiteral("cannot copy the template database");
             return false;
         }
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
-        db.setDatabaseName(path);
-        db.setUserName(QStringLiteral("SYSDBA"));
-        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-        if (!db.open()) {
-            m_error = db.lastError().text();
-            return false;
-        }
-        return true;
+        return TFirebirdFixture::openFile(m_name, path, &m_error).isOpen();
     }
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
     QString lastError() const { return m_error; }
