@@ -3,8 +3,8 @@
 #include "app/startup.h"
 
 // The program's sound for the start-up and the main window: the sound fonts
-// of the MIDI system. The audio devices and sound playing join with the
-// audio layer; until then they do nothing.
+// of the MIDI system, the devices and sound playing of the audio layer, and
+// their release at the end of the run.
 class TProgramSound : public IStartupSound
 {
 public:
@@ -13,3 +13,9 @@ public:
     bool loadSoundFonts(TTaskResult &result) override;
     void releaseAll() override;
 };
+
+// Copies back what the sound layer changed while running (device names it
+// followed, volumes the student set) and writes the settings file when any
+// of it differs from what was loaded. True when nothing needed writing or
+// the file was written.
+bool storeProgramSoundSettings();

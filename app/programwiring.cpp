@@ -6,12 +6,14 @@
 #include "app/helpsystem.h"
 #include "drills/drillform.h"
 #include "notation/io/notationdocument.h"
+#include "notation/score.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
 #include "topics/chords/schorectopic.h"
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
 #include "topics/pitch/spitcomtopic.h"
+#include "widgets/instruments/playcontrols.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -36,6 +38,8 @@ void registerProgramParts()
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);
+    // a score shown with play controls plays through the audio system's player
+    TPlayControls::setScorePlayer([](TNotationScore *score) { return score && score->playAll(); });
 }
 
 void applyProgramSoundSettings()

@@ -112,7 +112,9 @@ void TDrillServices::userSetTempo(int tempo)
     TMidiPlay *p = player();
     userTimeSig = static_cast<TTimeSig>(p->timeSig());
     userTempo = tempo;
-    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->setUserTempoSet(true);
+    TMidiHub *hub = audio->midiHub();
     hub->setTempo(tempo);
     hub->setTimeSignature(userTimeSig);
 }
@@ -121,6 +123,13 @@ void TDrillServices::resetTempo()
 {
     userTempo = 0;
     userTimeSig = TTimeSigClass::tsNone;
+    TAudioSystem::instance()->setUserTempoSet(false);
+}
+
+void TDrillServices::resetUserTempo()
+{
+    resetTempo();
+    restoreTempo();
 }
 
 void TDrillServices::scheduleQuestionPlay()
@@ -165,7 +174,12 @@ void TDrillServices::setTempo(int tempo, int timeSig, const QString &beatText)
 {
     TMidiPlay *p = player();
     p->stop();
-    p->setTimeSignature(effectiveTempo(tempo, timeSig), timeSig, beatText);
+    const int played = effectiveTempo(tempo, timeSig);
+    p->setTimeSignature(played, timeSig, beatText);
+    // sung answers are timed in the question's tempo and meter
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    hub->setTempo(played);
+    hub->setTimeSignature(timeSig);
 }
 
 void TDrillServices::setTempoFromSMF(const TSMF *smf, const QString &beatText)
@@ -216,8 +230,19 @@ void TDrillForm::setPasswordPrompt(TPasswordPrompt prompt)
     passwordPrompt() = prompt;
 }
 
+namespace {
+// A drill window is a window of its own, placed over the page it belongs to,
+// with a title and a close button; a topic may ask for other window flags.
+Qt::WindowFlags drillWindowFlags(Qt::WindowFlags flags)
+{
+    if (flags & Qt::Window)
+        return flags;
+    return flags | Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+}
+} // namespace
+
 TDrillForm::TDrillForm(TDrill *drill, QWidget *parent, Qt::WindowFlags flags)
-    : TKorvunShowForm(parent, flags), TDrillServices(drill, this)
+    : TKorvunShowForm(parent, drillWindowFlags(flags)), TDrillServices(drill, this)
 {
     setProperty("no-adjust-size", true);
     static bool sourceInstalled = false;
@@ -264,6 +289,8 @@ bool TDrillForm::startQuestion(TTaskResult &result)
     TMidiPlay *p = player();
     p->setInstrument(drill->instrument);
     p->sendProgramChangeAllChannels(drill->instrument);
+    // notes entered on the on-screen instruments are echoed again
+    TAudioSystem::instance()->midiHub()->setEchoOnlyMidiKeyboard(false);
     updateReplayButton();
     if (m_screenDevices) {
         m_screenDevices->setHost(this);

@@ -48,7 +48,10 @@ public:
     virtual bool startQuestion(TTaskResult &result) = 0;
     virtual void userSetTempo(int tempo);
 
+    // Forgets the student's tempo and clears the audio system's user-tempo flag.
     void resetTempo();
+    // The same, and the player back at the window's default tempo 90 in 4/4.
+    void resetUserTempo();
     void scheduleQuestionPlay();
     void delayQuestionPlay();
     bool midiKeyboardAllowed() const;

@@ -172,9 +172,11 @@ void TQuestionRunner::clearScores()
 
 void TQuestionRunner::resetUserTempo()
 {
+    // a new activity starts without the tempo the student chose before
+    TAudioSystem::instance()->setUserTempoSet(false);
     for (TDrillForm *form : {m_topicForm.data(), m_genericForm.data()})
         if (form)
-            form->resetTempo();
+            form->resetUserTempo();
 }
 
 void TQuestionRunner::connectToolBar(QObject *toolBar)

@@ -102,6 +102,10 @@ public:
     void waitMsecs(int msecs);
 
     void resetTempo();
+    // Set while a tempo the student chose on the activity tool bar is in
+    // force; cleared when an activity starts.
+    void setUserTempoSet(bool on) { m_userTempoSet = on; }
+    bool userTempoSet() const { return m_userTempoSet; }
     void playGmSetup();
     void setMidiOutputVolume(int volume, bool store);
     void setWaveOutputVolume(int percent, bool store);
@@ -133,6 +137,7 @@ private:
     bool m_noMicrophoneShown = false;
     bool m_gmSetupPlayed = false;
     bool m_waveInputWasOpen = false;
+    bool m_userTempoSet = false;
     QPointer<TWaveOutput> m_waveOutput;
     QByteArray m_soundData;
     QBuffer m_soundBuffer;

@@ -338,11 +338,12 @@ void TMidiHub::emitNote(TNoteName noteName, int octave, bool on, bool echo, uint
                         MidiInputSource source)
 {
     const TPitch pitch(noteName, octave);
-    if (echo)
+    const bool echoed = !m_echoOnlyMidiKeyboard || source == misMidiKeyboard;
+    if (echo && echoed)
         echoToOutput(pitch.midiNote(), on);
     auto mark = [&](const Instrument &slot, bool echoFlag, MidiInputSource own) {
         IAnswerInstrument *w = slot.get();
-        if (!w || !echoFlag || source == own)
+        if (!w || !echoFlag || !echoed || source == own)
             return;
         if (on)
             w->markNote(pitch);

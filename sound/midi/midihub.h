@@ -54,8 +54,16 @@ public:
 
     void setExpectedNotes(const TMidiPlayNoteList &notes, bool defaultSharp);
     void setExpectedNote(int index);
+    // The tempo and meter that time the expected notes of sung answers.
     void setTempo(int tempo) { m_tempo = tempo; }
     void setTimeSignature(int timeSig) { m_timeSig = timeSig; }
+    int tempo() const { return m_tempo; }
+    int timeSignature() const { return m_timeSig; }
+    // While set, only notes from the MIDI keyboard are echoed (to the MIDI
+    // output and onto the on-screen instruments); the drill window clears it
+    // at every question.
+    void setEchoOnlyMidiKeyboard(bool on) { m_echoOnlyMidiKeyboard = on; }
+    bool echoOnlyMidiKeyboard() const { return m_echoOnlyMidiKeyboard; }
     bool sharpSpelling() const { return m_sharp; }
     const TPitchClassMap &keyNames() const { return m_keyNames; }
     // The note the pitch tracker expects next (MIDI number, milliseconds).
@@ -132,6 +140,7 @@ private:
     bool m_listSharp = true;
     int m_timeSig = 8;
     int m_tempo = 90;
+    bool m_echoOnlyMidiKeyboard = false;
     bool m_midiInOpen = false, m_midiInStarted = false, m_midiOutOpen = false;
     bool m_waveInOpen = false, m_waveInStarted = false;
     bool m_keepRecording = true;

@@ -6,7 +6,16 @@
 #include "app/mainpagepractise.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
+#include "app/programsound.h"
 #include "drills/drillbuttonbox.h"
+#include "drills/drillform.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/part.h"
+#include "sound/audiosystem.h"
+#include "theory/chord.h"
+#include "theory/timesig.h"
+#include "topics/chords/schorecdrill.h"
+#include "widgets/instruments/playcontrols.h"
 #include "runners/base/resultpage.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
@@ -26,11 +35,16 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -76,6 +90,49 @@ void screenshot(QWidget *widget, const QString &name)
     QWidget *window = widget->window();
     window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
+
+// Waits until the widget's window has kept its size for a while (at most
+// three seconds), so a picture shows the size a person sees.
+void waitForSteadySize(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QSize last = window->size();
+    QElapsedTimer clock;
+    clock.start();
+    int steady = 0;
+    while (steady < 300 && clock.elapsed() < 3000) {
+        QTest::qWait(50);
+        if (window->size() == last) {
+            steady += 50;
+        } else {
+            last = window->size();
+            steady = 0;
+        }
+    }
+}
+
+// The whole virtual screen: the main window with the windows standing over it.
+void screenshotScreen(const QString &name)
+{
+    const QString folder = screenshotFolder();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || !screen)
+        return;
+    QDir().mkpath(folder);
+    screen->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// How the road runs one practice: the drill window's class and picture, the
+// answers it gives in turn, the first result page's picture and what runs
+// before the window closes.
+struct TRunOptions
+{
+    const char *formClass = "TSIntComDrillForm";
+    QString shot = QStringLiteral("05-drill-intcom");
+    QStringList answers{QStringLiteral("answer1"), QStringLiteral("answer2")};
+    QString resultShot = QStringLiteral("06-result-page");
+    std::function<void(QWidget *)> beforeClose;
+};
 
 // Texts a user must never see.
 QStringList visibleProblems(QWidget *root)
@@ -394,19 +451,66 @@ private slots:
     {
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("formClass");
-        QTest::newRow("pitch comparison") << 236 << QStringLiteral("TSPitComDrillForm");
-        QTest::newRow("chord recognition") << 211 << QStringLiteral("TSChoRecDrillForm");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("pitch comparison") << 236 << QStringLiteral("TSPitComDrillForm") << QStringList();
+        QTest::newRow("chord recognition") << 211 << QStringLiteral("TSChoRecDrillForm")
+                                           << QStringList{QStringLiteral("chordButton1"), QStringLiteral("chordButton0")};
     }
 
     void otherDrillWindows()
     {
         QFETCH(int, topic);
         QFETCH(QString, formClass);
+        QFETCH(QStringList, answers);
         TLabelWidget *label = topicLabel(m_window->findChild<TMainPagePractise *>(), topic);
         QVERIFY(label);
         const QByteArray cls = formClass.toLatin1();
-        QCOMPARE(runPractice(label, 0, true, cls.constData(), QStringLiteral("05-drill-%1").arg(topic)), 0);
+        TRunOptions options;
+        options.formClass = cls.constData();
+        options.shot = QStringLiteral("05-drill-%1").arg(topic);
+        if (!answers.isEmpty()) {
+            options.answers = answers;
+            options.resultShot = QStringLiteral("06-result-page-%1").arg(topic);
+        }
+        if (topic == 211)
+            options.beforeClose = [this](QWidget *form) { showReviewPages(form); };
+        QCOMPARE(runPractice(label, answers.size(), true, options), answers.size());
         QTRY_VERIFY_WITH_TIMEOUT(m_window->mainPages()->navigationEnabled(), 10000);
+    }
+
+    // A score shown with play controls plays through the audio system's
+    // player, as the start-up wires it.
+    void playControlsPlayAScore()
+    {
+        TNotation score;
+        TNotationPart *part = score.insertPart(-1);
+        TMidiPlayNoteList notes;
+        notes.setFromPlayString(QStringLiteral("L4CEG"), false);
+        part->setPlayNotesInTime(notes, TTimeSigClass::ts44, 0, 0, true);
+        score.syncBarsAndMeasures();
+        TPlayControls controls;
+        controls.setScore(&score);
+        auto *play = controls.findChild<QPushButton *>(QStringLiteral("btnPlay"));
+        QVERIFY(play && controls.isEnabled());
+        QMetaObject::invokeMethod(&controls, "on_btnPlay_clicked");
+        QCOMPARE(controls.toolTip(), QStringLiteral("Stop playing"));
+        TAudioSystem::instance()->stopAll();
+    }
+
+    // Volumes and devices the sound layer changed reach the settings file.
+    void soundSettingsAreStored()
+    {
+        TAudioSystem *audio = TAudioSystem::instance();
+        audio->settings().midimastervolumes.insert(QStringLiteral("Test synthesizer"), 77);
+        QVERIFY(storeProgramSoundSettings());
+        QCOMPARE(programSettings()->midimastervolumes.value(QStringLiteral("Test synthesizer")), 77);
+        std::unique_ptr<QSettings> ini(programSettings()->openIni());
+        QVERIFY(ini);
+        QVERIFY(QFile::exists(ini->fileName()));
+        QVERIFY(QFile(ini->fileName()).open(QIODevice::ReadOnly));
+        QFile file(ini->fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("Test synthesizer"));
     }
 
     // Closing the window during practice asks first; "Yes" keeps the
@@ -434,7 +538,7 @@ private slots:
         QWidget *form = findVisible("TSIntComDrillForm");
         QVERIFY(form);
         waitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
-        screenshot(m_window.get(), QStringLiteral("07-during-practice"));
+        screenshotScreen(QStringLiteral("07-during-practice"));
         QVERIFY(!m_window->close());
         QCOMPARE(asked, QStringList{QStringLiteral("Are you sure that you want to close the application?")});
         QVERIFY(m_window->isVisible());
@@ -507,20 +611,25 @@ private:
     // Clicks the topic, starts level 1 and answers questions through the
     // drill window; closes the window after them when asked. Returns the
     // number of questions answered.
-    int runPractice(TLabelWidget *label, int questions, bool closeAfter,
-                    const char *formClass = "TSIntComDrillForm", const QString &shot = QStringLiteral("05-drill-intcom"))
+    int runPractice(TLabelWidget *label, int questions, bool closeAfter, const TRunOptions &options = TRunOptions())
     {
+        const char *formClass = options.formClass;
+        const QString &shot = options.shot;
         TModalDriver driver;
-        driver.add([this](QWidget *modal) {
+        const int pagesAtStart = m_verdicts.count();
+        driver.add([this, pagesAtStart, options](QWidget *modal) {
             auto *page = modal->findChild<TResultPageMobile *>();
-            if (!page)
+            if (!page || m_showingReviews)
                 return false;
             const QString verdict = page->verdictLabel()->text();
             m_verdicts << verdict;
             if (verdict == QStringLiteral("Correct!"))
                 ++m_correctPages;
-            if (m_verdicts.count() == 1)
-                screenshot(modal, QStringLiteral("06-result-page"));
+            if (m_verdicts.count() == pagesAtStart + 1 && !m_shotsTaken.contains(options.resultShot)) {
+                m_shotsTaken << options.resultShot;
+                waitForSteadySize(modal);
+                screenshot(modal, options.resultShot);
+            }
             QTimer::singleShot(0, page, [page] { QTest::mouseClick(page->defaultButton(), Qt::LeftButton); });
             return true;
         });
@@ -556,6 +665,8 @@ private:
             qWarning("no level choice: %s", qPrintable(driver.boxes.join('\n')));
             return -1;
         }
+        // the form takes its final size a moment after it shows
+        waitForSteadySize(choose);
         screenshot(choose, QStringLiteral("04-level-choice"));
         auto *levels = choose->findChild<TListWidget *>(QStringLiteral("levelListBox"));
         auto *start = choose->findChild<QPushButton *>(QStringLiteral("btnStart"));
@@ -576,7 +687,7 @@ private:
         for (int i = 0; i < questions; ++i) {
             auto *buttons = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
             QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
-            auto *answer = form->findChild<QRadioButton *>(i % 2 ? QStringLiteral("answer2") : QStringLiteral("answer1"));
+            auto *answer = form->findChild<QRadioButton *>(options.answers.value(i % options.answers.size()));
             if (!submit || !answer)
                 return answered;
             if (!waitFor([&] { return submit->isEnabled() && answer->isEnabled() && answer->isVisible()
@@ -584,7 +695,8 @@ private:
                 qWarning("question %d not ready: %s", i + 1, qPrintable(driver.boxes.join('\n')));
                 return answered;
             }
-            QTest::mouseClick(answer, Qt::LeftButton);
+            // on the indicator: a radio button in a wide grid cell takes clicks only near its text
+            QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
             QTest::mouseClick(submit, Qt::LeftButton);
             if (!waitFor([&] { return m_verdicts.count() > pagesBefore + i; }, 30000)) {
                 qWarning("no result page after question %d: %s", i + 1, qPrintable(driver.boxes.join('\n')));
@@ -594,16 +706,101 @@ private:
         }
         if (closeAfter) {
             waitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
+            if (options.beforeClose)
+                options.beforeClose(form);
+            const int boxesBefore = m_practiceBoxes.count();
             form->close();
             waitFor([&] { return !findVisible(formClass); }, 10000);
-            // the score box follows the closed window
+            // the score box of this practice follows the closed window
             if (questions > 0)
-                waitFor([&] { return !m_practiceBoxes.isEmpty() && !QApplication::activeModalWidget(); }, 10000);
+                waitFor([&] { return m_practiceBoxes.count() > boxesBefore && !QApplication::activeModalWidget(); },
+                        10000);
         }
         return answered;
     }
 
+    // The answer reviews a running drill shows that the supplied levels do
+    // not reach: a voiced chord on a braced treble and bass staff, and a
+    // melody on the one-notation page, each in the result dialog.
+    void showReviewPages(QWidget *form)
+    {
+        auto *drillForm = qobject_cast<TDrillForm *>(form);
+        auto *drill = drillForm ? qobject_cast<TSChoRecDrill *>(drillForm->drill) : nullptr;
+        QVERIFY(drill);
+        TChord asked, other;
+        asked.chordName = QStringLiteral("C13");
+        other.chordName = QStringLiteral("C7");
+        auto numbers = [](const QList<int> &list) {
+            TMidiPlayNoteList notes;
+            for (int n : list) {
+                TMidiPlayNote note;
+                note.setNoteNumber(n, false);
+                note.duration = 1;
+                notes.append(note);
+            }
+            return notes;
+        };
+        // the drill's own question comes back before the window closes
+        const auto keptChord = drill->chord;
+        const auto keptChosen = drill->chosenChord;
+        const bool keptVoiced = drill->voiced;
+        const bool keptCorrect = drill->answerCorrect;
+        const TMidiPlayNoteList keptNotes = drill->notes, keptEntered = drill->enteredNotes,
+                                keptBlock = drill->blockList, keptAnswerBlock = drill->answerBlockList;
+        m_showingReviews = true;
+        auto restore = qScopeGuard([&] {
+            m_showingReviews = false;
+            drill->chord = keptChord;
+            drill->chosenChord = keptChosen;
+            drill->voiced = keptVoiced;
+            drill->answerCorrect = keptCorrect;
+            drill->notes = keptNotes;
+            drill->enteredNotes = keptEntered;
+            drill->blockList = keptBlock;
+            drill->answerBlockList = keptAnswerBlock;
+        });
+        drill->chord = &asked;
+        drill->chosenChord = &other;
+        drill->voiced = true;
+        drill->answerCorrect = false;
+        drill->notes = numbers({36, 46, 64, 69, 74});
+        drill->enteredNotes = numbers({36, 46, 64, 67, 72});
+        drill->blockList = TSChoRecDrill::asBlock(drill->notes);
+        drill->answerBlockList = TSChoRecDrill::asBlock(drill->enteredNotes);
+
+        TModalDriver driver;
+        QString taken;
+        driver.add([&taken](QWidget *modal) {
+            auto *page = modal->findChild<TResultPageMobile *>();
+            if (!page)
+                return false;
+            waitForSteadySize(modal);
+            screenshot(modal, taken);
+            QTimer::singleShot(0, page, [page] { QTest::mouseClick(page->defaultButton(), Qt::LeftButton); });
+            return true;
+        });
+        taken = QStringLiteral("06-result-page-grand-staff");
+        TResultForm *page = drill->createResultWidget(form);
+        QCOMPARE(page->upperNotation()->partCount(), 2);
+        page->setPlaySound(false);
+        page->prepare();
+        QVERIFY(TResultDesktopForm::showPage(QStringLiteral(" "), page, false, form));
+
+        taken = QStringLiteral("06-result-page-one-notation");
+        page = resultFormFor(drill, form);
+        page->showSingleNotationPage(TTimeSigClass::ts34);
+        TMidiPlayNoteList melody;
+        melody.setFromPlayString(QStringLiteral("O4L4DF#AL2DL4C#O3BL2.AL4GF#EL2DL4O2AL2.D"), false);
+        page->setSingleNotationContent(QStringLiteral("Melody"), &melody, 4, 2, 1, 5);
+        page->setFeedbackText(QStringLiteral("The third bar was sung a semitone flat."));
+        page->setPlaySound(false);
+        page->prepare();
+        QVERIFY(TResultDesktopForm::showPage(QStringLiteral(" "), page, false, form));
+    }
+
     std::unique_ptr<TKorvunMain> m_window;
+    QStringList m_shotsTaken;
+    bool m_showingReviews = false;
     QStringList m_verdicts;
     QStringList m_practiceBoxes;
     int m_correctPages = 0;

@@ -17,6 +17,7 @@
 #include "drills/topiclevel.h"
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
+#include "sound/midi/midihub.h"
 #include "sound/midi/midiplay.h"
 
 namespace {
@@ -48,7 +49,7 @@ public:
 class TTestDrillForm : public TDrillForm
 {
 public:
-    explicit TTestDrillForm(TDrill *drill) : TDrillForm(drill)
+    explicit TTestDrillForm(TDrill *drill, QWidget *parent = nullptr) : TDrillForm(drill, parent)
     {
         auto *layout = new QVBoxLayout(this);
         buttons = new TDrillButtonBox(this);
@@ -99,6 +100,7 @@ private slots:
     void timeOutOnResultPage();
     void closingReportsThree();
     void showQuestionEndingFails();
+    void windowStandsOverItsHost();
     void studentTempo_data();
     void studentTempo();
     void buttonRow();
@@ -273,6 +275,35 @@ void TestDrillForm::showQuestionEndingFails()
     QVERIFY(!form->waitingForAnswer);
 }
 
+// The window of a page's drill is a window of its own, centred over the
+// page; each question lets on-screen notes be echoed again.
+void TestDrillForm::windowStandsOverItsHost()
+{
+    QWidget main;
+    main.setGeometry(100, 80, 1000, 700);
+    auto *page = new QWidget(&main);
+    page->setGeometry(0, 100, 1000, 600);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TTestDrillForm over(drill.get(), &main);
+    over.resize(400, 300);
+    over.setHost(page);
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    hub->setEchoOnlyMidiKeyboard(true);
+    TTaskResult r;
+    QVERIFY2(over.startQuestion(r), qPrintable(r.text()));
+    QVERIFY(over.isWindow());
+    QVERIFY(over.isVisible());
+    QCOMPARE(over.parentWidget(), &main);
+    const QRect area(page->mapToGlobal(QPoint(0, 0)), page->size());
+    QVERIFY2(area.contains(over.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(over.x()).arg(over.y())
+                                                                 .arg(over.width()).arg(over.height())));
+    QVERIFY(qAbs(over.frameGeometry().center().x() - area.center().x()) <= 2);
+    QVERIFY(!hub->echoOnlyMidiKeyboard());
+    over.close();
+}
+
 void TestDrillForm::studentTempo_data()
 {
     QTest::addColumn<int>("studentTempo");
@@ -291,17 +322,35 @@ void TestDrillForm::studentTempo()
     QFETCH(int, studentMeter);
     QFETCH(int, questionMeter);
     QFETCH(int, played);
-    TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+    TAudioSystem *audio = TAudioSystem::instance();
+    TMidiPlay *player = audio->midiPlay();
+    TMidiHub *hub = audio->midiHub();
     player->setTimeSignature(90, studentMeter, QStringLiteral("S"));
-    if (studentTempo > 0)
+    if (studentTempo > 0) {
         form->userSetTempo(studentTempo);
+        QVERIFY(audio->userTempoSet());
+        QCOMPARE(hub->tempo(), studentTempo);
+        QCOMPARE(hub->timeSignature(), studentMeter);
+    }
     form->setTempo(72, questionMeter, QStringLiteral("S"));
     QCOMPARE(player->tempo(), played);
     QCOMPARE(player->timeSig(), questionMeter);
+    // the hub times sung answers in what the question plays
+    QCOMPARE(hub->tempo(), played);
+    QCOMPARE(hub->timeSignature(), questionMeter);
     form->resetTempo();
+    QVERIFY(!audio->userTempoSet());
     form->restoreTempo();
     QCOMPARE(player->tempo(), 90);
     QCOMPARE(player->timeSig(), int(TTimeSigClass::ts44));
+    if (studentTempo > 0) {
+        form->userSetTempo(studentTempo);
+        form->resetUserTempo();
+        QVERIFY(!audio->userTempoSet());
+        QCOMPARE(form->userTempo, 0);
+        QCOMPARE(player->tempo(), 90);
+        QCOMPARE(player->timeSig(), int(TTimeSigClass::ts44));
+    }
 }
 
 void TestDrillForm::buttonRow()

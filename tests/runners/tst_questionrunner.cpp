@@ -4,6 +4,8 @@
 #include "runners/questionrunner.h"
 #include "runners/base/resultpage.h"
 #include "runners/base/runnersound.h"
+#include "drills/drillform.h"
+#include "sound/audiosystem.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
 #include "widgets/labelwidget.h"
 
@@ -120,6 +122,14 @@ void TestQuestionRunner::toolBarBeforeFirstQuestionChangesNothing()
     QVERIFY(runner.startQuestion(r));
     runner.metronomeToggled(true);
     QVERIFY(drill.metronomeOn);
+
+    // the tempo the student chose holds until the next activity starts
+    runner.userSetTempo(120);
+    QVERIFY(TAudioSystem::instance()->userTempoSet());
+    QCOMPARE(runner.activeForm()->userTempo, 120);
+    runner.resetUserTempo();
+    QVERIFY(!TAudioSystem::instance()->userTempoSet());
+    QCOMPARE(runner.activeForm()->userTempo, 0);
 }
 
 void TestQuestionRunner::newDrillGetsFreshWindows()

@@ -97,6 +97,7 @@ private slots:
     void onlyNoteMessagesMakeNotes();
     void echoesToOtherInstruments();
     void midiThroughEchoesOnChannelOne();
+    void echoLimitedToMidiKeyboard();
     void deactivationGivesBackAndRestores();
     void closedInputStaysWantedStarted();
     void waveInputStartSkippedAfterFailedOpen();
@@ -216,6 +217,39 @@ void TestMidiHub::midiThroughEchoesOnChannelOne()
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0) & 0xFFFF, 0x3C90u);
     rig.hub.setWaveInput(nullptr);
+}
+
+// With the limit set, only keyboard notes are echoed: an on-screen note
+// still reaches the drill but marks nothing and sends nothing out.
+void TestMidiHub::echoLimitedToMidiKeyboard()
+{
+    THubRig rig;
+    TFakeInstrument piano, guitar;
+    rig.hub.setPianoWidget(&piano);
+    rig.hub.setGuitarWidget(&guitar);
+    rig.hub.setMidiOutputOpen(true);
+    rig.hub.setMidiInputOpen(true);
+    rig.hub.setMidiInputStarted(true);
+    rig.hub.setMidiThrough(true);
+    rig.hub.setEchoOnlyMidiKeyboard(true);
+    rig.out->clearMessages();
+    QSignalSpy on(&rig.hub, &TMidiHub::noteOn);
+    emit piano.pianoEvent(TNoteNameClass::nnC, 5, 80);
+    QCOMPARE(on.count(), 1);
+    QVERIFY(guitar.marks.isEmpty());
+    QVERIFY(rig.out->shortMessages().isEmpty());
+    rig.in->inject(QByteArray::fromHex("903e64"));
+    QCOMPARE(on.count(), 2);
+    QCOMPARE(piano.marks, QStringList({"+62"}));
+    QCOMPARE(guitar.marks, QStringList({"+62"}));
+    QCOMPARE(rig.out->shortMessages().size(), 1);
+
+    rig.hub.setEchoOnlyMidiKeyboard(false);
+    emit piano.pianoEvent(TNoteNameClass::nnE, 5, 80);
+    QCOMPARE(guitar.marks.last(), QStringLiteral("+64"));
+    QCOMPARE(rig.out->shortMessages().size(), 2);
+    rig.hub.setPianoWidget(nullptr);
+    rig.hub.setGuitarWidget(nullptr);
 }
 
 void TestMidiHub::deactivationGivesBackAndRestores()
