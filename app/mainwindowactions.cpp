@@ -11,6 +11,7 @@
 #include "app/makeraddresses.h"
 #include "app/useractions.h"
 #include "settings/programsettings.h"
+#include "sound/soundstartup.h"
 #include "theory/notename.h"
 #include "users/ltitask.h"
 #include "users/user.h"
@@ -81,6 +82,8 @@ bool TKorvunMain::applyDatabaseSettings(const TProgramSettings &newSettings, QWi
         if (settings->loadFromDatabase(result, m_session.database())) {
             Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, false, settings->programName);
             const bool ok = login(parent, false);
+            if (ok)
+                storeSoundSettings(*settings); // the sound layer's own copy of devices and volumes
             if (ok && !settings->saveToIni()) {
                 showErrorBox(parent, tr("%1 can't save your changes").arg(settings->programName),
                              tr("Please ensure that you can write to the ini file, shown below.  (This generally "

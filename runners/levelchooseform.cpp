@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QLayout>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -130,6 +131,13 @@ void TfrmLevelSyllabusChoose::showEvent(QShowEvent *event)
     const int side = 250 * logicalDpiX() / 96;
     levelListBox->setMinimumSize(side, side);
     memoLevelInfo->setMinimumSize(side, side);
+    // the styled button keeps its full height; take the grown size before
+    // the base centres the window
+    btnStart->ensurePolished();
+    btnStart->setMinimumHeight(btnStart->sizeHint().height());
+    if (layout())
+        layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
     TKorvunShowForm::showEvent(event);
 }
 

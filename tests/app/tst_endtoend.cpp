@@ -668,6 +668,7 @@ private:
         // the form takes its final size a moment after it shows
         waitForSteadySize(choose);
         screenshot(choose, QStringLiteral("04-level-choice"));
+        screenshotScreen(QStringLiteral("04-level-choice-screen"));
         auto *levels = choose->findChild<TListWidget *>(QStringLiteral("levelListBox"));
         auto *start = choose->findChild<QPushButton *>(QStringLiteral("btnStart"));
         if (!levels || !start || levels->count() == 0)
