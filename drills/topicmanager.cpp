@@ -73,6 +73,20 @@ private:
     QList<LinkValues> m_links;
 };
 
+// Writes an edited group in its transaction and commits; a failure puts the
+// loaded state back and names the step that failed.
+bool writeGroupEdit(TTaskResult &result, const QSqlDatabase &db, TDbTransaction &transaction, TTopicGroup &group,
+                    TGroupSnapshot &before, const QString &writeFailed, const QString &commitFailed)
+{
+    TSqlQuery query(db);
+    const bool written = group.save(result, query);
+    if (written && transaction.commit(result))
+        return true;
+    before.restore();
+    result.addContext(written ? commitFailed : writeFailed);
+    return false;
+}
+
 template <typename List>
 void swapEntries(List &list, int a, int b)
 {
@@ -389,18 +403,8 @@ bool TTopicManager::addTopic(TTaskResult &result, const QSqlDatabase &db, int ap
     link->isNew = true;
     target->links.add(link);
 
-    TSqlQuery query(db);
-    if (!target->save(result, query)) {
-        before.restore();
-        result.addContext(trManager("Unable to write new topic"));
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        before.restore();
-        result.addContext(trManager("Unable to commit new topic"));
-        return false;
-    }
-    return true;
+    return writeGroupEdit(result, db, transaction, *target, before, trManager("Unable to write new topic"),
+                          trManager("Unable to commit new topic"));
 }
 
 bool TTopicManager::removeTopics(TTaskResult &result, const QSqlDatabase &db, int app, int groupNum,
@@ -442,18 +446,8 @@ bool TTopicManager::removeTopics(TTaskResult &result, const QSqlDatabase &db, in
         removeTopicNumber(registeredTopics, number);
         removeTopicNumber(allTopics, number);
     }
-    TSqlQuery query(db);
-    if (!target->save(result, query)) {
-        before.restore();
-        result.addContext(trManager("Unable to remove topics."));
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        before.restore();
-        result.addContext(trManager("Unable to commit removing topics."));
-        return false;
-    }
-    return true;
+    return writeGroupEdit(result, db, transaction, *target, before, trManager("Unable to remove topics."),
+                          trManager("Unable to commit removing topics."));
 }
 
 bool TTopicManager::moveTopic(TTaskResult &result, const QSqlDatabase &db, int topicNum, int app,
