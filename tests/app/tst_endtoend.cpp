@@ -159,6 +159,8 @@ QStringList visibleProblems(QWidget *root)
 }
 
 // Answers modal windows as they appear: each handler runs once per window.
+void clickDefault(QMessageBox *box);
+
 class TModalDriver : public QObject
 {
 public:
@@ -171,6 +173,17 @@ public:
     }
 
     void add(const Handler &handler) { m_handlers << handler; }
+    // Every message box is answered with its default button.
+    void pressDefaultOfBoxes()
+    {
+        add([](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            QTimer::singleShot(0, box, [box] { clickDefault(box); });
+            return true;
+        });
+    }
     QStringList boxes;   // "title: text" of every message box seen
 
 private:
@@ -377,13 +390,7 @@ private slots:
             });
             return true;
         });
-        driver.add([&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
-                return false;
-            QTimer::singleShot(0, box, [box] { clickDefault(box); });
-            return true;
-        });
+        driver.pressDefaultOfBoxes();
 
         m_window.reset(new TKorvunMain(1));
         QVERIFY2(waitFor([&] { return m_window->isLoggedIn() && m_window->isVisible(); }, 120000),
@@ -568,13 +575,7 @@ private slots:
             QTimer::singleShot(0, modal, [modal, teacher] { fillLogin(modal, teacher.loginName, teacher.password); });
             return true;
         });
-        driver.add([&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
-                return false;
-            QTimer::singleShot(0, box, [box] { clickDefault(box); });
-            return true;
-        });
+        driver.pressDefaultOfBoxes();
         m_window.reset(new TKorvunMain(1));
         QVERIFY2(waitFor([&] { return m_window->isLoggedIn() && m_window->isVisible(); }, 120000),
                  qPrintable(driver.boxes.join(QLatin1Char('\n'))));

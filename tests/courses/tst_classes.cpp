@@ -53,19 +53,7 @@ void TestClasses::init()
 
 QStringList TestClasses::rows(const QString &sql)
 {
-    QStringList out;
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        out << QStringLiteral("ERROR ") + q.lastError().text();
-        return out;
-    }
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
+    return queryRows(db, sql);
 }
 
 bool TestClasses::saveList(TClassList &list, TTaskResult &r)

@@ -92,17 +92,7 @@ void TestSyllabuses::init()
 
 QStringList TestSyllabuses::rows(const QString &sql)
 {
-    QStringList out;
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        return {QStringLiteral("ERROR ") + q.lastError().text()};
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
+    return queryRows(db, sql);
 }
 
 void TestSyllabuses::filter_data()
