@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLayout>
-#include <QShowEvent>
+#include <QEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -126,19 +126,21 @@ void TfrmLevelSyllabusChoose::retranslateUi()
     btnStart->setText(tr("&Start"));
 }
 
-void TfrmLevelSyllabusChoose::showEvent(QShowEvent *event)
+bool TfrmLevelSyllabusChoose::event(QEvent *event)
 {
-    const int side = 250 * logicalDpiX() / 96;
-    levelListBox->setMinimumSize(side, side);
-    memoLevelInfo->setMinimumSize(side, side);
-    // the styled button keeps its full height; take the grown size before
-    // the base centres the window
-    btnStart->ensurePolished();
-    btnStart->setMinimumHeight(btnStart->sizeHint().height());
-    if (layout())
-        layout()->activate();
-    resize(size().expandedTo(minimumSizeHint()));
-    TKorvunShowForm::showEvent(event);
+    // Sizes are settled before the base centres the window on its show, so it
+    // centres at the size it keeps; the styled button keeps its full height.
+    if (event->type() == QEvent::Show) {
+        const int side = 250 * logicalDpiX() / 96;
+        levelListBox->setMinimumSize(side, side);
+        memoLevelInfo->setMinimumSize(side, side);
+        btnStart->ensurePolished();
+        btnStart->setMinimumHeight(btnStart->sizeHint().height());
+        if (layout())
+            layout()->activate();
+        resize(size().expandedTo(minimumSizeHint()));
+    }
+    return TKorvunShowForm::event(event);
 }
 
 void TfrmLevelSyllabusChoose::fillLevels()

@@ -54,7 +54,7 @@ public slots:
     void topicLessonFinished();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void fillLevels();
