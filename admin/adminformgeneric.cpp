@@ -7,7 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
+#include "widgets/widgetutilities.h"
 
 TAdminFormGeneric::TAdminFormGeneric(TAdminPage *page, QWidget *parent, Qt::WindowFlags flags)
     : TAdminForm(page->pageId(), page->session(), parent, flags), m_page(page)

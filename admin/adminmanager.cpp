@@ -7,7 +7,7 @@
 
 #include "admin/adminregistry.h"
 #include "database/contenttext.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 namespace {
 TAdminManager *g_manager = nullptr;

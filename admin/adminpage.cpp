@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "admin/adminmanager.h"
-#include "app/appsession.h"
+#include "session/appsession.h"
 
 namespace {
 TAdminServices::HelpFunction &helpFunction()

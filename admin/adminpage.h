@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "app/base/forms.h"
-#include "app/base/versioninfo.h"
+#include "widgets/forms.h"
+#include "core/versioninfo.h"
 
 class TAppSession;
 class TAdminForm;

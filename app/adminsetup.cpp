@@ -4,8 +4,8 @@
 
 #include "admin/adminmanager.h"
 #include "admin/adminpage.h"
-#include "app/helpsystem.h"
-#include "drills/base/taskresult.h"
+#include "widgets/helpsystem.h"
+#include "core/taskresult.h"
 #include "settings/programsettings.h"
 
 void installAdminServices()

@@ -3,9 +3,9 @@
 #include "admin/adminmanager.h"
 #include "admin/adminpage.h"
 #include "app/activitytoolbar.h"
-#include "app/appsession.h"
-#include "app/base/forms.h"
-#include "app/base/progress.h"
+#include "session/appsession.h"
+#include "widgets/forms.h"
+#include "widgets/progress.h"
 #include "app/mainpages.h"
 #include "settings/programsettings.h"
 

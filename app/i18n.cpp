@@ -1,10 +1,10 @@
 #include "app/i18n.h"
 
-#include "app/base/resources.h"
-#include "app/helpsystem.h"
+#include "core/resources.h"
+#include "widgets/helpsystem.h"
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "app/logindialog.h"
 
-#include "app/appsession.h"
-#include "app/base/progress.h"
-#include "app/makeraddresses.h"
+#include "session/appsession.h"
+#include "widgets/progress.h"
+#include "settings/makeraddresses.h"
 #include "app/startup.h"
 #include "database/dbconnections.h"
-#include "settings/proxypage.h"
+#include "settings/pages/proxypage.h"
 #include "users/user.h"
 #include "widgets/lineedit.h"
 

@@ -5,7 +5,7 @@
 
 #include <QSqlDatabase>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "settings/programsettings.h"
 
 class QCheckBox;

@@ -1,8 +1,9 @@
 #include "app/mainpagepractise.h"
 
 #include "admin/adminregistry.h"
-#include "app/appsession.h"
-#include "app/base/utilities.h"
+#include "session/appsession.h"
+#include "core/utilities.h"
+#include "widgets/widgetutilities.h"
 #include "courses/schoolclass.h"
 #include "courses/syllabus.h"
 #include "drills/topicgroup.h"

@@ -15,7 +15,7 @@
 #include "admin/adminpage.h"
 #include "admin/adminregistry.h"
 #include "app/activitytoolbar.h"
-#include "app/appsession.h"
+#include "session/appsession.h"
 #include "app/mainpagesettingsmenu.h"
 
 namespace {

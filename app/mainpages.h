@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "admin/adminpage.h"
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 
 class QAction;
 class QLabel;

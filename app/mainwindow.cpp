@@ -3,7 +3,7 @@
 #include "app/mainpages.h"
 #include "users/user.h"
 
-#include "app/helpsystem.h"
+#include "widgets/helpsystem.h"
 #include "app/i18n.h"
 #include "app/useractions.h"
 #include "settings/programsettings.h"

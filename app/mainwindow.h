@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "app/appsession.h"
-#include "app/base/forms.h"
+#include "session/appsession.h"
+#include "widgets/forms.h"
 #include "app/startup.h"
 #include "app/stylesheet.h"
 

@@ -4,11 +4,11 @@
 
 #include "app/mainwindow.h"
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "app/dispatch.h"
 #include "app/i18n.h"
 #include "app/mainpages.h"
-#include "app/makeraddresses.h"
+#include "settings/makeraddresses.h"
 #include "app/useractions.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"

@@ -4,8 +4,8 @@
 
 #include "app/mainwindow.h"
 
-#include "app/base/progress.h"
-#include "app/base/utilities.h"
+#include "widgets/progress.h"
+#include "core/utilities.h"
 #include "app/i18n.h"
 #include "app/logindialog.h"
 #include "app/mainpages.h"

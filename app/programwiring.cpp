@@ -3,7 +3,7 @@
 #include "courses/syllabus.h"
 #include "notation/editor/buttonimageregistry.h"
 
-#include "app/helpsystem.h"
+#include "widgets/helpsystem.h"
 #include "drills/drillform.h"
 #include "notation/io/notationdocument.h"
 #include "notation/score.h"
@@ -14,6 +14,7 @@
 #include "topics/intervals/melodyinterval.h"
 #include "topics/pitch/spitcomtopic.h"
 #include "widgets/instruments/playcontrols.h"
+#include "widgets/widgetinterface.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -31,6 +32,7 @@ void registerProgramParts()
     if (done)
         return;
     done = true;
+    installWidgetInterfaces();
     registerIntervalTopics();
     registerPitchTopics();
     registerChordTopics();

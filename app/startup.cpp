@@ -1,22 +1,22 @@
 #include "app/startup.h"
 
 #include "app/adminsetup.h"
-#include "app/appsession.h"
-#include "app/base/forms.h"
-#include "app/base/progress.h"
-#include "app/base/resources.h"
-#include "app/base/utilities.h"
-#include "app/base/versioninfo.h"
-#include "app/helpsystem.h"
+#include "session/appsession.h"
+#include "widgets/forms.h"
+#include "widgets/progress.h"
+#include "core/resources.h"
+#include "core/utilities.h"
+#include "core/versioninfo.h"
+#include "widgets/helpsystem.h"
 #include "app/i18n.h"
-#include "app/makeraddresses.h"
+#include "settings/makeraddresses.h"
 #include "app/programwiring.h"
 #include "database/clouddriver.h"
 #include "database/cloudsettings.h"
 #include "database/dbconnections.h"
 #include "database/schemacache.h"
 #include "database/upgrade.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "exchange/smallfile.h"
 #include "settings/programsettings.h"
 #include "theory/countries.h"
@@ -652,13 +652,20 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
                                            TProgressForm::animHourglass);
             form->show();
             processPending();
-            error = TDatabase::upgradeDatabase(localDb, version, programDatabaseVersion, contentVersion, 0, form);
+            error = TDatabase::upgradeDatabase(localDb, version, programDatabaseVersion, contentVersion, 0,
+                                               [form](int value, int maximum) {
+                                                   form->setProgressValueMaximum(value, maximum);
+                                               });
             processPending();
             form->close();
             form->deleteLater();
         } else {
+            QPointer<TProgressForm> shared = currentProgressForm();
             error = TDatabase::upgradeDatabase(localDb, version, programDatabaseVersion, contentVersion, 0,
-                                               currentProgressForm());
+                                               [shared](int value, int maximum) {
+                                                   if (shared)
+                                                       shared->setProgressValueMaximum(value, maximum);
+                                               });
         }
         if (!error.isEmpty()) {
             result.setDatabaseError(trStartup("Local database upgrade failed."), error);

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 class QSplashScreen;
 class QUrl;

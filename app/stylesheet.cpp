@@ -1,6 +1,6 @@
 #include "app/stylesheet.h"
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 
 #include <QApplication>
 #include <QFile>

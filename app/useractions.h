@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 class QDialog;
 class QWidget;

@@ -45,6 +45,38 @@ function(selvane_pch_providers)
   target_precompile_headers(selvane_pch_test PRIVATE ${SELVANE_PCH_WIDGETS} <QtTest/QtTest>)
 endfunction()
 
+# selvane_read_layers(<var>): the libraries of cmake/layers.txt, bottom first.
+function(selvane_read_layers var)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/layers.txt lines)
+  set(layers)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line)
+      list(APPEND layers ${line})
+    endif()
+  endforeach()
+  set(${var} ${layers} PARENT_SCOPE)
+endfunction()
+selvane_read_layers(SELVANE_LAYERS)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/cmake/layers.txt)
+
+# Refuses a library that cmake/layers.txt does not list, and a link to a
+# library that stands above it there.
+function(selvane_check_layer target)
+  list(FIND SELVANE_LAYERS ${target} mine)
+  if(mine LESS 0)
+    message(FATAL_ERROR "Library ${target} is not listed in cmake/layers.txt")
+  endif()
+  foreach(lib IN LISTS ARGN)
+    list(FIND SELVANE_LAYERS ${lib} theirs)
+    if(theirs GREATER mine)
+      message(FATAL_ERROR "Library ${target} may not use ${lib}: ${lib} stands above ${target} in cmake/layers.txt")
+    endif()
+  endforeach()
+endfunction()
+
 # selvane_library(<target> [WIDGETS] [OWN_PCH] SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
 # A static library named after its folder (slashes as underscores). Libraries
 # whose compile flags leak into every user (pkg-config defines) go to
@@ -52,6 +84,7 @@ endfunction()
 # (OWN_PCH) precompiles its own.
 function(selvane_library target)
   cmake_parse_arguments(A "WIDGETS;OWN_PCH" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  selvane_check_layer(${target} ${A_LIBS} ${A_PRIVATE_LIBS})
   add_library(${target} STATIC ${A_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_LIBS} ${SELVANE_QT_ALL})

@@ -1,5 +1,7 @@
 #include "courses/schoolclass.h"
 
+#include "widgets/instruments/answerdevices.h"
+
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -593,4 +595,35 @@ bool clearClassTestResults(TTaskResult &result, int classNum, QSqlDatabase db)
 int classNameMaxChars(QSqlDatabase db)
 {
     return TSqlQuery::fieldMaxChars(db, QStringLiteral("G_CLASS"), QStringLiteral("CLASS_NAME"));
+}
+
+void TClass::applyDrillThresholds(TDrillThresholds &thresholds, bool forTopic, int topicNum) const
+{
+    thresholds.PERC_UP = PERC_UP;
+    thresholds.PERC_DOWN = PERC_DOWN;
+    thresholds.MIN_ATTEMPTED = MIN_ATTEMPTED;
+    if (!forTopic)
+        return;
+    const TClassTopic *row = topics.find(CLASS_NUM, topicNum);
+    if (!row)
+        return;
+    thresholds.NUMRETRIES = row->NUMRETRIES;
+    thresholds.TOPIC_ACTIVE = row->TOPIC_ACTIVE;
+    thresholds.TIME_ALLOWED = row->TIME_ALLOWED;
+    if (USE_PROFESSOR && !USE_GENERAL) {
+        thresholds.PERC_UP = row->PERC_UP;
+        thresholds.PERC_DOWN = row->PERC_DOWN;
+        thresholds.MIN_ATTEMPTED = row->MIN_ATTEMPTED;
+    }
+}
+
+bool TClass::allowsAnswerDevice(int device) const
+{
+    switch (device) {
+    case TAnswerDevices::Piano: return USE_KEYBOARD;
+    case TAnswerDevices::Guitar: return USE_GUITAR;
+    case TAnswerDevices::Solfege: return USE_SOLFEGE;
+    case TAnswerDevices::MidiIn: return USE_MIDI_KEYBOARD;
+    default: return false;
+    }
 }

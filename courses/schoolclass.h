@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "database/datarecord.h"
+#include "drills/drillcontext.h"
 #include "widgets/valuename.h"
 
 class TSqlQuery;
@@ -61,7 +62,7 @@ public:
 };
 
 // One row of G_CLASS with its levels, syllabus links and topic rows.
-class TClass : public TDataRecord
+class TClass : public TDataRecord, public IDrillClass
 {
     Q_DECLARE_TR_FUNCTIONS(TClass)
 public:
@@ -86,7 +87,7 @@ public:
     void setSyllabusNums(QList<int> nums, int defaultNum);
 
     TClassLevel *findLevel(int topicNum, int syllabusNum) const;
-    int minimumLevel(int topicNum, int syllabusNum) const;
+    int minimumLevel(int topicNum, int syllabusNum) const override;
     void setMinimumLevel(int topicNum, int syllabusNum, int levelDefNum);
 
     TClassTopic *findTopic(int topicNum) const;
@@ -98,6 +99,12 @@ public:
     int allowedRetries(int topicNum) const;
 
     bool reload(TTaskResult &result, QSqlDatabase db, int classNum);
+
+    // What a drill reads of the class.
+    void applyDrillThresholds(TDrillThresholds &thresholds, bool forTopic, int topicNum) const override;
+    int drillSyllabusNum() const override { return SYLLABUS_NUM; }
+    bool changesLevels() const override { return USE_PROFESSOR; }
+    bool allowsAnswerDevice(int device) const override;
 
     int CLASS_NUM = 0;
     QString EXTERNAL_ID;

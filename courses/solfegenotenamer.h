@@ -1,7 +1,7 @@
 #pragma once
 // Solfege syllables as the note names shown under the notes of a score part.
 
-#include "courses/solfegeoptions.h"
+#include "theory/solfegeoptions.h"
 #include "notation/notenamer.h"
 
 class TSolfegeNoteNamer : public INotationNoteNamer {

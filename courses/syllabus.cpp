@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "database/contenttext.h"
 #include "database/schemacache.h"
 #include "database/sqlquery.h"

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "database/datarecord.h"
+#include "drills/drillcontext.h"
 #include "drills/drilloptions.h"
 #include "widgets/valuename.h"
 
@@ -32,7 +33,7 @@ enum TSyllabusKind { skAll = 0, skBuiltIn = 1, skOwn = 2 };
 typedef TOwnedPointerList<TLevelList> TTopicLevelLists;
 
 // One row of G_SYLLABUS with its countries, drill options and level lists.
-class TSyllabus : public TDataRecord
+class TSyllabus : public TDataRecord, public IDrillSyllabus
 {
     Q_DECLARE_TR_FUNCTIONS(TSyllabus)
 public:
@@ -55,6 +56,12 @@ public:
     void translateTexts();
 
     TLevelList *findTopic(int topicNum) const;
+
+    // What a drill reads of the syllabus.
+    int drillSyllabusNum() const override { return syllabusNum; }
+    QString drillSyllabusName() const override { return name; }
+    const TDrillOptions &drillSyllabusOptions() const override { return drillOptions; }
+    const TLevelList *drillTopicLevels(int topicNum) const override { return findTopic(topicNum); }
     TLevel *findLevel(int topicNum, int levelDefNum) const;
     TLevelList *findOrAddTopicLevels(int topicNum, const QSharedPointer<TTopicManager> &topicManager);
     QList<int> topicsWithLevels(const QList<int> &except = QList<int>()) const;

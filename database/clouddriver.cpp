@@ -5,8 +5,8 @@
 #include "database/cloudsettings.h"
 #include "database/cloudui.h"
 
-#include "app/base/utilities.h"
-#include "app/base/versioninfo.h"
+#include "core/utilities.h"
+#include "core/versioninfo.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

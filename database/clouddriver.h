@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/cloudrights.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 #include <QDomDocument>
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "database/clouddriver.h"
 #include "database/cloudresult.h"
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 
 #include <QCoreApplication>
 #include <QDomProcessingInstruction>

@@ -5,7 +5,8 @@
 class QObject;
 
 // The boxes and progress window the cloud driver shows. The program installs
-// nothing and gets the shell's windows; tests install their own answers.
+// the widgets' windows at start-up (installWidgetInterfaces); tests install
+// their own answers. Until one is installed nothing is shown and nothing retried.
 class ICloudUi
 {
 public:
@@ -26,8 +27,8 @@ public:
     virtual void showProgress() = 0;
     virtual void hideProgress() = 0;
 
-    // The interface in use (the shell's unless one was installed).
+    // The interface in use (a silent one unless one was installed).
     static ICloudUi *current();
-    // Installs an interface (null: back to the shell's); not owned.
+    // Installs an interface (null: back to the silent one); not owned.
     static void install(ICloudUi *ui);
 };

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 class TSqlQuery;
 

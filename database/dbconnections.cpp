@@ -1,14 +1,13 @@
 #include "database/dbconnections.h"
 
-#include "app/base/progress.h"
-#include "app/base/resources.h"
-#include "app/base/utilities.h"
-#include "app/base/versions.h"
+#include "core/resources.h"
+#include "core/utilities.h"
+#include "core/versions.h"
 #include "database/cloudconnections.h"
 #include "database/cloudpassword.h"
 #include "database/sqlquery.h"
 #include "database/upgrade.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -90,14 +89,12 @@ void configure(QSqlDatabase &db, const QString &host, const QString &databaseNam
     }
 }
 
-void connectProgress(TDBUpgrade &upgrade, TProgressForm *form)
+void connectProgress(TDBUpgrade &upgrade, const TUpgradeProgress &progress)
 {
-    if (!form)
+    if (!progress)
         return;
-    QObject::connect(&upgrade, &TDBUpgrade::upgradeProgress, form,
-                     [form](qlonglong value, qlonglong maximum) {
-                         form->setProgressValueMaximum(int(value), int(maximum));
-                     });
+    QObject::connect(&upgrade, &TDBUpgrade::upgradeProgress,
+                     [progress](qlonglong value, qlonglong maximum) { progress(int(value), int(maximum)); });
 }
 }
 
@@ -350,19 +347,19 @@ bool TDatabase::returnLtiResults(TTaskResult &result, const QSqlDatabase &connec
 }
 
 QString TDatabase::upgradeDatabase(QSqlDatabase &connection, int fromVersion, int toVersion, int contentVersion,
-                                   int contentLimit, TProgressForm *progressForm)
+                                   int contentLimit, const TUpgradeProgress &progress)
 {
     TResourceRegistration registration(databaseResourceFile());
     if (!registration.isRegistered())
         return tr("Error registering database resource file.") + QStringLiteral("\n\n")
                + tr("Resource file: %1").arg(databaseResourceFile());
     TDBUpgrade upgrade;
-    connectProgress(upgrade, progressForm);
+    connectProgress(upgrade, progress);
     return upgrade.upgradeDatabase(connection, fromVersion, toVersion, contentVersion, contentLimit);
 }
 
 QString TDatabase::applyContentUpdate(QSqlDatabase &connection, int contentVersion, const QByteArray &resourceData,
-                                      TProgressForm *progressForm)
+                                      const TUpgradeProgress &progress)
 {
     // Only a bundle that matches the published digest is run.
     const QString expected = contentUpdateSha256(contentVersion);
@@ -377,6 +374,6 @@ QString TDatabase::applyContentUpdate(QSqlDatabase &connection, int contentVersi
             .arg(contentVersion)
             .arg(resourceData.size());
     TDBUpgrade upgrade;
-    connectProgress(upgrade, progressForm);
+    connectProgress(upgrade, progress);
     return upgrade.applyContentUpdate(connection, contentVersion);
 }

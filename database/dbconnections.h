@@ -8,8 +8,12 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 class TTaskResult;
-class TProgressForm;
+
+// Receives an upgrade's progress: steps done of the whole.
+using TUpgradeProgress = std::function<void(int value, int maximum)>;
 
 namespace TDatabase
 {
@@ -76,8 +80,8 @@ bool returnLtiResults(TTaskResult &result, const QSqlDatabase &connection, const
 
 // Both return an error text, empty on success.
 QString upgradeDatabase(QSqlDatabase &connection, int fromVersion, int toVersion, int contentVersion,
-                        int contentLimit, TProgressForm *progressForm = nullptr);
+                        int contentLimit, const TUpgradeProgress &progress = {});
 // The bundle must match the "sha256" of its content version in the versions document.
 QString applyContentUpdate(QSqlDatabase &connection, int contentVersion, const QByteArray &resourceData,
-                           TProgressForm *progressForm = nullptr);
+                           const TUpgradeProgress &progress = {});
 }

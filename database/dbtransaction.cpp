@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlError>
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 TDbTransaction::TDbTransaction(const QSqlDatabase &db) : database(db)
 {

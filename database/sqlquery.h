@@ -8,7 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 class TConnectionSchema;
 

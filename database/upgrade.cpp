@@ -1,7 +1,7 @@
 #include "database/upgrade.h"
 
-#include "app/base/utilities.h"
-#include "app/base/versions.h"
+#include "core/utilities.h"
+#include "core/versions.h"
 #include "database/dbconnections.h"
 #include "platform/firebird/fbclient.h"
 

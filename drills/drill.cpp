@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <QtMath>
 
-#include "app/base/forms.h"
-#include "courses/schoolclass.h"
-#include "courses/syllabus.h"
+#include "widgets/forms.h"
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 #include "drills/registeredtopic.h"
 #include "drills/topiclevel.h"
 #include "drills/topiclevelbatch.h"
@@ -16,7 +14,6 @@
 #include "settings/programsettings.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/duration.h"
-#include "users/user.h"
 
 namespace {
 
@@ -226,7 +223,7 @@ TResultForm *TDrill::resultWidget(QWidget *parent)
 
 bool TDrill::levelChangeDue(bool &up) const
 {
-    if (customLevelMode || !currentClass || !currentClass->USE_PROFESSOR)
+    if (customLevelMode || !currentClass || !currentClass->changesLevels())
         return false;
     const int minimum = classTopic.MIN_ATTEMPTED;
     if (minimum <= 0 || scores.questionsAsked % minimum != 0)
@@ -343,12 +340,12 @@ void TDrill::setLevelList(const TLevelList &list)
         levels.add(list.at(i));
 }
 
-int TDrill::loadSyllabusLevels(TSyllabus *syllabus)
+int TDrill::loadSyllabusLevels(const IDrillSyllabus *syllabus)
 {
     levels.setOwnsItems(false);
     levels.clear();
     const int topicNum = topic ? topic->topicNum : 0;
-    const TLevelList *topicLevelList = syllabus ? syllabus->findTopic(topicNum) : nullptr;
+    const TLevelList *topicLevelList = syllabus ? syllabus->drillTopicLevels(topicNum) : nullptr;
     if (!topicLevelList)
         return 0;
     const int start = currentClass ? currentClass->minimumLevel(topicNum, syllabusNumber) : 0;
@@ -465,47 +462,32 @@ bool TDrill::saveLevel(TTaskResult &result, QSqlDatabase db)
 
 // ---- Class, user and syllabus
 
-void TDrill::setClass(QSharedPointer<TClass> cls)
+void TDrill::setClass(QSharedPointer<IDrillClass> cls)
 {
     currentClass = cls;
     classTopic.NUMRETRIES = 1;
     if (!cls)
         return;
-    classTopic.PERC_UP = cls->PERC_UP;
-    classTopic.PERC_DOWN = cls->PERC_DOWN;
-    classTopic.MIN_ATTEMPTED = cls->MIN_ATTEMPTED;
-    if (!topic)
-        return;
-    const TClassTopic *row = cls->topics.find(cls->CLASS_NUM, topic->topicNum);
-    if (!row)
-        return;
-    classTopic.NUMRETRIES = row->NUMRETRIES;
-    classTopic.TOPIC_ACTIVE = row->TOPIC_ACTIVE;
-    classTopic.TIME_ALLOWED = row->TIME_ALLOWED;
-    if (cls->USE_PROFESSOR && !cls->USE_GENERAL) {
-        classTopic.PERC_UP = row->PERC_UP;
-        classTopic.PERC_DOWN = row->PERC_DOWN;
-        classTopic.MIN_ATTEMPTED = row->MIN_ATTEMPTED;
-    }
+    cls->applyDrillThresholds(classTopic, topic != nullptr, topic ? topic->topicNum : 0);
 }
 
-void TDrill::setUser(QSharedPointer<TUser> u)
+void TDrill::setUser(QSharedPointer<IDrillStudent> u)
 {
     user = u;
 }
 
-void TDrill::setSyllabus(TSyllabus *syllabus)
+void TDrill::setSyllabus(const IDrillSyllabus *syllabus)
 {
     if (!syllabus)
         return;
-    syllabusName = syllabus->name;
-    syllabusNumber = syllabus->syllabusNum;
-    drillOptions = syllabus->drillOptions;
+    syllabusName = syllabus->drillSyllabusName();
+    syllabusNumber = syllabus->drillSyllabusNum();
+    drillOptions = syllabus->drillSyllabusOptions();
 }
 
 int TDrill::classSyllabusNumber() const
 {
-    return currentClass ? currentClass->SYLLABUS_NUM : 15;
+    return currentClass ? currentClass->drillSyllabusNum() : 15;
 }
 
 TPitchRange TDrill::userVocalRange() const
@@ -520,8 +502,8 @@ TPitchRange TDrill::userVocalRange() const
 
 bool TDrill::showCorrectAnswers() const
 {
-    if (user && user->USER_NUM > 0)
-        return user->SHOW_CORRECT_FEEDBACK;
+    if (user && user->drillUserNum() > 0)
+        return user->showsCorrectFeedback();
     if (sessionShowCorrect >= 0)
         return sessionShowCorrect == 1;
     return programSettings()->USER_SINGLE_SHOW_CORRECT;
@@ -529,10 +511,9 @@ bool TDrill::showCorrectAnswers() const
 
 void TDrill::setShowCorrectAnswers(bool show)
 {
-    if (user && user->USER_NUM > 0) {
-        user->SHOW_CORRECT_FEEDBACK = show;
+    if (user && user->drillUserNum() > 0) {
         TTaskResult result;
-        if (!TUser::saveShowCorrectFeedback(result, database, user->USER_NUM, show))
+        if (!user->storeShowCorrectFeedback(result, database, show))
             qWarning("%s", qPrintable(result.text()));
         return;
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "drills/drillcontext.h"
 #include "drills/drilloptions.h"
 #include "drills/levelcontrollers.h"
 #include "drills/levels/level.h"
@@ -15,26 +16,13 @@
 #include "theory/scoretally.h"
 
 class QWidget;
-class TClass;
 class TDrill;
 class TDrillAssessor;
 class TRegisteredTopic;
 class TResultForm;
-class TSyllabus;
 class TTaskResult;
 class TTopicLevel;
 class TTopicManager;
-class TUser;
-
-// The class thresholds a drill runs under for its topic.
-struct TDrillThresholds {
-    int PERC_UP = 80;
-    int PERC_DOWN = 30;
-    int MIN_ATTEMPTED = 15;
-    bool TOPIC_ACTIVE = true;
-    int TIME_ALLOWED = 0;
-    int NUMRETRIES = 1;
-};
 
 // What a drill asks of the engine of the teachers' library questions. The
 // engine is made on first need through the factory set with
@@ -97,7 +85,7 @@ public:
     bool readTopicLevel(TTaskResult &result, QSqlDatabase db);
     QString readSingleLevel(TLevel *level, QSqlDatabase db);
     void setLevelList(const TLevelList &list);
-    int loadSyllabusLevels(TSyllabus *syllabus);
+    int loadSyllabusLevels(const IDrillSyllabus *syllabus);
     QString levelDescription(int index) const;
     void selectLevel(int levelDefNum);
     bool hasLevel(int levelDefNum) const;
@@ -113,9 +101,9 @@ public:
     void clearTopicLevels();
 
     // ---- Class, user and syllabus
-    void setClass(QSharedPointer<TClass> cls);
-    void setUser(QSharedPointer<TUser> user);
-    void setSyllabus(TSyllabus *syllabus);
+    void setClass(QSharedPointer<IDrillClass> cls);
+    void setUser(QSharedPointer<IDrillStudent> user);
+    void setSyllabus(const IDrillSyllabus *syllabus);
     int classSyllabusNumber() const;
     TPitchRange userVocalRange() const;
     bool showCorrectAnswers() const;
@@ -143,13 +131,13 @@ public:
     int questionAnswers = 0;
     TDrillLibraryEngine *libraryEngine = nullptr;
     TTopicManager *topicManager = nullptr;
-    QSharedPointer<TUser> user;
+    QSharedPointer<IDrillStudent> user;
     int complexExpected = 0;
     int complexCorrect = 0;
     int complexIncorrect = 0;
     TDrillThresholds classTopic;
     TLevelControllers controllers;
-    QSharedPointer<TClass> currentClass;
+    QSharedPointer<IDrillClass> currentClass;
     TScoreTally scores;
     bool customLevelMode = false;
     QSqlDatabase database;

@@ -12,16 +12,15 @@
 
 #include <memory>
 
-#include "admin/adminpassword.h"
-#include "admin/adminpassworddialog.h"
-#include "courses/schoolclass.h"
-#include "drills/base/taskresult.h"
+#include "core/adminpassword.h"
+#include "widgets/dialogs/adminpassworddialog.h"
+#include "core/taskresult.h"
 #include "drills/drill.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/registeredtopic.h"
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 #include "sound/midi/midihub.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
@@ -154,7 +153,7 @@ bool TDrillServices::midiKeyboardAllowed() const
 {
     if (!programSettings()->MIDI_INPUT)
         return false;
-    return !drill || !drill->currentClass || drill->currentClass->USE_MIDI_KEYBOARD;
+    return !drill || !drill->currentClass || drill->currentClass->allowsAnswerDevice(TAnswerDevices::MidiIn);
 }
 
 int TDrillServices::effectiveTempo(int tempo, int timeSig) const

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "theory/timesig.h"
 #include "widgets/instruments/toolwindowhost.h"
 

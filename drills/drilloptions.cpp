@@ -4,8 +4,8 @@
 #include <QSqlRecord>
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 #include "sound/sources/midiinstruments.h"
 
 namespace {

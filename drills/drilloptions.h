@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QString>
 
-#include "courses/solfegeoptions.h"
+#include "theory/solfegeoptions.h"
 #include "theory/chord.h"
 #include "theory/timesig.h"
 

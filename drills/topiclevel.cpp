@@ -5,7 +5,7 @@
 
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "drills/levels/level.h"
 #include "drills/topic.h"
 #include "drills/topiclevelbatch.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "database/cloudbatch.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 class TSqlQuery;
 

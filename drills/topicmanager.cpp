@@ -5,7 +5,6 @@
 #include <QSqlRecord>
 #include <algorithm>
 
-#include "courses/syllabus.h"
 #include "database/contenttext.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
@@ -408,7 +407,7 @@ bool TTopicManager::addTopic(TTaskResult &result, const QSqlDatabase &db, int ap
 }
 
 bool TTopicManager::removeTopics(TTaskResult &result, const QSqlDatabase &db, int app, int groupNum,
-                                 const QList<int> &topicNums, const QSharedPointer<TSyllabusList> &syllabi)
+                                 const QList<int> &topicNums, const TTopicUse &syllabusUsing)
 {
     TTopicGroup *target = group(app, groupNum);
     if (!target)
@@ -428,7 +427,7 @@ bool TTopicManager::removeTopics(TTaskResult &result, const QSqlDatabase &db, in
         if (topic->hasCode() || (!topic->customTopic && topic->topicNum < 1000000))
             return result.set(trManager("Internal error: Attempt to delete static topic number %1.").arg(number),
                               TTaskResult::etGeneralError);
-        const QString syllabusName = syllabi ? syllabi->firstSyllabusNameForTopic(number) : QString();
+        const QString syllabusName = syllabusUsing ? syllabusUsing(number) : QString();
         if (!syllabusName.isEmpty())
             return result.set(trManager("Internal error: Attempt to delete topic '%1' used by syllabus '%2'.")
                                   .arg(topic->topicName, syllabusName),

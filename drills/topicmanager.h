@@ -3,10 +3,13 @@
 #include <QPair>
 #include <QSqlDatabase>
 
+#include <functional>
+
 #include "drills/registeredtopic.h"
 #include "drills/topicgroup.h"
 
-class TSyllabusList;
+// The name of a syllabus that uses the topic, empty when none does.
+using TTopicUse = std::function<QString(int topicNum)>;
 class TTopicLevel;
 
 typedef QList<QPair<int, QString>> TTopicNameList;
@@ -43,7 +46,7 @@ public:
     // groups only when that is committed; on failure the result holds why.
     bool addTopic(TTaskResult &result, const QSqlDatabase &db, int appNum, int groupNum, int &newTopicNum);
     bool removeTopics(TTaskResult &result, const QSqlDatabase &db, int appNum, int groupNum,
-                      const QList<int> &topicNums, const QSharedPointer<TSyllabusList> &syllabi);
+                      const QList<int> &topicNums, const TTopicUse &syllabusUsing);
     bool moveTopic(TTaskResult &result, const QSqlDatabase &db, int topicNum, int appNum, int fromGroupNum,
                    int toGroupNum);
     // Exchange places with the group or topic offset places away.

@@ -1,6 +1,6 @@
 #include "exchange/smallfile.h"
 
-#include "app/base/versioninfo.h"
+#include "core/versioninfo.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -2,8 +2,8 @@
 
 // Downloads one small file into memory under the shared progress window.
 
-#include "app/base/progress.h"
-#include "drills/base/taskresult.h"
+#include "widgets/progress.h"
+#include "core/taskresult.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "drills/drill.h"
 #include "drills/registeredtopic.h"
 #include "drills/topiclevel.h"

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "theory/interval.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "notation/musicfont.h"
 #include "theory/key.h"
 

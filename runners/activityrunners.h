@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 class QStackedWidget;
 class QWidget;

@@ -3,7 +3,7 @@
 // The dialogs runners open between questions: the offer to retry a wrong
 // answer and the professor's advice to change level.
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 
 class QAbstractButton;
 class QDialogButtonBox;

@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/appsession.h"
-#include "app/base/progress.h"
-#include "app/helpsystem.h"
+#include "session/appsession.h"
+#include "widgets/progress.h"
+#include "widgets/helpsystem.h"
 #include "courses/syllabus.h"
 #include "drills/drill.h"
 #include "drills/registeredtopic.h"

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 
 class QLabel;
 class QPushButton;

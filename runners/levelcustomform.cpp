@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/helpsystem.h"
+#include "widgets/helpsystem.h"
 #include "drills/drill.h"
 #include "drills/registeredtopic.h"
 #include "drills/topiclevel.h"

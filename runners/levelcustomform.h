@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 
 class QLabel;
 class QPushButton;

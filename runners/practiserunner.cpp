@@ -2,8 +2,8 @@
 
 #include <QStackedWidget>
 
-#include "app/appsession.h"
-#include "app/base/forms.h"
+#include "session/appsession.h"
+#include "widgets/forms.h"
 #include "courses/schoolclass.h"
 #include "drills/drill.h"
 #include "drills/drillform.h"

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "drills/base/task.h"
-#include "drills/base/taskresult.h"
+#include "core/task.h"
+#include "core/taskresult.h"
 #include "runners/activityrunners.h"
 
 class QWidget;

@@ -1,6 +1,6 @@
 #include "runners/questionrunner.h"
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "drills/drill.h"
 #include "drills/drillform.h"
 #include "drills/registeredtopic.h"

@@ -4,7 +4,7 @@
 #include <QSqlDatabase>
 #include <QToolButton>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "drills/drill.h"
 #include "users/user.h"
 
@@ -22,7 +22,7 @@ void startTopicLessons(QObject *lessonRunner, TDrill *drill, int topicNum, TKorv
     if (!lessonRunner || !drill || !form)
         return;
     bool started = false;
-    const int userNum = drill->user ? drill->user->USER_NUM : 0;
+    const int userNum = drill->user ? drill->user->drillUserNum() : 0;
     const bool called = QMetaObject::invokeMethod(lessonRunner, "startTopicLessons", Qt::DirectConnection,
                                                   Q_RETURN_ARG(bool, started), Q_ARG(int, topicNum),
                                                   Q_ARG(int, userNum), Q_ARG(QSqlDatabase, drill->database));

@@ -1,9 +1,9 @@
 #include "settings/programsettings.h"
 
-#include "app/base/utilities.h"
-#include "app/base/versioninfo.h"
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/utilities.h"
+#include "core/versioninfo.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 // session supplies at login. Reached through programSettings().
 
 #include "database/cloudrights.h"
-#include "runners/ltilaunch.h"
-#include "topics/harmony/choprolabelstyle.h"
+#include "settings/ltilaunch.h"
+#include "settings/choprolabelstyle.h"
 
 #include <QBitArray>
 #include <QByteArray>

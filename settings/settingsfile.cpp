@@ -2,8 +2,8 @@
 
 #include "settings/programsettings.h"
 
-#include "app/base/utilities.h"
-#include "app/base/versioninfo.h"
+#include "core/utilities.h"
+#include "core/versioninfo.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -2,9 +2,9 @@
 
 #include "settings/programsettings.h"
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "database/sqlquery.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 #include <QSqlDatabase>
 

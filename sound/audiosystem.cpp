@@ -1,9 +1,8 @@
 #include "sound/audiosystem.h"
 
-#include "app/base/forms.h"
-#include "app/base/progress.h"
-#include "app/base/utilities.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
+#include "core/userinterface.h"
+#include "core/utilities.h"
 #include "sound/midi/midihub.h"
 #include "sound/midi/mididevices.h"
 #include "sound/midi/midiplay.h"
@@ -122,11 +121,11 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
             playGmSetup();
         }
     } else if (parent) {
-        showWarningBox(parent, tr("MIDI output"),
-                       tr("An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  "
-                          "This may be due to a configuration error, which you can correct in the Administration menu "
-                          "(or notify your administrator), or another application may be using the device.\n\n"
-                          "The error message is:\n\n") + error);
+        showUserWarning(parent, tr("MIDI output"),
+                        tr("An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  "
+                           "This may be due to a configuration error, which you can correct in the Administration menu "
+                           "(or notify your administrator), or another application may be using the device.\n\n"
+                           "The error message is:\n\n") + error);
     }
     return error.isEmpty();
 }
@@ -149,11 +148,11 @@ bool TAudioSystem::openMidiInput(QWidget *parent)
     m_hub->setMidiInputOpen(true);
     const QString error = m_hub->midiInputOpenError();
     if (!error.isEmpty())
-        showWarningBox(parent, tr("MIDI input"),
-                       tr("An error occurred opening the MIDI input device.  MIDI input will be unavailable this session.  "
-                          "This may be due to a configuration error, which you can correct in the Administration menu "
-                          "(or notify your administrator), or another application may be using the device.\n\n"
-                          "The error message is:\n\n") + error);
+        showUserWarning(parent, tr("MIDI input"),
+                        tr("An error occurred opening the MIDI input device.  MIDI input will be unavailable this session.  "
+                           "This may be due to a configuration error, which you can correct in the Administration menu "
+                           "(or notify your administrator), or another application may be using the device.\n\n"
+                           "The error message is:\n\n") + error);
     return error.isEmpty();
 }
 
@@ -170,9 +169,9 @@ bool TAudioSystem::startPitchRecognition(QWidget *parent)
         m_hub->setWaveInput(nullptr);
         if (!m_noMicrophoneShown && parent) {
             m_noMicrophoneShown = true;
-            showWarningBox(parent, tr("Sound input"),
-                           tr("You don't appear to have any sound recording devices (for microphone input) installed "
-                              "on your system.  Some topics will be unavailable this session."));
+            showUserWarning(parent, tr("Sound input"),
+                            tr("You don't appear to have any sound recording devices (for microphone input) installed "
+                               "on your system.  Some topics will be unavailable this session."));
         }
         return false;
     }
@@ -184,10 +183,10 @@ bool TAudioSystem::startPitchRecognition(QWidget *parent)
     m_hub->setWaveInputOpen(true);
     const QString error = m_hub->waveInputOpenError();
     if (!error.isEmpty() && parent)
-        showWarningBox(parent, tr("Sound input"),
-                       tr("An error occurred starting the Pitch Recognition software.  Some topics will be unavailable "
-                          "this session.  Please ensure that the microphone device is installed and not in use by "
-                          "another application.\n\nThe error message is:\n\n") + error);
+        showUserWarning(parent, tr("Sound input"),
+                        tr("An error occurred starting the Pitch Recognition software.  Some topics will be unavailable "
+                           "this session.  Please ensure that the microphone device is installed and not in use by "
+                           "another application.\n\nThe error message is:\n\n") + error);
     m_hub->setWaveInputOpen(false);
     return error.isEmpty();
 }
@@ -205,21 +204,21 @@ void TAudioSystem::restoreDevices(QWidget *parent)
         return;
     m_hub->setActive(true);
     if (m_hub->midiOutputWantedOpen() && !m_hub->midiOutputOpenError().isEmpty())
-        showWarningBox(parent, tr("MIDI output"),
-                       tr("MIDI output could not be restored.  You must exit the application which is using the MIDI "
-                          "ouput device if you wish to hear MIDI sound.\n\nThe error message is:\n\n")
-                           + m_hub->midiOutputOpenError());
+        showUserWarning(parent, tr("MIDI output"),
+                        tr("MIDI output could not be restored.  You must exit the application which is using the MIDI "
+                           "ouput device if you wish to hear MIDI sound.\n\nThe error message is:\n\n")
+                            + m_hub->midiOutputOpenError());
     if (m_hub->waveInputWantedOpen() && !m_hub->waveInputOpenError().isEmpty())
-        showWarningBox(parent, tr("Sound input"),
-                       tr("An error occurred restarting the Pitch Recognition software.  Some topics will be "
-                          "unavailable this session.  Please ensure that the microphone device is installed and not "
-                          "in use by another application.\n\nThe error message is ")
-                           + m_hub->waveInputOpenError());
+        showUserWarning(parent, tr("Sound input"),
+                        tr("An error occurred restarting the Pitch Recognition software.  Some topics will be "
+                           "unavailable this session.  Please ensure that the microphone device is installed and not "
+                           "in use by another application.\n\nThe error message is ")
+                            + m_hub->waveInputOpenError());
     if (m_hub->midiInputWantedOpen() && !m_hub->midiInputOpenError().isEmpty())
-        showWarningBox(parent, tr("MIDI input"),
-                       tr("MIDI input could not be restored.  You must exit the application which is using the MIDI "
-                          "input device if you wish to use MIDI input.\n\nThe error message is ")
-                           + m_hub->midiInputOpenError());
+        showUserWarning(parent, tr("MIDI input"),
+                        tr("MIDI input could not be restored.  You must exit the application which is using the MIDI "
+                           "input device if you wish to use MIDI input.\n\nThe error message is ")
+                            + m_hub->midiInputOpenError());
     m_player->resume();
 }
 
@@ -400,12 +399,13 @@ QString TAudioSystem::fetchContentMedia(ISoundContent *content, QWidget *parent,
         return tr("Sound data is empty.");
     QByteArray bytes;
     {
-        TLongRunningTask task(true, parent, tr("Fetching media"), true, TProgressForm::animHourglass, 100);
+        const std::unique_ptr<ILongTask> task =
+            IUserInterface::current()->beginLongTask(true, parent, tr("Fetching media"), 100);
         QMetaObject::Connection progress;
         if (QObject *notifier = content->transferNotifier())
             progress = connect(notifier, SIGNAL(transferProgress(qlonglong, qlonglong)), this,
                                SLOT(contentTransferProgress(qlonglong, qlonglong)));
-        m_fetchTask = &task;
+        m_fetchTask = task.get();
         bytes = content->fileData(result);
         m_fetchTask = nullptr;
         if (progress)
@@ -442,9 +442,12 @@ bool TAudioSystem::convertMedia(TTaskResult &result, QIODevice *device, ISoundCo
         if (record && !skipRecordUpdate)
             record->takeMediaProperties(result, source);
         if (output && result.isOk()) {
-            TLongRunningTask task(true, parent, tr("Converting media"), true, TProgressForm::animHourglass, 0);
-            connect(source, &TMediaSource::encodingProgress, &task, &TLongRunningTask::setProgressPercent,
-                    Qt::QueuedConnection);
+            const std::unique_ptr<ILongTask> task =
+                IUserInterface::current()->beginLongTask(true, parent, tr("Converting media"), 0);
+            ILongTask *progress = task.get();
+            QObject receiver;
+            connect(source, &TMediaSource::encodingProgress, &receiver,
+                    [progress](int percent) { progress->setProgressPercent(percent); }, Qt::QueuedConnection);
             TTaskResult converted;
             QFuture<bool> done = QtConcurrent::run([source, output, &converted]() {
                 return source->convert(output, converted);
@@ -478,7 +481,7 @@ bool TAudioSystem::startMicrophone(QWidget *parent, bool closeMidiInput)
     const QString error = m_hub->waveInputOpenError();
     if (!error.isEmpty()) {
         m_hub->setWaveInputOpen(false);
-        showErrorBox(parent, QStringLiteral("Unable to open microphone"), error);
+        showUserError(parent, QStringLiteral("Unable to open microphone"), error);
         return false;
     }
     return true;
@@ -505,7 +508,7 @@ void TAudioSystem::stopMicrophone(bool wait)
 bool TAudioSystem::playRecording(QWidget *parent)
 {
     // No recorder is attached in this build.
-    showErrorBox(parent, QStringLiteral("Unable to play recording"), QStringLiteral("Cannot open recorder"));
+    showUserError(parent, QStringLiteral("Unable to play recording"), QStringLiteral("Cannot open recorder"));
     return false;
 }
 

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "app/base/versioninfo.h"
+#include "core/versioninfo.h"
 
 class QIODevice;
 class QWidget;
@@ -22,7 +22,7 @@ class TMidiHub;
 class TMidiPlay;
 class TTaskResult;
 class TWaveOutput;
-class TLongRunningTask;
+class ILongTask;
 
 // The settings the facade reads. The settings library lies above sound: the
 // program copies its values in at start-up and after changes, and hears
@@ -145,7 +145,7 @@ private:
     TMidiPlay *m_player;
     TMidiHub *m_hub;
     std::function<void(int)> m_sleep;
-    TLongRunningTask *m_fetchTask = nullptr;
+    ILongTask *m_fetchTask = nullptr;
 };
 
 // Gives the devices back when the program loses focus and takes them again

@@ -6,11 +6,11 @@
 #include <QSqlDatabase>
 #include <algorithm>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
-#include "sound/core/playnote.h"
+#include "core/random.h"
+#include "theory/playnote.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "theory/countries.h"
 
 #include "database/sqlquery.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 #include <QComboBox>
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 #include <QVector>
 
-#include "drills/base/random.h"
+#include "core/random.h"
 
 void clearFlagArray(unsigned char *flags, int length)
 {

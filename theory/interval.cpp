@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
-#include "drills/base/random.h"
+#include "core/random.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QSqlRecord>
 #include <algorithm>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "theory/interval.h"
 #include "theory/scadeg.h"
 

@@ -1,7 +1,7 @@
 #include "theory/melody.h"
 
-#include "drills/base/random.h"
-#include "sound/core/playnote.h"
+#include "core/random.h"
+#include "theory/playnote.h"
 #include "theory/interval.h"
 #include "theory/rhythmgenerator.h"
 

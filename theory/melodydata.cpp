@@ -3,8 +3,8 @@
 #include <QSqlDatabase>
 
 #include "database/sqlquery.h"
-#include "drills/base/taskresult.h"
-#include "sound/core/playnote.h"
+#include "core/taskresult.h"
+#include "theory/playnote.h"
 #include "theory/interval.h"
 #include "theory/key.h"
 

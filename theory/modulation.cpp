@@ -1,6 +1,6 @@
 #include "theory/modulation.h"
 
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 
 namespace {
 struct TModulationTypes

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "drills/base/random.h"
-#include "sound/core/playnote.h"
+#include "core/random.h"
+#include "theory/playnote.h"
 #include "theory/theorylanguage.h"
 
 namespace {

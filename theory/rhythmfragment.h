@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "database/datarecord.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 
 class QSqlDatabase;
 class TTaskResult;

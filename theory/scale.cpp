@@ -5,10 +5,10 @@
 #include <QSqlRecord>
 #include <algorithm>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 
 const char *const MELODIC_MINOR_DESCENT = "GFEDC<BA";
 

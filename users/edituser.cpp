@@ -5,7 +5,7 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 #include "settings/programsettings.h"
 #include "theory/interval.h"
 #include "users/passwordrules.h"

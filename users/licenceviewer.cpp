@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "settings/programsettings.h"
 #include "widgets/textedit.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 
 class QAbstractSlider;
 class QCheckBox;

@@ -5,7 +5,7 @@
 
 #include <QSqlDatabase>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 
 class QLabel;
 class QPushButton;

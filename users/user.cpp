@@ -350,6 +350,12 @@ bool TUser::saveShowCorrectFeedback(TTaskResult &result, QSqlDatabase db, int us
                     QStringLiteral(":FEEDBACK"), userNum, value);
 }
 
+bool TUser::storeShowCorrectFeedback(TTaskResult &result, QSqlDatabase db, bool show)
+{
+    SHOW_CORRECT_FEEDBACK = show;
+    return saveShowCorrectFeedback(result, db, USER_NUM, show);
+}
+
 bool TUser::saveShowFirstLoginScreen(TTaskResult &result, QSqlDatabase db, int userNum, bool value)
 {
     return saveFlag(result, db,

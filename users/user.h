@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include "database/datarecord.h"
+#include "drills/drillcontext.h"
 
 class TPitchRange;
 class TProgramSettings;
@@ -18,7 +19,7 @@ class TTaskResult;
 
 // One person using the program: a G_USER row with its program, class and
 // instrument key range links and its practice progress.
-class TUser : public TDataRecord
+class TUser : public TDataRecord, public IDrillStudent
 {
 public:
     TUser();
@@ -44,14 +45,18 @@ public:
     bool createNew(TTaskResult &result, QSqlDatabase db);
 
     QString displayName(bool loginOnly = false, bool omitLogin = false) const;
-    TPitchRange voiceRange() const;
+    TPitchRange voiceRange() const override;
     bool isActiveStudent() const;
 
     void setClasses(const QList<int> &classList, int mainClass);
     void rememberApplications() { savedApplications = applications; }
 
     bool loadProgress(TTaskResult &result, QSqlDatabase db);
-    int progressLevel(int syllabusNum, int topicNum) const;
+    int progressLevel(int syllabusNum, int topicNum) const override;
+    // What a drill reads and keeps of the student.
+    int drillUserNum() const override { return USER_NUM; }
+    bool showsCorrectFeedback() const override { return SHOW_CORRECT_FEEDBACK; }
+    bool storeShowCorrectFeedback(TTaskResult &result, QSqlDatabase db, bool show) override;
     bool setProgressLevel(TTaskResult &result, TSqlQuery &query, int syllabusNum, int topicNum,
                           int levelNum);
     bool recordFirstResultTime(TTaskResult &result, TSqlQuery &query, const QDateTime &time);

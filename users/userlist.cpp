@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "database/sqlquery.h"
 
 namespace {

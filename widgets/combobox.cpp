@@ -5,7 +5,8 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
+#include "widgets/widgetutilities.h"
 
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {

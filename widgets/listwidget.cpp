@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
+#include "widgets/widgetutilities.h"
 
 namespace {
 struct TUpdatingFlag {

@@ -1,7 +1,8 @@
 #include "widgets/namedefaulteditor.h"
 
-#include "app/base/forms.h"
-#include "app/base/utilities.h"
+#include "widgets/forms.h"
+#include "core/utilities.h"
+#include "widgets/widgetutilities.h"
 
 #include <QHeaderView>
 

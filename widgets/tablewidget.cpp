@@ -1,6 +1,7 @@
 #include "widgets/tablewidget.h"
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
+#include "widgets/widgetutilities.h"
 
 #include <QApplication>
 #include <QEvent>

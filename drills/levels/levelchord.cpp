@@ -1,11 +1,11 @@
 #include "drills/levels/levelchord.h"
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "drills/topiclevel.h"
 #include "drills/topiclevelbatch.h"
-#include "leveleditors/startnoterange.h"
-#include "sound/core/playnote.h"
+#include "drills/levels/startnoterange.h"
+#include "theory/playnote.h"
 
 namespace {
 TChord *copyWithoutContexts(const TChord *source)

@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 
 void TLevelClefs::bindValues(TSqlQuery &query) const
 {

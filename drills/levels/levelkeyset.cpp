@@ -1,7 +1,7 @@
 #include "drills/levels/levelkeyset.h"
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "drills/topiclevelbatch.h"
 
 void TLevelKeySet::reset()

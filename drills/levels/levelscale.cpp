@@ -1,9 +1,9 @@
 #include "drills/levels/levelscale.h"
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "drills/topiclevel.h"
-#include "leveleditors/startnoterange.h"
+#include "drills/levels/startnoterange.h"
 
 TLevelScale::TLevelScale()
 {

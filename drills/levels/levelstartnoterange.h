@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "leveleditors/startnoterange.h"
+#include "drills/levels/startnoterange.h"
 
 class TSqlQuery;
 

@@ -1,6 +1,6 @@
 #include "notation/editor/buttonimageregistry.h"
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "widgets/buttonimages.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 // and entry handling, and lays answer boxes, a play indicator and a tap legend
 // over the music.
 
-#include "drills/tapresult.h"
-#include "notation/notepalette.h"
+#include "theory/tapresult.h"
+#include "notation/editor/notepalette.h"
 #include "notation/score.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "notation/io/notationdocument.h"
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "notation/io/documentreader.h"
 #include "notation/io/documentwriter.h"
 #include "notation/notationio.h"

@@ -4,7 +4,7 @@
 #include "notation/canvas.h"
 #include "notation/compare.h"
 #include "notation/musicfont.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "notation/symbols/measure.h"
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "notation/canvas.h"
 #include "notation/musicfont.h"
 #include "notation/notenamer.h"

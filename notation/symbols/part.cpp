@@ -7,8 +7,8 @@
 #include "notation/symbols/voice.h"
 #include "notation/compare.h"
 #include "notation/notenamer.h"
-#include "sound/core/playnote.h"
-#include "sound/core/playtrack.h"
+#include "theory/playnote.h"
+#include "theory/playtrack.h"
 #include "theory/timesig.h"
 
 #include <algorithm>

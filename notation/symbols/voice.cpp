@@ -3,7 +3,7 @@
 #include "notation/canvas.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/eventdivision.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 
 #include <algorithm>
 

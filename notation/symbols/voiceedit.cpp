@@ -2,7 +2,7 @@
 
 #include "notation/symbols/voice.h"
 
-#include "app/base/forms.h"
+#include "core/userinterface.h"
 #include "notation/compare.h"
 #include "notation/symbols/event.h"
 
@@ -28,7 +28,7 @@ void warn(QWidget* parent, const QString& reason)
     if (warningHook())
         warningHook()(parent, title, text);
     else
-        showWarningBox(parent, title, text);
+        showUserWarning(parent, title, text);
 }
 
 int valueTicks(int value)

@@ -18,7 +18,7 @@
 
 #include <cstdlib>
 
-#include "admin/adminpassworddialog.h"
+#include "widgets/dialogs/adminpassworddialog.h"
 #include "drills/drill.h"
 #include "notation/editor/notation.h"
 #include "notation/symbols/part.h"

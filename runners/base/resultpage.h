@@ -10,9 +10,9 @@
 #include <QSize>
 #include <QWidget>
 
-#include "app/base/forms.h"
-#include "drills/tapresult.h"
-#include "sound/core/playnote.h"
+#include "widgets/forms.h"
+#include "theory/tapresult.h"
+#include "theory/playnote.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "sound/midi/midifluidsynth.h"
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 #include <QDir>
 #include <QFileInfo>

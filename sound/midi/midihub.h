@@ -3,7 +3,7 @@
 // instruments and the microphone, with the wanted open and started state of
 // the devices that feed it.
 
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 #include "theory/notename.h"
 
 #include <QObject>

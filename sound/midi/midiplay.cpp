@@ -1,7 +1,7 @@
 #include "sound/midi/midiplay.h"
 
-#include "app/base/forms.h"
-#include "sound/core/meter.h"
+#include "core/userinterface.h"
+#include "theory/meter.h"
 #include "sound/midi/mididevices.h"
 #include "sound/midi/midimessages.h"
 
@@ -61,7 +61,7 @@ void TMidiPlay::flushSignals()
                 disconnect(this, SIGNAL(NotationCallback(int)), p.receiver, SLOT(PlayPositionChanged(int)));
             break;
         case Pending::Warning:
-            showWarningBox(nullptr, tr("MIDI Player"), tr("A MIDI device has not been selected."));
+            showUserWarning(nullptr, tr("MIDI Player"), tr("A MIDI device has not been selected."));
             break;
         }
     }

@@ -1,6 +1,6 @@
 #include "sound/midi/smf.h"
 
-#include "sound/core/meter.h"
+#include "theory/meter.h"
 #include "sound/midi/midimessages.h"
 #include "sound/midi/soundsettings.h"
 

@@ -2,8 +2,8 @@
 // The MIDI event list: built from play notes and tracks, given count-in,
 // metronome and accents, read from and written to Standard MIDI Files.
 
-#include "sound/core/playnote.h"
-#include "sound/core/playtrack.h"
+#include "theory/playnote.h"
+#include "theory/playtrack.h"
 #include "theory/key.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "sound/sources/mediasource.h"
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "sound/midi/smf.h"
 #include "sound/sources/oggsource.h"
 #include "sound/sources/wavesource.h"

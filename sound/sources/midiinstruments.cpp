@@ -1,8 +1,8 @@
 #include "sound/sources/midiinstruments.h"
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 
 #include <QCoreApplication>
 #include <QFile>

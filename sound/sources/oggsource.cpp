@@ -1,6 +1,6 @@
 #include "sound/sources/oggsource.h"
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 #include <QIODevice>
 

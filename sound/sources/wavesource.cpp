@@ -1,6 +1,6 @@
 #include "sound/sources/wavesource.h"
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 #include <QIODevice>
 #include <QtEndian>

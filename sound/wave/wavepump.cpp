@@ -1,6 +1,6 @@
 #include "sound/wave/wavepump.h"
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "sound/sources/mediasource.h"
 
 #include <QtEndian>

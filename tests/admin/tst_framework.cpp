@@ -11,8 +11,8 @@
 #include "admin/adminformgeneric.h"
 #include "admin/adminmanager.h"
 #include "admin/adminregistry.h"
-#include "app/appsession.h"
-#include "drills/base/taskresult.h"
+#include "session/appsession.h"
+#include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "app/base/forms.h"
-#include "app/makeraddresses.h"
+#include "widgets/forms.h"
+#include "settings/makeraddresses.h"
 #include "app/startup.h"
 #include "database/cloudsettings.h"
 #include "database/dbconnections.h"

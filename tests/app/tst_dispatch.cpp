@@ -5,7 +5,7 @@
 #include "admin/adminaccess.h"
 #include "admin/adminpage.h"
 #include "admin/adminregistry.h"
-#include "app/appsession.h"
+#include "session/appsession.h"
 #include "app/dispatch.h"
 #include "app/activitytoolbar.h"
 #include "app/mainpages.h"

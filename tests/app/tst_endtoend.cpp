@@ -2,7 +2,7 @@
 // login against the stand-in school, the practice page, a practice of ten
 // answered questions with its stored results, and shutdown during practice.
 // Run under xvfb with SELVANE_SCREENSHOTS=<folder> it keeps a PNG of each page.
-#include "app/appsession.h"
+#include "session/appsession.h"
 #include "app/mainpagepractise.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
@@ -19,7 +19,7 @@
 #include "runners/base/resultpage.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "database/cloudsettings.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"

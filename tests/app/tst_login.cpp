@@ -1,5 +1,5 @@
-#include "app/appsession.h"
-#include "app/base/forms.h"
+#include "session/appsession.h"
+#include "widgets/forms.h"
 #include "app/logindialog.h"
 #include "app/mainwindow.h"
 #include "database/dbconnections.h"

@@ -9,7 +9,7 @@
 #include "admin/adminaccess.h"
 #include "admin/adminpage.h"
 #include "admin/adminregistry.h"
-#include "app/appsession.h"
+#include "session/appsession.h"
 #include "app/mainpages.h"
 #include "app/mainpagesettingsmenu.h"
 #include "resources/resources.h"

@@ -1,6 +1,6 @@
 #include "users/user.h"
-#include "app/base/forms.h"
-#include "app/base/resources.h"
+#include "widgets/forms.h"
+#include "core/resources.h"
 #include "app/mainwindow.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"

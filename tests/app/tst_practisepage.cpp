@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/appsession.h"
+#include "session/appsession.h"
 #include "app/mainpagepractise.h"
 #include "courses/schoolclass.h"
 #include "courses/syllabus.h"

@@ -3,5 +3,5 @@ selvane_test(database_cloudprotocol SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cloudp
 if(TARGET tools_cloudserver)
   selvane_test(database_clouddriver SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_clouddriver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tst_cloudfixture.h
-    LIBS database tools_cloudserver test_support TIMEOUT 600)
+    LIBS database widgets tools_cloudserver test_support TIMEOUT 600)
 endif()

@@ -9,7 +9,8 @@
 #include "database/cloudpassword.h"
 #include "database/sqlquery.h"
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
+#include "widgets/widgetinterface.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -472,7 +473,7 @@ private slots:
             boxes << box;
             return QMessageBox::No;
         });
-        ICloudUi::install(nullptr);
+        installWidgetInterfaces();
         httpA->server()->addFailure({TCloudServer::fkEmptyBody, 0, QString(), 2});
         QSqlQuery q(db);
         const bool ok = q.exec(QStringLiteral("select ID from T_CLOUD_TEST"));

@@ -4,7 +4,7 @@
 // users, served by the stand-in cloud service.
 
 #include "database/cloudui.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
 #include "tools/cloudserver/cloudserver.h"
 

@@ -1,5 +1,5 @@
 #include "database/dbconnections.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
 #include "tst_upgradebundle.h"
 

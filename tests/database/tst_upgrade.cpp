@@ -1,4 +1,4 @@
-#include "app/base/versions.h"
+#include "core/versions.h"
 #include "database/dbconnections.h"
 #include "database/upgrade.h"
 #include "tests/support/firebirdfixture.h"

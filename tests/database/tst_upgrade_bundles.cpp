@@ -1,5 +1,5 @@
-#include "app/base/resources.h"
-#include "app/base/versions.h"
+#include "core/resources.h"
+#include "core/versions.h"
 #include "tst_upgradebundle.h"
 
 #include <QCoreApplication>

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "admin/adminpassword.h"
-#include "admin/adminpassworddialog.h"
-#include "app/base/forms.h"
-#include "drills/base/taskresult.h"
+#include "core/adminpassword.h"
+#include "widgets/dialogs/adminpassworddialog.h"
+#include "widgets/forms.h"
+#include "core/taskresult.h"
 #include "drills/drill.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"

@@ -4,8 +4,8 @@
 
 #include "courses/schoolclass.h"
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 #include "drills/drill.h"
 #include "drills/levels/level.h"
 #include "drills/registeredtopic.h"

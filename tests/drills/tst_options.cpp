@@ -3,8 +3,8 @@
 #include <QSqlQuery>
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 #include "drills/drilloptions.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/timesig.h"

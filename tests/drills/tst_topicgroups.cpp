@@ -356,7 +356,8 @@ void TestTopicGroups::refusedRemovals()
     const QString before = describe(*shared);
     const int rows = count(QStringLiteral("select count(*) from G_TOPICS"));
 
-    QVERIFY(!shared->removeTopics(r, fx->database(), 1, group, topics, syllabi));
+    QVERIFY(!shared->removeTopics(r, fx->database(), 1, group, topics,
+                                  [syllabi](int topic) { return syllabi->firstSyllabusNameForTopic(topic); }));
     QCOMPARE(r.message(), message);
     QCOMPARE(r.errorType(), TTaskResult::etGeneralError);
     QCOMPARE(count(QStringLiteral("select count(*) from G_TOPICS")), rows);

@@ -4,8 +4,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/base/forms.h"
-#include "drills/base/taskresult.h"
+#include "widgets/forms.h"
+#include "core/taskresult.h"
 #include "drills/levels/level.h"
 #include "leveleditors/leveleditform.h"
 #include "leveleditors/leveleditor.h"

@@ -4,12 +4,12 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 #include "drills/levels/levelscale.h"
 #include "drills/topiclevelbatch.h"
 #include "leveleditors/leveleditorscale.h"
-#include "leveleditors/startnoterange.h"
+#include "drills/levels/startnoterange.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/scale.h"
 #include "widgets/listwidget.h"

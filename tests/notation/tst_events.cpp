@@ -2,7 +2,7 @@
 #include "notation/musicfont.h"
 #include "notation/symbols/event.h"
 #include "recordingcanvas.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 
 #include <QtTest>
 

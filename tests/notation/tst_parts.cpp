@@ -7,8 +7,8 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
-#include "sound/core/playnote.h"
-#include "sound/core/playtrack.h"
+#include "theory/playnote.h"
+#include "theory/playtrack.h"
 #include "timesigfixture.h"
 
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "runners/practicestats.h"
 #include "tests/support/firebirdfixture.h"
 #include "users/user.h"

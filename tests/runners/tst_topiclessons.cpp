@@ -3,8 +3,8 @@
 #include <QSqlDatabase>
 #include <QToolButton>
 
-#include "app/appsession.h"
-#include "app/base/forms.h"
+#include "session/appsession.h"
+#include "widgets/forms.h"
 #include "courses/schoolclass.h"
 #include "runners/base/runnersound.h"
 #include "runners/levelchooseform.h"

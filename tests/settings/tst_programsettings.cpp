@@ -1,7 +1,7 @@
 #include "settings/programsettings.h"
 
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 
 #include <QFile>
 #include <QNetworkProxy>

@@ -1,6 +1,6 @@
 #include "settings/programsettings.h"
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 
 #include <QCryptographicHash>
 #include <QDir>

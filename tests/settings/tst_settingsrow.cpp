@@ -1,8 +1,8 @@
 #include "settings/programsettings.h"
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 #include "database/sqlquery.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
 
 #include <QSqlError>

@@ -1,5 +1,6 @@
-#include "app/base/forms.h"
-#include "drills/base/taskresult.h"
+#include "widgets/forms.h"
+#include "widgets/widgetinterface.h"
+#include "core/taskresult.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midihub.h"
@@ -153,6 +154,7 @@ struct TAudioRig
         if (auto *out = qobject_cast<TMidiOutputRecorder *>(TMidiSystem::instance()->output(0)))
             out->setOpenError(openError);
         TWaveSystem::setFactory([=] { return new TFakeWaveSystem(waveOut, waveIn); });
+        installWidgetInterfaces();
         previous = setMessageBoxHook([this](const TMessageBoxRecord &r) {
             boxes << r;
             return QMessageBox::Ok;

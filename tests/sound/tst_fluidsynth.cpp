@@ -1,4 +1,4 @@
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "sound/midi/midifluidsynth.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 #include "sound/sources/midiinstruments.h"
 #include "tests/support/firebirdfixture.h"
 

@@ -1,4 +1,5 @@
-#include "app/base/forms.h"
+#include "widgets/forms.h"
+#include "widgets/widgetinterface.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midimessages.h"
 #include "sound/midi/midiplay.h"
@@ -119,6 +120,7 @@ private:
 
 void TestMidiPlay::initTestCase()
 {
+    installWidgetInterfaces();
     setMessageBoxHook([this](const TMessageBoxRecord &box) {
         m_boxes.append(box);
         return QMessageBox::Ok;

@@ -1,4 +1,4 @@
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "sound/midi/smf.h"
 #include "sound/sources/mediasource.h"
 #include "sound/sources/oggsource.h"

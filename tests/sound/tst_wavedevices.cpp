@@ -1,4 +1,4 @@
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "sound/sources/mediasource.h"
 #include "sound/wave/wavefake.h"
 #include "sound/wave/wavepump.h"

@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <QSet>
 
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/chord.h"
 #include "theory/chordscale.h"

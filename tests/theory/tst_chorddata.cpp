@@ -7,7 +7,7 @@
 #include "courses/syllabus.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/chord.h"
 #include "theory/chordscale.h"

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "drills/base/random.h"
-#include "sound/core/playnote.h"
+#include "core/random.h"
+#include "theory/playnote.h"
 #include "theory/chord.h"
 
 // Run-time chord operations on chords built in memory.

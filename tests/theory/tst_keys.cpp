@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "theory/interval.h"
 #include "theory/key.h"
 #include "theory/scadeg.h"

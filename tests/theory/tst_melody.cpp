@@ -4,9 +4,9 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
-#include "sound/core/playnote.h"
+#include "core/random.h"
+#include "core/taskresult.h"
+#include "theory/playnote.h"
 #include "sound/midi/smf.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/flagarray.h"
@@ -14,12 +14,12 @@
 #include "theory/key.h"
 #include "theory/melody.h"
 #include "theory/melodydata.h"
-#include "theory/melodysmf.h"
+#include "sound/midi/melodysmf.h"
 #include "theory/modulation.h"
-#include "theory/modulationsmf.h"
+#include "sound/midi/modulationsmf.h"
 #include "theory/rhythmfragment.h"
 #include "theory/rhythmgenerator.h"
-#include "theory/rhythmsmf.h"
+#include "sound/midi/rhythmsmf.h"
 #include "theory/scoretally.h"
 #include "theory/timesig.h"
 

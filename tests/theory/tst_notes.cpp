@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "database/datarecord.h"
-#include "drills/base/random.h"
-#include "sound/core/playnote.h"
+#include "core/random.h"
+#include "theory/playnote.h"
 #include "theory/interval.h"
 #include "theory/notename.h"
 #include "settings/programsettings.h"

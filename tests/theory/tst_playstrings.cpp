@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 
 using N = TNoteNameClass;
 

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "database/sqlquery.h"
-#include "drills/base/taskresult.h"
-#include "sound/core/playnote.h"
+#include "core/taskresult.h"
+#include "theory/playnote.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/key.h"
 #include "theory/scale.h"

@@ -1,15 +1,15 @@
 #include <QBuffer>
 #include <QtTest>
 
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
-#include "sound/core/playnote.h"
+#include "core/random.h"
+#include "core/taskresult.h"
+#include "theory/playnote.h"
 #include "sound/midi/smf.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/key.h"
 #include "theory/rhythmfragment.h"
 #include "theory/rhythmgenerator.h"
-#include "theory/rhythmsmf.h"
+#include "sound/midi/rhythmsmf.h"
 #include "theory/timesig.h"
 
 using T = TTimeSigClass;

@@ -6,12 +6,12 @@
 #include "users/mustchangepassword.h"
 #include "users/passwordrules.h"
 #include "users/userclasseditor.h"
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "notation/editor/notation.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "settings/programsettings.h"
 #include "users/licenceviewer.h"
 

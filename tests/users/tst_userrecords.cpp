@@ -4,7 +4,7 @@
 
 #include "database/dbconnections.h"
 #include "database/sqlquery.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
 #include "settings/programsettings.h"
 #include "theory/notename.h"

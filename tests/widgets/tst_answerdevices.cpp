@@ -1,4 +1,4 @@
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
@@ -51,10 +51,10 @@ public:
     }
 };
 
-TLevelControllers controllers(bool piano, bool guitar, bool solfege, bool midi, int defaultDevice,
+TAnswerDevices controllers(bool piano, bool guitar, bool solfege, bool midi, int defaultDevice,
                               bool inputEnabled = true)
 {
-    TLevelControllers c;
+    TAnswerDevices c;
     c.pianoAllowed = piano;
     c.guitarAllowed = guitar;
     c.solfegeAllowed = solfege;

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "courses/solfegeoptions.h"
+#include "theory/solfegeoptions.h"
 #include "theory/key.h"
 #include "theory/scadeg.h"
 #include "widgets/instruments/pianowidget.h"

@@ -6,7 +6,7 @@
 #include "database/cloudsettings.h"
 #include "database/schemacache.h"
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 
 #include <QAtomicInt>
 #include <QDomDocument>

@@ -2,7 +2,7 @@
 
 #include "tools/cloudserver/cloudserver.h"
 #include "database/cloudpassword.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 
 #include <QDir>
 #include <QFile>

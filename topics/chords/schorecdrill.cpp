@@ -1,6 +1,6 @@
 #include "topics/chords/schorecdrill.h"
 
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "drills/registeredtopic.h"
 #include "notation/editor/notation.h"
 #include "notation/notationdefs.h"

@@ -2,7 +2,7 @@
 
 #include "drills/drill.h"
 #include "drills/drillassessor.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 #include "theory/chord.h"
 #include "theory/key.h"
 #include "theory/notename.h"

@@ -1,9 +1,9 @@
 #include "topics/chords/schorecleveleditor.h"
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "drills/drill.h"
 #include "drills/registeredtopic.h"
-#include "leveleditors/startnoterange.h"
+#include "drills/levels/startnoterange.h"
 #include "topics/chords/schoreclevel.h"
 #include "ui_schoreceditform.h"
 #include "widgets/buttongroup.h"

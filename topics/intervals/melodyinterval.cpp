@@ -3,8 +3,8 @@
 #include <QSqlRecord>
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 #include "theory/interval.h"
 #include "theory/key.h"
 #include "theory/scadeg.h"

@@ -1,6 +1,6 @@
 #include "topics/intervals/sintcomdrill.h"
 
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "notation/editor/notation.h"
 #include "runners/base/resultpage.h"
 #include "theory/interval.h"

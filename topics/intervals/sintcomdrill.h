@@ -4,7 +4,7 @@
 
 #include "drills/drill.h"
 #include "drills/drillassessor.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 #include "sound/midi/smf.h"
 #include "theory/notename.h"
 

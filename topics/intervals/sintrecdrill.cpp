@@ -1,6 +1,6 @@
 #include "topics/intervals/sintrecdrill.h"
 
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "notation/editor/notation.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"

@@ -1,7 +1,7 @@
 #include "topics/intervals/sintreclevel.h"
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "theory/interval.h"
 
 using I = TIntervalNameClass;

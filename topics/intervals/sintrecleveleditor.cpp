@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "leveleditors/selectcontrollers.h"
 #include "leveleditors/selectintervalsgrid.h"
 #include "theory/interval.h"

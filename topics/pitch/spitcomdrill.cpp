@@ -1,6 +1,6 @@
 #include "topics/pitch/spitcomdrill.h"
 
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "notation/editor/notation.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"

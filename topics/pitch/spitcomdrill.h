@@ -5,7 +5,7 @@
 
 #include "drills/drill.h"
 #include "drills/drillassessor.h"
-#include "sound/core/playnote.h"
+#include "theory/playnote.h"
 #include "sound/midi/smf.h"
 #include "theory/timesig.h"
 

@@ -1,7 +1,7 @@
 #include "topics/pitch/spitcomlevel.h"
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 
 namespace {
 // Stored rows come from many places; keep steps inside the editor's lists.

@@ -1,7 +1,7 @@
 #pragma once
 // Asks for the ratio of a tuplet: left notes in the time of right.
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 
 class QCloseEvent;
 class QSpinBox;

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
 #include "sound/sources/mediasource.h"

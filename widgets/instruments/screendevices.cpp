@@ -101,7 +101,7 @@ IToolWindowHost *TScreenDevices::host() const
     return m_hostHasWidget && !m_hostWidget ? nullptr : m_host;
 }
 
-void TScreenDevices::setup(const TLevelControllers &controllers, const TSolfegeOptions &solfegeOptions)
+void TScreenDevices::setup(const TAnswerDevices &controllers, const TSolfegeOptions &solfegeOptions)
 {
     clearNotes();
     m_controllers = controllers;
@@ -110,7 +110,7 @@ void TScreenDevices::setup(const TLevelControllers &controllers, const TSolfegeO
     m_solfegeOptions.inputEnabled = m_controllers.inputEnabled;
     m_solfegeOptions.sticky = m_controllers.sticky;
 
-    const TLevelControllers &c = m_controllers;
+    const TAnswerDevices &c = m_controllers;
     if (c.anyAllowed) {
         if (!(m_current >= 0 && c.isAllowed(m_current))) {
             const int d = c.defaultController;

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
-#include "courses/solfegeoptions.h"
-#include "drills/levelcontrollers.h"
+#include "theory/solfegeoptions.h"
+#include "widgets/instruments/answerdevices.h"
 #include "theory/notename.h"
 
 class IToolWindowHost;
@@ -29,7 +29,7 @@ public:
     ~TScreenDevices() override;
 
     void setHost(IToolWindowHost *host);
-    void setup(const TLevelControllers &controllers, const TSolfegeOptions &solfegeOptions);
+    void setup(const TAnswerDevices &controllers, const TSolfegeOptions &solfegeOptions);
     void reselectController();
 
     void showNote(const TPitch &pitch, bool held);
@@ -43,7 +43,7 @@ public:
 
     int currentDevice() const { return m_current; }
     bool displayOnlyPiano() const { return m_displayOnlyPiano; }
-    const TLevelControllers &controllers() const { return m_controllers; }
+    const TAnswerDevices &controllers() const { return m_controllers; }
     const TSolfegeOptions &solfegeOptions() const { return m_solfegeOptions; }
     TPianoWidgetDesktop *piano() const;
     TGuitarWidgetDesktop *guitar() const;
@@ -68,7 +68,7 @@ private:
     QPointer<QWidget> m_hostWidget;
     QPointer<TMidiHub> m_hub;
     QPointer<TMidiHub> m_attachedHub;
-    TLevelControllers m_controllers;
+    TAnswerDevices m_controllers;
     TSolfegeOptions m_solfegeOptions;
     int m_current = None;
     bool m_firstHeld = true;

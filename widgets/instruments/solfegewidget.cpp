@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 
 namespace {
 const QColor green("#73C05B");

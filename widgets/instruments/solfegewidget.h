@@ -2,7 +2,7 @@
 
 #include <QPolygon>
 
-#include "courses/solfegeoptions.h"
+#include "theory/solfegeoptions.h"
 #include "widgets/instruments/toolwindow.h"
 
 class TSolfegeStep

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 
 TToolWindow::TToolWindow(QWidget *parent, Qt::WindowFlags flags)
     : QFrame(parent, flags), m_flagsHelper(new TWindowFlagsHelper(this, flags))

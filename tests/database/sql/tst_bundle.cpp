@@ -1,6 +1,6 @@
-#include "app/base/versions.h"
+#include "core/versions.h"
 #include "database/dbconnections.h"
-#include "drills/base/taskresult.h"
+#include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
 #include "tests/database/tst_upgradebundle.h"
 

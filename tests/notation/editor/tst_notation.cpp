@@ -1,8 +1,8 @@
 #include "notation/editor/notation.h"
 
-#include "app/base/progress.h"
+#include "widgets/progress.h"
 #include "notation/io/notationdocument.h"
-#include "notation/notepalette.h"
+#include "notation/editor/notepalette.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"

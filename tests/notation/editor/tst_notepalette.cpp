@@ -1,6 +1,6 @@
-#include "notation/notepalette.h"
+#include "notation/editor/notepalette.h"
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "notation/editor/buttonimageregistry.h"
 #include "notation/editor/notation.h"
 

@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "courses/schoolclass.h"
 #include "courses/syllabus.h"
 #include "drills/topicmanager.h"

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "app/appsession.h"
+#include "session/appsession.h"
 #include "runners/practiserunner.h"
 #include "tests/support/firebirdfixture.h"
 

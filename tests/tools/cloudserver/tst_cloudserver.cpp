@@ -2,7 +2,7 @@
 #include "tests/database/tst_cloudfixture.h"
 
 #include "database/cloudsettings.h"
-#include "app/base/utilities.h"
+#include "core/utilities.h"
 
 #include <QDomDocument>
 #include <QMutex>

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/chord.h"
 #include "topics/chords/schorecdrill.h"

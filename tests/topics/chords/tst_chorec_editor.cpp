@@ -4,14 +4,14 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "drills/levelcontrollers.h"
 #include "leveleditors/leveleditorchord.h"
 #include "leveleditors/selectavailable.h"
 #include "leveleditors/selectcontrollers.h"
 #include "leveleditors/selectdirections.h"
 #include "leveleditors/selectkeys.h"
-#include "leveleditors/startnoterange.h"
+#include "drills/levels/startnoterange.h"
 #include "theory/chord.h"
 #include "topics/chords/schorecdrill.h"
 #include "topics/chords/schorecleveleditor.h"

@@ -2,13 +2,13 @@
 
 #include <QSqlQuery>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "database/sqlquery.h"
 #include "drills/levels/level.h"
 #include "leveleditors/leveleditform.h"
 #include "settings/programsettings.h"
 #include "widgets/combobox.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "drills/levels/levelkeyset.h"
 #include "drills/topiclevelbatch.h"
 #include "tests/support/firebirdfixture.h"

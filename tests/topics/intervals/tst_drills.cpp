@@ -1,7 +1,7 @@
 #include <QSet>
 #include <QtTest>
 
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "theory/interval.h"
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/sintcomdrill.h"

@@ -4,7 +4,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/base/forms.h"
+#include "widgets/forms.h"
 #include "leveleditors/selectcontrollers.h"
 #include "leveleditors/selectintervalsgrid.h"
 #include "theory/interval.h"

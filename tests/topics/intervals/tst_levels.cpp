@@ -2,8 +2,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "drills/base/random.h"
-#include "drills/base/taskresult.h"
+#include "core/random.h"
+#include "core/taskresult.h"
 #include "drills/topiclevelbatch.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/interval.h"

@@ -2,7 +2,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/interval.h"
 #include "drills/registeredtopic.h"

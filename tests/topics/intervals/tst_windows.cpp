@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/base/forms.h"
-#include "drills/base/random.h"
+#include "widgets/forms.h"
+#include "core/random.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
 #include "theory/interval.h"

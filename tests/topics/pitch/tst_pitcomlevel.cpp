@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 
 #include "database/sqlquery.h"
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "drills/topiclevelbatch.h"
 #include "tests/support/firebirdfixture.h"
 #include "topics/pitch/spitcomlevel.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "drills/base/random.h"
+#include "core/random.h"
 #include "drills/drillassessor.h"
 #include "notation/editor/notation.h"
 #include "notation/symbols/part.h"

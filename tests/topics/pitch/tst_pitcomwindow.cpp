@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/base/forms.h"
-#include "drills/base/random.h"
+#include "widgets/forms.h"
+#include "core/random.h"
 #include "drills/drillbuttonbox.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"

@@ -1,7 +1,0 @@
-#include "drills/base/task.h"
-
-TTask::~TTask() = default;
-
-void TTask::retranslate() {}
-
-TAsyncTask::TAsyncTask(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,339 @@
+#include <QtTest>
+
+#include "session/appsession.h"
+#include "courses/courselist.h"
+#include "courses/schoolclass.h"
+#include "database/sqlquery.h"
+#include "drills/topicmanager.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void reconnectClearsListsAndSignalsInOrder();
+    void reloadWithoutForce();
+    void studentLoadsOnlyOwnClasses();
+    void defaultUserWithoutSecurity();
+    void userOfDeletedClassMovesToClassOne();
+    void missingDefaultClassFails();
+    void accessLevels_data();
+    void accessLevels();
+    void coursesLoadWithLinks();
+    void userNameListFiltersAndSorts();
+    void topicEditsAnnounceReloads();
+
+private:
+    void exec(const QString &sql);
+    int addUser(const QString &login, int access, int classNum, const QList<int> &classes);
+    TFirebirdFixture fx;
+};
+
+void TestSession::initTestCase()
+{
+    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    for (const char *name : {SESSION_MAIN_CONNECTION, SESSION_LOCAL_CONNECTION}) {
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(fx.database(), QString::fromLatin1(name));
+        QVERIFY(db.open());
+    }
+    exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (2, 'Brass', 15)"));
+    exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (3, 'Choir', 15)"));
+    exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (4, 'Strings', 15)"));
+}
+
+void TestSession::init()
+{
+    programSettings()->setAppNum(1);
+    programSettings()->SECURITY_LEVEL = 0;
+    exec(QStringLiteral("delete from G_USER"));
+}
+
+void TestSession::cleanup()
+{
+    programSettings()->SECURITY_LEVEL = 0;
+}
+
+void TestSession::exec(const QString &sql)
+{
+    QSqlQuery q(fx.database());
+    QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + sql));
+}
+
+int TestSession::addUser(const QString &login, int access, int classNum, const QList<int> &classes)
+{
+    TUser u;
+    u.LOGIN_NAME = login;
+    u.USER_ACCESS = access;
+    u.setPassword(QStringLiteral("pw"));
+    u.setClasses(classes, classNum);
+    u.applications = {1};
+    TTaskResult r;
+    if (!u.createNew(r, fx.database()))
+        qWarning() << r.text();
+    return u.USER_NUM;
+}
+
+void TestSession::reconnectClearsListsAndSignalsInOrder()
+{
+    TAppSession session;
+    session.reconnect();
+    QVERIFY(session.database().isOpen());
+    QVERIFY(session.localDatabase().isOpen());
+    QVERIFY(session.reloadClasses(true));
+    QVERIFY(!session.classes()->isEmpty());
+
+    QStringList heard;
+    connect(&session, &TAppSession::classesReloaded, this, [&] { heard << "classes"; });
+    connect(&session, &TAppSession::usersReloaded, this, [&](int n) { heard << QStringLiteral("users %1").arg(n); });
+    connect(&session, &TAppSession::syllabiReloaded, this, [&] { heard << "syllabi"; });
+    connect(&session, &TAppSession::coursesReloaded, this, [&] { heard << "courses"; });
+    session.reconnect();
+    QCOMPARE(heard, QStringList({"classes", "users 0", "syllabi", "courses"}));
+    QVERIFY(session.classes()->isEmpty());
+}
+
+void TestSession::reloadWithoutForce()
+{
+    TAppSession session;   // no connection: any query would fail
+    session.courses()->add(new TCourse);
+    QSignalSpy courses(&session, &TAppSession::coursesReloaded);
+    QVERIFY(session.reloadCourses(false));
+    QCOMPARE(courses.count(), 1);
+    QVERIFY(!session.reloadCourses(true));
+    QVERIFY(session.lastResult().text().contains(QLatin1String("Reading courses")));
+
+    session.classes()->add(new TClass);
+    QSignalSpy classes(&session, &TAppSession::classesReloaded);
+    QVERIFY(session.reloadClasses(false));
+    QCOMPARE(classes.count(), 0);
+}
+
+void TestSession::studentLoadsOnlyOwnClasses()
+{
+    const int num = addUser(QStringLiteral("STUDENT"), 0, 3, {2, 3});
+    TAppSession session;
+    session.reconnect();
+    TUser u;
+    u.USER_NUM = num;
+    session.setCurrentUser(u, false);
+    programSettings()->SECURITY_LEVEL = 2;
+    QVERIFY2(session.loadInformation(10, false), qPrintable(session.lastResult().text()));
+    QCOMPARE(session.currentUser()->CLASS_NUM, 3);
+    QVERIFY(session.reloadClasses(true));
+    QList<int> loaded;
+    for (const TClass *c : *session.classes())
+        loaded << c->CLASS_NUM;
+    std::sort(loaded.begin(), loaded.end());
+    QCOMPARE(loaded, QList<int>({2, 3}));
+    QVERIFY(session.isStudentLogin());
+
+    // a teacher gets every class
+    exec(QStringLiteral("update G_USER set USER_ACCESS = 1 where USER_NUM = %1").arg(num));
+    QVERIFY(session.loadInformation(10, false));
+    QVERIFY(!session.isStudentLogin());
+    QVERIFY(session.reloadClasses(true));
+    QCOMPARE(session.classes()->count(), 4);
+}
+
+void TestSession::defaultUserWithoutSecurity()
+{
+    programSettings()->USER_SINGLE_VOICE = 1;
+    programSettings()->USER_SINGLE_SHOW_CORRECT = false;
+    TAppSession session;
+    session.reconnect();
+    QSignalSpy users(&session, &TAppSession::usersReloaded);
+    QVERIFY2(session.loadInformation(10, true), qPrintable(session.lastResult().text()));
+    QCOMPARE(users.count(), 1);
+    QCOMPARE(users.at(0).at(0).toInt(), -1);
+    const auto user = session.currentUser();
+    QCOMPARE(user->USER_ACCESS, 3);
+    QCOMPARE(user->CLASS_NUM, 1);
+    QVERIFY(!user->SHOW_FIRST_LOGIN_SCREEN);
+    QCOMPARE(user->VOICETYPE, 1);
+    QVERIFY(!user->SHOW_CORRECT_FEEDBACK);
+    QCOMPARE(session.currentClass()->CLASS_NUM, 1);
+    QCOMPARE(session.currentSyllabusNum(), session.currentClass()->SYLLABUS_NUM);
+    QVERIFY(!programSettings()->studentSession);
+    programSettings()->USER_SINGLE_VOICE = 3;
+    programSettings()->USER_SINGLE_SHOW_CORRECT = true;
+}
+
+void TestSession::userOfDeletedClassMovesToClassOne()
+{
+    exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (9, 'Gone', 15)"));
+    const int num = addUser(QStringLiteral("MOVED"), 0, 9, {9});
+    exec(QStringLiteral("delete from G_CLASS where CLASS_NUM = 9"));
+    TAppSession session;
+    session.reconnect();
+    TUser u;
+    u.USER_NUM = num;
+    session.setCurrentUser(u, false);
+    QVERIFY2(session.loadInformation(10, false), qPrintable(session.lastResult().text()));
+    QCOMPARE(session.currentUser()->CLASS_NUM, 1);
+    QCOMPARE(session.currentClass()->CLASS_NUM, 1);
+    QVERIFY(session.lastResult().isOk());
+}
+
+void TestSession::missingDefaultClassFails()
+{
+    exec(QStringLiteral("delete from G_CLASS where CLASS_NUM = 1"));
+    TAppSession session;
+    session.reconnect();
+    const bool loaded = session.loadInformation(10, false);
+    const QString text = session.lastResult().text();
+    exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM, CAN_DELETE) values "
+                        "(1, 'Default Class', 15, 0)"));
+    exec(QStringLiteral("insert into G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) values (1, 15)"));
+    QVERIFY(!loaded);
+    QVERIFY2(text.contains(QLatin1String("Unable to read default class details.")), qPrintable(text));
+}
+
+void TestSession::accessLevels_data()
+{
+    QTest::addColumn<int>("security");
+    QTest::addColumn<int>("access");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("no security, student") << 0 << 0 << 2 << true;
+    QTest::newRow("level 1, student") << 1 << 0 << 2 << true;
+    QTest::newRow("login, student") << 2 << 0 << 1 << false;
+    QTest::newRow("login, teacher, admin level") << 2 << 1 << 2 << false;
+    QTest::newRow("login, administrator") << 2 << 2 << 2 << true;
+    QTest::newRow("automatic login, teacher") << 3 << 1 << 2 << false;
+    QTest::newRow("automatic login, teacher level") << 3 << 1 << 1 << true;
+}
+
+void TestSession::accessLevels()
+{
+    QFETCH(int, security);
+    QFETCH(int, access);
+    QFETCH(int, level);
+    QFETCH(bool, allowed);
+    programSettings()->SECURITY_LEVEL = security;
+    TAppSession session;
+    TUser u;
+    u.USER_NUM = 5;
+    u.USER_ACCESS = access;
+    session.setCurrentUser(u, false);
+    QCOMPARE(session.hasAccessLevel(level), allowed);
+}
+
+void TestSession::coursesLoadWithLinks()
+{
+    exec(QStringLiteral("delete from G_COURSE"));
+    exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_NAME, COURSE_TYPE, APP_NUM) values "
+                        "(1000001, 'Intervals', 0, 1)"));
+    exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_NAME, COURSE_TYPE, APP_NUM) values "
+                        "(1000002, 'Other program', 0, 2)"));
+    exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_NAME, COURSE_TYPE, APP_NUM) values "
+                        "(950000, 'Reserved', 0, 1)"));
+    exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_NAME, COURSE_TYPE, APP_NUM) values "
+                        "(1000003, 'Elsewhere', 1, 1)"));
+    exec(QStringLiteral("insert into G_COURSE_COUNTRY values (1000003, 'ZZ')"));
+    exec(QStringLiteral("insert into G_COURSE_CLASS values (1000001, 3)"));
+    exec(QStringLiteral("insert into G_COURSE_CLASS values (1000001, 2)"));
+    exec(QStringLiteral("insert into G_COURSE_ENTRY values (1000001, 1, 30)"));
+    exec(QStringLiteral("insert into G_COURSE_ENTRY values (1000001, 2, 45)"));
+    exec(QStringLiteral("insert into G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK) "
+                        "values (1000001, 1, 2, 3)"));
+    TAppSession session;
+    session.reconnect();
+    QVERIFY2(session.reloadCourses(true), qPrintable(session.lastResult().text()));
+    QCOMPARE(session.courses()->count(), 1);
+    const TCourse *c = session.courses()->at(0);
+    QCOMPARE(c->COURSE_NAME, QStringLiteral("Intervals"));
+    QCOMPARE(c->classes, QList<int>({2, 3}));
+    QCOMPARE(c->initialEntryCount, 2);
+    QCOMPARE(c->totalEntryTime, 75);
+    QCOMPARE(c->timeslots.size(), 1);
+    QCOMPARE(c->timeslots.at(0).DAY_OF_WEEK, 3);
+
+    int num = 0;
+    QVERIFY(session.createCourse(0, QStringLiteral("New"), num));
+    QVERIFY(num >= 1000000);
+    QCOMPARE(session.courses()->count(), 2);
+}
+
+void TestSession::userNameListFiltersAndSorts()
+{
+    addUser(QStringLiteral("zed"), 0, 2, {2});
+    addUser(QStringLiteral("amy"), 1, 3, {3, 2});
+    addUser(QStringLiteral("bob"), 0, 4, {4});
+    TAppSession session;
+    session.reconnect();
+    QVERIFY(session.reloadUsers(true, 0));
+    auto names = [](const TNumberNameList &list) {
+        QStringList out;
+        for (const auto &p : list)
+            out << p.second.toUpper();
+        return out;
+    };
+    QCOMPARE(names(session.userNameList(true, false, 2, 0)), QStringList({"AMY", "ZED"}));
+    QCOMPARE(names(session.userNameList(true, false, 0, 1)), QStringList({"AMY"}));
+    QCOMPARE(session.userNameList(true, false, 0, 0).size(), 3);
+}
+
+// Each topic edit reaches the manager on the main connection and announces
+// itself only when it succeeded.
+void TestSession::topicEditsAnnounceReloads()
+{
+    exec(QStringLiteral("insert into G_GROUPS (APP_NUM, GROUP_NUM, GROUP_NAME, GROUP_NAME_FORMATTED, CUSTOM_GROUP, "
+                        "GROUP_INDEX) values (1, 30, 'Own', 'Own', 1, 30)"));
+    exec(QStringLiteral("insert into G_GROUPS (APP_NUM, GROUP_NUM, GROUP_NAME, GROUP_NAME_FORMATTED, CUSTOM_GROUP, "
+                        "GROUP_INDEX) values (1, 31, 'Other', 'Other', 1, 31)"));
+    TAppSession session;
+    session.reconnect();
+    QSignalSpy reloaded(&session, &TAppSession::topicsReloaded);
+    QVERIFY2(session.reloadTopics(), qPrintable(session.lastResult().text()));
+    QCOMPARE(reloaded.count(), 1);
+
+    int first = 0, second = 0;
+    QVERIFY2(session.newTopic(1, 30, first), qPrintable(session.lastResult().text()));
+    QVERIFY2(session.newTopic(1, 30, second), qPrintable(session.lastResult().text()));
+    QVERIFY2(session.swapTopics(1, 30, first, 1), qPrintable(session.lastResult().text()));
+    QVERIFY2(session.swapGroups(1, 30, 1), qPrintable(session.lastResult().text()));
+    QVERIFY2(session.moveTopic(first, 1, 30, 31), qPrintable(session.lastResult().text()));
+    QCOMPARE(reloaded.count(), 6);
+    auto value = [this](const QString &sql) {
+        QSqlQuery q(fx.database());
+        return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+    };
+    QCOMPARE(value(QStringLiteral("select GROUP_NUM from G_TOPIC_GROUPS where TOPIC_NUM = %1").arg(first)), 31);
+    QCOMPARE(value(QStringLiteral("select GROUP_INDEX from G_GROUPS where APP_NUM = 1 and GROUP_NUM = 30")), 31);
+    QVERIFY2(session.removeTopics(1, 31, {first}), qPrintable(session.lastResult().text()));
+    QCOMPARE(value(QStringLiteral("select count(*) from G_TOPICS where TOPIC_NUM = %1").arg(first)), 0);
+    QCOMPARE(reloaded.count(), 7);
+
+    // Refusals: no announcement, the reason in lastResult.
+    QVERIFY(!session.removeTopics(1, 1, {201}));
+    QCOMPARE(session.lastResult().message(),
+             QStringLiteral("Internal error: Attempt to delete static topic number 201."));
+    exec(QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                        "values (2000001, 15, %1, 1, 'Own level')")
+             .arg(second));
+    QVERIFY2(session.reloadSyllabi(true), qPrintable(session.lastResult().text()));
+    QVERIFY(!session.removeTopics(1, 30, {second}));
+    QCOMPARE(session.lastResult().message(),
+             QStringLiteral("Internal error: Attempt to delete topic '< New Topic >' used by syllabus 'Complete Syllabus'."));
+    QVERIFY(!session.swapGroups(1, 30, 1));   // now the last group
+    QCOMPARE(reloaded.count(), 7);
+    QVERIFY2(session.swapTopics(1, 30, second, 0) == false, "an offset of 0 has no neighbour");
+    QCOMPARE(reloaded.count(), 7);
+
+    // After a rename the manager sorts its lists again.
+    session.topicManager()->findTopic(second)->topicName = QStringLiteral("AAA own");
+    session.topicsSaved();
+    QCOMPARE(session.topicManager()->allTopics.first()->topicNum, second);
+    QCOMPARE(reloaded.count(), 8);
+    exec(QStringLiteral("delete from G_LEVEL where LEVEL_DEF_NUM = 2000001"));
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"

@@ -1,0 +1,318 @@
+#include "widgets/forms.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+class TestForm : public TKorvunForm
+{
+public:
+    using TKorvunForm::TKorvunForm;
+    void retranslateUi() override { ++retranslations; }
+    int retranslations = 0;
+};
+
+class TestShowForm : public TKorvunShowForm
+{
+public:
+    using TKorvunShowForm::TKorvunShowForm;
+    void retranslateUi() override {}
+};
+
+// Records boxes instead of showing them.
+struct BoxRecorder
+{
+    QVector<TMessageBoxRecord> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    BoxRecorder()
+    {
+        setMessageBoxHook([this](const TMessageBoxRecord &r) {
+            boxes << r;
+            return answer;
+        });
+    }
+    ~BoxRecorder() { setMessageBoxHook(TMessageBoxHook()); }
+};
+
+// The application's own loop, so that a quit() ends it and the next loops run again.
+int runApplicationLoop()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(3000);
+    return QCoreApplication::exec();
+}
+
+const QString contactLine = QStringLiteral("Please contact your instructor if the problem persists.");
+const QString closeLine = QStringLiteral("Selvane will now close.");
+
+} // namespace
+
+class TestForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TMessageContext context;
+        context.programName = [] { return QStringLiteral("Selvane"); };
+        context.adviseContact = [this] { return m_contact; };
+        setMessageContext(context);
+        m_contact = false;
+    }
+
+    void errorBox_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("fatal");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("details");
+
+        const int soft = TTaskResult::etSoftError;
+        const int db = TTaskResult::etDatabaseError;
+        QTest::newRow("ok result: caller's text, no details")
+            << int(TTaskResult::etNoError) << "Saved badly." << false << true << "Saved badly." << "";
+        QTest::newRow("soft error: its own message and details")
+            << soft << "Caller text" << false << true << "Result message" << "Result details";
+        QTest::newRow("database error: caller text, full result as details")
+            << db << "Caller text" << false << true << "Caller text" << "Result message\nResult details";
+        QTest::newRow("empty message takes the result's")
+            << db << "" << false << true << "Result message" << "Result details";
+        QTest::newRow("cancel is silent") << int(TTaskResult::etUserCancelled) << "Caller text" << false << false
+                                          << "" << "";
+    }
+
+    void errorBox()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        QFETCH(bool, fatal);
+        QFETCH(bool, shown);
+        QFETCH(QString, text);
+        QFETCH(QString, details);
+
+        BoxRecorder recorder;
+        TTaskResult result;
+        if (type != TTaskResult::etNoError)
+            result.set(QStringLiteral("Result message"), TTaskResult::ErrorType(type),
+                       QStringLiteral("Result details"));
+        showErrorBox(nullptr, QStringLiteral("Title"), message, result, fatal);
+        QCOMPARE(recorder.boxes.size(), shown ? 1 : 0);
+        if (!shown)
+            return;
+        const TMessageBoxRecord &box = recorder.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Title"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.details, details);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        const bool copy = box.buttonTexts.contains(QStringLiteral("Copy Details to Clipboard..."));
+        QCOMPARE(copy, !details.isEmpty());
+    }
+
+    void fatalHtmlBoxGetsClosingLinesAndEndsTheLoop()
+    {
+        BoxRecorder recorder;
+        m_contact = true;
+        QTimer::singleShot(0, [] {
+            showErrorBox(nullptr, QStringLiteral("T"), QStringLiteral("<html><body>Broken.</body></html>"), true);
+        });
+        QCOMPARE(runApplicationLoop(), 0);   // quit() ended it, not the guard timer
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().text,
+                 QStringLiteral("<html><body>Broken.<br/><br/>") + contactLine + QStringLiteral("<br/><br/>")
+                     + closeLine + QStringLiteral("</body></html>"));
+        QCOMPARE(recorder.boxes.first().icon, QMessageBox::Critical);
+    }
+
+    void plainFatalBoxAppendsLines()
+    {
+        BoxRecorder recorder;
+        m_contact = true;
+        QTimer::singleShot(0, [] { showErrorBox(nullptr, QStringLiteral("T"), QStringLiteral("Broken."), true); });
+        QCOMPARE(runApplicationLoop(), 0);
+        QCOMPARE(recorder.boxes.first().text,
+                 QStringLiteral("Broken.\n\n") + contactLine + QStringLiteral("\n\n") + closeLine);
+    }
+
+    void linkFormat_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("link") << "Visit\n<a href=\"x\">us</a>" << int(Qt::RichText) << "Visit<br><a href=\"x\">us</a>";
+        QTest::newRow("no closing tag") << "a <a b\nc" << int(Qt::AutoText) << "a <a b\nc";
+    }
+
+    void linkFormat()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, format);
+        QFETCH(QString, text);
+        BoxRecorder recorder;
+        showErrorBox(nullptr, QStringLiteral("T"), message, false);
+        QCOMPARE(int(recorder.boxes.first().format), format);
+        QCOMPARE(recorder.boxes.first().text, text);
+    }
+
+    void copyButtonKeepsTheBoxOpen()
+    {
+        TTaskResult result(QStringLiteral("Msg"), TTaskResult::etDatabaseError, QStringLiteral("Det"));
+        bool stillOpen = false;
+        QString copied;
+        QTimer::singleShot(100, [&] {
+            auto *box = qobject_cast<TMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto *copy = box->findChild<TMessageBoxCopyButton *>();
+            QVERIFY(copy);
+            copy->click();
+            QCoreApplication::processEvents();
+            stillOpen = box->isVisible();
+            copied = QGuiApplication::clipboard()->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        showErrorBox(nullptr, QStringLiteral("T"), QStringLiteral("Caller"), result, false);
+        QVERIFY(stillOpen);
+        QCOMPARE(copied, QStringLiteral("Caller\nMsg\nDet"));
+    }
+
+    void questionAndTitle()
+    {
+        BoxRecorder recorder;
+        recorder.answer = QMessageBox::Yes;
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Owner"));
+        QWidget child(&window);
+        child.hide();
+        IMessageRoutines routines(&child);
+        // a hidden owner hands the box to its parent window, and its title
+        QCOMPARE(routines.messageTitle(), QStringLiteral("Owner"));
+        QVERIFY(routines.askYesNo(QStringLiteral("Sure?")));
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Owner"));
+        QCOMPARE(recorder.boxes.first().defaultButton, QMessageBox::No);
+        window.setWindowTitle(QString());
+        QCOMPARE(routines.messageTitle(), QStringLiteral("Selvane"));
+        QVERIFY(askQuestionBox(nullptr, QStringLiteral("Q"), QStringLiteral("Go?"), TTaskResult(),
+                               QStringLiteral("Go"), QStringLiteral("Stay")));
+        QVERIFY(recorder.boxes.last().buttonTexts.contains(QStringLiteral("Go")));
+        QVERIFY(recorder.boxes.last().buttonTexts.contains(QStringLiteral("Stay")));
+    }
+
+    void escapeClosesNoForm()
+    {
+        TestForm form(nullptr, dialogWindowFlags);
+        form.show();
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.result(), 0);
+
+        TestShowForm shown;
+        QSignalSpy finished(&shown, &TKorvunShowForm::finished);
+        shown.show();
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        QVERIFY(shown.isVisible());
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void returnClicksTheDefaultButton()
+    {
+        TestShowForm form;
+        auto *button = new QPushButton(QStringLiteral("OK"), &form);
+        button->setDefault(true);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        form.show();
+        QTest::keyClick(&form, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 1);
+        button->setEnabled(false);
+        QTest::keyClick(&form, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void showFormResultProtocol_data()
+    {
+        QTest::addColumn<int>("doneWith");   // -1: closed by the window
+        QTest::addColumn<QStringList>("signalsSeen");
+        QTest::newRow("close before done") << -1 << QStringList{"finished 0", "rejected"};
+        QTest::newRow("done 1") << 1 << QStringList{"finished 1", "accepted"};
+        QTest::newRow("done 2") << 2 << QStringList{"finished 2"};
+    }
+
+    void showFormResultProtocol()
+    {
+        QFETCH(int, doneWith);
+        QFETCH(QStringList, signalsSeen);
+        TestShowForm form;
+        QStringList seen;
+        connect(&form, &TKorvunShowForm::finished, [&](int r) { seen << QStringLiteral("finished %1").arg(r); });
+        connect(&form, &TKorvunShowForm::accepted, [&] { seen << QStringLiteral("accepted"); });
+        connect(&form, &TKorvunShowForm::rejected, [&] { seen << QStringLiteral("rejected"); });
+        form.show();
+        if (doneWith < 0)
+            form.close();
+        else
+            form.done(doneWith);
+        QCOMPARE(seen, signalsSeen);
+        QVERIFY(!form.isVisible());
+    }
+
+    void preferredSizeWidensTheHint()
+    {
+        TestForm form;
+        auto *layout = new QVBoxLayout(&form);
+        layout->addWidget(new QLabel(QStringLiteral("Some text"), &form));
+        const QSize base = form.sizeHint();
+        QVERIFY(base.isValid());
+        form.setPreferredSize(0, 0);
+        QCOMPARE(form.sizeHint(), base);
+        form.setPreferredSize(base.width() + 50, 1);
+        QCOMPARE(form.sizeHint(), QSize(base.width() + 50, base.height()));
+    }
+
+    void languageChangeRetranslates()
+    {
+        TestForm form;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&form, &change);
+        QCOMPARE(form.retranslations, 1);
+        QCOMPARE(form.property("mobile").toBool(), false);
+    }
+
+    void centredCheckBoxTogglesOnlyOnItsIndicator()
+    {
+        QStandardItemModel model(1, 1);
+        auto *item = new QStandardItem;
+        item->setCheckable(true);
+        item->setCheckState(Qt::Unchecked);
+        model.setItem(0, 0, item);
+        QTableView view;
+        view.setItemDelegate(new TCenteredCheckBox(&view));
+        view.setModel(&model);
+        view.setColumnWidth(0, 200);
+        view.resize(300, 120);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QRect cell = view.visualRect(model.index(0, 0));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + 4, cell.center().y()));
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(item->checkState(), Qt::Checked);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+    }
+
+private:
+    bool m_contact = false;
+};
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"

@@ -1,0 +1,122 @@
+#include "widgets/progress.h"
+#include "resources/resources.h"
+
+#include <QMovie>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+class TestProgress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initProgramResources(); }
+
+    void taskEndingBeforeItsDelayNeverShows()
+    {
+        {
+            TLongRunningTask task(true, nullptr, QStringLiteral("Quick"), true, TProgressForm::animHourglass, 100);
+            QVERIFY(currentProgressForm());
+        }
+        QTest::qWait(250);
+        QVERIFY(!currentProgressForm()->isVisible());
+    }
+
+    void delayedTaskShowsAfterItsDelay()
+    {
+        TLongRunningTask task(true, nullptr, QStringLiteral("Slow"), true, TProgressForm::animHourglass, 50);
+        QVERIFY(!currentProgressForm()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(currentProgressForm()->isVisible(), 2000);
+        QCOMPARE(currentProgressForm()->progressMessage(), QStringLiteral("Slow"));
+    }
+
+    void innerTaskGivesBackCaptionAndAnimation()
+    {
+        TLongRunningTask outer(true, nullptr, QStringLiteral("A"), true, TProgressForm::animCloud, 0);
+        TProgressForm *form = currentProgressForm();
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->animationFile(), QStringLiteral(":/images/wait_cloud.gif"));
+        {
+            TLongRunningTask inner(true, nullptr, QStringLiteral("B"), true, TProgressForm::animNetwork, 0);
+            inner.setProgressValueMaximum(3, 10);
+            QCOMPARE(form->progressMessage(), QStringLiteral("B"));
+            QCOMPARE(form->animationKind(), int(TProgressForm::animNetwork));
+            QVERIFY(form->progressBar()->isVisible());
+            QCOMPARE(form->progressBar()->maximum(), 10);
+        }
+        QCOMPARE(form->progressMessage(), QStringLiteral("A"));
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->progressBar()->isVisible());
+        QCOMPARE(form->animationKind(), int(TProgressForm::animCloud));
+        QCOMPARE(form->animationFile(), QStringLiteral(":/images/wait_cloud.gif"));
+    }
+
+    void animationsAreCompiledIn()
+    {
+        for (const char *name : {"wait_hourglass", "wait_cloud", "wait_lan"}) {
+            QMovie movie(QStringLiteral(":/images/%1.gif").arg(QLatin1String(name)));
+            QVERIFY2(movie.isValid(), name);
+            QVERIFY(movie.frameCount() > 1);
+        }
+    }
+
+    void busyAppliesOnlyAtCreation()
+    {
+        TProgressForm *form = currentProgressForm();
+        QVERIFY(form);
+        const bool cancelShown = !form->cancelButton()->isHidden();
+        TLongRunningTask task(true, nullptr, QStringLiteral("Busy"), !cancelShown, TProgressForm::animHourglass, 0);
+        QCOMPARE(!form->cancelButton()->isHidden(), cancelShown);
+        form->setBusy(cancelShown);
+        QCOMPARE(form->cancelButton()->isHidden(), cancelShown);
+    }
+
+    void cancelMarksTheWindow()
+    {
+        TProgressForm *form = currentProgressForm();
+        form->setBusy(false);
+        QSignalSpy cancelled(form, &TProgressForm::cancelled);
+        form->on_btnCancel_clicked();
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(form->isCancelled());
+        QVERIFY(!form->cancelButton()->isEnabled());
+        form->resetCancel();
+        QVERIFY(!form->isCancelled());
+        QVERIFY(form->cancelButton()->isEnabled());
+    }
+
+    void hiddenTaskChangesOnlyTheCursor()
+    {
+        const QString before = currentProgressForm()->progressMessage();
+        {
+            TLongRunningTask task(false, nullptr, QStringLiteral("Hidden"), true);
+            QVERIFY(QGuiApplication::overrideCursor());
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            QVERIFY(!task.window());
+            task.setProgressMessage(QStringLiteral("ignored"));
+            task.setProgressPercent(40);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(currentProgressForm()->progressMessage(), before);
+    }
+
+    // Runs last: it destroys the shared window with its parent.
+    void callsAfterTheWindowIsGoneDoNothing()
+    {
+        delete currentProgressForm();
+        auto *parent = new QWidget;
+        TLongRunningTask task(true, parent, QStringLiteral("Orphan"), true, TProgressForm::animHourglass, 0);
+        QVERIFY(currentProgressForm());
+        QCOMPARE(currentProgressForm()->parentWidget(), parent);
+        delete parent;
+        QVERIFY(!currentProgressForm());
+        QVERIFY(!TLongRunningTask::isActive());
+        task.setProgressValueMaximum(1, 2);
+        task.setProgressMessage(QStringLiteral("gone"));
+        task.hideProgressBar();
+    }
+};
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"

@@ -1,0 +1,121 @@
+#include "theory/solfegeoptions.h"
+
+#include "database/sqlquery.h"
+#include "theory/interval.h"
+#include "theory/key.h"
+#include "theory/scadeg.h"
+
+namespace {
+
+const char *const builtIn[2][7][3] = {
+    {{"Do", "Do #", ""}, {"Re", "Re #", "Ra b"}, {"Mi", "", "Mi b"}, {"Fa", "Fa #", ""},
+     {"Sol", "Sol #", "Sol b"}, {"La", "La #", "La b"}, {"Si", "", "Si b"}},
+    {{"do", "di", ""}, {"re", "ri", "ra"}, {"mi", "", "me"}, {"fa", "fi", ""},
+     {"sol", "si", "se"}, {"la", "li", "le"}, {"ti", "", "te"}}};
+
+using I = TIntervalNameClass;
+const int degreeIntervals[7][3] = {
+    {I::intUnison, I::intAug1, I::intNone}, {I::intMaj2, I::intAug2, I::intMin2},
+    {I::intMaj3, I::intNone, I::intMin3},   {I::intPer4, I::intAug4, I::intNone},
+    {I::intPer5, I::intAug5, I::intDim5},   {I::intMaj6, I::intAug6, I::intMin6},
+    {I::intMaj7, I::intNone, I::intMin7}};
+
+} // namespace
+
+TSolfegeOptions::TSolfegeOptions()
+{
+    for (auto &degree : notes)
+        for (auto &n : degree)
+            n = TNoteNameClass::nnNone;
+    setDefaults();
+}
+
+void TSolfegeOptions::setDefaults()
+{
+    for (int t = 0; t < 2; ++t)
+        for (int d = 0; d < 7; ++d)
+            for (int v = 0; v < 3; ++v)
+                syllables[t][d][v] = QString::fromUtf8(builtIn[t][d][v]);
+}
+
+void TSolfegeOptions::rebuild()
+{
+    const TPitch base(tonic, 5);
+    for (int d = 0; d < 7; ++d)
+        for (int v = 0; v < 3; ++v)
+            if (degreeIntervals[d][v] != I::intNone)
+                notes[d][v] = pitchAtInterval(base, degreeIntervals[d][v], 0).noteName;
+}
+
+void TSolfegeOptions::setKey(TNoteName keyNote, const TPitch &referencePitch, bool keep,
+                             int octaveShift, int extraOctaves)
+{
+    tonicOctave = referencePitch.octave;
+    octaveCount = extraOctaves + 1;
+    if (style == 0) {
+        tonic = TNoteNameClass::nnC;
+    } else {
+        tonic = keyNote;
+        if (keyNote > referencePitch.noteName)
+            --tonicOctave;
+    }
+    keepOctave = keep;
+    if (!keep)
+        tonicOctave -= octaveShift;
+    rebuild();
+}
+
+void TSolfegeOptions::setKeyFromScaleDegree(const TKey &key, const TPitch &referencePitch, bool keep,
+                                            int octaveShift, int extraOctaves, const TScaDeg &degree)
+{
+    TNoteName note = TNoteNameClass::nnC;
+    if (style == 1)
+        note = key.noteNameOfDegree(degree);
+    else if (style == 2)
+        note = key.keyTonality == TTonalityClass::tonMajor ? key.tonic() : key.naturalNoteOfDegree(3);
+    setKey(note, referencePitch, keep, octaveShift, extraOctaves);
+}
+
+QString TSolfegeOptions::syllable(int degree, int variant) const
+{
+    if (degree < 1 || degree > 7 || variant < 0 || variant > 2)
+        return QString();
+    return syllables[isMovable() ? 1 : 0][degree - 1][variant];
+}
+
+TNoteName TSolfegeOptions::noteOf(int degree, int variant) const
+{
+    if (degree < 1 || degree > 7 || variant < 0 || variant > 2)
+        return TNoteNameClass::nnNone;
+    return notes[degree - 1][variant];
+}
+
+QString TSolfegeOptions::syllableOfNote(TNoteName note) const
+{
+    if (note == TNoteNameClass::nnNone)
+        return QString();
+    for (int d = 0; d < 7; ++d)
+        for (int v = 0; v < 3; ++v)
+            if (notes[d][v] == note)
+                return syllable(d + 1, v);
+    return QString();
+}
+
+bool TSolfegeOptions::sameSyllables(const TSolfegeOptions &other, int table) const
+{
+    if (table < 0 || table > 1)
+        return false;
+    for (int d = 0; d < 7; ++d)
+        for (int v = 0; v < 3; ++v)
+            if (syllables[table][d][v] != other.syllables[table][d][v])
+                return false;
+    return true;
+}
+
+int TSolfegeOptions::maxSyllableLength(const QSqlDatabase &db)
+{
+    static int length = 0;
+    if (length == 0)
+        length = TSqlQuery::fieldMaxChars(db, QStringLiteral("G_DRILL_SOLFEGE"), QStringLiteral("BASE1"));
+    return length;
+}

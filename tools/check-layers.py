@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Reports every include of a library that stands above the including file's library."""
+import os
+import re
+import sys
+
+SOURCE_EXT = ('.h', '.hpp', '.cpp', '.cc', '.c')
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def read_layers(path):
+    layers = []
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            line = line.split('#', 1)[0].strip()
+            if line:
+                layers.append(line)
+    return layers
+
+
+def folder_of(lib):
+    return lib.replace('_', '/')
+
+
+def owner(rel, folders):
+    """The library whose folder is the longest prefix of rel, or None."""
+    best = None
+    for lib, folder in folders.items():
+        if rel == folder or rel.startswith(folder + '/'):
+            if best is None or len(folder) > len(folders[best]):
+                best = lib
+    return best
+
+
+def main(argv):
+    root = os.path.abspath(argv[1]) if len(argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    layers = read_layers(os.path.join(root, 'cmake', 'layers.txt'))
+    rank = {lib: i for i, lib in enumerate(layers)}
+    folders = {lib: folder_of(lib) for lib in layers}
+    found = 0
+    for lib in layers:
+        top = os.path.join(root, folders[lib])
+        if not os.path.isdir(top):
+            continue
+        for dirpath, dirnames, filenames in os.walk(top):
+            dirnames.sort()
+            for name in sorted(filenames):
+                if not name.endswith(SOURCE_EXT):
+                    continue
+                path = os.path.join(dirpath, name)
+                rel = os.path.relpath(path, root)
+                mine = owner(rel, folders)
+                if mine != lib:
+                    continue
+                with open(path, encoding='utf-8', errors='replace') as f:
+                    for number, line in enumerate(f, 1):
+                        m = INCLUDE.match(line)
+                        if not m:
+                            continue
+                        header = m.group(1)
+                        local = os.path.normpath(os.path.join(dirpath, header))
+                        if os.path.exists(local):
+                            target = os.path.relpath(local, root)
+                        else:
+                            target = os.path.normpath(header)
+                        theirs = owner(target, folders)
+                        if theirs is None or theirs == mine:
+                            continue
+                        if rank[theirs] > rank[mine]:
+                            print(f'{rel}:{number}: {mine} includes {theirs} ({header})')
+                            found += 1
+    return 1 if found else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -1,0 +1,823 @@
+#include "widgets/forms.h"
+
+#include "widgets/progress.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDesktopWidget>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QWindow>
+
+const Qt::WindowFlags dialogWindowFlags = Qt::WindowFlags(0x0A001103);
+
+namespace {
+
+TMessageContext &messageContext()
+{
+    static TMessageContext context;
+    return context;
+}
+
+TMessageBoxHook &messageBoxHook()
+{
+    static TMessageBoxHook hook;
+    return hook;
+}
+
+IButtonImageRegistry *g_imageRegistry = nullptr;
+
+// Arrow cursor over a box, so that a caller's wait cursor does not show.
+class TArrowCursor
+{
+public:
+    TArrowCursor() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~TArrowCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TArrowCursor(const TArrowCursor &) = delete;
+    TArrowCursor &operator=(const TArrowCursor &) = delete;
+};
+
+void prepareBox()
+{
+    if (TProgressForm *form = currentProgressForm())
+        form->hideForm();
+}
+
+QString trRoutines(const char *text)
+{
+    return QCoreApplication::translate("IMessageRoutines", text);
+}
+
+QSize widenedHint(QSize hint, const QSize &preferred)
+{
+    if (preferred.isNull())
+        return hint;
+    if (preferred.width() > hint.width())
+        hint.setWidth(preferred.width());
+    if (preferred.height() > hint.height())
+        hint.setHeight(preferred.height());
+    return hint;
+}
+
+void connectButtons(QObject *form, QObject *source)
+{
+    if (!source || !(form->inherits("QDialog") || form->inherits("TKorvunShowForm")))
+        return;
+    QObject::disconnect(source, SIGNAL(accepted()), form, SLOT(accept()));
+    QObject::connect(source, SIGNAL(rejected()), form, SLOT(reject()));
+}
+
+void polishForm(QWidget *form)
+{
+    addButtonImages(form);
+    if (!form->property("no-adjust-size").toBool())
+        form->adjustSize();
+}
+
+bool isPlainKey(const QKeyEvent *event, int key)
+{
+    return event->key() == key && event->modifiers() == Qt::NoModifier;
+}
+
+// Window-frame extents of the visible top-level windows, with the usual fallback.
+QPoint frameExtents()
+{
+    int dx = 0, dy = 0;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (!w->isVisible())
+            continue;
+        dx = qMax(dx, w->geometry().x() - w->frameGeometry().x());
+        dy = qMax(dy, w->geometry().y() - w->frameGeometry().y());
+    }
+    if (dx == 0 || dy == 0 || dx >= 10 || dy >= 40) {
+        dx = 10;
+        dy = 40;
+    }
+    return QPoint(dx, dy);
+}
+
+void centreForm(QWidget *form)
+{
+    QWidget *parent = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+    QRect area;
+    QScreen *screen = nullptr;
+    if (parent && parent != form) {
+        area = QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+        screen = parent->screen();
+    } else {
+        screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = form->screen();
+        area = screen ? screen->availableGeometry() : QRect();
+    }
+    if (!area.isValid())
+        return;
+    const QPoint extents = frameExtents();
+    QPoint pos = area.center() - QPoint(form->width() / 2, form->height() / 2) - extents;
+    if (screen) {
+        const QRect avail = screen->availableGeometry();
+        const int frameW = form->width() + extents.x() * 2;
+        const int frameH = form->height() + extents.y() + extents.x();
+        if (pos.x() + frameW > avail.right())
+            pos.setX(avail.right() - frameW);
+        if (pos.y() + frameH > avail.bottom())
+            pos.setY(avail.bottom() - frameH);
+        pos.setX(qMax(pos.x(), avail.left()));
+        pos.setY(qMax(pos.y(), avail.top()));
+    }
+    form->move(pos);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+void setMessageContext(const TMessageContext &context)
+{
+    messageContext() = context;
+}
+
+QString messageProgramName()
+{
+    const TMessageContext &c = messageContext();
+    return c.programName ? c.programName() : QCoreApplication::applicationName();
+}
+
+bool messageAdviseContact()
+{
+    const TMessageContext &c = messageContext();
+    return c.adviseContact ? c.adviseContact() : false;
+}
+
+TMessageBoxHook setMessageBoxHook(TMessageBoxHook hook)
+{
+    TMessageBoxHook previous = messageBoxHook();
+    messageBoxHook() = std::move(hook);
+    return previous;
+}
+
+void setButtonImageRegistry(IButtonImageRegistry *registry)
+{
+    g_imageRegistry = registry;
+}
+
+IButtonImageRegistry *buttonImageRegistry()
+{
+    return g_imageRegistry;
+}
+
+// ---------------------------------------------------------------------------
+
+TWindowFlagsHelper::TWindowFlagsHelper(QObject *owner, Qt::WindowFlags flags)
+    : QObject(owner), m_flags(flags)
+{
+    if (owner && flags != Qt::WindowFlags())
+        owner->installEventFilter(this);
+}
+
+bool TWindowFlagsHelper::eventFilter(QObject *, QEvent *)
+{
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+
+QWidget *IMessageRoutines::ownerWindow() const
+{
+    QWidget *w = m_owner;
+    while (w && w->isHidden() && w->parentWidget())
+        w = w->parentWidget();
+    return w;
+}
+
+QString IMessageRoutines::messageTitle() const
+{
+    QWidget *w = ownerWindow();
+    if (!w)
+        return QString();
+    const QString title = w->windowTitle();
+    if (!title.trimmed().isEmpty())
+        return title;
+    return messageProgramName();
+}
+
+void IMessageRoutines::showError(const QString &title, const QString &message, const TTaskResult &detail,
+                                 bool fatal) const
+{
+    showErrorBox(ownerWindow(), title, message, detail, fatal);
+}
+
+void IMessageRoutines::showError(const QString &title, const QString &message, bool fatal) const
+{
+    showErrorBox(ownerWindow(), title, message, TTaskResult(), fatal);
+}
+
+void IMessageRoutines::showError(const QString &message, const TTaskResult &detail, bool fatal) const
+{
+    showErrorBox(ownerWindow(), messageTitle(), message, detail, fatal);
+}
+
+void IMessageRoutines::showError(const QString &message, bool fatal) const
+{
+    showErrorBox(ownerWindow(), messageTitle(), message, TTaskResult(), fatal);
+}
+
+void IMessageRoutines::showWarning(const QString &title, const QString &message) const
+{
+    showWarningBox(ownerWindow(), title, message);
+}
+
+void IMessageRoutines::showWarning(const QString &message) const
+{
+    showWarningBox(ownerWindow(), messageTitle(), message);
+}
+
+void IMessageRoutines::showInformation(const QString &title, const QString &message) const
+{
+    showInformationBox(ownerWindow(), title, message);
+}
+
+void IMessageRoutines::showInformation(const QString &message) const
+{
+    showInformationBox(ownerWindow(), messageTitle(), message);
+}
+
+bool IMessageRoutines::askYesNo(const QString &title, const QString &text,
+                                QMessageBox::StandardButton defaultButton) const
+{
+    return askYesNoBox(ownerWindow(), title, text, defaultButton);
+}
+
+bool IMessageRoutines::askYesNo(const QString &text, QMessageBox::StandardButton defaultButton) const
+{
+    return askYesNoBox(ownerWindow(), messageTitle(), text, defaultButton);
+}
+
+// ---------------------------------------------------------------------------
+
+TKorvunForm::TKorvunForm(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), IMessageRoutines(parent)
+{
+    m_flagsHelper = new TWindowFlagsHelper(this, flags);
+    setProperty("mobile", false);
+}
+
+TKorvunForm::~TKorvunForm()
+{
+    delete m_flagsHelper;
+}
+
+void TKorvunForm::setPreferredSize(int width, int height)
+{
+    m_preferredSize = QSize(width, height);
+    updateGeometry();
+}
+
+QSize TKorvunForm::sizeHint() const
+{
+    return widenedHint(QDialog::sizeHint(), m_preferredSize);
+}
+
+void TKorvunForm::connectDialogButtons(QObject *buttonSource)
+{
+    connectButtons(this, buttonSource);
+}
+
+bool TKorvunForm::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Polish)
+        polishForm(this);
+    return handled;
+}
+
+void TKorvunForm::keyPressEvent(QKeyEvent *event)
+{
+    if (isPlainKey(event, Qt::Key_Escape)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TKorvunForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+
+TKorvunShowForm::TKorvunShowForm(QWidget *parent, Qt::WindowFlags flags)
+    : QFrame(parent, flags), IMessageRoutines(parent)
+{
+    m_flagsHelper = new TWindowFlagsHelper(this, flags);
+    setProperty("mobile", false);
+}
+
+TKorvunShowForm::~TKorvunShowForm()
+{
+    delete m_flagsHelper;
+}
+
+void TKorvunShowForm::setPreferredSize(int width, int height)
+{
+    m_preferredSize = QSize(width, height);
+    updateGeometry();
+}
+
+QSize TKorvunShowForm::sizeHint() const
+{
+    return widenedHint(QFrame::sizeHint(), m_preferredSize);
+}
+
+void TKorvunShowForm::connectDialogButtons(QObject *buttonSource)
+{
+    connectButtons(this, buttonSource);
+}
+
+void TKorvunShowForm::accept()
+{
+    done(1);
+}
+
+void TKorvunShowForm::reject()
+{
+    done(0);
+}
+
+void TKorvunShowForm::done(int result)
+{
+    m_result = result;
+    hide();
+    close();
+}
+
+bool TKorvunShowForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        ++m_showCount;
+        bool centre;
+        if (inherits("TLessonViewer"))
+            centre = m_showCount == 1;
+        else if (inherits("TfrmNotePalette"))
+            centre = false;
+        else
+            centre = !property("no-adjust-size").toBool();
+        if (centre && isWindow())
+            centreForm(this);
+    }
+    const bool handled = QFrame::event(event);
+    if (event->type() == QEvent::Polish)
+        polishForm(this);
+    return handled;
+}
+
+void TKorvunShowForm::keyPressEvent(QKeyEvent *event)
+{
+    if (isPlainKey(event, Qt::Key_Escape)) {
+        event->accept();
+        return;
+    }
+    const bool isReturn = isPlainKey(event, Qt::Key_Return)
+                          || (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier);
+    if (isReturn) {
+        const auto buttons = findChildren<QPushButton *>();
+        for (QPushButton *button : buttons) {
+            if (button->isDefault() && button->isVisible()) {
+                if (button->isEnabled())
+                    button->click();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TKorvunShowForm::closeEvent(QCloseEvent *event)
+{
+    QFrame::closeEvent(event);
+    const int result = m_result;
+    emit finished(result);
+    if (result == 0)
+        emit rejected();
+    else if (result == 1)
+        emit accepted();
+}
+
+void TKorvunShowForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QFrame::changeEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+
+TMessageBox::TMessageBox(QWidget *parent) : QMessageBox(parent) {}
+
+TMessageBox::TMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                         QMessageBox::StandardButtons buttons, QWidget *parent)
+    : QMessageBox(icon, title, text, buttons, parent)
+{
+}
+
+TMessageBoxRecord TMessageBox::record() const
+{
+    TMessageBoxRecord r;
+    r.icon = icon();
+    r.title = windowTitle();
+    r.text = text();
+    r.details = detailedText();
+    r.format = textFormat();
+    r.buttons = standardButtons();
+    if (QPushButton *def = defaultButton())
+        r.defaultButton = standardButton(def);
+    const auto list = buttons();
+    for (QAbstractButton *b : list)
+        r.buttonTexts << b->text();
+    return r;
+}
+
+int TMessageBox::exec()
+{
+    if (const TMessageBoxHook &hook = messageBoxHook())
+        return hook(record());
+    return QMessageBox::exec();
+}
+
+bool TMessageBox::event(QEvent *event)
+{
+    const bool handled = QMessageBox::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::Show || type == QEvent::LayoutRequest) {
+        if (minimumWidth() == maximumWidth()) {
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            setMinimumSize(qMax(minimumWidth(), 300), minimumHeight());
+            const auto list = buttons();
+            for (QAbstractButton *b : list)
+                b->setFixedWidth(b->sizeHint().width());
+        }
+    }
+    return handled;
+}
+
+TMessageBoxCopyButton::TMessageBoxCopyButton(const QString &copyText, const QString &caption, QMessageBox *box)
+    : QPushButton(caption, box), m_copyText(copyText)
+{
+    if (box)
+        box->addButton(this, QMessageBox::ActionRole);
+    // The box would close on the button's click: only the copy slot stays connected.
+    disconnect(SIGNAL(clicked(bool)), nullptr, nullptr);
+    connect(this, SIGNAL(clicked(bool)), this, SLOT(clicked()));
+}
+
+void TMessageBoxCopyButton::clicked()
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(m_copyText);
+}
+
+// ---------------------------------------------------------------------------
+
+bool composeErrorText(const QString &message, const TTaskResult &detail, bool fatal,
+                      QString &text, QString &detailText)
+{
+    text = message;
+    detailText.clear();
+    if (detail.errorType() != TTaskResult::etNoError) {
+        if (detail.errorType() == TTaskResult::etUserCancelled && !fatal)
+            return false;
+        if (!message.isEmpty() && detail.errorType() != TTaskResult::etSoftError) {
+            detailText = detail.text();
+        } else {
+            text = detail.message();
+            detailText = detail.details();
+        }
+    }
+    return true;
+}
+
+namespace {
+
+void addClosingLines(QString &text, bool fatal)
+{
+    const QString contact = messageAdviseContact()
+                                ? trRoutines("Please contact your instructor if the problem persists.")
+                                : QString();
+    const QString closing = fatal ? trRoutines("%1 will now close.").arg(messageProgramName()) : QString();
+    const int body = text.indexOf(QLatin1String("</body>"));
+    if (body >= 0) {
+        if (!closing.isEmpty())
+            text.insert(body, QLatin1String("<br/><br/>") + closing);
+        if (!contact.isEmpty())
+            text.insert(body, QLatin1String("<br/><br/>") + contact);
+    } else {
+        if (!contact.isEmpty())
+            text += QLatin1String("\n\n") + contact;
+        if (!closing.isEmpty())
+            text += QLatin1String("\n\n") + closing;
+    }
+}
+
+} // namespace
+
+void showErrorBox(QWidget *parent, const QString &title, const QString &message, const TTaskResult &detail,
+                  bool fatal)
+{
+    QString text, detailText;
+    if (!composeErrorText(message, detail, fatal, text, detailText))
+        return;
+    addClosingLines(text, fatal);
+
+    prepareBox();
+    TArrowCursor cursor;
+    TMessageBox box(parent);
+    box.setWindowTitle(title);
+    if (text.contains(QLatin1String("<a")) && text.contains(QLatin1String("</a"))) {
+        text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        box.setTextFormat(Qt::RichText);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                    | Qt::LinksAccessibleByKeyboard);
+    } else {
+        box.setTextFormat(Qt::AutoText);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    if (!detailText.isEmpty()) {
+        box.setDetailedText(detailText);
+        new TMessageBoxCopyButton(text + QLatin1Char('\n') + detailText,
+                                  trRoutines("Copy Details to Clipboard..."), &box);
+    }
+    box.setIcon(fatal ? QMessageBox::Critical : QMessageBox::Warning);
+    box.exec();
+    if (fatal)
+        QCoreApplication::quit();
+}
+
+void showErrorBox(QWidget *parent, const QString &title, const QString &message, bool fatal)
+{
+    showErrorBox(parent, title, message, TTaskResult(), fatal);
+}
+
+namespace {
+
+int runSimpleBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    prepareBox();
+    TArrowCursor cursor;
+    TMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+} // namespace
+
+void showWarningBox(QWidget *parent, const QString &title, const QString &message)
+{
+    runSimpleBox(parent, QMessageBox::Warning, title, message, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void showInformationBox(QWidget *parent, const QString &title, const QString &message)
+{
+    runSimpleBox(parent, QMessageBox::Information, title, message, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool askYesNoBox(QWidget *parent, const QString &title, const QString &text,
+                 QMessageBox::StandardButton defaultButton)
+{
+    return runSimpleBox(parent, QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No,
+                        defaultButton)
+           == QMessageBox::Yes;
+}
+
+bool askQuestionBox(QWidget *parent, const QString &title, const QString &text, const TTaskResult &detail,
+                    const QString &yesText, const QString &noText, QMessageBox::StandardButton defaultButton,
+                    const QString &iconName)
+{
+    QString message = text, detailText;
+    if (detail.errorType() != TTaskResult::etNoError) {
+        if (!text.isEmpty() && detail.errorType() != TTaskResult::etSoftError) {
+            detailText = detail.text();
+        } else {
+            message = detail.message();
+            detailText = detail.details();
+        }
+    }
+    prepareBox();
+    TArrowCursor cursor;
+    TMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::AutoText);
+    box.setText(message);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(defaultButton);
+    QPixmap pixmap;
+    if (!iconName.isEmpty()) {
+        const qreal ratio = parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio();
+        const QString base = iconName.contains(QLatin1Char('/')) ? iconName
+                                                                 : QStringLiteral(":/images/") + iconName;
+        if (ratio >= 2 && pixmap.load(base + QStringLiteral("@2x.png")))
+            pixmap.setDevicePixelRatio(2);
+        else if (!pixmap.load(base + QStringLiteral(".png")))
+            pixmap.load(base);
+    }
+    if (!pixmap.isNull())
+        box.setIconPixmap(pixmap);
+    else
+        box.setIcon(QMessageBox::Question);
+    if (!detailText.isEmpty())
+        box.setDetailedText(detailText);
+    if (!yesText.isEmpty())
+        box.button(QMessageBox::Yes)->setText(yesText);
+    if (!noText.isEmpty())
+        box.button(QMessageBox::No)->setText(noText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// ---------------------------------------------------------------------------
+
+QWidget *focusFirstChild(QWidget *widget)
+{
+    if (!widget)
+        return nullptr;
+    QWidget *w = widget->nextInFocusChain();
+    while (w && w != widget && widget->isAncestorOf(w)) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(widget)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return w;
+        }
+        w = w->nextInFocusChain();
+    }
+    return nullptr;
+}
+
+void setNoAdjustSize(QObject *object)
+{
+    if (object)
+        object->setProperty("no-adjust-size", true);
+}
+
+void clearMobileProperty(QObject *object)
+{
+    if (object)
+        object->setProperty("mobile", false);
+}
+
+void addButtonImages(QWidget *widget)
+{
+    if (!widget || !g_imageRegistry)
+        return;
+    const auto buttons = widget->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (!button->icon().isNull() || button->property("no-add-image").toBool())
+            continue;
+        const bool wanted = qobject_cast<QToolButton *>(button)
+                            || (qobject_cast<QPushButton *>(button) && button->text().isEmpty());
+        if (wanted)
+            g_imageRegistry->applyButtonImage(button, button->objectName());
+    }
+    const auto boxes = widget->findChildren<QDialogButtonBox *>();
+    for (QDialogButtonBox *box : boxes)
+        g_imageRegistry->applyButtonBoxImages(box);
+}
+
+// ---------------------------------------------------------------------------
+
+TCenteredCheckBox::TCenteredCheckBox(QObject *parent) : QStyledItemDelegate(parent) {}
+
+namespace {
+
+bool onlyIndicator(const QModelIndex &index)
+{
+    return index.data(Qt::CheckStateRole).isValid() && !index.data(Qt::DecorationRole).isValid()
+           && index.data(Qt::DisplayRole).toString().isEmpty();
+}
+
+QStyle *styleOf(const QStyleOptionViewItem &option)
+{
+    return option.widget ? option.widget->style() : QApplication::style();
+}
+
+} // namespace
+
+QRect TCenteredCheckBox::indicatorRect(const QStyleOptionViewItem &option) const
+{
+    QStyleOptionViewItem opt(option);
+    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+    QRect r = styleOf(option)->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, option.widget);
+    r.moveLeft(option.rect.left() + (option.rect.width() - r.width()) / 2);
+    return r;
+}
+
+void TCenteredCheckBox::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
+{
+    if (!onlyIndicator(index)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyle *style = styleOf(option);
+    painter->save();
+    painter->setClipRect(option.rect);
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, option.widget);
+    QStyleOptionViewItem check(option);
+    check.rect = indicatorRect(option);
+    check.state &= ~QStyle::State_HasFocus;
+    const int state = index.data(Qt::CheckStateRole).toInt();
+    check.state &= ~(QStyle::State_Off | QStyle::State_NoChange | QStyle::State_On);
+    check.state |= state == 0 ? QStyle::State_Off : state == 1 ? QStyle::State_NoChange : QStyle::State_On;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, option.widget);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &option, option.widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal
+                                                                                    : QPalette::Disabled;
+        focus.backgroundColor = option.palette.color(
+            group, (option.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
+    painter->restore();
+}
+
+bool TCenteredCheckBox::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index)
+{
+    const Qt::ItemFlags flags = model->flags(index);
+    if (!(flags & Qt::ItemIsUserCheckable) || !(flags & Qt::ItemIsEnabled)
+        || !(option.state & QStyle::State_Enabled) || !index.data(Qt::CheckStateRole).isValid())
+        return false;
+    if (!onlyIndicator(index))
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() != Qt::LeftButton || !indicatorRect(option).contains(me->pos()))
+            return false;
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        return indicatorRect(option).contains(me->pos());
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select)
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    int state = index.data(Qt::CheckStateRole).toInt();
+    if (flags & Qt::ItemIsUserTristate)
+        state = (state + 1) % 3;
+    else
+        state = state == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+    return model->setData(index, state, Qt::CheckStateRole);
+}
+
+TSpinBoxDelegate::TSpinBoxDelegate(int minimum, int maximum, QObject *parent)
+    : QStyledItemDelegate(parent), m_minimum(minimum), m_maximum(maximum)
+{
+}
+
+QWidget *TSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    auto *editor = new QSpinBox(parent);
+    editor->setFrame(false);
+    editor->setRange(m_minimum, m_maximum);
+    return editor;
+}
+
+TDateCalendarDelegate::TDateCalendarDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+QWidget *TDateCalendarDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                             const QModelIndex &) const
+{
+    auto *editor = new QDateEdit(parent);
+    editor->setCalendarPopup(true);
+    return editor;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Small widget helpers: an updates lock, fitting and relayout, device pixel
+// ratios, scroll-bar extents, resolved fonts and wizard button texts.
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+class QFont;
+class QScrollBar;
+class QWidget;
+class QWizard;
+
+// Shows the wait cursor and suspends a widget's updates while it lives.
+class TUpdatesLock
+{
+public:
+    explicit TUpdatesLock(QWidget *widget);
+    ~TUpdatesLock();
+    TUpdatesLock(const TUpdatesLock &) = delete;
+    TUpdatesLock &operator=(const TUpdatesLock &) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+    bool m_updatesWereEnabled = true;
+};
+
+void fitToMainWindow(QWidget *widget, QWidget *reference, const QSize &maximumSize, int margin);
+void updateLayoutsRecursively(QWidget *widget);
+qreal devicePixelRatioOf(const QWidget *widget);
+qreal logicalDpiScale(const QWidget *widget);
+bool isHighDpi(const QWidget *widget);
+int scrollBarExtent(const QScrollBar *scrollBar);
+QFont resolvedFont(const QFont &font);
+bool isForceDisabled(const QWidget *widget);
+void translateWizardButtons(QWizard *wizard, QString *nextText = nullptr, QString *finishText = nullptr);
