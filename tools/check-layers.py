@@ -1,5 +1,14 @@
 #!/usr/bin/env python3
-"""Reports every include of a library that stands above the including file's library."""
+"""The one-way layers of the libraries.
+
+Reads the libraries, bottom first, from cmake/layers.txt (each lives in the
+folder its name spells with slashes for underscores; a subfolder that is a
+library of its own belongs to that library). For every source and header of
+a library it maps each #include "..." to the library owning the included
+file and prints each include of a library above, as
+"file:line: <lib> includes <higher lib> (<header>)". Exits 1 when it prints
+anything, 2 when the list cannot be read. Usage: check-layers.py [root]
+"""
 import os
 import re
 import sys
@@ -34,7 +43,11 @@ def owner(rel, folders):
 
 def main(argv):
     root = os.path.abspath(argv[1]) if len(argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    layers = read_layers(os.path.join(root, 'cmake', 'layers.txt'))
+    try:
+        layers = read_layers(os.path.join(root, 'cmake', 'layers.txt'))
+    except OSError as error:
+        print(f'cannot read cmake/layers.txt: {error.strerror}')
+        return 2
     rank = {lib: i for i, lib in enumerate(layers)}
     folders = {lib: folder_of(lib) for lib in layers}
     found = 0

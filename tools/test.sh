@@ -4,6 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SELVANE_BUILD_DIR:-$root/build}
 "$root/tools/install-packages.sh"
+# includes must run down the library layers of cmake/layers.txt
+python3 "$root/tools/check-layers.py" "$root"
 "$root/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
