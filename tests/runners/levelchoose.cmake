@@ -1,4 +1,4 @@
-set(levelchoose_group runners app courses users drills widgets leveleditors admin sound platform)
+set(levelchoose_group runners)
 if(NOT TARGET test_fixturetopic)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/support/fixturetopic ${CMAKE_BINARY_DIR}/tests/support/fixturetopic)
 endif()

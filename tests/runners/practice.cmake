@@ -1,7 +1,4 @@
-# The drill framework and the libraries it reads (classes, users, widgets,
-# sound) use each other's types; the static-library cycles among them are
-# resolved by the build.
-set(practice_group runners app courses users drills widgets leveleditors admin sound platform)
+set(practice_group runners)
 selvane_test(runners_practicestats SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_practicestats.cpp
   LIBS ${practice_group} test_support)
 selvane_test(runners_dialogs WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_answerdialogs.cpp LIBS ${practice_group})

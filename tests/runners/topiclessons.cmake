@@ -1,3 +1,3 @@
 # The Lessons button shared by the level choice and custom level forms.
 selvane_test(runners_topiclessons WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_topiclessons.cpp
-  LIBS test_fixturetopic runners app courses users drills widgets leveleditors admin sound platform test_support)
+  LIBS test_fixturetopic runners test_support)
