@@ -7,6 +7,7 @@
 #include "widgets/helpsystem.h"
 #include "core/taskresult.h"
 #include "settings/programsettings.h"
+#include "sound/audiosystem.h"
 
 void installAdminServices()
 {
@@ -15,6 +16,7 @@ void installAdminServices()
         THelpSystem::instance()->showHelp(path);
     });
     TAdminServices::setHelpOptionFunction([] { return programSettings()->helpAvailable(); });
+    TAdminServices::setStopSoundFunction([] { TAudioSystem::instance()->stopAll(); });
 }
 
 bool loadAdminManagerStep(const QSqlDatabase &database, int appNum, TTaskResult &result)

@@ -22,7 +22,10 @@
 #include "theory/countries.h"
 #include "theory/chord.h"
 #include "theory/chordscale.h"
+#include "sound/sources/midiinstruments.h"
 #include "theory/interval.h"
+#include "theory/melodydata.h"
+#include "theory/rhythmfragment.h"
 #include "theory/timesig.h"
 #include "theory/scale.h"
 
@@ -89,13 +92,30 @@ QVector<TStartupLoader> makeLoaders()
     timeSig.load = [](TTaskResult &result, const TStartupLoadContext &c) {
         return TTimeSigData::instance().readDB(result, c.database);
     };
-    t << tableStep(1, 0, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading MIDI Drums"), false)
-      << tableStep(1, 0, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading MIDI Instruments"), false)
-      << timeSig
-      << tableStep(1, lsRhythmStyles, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Rhythm Styles"), false)
-      << tableStep(1, lsRhythmFragments, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Rhythm"), false);
+    TStartupLoader drums = tableStep(1, 0, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading MIDI Drums"), false);
+    drums.load = [](TTaskResult &result, const TStartupLoadContext &c) { return loadMidiDrums(result, c.database); };
+    TStartupLoader instruments =
+        tableStep(1, 0, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading MIDI Instruments"), false);
+    instruments.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        return loadMidiInstruments(result, c.database);
+    };
+    TStartupLoader styles =
+        tableStep(1, lsRhythmStyles, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Rhythm Styles"), false);
+    styles.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        return TRhythmStyleData::instance().load(result, c.database);
+    };
+    TStartupLoader fragments =
+        tableStep(1, lsRhythmFragments, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Rhythm"), false);
+    fragments.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        return TRhythmFragmentList::instance().load(result, c.database);
+    };
+    t << drums << instruments << timeSig << styles << fragments;
     TStartupLoader melody = tableStep(1, lsMelody, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody"), false);
     melody.kind = TStartupLoader::ErrorLines;
+    melody.lines = [](const TStartupLoadContext &c) {
+        int rows = 0;
+        return TMel_Data::instance().load(c.database, rows);
+    };
     TStartupLoader interval = tableStep(1, lsMelodyIntervals,
                                         QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody Interval"), false);
     interval.kind = TStartupLoader::ErrorText;
@@ -209,16 +229,6 @@ bool setStartupLineLoader(const char *stepText, std::function<QStringList(const 
         return false;
     l->kind = TStartupLoader::ErrorLines;
     l->lines = std::move(lines);
-    return true;
-}
-
-bool setStartupTextLoader(const char *stepText, std::function<QString(const TStartupLoadContext &)> text)
-{
-    TStartupLoader *l = findLoader(stepText);
-    if (!l)
-        return false;
-    l->kind = TStartupLoader::ErrorText;
-    l->text = std::move(text);
     return true;
 }
 

@@ -61,7 +61,6 @@ QVector<TStartupLoader> &startupLoaders();
 // Plugs a loader into the step with this text; false when no step has it.
 bool setStartupLoader(const char *stepText, std::function<bool(TTaskResult &, const TStartupLoadContext &)> load);
 bool setStartupLineLoader(const char *stepText, std::function<QStringList(const TStartupLoadContext &)> lines);
-bool setStartupTextLoader(const char *stepText, std::function<QString(const TStartupLoadContext &)> text);
 
 // Sound work the start-up and the main window ask of the audio layer.
 class IStartupSound

@@ -10,12 +10,16 @@
 #include "settings/programsettings.h"
 #include "shelltestenv.h"
 #include "tests/support/firebirdfixture.h"
+#include "sound/sources/midiinstruments.h"
 #include "theory/countries.h"
+#include "theory/melodydata.h"
+#include "theory/rhythmfragment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -87,6 +91,29 @@ public:
         return true;
     }
     std::atomic<int> loads{0};
+};
+
+// Keeps the loader of a step and puts it back when the test is done with it.
+class LoaderScope
+{
+public:
+    explicit LoaderScope(const char *stepText)
+    {
+        for (TStartupLoader &l : startupLoaders())
+            if (qstrcmp(l.stepText, stepText) == 0)
+                m_loader = &l;
+        if (m_loader)
+            m_saved = *m_loader;
+    }
+    ~LoaderScope()
+    {
+        if (m_loader)
+            *m_loader = m_saved;
+    }
+
+private:
+    TStartupLoader *m_loader = nullptr;
+    TStartupLoader m_saved;
 };
 
 void writeIniValue(const QString &key, const QVariant &value)
@@ -334,6 +361,7 @@ private slots:
     void dataLoadShowsBothPhasesInOrder()
     {
         BoxRecorder recorder;
+        LoaderScope keep(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody"));
         setStartupLineLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Melody"),
                              [](const TStartupLoadContext &) {
                                  return QStringList{"row 7: no notes", "row 9: bad key"};
@@ -370,6 +398,7 @@ private slots:
     void stopStepEndsTheLoad()
     {
         BoxRecorder recorder;
+        LoaderScope keep(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chords"));
         setStartupLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Chords"),
                          [](TTaskResult &result, const TStartupLoadContext &) {
                              return result.set(QStringLiteral("no chords"), TTaskResult::etDatabaseError);
@@ -387,7 +416,70 @@ private slots:
         QCOMPARE(recorder.boxes.first().title, QStringLiteral("Loading Chords"));
     }
 
+    void referenceTablesLoaded()
+    {
+        BoxRecorder recorder;
+        RecordingStartup startup;
+        programSettings()->ltiLaunched = false;
+        programSettings()->fluidsynth_load_fonts = false;
+        startup.setLoadSwitch(lsTopicManager, false);
+        startup.setLoadSwitch(lsSyllabi, false);
+        TAppSession session;
+        session.mainDatabase() = m_fx.database();
+        session.localDatabase() = m_fx.database();
+        QVERIFY(startup.loadSessionData(&session, nullptr));
+        resetQuit();
+        QCOMPARE(recorder.boxes.size(), 0);
+
+        QVERIFY(count("G_MIDIDRUM") > 0);
+        QCOMPARE(midiDrums().size(), count("G_MIDIDRUM"));
+        QVERIFY(count("G_MIDI") > 0);
+        QCOMPARE(midiInstruments().size(), count("G_MIDI"));
+        QVERIFY(count("C_RHYTHM_FRAGMENT") > 0);
+        QCOMPARE(TRhythmFragmentList::instance().count() + TRhythmFragmentList::instance().skipped.size(),
+                 count("C_RHYTHM_FRAGMENT"));
+        QVERIFY(count("C_RHYTHMSTYLE") > 0);
+        QCOMPARE(TRhythmStyleData::instance().count() + TRhythmStyleData::instance().ignoredRows,
+                 count("C_RHYTHMSTYLE"));
+        QVERIFY(count("C_MELODY_NOTESET") > 0);
+        QCOMPARE(TMel_Data::instance().noteSets.count(), count("C_MELODY_NOTESET"));
+        QCOMPARE(TMel_Data::instance().rhythms.count(), count("C_MELODY_RHYTHM"));
+    }
+
+    void badMelodyRowIsReportedAndLoadingGoesOn()
+    {
+        QSqlQuery q(m_fx.database());
+        QVERIFY2(q.exec(QStringLiteral("insert into C_MELODY_NOTESET (NOTESET_NUM, TONALITY_NUM) values (999001, 1)")),
+                 qPrintable(q.lastError().text()));
+        BoxRecorder recorder;
+        RecordingStartup startup;
+        programSettings()->ltiLaunched = false;
+        programSettings()->fluidsynth_load_fonts = false;
+        startup.setLoadSwitch(lsTopicManager, false);
+        startup.setLoadSwitch(lsSyllabi, false);
+        TAppSession session;
+        session.mainDatabase() = m_fx.database();
+        session.localDatabase() = m_fx.database();
+        const bool loaded = startup.loadSessionData(&session, nullptr);
+        resetQuit();
+        QVERIFY(q.exec(QStringLiteral("delete from C_MELODY_NOTESET where NOTESET_NUM = 999001")));
+        QVERIFY(loaded);
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Loading Melody"));
+        QCOMPARE(recorder.boxes.first().details,
+                 QStringLiteral("Melody data error:\nThe following note sets do not have any scale degrees:  999001"));
+        QCOMPARE(startup.steps.last(), QStringLiteral("Loading Content Categories and Questions"));
+    }
+
 private:
+    int count(const char *table)
+    {
+        QSqlQuery q(m_fx.database());
+        if (!q.exec(QStringLiteral("select count(*) from ") + QLatin1String(table)) || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
+
     TFirebirdFixture m_fx;
 };
 

@@ -4,6 +4,7 @@
 #include "drills/registeredtopic.h"
 #include "notation/editor/notation.h"
 #include "notation/notationdefs.h"
+#include "notation/solfegenotenamer.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "theory/timesig.h"
@@ -276,6 +277,23 @@ TResultForm *TSChoRecDrill::createResultWidget(QWidget *parent)
         }
     } else {
         page->setNotationPitches(&blockList, &answerBlockList, 0, 1, NotationClef::None, TTimeSigClass::ts44);
+    }
+    if (solfegeShown) {
+        // Copies of the drill's syllables; the answer's are keyed on its tonic.
+        TSolfegeNoteNamer *asked = ownedSolfegeNamer(page, QStringLiteral("asked"), drillOptions.solfege);
+        TSolfegeNoteNamer *answered = ownedSolfegeNamer(page, QStringLiteral("answered"), drillOptions.solfege);
+        answered->options.setKey(answerTonic, startPitch, directionUp, notes.spanOctaves(), contentOctaves);
+        if (needsGrandStaff()) {
+            for (TNotation *view : {upper, lower}) {
+                if (view->partCount() == 2) {
+                    view->part(0)->noteNamer = asked;
+                    view->part(1)->noteNamer = answered;
+                }
+            }
+        } else {
+            setPartNoteNamers(*upper, asked);
+            setPartNoteNamers(*lower, answered);
+        }
     }
     upper->relayout();
     lower->relayout();

@@ -2,6 +2,7 @@
 
 #include "core/random.h"
 #include "notation/editor/notation.h"
+#include "notation/solfegenotenamer.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
@@ -274,6 +275,12 @@ TResultForm *TSIntRecDrill::createResultWidget(QWidget *parent)
                     event->overrideColour = QColor(Qt::red);
         }
     }
+    // The syllables the student could answer with, keyed as the question was.
+    TSolfegeNoteNamer *namer = solfegeDevice ? ownedSolfegeNamer(page, QStringLiteral("review"), drillOptions.solfege) : nullptr;
+    if (namer) {
+        setPartNoteNamers(*upper, namer);
+        upper->relayout();
+    }
     page->setQuestionPlayback(upper, -1);
     const QString correctCaption = tr("Correct answer - %1").arg(intervalName(questionInterval));
     if (answerCorrect || answeredInterval < 0 || answerDisplayList.isEmpty()) {
@@ -284,6 +291,7 @@ TResultForm *TSIntRecDrill::createResultWidget(QWidget *parent)
         lower->clear();
         lower->timeSigDraw = false;
         page->setNotationEvents(false, &answerDisplayList, clef, 0, 1);
+        setPartNoteNamers(*lower, namer);
         lower->justified = njSingleMiddle;
         page->setNotationCaptions(correctCaption, tr("Your answer - %1").arg(intervalName(answeredInterval)));
         page->setUserAnswerPlayback(lower, -1);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "notation/editor/notation.h"
+#include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "theory/chord.h"
@@ -52,6 +53,32 @@ bool shown(QWidget *page, const char *name)
 
 typedef QList<QList<int>> Staves;
 
+// The names under the notes of one part, its labels joined.
+QString partNames(const TNotationScore *score, int index)
+{
+    QString text;
+    const TNotationPart *part = score->partAt(index);
+    for (int m = 0; part && m < part->count(); ++m)
+        for (int i = 0; i < part->measureAt(m)->labelsBelow.count(); ++i)
+            text += part->measureAt(m)->labelsBelow.at(i)->text;
+    return text;
+}
+
+// Whether the text holds each note's syllable and nothing else.
+bool namesAll(const QString &text, const TSolfegeOptions &options, const QList<int> &numbers)
+{
+    int length = 0;
+    for (int n : numbers) {
+        TMidiPlayNote note;
+        note.setNoteNumber(n, false);
+        const QString name = options.syllableOfNote(note.pitch().noteName);
+        if (name.isEmpty() || !text.contains(name))
+            return false;
+        length += name.size();
+    }
+    return text.size() == length;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Staves)
@@ -62,6 +89,8 @@ class TestChoRecReview : public QObject
 private slots:
     void review_data();
     void review();
+    void reviewNamesSolfege_data();
+    void reviewNamesSolfege();
 };
 
 void TestChoRecReview::review_data()
@@ -142,6 +171,69 @@ void TestChoRecReview::review()
         QCOMPARE(shown(page, "scoreTwoBottomCaption"), !correct);
         if (!correct)
             QCOMPARE(labelText(page, "scoreTwoBottomCaption"), lowerCaption);
+    }
+}
+
+void TestChoRecReview::reviewNamesSolfege_data()
+{
+    QTest::addColumn<bool>("voiced");
+    QTest::addColumn<QList<int>>("chordNotes");
+    QTest::addColumn<QList<int>>("entered");
+    QTest::addColumn<bool>("solfegeShown");
+    QTest::newRow("grand staff") << true << QList<int>{48, 58, 64, 69} << QList<int>{53, 57, 64, 67} << true;
+    QTest::newRow("one staff") << false << QList<int>{55, 59, 62} << QList<int>{53, 57, 60} << true;
+    QTest::newRow("no ladder") << true << QList<int>{48, 58, 64, 69} << QList<int>{53, 57, 64, 67} << false;
+}
+
+void TestChoRecReview::reviewNamesSolfege()
+{
+    QFETCH(bool, voiced);
+    QFETCH(QList<int>, chordNotes);
+    QFETCH(QList<int>, entered);
+    QFETCH(bool, solfegeShown);
+
+    TChord asked, other;
+    asked.chordName = QStringLiteral("C13");
+    other.chordName = QStringLiteral("F");
+    TSChoRecDrill drill(&jazzChoRecTopic());
+    drill.chord = &asked;
+    drill.chosenChord = &other;
+    drill.voiced = voiced;
+    drill.notes = fromNumbers(chordNotes);
+    drill.blockList = TSChoRecDrill::asBlock(drill.notes);
+    drill.enteredNotes = fromNumbers(entered);
+    drill.answerBlockList = TSChoRecDrill::asBlock(drill.enteredNotes);
+    drill.answerCorrect = false;
+    drill.solfegeShown = solfegeShown;
+    drill.startPitch = TPitch(TNoteNameClass::nnC, 3);
+    drill.directionUp = true;
+    drill.answerTonic = TNoteNameClass::nnF;
+    drill.drillOptions.solfege.style = 1;
+    drill.drillOptions.solfege.setKey(TNoteNameClass::nnC, drill.startPitch, true, drill.notes.spanOctaves(), 0);
+    TSolfegeOptions keyedOnAnswer = drill.drillOptions.solfege;
+    keyedOnAnswer.setKey(drill.answerTonic, drill.startPitch, true, drill.notes.spanOctaves(), drill.contentOctaves);
+    QVERIFY(keyedOnAnswer.syllableOfNote(TNoteNameClass::nnF) != drill.drillOptions.solfege.syllableOfNote(TNoteNameClass::nnF));
+
+    QWidget parent;
+    TResultForm *page = drill.createResultWidget(&parent);
+    TNotation *top = page->upperNotation();
+    TNotation *bottom = page->lowerNotation();
+    if (!solfegeShown) {
+        for (TNotation *n : {top, bottom})
+            for (int i = 0; i < n->partCount(); ++i)
+                QCOMPARE(partNames(n, i), QString());
+        return;
+    }
+    const TSolfegeOptions &question = drill.drillOptions.solfege;
+    if (top->partCount() == 2) {
+        // the treble staff keeps the question's key, the bass staff is keyed on the answer
+        for (TNotation *n : {top, bottom}) {
+            QVERIFY(namesAll(partNames(n, 0), question, partNumbers(n, 0)));
+            QVERIFY(namesAll(partNames(n, 1), keyedOnAnswer, partNumbers(n, 1)));
+        }
+    } else {
+        QVERIFY(namesAll(partNames(top, 0), question, partNumbers(top, 0)));
+        QVERIFY(namesAll(partNames(bottom, 0), keyedOnAnswer, partNumbers(bottom, 0)));
     }
 }
 

@@ -68,6 +68,18 @@ QString labelText(QWidget *page, const char *name)
     return label && label->isVisibleTo(page) ? label->text() : QStringLiteral("(hidden)");
 }
 
+// The names shown under the notes of a notation's first part.
+QStringList namesBelow(TNotation *notation)
+{
+    QStringList names;
+    TNotationPart *part = notation->partAt(0);
+    for (int m = 0; part && m < part->count(); ++m)
+        for (int i = 0; i < part->measureAt(m)->labelsBelow.count(); ++i)
+            if (!part->measureAt(m)->labelsBelow.at(i)->text.isEmpty())
+                names << part->measureAt(m)->labelsBelow.at(i)->text;
+    return names;
+}
+
 // Events of a notation's only measure: the note count of each (0 = rest).
 QList<int> measureShape(TNotation *notation)
 {
@@ -501,6 +513,59 @@ private slots:
     }
 
     // A front end reads a topic's assessor through the base's properties.
+    void recognitionReviewNamesSolfege_data()
+    {
+        QTest::addColumn<bool>("solfegeAllowed");
+        QTest::newRow("ladder allowed") << true;
+        QTest::newRow("no ladder") << false;
+    }
+    void recognitionReviewNamesSolfege()
+    {
+        QFETCH(bool, solfegeAllowed);
+        TSIntRecDrill drill(&intRecTopic());
+        TSIntRecLevel *level = attachLevel<TSIntRecDrill, TSIntRecLevel>(drill, {{1, I::intMaj3}, {1, I::intPer4}});
+        level->startNoteRange.startFixed = true;
+        level->startNoteRange.startNote = TPitch(TNoteNameClass::nnE, 4);
+        level->controllers.solfegeAllowed = solfegeAllowed;
+        drill.drillOptions.solfege.style = 1;
+        seedRandom(5);
+        QCOMPARE(drill.generateQuestion(), QString());
+        const TSolfegeOptions asked = drill.drillOptions.solfege;
+        const int wrong = drill.questionInterval == I::intMaj3 ? int(I::intPer4) : int(I::intMaj3);
+        drill.chosenInterval = wrong;
+        drill.checkAnswer();
+        QVERIFY(!drill.answerCorrect);
+        TResultForm *page = drill.createResultWidget(nullptr);
+        // the next question keys the drill's ladder anew; the page keeps its copy
+        drill.drillOptions.solfege.setKey(TNoteNameClass::nnA, TPitch(TNoteNameClass::nnA, 3), true, 0, 1);
+        page->upperNotation()->relayout();
+        page->lowerNotation()->relayout();
+        // every shown note is named by its syllable (a chord's names stand in one label)
+        auto syllables = [&asked](const QList<TPitch> &pitches) {
+            QStringList names;
+            for (const TPitch &pitch : pitches)
+                names << asked.syllableOfNote(pitch.noteName);
+            return names;
+        };
+        TMidiPlayNoteList answer;
+        page->lowerNotation()->partAt(0)->getPlayNotes(answer, 0);
+        const QStringList upper = syllables(drill.displayList.pitches());
+        const QStringList lower = syllables(answer.pitches());
+        QCOMPARE(upper.count(), 2);
+        QVERIFY(!upper.contains(QString()) && !lower.contains(QString()) && upper.at(0) != upper.at(1));
+        for (const auto &shown : {qMakePair(page->upperNotation(), upper), qMakePair(page->lowerNotation(), lower)}) {
+            const QString text = namesBelow(shown.first).join(QString());
+            if (!solfegeAllowed) {
+                QCOMPARE(text, QString());
+                continue;
+            }
+            QCOMPARE(text.size(), shown.second.join(QString()).size());
+            for (const QString &name : shown.second)
+                QVERIFY2(text.contains(name), qPrintable(text + " / " + name));
+        }
+        delete page;
+    }
+
     void assessorsReadThroughTheBase()
     {
         registerIntervalTopics();

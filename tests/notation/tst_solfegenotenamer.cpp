@@ -1,4 +1,4 @@
-#include "courses/solfegenotenamer.h"
+#include "notation/solfegenotenamer.h"
 #include "notation/musicfont.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"

@@ -4,6 +4,9 @@
 #include "theory/solfegeoptions.h"
 #include "notation/notenamer.h"
 
+class QObject;
+class TNotationScore;
+
 class TSolfegeNoteNamer : public INotationNoteNamer {
 public:
     TSolfegeNoteNamer() = default;
@@ -24,3 +27,10 @@ public:
     bool useSeparators = false;
     bool reversed = false;
 };
+
+// A namer showing the syllables of the options, owned by a Qt object (the page
+// or view the parts are shown in) and deleted with it. The owner keeps one
+// namer per key: asking again with the key gives it the new options.
+TSolfegeNoteNamer *ownedSolfegeNamer(QObject *owner, const QString &key, const TSolfegeOptions &options);
+// Gives every part of the score the namer (null: no names).
+void setPartNoteNamers(TNotationScore &score, INotationNoteNamer *namer);

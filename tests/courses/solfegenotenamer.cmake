@@ -1,1 +1,0 @@
-selvane_test(courses_solfegenotenamer WIDGETS SOURCES tst_solfegenotenamer.cpp LIBS courses notation)
