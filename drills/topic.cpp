@@ -81,6 +81,14 @@ void TTopic::bindValues(TSqlQuery &query, bool keyOnly)
 bool TTopic::save(TTaskResult &result, TSqlQuery &query)
 {
     const bool inserting = isNew && !deleted;
+    // A deleted topic takes its level-table links with it, in the caller's transaction.
+    if (deleted && !isNew) {
+        if (!query.prepare(result, QStringLiteral("delete from G_TOPIC_LINK where TOPIC_NUM = :TOPIC_NUM")))
+            return false;
+        query.bindInt(QStringLiteral(":TOPIC_NUM"), topicNum);
+        if (!query.exec(result))
+            return false;
+    }
     if (!TDataRecord::save(result, query))
         return false;
     if (!inserting || linkTables.isEmpty())

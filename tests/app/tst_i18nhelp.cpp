@@ -2,11 +2,18 @@
 #include "core/resources.h"
 #include "widgets/helpsystem.h"
 #include "app/i18n.h"
+#include "app/programwiring.h"
 #include "settings/makeraddresses.h"
 #include "settings/programsettings.h"
 #include "shelltestenv.h"
 #include "tests/support/firebirdfixture.h"
+#include "topics/intervals/intervaltopics.h"
+#include "topics/intervals/sintcomdrill.h"
+#include "topics/intervals/sintcomdrillform.h"
+#include "topics/intervals/sintrecdrill.h"
+#include "topics/intervals/sintrecdrillform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -148,6 +155,38 @@ private slots:
                                   + QStringLiteral("/doc/topics/s_intcom_d.html"));
         QCOMPARE(lines.at(3), QStringLiteral("CMD hide index;setSource qthelp://") + ns
                                   + QStringLiteral("/doc/topics/s_intcom.html"));
+    }
+
+    void intervalDrillWindowsOpenTheirPages()
+    {
+        registerProgramParts();
+        THelpSystem *help = THelpSystem::instance();
+        help->setLanguage(QStringLiteral("Selvane"), QStringLiteral("en_US"));
+        const QString ns = TMakerAddresses::instance().helpNamespacePrefix + QStringLiteral(".Selvane.5");
+        TSIntComDrill comparison(&intComTopic());
+        TSIntRecDrill recognition(&intRecTopic());
+        TSIntComDrillForm comparisonForm(&comparison);
+        TSIntRecDrillForm recognitionForm(&recognition);
+        const QList<QPair<QWidget *, QString>> windows{{&comparisonForm, QStringLiteral("s_intcom.html")},
+                                                       {&recognitionForm, QStringLiteral("s_intrec.html")}};
+        for (const auto &window : windows) {
+            // the running viewer keeps appending to its log
+            const int before = readAll(m_log).count(QLatin1String("CMD "));
+            auto *button = window.first->findChild<QAbstractButton *>(QStringLiteral("btnHelp"));
+            QVERIFY(button);
+            button->click();
+            QTRY_COMPARE_WITH_TIMEOUT(readAll(m_log).count(QLatin1String("CMD ")), before + 1, 5000);
+            const QStringList lines = readAll(m_log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(lines.last(), QStringLiteral("CMD hide index;setSource qthelp://") + ns
+                                       + QStringLiteral("/doc/topics/") + window.second);
+        }
+        // the pages of both topics and of their drill windows are written
+        for (const char *page : {"s_intcom", "s_intcom_d", "s_intrec", "s_intrec_d"}) {
+            QFile file(QStringLiteral(SELVANE_SOURCE_DIR "/resources/help/topics/") + QLatin1String(page)
+                       + QStringLiteral(".html"));
+            QVERIFY2(file.open(QIODevice::ReadOnly), page);
+            QVERIFY(file.readAll().contains("<h1>"));
+        }
     }
 
     void languageChangeRestartsTheViewer()

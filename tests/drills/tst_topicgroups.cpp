@@ -54,6 +54,9 @@ INSERT INTO G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) VALUES (
 INSERT INTO G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) VALUES (1, 20, 2000002, 20);
 INSERT INTO G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) VALUES (1, 20, 2000003, 30);
 INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) VALUES (2000001, 15, 2000002, 1, 'Own level');
+INSERT INTO G_TOPIC_LINK (TOPIC_NUM, LINK_TABLE_NAME) VALUES (2000001, 'L_CONTROLLER');
+INSERT INTO G_TOPIC_LINK (TOPIC_NUM, LINK_TABLE_NAME) VALUES (2000002, 'L_CONTROLLER');
+INSERT INTO G_TOPIC_LINK (TOPIC_NUM, LINK_TABLE_NAME) VALUES (2000003, 'L_CONTROLLER');
 )";
 
 QList<int> numbersOf(const TTopicPtrList &topics)
@@ -315,6 +318,9 @@ void TestTopicGroups::removeTopics()
     QVERIFY2(manager->removeTopics(r, fx->database(), 1, 20, {2000001, 2000003}, nullptr), qPrintable(r.text()));
     QCOMPARE(count(QStringLiteral("select count(*) from G_TOPICS where TOPIC_NUM in (2000001, 2000003)")), 0);
     QCOMPARE(count(QStringLiteral("select count(*) from G_TOPIC_GROUPS where GROUP_NUM = 20")), 1);
+    // the removed topics' level-table links go with them
+    QCOMPARE(count(QStringLiteral("select count(*) from G_TOPIC_LINK where TOPIC_NUM in (2000001, 2000003)")), 0);
+    QCOMPARE(count(QStringLiteral("select count(*) from G_TOPIC_LINK where TOPIC_NUM = 2000002")), 1);
     TTopicGroup *g = manager->group(1, 20);
     QCOMPARE(numbersOf(g->topics), QList<int>{2000002});
     QCOMPARE(linkNumbers(g), QList<int>{2000002});
