@@ -243,17 +243,22 @@ void TNotationScore::setEventMinWidths(int value, bool left, bool right, int par
     }
 }
 
+QString TNotationScore::musicXmlImportUnavailableText()
+{
+    return QCoreApplication::translate("TNotationScore", "MusicXML import is not available.");
+}
+
 QString TNotationScore::importMusicXmlCompressed(QIODevice* device, const TKey& key)
 {
     if (!services())
-        return QStringLiteral("MusicXML import is not available");
+        return musicXmlImportUnavailableText();
     return services()->importMusicXml(*this, device, key, true);
 }
 
 QString TNotationScore::importMusicXml(QIODevice* device, const TKey& key)
 {
     if (!services())
-        return QStringLiteral("MusicXML import is not available");
+        return musicXmlImportUnavailableText();
     return services()->importMusicXml(*this, device, key, false);
 }
 

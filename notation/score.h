@@ -141,6 +141,8 @@ public:
     virtual void setMouseMode(int mode, bool clearSelection);
     virtual void mouseMove(int x, int y);
     virtual void beginHitTest(int x, int y);
+    // The answer of the imports while no MusicXML reader is installed.
+    static QString musicXmlImportUnavailableText();
     virtual QString importMusicXmlCompressed(QIODevice* device, const TKey& key);
     virtual QString importMusicXml(QIODevice* device, const TKey& key);
     virtual void notesEdited();

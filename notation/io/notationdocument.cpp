@@ -45,7 +45,7 @@ QString TNotationDocument::loadFromData(TNotationScore& score, const QByteArray&
 
 QString TNotationDocument::importMusicXml(TNotationScore&, QIODevice*, const TKey&, bool)
 {
-    return tr("MusicXML import is not available.");
+    return TNotationScore::musicXmlImportUnavailableText();
 }
 
 void TNotationDocument::exportMusicXml(const TNotationScore&, QIODevice*) {}
