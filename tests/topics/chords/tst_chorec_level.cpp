@@ -407,9 +407,12 @@ void TestChoRecLevel::suppliedLevels()
             QVERIFY(drill.noteCount >= 3);
             QVERIFY(drill.answerChords.indexOf(drill.chord) == drill.correctIndex);
         }
+        TTaskResult generation;
+        QVERIFY2(drill.checkQuestionGeneration(generation, t.topicName), qPrintable(generation.text()));
         ++count;
     }
-    QCOMPARE(count, 13);
+    // eight classical levels and nine jazz ones
+    QCOMPARE(count, 17);
 }
 
 void TestChoRecLevel::levelEditFormKeepsSuppliedLevels_data()
