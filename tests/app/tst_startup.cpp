@@ -420,15 +420,7 @@ private slots:
     {
         BoxRecorder recorder;
         RecordingStartup startup;
-        programSettings()->ltiLaunched = false;
-        programSettings()->fluidsynth_load_fonts = false;
-        startup.setLoadSwitch(lsTopicManager, false);
-        startup.setLoadSwitch(lsSyllabi, false);
-        TAppSession session;
-        session.mainDatabase() = m_fx.database();
-        session.localDatabase() = m_fx.database();
-        QVERIFY(startup.loadSessionData(&session, nullptr));
-        resetQuit();
+        QVERIFY(loadReferenceTables(startup));
         QCOMPARE(recorder.boxes.size(), 0);
 
         QVERIFY(count("G_MIDIDRUM") > 0);
@@ -453,15 +445,7 @@ private slots:
                  qPrintable(q.lastError().text()));
         BoxRecorder recorder;
         RecordingStartup startup;
-        programSettings()->ltiLaunched = false;
-        programSettings()->fluidsynth_load_fonts = false;
-        startup.setLoadSwitch(lsTopicManager, false);
-        startup.setLoadSwitch(lsSyllabi, false);
-        TAppSession session;
-        session.mainDatabase() = m_fx.database();
-        session.localDatabase() = m_fx.database();
-        const bool loaded = startup.loadSessionData(&session, nullptr);
-        resetQuit();
+        const bool loaded = loadReferenceTables(startup);
         QVERIFY(q.exec(QStringLiteral("delete from C_MELODY_NOTESET where NOTESET_NUM = 999001")));
         QVERIFY(loaded);
         QCOMPARE(recorder.boxes.size(), 1);
@@ -472,6 +456,22 @@ private slots:
     }
 
 private:
+    // The session data load on the fixture without the topic manager, the
+    // syllabuses, tasks and sound fonts.
+    bool loadReferenceTables(RecordingStartup &startup)
+    {
+        programSettings()->ltiLaunched = false;
+        programSettings()->fluidsynth_load_fonts = false;
+        startup.setLoadSwitch(lsTopicManager, false);
+        startup.setLoadSwitch(lsSyllabi, false);
+        TAppSession session;
+        session.mainDatabase() = m_fx.database();
+        session.localDatabase() = m_fx.database();
+        const bool loaded = startup.loadSessionData(&session, nullptr);
+        resetQuit();
+        return loaded;
+    }
+
     int count(const char *table)
     {
         QSqlQuery q(m_fx.database());
