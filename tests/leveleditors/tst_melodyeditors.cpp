@@ -4,23 +4,157 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include "core/taskresult.h"
 #include "drills/levels/levelmelody.h"
+#include "leveleditors/leveleditormelody.h"
 #include "leveleditors/leveleditormelodyrhythm.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/key.h"
+#include "theory/melodydata.h"
+#include "widgets/checkboxlist.h"
 #include "settings/programsettings.h"
 #include "tests/leveleditors/shots.h"
 #include "widgets/combobox.h"
 
-// The melody-rhythm panel of the melody level editors.
+namespace {
+QPoint rowCentre(TCheckBoxList *list, int row)
+{
+    return list->visualItemRect(list->item(row)).center();
+}
+
+TLevelMelodyTonality *record(int tonality, QList<int> degrees, QList<int> noteSets, int intervalMax)
+{
+    auto *r = new TLevelMelodyTonality;
+    r->tonality = tonality;
+    r->scaleDegrees = degrees;
+    r->noteSets = noteSets;
+    r->intervalMax = intervalMax;
+    return r;
+}
+} // namespace
+
+// The melody block editor and the melody-rhythm panel of the melody level
+// editors, on the supplied tonalities and note sets.
 class TestMelodyEditors : public QObject
 {
     Q_OBJECT
+    TFirebirdFixture fx;
 private slots:
+    void initTestCase();
+    void emptyLevel();
+    void intervalsShownAndWritten();
+    void degreesAndNoteSets();
+    void writingTonalities();
     void difficultiesGateOptions();
     void storedValuesOutOfRange_data();
     void storedValuesOutOfRange();
     void roundTripKeepsOtherValues();
     void terminology();
 };
+
+void TestMelodyEditors::initTestCase()
+{
+    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    TTaskResult r;
+    QVERIFY2(tonalityData().load(r, fx.database()), qPrintable(r.text()));
+    int rows = 0;
+    QCOMPARE(melodyData().load(fx.database(), rows), QStringList());
+    QVERIFY(melodyData().noteSets.count() > 30);
+}
+
+void TestMelodyEditors::emptyLevel()
+{
+    TLevelEditorMelody editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.readMelody({});
+    QCOMPARE(editor.tonalityList()->count(), 2);
+    QVERIFY(!editor.tonalityList()->isRowChecked(0) && !editor.tonalityList()->isRowChecked(1));
+    QCOMPARE(editor.tonalityList()->currentRow(), 0);
+    QCOMPARE(editor.currentTonality(), 0);
+    QVERIFY(!editor.intervalGroup()->isEnabled() && !editor.rightSide()->isEnabled());
+    QCOMPARE(editor.intervalBox()->currentText(), QStringLiteral("Perfect 5th"));
+    QCOMPARE(editor.degreeBox(4)->text(), QStringLiteral("4 / Sub Dominant"));
+    QCOMPARE(editor.degreeBox(7)->text(), QStringLiteral("7 / Leading Note"));
+    QVERIFY(editor.degreeBox(1)->isChecked() && !editor.degreeBox(1)->isEnabled());
+    // ticking the shown tonality frees its options
+    QTest::mouseClick(editor.tonalityList()->viewport(), Qt::LeftButton, {}, rowCentre(editor.tonalityList(), 0));
+    QVERIFY(editor.tonalityList()->isRowChecked(0));
+    QVERIFY(editor.intervalGroup()->isEnabled() && editor.rightSide()->isEnabled());
+    QVERIFY(leftoverText(&editor).isEmpty());
+    QVERIFY(saveShot(&editor, QStringLiteral("melody_block")));
+}
+
+void TestMelodyEditors::intervalsShownAndWritten()
+{
+    TLevelEditorMelody editor;
+    QList<TLevelMelodyTonality *> level = {record(1, {1, 2, 3}, {1}, 12), record(2, {1, 5}, {}, 0)};
+    editor.readMelody(level);
+    QCOMPARE(editor.intervalBox()->currentText(), QStringLiteral("Perfect 8ve"));
+    // the minor tonality is written as read until it is shown
+    QList<TLevelMelodyTonality *> out;
+    editor.writeMelody(out);
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out.at(0)->intervalMax, 12);
+    QCOMPARE(out.at(1)->intervalMax, 0);
+    QCOMPARE(out.at(1)->scaleDegrees, (QList<int>{1, 5}));
+    // once shown and left, 0 is written as the perfect fifth
+    editor.tonalityList()->setCurrentRow(1);
+    QCOMPARE(editor.intervalBox()->currentText(), QStringLiteral("Perfect 5th"));
+    editor.tonalityList()->setCurrentRow(0);
+    editor.writeMelody(out);
+    QCOMPARE(out.at(1)->intervalMax, 7);
+    qDeleteAll(out);
+    qDeleteAll(level);
+}
+
+void TestMelodyEditors::degreesAndNoteSets()
+{
+    TLevelEditorMelody editor;
+    QList<TLevelMelodyTonality *> level = {record(1, {1, 2, 3, 4, 5}, {1, 2}, 7)};
+    editor.readMelody(level);
+    TCheckBoxList *sets = editor.noteSetList();
+    QVERIFY(sets->rowOfValue(1) >= 0 && sets->rowOfValue(2) >= 0);
+    QVERIFY(sets->isValueChecked(1) && sets->isValueChecked(2));
+    QVERIFY(sets->rowOfValue(4) < 0);   // needs every degree
+    editor.degreeBox(4)->setChecked(false);
+    QVERIFY(sets->rowOfValue(2) < 0);
+    QVERIFY(sets->isValueChecked(1));
+    editor.degreeBox(4)->setChecked(true);
+    QVERIFY(sets->rowOfValue(2) >= 0);
+    QVERIFY(!sets->isValueChecked(2));
+    // degree 1 cannot be unticked by a click
+    QTest::mouseClick(editor.degreeBox(1), Qt::LeftButton);
+    QVERIFY(editor.degreeBox(1)->isChecked());
+    QList<TLevelMelodyTonality *> out;
+    editor.writeMelody(out);
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out.at(0)->scaleDegrees, (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(out.at(0)->noteSets, QList<int>{1});
+    qDeleteAll(out);
+    qDeleteAll(level);
+}
+
+void TestMelodyEditors::writingTonalities()
+{
+    TLevelEditorMelody editor;
+    TLevelMelodyTonality *minor = record(2, {1, 2, 3, 4, 5}, {11}, 5);
+    minor->scaleDegreeSelection = 4;
+    minor->intervalRequired2 = 3;
+    QList<TLevelMelodyTonality *> level = {minor, record(3, {1, 2}, {21}, 4)};
+    editor.readMelody(level);
+    QCOMPARE(editor.tonalityList()->currentRow(), 1);
+    // the melodic minor, which the editor does not list, survives
+    editor.writeMelody(level);
+    QCOMPARE(level.size(), 2);
+    QCOMPARE(level.at(0)->tonality, 2);
+    QCOMPARE(level.at(0)->scaleDegreeSelection, 4);
+    QCOMPARE(level.at(0)->intervalRequired2, 3);
+    QCOMPARE(level.at(0)->noteSets, QList<int>{11});
+    QCOMPARE(level.at(1)->tonality, 3);
+    QCOMPARE(level.at(1)->noteSets, QList<int>{21});
+    qDeleteAll(level);
+}
 
 void TestMelodyEditors::difficultiesGateOptions()
 {
