@@ -177,6 +177,32 @@ QVector<double> peerOnsets(const QString &midiFile, const QString &wav, QString 
     return onsets;
 }
 
+// A file of the played messages at the times they were sent: tempo 600 gives
+// 0.39 ms a tick.
+bool writePlayed(const QVector<TMidiOutputRecorder::Message> &messages, const QString &path)
+{
+    TSMF smf;
+    smf.setTempo(600);
+    const double ticksPerMs = 256.0 / 100.0;
+    qint64 first = -1;
+    for (const auto &m : messages) {
+        int status, d1, d2;
+        midiSplitShortMessage(m.message, status, d1, d2);
+        const int kind = status & 0xF0;
+        if (kind != 0x90 && kind != 0x80)
+            continue;
+        if (first < 0)
+            first = m.ms;
+        TMidiEvent e;
+        e.message = m.message;
+        e.type = kind == 0x90 && d2 > 0 ? metNoteOn : metNoteOff;
+        e.tick = int(std::lround(double(m.ms - first) / 1000.0 * ticksPerMs));
+        e.trackNumber = 1;
+        smf.events.append(e);
+    }
+    return smf.saveToFile(path);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -191,8 +217,9 @@ int main(int argc, char **argv)
 
     TMicroClock micro;
     TMidiSystem::setFactory([&micro] { return new TMidiSystemFake({}, {QStringLiteral("Recorder")}, &micro); });
-    TBenchFigure ours, peer;
+    TBenchFigure ours, peer, renderGap;
     QString peerReason;
+    QVector<double> peerRender;
     const int runs = qEnvironmentVariableIntValue("SELVANE_BENCH_RUNS") > 0
                          ? qEnvironmentVariableIntValue("SELVANE_BENCH_RUNS") : 5;
     for (int run = 0; run < runs; ++run) {
@@ -219,6 +246,18 @@ int main(int argc, char **argv)
                 }
             }
             ours.add(p99(deviations(onsets, ideal)));
+            // the played messages rendered as the peer renders the file
+            if (peerReason.isEmpty() && run == 0) {
+                const QString played = dir.filePath(QStringLiteral("played.mid"));
+                QString reason;
+                if (writePlayed(out->messages(), played)) {
+                    const QVector<double> oursRendered =
+                        peerOnsets(played, dir.filePath(QStringLiteral("played.wav")), reason);
+                    peerRender = peerOnsets(midiFile, dir.filePath(QStringLiteral("file.wav")), reason);
+                    if (reason.isEmpty())
+                        renderGap.runs = nearestDeviations(oursRendered, peerRender);
+                }
+            }
             play.openOutput(false);
         }
         if (peerReason.isEmpty()) {
@@ -229,6 +268,11 @@ int main(int argc, char **argv)
         }
     }
     TMidiSystem::release();
+    if (!renderGap.isEmpty())
+        printBenchRow(QStringLiteral("MIDI timing, onsets of our play vs fluidsynth -F, median [p99 %1 ms]")
+                          .arg(renderGap.percentile(0.99), 0, 'f', 1),
+                      QStringLiteral("%1 ms").arg(renderGap.median(), 0, 'f', 2),
+                      QStringLiteral("0 ms (its own render)"), QStringLiteral("-"), QStringLiteral("< 5 ms"));
     if (!peerReason.isEmpty())
         printBenchRow(figure, ours.text("ms", 2), QStringLiteral("skipped: ") + peerReason, QStringLiteral("-"),
                       QStringLiteral("< 2 ms"));
