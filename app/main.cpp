@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/programsound.h"
+#include "app/startupprofile.h"
 #include "resources/resources.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         QApplication application(argc, argv);
+        startupProfileMark(QStringLiteral("application created"));
+        watchLoginFirstPaint(application);
         QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
         QCoreApplication::setApplicationVersion(QStringLiteral(SELVANE_VERSION));
         initProgramResources();

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/startupprofile.h"
 
 #include "app/adminsetup.h"
 #include "session/appsession.h"
@@ -430,6 +431,7 @@ bool TProgramStartup::runSteps()
 
 void TProgramStartup::beginStep(const QString &text)
 {
+    startupProfileMark(text);
     stepMessage(text);
     stepName = text;
 }
