@@ -828,7 +828,7 @@ private:
     }
 
     // A longer rest or note is cut to a thousand breves.
-    static const qint64 kMaxBreves = 1000;
+    static constexpr qint64 kMaxBreves = 1000;
 
     bool m_open = false;
     bool m_first = false;
