@@ -9,6 +9,7 @@
 #include "notation/score.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
+#include "sound/sources/ffmpegsource.h"
 #include "topics/chords/schorectopic.h"
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
@@ -37,6 +38,7 @@ void registerProgramParts()
     registerPitchTopics();
     registerChordTopics();
     TNotationDocument::install();
+    setPlatformDecoderFactory(TFfmpegSource::create);
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);

@@ -222,7 +222,7 @@ QStringList TPcmSource::supportedFileExtensions(bool withWildcard)
         QStringList l{QStringLiteral("wav"), QStringLiteral("ogg"), QStringLiteral("opus")};
         if (platformFactory())
             l << QStringLiteral("mp3") << QStringLiteral("mp4") << QStringLiteral("m4a") << QStringLiteral("aac")
-              << QStringLiteral("wma");
+              << QStringLiteral("wma") << QStringLiteral("flac");
         return l;
     }();
     if (!withWildcard)
