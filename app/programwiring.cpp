@@ -10,6 +10,7 @@
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
 #include "sound/sources/ffmpegsource.h"
+#include "sound/sources/opusencoder.h"
 #include "topics/chords/schorectopic.h"
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
@@ -39,6 +40,7 @@ void registerProgramParts()
     registerChordTopics();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
+    setPcmEncoder(TOpusEncoder::encodeSource);
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);
