@@ -1571,9 +1571,10 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
         return 25;
     }
     if (prev && prev->voiced() && prev->chord) {
-        // the leading note of the previous chord rises to the tonic when this chord lacks it
+        // the leading note of a dominant rises to the tonic when the harmony moves on
         const int v = prev->voiceHolding(leadingNote);
-        if (v > 0 && !assigned[v] && c->indexOfNote(leadingNote) < 0 && !place(v, tonicNote, false)) {
+        if (v > 0 && !assigned[v] && prev->group == 2 && slot->group != 2 && !prev->voices[v].prescribed
+            && !place(v, tonicNote, false)) {
             if (m_log->level >= 4)
                 write(QStringLiteral("    *** Cannot resolve previous leading note in voice %3").arg(v));
             return 26;

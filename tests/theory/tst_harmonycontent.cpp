@@ -42,8 +42,15 @@ class TestHarmonyContent : public QObject
         h.setVocab(vocab);
         h.setCadences(numbers(harData().internalCadencesFor(vocab)), {final});
         THar_Log log;
-        if (!h.generate(log))
-            return QStringLiteral("generation failed: ") + log.messages.join(QLatin1Char(' '));
+        log.enabled = true;
+        log.level = qEnvironmentVariableIntValue("SELVANE_HARMONY_LOG");
+        log.detailed = log.level > 2;
+        const bool ok = h.generate(log);
+        if (!ok && log.level > 0)
+            for (const QString &line : log.messages)
+                qInfo("%s", qPrintable(line));
+        if (!ok)
+            return QStringLiteral("generation failed: ") + log.messages.mid(qMax(0, log.messages.size() - 6)).join(QLatin1Char('\n'));
         return harmonyFault(h);
     }
 
@@ -102,7 +109,7 @@ private slots:
         const int tonality = v->major ? 1 : 2;
         const int seeds = qEnvironmentVariableIntValue("SELVANE_HARMONY_SEEDS") > 0
                               ? qEnvironmentVariableIntValue("SELVANE_HARMONY_SEEDS")
-                              : 2;
+                              : 5;
         for (const THar_Sequence *final : harData().finalCadencesFor(v))
             for (int bars : {4, 8})
                 for (int ts : {int(T::ts44), int(T::ts34)})

@@ -268,6 +268,26 @@ def special_labels(code, inv, fig):
     return (code + '|' + figs, code + '6', code + '|' + figs, code + '6')
 
 
+def bass_move_ok(a, b, ton):
+    """Whether the bass can move from degree a to degree b by an interval the rules allow."""
+    sa = SCALE[ton][a[0] - 1] + a[1]
+    sb = SCALE[ton][b[0] - 1] + b[1]
+    up = (sb - sa) % 12
+    for semis, lower, higher in ((up, a, b), (12 - up if up else 0, b, a)):
+        steps = (higher[0] - lower[0]) % 7
+        if semis in (0, 1, 2, 5, 7, 12):
+            return True
+        if semis == 3 and steps != 1:
+            return True
+        if semis == 4 and steps != 3:
+            return True
+        if semis == 8 and steps != 4:
+            return True
+        if semis == 9 and steps != 6:
+            return True
+    return False
+
+
 def q(s):
     return "'" + s.replace("'", "''") + "'"
 
@@ -388,7 +408,31 @@ def main():
         for bnum in used:
             if bnum not in (13, 30, 31, 32, 33, 14) and chords[bnum][flag]:
                 rows.add((3, bnum))
-        # the leading-note chord does not fall to the dominant six-four
+        # a dominant with its leading note does not move to the cadential six-four
+        for a in dominant:
+            if chords[a][flag] and LEADING in chords[a]['notes']:
+                rows.add((a, 3))
+        # a seventh falls by step when the harmony changes function: the next
+        # chord must hold the degree below it
+        for a in used:
+            ca = chords[a]
+            if not ca['seventh'] or not ca[flag]:
+                continue
+            sev = ca['notes'][3]
+            below = (7 if sev[0] == 1 else sev[0] - 1)
+            for bnum in used:
+                cb = chords[bnum]
+                if not cb[flag] or set(cb['groups']) & set(g for g in ca['groups'] if g):
+                    continue
+                if all(d != below for d, acc in cb['notes']):
+                    rows.add((a, bnum))
+        # the bass moves by no augmented or diminished interval the voice leading refuses
+        ton = 1 if flag == 'major' else 2
+        for a in used:
+            for bnum in used:
+                if a != bnum and chords[a][flag] and chords[bnum][flag] and not bass_move_ok(chords[a]['bass'],
+                                                                                          chords[bnum]['bass'], ton):
+                    rows.add((a, bnum))
         for a, bnum in sorted(rows):
             out.append('INSERT INTO %s (CHORD_1, CHORD_2) VALUES (%d, %d);' % (table, a, bnum))
         out.append('')
@@ -540,7 +584,8 @@ def main():
         four_close = '|' + bars[most] + '|' + bars[2] + '|' + bars[most] + '|' + close + '|'
         four_open = '|' + bars[2] + '|' + bars[most] + '|' + bars[2] + '|' + bars[most] + '|'
         for text, start, endp, endx in (
-                (one, 1, 0, 0), (one_b, 1, 0, 0), (two_open, 1, 0, 0), (two_close, 1, 1, 0), (two_close_b, 1, 1, 0),
+                (one, 1, 0, 0), (one_b, 1, 0, 0), (two_open, 1, 0, 0), (two_open, 1, 1, 0), (two_open, 0, 1, 0),
+                (two_close, 1, 1, 0), (two_close_b, 1, 1, 0),
                 (four_close, 1, 1, 0), (four_open, 1, 0, 0), (three_close, 1, 1, 0),
                 (one, 0, 0, 0), (one_b, 0, 0, 0), (two_open, 0, 0, 0), (two_close, 0, 1, 0),
                 (two_close_b, 0, 1, 0), (four_close, 0, 1, 0),
