@@ -229,7 +229,7 @@ THar_Harmony::~THar_Harmony()
 void THar_Harmony::resetStatistics()
 {
     elapsedMs = 0;
-    phaseMs.fill(0);
+    phaseMs.fill(0.0);
     phaseRuns.fill(0);
     grammarTries = voicingAttempts = searchSteps = 0;
 }
@@ -500,12 +500,12 @@ bool THar_Harmony::generate(THar_Log &log)
                 QElapsedTimer phase;
                 phase.start();
                 allocateVoices();
-                phaseMs[3] += phase.elapsed();
+                phaseMs[3] += phase.nsecsElapsed() / 1e6;
                 ++phaseRuns[3];
                 phase.restart();
                 for (int n = 1; n <= qMax(1, searches) && !voicingOk; ++n)
                     voicingOk = searchVoicing(n);
-                phaseMs[4] += phase.elapsed();
+                phaseMs[4] += phase.nsecsElapsed() / 1e6;
                 ++phaseRuns[4];
             }
         }
@@ -582,7 +582,7 @@ bool THar_Harmony::generateGrammar()
             return false;
         }
         timeSlots();
-        phaseMs[0] += phase.elapsed();
+        phaseMs[0] += phase.nsecsElapsed() / 1e6;
         ++phaseRuns[0];
         if (m_log->enabled && m_log->detailed) {
             QString text = QStringLiteral("Phrases: ");
@@ -593,14 +593,14 @@ bool THar_Harmony::generateGrammar()
         QString reason;
         phase.restart();
         const bool cadences = placeCadences();
-        phaseMs[1] += phase.elapsed();
+        phaseMs[1] += phase.nsecsElapsed() / 1e6;
         ++phaseRuns[1];
         if (!cadences) {
             reason = QStringLiteral("Cadences");
         } else {
             phase.restart();
             const bool chordsOk = generateChords();
-            phaseMs[2] += phase.elapsed();
+            phaseMs[2] += phase.nsecsElapsed() / 1e6;
             ++phaseRuns[2];
             if (m_fatal)
                 return false;

@@ -191,7 +191,7 @@ public:
 
     // Statistics of the last runs
     qint64 elapsedMs = 0;
-    std::array<qint64, 5> phaseMs{{0, 0, 0, 0, 0}};
+    std::array<double, 5> phaseMs{{0, 0, 0, 0, 0}};
     std::array<int, 5> phaseRuns{{0, 0, 0, 0, 0}};
     int grammarTries = 0;
     int voicingAttempts = 0;
@@ -199,6 +199,9 @@ public:
     void resetStatistics();
 
 private:
+    friend class TestHarmonyGenerator;
+    friend class TestHarmonyVoiceLeading;
+
     struct Undo
     {
         QList<int> placed;
