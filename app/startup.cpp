@@ -25,6 +25,7 @@
 #include "theory/chordscale.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/interval.h"
+#include "theory/harmonydata.h"
 #include "theory/melodydata.h"
 #include "theory/rhythmfragment.h"
 #include "theory/timesig.h"
@@ -133,6 +134,11 @@ QVector<TStartupLoader> makeLoaders()
       << tableStep(1, lsSongForms, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Song Forms"), false);
     TStartupLoader harmony = tableStep(1, lsHarmony, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Harmony"), false);
     harmony.kind = TStartupLoader::ErrorLines;
+    harmony.lines = [](const TStartupLoadContext &c) {
+        QStringList messages;
+        harData().loadHarmonyData(c.database, messages);
+        return messages;
+    };
     t << harmony
       << tableStep(1, lsCadences, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Cadences"), false)
       << tableStep(1, lsReports, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Reports"), false)
