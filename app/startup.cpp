@@ -12,6 +12,7 @@
 #include "app/i18n.h"
 #include "settings/makeraddresses.h"
 #include "app/programwiring.h"
+#include "app/referenceloaders.h"
 #include "database/clouddriver.h"
 #include "database/cloudsettings.h"
 #include "database/dbconnections.h"
@@ -199,6 +200,7 @@ QVector<TStartupLoader> makeLoaders()
       << tableStep(2, lsContentCategories,
                    QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Categories and Questions"), true)
       << tableStep(2, lsLtiTasks, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading %1 Tasks"), true);
+    addReferenceLoaders(t);
     return t;
 }
 
