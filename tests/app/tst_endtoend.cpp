@@ -26,6 +26,7 @@
 #include "tests/support/firebirdfixture.h"
 #include "tools/cloudserver/cloudserver.h"
 #include "tools/cloudserver/demoschool.h"
+#include "platform/shutdownsignals.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,6 +57,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <unistd.h>
 #include <memory>
@@ -662,7 +664,35 @@ private slots:
         QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
     }
 
-    // Nothing the road showed asked for a missing image or failed to style.
+    // SIGTERM during a practice closes the program as a confirmed close
+    // without the question: the answers given so far are stored.
+    void signalDuringPractice()
+    {
+        QVERIFY(m_window);
+        TShutdownSignals shutdownSignals;
+        QVERIFY(shutdownSignals.install());
+        connect(&shutdownSignals, &TShutdownSignals::shutdownRequested, m_window.get(),
+                &TKorvunMain::closeWithoutAsking);
+        TLabelWidget *label = topicLabel(m_window->findChild<TMainPagePractise *>(), 201);
+        QVERIFY(label);
+        QCOMPARE(runPractice(label, 2, false), 2);
+        QVERIFY(!m_window->mainPages()->navigationEnabled());
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(::raise(SIGTERM), 0);
+        QVERIFY(waitFor([&] { return !m_window->isVisible(); }, 5000));
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(shutdownSignals.received(), SIGTERM);
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        m_window.reset();
+        QTest::qWait(200);
+        const TStatsRow stats = readStats(m_served, login(1).userNum, 201);
+        QCOMPARE(stats.rows, 1);
+        QCOMPARE(stats.attempted, 2);
+    }
+
     // Every window on the road showed its push buttons usable.
     void buttonsAreUsable()
     {
@@ -671,6 +701,7 @@ private slots:
         QVERIFY2(g_buttonProblems.isEmpty(), qPrintable(g_buttonProblems.join('\n')));
     }
 
+    // Nothing the road showed asked for a missing image or failed to style.
     void logIsClean()
     {
         QMutexLocker lock(&g_logMutex);
