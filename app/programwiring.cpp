@@ -9,6 +9,8 @@
 #include "notation/score.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
+#include "theory/instruments.h"
+#include "users/edituser.h"
 #include "sound/sources/ffmpegsource.h"
 #include "sound/sources/opusencoder.h"
 #include "topics/chords/schorectopic.h"
@@ -52,6 +54,13 @@ void registerProgramParts()
     // "Fixed" starting notes of the recognition editors are picked on the starting-note dialog
     TSIntRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
     TSChoRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
+    // the user editor lists every instrument in its keys from the reference data
+    TEditUser::setInstrumentItems([] {
+        QList<QPair<int, QString>> items;
+        for (const TIntText &item : TInstrumentData::instance().instrumentKeyItems())
+            items.append(qMakePair(item.value, item.text));
+        return items;
+    });
 }
 
 void applyProgramSoundSettings()
