@@ -42,6 +42,9 @@ TMidiOutputFluidsynth::TMidiOutputFluidsynth(const QString &name, QObject *paren
         if (fluid_settings_setnum(m_settings, "synth.gain", s.gain) == FLUID_OK
             && fluid_settings_setint(m_settings, "synth.reverb.active", s.reverb ? 1 : 0) == FLUID_OK)
             fluid_settings_setint(m_settings, "synth.chorus.active", s.chorus ? 1 : 0);
+        // a font's samples load when a channel selects its preset, so opening
+        // the output at start-up does not wait for the whole General MIDI font
+        fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
         m_synth = new_fluid_synth(m_settings);
     }
 }
