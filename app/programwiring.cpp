@@ -9,6 +9,8 @@
 #include "notation/score.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
+#include "sound/sources/ffmpegsource.h"
+#include "sound/sources/opusencoder.h"
 #include "topics/chords/schorectopic.h"
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
@@ -37,6 +39,8 @@ void registerProgramParts()
     registerPitchTopics();
     registerChordTopics();
     TNotationDocument::install();
+    setPlatformDecoderFactory(TFfmpegSource::create);
+    setPcmEncoder(TOpusEncoder::encodeSource);
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);

@@ -162,7 +162,7 @@ TMediaSource *createNotationSource(QIODevice *device, QObject *parent);
 
 // The encoder that stores PCM sources as Ogg Opus; reads the source from its
 // current position to the end of its range, reporting percent done. The
-// built-in one uses libopusenc; tests may put another in its place.
+// built-in one is TOpusEncoder; tests may put another in its place.
 using TPcmEncoder = std::function<bool(TPcmSource *source, QIODevice *output, TTaskResult &result,
                                        const std::function<void(int)> &progress)>;
 void setPcmEncoder(TPcmEncoder encoder);
