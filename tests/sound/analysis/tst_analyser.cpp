@@ -58,7 +58,10 @@ private slots:
 
     void hubPassesSungNote();
     void hubPassesRenderedVoice();
+    void renderedNotes_data();
+    void renderedNotes();
     void hubClaps();
+    void renderedClapsAndMelody();
     void hubExpectedNote();
     void hubTailIgnored();
     void recorderTakes();
@@ -266,6 +269,33 @@ void TestAnalyser::hubPassesRenderedVoice()
     }
 }
 
+void TestAnalyser::renderedNotes_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("midi");
+    QTest::addColumn<int>("snr");
+    // Every "Voice Oohs" note, clean and under 30 dB noise, is one note. The
+    // noisier takes and "Choir Aahs" are measured by the pitch benchmark.
+    const QString program = QStringLiteral("oohs");
+    for (int snr : {0, 30})
+        for (int midi = 43; midi <= 79; ++midi)
+            QTest::addRow("%s %d snr %d", qPrintable(program), midi, snr) << program << midi << snr;
+}
+
+void TestAnalyser::renderedNotes()
+{
+    QFETCH(QString, program);
+    QFETCH(int, midi);
+    QFETCH(int, snr);
+    const TSignal voice = TTestSignals::renderedVoice(program, midi, snr);
+    if (voice.isEmpty())
+        QSKIP("The rendered voice notes are not in the build tree");
+    QSignalSpy on(hub(), &TMidiHub::noteOn);
+    m_mic->sing(voice);
+    m_mic->sing(TTestSignals::silence(TTestSignals::samples(500)));
+    QCOMPARE(midiOf(on), QList<int>{midi});
+}
+
 void TestAnalyser::hubClaps()
 {
     hub()->setClapMode(true);
@@ -284,6 +314,34 @@ void TestAnalyser::hubClaps()
     // The facade's stop leaves clap mode.
     TAudioSystem::instance()->stopAll();
     QCOMPARE(analyser()->mode, int(TWaveAnalyser::PitchMode));
+}
+
+void TestAnalyser::renderedClapsAndMelody()
+{
+    QList<int> starts;
+    const TSignal claps = TTestSignals::renderedClaps(false, &starts);
+    QList<TSignalNote> notes;
+    const TSignal melody = TTestSignals::renderedMelody(&notes);
+    if (claps.isEmpty() || melody.isEmpty())
+        QSKIP("The rendered claps and melody are not in the build tree");
+    hub()->setClapMode(true);
+    QSignalSpy on(hub(), &TMidiHub::noteOn);
+    m_mic->sing(claps);
+    QCOMPARE(on.count(), starts.size());
+    for (int i = 0; i < starts.size(); ++i)
+        QVERIFY2(std::abs(int(on.at(i).at(2).toUInt()) - starts.at(i) * 1000 / 44100) <= 50,
+                 qPrintable(QString::number(on.at(i).at(2).toUInt())));
+
+    // The melody sung in pitch mode: its notes in order.
+    m_mic->stopListening();
+    hub()->setClapMode(false);
+    m_mic->startListening();
+    on.clear();
+    m_mic->sing(melody);
+    QList<int> expected;
+    for (const TSignalNote &n : notes)
+        expected << n.midi;
+    QCOMPARE(midiOf(on), expected);
 }
 
 void TestAnalyser::hubExpectedNote()
