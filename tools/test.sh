@@ -9,4 +9,5 @@ python3 "$root/tools/check-layers.py" "$root"
 "$root/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "${SELVANE_JOBS:-$(nproc)}" --timeout 600 "$@"
+# benchmarks (label "bench") run on their own: ctest -L bench
+ctest --output-on-failure -j "${SELVANE_JOBS:-$(nproc)}" --timeout 600 -LE bench "$@"
