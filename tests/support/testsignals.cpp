@@ -43,11 +43,15 @@ TSignal TTestSignals::sine(double hz, int n, float amplitude)
 
 TSignal TTestSignals::sawtooth(double midi, int n, float amplitude)
 {
-    TSignal out(n);
-    const double period = kRate / double(midiToHz(midi));
-    for (int i = 0; i < n; ++i) {
-        const double phase = std::fmod(i / period, 1.0);
-        out[i] = float(amplitude * (2.0 * phase - 1.0));
+    // Band-limited: harmonics k at 1/k up to the Nyquist frequency, so that
+    // no aliased partial repeats at a multiple of the period.
+    TSignal out(n, 0.0f);
+    const double f = midiToHz(midi);
+    for (int k = 1; f * k < kRate / 2; ++k) {
+        const double a = 2.0 / M_PI * amplitude / k * (k % 2 ? 1.0 : -1.0);
+        const double w = 2.0 * M_PI * f * k / kRate;
+        for (int i = 0; i < n; ++i)
+            out[i] += float(a * std::sin(w * i));
     }
     return out;
 }

@@ -34,6 +34,7 @@ public:
     // Harmonics k = 1 .. count at amplitude first x ratio^(k-1).
     static TSignal harmonicTone(double midi, int n, int count = 6, float first = 0.3f, float ratio = 0.7f);
     static TSignal sine(double hz, int n, float amplitude);
+    // Band-limited, peak about amplitude.
     static TSignal sawtooth(double midi, int n, float amplitude);
     // A harmonic tone whose pitch swings by +-cents at rateHz.
     static TSignal vibrato(double midi, int n, double rateHz, double cents, float first = 0.3f);
