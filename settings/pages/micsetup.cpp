@@ -437,7 +437,7 @@ void TfrmMicSetup::buildExercise()
         notation->playUnits = npmPart;
     }
     notation->syncBarsAndMeasures();
-    notation->relayout();
+    layoutScore();
     btnStart->setText(formText("Record"));
     if (!updating) {
         if (singlePitchMode)
@@ -502,7 +502,7 @@ void TfrmMicSetup::on_btnStart_clicked()
     sungNotes.clear();
     if (TNotationPart *second = notation->part(1))
         second->setPlayNotes(TMidiPlayNoteList(), nullptr, 0, 0, true);
-    notation->relayout();
+    layoutScore();
     startListening();
 }
 
@@ -585,14 +585,32 @@ void TfrmMicSetup::showSingleNote(const TMidiPlayNote &note)
     const bool high = note.pitch().midiNote() >= 60;
     treble->setPlayNotes(high ? one : TMidiPlayNoteList(), nullptr, 0, 0, true);
     bass->setPlayNotes(high ? TMidiPlayNoteList() : one, nullptr, 0, 0, true);
-    notation->relayout();
+    layoutScore();
 }
 
 void TfrmMicSetup::showSungNotes()
 {
     if (TNotationPart *second = notation->part(1))
         second->setPlayNotes(sungNotes, nullptr, 0, 0, true);
+    layoutScore();
+}
+
+void TfrmMicSetup::layoutScore()
+{
+    notation->setZoom(100);
     notation->relayout();
+    const int room = notation->viewport()->width();
+    while (!singlePitchMode && notation->zoom > 50 && room > 0
+           && notation->contentWidth() * notation->zoom / 100 > room) {
+        notation->setZoom(notation->zoom - 10);
+        notation->relayout();
+    }
+}
+
+void TfrmMicSetup::showEvent(QShowEvent *event)
+{
+    TKorvunForm::showEvent(event);
+    layoutScore();
 }
 
 void TfrmMicSetup::playOption_clicked()

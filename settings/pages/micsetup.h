@@ -48,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_btnHelp_clicked();
@@ -84,6 +85,8 @@ private:
     void stopReplay();
     void showSingleNote(const TMidiPlayNote &note);
     void showSungNotes();
+    // Lays the score out, smaller when an exercise would not fit across.
+    void layoutScore();
     // Copies the changed program settings into the sound layer.
     void applyToSoundLayer();
 
