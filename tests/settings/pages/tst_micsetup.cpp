@@ -176,6 +176,17 @@ void TestMicSetup::singlePitchStoresGain()
     open();
     QVERIFY(!programSettings()->hasMicrophoneSettings(kHeadset));
     QCOMPARE(m_form->gainShown(), 50);
+    // The meter sits in its place with the dialog's scale and good zone.
+    QCOMPARE(m_form->meter()->parentWidget(), m_form->meterHolder());
+    QCOMPARE(m_form->meter()->chartMin(), -40.0f);
+    QCOMPARE(m_form->meter()->minGoodVolume(), -30.0f);
+    QCOMPARE(m_form->meter()->maxGoodVolume(), -9.0f);
+    m_mic->sing(TTestSignals::vibrato(69, TTestSignals::samples(500), 5.5, 25));
+    // A tone of amplitude 0.3 and its harmonics is about -13 dB.
+    QVERIFY(m_form->meter()->volume() > -20.0f && m_form->meter()->volume() < -9.0f);
+    QVERIFY(m_form->meter()->smoothVolume() > -20.0f);
+    m_mic->sing(TTestSignals::silence(TTestSignals::samples(400)));
+    QCOMPARE(m_form->meter()->volume(), -90.309f);
     sing(69);
     QCOMPARE(m_form->sung().size(), 1);
     QCOMPARE(m_form->sung().first().pitch().midiNote(), 69);
