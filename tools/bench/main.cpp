@@ -286,9 +286,12 @@ int main(int argc, char **argv)
                                 midi, 0, n, 0);
     }
     classes << sine << saw;
-    for (int snr : {0, 30, 20, 10, 5}) {
-        TClass voice{snr ? QStringLiteral("voice %1 dB").arg(snr) : QStringLiteral("voice clean"), true, false, false, {}};
-        for (const QString &program : {QStringLiteral("oohs"), QStringLiteral("aahs")})
+    // Each GM voice on its own: the "Choir Aahs" samples are an ensemble,
+    // detuned by up to about 30 cents, where "Voice Oohs" is in tune.
+    for (const QString &program : {QStringLiteral("oohs"), QStringLiteral("aahs")})
+        for (int snr : {0, 30, 20, 10, 5}) {
+            TClass voice{QStringLiteral("%1 %2").arg(program, snr ? QStringLiteral("%1 dB").arg(snr) : QStringLiteral("clean")),
+                         true, false, false, {}};
             for (int midi = 43; midi <= 79; ++midi) {
                 TTake t;
                 t.file = TTestSignals::renderedFolder() + QStringLiteral("/%1_%2%3.wav").arg(program).arg(midi)
@@ -297,8 +300,8 @@ int main(int argc, char **argv)
                 t.notes << TTake::Note{midi, TTestSignals::samples(50), TTestSignals::samples(950), 25.0};
                 voice.takes << t;
             }
-        classes << voice;
-    }
+            classes << voice;
+        }
     TClass sung{QStringLiteral("melody"), true, true, false, {}};
     {
         TTake t;
@@ -358,7 +361,7 @@ int main(int argc, char **argv)
                 grossGoal = false;
                 grossMissed += QLatin1Char(' ') + c.name;
             }
-            if ((c.name == QLatin1String("sawtooth") || c.name == QLatin1String("voice clean"))
+            if ((c.name == QLatin1String("sawtooth") || c.name.endsWith(QLatin1String(" clean")))
                 && ours.medianCents() >= 5.0) {
                 centsGoal = false;
                 centsMissed += QLatin1Char(' ') + c.name;
