@@ -1,4 +1,5 @@
 #include "app/programwiring.h"
+#include "app/useractions.h"
 #include "app/i18n.h"
 #include "courses/syllabus.h"
 #include "notation/editor/buttonimageregistry.h"
@@ -7,6 +8,8 @@
 #include "drills/drillform.h"
 #include "notation/io/notationdocument.h"
 #include "notation/score.h"
+#include "runners/practiserunner.h"
+#include "settings/pages/micsetup.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
 #include "theory/instruments.h"
@@ -49,6 +52,11 @@ void registerProgramParts()
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);
+    userActionDialogs().micSetup = [](const TPitchRange &range, int voiceType, QWidget *parent) -> QDialog * {
+        return new TfrmMicSetup(range, voiceType, parent);
+    };
+    TPractiseRunner::setMicSetupFactory(userActionDialogs().micSetup);
+    TfrmMicSetup::setHelpFunction([](const QString &page) { THelpSystem::instance()->showHelp(page); });
     // a score shown with play controls plays through the audio system's player
     TPlayControls::setScorePlayer([](TNotationScore *score) { return score && score->playAll(); });
     // "Fixed" starting notes of the recognition editors are picked on the starting-note dialog

@@ -22,6 +22,12 @@ namespace {
 
 TPractiseRunner::TLevelChooseFactory levelChooseFactory = nullptr;
 
+TPractiseRunner::TMicSetupFactory &micSetupFactory()
+{
+    static TPractiseRunner::TMicSetupFactory factory;
+    return factory;
+}
+
 QWidget *boxParent(TQuestionRunner *runner, QWidget *fallback)
 {
     if (TDrillForm *form = runner->activeForm())
@@ -34,6 +40,11 @@ QWidget *boxParent(TQuestionRunner *runner, QWidget *fallback)
 void TPractiseRunner::setLevelChooseFactory(TLevelChooseFactory factory)
 {
     levelChooseFactory = factory;
+}
+
+void TPractiseRunner::setMicSetupFactory(TMicSetupFactory factory)
+{
+    micSetupFactory() = std::move(factory);
 }
 
 TPractiseRunner::TPractiseRunner(TAppSession *session, QWidget *parentWindow, QWidget *drillHost,
@@ -98,6 +109,17 @@ void TPractiseRunner::levelChooseFinished(int dialogResult)
         return;
     }
     stopAllSound();
+    // A singing topic first sets up a microphone that has no gain stored.
+    if (drill && drill->topic && drill->topic->singing && micSetupFactory()
+        && !programSettings()->hasMicrophoneSettings(programSettings()->mic_input_device)) {
+        const QSharedPointer<TUser> user = session ? session->currentUser() : QSharedPointer<TUser>();
+        if (user) {
+            if (QDialog *dialog = micSetupFactory()(user->voiceRange(), user->VOICETYPE, parentWindow)) {
+                dialog->exec();
+                dialog->deleteLater();
+            }
+        }
+    }
     if (startLevel())
         nextQuestion();
     if (result.isOk())

@@ -5,12 +5,17 @@
 // level practised.
 
 #include <QDateTime>
+#include <QDialog>
 #include <QPointer>
 #include <QString>
 
 #include "core/task.h"
 #include "core/taskresult.h"
 #include "runners/activityrunners.h"
+
+#include <functional>
+
+class TPitchRange;
 
 class QWidget;
 class TAppSession;
@@ -71,6 +76,10 @@ public:
     typedef QObject *(*TLevelChooseFactory)(int syllabusNum, TDrill *drill, QObject *lessonRunner,
                                             TAppSession *session, QWidget *parent);
     static void setLevelChooseFactory(TLevelChooseFactory factory);
+    // The microphone set-up run before a singing topic while no gain is
+    // stored for the microphone (null: none is shown).
+    typedef std::function<QDialog *(const TPitchRange &range, int voiceType, QWidget *parent)> TMicSetupFactory;
+    static void setMicSetupFactory(TMicSetupFactory factory);
 
 signals:
     void showActivityToolBar();

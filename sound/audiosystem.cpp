@@ -11,6 +11,7 @@
 #include "sound/soundcontent.h"
 #include "sound/sources/mediasource.h"
 #include "sound/wave/wavedevices.h"
+#include "sound/wave/waverecorder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -524,9 +525,21 @@ void TAudioSystem::stopMicrophone(bool wait)
 
 bool TAudioSystem::playRecording(QWidget *parent)
 {
-    // No recorder is attached in this build.
-    showUserError(parent, QStringLiteral("Unable to play recording"), QStringLiteral("Cannot open recorder"));
-    return false;
+    TWaveRecorder *recorder = m_hub->recorder();
+    if (!recorder) {
+        showUserError(parent, QStringLiteral("Unable to play recording"), QStringLiteral("Cannot open recorder"));
+        return false;
+    }
+    // Without a take there is nothing to play.
+    TRawSource *take = recorder->recordedSource();
+    if (!take)
+        return true;
+    const QString error = playSourceObject(take, false, 1.0f);
+    if (!error.isEmpty()) {
+        showUserError(parent, QStringLiteral("Unable to play recording"), error);
+        return false;
+    }
+    return true;
 }
 
 void TAudioSystem::waitMsecs(int msecs)

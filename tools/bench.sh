@@ -30,8 +30,7 @@ fi
 if [ ! -f "$bench/build.ninja" ]; then
   cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-SELVANE_BUILD_DIR="$bench" "$root/tools/build.sh" selvane selvane-cloudserver \
-  bench_scorelayout bench_practicewrites bench_miditiming bench_clicktosound
+SELVANE_BUILD_DIR="$bench" "$root/tools/build.sh"
 cd "$bench"
 log=$(mktemp)
 ctest -L bench -V --timeout 300 > "$log" 2>&1 || true

@@ -4,7 +4,9 @@
 #include "sound/midi/mididevices.h"
 #include "sound/midi/midimessages.h"
 #include "sound/midi/midiplay.h"
+#include "sound/analysis/waveanalyser.h"
 #include "sound/wave/waveinput.h"
+#include "sound/wave/waverecorder.h"
 #include "theory/timesig.h"
 
 TMidiHub::TMidiHub(QObject *parent) : QObject(parent)
@@ -15,6 +17,8 @@ TMidiHub::TMidiHub(QObject *parent) : QObject(parent)
 TMidiPlay *TMidiHub::midiPlay() const { return m_player; }
 TMidiInput *TMidiHub::midiInput() const { return m_midiInput; }
 TWaveInput *TMidiHub::waveInput() const { return m_waveInput; }
+TWaveAnalyser *TMidiHub::analyser() const { return m_analyser; }
+TWaveRecorder *TMidiHub::recorder() const { return m_recorder; }
 
 // ---- wanted states ----
 
@@ -107,6 +111,10 @@ void TMidiHub::applyWaveInputStarted(bool start)
     m_waveInStartError.clear();
     if (!m_waveInput)
         return;
+    if (start && m_recorder) {
+        m_recorder->setKeepAudio(m_keepRecording);
+        m_recorder->clear();
+    }
     if (start)
         m_waveInStartError = m_waveInput->startRecording();
     else
@@ -199,13 +207,33 @@ void TMidiHub::setWaveInput(TWaveInput *input)
         return;
     if (m_waveInput) {
         m_waveInput->close();
+        if (m_analyser)
+            m_analyser->disconnectInput(m_waveInput);
+        if (m_recorder)
+            m_recorder->disconnectFrom(m_waveInput);
         disconnect(m_waveInput, nullptr, this, nullptr);
     }
     m_waveInput = input;
     if (!input)
         return;
+    if (!m_analyser)
+        createAnalyser();
+    if (!m_recorder)
+        m_recorder = new TWaveRecorder(this);
+    m_analyser->connectInput(input);
+    m_recorder->connectTo(input);
     connect(input, &TWaveInput::recordingStopped, this, &TMidiHub::waveInputRecordingHasStopped);
     connect(input, &TWaveInput::volumeLevelChanged, this, &TMidiHub::waveInVolumeChangedEvent);
+}
+
+void TMidiHub::createAnalyser()
+{
+    m_analyser = new TWaveAnalyser(this);
+    connect(m_analyser, &TWaveAnalyser::noteChanged, this, &TMidiHub::waveInputNoteChanged);
+    connect(m_analyser, &TWaveAnalyser::clapEvent, this, &TMidiHub::clapEvent);
+    connect(m_analyser, &TWaveAnalyser::soundDetected, this, &TMidiHub::waveSoundDetected);
+    connect(m_analyser, &TWaveAnalyser::pitchDetected, this, &TMidiHub::wavePitchDetected);
+    m_analyser->mode = m_clapMode ? TWaveAnalyser::ClapMode : TWaveAnalyser::PitchMode;
 }
 
 void TMidiHub::setInputVolume(int percent)
@@ -224,10 +252,18 @@ bool TMidiHub::isWaveInputRecording() const
     return m_waveInput && m_waveInput->isRecording();
 }
 
-// No analyser is attached in this build; clap mode and the vocal range
-// have nothing to reach.
-void TMidiHub::setClapMode(bool) {}
-void TMidiHub::setVocalRange(int, int) {}
+void TMidiHub::setClapMode(bool on)
+{
+    m_clapMode = on;
+    if (m_analyser)
+        m_analyser->mode = on ? TWaveAnalyser::ClapMode : TWaveAnalyser::PitchMode;
+}
+
+void TMidiHub::setVocalRange(int lowMidi, int highMidi)
+{
+    if (m_analyser)
+        m_analyser->setVocalRange(lowMidi, highMidi);
+}
 
 void TMidiHub::attachInstrument(Instrument &slot, IAnswerInstrument *widget, const char *signal,
                                 const char *slotName, bool giveKeyNames)
@@ -300,8 +336,18 @@ void TMidiHub::midiInputShort(uint msg, uint msecSinceStarted)
 
 void TMidiHub::waveInputNoteChanged(int note, bool pNoteOn)
 {
-    if (m_active && acceptMicrophone && m_waveInStarted && microphoneEnabled)
-        midiNoteEvent(note, pNoteOn, false, 0, misMicrophone);
+    if (!m_active || !acceptMicrophone)
+        return;
+    if (pNoteOn) {
+        if (!m_waveInStarted || !microphoneEnabled)
+            return;
+        m_micNoteOn = note;
+        midiNoteEvent(note, true, false, 0, misMicrophone);
+    } else if (note == m_micNoteOn) {
+        // The end of a note passed on comes through after the input stopped.
+        m_micNoteOn = 0;
+        midiNoteEvent(note, false, false, 0, misMicrophone);
+    }
 }
 
 void TMidiHub::clapEvent(int clapTime, float)
@@ -414,6 +460,8 @@ void TMidiHub::setExpectedNote(int index)
     setSpelling(sharp);
     m_expectedMidi = midi;
     m_expectedMsecs = msecs;
+    if (m_analyser)
+        m_analyser->setExpectedNote(midi, msecs);
 }
 
 void TMidiHub::setSpelling(bool sharp)

@@ -12,7 +12,9 @@
 class IAnswerInstrument;
 class TMidiInput;
 class TMidiPlay;
+class TWaveAnalyser;
 class TWaveInput;
+class TWaveRecorder;
 
 enum MidiInputSource {
     misGuitar = 0,
@@ -43,6 +45,9 @@ public:
     void setMidiThrough(bool on) { m_midiThrough = on; }
     void setWaveInput(TWaveInput *input);
     TWaveInput *waveInput() const;
+    // Made with the first wave input and kept.
+    TWaveAnalyser *analyser() const;
+    TWaveRecorder *recorder() const;
     void setWaveInputOpen(bool open);
     void setWaveInputStarted(bool start);
     void setKeepRecording(bool keep) { m_keepRecording = keep; }
@@ -126,6 +131,7 @@ private:
     void applyMidiInputStarted(bool start);
     void applyWaveInputOpen(bool open);
     void applyWaveInputStarted(bool start);
+    void createAnalyser();
     void midiNoteEvent(int note, bool on, bool echo, uint time, MidiInputSource source);
     void emitNote(TNoteName noteName, int octave, bool on, bool echo, uint time, MidiInputSource source);
     void echoToOutput(int note, bool on);
@@ -155,4 +161,8 @@ private:
     QString m_waveInOpenError, m_waveInStartError;
     int m_expectedMidi = 0;
     int m_expectedMsecs = 0;
+    QPointer<TWaveAnalyser> m_analyser;
+    QPointer<TWaveRecorder> m_recorder;
+    bool m_clapMode = false;
+    int m_micNoteOn = 0;
 };

@@ -42,6 +42,7 @@ bool TFakeWaveOutputBackend::completeNext()
 IWaveOutputBackend *TFakeWaveDeviceProvider::createOutput(const TWaveDeviceInfo &)
 {
     auto *b = new TFakeWaveOutputBackend;
+    b->openError = outputOpenError;
     outputBackends << b;
     return b;
 }
@@ -51,4 +52,13 @@ IWaveInputBackend *TFakeWaveDeviceProvider::createInput(const TWaveDeviceInfo &)
     auto *b = new TFakeWaveInputBackend;
     inputBackends << b;
     return b;
+}
+
+IMixerBackend *TFakeWaveDeviceProvider::createMixer(const TWaveDeviceInfo &, bool capture)
+{
+    if (!withMixers)
+        return nullptr;
+    auto *m = new TFakeMixerBackend;
+    (capture ? inputMixers : outputMixers) << m;
+    return m;
 }

@@ -49,6 +49,22 @@ public:
     int stops = 0;
 };
 
+// A card volume that keeps what is set and reports each change.
+class TFakeMixerBackend : public IMixerBackend
+{
+public:
+    bool isValid() const override { return true; }
+    float volume() const override { return level; }
+    void setVolume(float v) override
+    {
+        level = qBound(0.0f, v, 1.0f);
+        if (changed)
+            changed(level);
+    }
+
+    float level = 0.5f;
+};
+
 class TFakeWaveDeviceProvider : public IWaveDeviceProvider
 {
 public:
@@ -56,12 +72,17 @@ public:
     int defaultDevice(const QList<TWaveDeviceInfo> &devices) override { return devices.isEmpty() ? -1 : defaultIndex; }
     IWaveOutputBackend *createOutput(const TWaveDeviceInfo &device) override;
     IWaveInputBackend *createInput(const TWaveDeviceInfo &device) override;
-    IMixerBackend *createMixer(const TWaveDeviceInfo &, bool) override { return nullptr; }
+    // With withMixers, every device gets a fake mixer (owned by its device).
+    IMixerBackend *createMixer(const TWaveDeviceInfo &, bool capture) override;
 
     static TWaveDeviceInfo device(const QString &name) { return TWaveDeviceInfo{name, name, 0}; }
 
     QList<TWaveDeviceInfo> outputs, inputs;
     int defaultIndex = 0;
+    bool withMixers = false;
+    // Copied into every output back end made from now on.
+    QString outputOpenError;
+    QList<TFakeMixerBackend *> inputMixers, outputMixers;
     // The back ends made, newest last (owned by the devices).
     QList<TFakeWaveOutputBackend *> outputBackends;
     QList<TFakeWaveInputBackend *> inputBackends;

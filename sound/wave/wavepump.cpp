@@ -425,8 +425,9 @@ void TPumpWaveInput::setDeviceVolume(float volume)
 
 TWaveMono TPumpWaveInput::convertBlock(const QByteArray &bytes)
 {
-    TWaveMono samples(kBlockFrames, 0.0f);
-    const int n = qMin(kBlockFrames, bytes.size() / 2);
+    // An odd last byte is not a sample.
+    const int n = bytes.size() / 2;
+    TWaveMono samples(n, 0.0f);
     const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
     for (int i = 0; i < n; ++i)
         samples[i] = float(qFromLittleEndian<qint16>(p + 2 * i)) / 32767.0f;
@@ -435,7 +436,7 @@ TWaveMono TPumpWaveInput::convertBlock(const QByteArray &bytes)
 
 void TPumpWaveInput::blockFilled(const QByteArray &bytes)
 {
-    if (m_lost || !m_recording)
+    if (m_lost || !m_recording || bytes.size() < 2)
         return;
     emit bufferIn(convertBlock(bytes));
 }

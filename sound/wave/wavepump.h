@@ -132,7 +132,8 @@ public:
     // The device vanished: stops without touching it; it stays lost.
     void markLost();
     bool isLost() const { return m_lost; }
-    // A recorded block: sample i from bytes 2i (low) and 2i + 1 (high), / 32767.
+    // A recorded block: sample i from bytes 2i (low) and 2i + 1 (high), / 32767;
+    // an odd last byte is dropped.
     static TWaveMono convertBlock(const QByteArray &bytes);
 
 private:

@@ -55,6 +55,7 @@ private slots:
     void generationErrorEndsTheRun();
     void missingDrillFailsTheStart();
     void tenAnswersWriteStatsAndProgress();
+    void singingTopicSetsUpMicrophoneOnce();
 
 private:
     void start();
@@ -315,6 +316,43 @@ void TestPractiseRunner::tenAnswersWriteStatsAndProgress()
     QCOMPARE(q.value(2).toInt(), 9001);
     QVERIFY(!q.next());
     QCOMPARE(session->user->progress.value(15).value(FIXTURE_TOPIC_NUM), 9001);
+}
+
+
+void TestPractiseRunner::singingTopicSetsUpMicrophoneOnce()
+{
+    // The set-up dialog stands in as a dialog that closes as soon as it runs.
+    QList<int> voices;
+    TPractiseRunner::setMicSetupFactory([&voices](const TPitchRange &range, int voiceType, QWidget *parent) {
+        voices << voiceType;
+        auto *dialog = new QDialog(parent);
+        QTimer::singleShot(0, dialog, &QDialog::accept);
+        Q_UNUSED(range)
+        return dialog;
+    });
+    TProgramSettings *settings = programSettings();
+    settings->mic_input_device = QStringLiteral("USB Headset Microphone");
+    settings->microphone.clear();
+    QVERIFY(runner->createLevelChoose(15, FIXTURE_TOPIC_NUM));
+    const bool wasSinging = runner->drill->topic->singing;
+    runner->drill->topic->singing = true;
+    emit lastChoose->finished(1);
+    QCOMPARE(voices.size(), 1);
+    QCOMPARE(voices.first(), session->user->VOICETYPE);
+    QCOMPARE(toolBarShown->count(), 1);
+    closeWindow();
+
+    // With a gain stored for the microphone, the level starts at once.
+    cleanup();
+    init();
+    settings->microphone.insert(settings->mic_input_device, 55);
+    QVERIFY(runner->createLevelChoose(15, FIXTURE_TOPIC_NUM));
+    emit lastChoose->finished(1);
+    QCOMPARE(voices.size(), 1);
+    closeWindow();
+    runner->drill->topic->singing = wasSinging;
+    settings->microphone.clear();
+    TPractiseRunner::setMicSetupFactory(nullptr);
 }
 
 QTEST_MAIN(TestPractiseRunner)

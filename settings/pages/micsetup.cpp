@@ -1,0 +1,733 @@
+#include "settings/pages/micsetup.h"
+
+#include "notation/editor/notation.h"
+#include "notation/symbols/part.h"
+#include "settings/programsettings.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midihub.h"
+#include "sound/midi/midiplay.h"
+#include "sound/soundstartup.h"
+#include "sound/wave/signalcharts.h"
+#include "sound/wave/wavedevices.h"
+#include "sound/wave/wavepump.h"
+#include "users/user.h"
+#include "widgets/combobox.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::function<void(const QString &)> &helpFunction()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
+QString formText(const char *text)
+{
+    return QCoreApplication::translate("frmMicSetup", text);
+}
+
+struct TExerciseRow
+{
+    const char *text;
+    const char *playString;
+    const char *title;
+};
+
+const TExerciseRow exercises[4] = {
+    {QT_TRANSLATE_NOOP("frmMicSetup", "Single pitch"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("frmMicSetup", "Scale"), "L1CDEFGAB>C", QT_TRANSLATE_NOOP("frmMicSetup", "Scale")},
+    {QT_TRANSLATE_NOOP("frmMicSetup", "Interval"), "L1CG", QT_TRANSLATE_NOOP("frmMicSetup", "Interval")},
+    {QT_TRANSLATE_NOOP("frmMicSetup", "Chord"), "L1CEG", QT_TRANSLATE_NOOP("frmMicSetup", "Chord")},
+};
+
+// The index of the item equal to text, letter case ignored; -1 when none.
+int indexIgnoringCase(const QComboBox *box, const QString &text)
+{
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int wholeNoteDuration()
+{
+    TMidiPlayNoteList one;
+    one.setFromPlayString(QStringLiteral("L1C"), true);
+    return one.isEmpty() ? 1 : one.first().duration;
+}
+
+void paintSquare(QFrame *square, const QColor &colour)
+{
+    square->setAutoFillBackground(true);
+    QPalette p = square->palette();
+    p.setColor(QPalette::Window, colour);
+    square->setPalette(p);
+    square->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(colour.name()));
+}
+
+} // namespace
+
+void TfrmMicSetup::setHelpFunction(std::function<void(const QString &page)> function)
+{
+    helpFunction() = std::move(function);
+}
+
+TfrmMicSetup::TfrmMicSetup(const TPitchRange &range, int voiceType, QWidget *parent)
+    : TKorvunForm(parent)
+{
+    updating = true;
+    voiceRange = range;
+    buildControls();
+    // Only the heading shows the title.
+    setWindowTitle(QStringLiteral(" "));
+    btnHelp->setVisible(programSettings()->helpAvailable());
+    playDeviceList->hide();
+    labelVoice->hide();
+    comboVoice->hide();
+    btnStart->setText(formText("Start"));
+
+    notation->tempo = 340;
+    notation->timeSigDraw = false;
+    notation->barRestsDraw = false;
+
+    for (const TExerciseRow &row : exercises)
+        comboPractise->addItem(formText(row.text));
+    comboPractise->setCurrentIndex(0);
+
+    makeConnections();
+
+    auto *meterLayout = new QVBoxLayout(Loudness);
+    meterLayout->setContentsMargins(0, 0, 0, 0);
+    volumeChart = new TChartVolume(Loudness);
+    volumeChart->setObjectName(QStringLiteral("volumeChart"));
+    meterLayout->addWidget(volumeChart);
+    volumeChart->setVertical();
+    volumeChart->setChartMin(-40.0f);
+    volumeChart->setChartMax(0.0f);
+    volumeChart->setMinGoodVolume(-30.0f);
+    volumeChart->setMaxGoodVolume(-9.0f);
+
+    for (const auto &voice : voiceTypeList(true))
+        comboVoice->addItem(voice.second, voice.first);
+    comboVoice->setCurrentValueOrFirst(voiceType);
+
+    currentGain = 0;
+    labelInstructions->setText(
+        tr("Sing at a moderate level and adjust the slider until the volume level is between the two lines."));
+    paintSquare(legendLoudColour, volumeChart->colourFor(1));
+    paintSquare(legendGoodColour, volumeChart->colourFor(0));
+    paintSquare(legendSoftColour, volumeChart->colourFor(2));
+
+    fillInputDevices();
+    fillOutputDevices();
+    updating = false;
+    recording = false;
+    replaying = false;
+    if (hasInputDevice) {
+        applyToSoundLayer();
+        TAudioSystem::instance()->openAllDevices(this);
+        showHubGain();
+    }
+    singlePitchMode = true;
+    buildExercise();
+}
+
+TfrmMicSetup::~TfrmMicSetup()
+{
+    removeConnections();
+}
+
+void TfrmMicSetup::buildControls()
+{
+    setObjectName(QStringLiteral("frmMicSetup"));
+    setStyleSheet(QStringLiteral("#btnStart, #btnReplay {min-width: 120px }"));
+    setPreferredSize(960, 600);
+    resize(960, 600);
+    auto named = [](QWidget *w, const char *name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    auto *grid = new QGridLayout(this);
+
+    windowCaption = new QLabel(this);
+    named(windowCaption, "windowCaption");
+    windowCaption->setProperty("style", QStringLiteral("heading1"));
+    btnHelp = new QToolButton(this);
+    named(btnHelp, "btnHelp");
+    btnHelp->setProperty("style", QStringLiteral("btnTool"));
+    btnHelp->setIconSize(QSize(20, 20));
+    const QIcon helpIcon = QIcon::fromTheme(QStringLiteral("help-contents"));
+    if (helpIcon.isNull())
+        btnHelp->setText(QStringLiteral("?"));
+    else
+        btnHelp->setIcon(helpIcon);
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(windowCaption);
+    heading->addWidget(btnHelp);
+    heading->addStretch();
+    grid->addLayout(heading, 0, 0, 1, 2);
+
+    labelInstructions = new QLabel(formText("instructions placeholder"), this);
+    named(labelInstructions, "labelInstructions");
+    labelInstructions->setWordWrap(true);
+    labelInstructions->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(labelInstructions, 1, 0, 1, 2);
+
+    grpMicrophone = new QGroupBox(this);
+    named(grpMicrophone, "grpMicrophone");
+    auto *deviceLayout = new QVBoxLayout(grpMicrophone);
+    micInputDeviceList = new TComboBox(grpMicrophone);
+    named(micInputDeviceList, "micInputDeviceList");
+    micInputDeviceList->addItems({formText("Built In microphone"), formText("USB Microphone")});
+    deviceLayout->addWidget(micInputDeviceList);
+    grid->addWidget(grpMicrophone, 2, 0);
+
+    grpVolume = new QGroupBox(this);
+    named(grpVolume, "grpVolume");
+    auto *volumeLayout = new QHBoxLayout(grpVolume);
+    gain = new QSlider(Qt::Vertical, grpVolume);
+    named(gain, "gain");
+    gain->setMinimumWidth(30);
+    gain->setRange(0, 99);
+    volumeLayout->addWidget(gain);
+    Loudness = new QWidget(grpVolume);
+    named(Loudness, "Loudness");
+    Loudness->setFixedWidth(50);
+    Loudness->setMinimumHeight(150);
+    volumeLayout->addWidget(Loudness);
+    legend = new QWidget(grpVolume);
+    named(legend, "legend");
+    auto *legendLayout = new QGridLayout(legend);
+    auto square = [this](const char *name) {
+        auto *f = new QFrame(legend);
+        f->setObjectName(QLatin1String(name));
+        f->setFixedSize(14, 14);
+        return f;
+    };
+    legendLoudColour = square("legendLoudColour");
+    legendGoodColour = square("legendGoodColour");
+    legendSoftColour = square("legendSoftColour");
+    legendLoud = new QLabel(legend);
+    named(legendLoud, "legendLoud");
+    legendGood = new QLabel(legend);
+    named(legendGood, "legendGood");
+    legendSoft = new QLabel(legend);
+    named(legendSoft, "legendSoft");
+    legendLayout->addWidget(legendLoudColour, 0, 0);
+    legendLayout->addWidget(legendLoud, 0, 1);
+    legendLayout->addWidget(legendGoodColour, 1, 0);
+    legendLayout->addWidget(legendGood, 1, 1);
+    legendLayout->addWidget(legendSoftColour, 2, 0);
+    legendLayout->addWidget(legendSoft, 2, 1);
+    legendLayout->setRowStretch(3, 1);
+    volumeLayout->addWidget(legend);
+    grid->addWidget(grpVolume, 3, 0);
+
+    grpPractise = new QGroupBox(this);
+    named(grpPractise, "grpPractise");
+    auto *practiseLayout = new QGridLayout(grpPractise);
+    comboPractise = new QComboBox(grpPractise);
+    named(comboPractise, "comboPractise");
+    comboPractise->setMinimumWidth(100);
+    btnStart = new QPushButton(grpPractise);
+    named(btnStart, "btnStart");
+    btnStart->setProperty("style", QStringLiteral("btnBlankDark"));
+    btnReplay = new QPushButton(grpPractise);
+    named(btnReplay, "btnReplay");
+    btnReplay->setProperty("style", QStringLiteral("btnBlankDark"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(comboPractise);
+    buttons->addWidget(btnStart);
+    buttons->addWidget(btnReplay);
+    buttons->addStretch();
+    practiseLayout->addLayout(buttons, 0, 0, 1, 2);
+    notation = new TNotation(grpPractise);
+    named(notation, "notation");
+    notation->setMinimumSize(450, 300);
+    notation->setFrameShape(QFrame::NoFrame);
+    practiseLayout->addWidget(notation, 1, 0, 1, 2);
+    playDeviceList = new TComboBox(grpPractise);
+    named(playDeviceList, "playDeviceList");
+    playDeviceList->addItems({formText("Speakers"), formText("USB Headphones")});
+    practiseLayout->addWidget(playDeviceList, 2, 0, 1, 2);
+    labelVoice = new QLabel(grpPractise);
+    named(labelVoice, "labelVoice");
+    comboVoice = new TComboBox(grpPractise);
+    named(comboVoice, "comboVoice");
+    practiseLayout->addWidget(labelVoice, 3, 0);
+    practiseLayout->addWidget(comboVoice, 3, 1);
+    grid->addWidget(grpPractise, 2, 1, 2, 1);
+    grid->setColumnStretch(1, 1);
+
+    retranslateUi();
+
+    connect(btnHelp, &QToolButton::clicked, this, &TfrmMicSetup::on_btnHelp_clicked);
+    connect(btnStart, &QPushButton::clicked, this, &TfrmMicSetup::on_btnStart_clicked);
+    connect(btnReplay, &QPushButton::clicked, this, &TfrmMicSetup::on_btnReplay_clicked);
+    connect(gain, &QSlider::valueChanged, this, &TfrmMicSetup::on_gain_valueChanged);
+    connect(comboPractise, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TfrmMicSetup::on_comboPractise_currentIndexChanged);
+    connect(comboVoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TfrmMicSetup::on_comboVoice_currentIndexChanged);
+    connect(micInputDeviceList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TfrmMicSetup::on_micInputDeviceList_currentIndexChanged);
+    connect(playDeviceList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TfrmMicSetup::on_playDeviceList_currentIndexChanged);
+}
+
+void TfrmMicSetup::retranslateUi()
+{
+    windowCaption->setText(formText("Microphone Setup"));
+    btnHelp->setToolTip(formText("Help"));
+    grpMicrophone->setTitle(formText("Device"));
+    grpVolume->setTitle(formText("Volume"));
+    legendLoud->setText(formText("Loud"));
+    legendGood->setText(formText("Good"));
+    legendSoft->setText(formText("Soft"));
+    grpPractise->setTitle(formText("Practise Exercise"));
+    btnReplay->setText(formText("Replay Singing"));
+    labelVoice->setText(formText("Example for voice:"));
+    for (int i = 0; i < comboPractise->count() && i < 4; ++i)
+        comboPractise->setItemText(i, formText(exercises[i].text));
+    if (btnStart->text().isEmpty())
+        btnStart->setText(formText("Start"));
+}
+
+void TfrmMicSetup::makeConnections()
+{
+    TAudioSystem *audio = TAudioSystem::instance();
+    TMidiHub *hub = audio->midiHub();
+    connections << connect(hub, &TMidiHub::noteOn, this, [this](TNoteName name, int octave, uint) { noteOn(name, octave); });
+    connections << connect(hub, &TMidiHub::waveSoundDetected, this, &TfrmMicSetup::soundDetected);
+    connections << connect(hub, &TMidiHub::wavePitchDetected, this, &TfrmMicSetup::pitchDetected);
+    connections << connect(hub, &TMidiHub::waveInputRecordingHasStopped, this,
+                           &TfrmMicSetup::waveInputRecordingHasStopped);
+    connections << connect(hub, &TMidiHub::waveInputVolumeLevelChanged, this, &TfrmMicSetup::volumeLevelChanged);
+    connections << connect(audio, &TAudioSystem::wavePlayStopped, this, &TfrmMicSetup::replayFinished);
+    TWaveSystem *ws = TWaveSystem::instance();
+    connections << connect(ws, &TWaveSystem::waveInDeviceChanged, this, &TfrmMicSetup::waveInDeviceChanged);
+    connections << connect(ws, &TWaveSystem::waveOutDeviceChanged, this, &TfrmMicSetup::waveOutDeviceChanged);
+    connections << connect(ws, &TWaveSystem::audioHardwareNameChanged, this,
+                           &TfrmMicSetup::audioHardwareNameChanged);
+}
+
+void TfrmMicSetup::removeConnections()
+{
+    for (const QMetaObject::Connection &c : qAsConst(connections))
+        disconnect(c);
+    connections.clear();
+}
+
+void TfrmMicSetup::applyToSoundLayer()
+{
+    // The device list stays: only the settings are copied.
+    applySoundSettings(*programSettings(), false);
+}
+
+int TfrmMicSetup::gainShown() const
+{
+    return gain->value();
+}
+
+void TfrmMicSetup::showHubGain()
+{
+    // Rounded: a gain of 51 set on the device may read back as 50.99.
+    currentGain = qRound(TAudioSystem::instance()->midiHub()->waveInputVolume());
+    const QSignalBlocker block(gain);
+    gain->setValue(currentGain);
+}
+
+void TfrmMicSetup::fillInputDevices()
+{
+    const bool wasUpdating = updating;
+    updating = true;
+    TWaveSystem *ws = TWaveSystem::instance();
+    const QStringList names = ws->inputDeviceNames();
+    micInputDeviceList->clear();
+    micInputDeviceList->addItems(names);
+    hasInputDevice = !names.isEmpty();
+    TProgramSettings *settings = programSettings();
+    if (hasInputDevice) {
+        int index = indexIgnoringCase(micInputDeviceList, settings->mic_input_device);
+        // The first item is the system's generic entry: the preferred device wins.
+        if (index <= 0)
+            index = qBound(0, ws->defaultInputIndex(), names.size() - 1);
+        micInputDeviceList->setCurrentIndex(index);
+        settings->mic_input_device = micInputDeviceList->currentText();
+    }
+    settings->mic_input = hasInputDevice;
+    applyToSoundLayer();
+    updating = wasUpdating;
+}
+
+void TfrmMicSetup::fillOutputDevices()
+{
+    const bool wasUpdating = updating;
+    updating = true;
+    TWaveSystem *ws = TWaveSystem::instance();
+    const QStringList names = ws->outputDeviceNames();
+    playDeviceList->clear();
+    playDeviceList->addItems(names);
+    if (!names.isEmpty()) {
+        TProgramSettings *settings = programSettings();
+        int index = indexIgnoringCase(playDeviceList, settings->activeWaveOutputDevice);
+        if (index <= 0)
+            index = qBound(0, ws->defaultOutputIndex(), names.size() - 1);
+        playDeviceList->setCurrentIndex(index);
+        settings->activeWaveOutputDevice = playDeviceList->currentText();
+    }
+    updating = wasUpdating;
+}
+
+void TfrmMicSetup::reopenDevices()
+{
+    if (updating || !hasInputDevice)
+        return;
+    applyToSoundLayer();
+    TAudioSystem::instance()->openAllDevices(this);
+    showHubGain();
+}
+
+void TfrmMicSetup::buildExercise()
+{
+    const int index = qBound(0, comboPractise->currentIndex(), 3);
+    singlePitchMode = index == SinglePitch;
+    btnStart->setEnabled(true);
+    const TExerciseRow &row = exercises[index];
+    sungNotes.clear();
+    exerciseNotes.clear();
+    if (row.playString) {
+        exerciseNotes.setFromPlayString(QLatin1String(row.playString), true);
+        exerciseNotes.moveIntoRangeOf(voiceRange.low, voiceRange.high);
+    }
+
+    notation->clear();
+    notation->defaultClefType = exerciseNotes.isEmpty() ? 0 : exerciseNotes.bestClef(true, true, false, false);
+    TNotationPart *first = notation->insertPart(-1);
+    first->insertMeasure(0);
+    TNotationPart *second = notation->insertPart(-1);
+    second->insertMeasure(0);
+
+    btnStart->setEnabled(!singlePitchMode);
+    btnReplay->setEnabled(!singlePitchMode);
+    comboVoice->setEnabled(!singlePitchMode);
+    if (singlePitchMode) {
+        notation->justified = njSingleMiddle;
+        first->setClef(NotationClef::Treble);
+        second->setClef(NotationClef::Bass);
+        notation->setMouseMode(nmmNothing, true);
+        notation->playUnits = 0;
+    } else {
+        notation->justified = njSingle;
+        first->partName = formText(row.title);
+        first->setPlayNotes(exerciseNotes, nullptr, 0, 0, true);
+        second->partName = tr("Your\nNotes");
+        notation->setMouseMode(nmmSelectToPlay, true);
+        notation->playUnits = npmPart;
+    }
+    notation->syncBarsAndMeasures();
+    layoutScore();
+    btnStart->setText(formText("Record"));
+    if (!updating) {
+        if (singlePitchMode)
+            startListening();
+        else
+            stopListening();
+    }
+}
+
+void TfrmMicSetup::startListening()
+{
+    if (recording)
+        return;
+    if (replaying)
+        stopReplay();
+    TAudioSystem *audio = TAudioSystem::instance();
+    if (hasInputDevice && audio->startMicrophone(this, true))
+        audio->startWaveInput(!singlePitchMode);
+    btnStart->setText(singlePitchMode ? formText("Start") : formText("Restart"));
+    recording = audio->midiHub()->isWaveInputRecording();
+}
+
+void TfrmMicSetup::stopListening()
+{
+    if (!recording)
+        return;
+    TAudioSystem::instance()->stopMicrophone(false);
+    btnStart->setText(formText("Start"));
+    recording = false;
+}
+
+void TfrmMicSetup::startReplay()
+{
+    if (replaying)
+        return;
+    if (recording)
+        stopListening();
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->midiPlay()->stop();
+    audio->playRecording(this);
+    btnReplay->setText(formText("Stop"));
+    replaying = true;
+}
+
+void TfrmMicSetup::stopReplay()
+{
+    if (!replaying)
+        return;
+    TAudioSystem::instance()->stopWavePlay();
+    replaying = false;
+    btnReplay->setText(formText("Replay Singing"));
+}
+
+void TfrmMicSetup::on_btnHelp_clicked()
+{
+    if (helpFunction())
+        helpFunction()(QStringLiteral("/general/microphone_setup.html"));
+}
+
+void TfrmMicSetup::on_btnStart_clicked()
+{
+    sungNotes.clear();
+    if (TNotationPart *second = notation->part(1))
+        second->setPlayNotes(TMidiPlayNoteList(), nullptr, 0, 0, true);
+    layoutScore();
+    startListening();
+}
+
+void TfrmMicSetup::on_btnReplay_clicked()
+{
+    if (replaying) {
+        TAudioSystem::instance()->stopWavePlay();
+        replaying = false;
+        btnReplay->setText(formText("Replay Singing"));
+    } else {
+        startReplay();
+    }
+}
+
+void TfrmMicSetup::on_gain_valueChanged(int val)
+{
+    if (val == currentGain)
+        return;
+    currentGain = val;
+    TAudioSystem::instance()->midiHub()->setInputVolume(val);
+    TProgramSettings *settings = programSettings();
+    settings->microphone[settings->mic_input_device] = val;
+    applyToSoundLayer();
+}
+
+void TfrmMicSetup::volumeLevelChanged(float vol)
+{
+    const int level = qRound(vol);
+    if (level == currentGain)
+        return;
+    currentGain = level;
+    const QSignalBlocker block(gain);
+    gain->setValue(level);
+}
+
+void TfrmMicSetup::soundDetected(int, float soundDB, float smoothDB)
+{
+    volumeChart->setVolume(soundDB);
+    volumeChart->setSmoothVolume(smoothDB);
+    volumeChart->update();
+}
+
+void TfrmMicSetup::pitchDetected(int, int, float, float) {}
+
+void TfrmMicSetup::noteOn(TNoteName noteName, int octave)
+{
+    TAudioSystem *audio = TAudioSystem::instance();
+    TWaveInput *input = audio->midiHub()->waveInput();
+    if (input && input->isOpen()) {
+        // Singing was recognised with this gain: it is the device's setting now.
+        TProgramSettings *settings = programSettings();
+        settings->microphone[input->name()] = currentGain;
+        applyToSoundLayer();
+    }
+    if (singlePitchMode)
+        sungNotes.clear();
+    TMidiPlayNote note;
+    note.setNameOctave(noteName, octave);
+    note.duration = wholeNoteDuration();
+    note.rest = false;
+    note.dotted = 0;
+    sungNotes << note;
+    if (singlePitchMode) {
+        showSingleNote(note);
+        return;
+    }
+    showSungNotes();
+    if (sungNotes.size() >= exerciseNotes.size())
+        stopListening();
+}
+
+void TfrmMicSetup::showSingleNote(const TMidiPlayNote &note)
+{
+    TNotationPart *treble = notation->part(0);
+    TNotationPart *bass = notation->part(1);
+    if (!treble || !bass)
+        return;
+    TMidiPlayNoteList one;
+    one << note;
+    const bool high = note.pitch().midiNote() >= 60;
+    treble->setPlayNotes(high ? one : TMidiPlayNoteList(), nullptr, 0, 0, true);
+    bass->setPlayNotes(high ? TMidiPlayNoteList() : one, nullptr, 0, 0, true);
+    layoutScore();
+}
+
+void TfrmMicSetup::showSungNotes()
+{
+    if (TNotationPart *second = notation->part(1))
+        second->setPlayNotes(sungNotes, nullptr, 0, 0, true);
+    layoutScore();
+}
+
+void TfrmMicSetup::layoutScore()
+{
+    notation->setZoom(100);
+    notation->relayout();
+    const int room = notation->viewport()->width();
+    while (!singlePitchMode && notation->zoom > 50 && room > 0
+           && notation->contentWidth() * notation->zoom / 100 > room) {
+        notation->setZoom(notation->zoom - 10);
+        notation->relayout();
+    }
+}
+
+void TfrmMicSetup::showEvent(QShowEvent *event)
+{
+    TKorvunForm::showEvent(event);
+    layoutScore();
+}
+
+void TfrmMicSetup::playOption_clicked()
+{
+    buildExercise();
+}
+
+void TfrmMicSetup::on_comboPractise_currentIndexChanged(int)
+{
+    if (updating)
+        return;
+    buildExercise();
+}
+
+void TfrmMicSetup::on_comboVoice_currentIndexChanged(int)
+{
+    if (updating)
+        return;
+    voiceRange.setVoiceRange(comboVoice->currentValue(3));
+    buildExercise();
+}
+
+void TfrmMicSetup::on_micInputDeviceList_currentIndexChanged(int index)
+{
+    if (updating || micInputDeviceList->count() == 0 || index < 0)
+        return;
+    const bool wasRecording = recording;
+    stopListening();
+    programSettings()->mic_input_device = micInputDeviceList->currentText();
+    reopenDevices();
+    if (wasRecording && singlePitchMode)
+        startListening();
+}
+
+void TfrmMicSetup::on_playDeviceList_currentIndexChanged(int index)
+{
+    if (updating || playDeviceList->count() == 0 || index < 0)
+        return;
+    const bool wasRecording = recording;
+    stopReplay();
+    programSettings()->activeWaveOutputDevice = playDeviceList->currentText();
+    reopenDevices();
+    if (wasRecording && singlePitchMode)
+        startListening();
+}
+
+void TfrmMicSetup::replayFinished()
+{
+    btnReplay->setText(formText("Play Singing"));
+    replaying = false;
+}
+
+void TfrmMicSetup::waveInputRecordingHasStopped()
+{
+    // An input that vanished stops by itself; listening resumes on the next device.
+    auto *input = qobject_cast<TPumpWaveInput *>(TAudioSystem::instance()->midiHub()->waveInput());
+    if (recording && input && input->isLost())
+        resumeAfterDeviceChange = true;
+    btnStart->setText(formText("Start"));
+    recording = false;
+}
+
+void TfrmMicSetup::waveInDeviceChanged(QString name, bool)
+{
+    if (name.isEmpty()) {
+        resumeAfterDeviceChange = resumeAfterDeviceChange || recording;
+        if (recording) {
+            TAudioSystem::instance()->stopMicrophone(false);
+            btnStart->setText(formText("Start"));
+            recording = false;
+        }
+        return;
+    }
+    fillInputDevices();
+    showHubGain();
+    if (!updating && hasInputDevice)
+        reopenDevices();
+    if (resumeAfterDeviceChange)
+        startListening();
+    resumeAfterDeviceChange = false;
+}
+
+void TfrmMicSetup::waveOutDeviceChanged(QString name, bool)
+{
+    if (!name.isEmpty())
+        fillOutputDevices();
+}
+
+void TfrmMicSetup::audioHardwareNameChanged(bool isInput, QString oldName, QString newName)
+{
+    QComboBox *box = isInput ? static_cast<QComboBox *>(micInputDeviceList) : playDeviceList;
+    const int index = indexIgnoringCase(box, oldName);
+    if (index >= 0) {
+        const bool wasUpdating = updating;
+        updating = true;
+        box->setItemText(index, newName);
+        updating = wasUpdating;
+    }
+}
+
+void TfrmMicSetup::closeEvent(QCloseEvent *event)
+{
+    if (!closed) {
+        closed = true;
+        TAudioSystem::instance()->stopAll();
+        removeConnections();
+        TProgramSettings *settings = programSettings();
+        storeSoundSettings(*settings);
+        if (!settings->saveToIni())
+            showError(tr("%1 can't save your changes.\n\nPlease ensure that you can write to the ini file, shown "
+                         "below.  (This generally means having Administrator access on your local machine, but only "
+                         "when making changes to settings.)")
+                              .arg(settings->programName)
+                          + QStringLiteral("\n\n") + settings->iniFileAbsolutePath(),
+                      false);
+        if (settings->studentCanChangeSounds())
+            settings->saveCloudSettings(true);
+    }
+    TKorvunForm::closeEvent(event);
+}
