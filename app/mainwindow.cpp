@@ -92,6 +92,7 @@ void TKorvunMain::initialiseStartup()
         QCoreApplication::quit();
         return;
     }
+    emit startupFinished();
     QTimer::singleShot(10, this, &TKorvunMain::initialiseMain);
 }
 
@@ -197,7 +198,7 @@ bool TKorvunMain::canClose()
     if (!m_loggedIn)
         return true;
     const bool busy = m_pages && (!m_pages->isEnabled() || (mainPages() && !mainPages()->navigationEnabled()));
-    if (busy
+    if (busy && !m_closeWithoutAsking
         && !askYesNo(tr("Close"), tr("Are you sure that you want to close the application?"), QMessageBox::No))
         return false;
     // a running practice stores the answers of its level before the runner goes
@@ -215,6 +216,30 @@ bool TKorvunMain::canClose()
         }
     }
     return true;
+}
+
+void TKorvunMain::closeWithoutAsking()
+{
+    m_closeWithoutAsking = true;
+    // each open dialog ends as by its cancel button, the innermost first
+    for (int i = 0; i < 16; ++i) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (QApplication::activeModalWidget() == modal)
+            break;
+    }
+    // once the dialogs' loops have returned
+    QTimer::singleShot(0, this, [this] {
+        if (close())
+            QCoreApplication::quit();
+        else
+            QTimer::singleShot(4000, qApp, &QCoreApplication::quit);
+    });
 }
 
 void TKorvunMain::closeEvent(QCloseEvent *event)

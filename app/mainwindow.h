@@ -51,6 +51,9 @@ public:
     static int cloudWaitMs;
     void updateStatusBar();
     bool canClose();
+    // A close asked for from outside (a signal): the road of a confirmed
+    // close without the question; open dialogs are rejected first.
+    void closeWithoutAsking();
 
     // Learning-platform task and database settings (mainwindowactions.cpp).
     void startPendingLtiTask();
@@ -75,6 +78,10 @@ public:
     // Short screens get the compact practice page.
     void applyScreenHeight(int height);
     void retranslate();
+
+signals:
+    // The start-up steps ran and the databases are open.
+    void startupFinished();
 
 public slots:
     void initialiseStartup();
@@ -122,6 +129,7 @@ private:
     QWidget *m_pages = nullptr;
     TStylesheetLoader m_styleLoader;
     bool m_loggedIn = false;
+    bool m_closeWithoutAsking = false;
     QStringList m_connectionInfo;
     // Passwords typed for this login, for the strength test; cleared after it.
     QString m_loginPassword;

@@ -3,6 +3,7 @@
 #include "platform/midialsa.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
 
@@ -35,12 +36,6 @@ int cardOf(const QString &pcmName)
     if (comma >= 0)
         card.truncate(comma);
     return snd_card_get_index(card.toLocal8Bit().constData());
-}
-
-bool anyCard()
-{
-    int card = -1;
-    return snd_card_next(&card) == 0 && card >= 0;
 }
 
 // Plays queued blocks on its own thread with blocking writes.
@@ -373,42 +368,26 @@ class TAlsaProvider : public IWaveDeviceProvider
 public:
     QList<TWaveDeviceInfo> devices(bool capture) override
     {
-        QList<TWaveDeviceInfo> list;
-        if (!anyCard())
-            return list;
+        const TSoundServers servers = runningSoundServers();
+        int firstCard = -1;
+        if (snd_card_next(&firstCard) != 0)
+            firstCard = -1;
+        if (firstCard < 0 && !servers.any())
+            return {};
         void **hints = nullptr;
         if (snd_device_name_hint(-1, "pcm", &hints) < 0)
-            return list;
-        QList<TWaveDeviceInfo> cards;
+            return {};
+        QList<TPcmHint> found;
         for (void **h = hints; *h; ++h) {
-            const QString name = hintValue(*h, "NAME");
-            const QString io = hintValue(*h, "IOID");
-            if (name.isEmpty() || name == QLatin1String("null"))
-                continue;
-            if (!io.isEmpty() && io != QLatin1String(capture ? "Input" : "Output"))
-                continue;
-            TWaveDeviceInfo info;
-            info.id = name;
-            info.name = hintValue(*h, "DESC").replace(QLatin1Char('\n'), QLatin1String(", "));
-            if (info.name.isEmpty())
-                info.name = name;
-            info.card = cardOf(name);
-            if (name == QLatin1String("default")) {
-                int card = -1;
-                snd_card_next(&card);
-                info.card = card;
-                list.prepend(info);
-            } else if (info.card >= 0) {
-                cards << info;
-            }
+            TPcmHint hint;
+            hint.name = hintValue(*h, "NAME");
+            hint.desc = hintValue(*h, "DESC");
+            hint.ioid = hintValue(*h, "IOID");
+            hint.card = cardOf(hint.name);
+            found << hint;
         }
         snd_device_name_free_hint(hints);
-        // Names must tell devices apart.
-        for (int i = 0; i < cards.size(); ++i)
-            for (int j = 0; j < i; ++j)
-                if (cards[j].name == cards[i].name)
-                    cards[i].name += QStringLiteral(" (%1)").arg(cards[i].id);
-        return list + cards;
+        return waveDevicesFromHints(found, capture, servers, firstCard);
     }
 
     int defaultDevice(const QList<TWaveDeviceInfo> &devices) override
@@ -436,6 +415,76 @@ public:
 };
 
 } // namespace
+
+TSoundServers runningSoundServers()
+{
+    TSoundServers servers;
+    const QString pulseServer = qEnvironmentVariable("PULSE_SERVER");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!pulseServer.isEmpty()) {
+        // a list of addresses; a socket of this machine must exist
+        for (QString address : pulseServer.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (address.startsWith(QLatin1Char('{')))
+                address = address.mid(address.indexOf(QLatin1Char('}')) + 1);
+            if (address.startsWith(QLatin1String("unix:")))
+                address = address.mid(5);
+            if (!address.startsWith(QLatin1Char('/')) || QFileInfo::exists(address))
+                servers.pulse = true;
+        }
+    } else if (!runtime.isEmpty()) {
+        servers.pulse = QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
+    }
+    if (!runtime.isEmpty())
+        servers.pipewire = QFileInfo::exists(runtime + QStringLiteral("/pipewire-0"));
+    return servers;
+}
+
+QList<TWaveDeviceInfo> waveDevicesFromHints(const QList<TPcmHint> &hints, bool capture,
+                                            const TSoundServers &servers, int firstCard)
+{
+    if (firstCard < 0 && !servers.any())
+        return {};
+    TWaveDeviceInfo defaultDevice;
+    TWaveDeviceInfo pipewire;
+    TWaveDeviceInfo pulse;
+    QList<TWaveDeviceInfo> cards;
+    for (const TPcmHint &hint : hints) {
+        if (hint.name.isEmpty() || hint.name == QLatin1String("null"))
+            continue;
+        if (!hint.ioid.isEmpty() && hint.ioid != QLatin1String(capture ? "Input" : "Output"))
+            continue;
+        TWaveDeviceInfo info;
+        info.id = hint.name;
+        info.name = QString(hint.desc).replace(QLatin1Char('\n'), QLatin1String(", "));
+        if (info.name.isEmpty())
+            info.name = hint.name;
+        info.card = hint.card;
+        if (hint.name == QLatin1String("default")) {
+            // through a server the card's own volume is not the one heard
+            info.card = servers.any() ? -1 : firstCard;
+            defaultDevice = info;
+        } else if (hint.name == QLatin1String("pipewire")) {
+            if (servers.pipewire)
+                pipewire = info;
+        } else if (hint.name == QLatin1String("pulse")) {
+            if (servers.pulse)
+                pulse = info;
+        } else if (info.card >= 0 && firstCard >= 0) {
+            cards << info;
+        }
+    }
+    QList<TWaveDeviceInfo> list;
+    for (const TWaveDeviceInfo &server : {defaultDevice, pipewire, pulse})
+        if (!server.id.isEmpty())
+            list << server;
+    list += cards;
+    // Names must tell devices apart.
+    for (int i = 0; i < list.size(); ++i)
+        for (int j = 0; j < i; ++j)
+            if (list[j].name == list[i].name)
+                list[i].name += QStringLiteral(" (%1)").arg(list[i].id);
+    return list;
+}
 
 IWaveDeviceProvider *alsaWaveDeviceProvider()
 {

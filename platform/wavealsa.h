@@ -87,9 +87,35 @@ public:
     virtual IMixerBackend *createMixer(const TWaveDeviceInfo &device, bool capture) = 0;
 };
 
-// The ALSA form: devices from PCM hints that belong to a card (never "null"),
-// "default" first and default when a card exists.
+// The ALSA form of the list below, over the PCM hints of this machine.
 IWaveDeviceProvider *alsaWaveDeviceProvider();
+
+// Sound servers found running by their sockets: $PULSE_SERVER, else
+// $XDG_RUNTIME_DIR/pulse/native (PulseAudio, or PipeWire's pulse server) and
+// $XDG_RUNTIME_DIR/pipewire-0.
+struct TSoundServers
+{
+    bool pulse = false;
+    bool pipewire = false;
+    bool any() const { return pulse || pipewire; }
+};
+TSoundServers runningSoundServers();
+
+// One ALSA PCM hint, with the index of the card it names (-1: none).
+struct TPcmHint
+{
+    QString name;
+    QString desc;
+    QString ioid;       // "Input", "Output" or empty for both
+    int card = -1;
+};
+
+// The devices offered, in order: "default" (through the sound server when one
+// runs, else the first card's), then "pipewire" and "pulse" where their server
+// runs, then the PCMs of cards. Never "null"; nothing at all without server
+// and card. The first entry is the default device.
+QList<TWaveDeviceInfo> waveDevicesFromHints(const QList<TPcmHint> &hints, bool capture,
+                                            const TSoundServers &servers, int firstCard);
 
 // Calls changed whenever something appears in or vanishes from the sound
 // device folder, for as long as parent lives.

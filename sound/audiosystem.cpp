@@ -5,6 +5,7 @@
 #include "core/utilities.h"
 #include "sound/midi/midihub.h"
 #include "sound/midi/mididevices.h"
+#include "sound/midi/midifake.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
 #include "sound/soundcontent.h"
@@ -94,6 +95,8 @@ void TAudioSystem::openAllDevices(QWidget *parent)
 
 bool TAudioSystem::openMidiOutput(QWidget *parent)
 {
+    if (m_midiOutputUnavailable)
+        return false;
     m_hub->setMidiOutputOpen(false);
     const QStringList names = TMidiSystem::instance()->outputNames();
     if (!m_settings.MIDI_OUTPUT || names.isEmpty()) {
@@ -120,12 +123,17 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
             m_gmSetupPlayed = true;
             playGmSetup();
         }
-    } else if (parent) {
-        showUserWarning(parent, tr("MIDI output"),
-                        tr("An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  "
-                           "This may be due to a configuration error, which you can correct in the Administration menu "
-                           "(or notify your administrator), or another application may be using the device.\n\n"
-                           "The error message is:\n\n") + error);
+    } else {
+        // one attempt and one box a session: the rest of it plays silently
+        m_midiOutputUnavailable = true;
+        m_player->setOutput(new TMidiOutputSilent(name, m_player));
+        m_hub->setMidiOutputOpen(true);
+        if (parent)
+            showUserWarning(parent, tr("MIDI output"),
+                            tr("An error occurred opening the MIDI output device.  MIDI will be unavailable this "
+                               "session.  This may be due to a configuration error, which you can correct in the "
+                               "Administration menu (or notify your administrator), or another application may be "
+                               "using the device.\n\nThe error message is:\n\n") + error);
     }
     return error.isEmpty();
 }
@@ -204,22 +212,31 @@ void TAudioSystem::restoreDevices(QWidget *parent)
         return;
     m_hub->setActive(true);
     if (m_hub->midiOutputWantedOpen() && !m_hub->midiOutputOpenError().isEmpty())
-        showUserWarning(parent, tr("MIDI output"),
+        warnOnce(parent, tr("MIDI output"),
                         tr("MIDI output could not be restored.  You must exit the application which is using the MIDI "
                            "ouput device if you wish to hear MIDI sound.\n\nThe error message is:\n\n")
                             + m_hub->midiOutputOpenError());
     if (m_hub->waveInputWantedOpen() && !m_hub->waveInputOpenError().isEmpty())
-        showUserWarning(parent, tr("Sound input"),
+        warnOnce(parent, tr("Sound input"),
                         tr("An error occurred restarting the Pitch Recognition software.  Some topics will be "
                            "unavailable this session.  Please ensure that the microphone device is installed and not "
                            "in use by another application.\n\nThe error message is ")
                             + m_hub->waveInputOpenError());
     if (m_hub->midiInputWantedOpen() && !m_hub->midiInputOpenError().isEmpty())
-        showUserWarning(parent, tr("MIDI input"),
+        warnOnce(parent, tr("MIDI input"),
                         tr("MIDI input could not be restored.  You must exit the application which is using the MIDI "
                            "input device if you wish to use MIDI input.\n\nThe error message is ")
                             + m_hub->midiInputOpenError());
     m_player->resume();
+}
+
+// A device that could not be taken back is told about once a session.
+void TAudioSystem::warnOnce(QWidget *parent, const QString &title, const QString &text)
+{
+    if (m_restoreWarningsShown.contains(title))
+        return;
+    m_restoreWarningsShown << title;
+    showUserWarning(parent, title, text);
 }
 
 // ---- stopping ----

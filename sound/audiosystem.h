@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -71,6 +72,9 @@ public:
     void closeAllDevices();
     void restoreDevices(QWidget *parent);
     bool devicesInUse() const { return m_devicesInUse; }
+    // Set once the MIDI output failed to open: the session plays on the
+    // silent output and tries the device no more.
+    bool midiOutputUnavailable() const { return m_midiOutputUnavailable; }
     bool gmSetupPlayed() const { return m_gmSetupPlayed; }
 
     void stopAll();
@@ -131,10 +135,13 @@ private:
     TAudioSystem();
     ~TAudioSystem() override;
     void connectWaveSystem();
+    void warnOnce(QWidget *parent, const QString &title, const QString &text);
 
     TAudioSettings m_settings;
     bool m_devicesInUse = false;
     bool m_noMicrophoneShown = false;
+    bool m_midiOutputUnavailable = false;
+    QStringList m_restoreWarningsShown;   // titles of restore boxes this session
     bool m_gmSetupPlayed = false;
     bool m_waveInputWasOpen = false;
     bool m_userTempoSet = false;

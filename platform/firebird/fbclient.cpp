@@ -514,4 +514,9 @@ qint32 Statement::getInt32(const QString &name) const
     return qint32(d->integerValue(name));
 }
 
+bool shutdownEngine(unsigned int timeoutMsecs)
+{
+    return fb_shutdown(timeoutMsecs, fb_shutrsn_signal) == 0;
+}
+
 } // namespace fb

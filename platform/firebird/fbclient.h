@@ -136,4 +136,8 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// The engine's own shutdown, as its signal handlers start it: ends what is
+// left of the process's attachments. False when it did not finish in time.
+bool shutdownEngine(unsigned int timeoutMsecs);
+
 } // namespace fb

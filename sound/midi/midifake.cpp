@@ -9,6 +9,19 @@ TMidiOutputRecorder::TMidiOutputRecorder(const QString &name, IMillisecondClock 
 {
 }
 
+QString TMidiOutputSilent::open()
+{
+    m_open = true;
+    return QString();
+}
+
+void TMidiOutputSilent::close()
+{
+    QMutexLocker lock(&sendLock());
+    silenceNotes();
+    m_open = false;
+}
+
 QVector<TMidiOutputRecorder::Message> TMidiOutputRecorder::messages() const
 {
     QMutexLocker lock(&m_lock);

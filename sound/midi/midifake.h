@@ -49,6 +49,24 @@ private:
     int m_resets = 0;
 };
 
+// The output of a session without MIDI: opens always, sends nowhere.
+class TMidiOutputSilent : public TMidiOutput
+{
+    Q_OBJECT
+public:
+    using TMidiOutput::TMidiOutput;
+
+    QString open() override;
+    void close() override;
+    void reset() override {}
+    bool supportsLongMessages() const override { return true; }
+    int latencyMsecs() const override { return 0; }
+
+protected:
+    void writeShort(uint) override {}
+    void writeLong(const QByteArray &) override {}
+};
+
 class TMidiInputFake : public TMidiInput
 {
     Q_OBJECT

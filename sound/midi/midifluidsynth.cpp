@@ -161,7 +161,10 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
         device = QStringLiteral("default");
     fluid_settings_setstr(m_settings, "audio.driver", "alsa");
     fluid_settings_setstr(m_settings, "audio.alsa.device", device.toUtf8().constData());
-    fluid_settings_setint(m_settings, "audio.period-size", 256);
+    // three periods of 128 frames: under 10 ms from a note to the device, where
+    // FluidSynth's default of 16 periods of 256 holds sound back by almost 100 ms
+    fluid_settings_setint(m_settings, "audio.period-size", 128);
+    fluid_settings_setint(m_settings, "audio.periods", 3);
     m_driver = new_fluid_audio_driver(m_settings, m_synth);
     if (!m_driver && m_open) {
         // Without a driver nothing is heard: the output counts as closed so

@@ -378,9 +378,13 @@ void TMidiPlay::setFollowPosition(bool on)
 
 void TMidiPlay::selectOutput(int index)
 {
+    setOutput(TMidiSystem::instance()->output(index));
+}
+
+void TMidiPlay::setOutput(TMidiOutput *next)
+{
     {
         QMutexLocker lock(&m_lock);
-        TMidiOutput *next = TMidiSystem::instance()->output(index);
         if (!next || next == m_output)
             return;
         stopPlaying(true);

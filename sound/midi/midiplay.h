@@ -44,6 +44,8 @@ public:
     void setFollowPosition(bool on);
     // Index into the MIDI system's outputs.
     void selectOutput(int index);
+    // An output of the caller's, which outlives its use here.
+    void setOutput(TMidiOutput *output);
     QString openOutput(bool open);
     TMidiOutput *output() const;
 

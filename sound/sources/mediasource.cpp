@@ -199,7 +199,7 @@ bool TPcmSource::applyPlayRange(TTaskResult &result)
 bool TPcmSource::skipLeadingSilence(TTaskResult &result)
 {
     const float threshold = 30.0f / 32768.0f;
-    const quint32 window = quint32(m_sampleRate * 20 / 1000);
+    const quint32 window = quint32(qint64(m_sampleRate) * 20 / 1000);
     if (!seekToStart(result))
         return false;
     bool ok = read(result);

@@ -14,6 +14,10 @@ class QIODevice;
 class TSMF;
 class TTaskResult;
 
+// Sample rates real sound uses; others are refused as damaged.
+const int kMinSampleRate = 8000;
+const int kMaxSampleRate = 384000;
+
 class TMediaSource : public QObject
 {
     Q_OBJECT

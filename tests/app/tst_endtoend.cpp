@@ -26,6 +26,7 @@
 #include "tests/support/firebirdfixture.h"
 #include "tools/cloudserver/cloudserver.h"
 #include "tools/cloudserver/demoschool.h"
+#include "platform/shutdownsignals.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,6 +39,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +57,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <unistd.h>
 #include <memory>
@@ -81,8 +85,13 @@ QString screenshotFolder()
     return qEnvironmentVariable("SELVANE_SCREENSHOTS");
 }
 
+void checkButtons(QWidget *widget);
+
+// Checks the window's buttons and keeps its picture when asked.
 void screenshot(QWidget *widget, const QString &name)
 {
+    if (widget)
+        checkButtons(widget);
     const QString folder = screenshotFolder();
     if (folder.isEmpty() || !widget)
         return;
@@ -158,6 +167,62 @@ QStringList visibleProblems(QWidget *root)
     return problems;
 }
 
+// Push buttons a person could not use: outside their window, covered by
+// another widget, or drawn in one colour (text the colour of its ground).
+QStringList g_buttonProblems;
+QStringList g_windowsChecked;
+
+bool legible(QPushButton *button)
+{
+    if (button->text().isEmpty() && button->icon().isNull())
+        return true;
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    int marks = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QRgb c = it.key();
+        const int d = qAbs(qRed(c) - qRed(ground)) + qAbs(qGreen(c) - qGreen(ground)) + qAbs(qBlue(c) - qBlue(ground));
+        if (d > 150)
+            marks += it.value();
+    }
+    return marks >= 8;
+}
+
+void checkButtons(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    if (!g_windowsChecked.contains(name))
+        g_windowsChecked << name;
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (!button->isVisible() || button->window() != window)
+            continue;
+        const QString what = QStringLiteral("%1 in %2 (%3)").arg(button->objectName(), name, button->text());
+        const QRect inWindow(button->mapTo(window, QPoint(0, 0)), button->size());
+        if (!window->rect().contains(inWindow)) {
+            g_buttonProblems << what + QStringLiteral(": outside its window");
+            continue;
+        }
+        QWidget *top = window->childAt(inWindow.center());
+        if (top != button && !button->isAncestorOf(top))
+            g_buttonProblems << what + QStringLiteral(": covered by %1").arg(top ? top->metaObject()->className()
+                                                                                 : "nothing");
+        else if (!legible(button))
+            g_buttonProblems << what + QStringLiteral(": drawn in one colour");
+    }
+}
+
 // Answers modal windows as they appear: each handler runs once per window.
 void clickDefault(QMessageBox *box);
 
@@ -192,6 +257,7 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || m_done.contains(modal) || !modal->isVisible())
             return;
+        checkButtons(modal);
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             if (!m_boxSeen.contains(box)) {
                 m_boxSeen << box;
@@ -336,7 +402,14 @@ class tst_EndToEnd : public QObject
         QTest::keyClicks(nameEdit, name);
         passwordEdit->clear();
         QTest::keyClicks(passwordEdit, password);
-        QTest::mouseClick(start, Qt::LeftButton);
+        // clicked where it is shown, as a person does (not Enter)
+        if (!start->isVisible() || !start->isDefault())
+            return false;
+        const QPoint at = start->mapTo(modal, start->rect().center());
+        QWidget *target = modal->childAt(at);
+        if (target != start)
+            return false;
+        QTest::mouseClick(target, Qt::LeftButton);
         return true;
     }
 
@@ -370,6 +443,7 @@ private slots:
         int loginDialogs = 0;
         QString caption;
         QString schoolShown;
+        QString startButton;
         const TDemoLogin student = login(0);
         driver.add([&](QWidget *modal) {
             if (modal->metaObject()->className() != QByteArray("TfrmLogin"))
@@ -379,6 +453,8 @@ private slots:
                 caption = c->text();
             if (auto *s = modal->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")))
                 schoolShown = s->text();
+            if (auto *b = modal->findChild<QPushButton *>(QStringLiteral("btnStart")))
+                startButton = b->isVisible() && b->isDefault() ? b->text() : QString();
             screenshot(modal, QStringLiteral("02-login"));
             // A wrong password first, then the right one.
             QTimer::singleShot(0, modal, [modal, student] {
@@ -398,6 +474,7 @@ private slots:
         QCOMPARE(loginDialogs, 1);
         QCOMPARE(caption, QStringLiteral("Cloud Login"));
         QCOMPARE(schoolShown, QStringLiteral("DEMO"));
+        QCOMPARE(startButton, QStringLiteral("&Login"));
         QVERIFY2(std::any_of(driver.boxes.cbegin(), driver.boxes.cend(), [](const QString &box) {
                      return box.startsWith(QStringLiteral("Login: Your school code, user name or password are incorrect!"));
                  }),
@@ -585,6 +662,43 @@ private slots:
         QTest::qWait(300);
         screenshot(m_window.get(), QStringLiteral("08-teacher"));
         QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
+    }
+
+    // SIGTERM during a practice closes the program as a confirmed close
+    // without the question: the answers given so far are stored.
+    void signalDuringPractice()
+    {
+        QVERIFY(m_window);
+        TShutdownSignals shutdownSignals;
+        QVERIFY(shutdownSignals.install());
+        connect(&shutdownSignals, &TShutdownSignals::shutdownRequested, m_window.get(),
+                &TKorvunMain::closeWithoutAsking);
+        TLabelWidget *label = topicLabel(m_window->findChild<TMainPagePractise *>(), 201);
+        QVERIFY(label);
+        QCOMPARE(runPractice(label, 2, false), 2);
+        QVERIFY(!m_window->mainPages()->navigationEnabled());
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(::raise(SIGTERM), 0);
+        QVERIFY(waitFor([&] { return !m_window->isVisible(); }, 5000));
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(shutdownSignals.received(), SIGTERM);
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        m_window.reset();
+        QTest::qWait(200);
+        const TStatsRow stats = readStats(m_served, login(1).userNum, 201);
+        QCOMPARE(stats.rows, 1);
+        QCOMPARE(stats.attempted, 2);
+    }
+
+    // Every window on the road showed its push buttons usable.
+    void buttonsAreUsable()
+    {
+        QVERIFY2(g_windowsChecked.contains(QStringLiteral("TfrmLogin")), qPrintable(g_windowsChecked.join(',')));
+        QVERIFY2(g_windowsChecked.contains(QStringLiteral("TMessageBox")), qPrintable(g_windowsChecked.join(',')));
+        QVERIFY2(g_buttonProblems.isEmpty(), qPrintable(g_buttonProblems.join('\n')));
     }
 
     // Nothing the road showed asked for a missing image or failed to style.

@@ -194,6 +194,7 @@ private slots:
     void midiDataPlaysOnThePlayer();
     void gmSetupOnlyAfterSuccessfulOpen();
     void failedOutputOpenWithParentWarns();
+    void failedOutputWarnsOncePerSession();
     void noMicrophoneWarnsOnceWithParent();
     void noMidiInputSwitchesItOff();
     void progressEndsPlayback_data();
@@ -316,6 +317,34 @@ void TestAudioSystem::failedOutputOpenWithParentWarns()
     QCOMPARE(rig.titles(), QStringList{"MIDI output"});
     QVERIFY(rig.boxes.at(0).text.contains("The error message is:\n\nbusy"));
     QVERIFY(!rig.audio->gmSetupPlayed());
+}
+
+void TestAudioSystem::failedOutputWarnsOncePerSession()
+{
+    TAudioRig rig(true, true, true, true, QStringLiteral("busy"));
+    auto *device = qobject_cast<TMidiOutputRecorder *>(TMidiSystem::instance()->output(0));
+    QVERIFY(device);
+    QWidget parent;
+    rig.audio->openAllDevices(&parent);
+    QCOMPARE(rig.titles(), QStringList{"MIDI output"});
+    QVERIFY(rig.audio->midiOutputUnavailable());
+    // later activities and returns to the program: no box, no new attempt
+    device->setOpenError(QString());
+    for (int i = 0; i < 3; ++i) {
+        rig.audio->closeAllDevices();
+        rig.audio->restoreDevices(&parent);
+        rig.audio->openAllDevices(&parent);
+    }
+    QCOMPARE(rig.titles(), QStringList{"MIDI output"});
+    QVERIFY(!device->isOpen());
+    // the session plays silently on
+    TMidiOutput *silent = rig.audio->midiPlay()->output();
+    QVERIFY(silent != device);
+    QVERIFY(silent->isOpen());
+    QCOMPARE(rig.audio->playSoundData(smallMidiFile()), QString());
+    QVERIFY(rig.audio->midiPlay()->isPlaying());
+    rig.audio->stopAll();
+    QVERIFY(device->messages().isEmpty());
 }
 
 void TestAudioSystem::noMicrophoneWarnsOnceWithParent()
