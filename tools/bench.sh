@@ -31,7 +31,7 @@ if [ ! -f "$bench/build.ninja" ]; then
   cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 SELVANE_BUILD_DIR="$bench" "$root/tools/build.sh" selvane selvane-cloudserver \
-  bench_scorelayout bench_practicewrites bench_miditiming bench_clicktosound
+  bench_scorelayout bench_practicewrites bench_miditiming bench_clicktosound bench_media
 cd "$bench"
 log=$(mktemp)
 ctest -L bench -V --timeout 300 > "$log" 2>&1 || true

@@ -1,15 +1,20 @@
-// Opens arbitrary bytes as a notation playback source cut to a few bars.
+// Stored notation opened as a playback source, cut to a few bars and converted.
+
 #include "core/taskresult.h"
 #include "notation/io/notationsource.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <QBuffer>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    selvaneFuzzApplication();
     QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char *>(data), int(size));
+    buffer.setData(fuzzBytes(data, size));
+    buffer.open(QIODevice::ReadOnly);
     TNotationSource source(&buffer, nullptr);
-    source.setPlayRange(size % 3, size % 5);
+    source.setPlayRange(int(size % 3), int(size % 5));
+    source.setSecondRange(int(size % 2), 0);
     TTaskResult result;
     if (source.open(result)) {
         QBuffer out;

@@ -90,7 +90,12 @@ private slots:
 
 void TestFfmpeg::initTestCase()
 {
+    setPlatformDecoderFactory(nullptr);
+    QVERIFY(!TPcmSource::supportedFileExtensions(false).contains(QStringLiteral("mp3")));
     setPlatformDecoderFactory(TFfmpegSource::create);
+    const QStringList extensions = TPcmSource::supportedFileExtensions(true);
+    for (const QString &e : TFfmpegSource::fileExtensions())
+        QVERIFY(extensions.contains(QStringLiteral("*.") + e));
     QVERIFY(QFile::exists(fixture(QStringLiteral("phrase.mp3"))));
 }
 
