@@ -7,6 +7,7 @@
 #include "widgets/helpsystem.h"
 #include "drills/drillform.h"
 #include "notation/io/notationdocument.h"
+#include "notation/io/notationsource.h"
 #include "notation/score.h"
 #include "runners/practiserunner.h"
 #include "settings/pages/micsetup.h"
@@ -49,6 +50,7 @@ void registerProgramParts()
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);
+    setNotationSourceFactory(TNotationSource::create);
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);

@@ -5,6 +5,7 @@
 #include "notation/symbols/bar.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/system.h"
 
 #include <QStringList>
 
@@ -256,7 +257,10 @@ bool TNotationScore::applyExtractOptions(const TExtractOptions& options, bool ke
         if (sticky) {
             p->editable = true;
             p->selectAll(stickyKind == 1, stickyKind);
-            p->selected = false;
+            p->setSelected(false, true, highlightColour, selection);
+            TNotationSystem* first = system(0);
+            if (TNotationStaff* staff = first && first->staves ? first->staves->staff(i) : nullptr)
+                staff->labelColour = p->partNameColour;
         } else {
             p->editable = false;
             for (int m = 0; m < p->count(); ++m)

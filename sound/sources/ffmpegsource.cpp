@@ -24,9 +24,16 @@ QString errorText(int error)
     return QString::fromUtf8(buffer);
 }
 
+// The device as FFmpeg sees it: its bytes from the position the source opened at.
+struct TDeviceView
+{
+    QPointer<QIODevice> device;
+    qint64 base = 0;
+};
+
 int readDevice(void *opaque, uint8_t *buffer, int size)
 {
-    auto *device = static_cast<QPointer<QIODevice> *>(opaque)->data();
+    auto *device = static_cast<TDeviceView *>(opaque)->device.data();
     if (!device)
         return AVERROR(EIO);
     const qint64 n = device->read(reinterpret_cast<char *>(buffer), size);
@@ -37,22 +44,31 @@ int readDevice(void *opaque, uint8_t *buffer, int size)
 
 int64_t seekDevice(void *opaque, int64_t offset, int whence)
 {
-    auto *device = static_cast<QPointer<QIODevice> *>(opaque)->data();
+    auto *view = static_cast<TDeviceView *>(opaque);
+    QIODevice *device = view->device.data();
     if (!device)
         return AVERROR(EIO);
     whence &= ~AVSEEK_FORCE;
+    const qint64 size = device->size() - view->base;
     if (whence == AVSEEK_SIZE)
-        return device->size();
+        return size;
     qint64 target = offset;
     if (whence == SEEK_CUR)
-        target += device->pos();
+        target += device->pos() - view->base;
     else if (whence == SEEK_END)
-        target += device->size();
+        target += size;
     else if (whence != SEEK_SET)
         return AVERROR(EINVAL);
-    if (target < 0 || !device->seek(target))
+    if (target < 0 || !device->seek(view->base + target))
         return AVERROR(EIO);
     return target;
+}
+
+// Playlists and other formats that name further files or addresses get none:
+// stored sound is one self-contained stream.
+int refuseNestedOpen(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **)
+{
+    return AVERROR(EPERM);
 }
 
 // Consecutive undecodable packets after which the stream counts as broken.
@@ -61,7 +77,7 @@ constexpr int MaxBadPackets = 64;
 
 struct TFfmpegSource::Decoder
 {
-    QPointer<QIODevice> device;
+    TDeviceView view;
     AVIOContext *io = nullptr;
     AVFormatContext *format = nullptr;
     AVCodecContext *codec = nullptr;
@@ -136,17 +152,23 @@ bool TFfmpegSource::open(TTaskResult &result)
     Q_UNUSED(quiet)
     if (!openDevice())
         return result.set(tr("Media decoder: Unable to open media file for reading."), TTaskResult::etGeneralError);
-    if (!m_device->isSequential())
-        m_device->seek(0);
+    // a second opening reads the same bytes again
+    if (!m_device->isSequential()) {
+        if (m_deviceStart < 0)
+            m_deviceStart = m_device->pos();
+        else
+            m_device->seek(m_deviceStart);
+    }
     m_position = 0;
     m_frameCount = 0;
 
     m_decoder.reset(new Decoder);
     Decoder &d = *m_decoder;
-    d.device = m_device;
+    d.view.device = m_device;
+    d.view.base = m_device->isSequential() ? 0 : m_device->pos();
     auto *buffer = static_cast<unsigned char *>(av_malloc(IoBufferSize));
     if (buffer)
-        d.io = avio_alloc_context(buffer, IoBufferSize, 0, &d.device, readDevice, nullptr,
+        d.io = avio_alloc_context(buffer, IoBufferSize, 0, &d.view, readDevice, nullptr,
                                   m_device->isSequential() ? nullptr : seekDevice);
     if (!d.io) {
         av_free(buffer);
@@ -163,6 +185,7 @@ bool TFfmpegSource::open(TTaskResult &result)
     }
     d.format->pb = d.io;
     d.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    d.format->io_open = refuseNestedOpen;
     int error = avformat_open_input(&d.format, nullptr, nullptr, nullptr);
     if (error < 0) {
         d.format = nullptr;   // freed by avformat_open_input

@@ -40,4 +40,5 @@ private:
     int m_blockIndex = 0;
     // After a seek, decoded frames before this one are dropped.
     qint64 m_dropBefore = -1;
+    qint64 m_deviceStart = -1;
 };

@@ -148,13 +148,11 @@ TPcmSource *TPcmSource::createPcmSource(QIODevice *device, QObject *parent, bool
 
 QStringList TPcmSource::supportedFileExtensions(bool withWildcard)
 {
-    static const QStringList plain = [] {
-        QStringList l{QStringLiteral("wav"), QStringLiteral("ogg"), QStringLiteral("opus")};
-        if (platformFactory())
-            l << QStringLiteral("mp3") << QStringLiteral("mp4") << QStringLiteral("m4a") << QStringLiteral("aac")
+    // built at each call: the platform decoder may be installed after the first
+    QStringList plain{QStringLiteral("wav"), QStringLiteral("ogg"), QStringLiteral("opus")};
+    if (platformFactory())
+        plain << QStringLiteral("mp3") << QStringLiteral("mp4") << QStringLiteral("m4a") << QStringLiteral("aac")
               << QStringLiteral("wma") << QStringLiteral("flac");
-        return l;
-    }();
     if (!withWildcard)
         return plain;
     QStringList l;

@@ -149,6 +149,16 @@ public:
     const TSMF *smf() const { return m_opened ? m_smf : nullptr; }
     int startEvent() const { return m_startEvent; }
 
+protected:
+    // For sources that make their MIDI data themselves: the data, then opened with its duration.
+    TSMF *midiData() const { return m_smf; }
+    void setMidiOpened(bool opened, int durationMs)
+    {
+        m_opened = opened;
+        m_duration = opened ? durationMs : 0;
+        m_startEvent = 0;
+    }
+
 private:
     int m_duration = 0;
     TSMF *m_smf;

@@ -159,6 +159,15 @@ void TDerivedDataItem::readHeader(QXmlStreamReader &reader, TTaskResult &result)
 
 bool TDerivedDataItem::readXml(QIODevice *device, TTaskResult &result)
 {
+    const QString hashBefore = m_originalContentHash;
+    const bool ok = readContainer(device, result);
+    if (!ok)
+        m_originalContentHash = hashBefore;
+    return ok;
+}
+
+bool TDerivedDataItem::readContainer(QIODevice *device, TTaskResult &result)
+{
     result.clear();
     QXmlStreamReader reader(device);
     if (!reader.isStartElement() && !reader.readNextStartElement())

@@ -52,6 +52,7 @@ protected:
     QString m_typeLabel;
 
 private:
+    bool readContainer(QIODevice *device, TTaskResult &result);
     void readHeader(QXmlStreamReader &reader, TTaskResult &result);
 };
 

@@ -1,18 +1,29 @@
-// Decodes arbitrary bytes with the FFmpeg source, reading a bounded number of frames.
+// Sound of any format FFmpeg reads, decoded by the FFmpeg source over our device callbacks.
+
 #include "core/taskresult.h"
 #include "sound/sources/ffmpegsource.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <QBuffer>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    selvaneFuzzApplication();
     QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char *>(data), int(size));
+    buffer.setData(fuzzBytes(data, size));
+    buffer.open(QIODevice::ReadOnly);
     TFfmpegSource source(&buffer, nullptr);
+    source.setPlayRange(size % 3 == 1 ? 10 : 0, size % 5 == 1 ? 50 : 0);
     TTaskResult result;
-    if (!source.open(result) || !source.seekToStart(result))
+    if (!source.open(result))
         return 0;
-    for (int i = 0; i < 200000 && source.read(result); ++i) {
+    source.length();
+    if (!source.seekToStart(result))
+        return 0;
+    // a bounded number of frames: enough to reach the end of small inputs
+    for (int i = 0; i < (1 << 18) && source.read(result); ++i) {
     }
+    source.seekToStart(result);
+    source.read(result);
     return 0;
 }

@@ -39,6 +39,7 @@ private slots:
     void applyToTwoParts();
     void applyMarksTicks();
     void rangesNeedView();
+    void stickySelection();
 };
 
 void TestExtractOptions::texts_data()
@@ -210,6 +211,25 @@ void TestExtractOptions::rangesNeedView()
     QVERIFY(other.applyExtractOptions(o, false, false, false));
     QCOMPARE(other.partAt(1)->measureAt(0)->voiceCount(), 0);
     QVERIFY(other.partAt(0)->measureAt(2)->voiceCount() > 0);
+}
+
+void TestExtractOptions::stickySelection()
+{
+    // the options dialog's mode: every part editable, nothing deleted, ranges select
+    TNotationScore score;
+    twoParts(score);
+    score.mouseMode = nmmSelectSticky;
+    score.stickyKind = 1;
+    TExtractOptions o;
+    QVERIFY(o.parse(QStringLiteral("View 0;0,1,2;1,0,0,2400;")));
+    QVERIFY(score.applyExtractOptions(o, false, false, false));
+    QCOMPARE(score.partCount(), 2);
+    QVERIFY(score.partAt(0)->editable && score.partAt(1)->editable);
+    // kind 1 selects every measure and takes the ranges out of the selection
+    QVERIFY(score.partAt(0)->measureAt(0)->isSelected());
+    QVERIFY(!score.partAt(0)->measureAt(1)->selected);
+    QVERIFY(!score.partAt(0)->measureAt(2)->selected);
+    QVERIFY(score.partAt(0)->measureAt(1)->voiceCount() > 0);
 }
 
 QTEST_MAIN(TestExtractOptions)

@@ -261,6 +261,7 @@ void TestEnvelope::readFailures()
     QCOMPARE(e.originalSamplingRate(), 777u);
     QCOMPARE(e.envelopeLength(), required);
     QCOMPARE(e.upperPeaks(), upper);
+    QCOMPARE(e.originalContentHash(), QStringLiteral("before"));
 }
 
 void TestEnvelope::failingSourceIsNotCacheable()

@@ -86,11 +86,19 @@ private slots:
     void badInput_data();
     void badInput();
     void sequentialDevice();
+    void dataAfterTheDeviceStart();
+    void playlistsOpenNothing_data();
+    void playlistsOpenNothing();
 };
 
 void TestFfmpeg::initTestCase()
 {
+    setPlatformDecoderFactory(nullptr);
+    QVERIFY(!TPcmSource::supportedFileExtensions(false).contains(QStringLiteral("mp3")));
     setPlatformDecoderFactory(TFfmpegSource::create);
+    const QStringList extensions = TPcmSource::supportedFileExtensions(true);
+    for (const QString &e : TFfmpegSource::fileExtensions())
+        QVERIFY(extensions.contains(QStringLiteral("*.") + e));
     QVERIFY(QFile::exists(fixture(QStringLiteral("phrase.mp3"))));
 }
 
@@ -298,6 +306,44 @@ void TestFfmpeg::sequentialDevice()
     while (source.read(result))
         ++frames;
     QCOMPARE(frames, 44100);
+}
+
+void TestFfmpeg::dataAfterTheDeviceStart()
+{
+    // the source reads from where the device stood when it first opened, also when opened again
+    QBuffer buffer;
+    buffer.setData(QByteArray(100, 'x') + fixtureBytes(QStringLiteral("phrase.flac")));
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    buffer.seek(100);
+    TFfmpegSource source(&buffer, nullptr);
+    TTaskResult result;
+    for (int pass = 0; pass < 2; ++pass) {
+        QVERIFY2(source.open(result) && source.seekToStart(result), qPrintable(result.message()));
+        QCOMPARE(source.frameCount(), 132300u);
+        QCOMPARE(readAll(&source, result).size(), 132300 * 2);
+    }
+}
+
+void TestFfmpeg::playlistsOpenNothing_data()
+{
+    // sound data naming other files must not read them
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray file = fixture(QStringLiteral("phrase.flac")).toUtf8();
+    QTest::newRow("concat script") << "ffconcat version 1.0\nfile '" + file + "'\n";
+    QTest::newRow("hls playlist") << "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:3.0,\nfile://" + file
+                                         + "\n#EXT-X-ENDLIST\n";
+}
+
+void TestFfmpeg::playlistsOpenNothing()
+{
+    QFETCH(QByteArray, bytes);
+    TOpened o(bytes);
+    if (o.ok) {
+        QVERIFY(!o.source->read(o.result));
+    } else {
+        QCOMPARE(o.result.errorType(), TTaskResult::etGeneralError);
+        QVERIFY(o.result.message().startsWith(QStringLiteral("Media decoder: ")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFfmpeg)
