@@ -10,6 +10,9 @@
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
 #include "topics/chords/schorectopic.h"
+#include "topics/chords/schorecleveleditor.h"
+#include "topics/intervals/sintrecleveleditor.h"
+#include "leveleditors/rangedialogs.h"
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
 #include "topics/pitch/spitcomtopic.h"
@@ -42,6 +45,9 @@ void registerProgramParts()
     TDrillForm::setHelpHandler(showDrillHelp);
     // a score shown with play controls plays through the audio system's player
     TPlayControls::setScorePlayer([](TNotationScore *score) { return score && score->playAll(); });
+    // "Fixed" starting notes of the recognition editors are picked on the starting-note dialog
+    TSIntRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
+    TSChoRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
 }
 
 void applyProgramSoundSettings()
