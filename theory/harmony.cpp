@@ -542,6 +542,20 @@ double THar_Harmony::phraseLength(const THar_Phrase *p) const
     return m_params.lengthInBars ? p->bars : p->chordCount;
 }
 
+namespace {
+
+// Phrases that lay no chord slot are left out (the checks report them).
+THar_PhraseList withChords(const THar_PhraseList &list)
+{
+    THar_PhraseList out;
+    for (THar_Phrase *p : list)
+        if (p->chordCount > 0)
+            out.append(p);
+    return out;
+}
+
+} // namespace
+
 bool THar_Harmony::setPhrases()
 {
     m_startPhrases.clear();
@@ -550,19 +564,19 @@ bool THar_Harmony::setPhrases()
     const int ts = m_params.timeSignature;
     const bool ana = m_params.anacrusis;
     if (shortExercise()) {
-        m_standalonePhrases = harData().standalonePhrasesFor(ts, ana);
+        m_standalonePhrases = withChords(harData().standalonePhrasesFor(ts, ana));
         if (m_standalonePhrases.isEmpty()) {
             m_log->keep(QStringLiteral("You don't have any standalone phrases in your phrase list!"));
             return false;
         }
         return true;
     }
-    m_startPhrases = harData().startPhrasesFor(ts, ana);
+    m_startPhrases = withChords(harData().startPhrasesFor(ts, ana));
     if (m_startPhrases.isEmpty()) {
         m_log->keep(QStringLiteral("You don't have any starting phrases in your phrase list!"));
         return false;
     }
-    m_internalPhrases = harData().phrasesFor(ts, ana, m_params.aural);
+    m_internalPhrases = withChords(harData().phrasesFor(ts, ana, m_params.aural));
     if (m_internalPhrases.isEmpty()) {
         m_log->keep(QStringLiteral("You don't have any internal phrases in your phrase list!"));
         return false;

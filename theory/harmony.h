@@ -35,6 +35,15 @@ public:
     void keep(const QString &line) { messages.append(line); }
 };
 
+// The log a drill passes with a question: logging on, details off.
+inline THar_Log initHarmonyRequest()
+{
+    THar_Log log;
+    log.enabled = true;
+    log.detailed = false;
+    return log;
+}
+
 struct THar_Parameters
 {
     bool advanced = false;
