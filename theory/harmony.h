@@ -246,6 +246,9 @@ private:
     double phraseLength(const THar_Phrase *p) const;
     bool setPhrases();
     void setSequences();
+    void writeParameterDump() const;
+    void writeSequenceDump(const QString &heading, const QString &line, const QString &none,
+                           const THar_SequenceList &list) const;
     bool generateGrammar();
     bool layPhrases();
     void appendPhrase(const THar_Phrase *p);
