@@ -4,6 +4,7 @@
 #include "widgets/helpsystem.h"
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
+#include "theory/harmonydata.h"
 #include "core/taskresult.h"
 
 #include <QComboBox>
@@ -113,6 +114,7 @@ bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QSt
         QCoreApplication::installTranslator(m_programTranslator);
     if (m_toolkitTranslator)
         QCoreApplication::installTranslator(m_toolkitTranslator);
+    THarData::instance().translateChordNames();
 
     if (m_lessonBundle->isRegistered())
         m_lessonBundle->unregisterFile();

@@ -169,11 +169,10 @@ bool TProgramSettings::isDefaultLanguage() const
     return LANG_CURRENT.isEmpty() || LANG_CURRENT == QLatin1String("en_US");
 }
 
-TChoProLabelStyle TProgramSettings::chordProgressionStyle() const
+THar_LabelStyle TProgramSettings::chordProgressionStyle() const
 {
-    TChoProLabelStyle style;
-    style.figuredBass = !LANG_CHOPRO;
-    return style;
+    // symbol columns; figured-bass labels unless the user chose the other style
+    return THar_LabelStyle{0, 0, !LANG_CHOPRO, false};
 }
 
 // ---- Report paper

@@ -6,7 +6,7 @@
 
 #include "database/cloudrights.h"
 #include "settings/ltilaunch.h"
-#include "settings/choprolabelstyle.h"
+#include "settings/harlabelstyle.h"
 
 #include <QBitArray>
 #include <QByteArray>
@@ -195,7 +195,7 @@ public:
     void setAppNum(int n);
     bool isGermanNotation() const;
     bool isDefaultLanguage() const;
-    TChoProLabelStyle chordProgressionStyle() const;
+    THar_LabelStyle chordProgressionStyle() const;
     // The cloud rights' help switch.
     bool helpAvailable() const { return cloudRights.show_help; }
 

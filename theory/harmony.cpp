@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/random.h"
+#include "core/utilities.h"
 #include "theory/timesig.h"
 
 namespace {
@@ -450,6 +451,8 @@ bool THar_Harmony::generate(THar_Log &log)
     m_log = &log;
     m_fatal = false;
     write(QStringLiteral("------------------------------ Generate harmony started -------------"));
+    if (log.enabled && log.detailed)
+        writeParameterDump();
     bool ok = true;
     if (m_params.timeSignature == TTimeSigClass::tsNone) {
         write(QStringLiteral("Please set a time signature before generating... call setParameters."));
@@ -481,6 +484,9 @@ bool THar_Harmony::generate(THar_Log &log)
     writeDetailed(QStringLiteral("setPhrases"));
     if (!setPhrases())
         return false;
+    if (log.enabled && log.detailed)
+        writeSequenceDump(QStringLiteral("  sequences    = num type chords"), QStringLiteral("  sequence[%1] = %2 %3 %4"),
+                          QStringLiteral("  sequences    = count 0"), m_sequences);
     bool grammarOk = false;
     bool voicingOk = false;
     if (!m_params.voiceLeading) {
@@ -524,6 +530,66 @@ bool THar_Harmony::generate(THar_Log &log)
     return result;
 }
 
+void THar_Harmony::writeSequenceDump(const QString &heading, const QString &line, const QString &none,
+                                     const THar_SequenceList &list) const
+{
+    if (list.isEmpty()) {
+        write(none);
+        return;
+    }
+    write(heading);
+    for (int i = 0; i < list.size(); ++i) {
+        const THar_Sequence *s = list.at(i);
+        write(line.arg(i + 1)
+                  .arg(s->number, 2)
+                  .arg(s->cadence, 3)
+                  .arg(chordListText(s->chords, m_params.labelStyle, m_key.keyTonality), 4));
+    }
+}
+
+void THar_Harmony::writeParameterDump() const
+{
+    const auto &p = m_params;
+    const auto &vl = m_settings;
+    write(QStringLiteral("Parameters:"));
+    write(QStringLiteral("  advanced     = ") + boolText(p.advanced));
+    write(QStringLiteral("  anacrusis    = ") + boolText(p.anacrusis));
+    write(QStringLiteral("  aural        = ") + boolText(p.aural));
+    write(QStringLiteral("  voiceleading = ") + boolText(p.voiceLeading));
+    write(QStringLiteral("  timesig      = ") + timeSigData().timeSigName(p.timeSignature));
+    write(QStringLiteral("  length       = %1 %2").arg(p.length).arg(p.lengthInBars ? QStringLiteral("bars") : QStringLiteral("chords")));
+    write(QStringLiteral("  cadences     = %1").arg(p.cadences));
+    write(QStringLiteral("  keysig       = ") + m_key.name());
+    write(QStringLiteral("  maxAlto<Tenor= %1").arg(vl.maxAltoBelowTenor));
+    write(QStringLiteral("  maxAltoSop   = %1").arg(vl.maxAltoSop));
+    write(QStringLiteral("  maxTenorAlto = %1").arg(vl.maxTenorAlto));
+    write(QStringLiteral("  maxBassTenor = %1").arg(vl.maxBassTenor));
+    write(QStringLiteral("  range          nice     max"));
+    const char *names[4] = {"  bass         = %1:%2    %3:%4", "  tenor        = %1:%2    %3:%4",
+                            "  alto         = %1:%2    %3:%4", "  soprano      = %1:%2    %3:%4"};
+    for (int v = 3; v >= 0; --v)
+        write(QString::fromLatin1(names[v])
+                  .arg(vl.niceRange[v].low.midiNote())
+                  .arg(vl.niceRange[v].high.midiNote())
+                  .arg(vl.maxRange[v].low.midiNote())
+                  .arg(vl.maxRange[v].high.midiNote()));
+    if (m_vocab)
+        write(QStringLiteral("  vocab        = %1 %2").arg(m_vocab->number).arg(m_vocab->chordsText(p.labelStyle, m_key.keyTonality)));
+    else
+        write(QStringLiteral("  vocab        = NULL"));
+    for (int g = 0; g < 5; ++g)
+        write(QStringLiteral("  group[%1]     =       %2").arg(g + 1).arg(chordListText(m_groupChords[g], p.labelStyle, m_key.keyTonality)));
+    if (p.advanced) {
+        write(QStringLiteral("  adv_chords   =       %1").arg(chordListText(m_advancedChords, p.labelStyle, m_key.keyTonality)));
+        for (int g = 0; g < 5; ++g)
+            write(QStringLiteral("  group[%1]     =       %2").arg(g + 1).arg(chordListText(m_groupAdvanced[g], p.labelStyle, m_key.keyTonality)));
+    }
+    writeSequenceDump(QStringLiteral("  cad_finals    = num type chords"), QStringLiteral("  cad_final[%1] = %2 %3 %4"),
+                      QStringLiteral("  cad_finals    = count 0"), m_finalCadences);
+    writeSequenceDump(QStringLiteral("  cad_ints:     = num type chords"), QStringLiteral("  cad_int[%1]   = %2 %3 %4"),
+                      QStringLiteral("  cad_ints      = count 0"), m_internalCadences);
+}
+
 void THar_Harmony::setSequences()
 {
     m_sequences.clear();
@@ -542,6 +608,20 @@ double THar_Harmony::phraseLength(const THar_Phrase *p) const
     return m_params.lengthInBars ? p->bars : p->chordCount;
 }
 
+namespace {
+
+// Phrases that lay no chord slot are left out (the checks report them).
+THar_PhraseList withChords(const THar_PhraseList &list)
+{
+    THar_PhraseList out;
+    for (THar_Phrase *p : list)
+        if (p->chordCount > 0)
+            out.append(p);
+    return out;
+}
+
+} // namespace
+
 bool THar_Harmony::setPhrases()
 {
     m_startPhrases.clear();
@@ -550,19 +630,19 @@ bool THar_Harmony::setPhrases()
     const int ts = m_params.timeSignature;
     const bool ana = m_params.anacrusis;
     if (shortExercise()) {
-        m_standalonePhrases = harData().standalonePhrasesFor(ts, ana);
+        m_standalonePhrases = withChords(harData().standalonePhrasesFor(ts, ana));
         if (m_standalonePhrases.isEmpty()) {
             m_log->keep(QStringLiteral("You don't have any standalone phrases in your phrase list!"));
             return false;
         }
         return true;
     }
-    m_startPhrases = harData().startPhrasesFor(ts, ana);
+    m_startPhrases = withChords(harData().startPhrasesFor(ts, ana));
     if (m_startPhrases.isEmpty()) {
         m_log->keep(QStringLiteral("You don't have any starting phrases in your phrase list!"));
         return false;
     }
-    m_internalPhrases = harData().phrasesFor(ts, ana, m_params.aural);
+    m_internalPhrases = withChords(harData().phrasesFor(ts, ana, m_params.aural));
     if (m_internalPhrases.isEmpty()) {
         m_log->keep(QStringLiteral("You don't have any internal phrases in your phrase list!"));
         return false;

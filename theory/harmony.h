@@ -35,6 +35,15 @@ public:
     void keep(const QString &line) { messages.append(line); }
 };
 
+// The log a drill passes with a question: logging on, details off.
+inline THar_Log initHarmonyRequest()
+{
+    THar_Log log;
+    log.enabled = true;
+    log.detailed = false;
+    return log;
+}
+
 struct THar_Parameters
 {
     bool advanced = false;
@@ -237,6 +246,9 @@ private:
     double phraseLength(const THar_Phrase *p) const;
     bool setPhrases();
     void setSequences();
+    void writeParameterDump() const;
+    void writeSequenceDump(const QString &heading, const QString &line, const QString &none,
+                           const THar_SequenceList &list) const;
     bool generateGrammar();
     bool layPhrases();
     void appendPhrase(const THar_Phrase *p);

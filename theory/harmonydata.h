@@ -12,6 +12,7 @@
 #include <array>
 
 #include "database/datarecord.h"
+#include "settings/harlabelstyle.h"
 #include "theory/scadeg.h"
 #include "theory/timesig.h"
 
@@ -29,22 +30,6 @@ public:
 class TKey;
 class TMidiPlayNoteList;
 
-// How chord labels are written.
-struct THar_LabelStyle
-{
-    int kind = 0;
-    // 0 symbol columns; otherwise text columns, 1 roman numerals upper case,
-    // 2 upper case in major and lower case otherwise.
-    int form = 0;
-    bool firstStyle = true;
-    bool spare = false;
-
-    bool operator==(const THar_LabelStyle &o) const
-    {
-        return kind == o.kind && form == o.form && firstStyle == o.firstStyle && spare == o.spare;
-    }
-    bool operator!=(const THar_LabelStyle &o) const { return !(*this == o); }
-};
 
 class THar_Construction
 {

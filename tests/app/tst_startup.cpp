@@ -16,6 +16,7 @@
 #include "users/edituser.h"
 #include "widgets/combobox.h"
 #include "app/programwiring.h"
+#include "theory/harmonydata.h"
 #include "theory/melodydata.h"
 #include "theory/rhythmfragment.h"
 
@@ -468,6 +469,24 @@ private slots:
         QCOMPARE(recorder.boxes.first().details,
                  QStringLiteral("Melody data error:\nThe following note sets do not have any scale degrees:  999001"));
         QCOMPARE(startup.steps.last(), QStringLiteral("Loading Content Categories and Questions"));
+    }
+
+    void badHarmonyRowIsReported()
+    {
+        QSqlQuery q(m_fx.database());
+        QVERIFY2(q.exec(QStringLiteral("insert into C_CHOPRO_SEQ_VOICE (SEQUENCE_NUM, VL_POSITION, VOICE, VOICELEADING) "
+                                       "values (1, 0, 2, '4x')")),
+                 qPrintable(q.lastError().text()));
+        BoxRecorder recorder;
+        RecordingStartup startup;
+        const bool loaded = loadReferenceTables(startup);
+        QVERIFY(q.exec(QStringLiteral("delete from C_CHOPRO_SEQ_VOICE where VOICELEADING = '4x'")));
+        QVERIFY(loaded);
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Loading Harmony"));
+        QCOMPARE(recorder.boxes.first().details,
+                 QStringLiteral("Harmony data error:\nUnable to parse voice leading string '4x'"));
+        QVERIFY(THarData::instance().chords.size() > 100);
     }
 
 private:

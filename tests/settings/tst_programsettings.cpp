@@ -362,9 +362,9 @@ void TestProgramSettings::languageQueries()
 {
     TProgramSettings s;
     QVERIFY(s.isDefaultLanguage());
-    QVERIFY(s.chordProgressionStyle().figuredBass);
+    QCOMPARE(s.chordProgressionStyle(), (THar_LabelStyle{0, 0, true, false}));
     s.LANG_CHOPRO = true;
-    QVERIFY(!s.chordProgressionStyle().figuredBass);
+    QCOMPARE(s.chordProgressionStyle(), (THar_LabelStyle{0, 0, false, false}));
     s.LANG_CURRENT = QStringLiteral("de_DE");
     QVERIFY(s.isGermanNotation());
     QVERIFY(!s.isDefaultLanguage());

@@ -42,8 +42,8 @@ class TestHarmonyContent : public QObject
         h.setVocab(vocab);
         h.setCadences(numbers(harData().internalCadencesFor(vocab)), {final});
         THar_Log log;
-        log.enabled = true;
         log.level = qEnvironmentVariableIntValue("SELVANE_HARMONY_LOG");
+        log.enabled = log.level > 0;
         log.detailed = log.level > 2;
         const bool ok = h.generate(log);
         if (!ok && log.level > 0)
@@ -126,6 +126,45 @@ private slots:
                                                                      .arg(seed)
                                                                      .arg(fault)));
                         }
+    }
+
+    // Advanced levels: the full vocabulary with the advanced chords of the editor.
+    void advancedChords()
+    {
+        const QList<int> advanced{34, 35, 36, 96, 97, 98, 69, 70, 71, 72, 73, 74, 77, 79, 80, 82, 83, 85, 86,
+                                  88, 89, 90, 92, 93, 94, 66, 68, 67, 61, 42, 100, 101, 102, 63, 65, 64, 58};
+        for (int tonality : {1, 2})
+            for (int seed = 1; seed <= 20; ++seed) {
+                seedRandom(quint32(seed));
+                THar_Harmony h;
+                THar_Parameters p;
+                p.advanced = true;
+                p.timeSignature = seed % 2 ? T::ts44 : T::ts34;
+                p.lengthInBars = true;
+                p.length = seed % 3 ? 4 : 8;
+                p.cadences = 1;
+                p.voiceLeading = true;
+                h.setParameters(p);
+                h.setKey(TKey(tonality, 0, true));
+                THar_Vocab *v = harData().vocabByNum(tonality == 1 ? 10038 : 20038);
+                QList<int> mine;
+                for (int n : advanced)
+                    if (harData().chordsByNumber.value(n)->allowedIn(tonality))
+                        mine.append(n);
+                h.setVocab(v, mine);
+                h.setCadences(numbers(harData().internalCadencesFor(v)), numbers(harData().finalCadencesFor(v)));
+                THar_Log log;
+                QVERIFY2(h.generate(log), qPrintable(QStringLiteral("tonality %1 seed %2: %3")
+                                                         .arg(tonality)
+                                                         .arg(seed)
+                                                         .arg(log.messages.join(' '))));
+                bool any = false;
+                for (const THar_ChordSlot *s : h.chords())
+                    any = any || s->chord->advanced;
+                QVERIFY(any);
+                const QString fault = harmonyFault(h);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("tonality %1 seed %2: %3").arg(tonality).arg(seed).arg(fault)));
+            }
     }
 
     // The outer-voice drill: C major, the full vocabulary, V-I, 5 to 10 chords.

@@ -183,6 +183,29 @@ private slots:
         QCOMPARE(row.notesAfter, 1);
     }
 
+    // Texts read from the tables: any bytes parse or fail without harm.
+    void arbitraryTexts()
+    {
+        seedRandom(77);
+        const QString alphabet = QStringLiteral("|WMCQSwmc.+-_1234567890x ");
+        for (int i = 0; i < 3000; ++i) {
+            QString text;
+            const int length = randomIndex(20);
+            for (int k = 0; k < length; ++k)
+                text += alphabet.at(randomIndex(alphabet.size()));
+            THar_VoiceLeadingRow row;
+            row.text = text;
+            row.position = randomInRange(-3, 3);
+            row.parse();
+            row.computeReach(randomIndex(5));
+            QVERIFY(row.notesBefore >= 0 && row.notesInside >= 0 && row.notesAfter >= 0);
+            THar_Phrase p;
+            p.setRhythm(text);
+            QVERIFY(p.bars >= 0 || text.isEmpty() || !text.contains('|'));
+            QVERIFY(p.chordCount <= text.size());
+        }
+    }
+
     void loading()
     {
         QStringList rows = baseRows();

@@ -96,6 +96,25 @@ private slots:
                                       "before generating"));
     }
 
+    void detailedLog()
+    {
+        seedRandom(2);
+        THar_Harmony h;
+        configure(h, parameters(4, true, 1, true), 1, 10038);
+        THar_Log log;
+        log.enabled = true;
+        log.detailed = true;
+        QVERIFY(h.generate(log));
+        QVERIFY(log.messages.contains("Parameters:"));
+        QVERIFY(log.messages.contains("  length       = 4 bars"));
+        QVERIFY(log.messages.contains("  bass         = 42:57    40:60"));
+        QVERIFY(log.messages.contains("  cad_finals    = num type chords"));
+        QVERIFY(log.messages.contains("  sequences    = num type chords"));
+        QVERIFY(log.messages.last().startsWith("Generation OK  Time: "));
+        THar_Log quiet = initHarmonyRequest();
+        QVERIFY(quiet.enabled && !quiet.detailed);
+    }
+
     void phraseLaying()
     {
         for (quint32 seed = 1; seed <= 20; ++seed) {

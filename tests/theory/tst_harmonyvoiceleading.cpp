@@ -121,6 +121,51 @@ private slots:
         QVERIFY(codes.contains(0));
     }
 
+    void slotOperations()
+    {
+        // a doubled bass degree also serves a prescribed note of that degree
+        THarChord *tonic = chord(1);
+        const THar_Construction *doubled = nullptr;
+        const THar_Construction *single = nullptr;
+        for (const THar_Construction *c : tonic->constructions) {
+            if (c->countNote(TScaDeg(1, 0)) == 2 && !doubled)
+                doubled = c;
+            if (c->countNote(TScaDeg(1, 0)) == 1 && !single)
+                single = c;
+        }
+        QVERIFY(doubled && single);
+        QVERIFY(accommodates(doubled, tonic, {TScaDeg(1, 0)}));
+        QVERIFY(!accommodates(single, tonic, {TScaDeg(1, 0)}));
+
+        THar_Harmony h;
+        lay(h, {tonic}, {1});
+        voice(h, 0, {{1, 48}, {5, 55}, {3, 64}, {1, 72}});
+        const THar_ChordSlot *slot = h.m_slots.first();
+        QCOMPARE(slot->voiceHolding(TScaDeg(1, 0), 1), -1);
+        QCOMPARE(slot->voiceHolding(TScaDeg(1, 0), 3), 3);
+        QCOMPARE(slot->voiceHolding(TScaDeg(1, 0)), 0);
+
+        // a degree without an octave in the preferred range takes the allowed one
+        THar_ChordSlot narrow;
+        narrow.chord = tonic;
+        for (int v = 0; v < 4; ++v)
+            narrow.voices[v].degree = TScaDeg(v == 0 ? 1 : 3, 0);
+        h.m_settings.niceRange[0] = TPitchRange(TPitch(TNoteNameClass::nnD, 4), TPitch(TNoteNameClass::nnD, 4), 0);
+        QVERIFY(h.assignPitches(&narrow, true));
+        QCOMPARE(narrow.voices[0].midi % 12, 0);
+        QVERIFY(narrow.voices[0].midi >= h.m_settings.maxRange[0].low.midiNote());
+
+        // a rest slot sounds nothing in any voice
+        h.m_params.voiceLeading = true;
+        h.m_slots.first()->duration = TDuration(2, 0, true);
+        for (int v = 0; v < 4; ++v) {
+            TMidiPlayNoteList notes;
+            h.voiceNotes(notes, v);
+            QCOMPARE(notes.size(), 1);
+            QVERIFY(notes.first().rest);
+        }
+    }
+
     void melodicIntervals()
     {
         THar_Harmony h;

@@ -137,7 +137,7 @@ for inv in range(4):
 SPECIAL = []
 for mode, base, flat6, flat3 in (('m', 57, 0, 0), ('M', 60, -1, -1)):
     n_root, n_third, n_fifth = (2, -1), (4, 0), (6, flat6)
-    SPECIAL.append((base, mode, [n_root, n_third, n_fifth], 0, 'N', 'Neapolitan, root position', (0, 0), ''))
+    SPECIAL.append((base, mode, [n_root, n_third, n_fifth], 0, 'N', 'Neapolitan', (0, 0), ''))
     SPECIAL.append((base + 1, mode, [n_third, n_fifth, n_root], 1, 'N', 'Neapolitan sixth', (3, 0), 'ST'))
     SPECIAL.append((base + 2, mode, [n_fifth, n_root, n_third], 2, 'N', 'Neapolitan, second inversion', (0, 0), ''))
 for mode, base, flat6, flat3 in (('m', 63, 0, 0), ('M', 66, -1, -1)):
@@ -333,7 +333,7 @@ def main():
         dim5 = 'D' in f
         out.append('INSERT INTO C_CHOPRO_CHORD (%s) VALUES (%d, %d, %d, %s, %s, %s, %d, %s, %s, %d, %d, %d, %d, %d, '
                    '%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s);'
-                   % (cols, c['num'], c['groups'][0], c['groups'][1], q(c['name']), q(lab[ton][0].replace('|', '')),
+                   % (cols, c['num'], c['groups'][0], c['groups'][1], q(c['name'].replace(', root position', '')), q(lab[ton][0].replace('|', '')),
                       q(lab[ton][1]), c['rootnum'], b(major), b(minor), bass[0], bass[1], root[0], root[1], c['inv'],
                       b(seventh), b('T' in f), b('I' in f), b('S' in f), b(c['advanced']), b(dim5 and major),
                       b(dim5 and minor), q(lab[1][0]), q(lab[1][1]), q(lab[1][2]), q(lab[1][3]), q(lab[2][0]),

@@ -1,0 +1,1 @@
+selvane_test(leveleditors_harmony WIDGETS SOURCES tst_leveleditorharmony.cpp LIBS leveleditors test_support)
