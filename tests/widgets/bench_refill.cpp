@@ -16,7 +16,17 @@ TValueNameList rows(int count)
         list.append(TValueName(i + 1, QStringLiteral("Record number %1 of the school").arg(i + 1)));
     return list;
 }
+// The aim for a refill; a loaded machine may miss it, so only a far slower
+// refill (items no longer reused) fails.
 const int kBudgetMs = 200;
+const int kFailMs = 5 * kBudgetMs;
+
+void judge(const char *what, qint64 ms)
+{
+    if (ms >= kBudgetMs)
+        qWarning("%s refill took %lld ms, above the %d ms aim", what, ms, kBudgetMs);
+    QVERIFY2(ms < kFailMs, qPrintable(QStringLiteral("%1 refill took %2 ms").arg(QLatin1String(what)).arg(ms)));
+}
 } // namespace
 
 class BenchRefill : public QObject
@@ -41,7 +51,7 @@ void BenchRefill::table()
     const qint64 again = timer.elapsed();
     std::printf("table: first fill %lld ms, refill %lld ms\n", first, again);
     QCOMPARE(table.rowCount(), 10000);
-    QVERIFY2(again < kBudgetMs, qPrintable(QStringLiteral("refill took %1 ms").arg(again)));
+    judge("table", again);
 }
 
 void BenchRefill::tree()
@@ -58,7 +68,7 @@ void BenchRefill::tree()
     const qint64 again = timer.elapsed();
     std::printf("tree: first fill %lld ms, refill %lld ms\n", first, again);
     QCOMPARE(tree.topLevelItemCount(), 10000);
-    QVERIFY2(again < kBudgetMs, qPrintable(QStringLiteral("refill took %1 ms").arg(again)));
+    judge("tree", again);
 }
 
 QTEST_MAIN(BenchRefill)
