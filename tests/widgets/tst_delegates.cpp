@@ -236,6 +236,10 @@ void TestDelegates::imageViewer()
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Image viewer"));
     QVERIFY(viewer.imageLabel()->resizeImageToFit());
     QTEST(viewer.imageLabel()->minimumSize(), "minimum");
+    if (QTest::currentDataTag() == QLatin1String("small")) {
+        viewer.show();
+        saveShot(&viewer, QStringLiteral("imageviewer"));
+    }
 }
 
 QTEST_MAIN(TestDelegates)
