@@ -1,6 +1,7 @@
 #include "sound/midi/midifluidsynth.h"
 
 #include "core/taskresult.h"
+#include "platform/wavealsa.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,28 @@ TFluidSynthSettings &settingsStore()
 }
 const char *const kSystemSoundFontFolder = "/usr/share/sounds/sf2";
 const char *const kSoundFontPrefix = "soundfonts:";
+
+bool isServerDevice(const QString &device)
+{
+    return device == QLatin1String("default") || device == QLatin1String("pulse")
+           || device == QLatin1String("pipewire");
+}
 } // namespace
+
+QStringList fluidSynthAudioDrivers(const QString &configured, const QString &waveDevice, bool pulse, bool pipewire)
+{
+    if (!configured.trimmed().isEmpty())
+        return {configured.trimmed()};
+    QStringList drivers;
+    if (waveDevice.isEmpty() || isServerDevice(waveDevice)) {
+        if (pipewire && waveDevice != QLatin1String("pulse"))
+            drivers << QStringLiteral("pipewire");
+        if (pulse && waveDevice != QLatin1String("pipewire"))
+            drivers << QStringLiteral("pulseaudio");
+    }
+    drivers << QStringLiteral("alsa");
+    return drivers;
+}
 
 void setFluidSynthSettings(const TFluidSynthSettings &settings)
 {
@@ -155,14 +177,30 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
         delete_fluid_audio_driver(m_driver);
         m_driver = nullptr;
     }
+    m_driverName.clear();
     const TFluidSynthSettings s = fluidSynthSettings();
     QString device = s.waveOutputDevice ? s.waveOutputDevice() : QString();
     if (device.isEmpty())
         device = QStringLiteral("default");
-    fluid_settings_setstr(m_settings, "audio.driver", "alsa");
-    fluid_settings_setstr(m_settings, "audio.alsa.device", device.toUtf8().constData());
-    fluid_settings_setint(m_settings, "audio.period-size", 256);
-    m_driver = new_fluid_audio_driver(m_settings, m_synth);
+    const TSoundServers servers = runningSoundServers();
+    const bool throughServer = servers.any() && isServerDevice(device);
+    for (const QString &driver : fluidSynthAudioDrivers(s.audioDriver, device, servers.pulse, servers.pipewire)) {
+        // a driver this FluidSynth was built without is refused here
+        if (fluid_settings_setstr(m_settings, "audio.driver", driver.toUtf8().constData()) != FLUID_OK)
+            continue;
+        const bool alsa = driver == QLatin1String("alsa");
+        if (alsa)
+            fluid_settings_setstr(m_settings, "audio.alsa.device", device.toUtf8().constData());
+        // short periods straight to a card; a sound server (its own driver or
+        // ALSA's plug-in) is fed nothing at all with periods under 256 frames
+        fluid_settings_setint(m_settings, "audio.period-size", alsa && !throughServer ? 64 : 256);
+        fluid_settings_setint(m_settings, "audio.periods", 4);
+        m_driver = new_fluid_audio_driver(m_settings, m_synth);
+        if (m_driver) {
+            m_driverName = driver;
+            break;
+        }
+    }
     if (!m_driver && m_open) {
         // Without a driver nothing is heard: the output counts as closed so
         // the next open starts one.

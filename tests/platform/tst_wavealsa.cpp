@@ -2,6 +2,7 @@
 // The last case plays a tone to a PulseAudio null sink the test starts itself
 // and hears it on the sink's monitor.
 #include "platform/wavealsa.h"
+#include "tests/support/nullsink.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,87 +51,6 @@ TSoundServers servers(bool pulse, bool pipewire)
     s.pulse = pulse;
     s.pipewire = pipewire;
     return s;
-}
-
-// A PulseAudio daemon with one null sink, in a folder of its own.
-class TNullSinkServer
-{
-public:
-    bool start(QString *why)
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (daemon.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()) {
-            *why = QStringLiteral("pulseaudio or parec is not installed");
-            return false;
-        }
-        if (!m_dir.isValid()) {
-            *why = QStringLiteral("no temporary folder");
-            return false;
-        }
-        QDir(m_dir.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(m_dir.path() + QStringLiteral("/run"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        m_saved = {{"XDG_RUNTIME_DIR", qgetenv("XDG_RUNTIME_DIR")}, {"HOME", qgetenv("HOME")},
-                   {"PULSE_SERVER", qgetenv("PULSE_SERVER")}};
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path() + QStringLiteral("/run")));
-        qputenv("HOME", QFile::encodeName(m_dir.path()));
-        qunsetenv("PULSE_SERVER");
-        m_started = true;
-        QProcess p;
-        p.start(daemon, {QStringLiteral("-n"), QStringLiteral("--load=module-null-sink sink_name=test"),
-                         QStringLiteral("--load=module-native-protocol-unix"), QStringLiteral("--exit-idle-time=-1"),
-                         QStringLiteral("--use-pid-file=yes"), QStringLiteral("--daemonize")});
-        if (!p.waitForFinished(15000) || p.exitCode() != 0) {
-            *why = QStringLiteral("pulseaudio did not start: ") + QString::fromLocal8Bit(p.readAllStandardError());
-            return false;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFile::exists(socket()) && clock.elapsed() < 5000)
-            QTest::qWait(50);
-        if (!QFile::exists(socket())) {
-            *why = QStringLiteral("pulseaudio made no socket");
-            return false;
-        }
-        return true;
-    }
-
-    ~TNullSinkServer()
-    {
-        if (!m_started)
-            return;
-        QFile pidFile(m_dir.path() + QStringLiteral("/run/pulse/pid"));
-        if (pidFile.open(QIODevice::ReadOnly)) {
-            const int pid = pidFile.readAll().trimmed().toInt();
-            if (pid > 0)
-                ::kill(pid, SIGTERM);
-        }
-        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
-            if (it.value().isNull())
-                qunsetenv(it.key());
-            else
-                qputenv(it.key(), it.value());
-        }
-    }
-
-    QString socket() const { return m_dir.path() + QStringLiteral("/run/pulse/native"); }
-
-private:
-    QTemporaryDir m_dir;
-    QMap<const char *, QByteArray> m_saved;
-    bool m_started = false;
-};
-
-// Zero crossings a second of a mono 16-bit block.
-double crossingsPerSecond(const QByteArray &pcm, int rate)
-{
-    const auto *s = reinterpret_cast<const qint16 *>(pcm.constData());
-    const int n = pcm.size() / 2;
-    int crossings = 0;
-    for (int i = 1; i < n; ++i)
-        if ((s[i - 1] < 0) != (s[i] < 0))
-            ++crossings;
-    return n > 0 ? crossings * double(rate) / n : 0;
 }
 
 } // namespace
@@ -246,12 +166,7 @@ void TestWaveAlsa::toneReachesTheNullSink()
 
     // hear the sink's monitor while a 440 Hz tone plays on "default"
     const int rate = 48000;
-    QProcess parec;
-    parec.start(QStringLiteral("parec"), {QStringLiteral("--device=test.monitor"), QStringLiteral("--format=s16le"),
-                                          QStringLiteral("--rate=48000"), QStringLiteral("--channels=1"),
-                                          QStringLiteral("--latency-msec=20")});
-    QVERIFY(parec.waitForStarted(5000));
-    QTest::qWait(300);
+    QVERIFY(server.startCapture(rate));
     std::unique_ptr<IWaveOutputBackend> out(provider->createOutput(outputs.first()));
     std::mutex mutex;
     std::condition_variable done;
@@ -280,27 +195,13 @@ void TestWaveAlsa::toneReachesTheNullSink()
     }
     QTest::qWait(300);
     out->close();
-    parec.terminate();
-    QVERIFY(parec.waitForFinished(5000));
-    const QByteArray captured = parec.readAllStandardOutput();
+    const QByteArray captured = server.stopCapture();
     QVERIFY2(captured.size() > rate, qPrintable(QString::number(captured.size())));
     // the loudest stretch of a quarter second holds the tone
-    const int window = rate / 4 * 2;
-    QByteArray loudest;
-    qint64 best = -1;
-    for (int at = 0; at + window <= captured.size(); at += window / 2) {
-        const QByteArray part = captured.mid(at, window);
-        const auto *s = reinterpret_cast<const qint16 *>(part.constData());
-        qint64 energy = 0;
-        for (int i = 0; i < part.size() / 2; ++i)
-            energy += qint64(s[i]) * s[i];
-        if (energy > best) {
-            best = energy;
-            loudest = part;
-        }
-    }
-    QVERIFY2(best > 0, "the sink's monitor heard silence");
-    const double hz = crossingsPerSecond(loudest, rate) / 2;
+    double rms = 0;
+    const QByteArray loudest = loudestStretch(captured, rate / 4, &rms);
+    QVERIFY2(rms > 1000, "the sink's monitor heard silence");
+    const double hz = pitchOf(loudest, rate);
     QVERIFY2(qAbs(hz - 440.0) < 15.0, qPrintable(QString::number(hz)));
 }
 
