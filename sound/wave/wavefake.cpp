@@ -42,6 +42,7 @@ bool TFakeWaveOutputBackend::completeNext()
 IWaveOutputBackend *TFakeWaveDeviceProvider::createOutput(const TWaveDeviceInfo &)
 {
     auto *b = new TFakeWaveOutputBackend;
+    b->openError = nextOutputOpenError;
     outputBackends << b;
     return b;
 }

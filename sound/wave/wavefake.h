@@ -65,4 +65,6 @@ public:
     // The back ends made, newest last (owned by the devices).
     QList<TFakeWaveOutputBackend *> outputBackends;
     QList<TFakeWaveInputBackend *> inputBackends;
+    // The open error of the output back ends made from now on.
+    QString nextOutputOpenError;
 };

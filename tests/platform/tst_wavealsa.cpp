@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <atomic>
 #include <mutex>
 #include <condition_variable>
 
@@ -65,6 +66,7 @@ private slots:
     void namesTellDevicesApart();
     void serversFoundBySockets();
     void toneReachesTheNullSink();
+    void serverLostWhilePlaying();
 };
 
 void TestWaveAlsa::order_data()
@@ -203,6 +205,68 @@ void TestWaveAlsa::toneReachesTheNullSink()
     QVERIFY2(rms > 1000, "the sink's monitor heard silence");
     const double hz = pitchOf(loudest, rate);
     QVERIFY2(qAbs(hz - 440.0) < 15.0, qPrintable(QString::number(hz)));
+}
+
+// PulseAudio killed in the middle: every queued block comes back, the loss
+// is reported, and a device opened again on a new server plays.
+void TestWaveAlsa::serverLostWhilePlaying()
+{
+    const int rate = 48000;
+    QVector<TWaveBlock> blocks(30);
+    for (TWaveBlock &b : blocks) {
+        b.frames = rate / 10;
+        b.data = QByteArray(b.frames * 4, '\x10');
+    }
+    std::mutex mutex;
+    std::condition_variable done;
+    int played = 0;
+    std::atomic<bool> lost{false};
+    auto attach = [&](IWaveOutputBackend *out) {
+        out->blockDone = [&](TWaveBlock *) {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++played;
+            done.notify_all();
+        };
+        out->deviceLost = [&] { lost = true; };
+    };
+    {
+        TNullSinkServer server;
+        QString why;
+        if (!server.start(&why))
+            QSKIP(qPrintable(why));
+        const QList<TWaveDeviceInfo> outputs = alsaWaveDeviceProvider()->devices(false);
+        QCOMPARE(outputs.value(0).id, QStringLiteral("default"));
+        std::unique_ptr<IWaveOutputBackend> out(alsaWaveDeviceProvider()->createOutput(outputs.first()));
+        attach(out.get());
+        QCOMPARE(out->open(2, rate), QString());
+        for (TWaveBlock &b : blocks)
+            QCOMPARE(out->write(&b), QString());
+        QTest::qWait(400);
+        server.killServer();
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            QVERIFY2(done.wait_for(lock, std::chrono::seconds(10), [&] { return played == blocks.size(); }),
+                     qPrintable(QString::number(played)));
+        }
+        QVERIFY(lost);
+        out->close();
+    }
+    TNullSinkServer again;
+    QString why;
+    QVERIFY2(again.start(&why), qPrintable(why));
+    const QList<TWaveDeviceInfo> outputs = alsaWaveDeviceProvider()->devices(false);
+    std::unique_ptr<IWaveOutputBackend> out(alsaWaveDeviceProvider()->createOutput(outputs.value(0)));
+    played = 0;
+    lost = false;
+    attach(out.get());
+    QCOMPARE(out->open(2, rate), QString());
+    QCOMPARE(out->write(&blocks[0]), QString());
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        QVERIFY(done.wait_for(lock, std::chrono::seconds(5), [&] { return played == 1; }));
+    }
+    QVERIFY(!lost);
+    out->close();
 }
 
 QTEST_GUILESS_MAIN(TestWaveAlsa)

@@ -81,6 +81,17 @@ public:
         }
     }
 
+    // The server vanishes at once, as when it is killed.
+    void killServer()
+    {
+        QFile pidFile(m_dir.path() + QStringLiteral("/run/pulse/pid"));
+        if (pidFile.open(QIODevice::ReadOnly)) {
+            const int pid = pidFile.readAll().trimmed().toInt();
+            if (pid > 0)
+                ::kill(pid, SIGKILL);
+        }
+    }
+
     // What parec said on its error channel.
     QString captureErrors() const { return m_captureErrors; }
 
