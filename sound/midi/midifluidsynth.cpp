@@ -20,6 +20,16 @@ TFluidSynthSettings &settingsStore()
 const char *const kSystemSoundFontFolder = "/usr/share/sounds/sf2";
 const char *const kSoundFontPrefix = "soundfonts:";
 
+// The audio drivers this FluidSynth was built with.
+QStringList builtDrivers(fluid_settings_t *settings)
+{
+    QStringList names;
+    fluid_settings_foreach_option(settings, "audio.driver", &names, [](void *data, const char *, const char *option) {
+        static_cast<QStringList *>(data)->append(QString::fromUtf8(option));
+    });
+    return names;
+}
+
 bool isServerDevice(const QString &device)
 {
     return device == QLatin1String("default") || device == QLatin1String("pulse")
@@ -184,8 +194,11 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
         device = QStringLiteral("default");
     const TSoundServers servers = runningSoundServers();
     const bool throughServer = servers.any() && isServerDevice(device);
+    const QStringList built = builtDrivers(m_settings);
     for (const QString &driver : fluidSynthAudioDrivers(s.audioDriver, device, servers.pulse, servers.pipewire)) {
-        // a driver this FluidSynth was built without is refused here
+        // one this FluidSynth was built without is passed over without a word
+        if (!built.isEmpty() && !built.contains(driver))
+            continue;
         if (fluid_settings_setstr(m_settings, "audio.driver", driver.toUtf8().constData()) != FLUID_OK)
             continue;
         const bool alsa = driver == QLatin1String("alsa");
