@@ -22,6 +22,7 @@
 #include "sound/wave/wavedevices.h"
 #include "sound/wave/wavepump.h"
 #include "tests/support/fixturetopic/practicefixture.h"
+#include "widgets/widgetinterface.h"
 #include "tests/support/nullsink.h"
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/sintcomdrill.h"
@@ -101,6 +102,8 @@ void TestIntervalHeard::initTestCase()
     if (!TMidiOutputFluidsynth::defaultSoundFontsExist())
         QSKIP("fluid-soundfont-gm is not installed");
     TPractiseRunner::setLevelChooseFactory(chooseForm);
+    // the sound layer's boxes reach the fixture's record
+    installWidgetInterfaces();
     // the program's own sound set-up: ALSA wave devices, the built-in synthesizer
     TAudioSystem::releaseInstance();
     TMidiSystem::release();
