@@ -114,8 +114,7 @@ public:
     {
         m_capture.terminate();
         m_capture.waitForFinished(5000);
-        m_captureErrors = QString::fromLocal8Bit(m_capture.readAllStandardError())
-                          + QStringLiteral(" (parec exit %1, state %2)").arg(m_capture.exitCode()).arg(m_capture.exitStatus());
+        m_captureErrors = QString::fromLocal8Bit(m_capture.readAllStandardError());
         return m_capture.readAllStandardOutput();
     }
 
