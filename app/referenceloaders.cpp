@@ -1,5 +1,7 @@
 #include "app/referenceloaders.h"
 
+#include "theory/composers.h"
+#include "theory/concepts.h"
 #include "theory/instruments.h"
 
 #include <QDebug>
@@ -39,4 +41,17 @@ void addReferenceLoaders(QVector<TStartupLoader> &loaders)
          counted("Instruments",
                  [](TTaskResult &r, const QSqlDatabase &db) { return TInstrumentData::instance().load(r, db); },
                  [] { return TInstrumentData::instance().count(); }));
+    plug(loaders, "Loading Composers",
+         counted("Composers",
+                 [](TTaskResult &r, const QSqlDatabase &db) {
+                     if (!TComposerData::instance().load(r, db))
+                         return false;
+                     TComposerData::instance().sort(true);
+                     return true;
+                 },
+                 [] { return TComposerData::instance().count(); }));
+    plug(loaders, "Loading Concepts",
+         counted("Concepts",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TConceptList::instance().load(r, db); },
+                 [] { return TConceptList::instance().count(); }));
 }

@@ -6,9 +6,14 @@ sticking patterns, guitar chord diagrams and the content option. Run from
 any folder after changing the tables below; the SQL is not edited by hand."""
 
 import os
+import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from reference_composers import COMPOSERS  # noqa: E402
+from reference_concepts import CONCEPT_GROUPS  # noqa: E402
 
 OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '210_reference.sql')
 
@@ -591,11 +596,95 @@ def sample_list():
 
 
 # --------------------------------------------------------------------------
+# Composers. MUSIC_PERIOD is the C_MUSIC_PERIOD row whose years hold the
+# composer's working life (from the 20th birthday to the death, or the
+# dates known); the dated periods are (number, first year, last year).
+
+MUSIC_PERIODS = []
+
+
+def music_period(birth, death):
+    if not MUSIC_PERIODS or not (birth or death):
+        return None
+    start = int((birth or death)[:4]) + (20 if birth else -20)
+    end = int(death[:4]) if death else start + 40
+    for num, first, last in MUSIC_PERIODS:
+        if first <= start and end <= last:
+            return num
+    mid = (start + end) // 2
+    for num, first, last in MUSIC_PERIODS:
+        if first <= mid <= last:
+            return num
+    return None
+
+
+def composer_rows():
+    out = ['/* Composers: dates only where the day is documented (a baptism where the',
+           '   birth is not); COUNTRY_BIRTH the country of the birthplace today. */']
+    for num, (first, last, birth, death, country) in enumerate(COMPOSERS, 1):
+        if birth and death:
+            assert birth < death, last
+        period = music_period(birth, death)
+        out.append('INSERT INTO C_COMPOSER (COMPOSER_NUM, NAME_FIRST, NAME_LAST, DATE_BIRTH, DATE_DEATH, MUSIC_PERIOD, '
+                   'URL, EDITABLE, COUNTRY_BIRTH) VALUES (%d, %s, %s, %s, %s, %s, NULL, 0, %s);'
+                   % (num, q(first), q(last), q(birth), q(death), 'NULL' if period is None else period, q(country)))
+    return out
+
+
+# --------------------------------------------------------------------------
+# Multiple choice rows: the correct answer, four wrong answers of its own
+# group (rated 2, 2, 3, 3) and three of other groups (rated 4), shuffled.
+
+def choices(rng, correct, own, others):
+    def fresh(pool, taken, n):
+        picked = []
+        for text in rng.sample(pool, len(pool)):
+            if text.lower() not in taken:
+                picked.append(text)
+                taken.add(text.lower())
+                if len(picked) == n:
+                    return picked
+        raise ValueError('too few answers for ' + correct)
+    taken = {correct.lower()}
+    near = fresh(own, taken, 4)
+    far = fresh(others, taken, 3)
+    rows = [(correct, 1)] + list(zip(near, [2, 2, 3, 3])) + [(t, 4) for t in far]
+    rng.shuffle(rows)
+    return rows
+
+
+def answer_columns(rows):
+    names = ', '.join('ANSWER_%d' % i for i in range(1, 9)) + ', ' + ', '.join('RATING_%d' % i for i in range(1, 9))
+    values = ', '.join(q(t) for t, _ in rows) + ', ' + ', '.join(str(r) for _, r in rows)
+    return names, values
+
+
+def concept_rows():
+    out = ['/* Concept questions in English (language 9), eight answers each: rating 1 the',
+           '   correct one, 2 and 3 answers of related questions, 4 unrelated ones. */']
+    rng = random.Random(2125)
+    num = 0
+    for group, entries in CONCEPT_GROUPS:
+        answers = [a for _, a in entries]
+        assert len(set(a.lower() for a in answers)) == len(answers), group
+        others = [a for g, e in CONCEPT_GROUPS if g != group for _, a in e]
+        for question, correct in entries:
+            num += 1
+            own = [a for a in answers if a != correct]
+            names, values = answer_columns(choices(rng, correct, own, others))
+            out.append('INSERT INTO C_CONCEPT (CONCEPT_NUM, QUESTION, QUESTION_LANGUAGE, EDITABLE, %s) '
+                       'VALUES (%d, %s, 9, 0, %s);' % (names, num, q(question), values))
+    return out
+
+
+# --------------------------------------------------------------------------
 
 def main():
     lines = ['/*', '  Supplied reference rows, written by tools/generators/make_reference_content.py:',
              '  change the tables there, not this file.', '*/', '']
     lines += instrument_rows()
+    lines += [''] + composer_rows()
+    lines += [''] + concept_rows()
     lines += ['', 'COMMIT;', '']
     with open(OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
