@@ -3,6 +3,8 @@
 #include "theory/composers.h"
 #include "theory/concepts.h"
 #include "theory/instruments.h"
+#include "theory/symbols.h"
+#include "theory/terms.h"
 
 #include <QDebug>
 
@@ -54,4 +56,12 @@ void addReferenceLoaders(QVector<TStartupLoader> &loaders)
          counted("Concepts",
                  [](TTaskResult &r, const QSqlDatabase &db) { return TConceptList::instance().load(r, db); },
                  [] { return TConceptList::instance().count(); }));
+    plug(loaders, "Loading Symbols",
+         counted("Symbols",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TSymbolList::instance().load(r, db); },
+                 [] { return TSymbolList::instance().count(); }));
+    plug(loaders, "Loading Terms",
+         counted("Terms",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TTermList::instance().load(r, db); },
+                 [] { return TTermList::instance().count(); }));
 }

@@ -14,6 +14,7 @@ sys.path.insert(0, HERE)
 
 from reference_composers import COMPOSERS  # noqa: E402
 from reference_concepts import CONCEPT_GROUPS  # noqa: E402
+from reference_terms import terms  # noqa: E402
 
 OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '210_reference.sql')
 
@@ -677,6 +678,21 @@ def concept_rows():
     return out
 
 
+def term_rows():
+    out = ['/* Music terms: the meaning rated 1, meanings of other terms of the same',
+           '   category rated 2 and 3, of other categories rated 4; terms of one sense',
+           '   are never each other\'s wrong answers. */']
+    rng = random.Random(2127)
+    rows = terms()
+    for num, (term, meaning, category, language, sense) in enumerate(rows, 1):
+        own = [m for _, m, c, _, s in rows if c == category and s != sense]
+        others = [m for _, m, c, _, s in rows if c != category and s != sense]
+        names, values = answer_columns(choices(rng, meaning, own, others))
+        out.append('INSERT INTO C_TERM (TERM_NUM, QUESTION, CATEGORY, QUESTION_LANGUAGE, EDITABLE, %s) '
+                   'VALUES (%d, %s, %d, %d, 0, %s);' % (names, num, q(term), category, language, values))
+    return out
+
+
 # --------------------------------------------------------------------------
 
 def main():
@@ -685,6 +701,7 @@ def main():
     lines += instrument_rows()
     lines += [''] + composer_rows()
     lines += [''] + concept_rows()
+    lines += [''] + term_rows()
     lines += ['', 'COMMIT;', '']
     with open(OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
