@@ -1,7 +1,11 @@
 #include "app/referenceloaders.h"
 
+#include "theory/cadencefiles.h"
 #include "theory/composers.h"
 #include "theory/concepts.h"
+#include "theory/contentoptions.h"
+#include "theory/drumlists.h"
+#include "theory/guitarsymbols.h"
 #include "theory/instruments.h"
 #include "theory/symbols.h"
 #include "theory/terms.h"
@@ -64,4 +68,24 @@ void addReferenceLoaders(QVector<TStartupLoader> &loaders)
          counted("Terms",
                  [](TTaskResult &r, const QSqlDatabase &db) { return TTermList::instance().load(r, db); },
                  [] { return TTermList::instance().count(); }));
+    plug(loaders, "Loading Cadences",
+         counted("Cadences",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TCadenceMidiFileList::instance().load(r, db); },
+                 [] { return TCadenceMidiFileList::instance().count(); }));
+    plug(loaders, "Loading Drum Sticking",
+         counted("Drum sticking patterns",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TDrumStickingList::instance().load(r, db); },
+                 [] { return TDrumStickingList::instance().count(); }));
+    plug(loaders, "Loading Drum Styles",
+         counted("Drum styles",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TDrumStyleData::instance().load(r, db); },
+                 [] { return TDrumStyleData::instance().count(); }));
+    plug(loaders, "Loading Guitar Symbols",
+         counted("Guitar symbols",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TGuitarSymbolList::instance().load(r, db); },
+                 [] { return TGuitarSymbolList::instance().count(); }));
+    plug(loaders, "Loading Content Options",
+         counted("Content options",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TContentOptionList::instance().load(r, db); },
+                 [] { return TContentOptionList::instance().count(); }));
 }

@@ -10,13 +10,16 @@ import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
 from reference_composers import COMPOSERS  # noqa: E402
 from reference_concepts import CONCEPT_GROUPS  # noqa: E402
 from reference_terms import terms  # noqa: E402
+import reference_small  # noqa: E402
 
 OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '210_reference.sql')
+MEDIA_OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '215_reference_media.sql')
 
 
 def q(s):
@@ -693,6 +696,33 @@ def term_rows():
     return out
 
 
+def small_list_rows():
+    out = ['/* Guitar chord diagrams in standard tuning, strings from high E: "x" not',
+           '   played, else the fret. */']
+    for num, (chord, barre, frets) in enumerate(reference_small.guitar_diagrams(), 1):
+        strings = ', '.join(q('x' if f is None else str(f)) for f in reversed(frets))
+        out.append('INSERT INTO C_GUITAR_SYMBOL (GS_NUM, CHORD, BARRE, E_STRING_HIGH, B_STRING, G_STRING, D_STRING, '
+                   'A_STRING, E_STRING_LOW) VALUES (%d, %s, %s, %s);' % (num, q(chord), b(barre), strings))
+    out.append('')
+    out.append('/* Drum sticking patterns: R right hand, L left, upper case accented. */')
+    for num, (name, pattern, nv, sig) in enumerate(reference_small.STICKINGS, 1):
+        out.append('INSERT INTO C_DRUSTI_PATTERN (PATTERN_NUM, PATTERN, PATTERN_NAME, NV, TIME_SIG_NUM) '
+                   'VALUES (%d, %s, %s, %d, %s);' % (num, q(pattern), q(name), nv, 'NULL' if sig is None else sig))
+    out.append('')
+    for crm, date, text in reference_small.CONTENT_OPTIONS:
+        out.append('INSERT INTO G_CONTENT_OPTION (CRM_ID, INSERT_DATE, DESCRIPTION) VALUES (%d, %s, %s);'
+                   % (crm, q(date), q(text)))
+    return out
+
+
+def media_rows():
+    out = ['/* Drum styles 0 to 13, each a two-bar groove (part 1) and a groove bar with a fill (part 2). */']
+    for name, style, part, blob in reference_small.drum_style_files():
+        out.append("INSERT INTO C_DRUMMING (MIDIFILE, STYLE, PART, MIDIFILE_BLOB) VALUES (%s, %d, %d, x'%s');"
+                   % (q(name), style, part, blob.hex().upper()))
+    return out
+
+
 # --------------------------------------------------------------------------
 
 def main():
@@ -702,9 +732,14 @@ def main():
     lines += [''] + composer_rows()
     lines += [''] + concept_rows()
     lines += [''] + term_rows()
+    lines += [''] + small_list_rows()
     lines += ['', 'COMMIT;', '']
     with open(OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
+    media = ['/*', '  Supplied reference rows with media, written by tools/generators/make_reference_content.py:',
+             '  change the tables there, not this file.', '*/', ''] + media_rows() + ['', 'COMMIT;', '']
+    with open(MEDIA_OUT, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(media))
     samples = os.path.join(HERE, '..', 'build', 'sounds', 'instrument_samples.txt')
     with open(samples, 'w', encoding='utf-8') as f:
         f.write('# prefix program drum count low high: written by tools/generators/make_reference_content.py\n')
