@@ -6,6 +6,7 @@
 #include "widgets/helpsystem.h"
 #include "drills/drillform.h"
 #include "notation/io/notationdocument.h"
+#include "notation/io/polyrhythmnotation.h"
 #include "notation/score.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
@@ -37,6 +38,7 @@ void registerProgramParts()
     registerPitchTopics();
     registerChordTopics();
     TNotationDocument::install();
+    installPolyRhythmNotation();
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);

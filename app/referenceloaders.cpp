@@ -7,6 +7,10 @@
 #include "theory/drumlists.h"
 #include "theory/guitarsymbols.h"
 #include "theory/instruments.h"
+#include "theory/ornaments.h"
+#include "theory/polyrhythms.h"
+#include "theory/solfege.h"
+#include "theory/songforms.h"
 #include "theory/symbols.h"
 #include "theory/terms.h"
 
@@ -88,4 +92,19 @@ void addReferenceLoaders(QVector<TStartupLoader> &loaders)
          counted("Content options",
                  [](TTaskResult &r, const QSqlDatabase &db) { return TContentOptionList::instance().load(r, db); },
                  [] { return TContentOptionList::instance().count(); }));
+    plug(loaders, "Loading Ornaments",
+         counted("Ornaments",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TOrnamentList::instance().load(r, db); },
+                 [] { return TOrnamentList::instance().count(); }));
+    plug(loaders, "Loading Poly Rhythms",
+         counted("Polyrhythm patterns",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TPolRhyPatternList::instance().load(r, db); },
+                 [] { return TPolRhyPatternList::instance().count(); }));
+    plug(loaders, "Loading Solfege",
+         counted("Solfege syllables",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TSolfegeList::instance().load(r, db); },
+                 [] { return TSolfegeList::instance().count(); }));
+    plug(loaders, "Loading Song Forms",
+         counted("Song-form examples", [](TTaskResult &r, const QSqlDatabase &db) { return TSongFormList::load(r, db); },
+                 [] { return TSongFormData::instance().count; }));
 }

@@ -17,6 +17,7 @@ from reference_composers import COMPOSERS  # noqa: E402
 from reference_concepts import CONCEPT_GROUPS  # noqa: E402
 from reference_terms import terms  # noqa: E402
 import reference_small  # noqa: E402
+import reference_forms  # noqa: E402
 
 OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '210_reference.sql')
 MEDIA_OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '215_reference_media.sql')
@@ -720,6 +721,18 @@ def media_rows():
     for name, style, part, blob in reference_small.drum_style_files():
         out.append("INSERT INTO C_DRUMMING (MIDIFILE, STYLE, PART, MIDIFILE_BLOB) VALUES (%s, %d, %d, x'%s');"
                    % (q(name), style, part, blob.hex().upper()))
+    out.append('')
+    out.append('/* Polyrhythm patterns: two-part percussion documents, upper part a tuplet over the beats. */')
+    for sort_key, (num, name, upper, lower, low, high) in enumerate(reference_forms.POLYRHYTHMS, 1):
+        doc = reference_forms.polyrhythm_document(upper, lower, (low + high) // 2)
+        out.append("INSERT INTO C_POLRHY_PATTERN (PATTERN_NUM, PATTERN_NAME, SORT_KEY, DEFAULT_TEMPO_MIN, "
+                   "DEFAULT_TEMPO_MAX, NOTATION_XML) VALUES (%d, %s, %d, %d, %d, x'%s');"
+                   % (num, q(name), sort_key, low, high, doc.hex().upper()))
+    out.append('')
+    out.append('/* Solfege syllables on the degrees of the major scale. */')
+    for degree, name in enumerate(['Do', 'Re', 'Mi', 'Fa', 'So', 'La', 'Ti'], 1):
+        out.append('INSERT INTO C_SOLFEGE (SOLFEGE_NUM, SOLFEGE_NAME, SCALE_DEGREE, PIC_1) VALUES (%d, %s, %d, NULL);'
+                   % (degree, q(name), degree))
     return out
 
 
