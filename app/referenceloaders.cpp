@@ -13,6 +13,7 @@
 #include "theory/songforms.h"
 #include "theory/symbols.h"
 #include "theory/terms.h"
+#include "theory/timezones.h"
 
 #include <QDebug>
 
@@ -107,4 +108,8 @@ void addReferenceLoaders(QVector<TStartupLoader> &loaders)
     plug(loaders, "Loading Song Forms",
          counted("Song-form examples", [](TTaskResult &r, const QSqlDatabase &db) { return TSongFormList::load(r, db); },
                  [] { return TSongFormData::instance().count; }));
+    plug(loaders, "Loading Time Zones",
+         counted("Time zones",
+                 [](TTaskResult &r, const QSqlDatabase &db) { return TTimeZoneList::instance().load(r, db); },
+                 [] { return TTimeZoneList::instance().count(); }));
 }
