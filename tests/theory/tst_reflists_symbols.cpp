@@ -219,6 +219,11 @@ private slots:
         QCOMPARE(languages, QSet<int>({7, 9, 12, 16}));
         TSymbolList &symbols = TSymbolList::instance();
         QVERIFY2(symbols.load(result, supplied.database()), qPrintable(result.text()));
+        QVERIFY(symbols.count() >= 60);
+        QSet<int> categories;
+        for (const TSymbol *s : symbols)
+            categories.insert(s->category);
+        QCOMPARE(categories.size(), TSymbolList::categoryNames().size());
         for (const TSymbol *s : symbols) {
             QVERIFY2(answerRatingRule(s->ratings) == 0, qPrintable(s->questionText));
             QVERIFY2(s->category >= 0 && s->category < 7, qPrintable(s->questionText));

@@ -2,8 +2,15 @@
 """Writes database/sql/content/210_reference.sql, the supplied rows of the
 reference lists: the instrument catalogue (groups, instruments, key ranges,
 knowledge questions and answers), composers, concepts, music terms, drum
-sticking patterns, guitar chord diagrams and the content option. Run from
-any folder after changing the tables below; the SQL is not edited by hand."""
+sticking patterns, guitar chord diagrams and the content option; and
+215_reference_media.sql, the rows with pictures, MIDI files and notation
+documents (drum styles, polyrhythm patterns, solfege, music symbols).
+
+The symbol pictures are drawn by the artwork tool from the music font:
+  build/tools/build/artwork/selvane_artwork --reference \
+      build/notation/fonts/SelvaneMusic.otf tools/generators/reference_symbols.txt build/reference_pictures
+  tools/generators/make_reference_content.py [build/reference_pictures]
+Run it after changing the tables; the SQL is not edited by hand."""
 
 import os
 import random
@@ -21,6 +28,8 @@ import reference_forms  # noqa: E402
 
 OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '210_reference.sql')
 MEDIA_OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '215_reference_media.sql')
+SYMBOLS = os.path.join(HERE, 'reference_symbols.txt')
+PICTURES = os.path.join(HERE, '..', '..', 'build', 'reference_pictures')
 
 
 def q(s):
@@ -716,6 +725,35 @@ def small_list_rows():
     return out
 
 
+def symbol_list():
+    """(number, category, name, meaning, sense) of reference_symbols.txt."""
+    rows = []
+    with open(SYMBOLS, encoding='utf-8') as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith('#'):
+                continue
+            num, cat, name, meaning, sense = [p.strip() for p in line.split('|')[:5]]
+            rows.append((int(num), int(cat), name, meaning, sense))
+    return rows
+
+
+def symbol_rows(pictures):
+    out = ['/* Music symbols: pictures drawn from the music font at four times their size;',
+           '   the meaning rated 1, meanings of the same category rated 2 and 3, others 4. */']
+    rng = random.Random(2127 * 7)
+    rows = symbol_list()
+    for num, cat, name, meaning, sense in rows:
+        own = [m for _, c, _, m, s in rows if c == cat and s != sense]
+        others = [m for _, c, _, m, s in rows if c != cat and s != sense]
+        names, values = answer_columns(choices(rng, meaning, own, others))
+        with open(os.path.join(pictures, 'symbol_%d.png' % num), 'rb') as f:
+            png = f.read()
+        out.append("INSERT INTO C_SYMBOL (SYMBOL_NUM, QUESTION_TEXT, CATEGORY, EDITABLE, QUESTION, %s) "
+                   "VALUES (%d, %s, %d, 0, x'%s', %s);" % (names, num, q(name), cat, png.hex().upper(), values))
+    return out
+
+
 def media_rows():
     out = ['/* Drum styles 0 to 13, each a two-bar groove (part 1) and a groove bar with a fill (part 2). */']
     for name, style, part, blob in reference_small.drum_style_files():
@@ -749,8 +787,12 @@ def main():
     lines += ['', 'COMMIT;', '']
     with open(OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
+    pictures = sys.argv[1] if len(sys.argv) > 1 else PICTURES
+    if not os.path.isdir(pictures):
+        sys.exit('make_reference_content.py: no pictures in %s (see the usage above)' % pictures)
     media = ['/*', '  Supplied reference rows with media, written by tools/generators/make_reference_content.py:',
-             '  change the tables there, not this file.', '*/', ''] + media_rows() + ['', 'COMMIT;', '']
+             '  change the tables there, not this file.', '*/', ''] + media_rows() + [''] + symbol_rows(pictures) \
+        + ['', 'COMMIT;', '']
     with open(MEDIA_OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(media))
     samples = os.path.join(HERE, '..', 'build', 'sounds', 'instrument_samples.txt')

@@ -1027,10 +1027,15 @@ void professor(int s, const QString &name)
 
 } // namespace
 
+int renderReferencePictures(const QString &fontPath, const QString &listPath, const QString &outDir);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--reference") == 0)
+        return renderReferencePictures(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                       QString::fromLocal8Bit(argv[4]));
     if (argc < 2) {
         fprintf(stderr, "usage: selvane_artwork <output folder>\n");
         return 2;
