@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QImage>
 #include <QSqlQuery>
 #include <QTranslator>
 #include <QtTest>
@@ -10,6 +12,7 @@
 #include "theory/polyrhythms.h"
 #include "theory/solfege.h"
 #include "theory/songforms.h"
+#include "theory/symbols.h"
 #include "theory/timesig.h"
 
 namespace {
@@ -240,10 +243,33 @@ private slots:
         QCOMPARE(solfege.count(), 7);
         for (int i = 0; i < solfege.count(); ++i)
             QCOMPARE(solfege.at(i)->scaleDegree, i + 1);
-        QVERIFY2(TOrnamentList::instance().load(result, supplied.database()), qPrintable(result.text()));
+        TOrnamentList &ornaments = TOrnamentList::instance();
+        QVERIFY2(ornaments.load(result, supplied.database()), qPrintable(result.text()));
+        QVERIFY(ornaments.count() >= 9);
+        auto sides = [](const QImage &image) { return !image.isNull() && image.width() % 4 == 0 && image.height() % 4 == 0; };
+        for (const TOrnament *o : ornaments) {
+            QVERIFY2(sides(decodeReferencePicture(o->question)), qPrintable(o->questionText));
+            QVERIFY2(!o->description.isEmpty(), qPrintable(o->questionText));
+            const QByteArray *documents[] = {&o->answer, &o->secondAnswer, &o->turnAnswer};
+            for (const QByteArray *doc : documents) {
+                if (doc == &o->answer || !doc->isEmpty()) {
+                    int parts = 0;
+                    const QString error = polyRhythmNotation()->partCount(*doc, parts);
+                    QVERIFY2(error.isEmpty(), qPrintable(o->questionText + QLatin1String(": ") + error));
+                    QCOMPARE(parts, 1);
+                }
+            }
+            if (!o->secondQuestion.isEmpty())
+                QVERIFY2(sides(decodeReferencePicture(o->secondQuestion)), qPrintable(o->questionText));
+        }
         QVERIFY2(TSongFormList::load(result, supplied.database()), qPrintable(result.text()));
     }
 };
 
-QTEST_GUILESS_MAIN(TestForms)
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    TestForms test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_reflists_forms.moc"

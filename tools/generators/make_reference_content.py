@@ -9,6 +9,8 @@ documents (drum styles, polyrhythm patterns, solfege, music symbols).
 The symbol pictures are drawn by the artwork tool from the music font:
   build/tools/build/artwork/selvane_artwork --reference \
       build/notation/fonts/SelvaneMusic.otf tools/generators/reference_symbols.txt build/reference_pictures
+  build/tools/build/artwork/selvane_artwork --reference \
+      build/notation/fonts/SelvaneMusic.otf tools/generators/reference_ornaments.txt build/reference_pictures ornament
   tools/generators/make_reference_content.py [build/reference_pictures]
 Run it after changing the tables; the SQL is not edited by hand."""
 
@@ -25,10 +27,12 @@ from reference_concepts import CONCEPT_GROUPS  # noqa: E402
 from reference_terms import terms  # noqa: E402
 import reference_small  # noqa: E402
 import reference_forms  # noqa: E402
+import reference_ornaments  # noqa: E402
 
 OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '210_reference.sql')
 MEDIA_OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '215_reference_media.sql')
 SYMBOLS = os.path.join(HERE, 'reference_symbols.txt')
+ORNAMENT_SIGNS = os.path.join(HERE, 'reference_ornaments.txt')
 PICTURES = os.path.join(HERE, '..', '..', 'build', 'reference_pictures')
 
 
@@ -754,6 +758,29 @@ def symbol_rows(pictures):
     return out
 
 
+def ornament_rows(pictures):
+    out = ['/* Ornaments: pictures of the sign (as the symbols) and notation documents of the realisation. */']
+
+    def picture(n):
+        path = os.path.join(pictures, 'ornament_%d.png' % n)
+        if not os.path.exists(path):
+            return 'NULL'
+        with open(path, 'rb') as f:
+            return "x'%s'" % f.read().hex().upper()
+
+    def document(meter, events):
+        return 'NULL' if events is None else "x'%s'" % reference_ornaments.realisation(meter, events).hex().upper()
+
+    for num, name, desc, group, otype, use, meter, answer, answer_acc, answer_turn in reference_ornaments.ORNAMENTS:
+        out.append('INSERT INTO C_ORNAMENT (ORNAMENT_NUM, QUESTION_TEXT, ORN_DESC, ORNAMENT_GROUP, ORNAMENT_TYPE, '
+                   'USE_IN_TYPE_QUESTIONS, QUESTION, ANSWER, QUESTION_ACC, ANSWER_ACC, ANSWER_TURN) '
+                   'VALUES (%d, %s, %s, %d, %d, %s, %s, %s, %s, %s, %s);'
+                   % (num, q(name), q(desc), group, otype, b(use), picture(num), document(meter, answer),
+                      picture(100 + num) if answer_acc else 'NULL', document(meter, answer_acc),
+                      document(meter, answer_turn)))
+    return out
+
+
 def media_rows():
     out = ['/* Drum styles 0 to 13, each a two-bar groove (part 1) and a groove bar with a fill (part 2). */']
     for name, style, part, blob in reference_small.drum_style_files():
@@ -792,6 +819,7 @@ def main():
         sys.exit('make_reference_content.py: no pictures in %s (see the usage above)' % pictures)
     media = ['/*', '  Supplied reference rows with media, written by tools/generators/make_reference_content.py:',
              '  change the tables there, not this file.', '*/', ''] + media_rows() + [''] + symbol_rows(pictures) \
+        + [''] + ornament_rows(pictures) \
         + ['', 'COMMIT;', '']
     with open(MEDIA_OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(media))

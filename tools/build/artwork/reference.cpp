@@ -1,14 +1,14 @@
 // Pictures of the music symbol bank, drawn from the program's music font at
 // four times their size:
-//   selvane_artwork --reference <music font> <symbol list> <output folder>
-// writes symbol_<number>.png for every line "number | category | name |
+//   selvane_artwork --reference <music font> <symbol list> <output folder> [prefix]
+// writes <prefix>_<number>.png (prefix "symbol") for every line "number | category | name |
 // meaning | sense | width,height | drawing" of the list. The drawing is a
 // list of items separated by ";" in staff spaces, y downwards, the staff's
 // lines at y = 1 to 5:
 //   staff [top] | g CODE x y [scale] | gc CODE centre-x y | dyn LETTERS x y
 //   note KIND x y [down] | t TEXT x y size [i|b|bi]
 //   line x1 y1 x2 y2 [width] | cresc x1 x2 y | dim x1 x2 y | bar x | thick x
-//   dots x | arc x1 x2 y bulge | dash x1 x2 y | bracket x1 x2 y TEXT
+//   dots x | arc x1 x2 y bulge | dash x1 x2 y | bracket x1 x2 y TEXT | wave x y1 y2
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -107,6 +107,17 @@ public:
             p.setPen(QPen(Qt::black, 0.06 * kSpace));
             p.setBrush(Qt::black);
             p.drawPath(path);
+        } else if (k == QLatin1String("wave") && a.size() >= 4) {
+            // a vertical wavy line from y1 down to y2
+            QPainterPath path;
+            const double x = n(1) * kSpace, y1 = n(2) * kSpace, y2 = n(3) * kSpace, step = 0.5 * kSpace;
+            path.moveTo(x, y1);
+            bool left = true;
+            for (double y = y1; y < y2; y += step, left = !left)
+                path.quadTo(QPointF(x + (left ? -0.45 : 0.45) * kSpace, y + step / 2), QPointF(x, y + step));
+            p.setPen(QPen(Qt::black, 0.14 * kSpace));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);
         } else if (k == QLatin1String("dash") && a.size() >= 4) {
             QPen pen(Qt::black, 0.12 * kSpace, Qt::DashLine, Qt::FlatCap);
             p.setPen(pen);
@@ -162,7 +173,8 @@ private:
 
 } // namespace
 
-int renderReferencePictures(const QString &fontPath, const QString &listPath, const QString &outDir)
+int renderReferencePictures(const QString &fontPath, const QString &listPath, const QString &outDir,
+                            const QString &prefix)
 {
     const int id = QFontDatabase::addApplicationFont(fontPath);
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
@@ -203,13 +215,13 @@ int renderReferencePictures(const QString &fontPath, const QString &listPath, co
             }
         }
         p.end();
-        const QString path = QStringLiteral("%1/symbol_%2.png").arg(outDir).arg(number);
+        const QString path = QStringLiteral("%1/%2_%3.png").arg(outDir, prefix).arg(number);
         if (!image.save(path)) {
             fprintf(stderr, "selvane_artwork: cannot write %s\n", qPrintable(path));
             return 1;
         }
         ++count;
     }
-    printf("%d symbol pictures in %s\n", count, qPrintable(outDir));
+    printf("%d pictures %s_<n>.png in %s\n", count, qPrintable(prefix), qPrintable(outDir));
     return 0;
 }
