@@ -113,3 +113,14 @@ void addReferenceLoaders(QVector<TStartupLoader> &loaders)
                  [](TTaskResult &r, const QSqlDatabase &db) { return TTimeZoneList::instance().load(r, db); },
                  [] { return TTimeZoneList::instance().count(); }));
 }
+
+void retranslateReferenceLists()
+{
+    TInstrumentData::instance().translateAndSort();
+    TComposerData::instance().translateAndSort();
+    TConceptList::instance().translateAndSort();
+    TSymbolList::instance().translateAndSort();
+    TTermList::instance().translateAndSort();
+    TOrnamentList::instance().translateAndSort();
+    TTimeZoneList::instance().translateAndSort();
+}

@@ -241,8 +241,10 @@ private slots:
         TSolfegeList &solfege = TSolfegeList::instance();
         QVERIFY2(solfege.load(result, supplied.database()), qPrintable(result.text()));
         QCOMPARE(solfege.count(), 7);
-        for (int i = 0; i < solfege.count(); ++i)
+        for (int i = 0; i < solfege.count(); ++i) {
             QCOMPARE(solfege.at(i)->scaleDegree, i + 1);
+            QVERIFY2(!decodeReferencePicture(solfege.at(i)->pictures[0]).isNull(), qPrintable(solfege.at(i)->name));
+        }
         TOrnamentList &ornaments = TOrnamentList::instance();
         QVERIFY2(ornaments.load(result, supplied.database()), qPrintable(result.text()));
         QVERIFY(ornaments.count() >= 9);

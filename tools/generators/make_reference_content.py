@@ -11,6 +11,8 @@ The symbol pictures are drawn by the artwork tool from the music font:
       build/notation/fonts/SelvaneMusic.otf tools/generators/reference_symbols.txt build/reference_pictures
   build/tools/build/artwork/selvane_artwork --reference \
       build/notation/fonts/SelvaneMusic.otf tools/generators/reference_ornaments.txt build/reference_pictures ornament
+  build/tools/build/artwork/selvane_artwork --reference \
+      build/notation/fonts/SelvaneMusic.otf tools/generators/reference_solfege.txt build/reference_pictures solfege
   tools/generators/make_reference_content.py [build/reference_pictures]
 Run it after changing the tables; the SQL is not edited by hand."""
 
@@ -794,10 +796,16 @@ def media_rows():
                    "DEFAULT_TEMPO_MAX, NOTATION_XML) VALUES (%d, %s, %d, %d, %d, x'%s');"
                    % (num, q(name), sort_key, low, high, doc.hex().upper()))
     out.append('')
-    out.append('/* Solfege syllables on the degrees of the major scale. */')
+    return out
+
+
+def solfege_rows(pictures):
+    out = ['/* Solfege syllables on the degrees of the major scale with their Curwen hand signs. */']
     for degree, name in enumerate(['Do', 'Re', 'Mi', 'Fa', 'So', 'La', 'Ti'], 1):
-        out.append('INSERT INTO C_SOLFEGE (SOLFEGE_NUM, SOLFEGE_NAME, SCALE_DEGREE, PIC_1) VALUES (%d, %s, %d, NULL);'
-                   % (degree, q(name), degree))
+        with open(os.path.join(pictures, 'solfege_%d.png' % degree), 'rb') as f:
+            png = f.read()
+        out.append("INSERT INTO C_SOLFEGE (SOLFEGE_NUM, SOLFEGE_NAME, SCALE_DEGREE, PIC_1) VALUES (%d, %s, %d, x'%s');"
+                   % (degree, q(name), degree, png.hex().upper()))
     return out
 
 
@@ -820,6 +828,7 @@ def main():
     media = ['/*', '  Supplied reference rows with media, written by tools/generators/make_reference_content.py:',
              '  change the tables there, not this file.', '*/', ''] + media_rows() + [''] + symbol_rows(pictures) \
         + [''] + ornament_rows(pictures) \
+        + [''] + solfege_rows(pictures) \
         + ['', 'COMMIT;', '']
     with open(MEDIA_OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(media))

@@ -9,6 +9,7 @@
 //   note KIND x y [down] | t TEXT x y size [i|b|bi]
 //   line x1 y1 x2 y2 [width] | cresc x1 x2 y | dim x1 x2 y | bar x | thick x
 //   dots x | arc x1 x2 y bulge | dash x1 x2 y | bracket x1 x2 y TEXT | wave x y1 y2
+//   svg FILE (in tools/build/artwork)
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTextStream>
 
 #include <cstdio>
@@ -107,6 +109,12 @@ public:
             p.setPen(QPen(Qt::black, 0.06 * kSpace));
             p.setBrush(Qt::black);
             p.drawPath(path);
+        } else if (k == QLatin1String("svg") && a.size() >= 2) {
+            // an SVG drawing of our own, filling the picture
+            QSvgRenderer svg(svgFolder + QLatin1Char('/') + a.value(1));
+            if (!svg.isValid())
+                return false;
+            svg.render(&p, QRectF(0, 0, p.device()->width(), p.device()->height()));
         } else if (k == QLatin1String("wave") && a.size() >= 4) {
             // a vertical wavy line from y1 down to y2
             QPainterPath path;
@@ -169,6 +177,9 @@ private:
     QString family;
     int width;
     double top = 1.0;
+
+public:
+    QString svgFolder;
 };
 
 } // namespace
@@ -207,6 +218,7 @@ int renderReferencePictures(const QString &fontPath, const QString &listPath, co
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         TSymbolPainter painter(p, families.first(), w);
+        painter.svgFolder = QStringLiteral(SELVANE_ARTWORK_DIR);
         for (const QString &item : fields.at(6).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QStringList args = item.trimmed().split(QRegularExpression(QStringLiteral("\\s+")));
             if (!painter.item(args)) {
