@@ -215,15 +215,18 @@ class R:
 
 class I:
     def __init__(self, name, group, midi=0, ranges=(), group2=None, drum=0, default=True, grand=False,
-                 sound=None, mat=None, pitch=None, ens=None, chords=None, num=None, unpitched=False):
+                 sound=None, mat=None, pitch=None, ens=None, chords=None, num=None, unpitched=False,
+                 register=None):
         self.name, self.group, self.group2, self.midi, self.drum = name, group, group2, midi, drum
         self.ranges, self.default, self.grand, self.num = list(ranges), default, grand, num
         self.unpitched = unpitched or group == UNPITCHED
         self.k = dict(sound=sound, mat=mat, pitch=pitch, ens=ens, chords=chords)
+        # the register where the range alone misleads (the usual description wins)
+        self.register = register
 
 
-def kb(name, prog, pro, reg, group=KEYBOARD, sound='hammered', mat='woodmetal', ens='solo', **kw):
-    return I(name, group, prog, [R('C', 'TB', pro, reg)], grand=True, sound=sound, mat=mat, pitch='keys',
+def kb(name, prog, pro, reg, group=KEYBOARD, sound='hammered', mat='woodmetal', ens='solo', octave=0, **kw):
+    return I(name, group, prog, [R('C', 'TB', pro, reg, octave=octave)], grand=True, sound=sound, mat=mat, pitch='keys',
              ens=ens, chords='chords', **kw)
 
 
@@ -248,12 +251,12 @@ INSTRUMENTS = [
     kb('Percussive Organ', 18, 'C2-C7', 'C2-C7', sound='electric', mat='electronic', ens='pop', group2=ELECTRONIC),
     kb('Rock Organ', 19, 'C2-C7', 'C2-C7', sound='electric', mat='electronic', ens='pop', group2=ELECTRONIC),
     kb('Pipe Organ', 20, 'C1-C7', 'C2-C7', sound='pipes', mat='metal', ens='church'),
-    kb('Harmonium', 21, 'F2-F7', 'C3-C7', sound='freereed', mat='wood', ens='church'),
-    kb('Accordion', 22, 'F3-A6', 'G3-E6', sound='freereed', mat='woodmetal', ens='folk'),
+    kb('Harmonium', 21, 'F2-F7', 'C3-C7', sound='freereed', mat='wood', ens='church', register='wide'),
+    kb('Accordion', 22, 'F3-A6', 'G3-E6', sound='freereed', mat='woodmetal', ens='folk', register='wide'),
     I('Harmonica', WOODWIND, 23, [R('C', 'T', 'C4-C7', 'C4-C6')], sound='freereed', mat='metal', pitch='breath',
       ens='folk', chords='chords'),
-    kb('Bandoneon', 24, 'A2-A6', 'C3-G6', sound='freereed', mat='woodmetal', ens='folk'),
-    kb('Celesta', 9, 'C3-C7', 'C3-C7', sound='struck', mat='woodmetal', ens='orchestra', group2=PITCHED),
+    kb('Bandoneon', 24, 'A2-A6', 'C3-G6', sound='freereed', mat='woodmetal', ens='folk', register='wide'),
+    kb('Celesta', 9, 'C3-C7', 'C3-C7', sound='struck', mat='woodmetal', ens='orchestra', group2=PITCHED, octave=1),
     # pitched percussion: programs 10-16, 48, 114-115
     I('Glockenspiel', PITCHED, 10, [R('C', 'T', 'G3-C6', 'G3-C6', octave=2)], sound='struck', mat='metal',
       pitch='bars', ens='orchestra', chords='single'),
@@ -279,9 +282,9 @@ INSTRUMENTS = [
       ens='orchestra', chords='single'),
     # plucked strings: programs 25-40, 47, 105-108
     I('Classical Guitar', PLUCKED, 25, [R('C', 'T', 'E3-B5', 'E3-E5', octave=-1)], sound='plucked',
-      mat='woodgut', pitch='frets', ens='solo', chords='chords'),
+      mat='woodgut', pitch='frets', ens='solo', chords='chords', register='middle'),
     I('Acoustic Guitar', PLUCKED, 26, [R('C', 'T', 'E3-C6', 'E3-E5', octave=-1)], sound='plucked',
-      mat='woodsteel', pitch='frets', ens='pop', chords='chords'),
+      mat='woodsteel', pitch='frets', ens='pop', chords='chords', register='middle'),
     I('Jazz Guitar', PLUCKED, 27, [R('C', 'T', 'E3-C6', 'E3-A5', octave=-1)], group2=ELECTRONIC,
       sound='plucked', mat='woodsteel', pitch='frets', ens='jazz', chords='chords'),
     I('Electric Guitar', PLUCKED, 28, [R('C', 'T', 'E3-E6', 'E3-C6', octave=-1)], group2=ELECTRONIC,
@@ -312,7 +315,7 @@ INSTRUMENTS = [
       pitch='strings', ens='orchestra', chords='chords'),
     I('Sitar', PLUCKED, 105, [R('C', 'T', 'C3-C6', 'C3-G5')], sound='plucked', mat='woodsteel', pitch='frets',
       ens='folk', chords='single'),
-    I('Banjo', PLUCKED, 106, [R('C', 'T', 'D3-D6', 'D3-G5')], sound='plucked', mat='woodsteel', pitch='frets',
+    I('Banjo', PLUCKED, 106, [R('C', 'T', 'D4-D7', 'D4-G6', octave=-1)], sound='plucked', mat='woodsteel', pitch='frets',
       ens='folk', chords='chords'),
     I('Shamisen', PLUCKED, 107, [R('C', 'T', 'C3-C6', 'C3-G5')], sound='plucked', mat='woodgut',
       pitch='fingerboard', ens='folk', chords='single'),
@@ -326,7 +329,7 @@ INSTRUMENTS = [
     I('Cello', BOWED, 43, [R('C', 'BTnT', 'C2-A5', 'C2-G4')], sound='bowed', mat='woodgut',
       pitch='fingerboard', ens='orchestra', chords='doublestops'),
     I('Double Bass', BOWED, 44, [R('C', 'BTnT', 'E2-G4', 'E2-D4', octave=-1)], sound='bowed', mat='woodgut',
-      pitch='fingerboard', ens='orchestra', chords='doublestops'),
+      pitch='fingerboard', ens='orchestra', chords='doublestops', register='verylow'),
     I('Tremolo Strings', BOWED, 45, [R('C', 'TB', 'C2-C7', 'C2-A6')], grand=True, sound='bowed', mat='woodgut',
       pitch='fingerboard', ens='orchestra', chords='chords'),
     I('Pizzicato Strings', BOWED, 46, [R('C', 'TB', 'C2-C7', 'C2-A6')], grand=True, sound='plucked',
@@ -364,21 +367,21 @@ INSTRUMENTS = [
     # brass: programs 57-62
     I('Trumpet', BRASS, 57, [R('Bb', 'T', 'F#3-D6', 'F#3-G5', add_key=True),
                              R('C', 'T', 'F#3-D6', 'F#3-G5', add_key=True, common=False)],
-      sound='lips', mat='brass', pitch='valves', ens='orchestra', chords='single'),
+      sound='lips', mat='brass', pitch='valves', ens='orchestra', chords='single', register='high'),
     I('Trombone', BRASS, 58, [R('C', 'BTn', 'E2-F5', 'E2-Bb4')], sound='lips', mat='brass', pitch='slide',
       ens='orchestra', chords='single'),
     I('Tuba', BRASS, 59, [R('C', 'B', 'D1-F4', 'F1-F3')], sound='lips', mat='brass', pitch='valves',
       ens='orchestra', chords='single'),
     I('Muted Trumpet', BRASS, 60, [R('Bb', 'T', 'F#3-D6', 'F#3-G5', add_key=True)], sound='lips', mat='brass',
-      pitch='valves', ens='jazz', chords='single'),
+      pitch='valves', ens='jazz', chords='single', register='high'),
     I('Horn', BRASS, 61, [R('F', 'TB', 'F#2-C6', 'C3-G5', add_key=True)], sound='lips', mat='brass',
       pitch='valves', ens='orchestra', chords='single'),
     I('Brass Section', BRASS, 62, [R('C', 'TB', 'E2-D6', 'F2-Bb5')], grand=True, sound='lips', mat='brass',
       pitch='valves', ens='jazz', chords='chords'),
     I('Cornet', BRASS, 57, [R('Bb', 'T', 'F#3-D6', 'F#3-G5', add_key=True)], default=False, sound='lips',
-      mat='brass', pitch='valves', ens='brassband', chords='single'),
+      mat='brass', pitch='valves', ens='brassband', chords='single', register='high'),
     I('Flugelhorn', BRASS, 57, [R('Bb', 'T', 'F#3-C6', 'F#3-G5', add_key=True)], default=False, sound='lips',
-      mat='brass', pitch='valves', ens='jazz', chords='single'),
+      mat='brass', pitch='valves', ens='jazz', chords='single', register='high'),
     I('Euphonium', BRASS, 59, [R('C', 'B', 'E1-F5', 'E2-Bb4'),
                                R('Bb', 'T', 'F#3-G6', 'F#4-C6', octave=-1, add_key=True, common=False)],
       default=False, sound='lips', mat='brass', pitch='valves', ens='brassband', chords='single'),
@@ -402,7 +405,7 @@ INSTRUMENTS = [
     I('Clarinet', WOODWIND, 72, [R('Bb', 'T', 'E3-C7', 'E3-C6', add_key=True),
                                  R('A', 'T', 'E3-C7', 'E3-C6', add_key=True, common=False),
                                  R('Eb', 'T', 'E3-G6', 'E3-C6', octave=1, add_key=True, common=False)],
-      sound='single', mat='woodmetal', pitch='holes', ens='orchestra', chords='single'),
+      sound='single', mat='woodmetal', pitch='holes', ens='orchestra', chords='single', register='high'),
     I('Bass Clarinet', WOODWIND, 72, [R('Bb', 'T', 'C3-G6', 'Eb3-C6', octave=-1, add_key=True)], default=False,
       sound='single', mat='woodmetal', pitch='holes', ens='band', chords='single'),
     I('Contrabassoon', WOODWIND, 71, [R('C', 'B', 'Bb1-G4', 'Bb1-D4', octave=-1)], default=False,
@@ -488,15 +491,17 @@ def answers_for(inst, rng):
     low = midi(rng.reg[0]) + 12 * rng.octave - TRANSPOSE[rng.key]
     high = midi(rng.reg[1]) + 12 * rng.octave - TRANSPOSE[rng.key]
     mid = (low + high) / 2
-    if high - low > 48:
+    if inst.register:
+        k[8] = inst.register
+    elif high - low > 48:
         k[8] = 'wide'
     elif mid >= 84:
         k[8] = 'veryhigh'
     elif mid >= 67:
         k[8] = 'high'
-    elif mid >= 50:
+    elif mid >= 53:
         k[8] = 'middle'
-    elif mid >= 36:
+    elif mid >= 40:
         k[8] = 'low'
     else:
         k[8] = 'verylow'
