@@ -8,6 +8,7 @@
 #include "drills/drillform.h"
 #include "notation/io/notationdocument.h"
 #include "notation/io/notationsource.h"
+#include "notation/io/polyrhythmnotation.h"
 #include "notation/score.h"
 #include "runners/practiserunner.h"
 #include "settings/pages/micsetup.h"
@@ -51,6 +52,7 @@ void registerProgramParts()
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);
     setNotationSourceFactory(TNotationSource::create);
+    installPolyRhythmNotation();
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);
