@@ -13,6 +13,7 @@
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
 #include "topics/pitch/spitcomtopic.h"
+#include "topics/rhythm/rhythmtopics.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
 
@@ -36,6 +37,7 @@ void registerProgramParts()
     registerIntervalTopics();
     registerPitchTopics();
     registerChordTopics();
+    registerRhythmTopics();
     TNotationDocument::install();
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });

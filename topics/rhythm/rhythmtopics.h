@@ -1,0 +1,21 @@
+#pragma once
+
+#include "drills/registeredtopic.h"
+
+// Rhythm dictation (topic 221): write the played rhythm on a one-line staff.
+class TSRhyDicTopic : public TRegisteredTopic
+{
+public:
+    TSRhyDicTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+
+    static constexpr int TopicNum = 221;
+};
+
+// The registered rhythm topic objects; calling them keeps them linked in.
+TSRhyDicTopic &rhyDicTopic();
+void registerRhythmTopics();
