@@ -4,9 +4,14 @@
 #include "topics/rhythm/srhydicdrillform.h"
 #include "topics/rhythm/srhydiclevel.h"
 #include "topics/rhythm/srhydicleveleditor.h"
+#include "topics/rhythm/srhyimidrill.h"
+#include "topics/rhythm/srhyimidrillform.h"
+#include "topics/rhythm/srhyimilevel.h"
+#include "topics/rhythm/srhyimileveleditor.h"
 
 namespace {
 TSRhyDicTopic g_rhyDicTopic;
+TSRhyImiTopic g_rhyImiTopic;
 }
 
 TSRhyDicTopic &rhyDicTopic()
@@ -14,9 +19,15 @@ TSRhyDicTopic &rhyDicTopic()
     return g_rhyDicTopic;
 }
 
+TSRhyImiTopic &rhyImiTopic()
+{
+    return g_rhyImiTopic;
+}
+
 void registerRhythmTopics()
 {
     registerTopic(&g_rhyDicTopic);
+    registerTopic(&g_rhyImiTopic);
 }
 
 TSRhyDicTopic::TSRhyDicTopic() : TRegisteredTopic(TopicNum, "S_RHYDIC") {}
@@ -39,4 +50,26 @@ TDrillForm *TSRhyDicTopic::createDrillForm(TDrill *drill, QWidget *parent)
 QWidget *TSRhyDicTopic::createLevelEditor(QWidget *parent)
 {
     return new TSRhyDicLevelEditor(parent);
+}
+
+TSRhyImiTopic::TSRhyImiTopic() : TRegisteredTopic(TopicNum, "S_RHYIMI") {}
+
+TDrill *TSRhyImiTopic::createDrill(QObject *parent)
+{
+    return new TSRhyImiDrill(this, parent);
+}
+
+TTopicLevel *TSRhyImiTopic::createLevel()
+{
+    return new TSRhyImiLevel;
+}
+
+TDrillForm *TSRhyImiTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSRhyImiDrillForm(drill, parent);
+}
+
+QWidget *TSRhyImiTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSRhyImiLevelEditor(parent);
 }

@@ -16,6 +16,22 @@ public:
     static constexpr int TopicNum = 221;
 };
 
+// Rhythm imitation (topic 222): tap back a rhythm over the metronome.
+class TSRhyImiTopic : public TRegisteredTopic
+{
+public:
+    TSRhyImiTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+    int features() const override { return 1; }
+
+    static constexpr int TopicNum = 222;
+};
+
 // The registered rhythm topic objects; calling them keeps them linked in.
 TSRhyDicTopic &rhyDicTopic();
+TSRhyImiTopic &rhyImiTopic();
 void registerRhythmTopics();
