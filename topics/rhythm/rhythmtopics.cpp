@@ -1,5 +1,9 @@
 #include "topics/rhythm/rhythmtopics.h"
 
+#include "topics/rhythm/srhycomdrill.h"
+#include "topics/rhythm/srhycomdrillform.h"
+#include "topics/rhythm/srhycomlevel.h"
+#include "topics/rhythm/srhycomleveleditor.h"
 #include "topics/rhythm/srhydicdrill.h"
 #include "topics/rhythm/srhydicdrillform.h"
 #include "topics/rhythm/srhydiclevel.h"
@@ -12,6 +16,7 @@
 namespace {
 TSRhyDicTopic g_rhyDicTopic;
 TSRhyImiTopic g_rhyImiTopic;
+TSRhyComTopic g_rhyComTopic;
 }
 
 TSRhyDicTopic &rhyDicTopic()
@@ -24,10 +29,16 @@ TSRhyImiTopic &rhyImiTopic()
     return g_rhyImiTopic;
 }
 
+TSRhyComTopic &rhyComTopic()
+{
+    return g_rhyComTopic;
+}
+
 void registerRhythmTopics()
 {
     registerTopic(&g_rhyDicTopic);
     registerTopic(&g_rhyImiTopic);
+    registerTopic(&g_rhyComTopic);
 }
 
 TSRhyDicTopic::TSRhyDicTopic() : TRegisteredTopic(TopicNum, "S_RHYDIC") {}
@@ -72,4 +83,26 @@ TDrillForm *TSRhyImiTopic::createDrillForm(TDrill *drill, QWidget *parent)
 QWidget *TSRhyImiTopic::createLevelEditor(QWidget *parent)
 {
     return new TSRhyImiLevelEditor(parent);
+}
+
+TSRhyComTopic::TSRhyComTopic() : TRegisteredTopic(TopicNum, "S_RHYCOM") {}
+
+TDrill *TSRhyComTopic::createDrill(QObject *parent)
+{
+    return new TSRhyComDrill(this, parent);
+}
+
+TTopicLevel *TSRhyComTopic::createLevel()
+{
+    return new TSRhyComLevel;
+}
+
+TDrillForm *TSRhyComTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSRhyComDrillForm(drill, parent);
+}
+
+QWidget *TSRhyComTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSRhyComLevelEditor(parent);
 }

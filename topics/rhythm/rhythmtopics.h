@@ -31,7 +31,23 @@ public:
     static constexpr int TopicNum = 222;
 };
 
+// Rhythm comparison (topic 246): is the second rhythm the same, which notes
+// changed, or correct the copy.
+class TSRhyComTopic : public TRegisteredTopic
+{
+public:
+    TSRhyComTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+
+    static constexpr int TopicNum = 246;
+};
+
 // The registered rhythm topic objects; calling them keeps them linked in.
 TSRhyDicTopic &rhyDicTopic();
 TSRhyImiTopic &rhyImiTopic();
+TSRhyComTopic &rhyComTopic();
 void registerRhythmTopics();

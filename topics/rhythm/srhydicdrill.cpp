@@ -60,7 +60,7 @@ QString TSRhyDicDrill::generateQuestion()
 QString TSRhyDicDrill::isAnswerCorrect()
 {
     TNotationCompare record;
-    record.options = TNotationCompare::Strict;
+    record.options = TNotationCompare::Strict | TNotationCompare::RhythmOnly;
     record.marking = 1;
     const bool same = answerPart.compare(questionPart, 0, record);
     const int incorrect = qMin(record.expectedEvents, record.wrongEvents + record.missingEvents);

@@ -175,6 +175,7 @@ void TestRhythmDictation::marking_data()
     QTest::addColumn<bool>("correct");
     QTest::newRow("two crotchet rests for a minim rest") << "L4CCL2R" << "L4CCRR" << true;
     QTest::newRow("same rhythm") << "L4CL8CCL2C" << "L4CL8CCL2C" << true;
+    QTest::newRow("melody written on the drum line") << "L4EL8GFL2A" << "L4CL8CCL2C" << true;
     QTest::newRow("wrong value") << "L4CCL2C" << "L4CL2CL4C" << false;
     QTest::newRow("empty answer") << "L4CCL2C" << "" << false;
 }
