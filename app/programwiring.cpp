@@ -25,6 +25,7 @@
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
 #include "topics/pitch/spitcomtopic.h"
+#include "topics/rhythm/rhythmtopics.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
 
@@ -48,6 +49,7 @@ void registerProgramParts()
     registerIntervalTopics();
     registerPitchTopics();
     registerChordTopics();
+    registerRhythmTopics();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);

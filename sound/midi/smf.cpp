@@ -333,6 +333,48 @@ void TSMF::numberMarkers()
     }
 }
 
+void TSMF::addCallbackEvent(int tick, int trackNumber, int value)
+{
+    addEvent(tick, metNumberedMarker, midiSongSelect(value), trackNumber);
+    sortEvents();
+}
+
+void TSMF::addProgressCallbacks(int intervalTicks)
+{
+    const int start = musicStart();
+    const int end = lastEventTick();
+    if (intervalTicks > 0)
+        for (int tick = start; tick < end; tick += intervalTicks)
+            addEvent(tick, metNumberedMarker, midiSongSelect(1), 1);
+    addEvent(start + (end - start) / 2, metNumberedMarker, midiSongSelect(2), 1);
+    addEvent(end, metNumberedMarker, midiSongSelect(3), 1);
+    sortEvents();
+}
+
+void TSMF::addBeatEvents(QList<TTapItem> &taps, int trackNumber, int key) const
+{
+    taps.clear();
+    // An upbeat starts at 0, the first full bar at pickupTicks.
+    const int base = musicStart() - pickupTicks;
+    const int bar = meterOf(m_timeSig).barTicks;
+    for (const TMidiEvent &e : events) {
+        if (e.type != metNoteOn || (e.message >> 16 & 0x7F) == 0)
+            continue;
+        if (trackNumber != 0 && e.trackNumber != trackNumber)
+            continue;
+        TTapItem tap(e.tick - base, key == TTapEnums::tkRight ? TTapEnums::tkRight : TTapEnums::tkLeft, false);
+        const int inMusic = tap.time - pickupTicks;
+        if (pickupTicks > 0 && inMusic < 0) {
+            tap.drawBarIndex = 0;
+            tap.drawBarOffset = bar - pickupTicks + tap.time;
+        } else if (bar > 0) {
+            tap.drawBarIndex = inMusic / bar + (pickupTicks > 0 ? 1 : 0);
+            tap.drawBarOffset = inMusic % bar;
+        }
+        taps.append(tap);
+    }
+}
+
 void TSMF::addProgramChange(int tick, int trackNumber, int channel, int program)
 {
     addEvent(tick, metProgramChange, midiProgramChange(channel, program), trackNumber);
