@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/programsound.h"
+#include "app/startupprofile.h"
 #include "platform/firebird/fbclient.h"
 #include "platform/shutdownsignals.h"
 #include "resources/resources.h"
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     int signalTaken = 0;
     {
         QApplication application(argc, argv);
+        startupProfileMark(QStringLiteral("application created"));
+        watchLoginFirstPaint(application);
         QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
         QCoreApplication::setApplicationVersion(QStringLiteral(SELVANE_VERSION));
         // the desktop matches the windows to selvane.desktop and its icon

@@ -9,7 +9,14 @@
 #include "notation/score.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
+#include "theory/instruments.h"
+#include "users/edituser.h"
+#include "sound/sources/ffmpegsource.h"
+#include "sound/sources/opusencoder.h"
 #include "topics/chords/schorectopic.h"
+#include "topics/chords/schorecleveleditor.h"
+#include "topics/intervals/sintrecleveleditor.h"
+#include "leveleditors/rangedialogs.h"
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
 #include "topics/pitch/spitcomtopic.h"
@@ -37,11 +44,23 @@ void registerProgramParts()
     registerPitchTopics();
     registerChordTopics();
     TNotationDocument::install();
+    setPlatformDecoderFactory(TFfmpegSource::create);
+    setPcmEncoder(TOpusEncoder::encodeSource);
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);
     // a score shown with play controls plays through the audio system's player
     TPlayControls::setScorePlayer([](TNotationScore *score) { return score && score->playAll(); });
+    // "Fixed" starting notes of the recognition editors are picked on the starting-note dialog
+    TSIntRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
+    TSChoRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
+    // the user editor lists every instrument in its keys from the reference data
+    TEditUser::setInstrumentItems([] {
+        QList<QPair<int, QString>> items;
+        for (const TIntText &item : TInstrumentData::instance().instrumentKeyItems())
+            items.append(qMakePair(item.value, item.text));
+        return items;
+    });
 }
 
 void applyProgramSoundSettings()

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/startupprofile.h"
 
 #include "app/adminsetup.h"
 #include "session/appsession.h"
@@ -11,6 +12,7 @@
 #include "app/i18n.h"
 #include "settings/makeraddresses.h"
 #include "app/programwiring.h"
+#include "app/referenceloaders.h"
 #include "database/clouddriver.h"
 #include "database/cloudsettings.h"
 #include "database/dbconnections.h"
@@ -24,6 +26,7 @@
 #include "theory/chordscale.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/interval.h"
+#include "theory/harmonydata.h"
 #include "theory/melodydata.h"
 #include "theory/rhythmfragment.h"
 #include "theory/timesig.h"
@@ -132,6 +135,11 @@ QVector<TStartupLoader> makeLoaders()
       << tableStep(1, lsSongForms, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Song Forms"), false);
     TStartupLoader harmony = tableStep(1, lsHarmony, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Harmony"), false);
     harmony.kind = TStartupLoader::ErrorLines;
+    harmony.lines = [](const TStartupLoadContext &c) {
+        QStringList messages;
+        harData().loadHarmonyData(c.database, messages);
+        return messages;
+    };
     t << harmony
       << tableStep(1, lsCadences, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Cadences"), false)
       << tableStep(1, lsReports, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Reports"), false)
@@ -192,6 +200,7 @@ QVector<TStartupLoader> makeLoaders()
       << tableStep(2, lsContentCategories,
                    QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Categories and Questions"), true)
       << tableStep(2, lsLtiTasks, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading %1 Tasks"), true);
+    addReferenceLoaders(t);
     return t;
 }
 
@@ -430,6 +439,7 @@ bool TProgramStartup::runSteps()
 
 void TProgramStartup::beginStep(const QString &text)
 {
+    startupProfileMark(text);
     stepMessage(text);
     stepName = text;
 }

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "leveleditors/selectavailable.h"
-#include "widgets/listwidget.h"
+#include "widgets/checkboxlist.h"
 
 namespace {
 QString trForm(const char *text)
@@ -50,14 +50,14 @@ TLevelEditorChord::TLevelEditorChord(QWidget *parent) : QWidget(parent)
     m_majorLabel->setObjectName(QStringLiteral("label_2"));
     m_majorLabel->setProperty("style", QStringLiteral("widgetHeading"));
     v->addWidget(m_majorLabel);
-    m_major = new TListWidget(m_contextGroup);
+    m_major = new TCheckBoxList(m_contextGroup);
     m_major->setObjectName(QStringLiteral("major"));
     v->addWidget(m_major);
     m_minorLabel = new QLabel(m_contextGroup);
     m_minorLabel->setObjectName(QStringLiteral("label_3"));
     m_minorLabel->setProperty("style", QStringLiteral("widgetHeading"));
     v->addWidget(m_minorLabel);
-    m_minor = new TListWidget(m_contextGroup);
+    m_minor = new TCheckBoxList(m_contextGroup);
     m_minor->setObjectName(QStringLiteral("minor"));
     v->addWidget(m_minor);
     h->addWidget(m_contextGroup);
@@ -160,7 +160,7 @@ void TLevelEditorChord::showChord(int row)
             QString text = link.context->degreeText();
             if (link.nonStandard)
                 text += tr(" (Non standard)");
-            TListWidget *list = link.context->tonality == 1 ? m_major : m_minor;
+            TCheckBoxList *list = link.context->tonality == 1 ? m_major : m_minor;
             const bool checked = m_currentChord->selectedContexts.indexOfContext(link.contextNum()) >= 0;
             list->addValueItem(text, link.contextNum(), checked, true);
         }

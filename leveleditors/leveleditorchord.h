@@ -3,9 +3,9 @@
 #include <QWidget>
 
 #include "theory/chord.h"
+#include "widgets/checkboxlist.h"
 
 class QLabel;
-class TListWidget;
 class TSelectAvailable;
 
 // The chords of a chord level and, for the chord shown, the major and minor
@@ -34,8 +34,8 @@ public:
     static bool isOffered(const TChord *chord, int topicNumber);
 
     TSelectAvailable *chooser() const { return m_chooser; }
-    TListWidget *majorList() const { return m_major; }
-    TListWidget *minorList() const { return m_minor; }
+    TCheckBoxList *majorList() const { return m_major; }
+    TCheckBoxList *minorList() const { return m_minor; }
     QWidget *contextGroup() const { return m_contextGroup; }
     const TChord *currentChord() const { return m_currentChord; }
     const TChordList &workingChords() const { return m_chords; }
@@ -55,6 +55,6 @@ private:
     QWidget *m_contextGroup;
     QLabel *m_majorLabel;
     QLabel *m_minorLabel;
-    TListWidget *m_major;
-    TListWidget *m_minor;
+    TCheckBoxList *m_major;
+    TCheckBoxList *m_minor;
 };

@@ -56,7 +56,8 @@ public:
     QString openDocument(const QString& topName) override;
     void skipCurrentElement() override;
 
-    using QXmlStreamReader::readElementText;
+    // Without a default argument, so that readElementText() is the override alone.
+    QString readElementText(ReadElementTextBehaviour behaviour) { return QXmlStreamReader::readElementText(behaviour); }
     using QXmlStreamReader::readNextStartElement;
 };
 

@@ -64,9 +64,10 @@ TNotationScore::~TNotationScore()
 {
     delete selection;
     delete prompt;
+    // systems let go of their bars as they go: before the bars are deleted
+    systems.clear();
     bars.clear();
     parts.clear();
-    systems.clear();
 }
 
 void TNotationScore::applyDefaults()

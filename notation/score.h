@@ -12,6 +12,7 @@ class QByteArray;
 class QIODevice;
 class QObject;
 class TCanvas;
+class TExtractOptions;
 class TKey;
 class TMidiPlay;
 struct TMidiPlayTrackSet;
@@ -282,6 +283,10 @@ public:
     QString importMusicXmlData(const QByteArray& bytes, const TKey& key);
     QString importMusicXmlFile(const QString& fileName);
     void exportMusicXmlFile(const QString& fileName) const;
+
+    // Extract options (notation/extractoptions.cpp).
+    QString defaultExtractOptions(bool play, bool view, bool edit) const;
+    bool applyExtractOptions(const TExtractOptions& options, bool keepFirst, bool keepInJazzRow, bool editableOnly);
 
     // Content.
     TNotationSymbolList bars;

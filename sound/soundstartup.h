@@ -8,6 +8,7 @@
 #include "sound/audiosystem.h"
 #include "sound/midi/midifluidsynth.h"
 #include "sound/midi/soundsettings.h"
+#include "sound/wave/waveenvelope.h"
 #include "sound/wave/wavepump.h"
 
 // Copies the settings into the sound layer. With useSoundCard the wave
@@ -18,6 +19,7 @@ inline void applySoundSettings(TProgramSettings &s, bool useSoundCard = true)
     if (useSoundCard)
         TWaveSystem::setFactory(createAlsaWaveSystem);
 
+    TDerivedDataItem::setCacheFolder(TProgramSettings::cacheFolder());
     TAudioSettings &a = TAudioSystem::instance()->settings();
     a.MIDI_OUTPUT = s.MIDI_OUTPUT;
     a.MIDI_INPUT = s.MIDI_INPUT;

@@ -117,6 +117,33 @@ int readNumber(const QString &s, int &i)
     return any ? int(value) : 0;
 }
 
+// MIDI notes stop at 127, G in octave 10.
+const int kHighestNote = 127;
+const int kHighestOctave = 10;
+// Tuplets of up to 32 notes in the time of up to 32.
+const int kMaxTupletNumber = 32;
+
+bool isTupletBase(int code)
+{
+    return code == 1 || code == 2 || code == 4 || code == 8 || code == 16 || code == 32 || code == 64;
+}
+
+// A separator between tuplet numbers: anything but a command letter or
+// accent, and a digit must follow it.
+bool skipSeparator(const QString &s, int &i)
+{
+    if (i + 1 >= s.size())
+        return false;
+    const QChar c = s.at(i);
+    if (c.isLetterOrNumber() || c == QLatin1Char('^') || c == QLatin1Char('<') || c == QLatin1Char('>'))
+        return false;
+    const QChar d = s.at(i + 1);
+    if (!d.isDigit() || d.unicode() >= 128)
+        return false;
+    i += 1;
+    return true;
+}
+
 bool inTupletGroup(const TMidiPlayNote &n)
 {
     return n.tupletBase != -1
@@ -151,10 +178,13 @@ void TMidiPlayNoteList::parsePlayString(const QString &source, bool sharps, int 
             ++index;
         }
     };
+    // Markers between take no part in a group: the last note before them is closed.
     auto closeUnfinished = [&]() {
-        TMidiPlayNote *prev = previous();
-        if (prev && inTupletGroup(*prev))
-            closeGroup(*prev);
+        int at = index < 0 ? size() - 1 : index - 1;
+        while (at >= 0 && at < size() && (*this)[at].callBack)
+            --at;
+        if (at >= 0 && at < size() && inTupletGroup((*this)[at]))
+            closeGroup((*this)[at]);
     };
     auto addNote = [&](TMidiPlayNote n, int &i) {
         n.channel = st.channel;
@@ -228,6 +258,8 @@ void TMidiPlayNoteList::parsePlayString(const QString &source, bool sharps, int 
             addNote(n, i);
         } else if (ch == 'N') {
             const int number = readNumber(s, i);
+            if (number > kHighestNote)
+                continue;           // beyond MIDI: refused as a whole
             TMidiPlayNote n;
             n.setNoteNumber(number, sharps);
             if (number > 0)
@@ -236,11 +268,15 @@ void TMidiPlayNoteList::parsePlayString(const QString &source, bool sharps, int 
                 n.octave = st.octave;
             addNote(n, i);
         } else if (ch == 'O') {
-            st.octave = readNumber(s, i);
+            const int octave = readNumber(s, i);
+            if (octave <= kHighestOctave)
+                st.octave = octave;
         } else if (ch == '<') {
-            --st.octave;
+            if (st.octave > 0)
+                --st.octave;
         } else if (ch == '>') {
-            ++st.octave;
+            if (st.octave < kHighestOctave)
+                ++st.octave;
         } else if (ch == 'L') {
             const int n = readNumber(s, i);
             if (n == 3 || n == 6 || n == 12) {
@@ -261,14 +297,21 @@ void TMidiPlayNoteList::parsePlayString(const QString &source, bool sharps, int 
                 st.length = n;
             }
         } else if (ch == 'T') {
+            // "T" base, separator, left, separator, right; a shorter or bad
+            // code is ignored as a whole and "T0" ends an open group
             const int base = readNumber(s, i);
-            if (i < s.size())
-                ++i;
-            const int left = readNumber(s, i);
-            if (i < s.size())
-                ++i;
-            const int right = readNumber(s, i);
-            if (base > 0) {
+            int j = i;
+            int left = 0;
+            int right = 0;
+            const bool full = skipSeparator(s, j) && (left = readNumber(s, j), skipSeparator(s, j))
+                              && (right = readNumber(s, j), true);
+            if (full)
+                i = j;
+            if (base == 0) {
+                closeUnfinished();
+                st.tupletOpen = false;
+            } else if (full && isTupletBase(base) && left >= 1 && left <= kMaxTupletNumber && right >= 1
+                       && right <= kMaxTupletNumber) {
                 st.length = base;
                 openTuplet(base, left, right, double(right * (TICKS_PER_WHOLE / base)));
             }
@@ -329,9 +372,14 @@ void TMidiPlayNoteList::appendCallback()
 QString TMidiPlayNoteList::printPlayString(bool full, bool byNumber) const
 {
     QString out;
-    int lastChannel = 0;
+    int lastChannel = -1;
     int lastLength = -1;
     int lastOctave = -1;
+    // The tuplet group the parser will have open, followed as it sums lengths.
+    bool groupOpen = false;
+    bool groupFirst = false;
+    double groupSpan = 0;
+    double groupSum = 0;
     for (const TMidiPlayNote &n : *this) {
         if (full && n.channel != lastChannel) {
             out += QLatin1Char('X') + QString::number(n.channel);
@@ -341,19 +389,29 @@ QString TMidiPlayNoteList::printPlayString(bool full, bool byNumber) const
             out += QLatin1Char('Z');
             continue;
         }
-        if (n.tupletPosition == TDuration::npStart && n.isTuplet()) {
+        const bool opens = n.isTuplet() && n.tupletBase > 0
+                           && (n.tupletPosition == TDuration::npStart || n.tupletPosition == TDuration::npOnly);
+        if (opens) {
             out += QStringLiteral("T%1:%2:%3").arg(n.tupletBase).arg(n.tupletLeft).arg(n.tupletRight);
             lastLength = n.tupletBase;
+            groupOpen = true;
+            groupFirst = true;
+            groupSpan = double(n.tupletRight * (TICKS_PER_WHOLE / n.tupletBase));
+            groupSum = 0;
+        } else if (groupOpen && !n.isTuplet()) {
+            out += QStringLiteral("T0");       // the group ended early
+            groupOpen = false;
         }
         if (full && n.duration != lastLength) {
             out += QLatin1Char('L') + QString::number(n.duration);
             lastLength = n.duration;
         }
         bool byName = false;
+        const QString accent = n.velocity > 80 ? QStringLiteral("^") : QString();
         if (n.rest) {
-            out += QLatin1Char('R');
+            out += accent + QLatin1Char('R');
         } else if (byNumber) {
-            out += QLatin1Char('N') + QString::number(n.noteNum);
+            out += accent + QLatin1Char('N') + QString::number(n.noteNum);
         } else if (n.noteName == TNoteNameClass::nnNone) {
             continue;
         } else {
@@ -361,13 +419,20 @@ QString TMidiPlayNoteList::printPlayString(bool full, bool byNumber) const
                 out += QLatin1Char('O') + QString::number(n.octave);
                 lastOctave = n.octave;
             }
-            out += QLatin1String(playStringNoteNames[n.noteName]);
+            out += accent + QLatin1String(playStringNoteNames[n.noteName]);
             byName = true;
         }
         for (int d = 0; d < n.dotted; ++d)
             out += QLatin1Char('.');
         if (byName && n.tied)
             out += QLatin1Char('_');
+        if (groupOpen) {
+            groupSum += n.realLength();
+            if (groupFirst)
+                groupFirst = false;
+            else if (groupSum >= groupSpan - 1e-7)
+                groupOpen = false;
+        }
     }
     return out;
 }

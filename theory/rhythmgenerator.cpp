@@ -49,6 +49,15 @@ bool TRhythmGenerator::durationAllowed(const TDuration &d) const
 void TRhythmGenerator::setTimeSig(bool withSelections)
 {
     clear();
+    collectFragments(withSelections);
+}
+
+void TRhythmGenerator::collectFragments(bool tuplets)
+{
+    const bool withSelections = tuplets;
+    barChoices.clear();
+    tupletCandidates.clear();
+    candidates.clear();
     const TTimeSigItem &item = timeSigData().timeSigItem(timeSig);
     const bool compoundColumns = item.compound && timeSig != TTimeSigClass::ts64;
     const TRhythmFragmentList &list = rhythmFragments();
@@ -483,6 +492,12 @@ bool TRhythmGenerator::makeBarAnew(int barIndex)
 
 void TRhythmGenerator::listTupletFragments()
 {
+    collectTupletFragments();
+}
+
+void TRhythmGenerator::collectTupletFragments()
+{
+    barChoices.clear();
     tupletCandidates.clear();
     candidates.clear();
     const TTimeSigItem &item = timeSigData().timeSigItem(timeSig);

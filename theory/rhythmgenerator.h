@@ -52,6 +52,12 @@ public:
 
     void buildCandidates(bool withSelections) { setTimeSig(withSelections); }
     void setTimeSig(bool withSelections);
+    // Candidates of every fragment that fits a bar of the time signature:
+    // with tuplets, the chosen tuplet fragments and the specific fragments
+    // (when used); otherwise only plain fragments the allowed notes play.
+    void collectFragments(bool tuplets);
+    // Candidates of every tuplet fragment that fits the time signature.
+    void collectTupletFragments();
     bool generate();
     void clear();
 

@@ -256,3 +256,13 @@ TScaleHomeKey *TScaleHomeKeyList::homeKeyOf(int scaleNum) const
             return entry;
     return nullptr;
 }
+
+void TScaleList::copyFrom(const TScaleList &other)
+{
+    if (&other == this)
+        return;
+    clear();
+    ownsItems = other.owns();
+    for (TScale *scale : other)
+        add(ownsItems ? new TScale(*scale) : scale);
+}

@@ -64,6 +64,9 @@ public:
     void setFromNumbers(TScaleList &target, const QList<int> &numbers) const;
     void setOwnsItems(bool owns) { this->ownsItems = owns; }
     void append(TScale *scale) { add(scale); }
+    // Replaces the items by the other list's: copies of each scale that this
+    // list then owns when the other owns its scales, else the same scales.
+    void copyFrom(const TScaleList &other);
 };
 
 int nextScaleNum(TTaskResult &result, const QSqlDatabase &db);

@@ -102,8 +102,27 @@ QString THelpSystem::pageAddress(const QString &pagePath, const QString &helpNam
     return address + pagePath;
 }
 
+namespace {
+THelpSystem::TShowHelpHook &showHelpHook()
+{
+    static THelpSystem::TShowHelpHook hook;
+    return hook;
+}
+} // namespace
+
+THelpSystem::TShowHelpHook THelpSystem::setShowHelpHook(TShowHelpHook hook)
+{
+    TShowHelpHook previous = showHelpHook();
+    showHelpHook() = std::move(hook);
+    return previous;
+}
+
 void THelpSystem::showHelp(const QString &pagePath, const QString &helpNamespace)
 {
+    if (showHelpHook()) {
+        showHelpHook()(pagePath, helpNamespace);
+        return;
+    }
     QWidget *parent = QApplication::activeWindow();
     if (settingsLanguage().startsWith(QLatin1String("zh_"))) {
         const QUrl site(TMakerAddresses::instance().webSite);

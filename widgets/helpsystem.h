@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QProcess;
 class QWidget;
 
@@ -18,6 +20,9 @@ public:
 
     void setLanguage(const QString &programName, const QString &languageCode);
     void showHelp(const QString &pagePath, const QString &helpNamespace = QString());
+    // Tests record the pages asked for instead of starting the viewer; returns the previous hook.
+    using TShowHelpHook = std::function<void(const QString &pagePath, const QString &helpNamespace)>;
+    static TShowHelpHook setShowHelpHook(TShowHelpHook hook);
     void showTopicHelp(const QString &topicCode);
     void showDrillHelp(const QString &topicCode);
 

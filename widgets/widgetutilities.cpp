@@ -1,5 +1,7 @@
 #include "widgets/widgetutilities.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QLayout>
@@ -160,4 +162,11 @@ void translateWizardButtons(QWizard *wizard, QString *nextText, QString *finishT
         *nextText = plain(next);
     if (finishText)
         *finishText = plain(finish);
+}
+
+QSize scaledSize(const QSize &size, qreal factor)
+{
+    if (factor <= 0)
+        return size;
+    return QSize(int(std::round(size.width() / factor)), int(std::round(size.height() / factor)));
 }

@@ -30,6 +30,8 @@ void fitToMainWindow(QWidget *widget, QWidget *reference, const QSize &maximumSi
 void updateLayoutsRecursively(QWidget *widget);
 qreal devicePixelRatioOf(const QWidget *widget);
 qreal logicalDpiScale(const QWidget *widget);
+// Each side divided by the factor, rounded to the nearest whole number.
+QSize scaledSize(const QSize &size, qreal factor);
 bool isHighDpi(const QWidget *widget);
 int scrollBarExtent(const QScrollBar *scrollBar);
 QFont resolvedFont(const QFont &font);

@@ -79,27 +79,29 @@ TScale *TLevelScale::randomScaleAndDirection(int &direction, bool allowUpDown) c
 
 int TLevelScale::answerScales(TScaleList &out, int direction, int count, const TScale *questionScale) const
 {
-    // The answers borrow the level's scales.
-    if (out.owns()) {
-        qWarning("TLevelScale::answerScales needs a list that does not own its items");
-        return -1;
-    }
+    // The answers borrow the level's scales, or own copies of them when the
+    // level owns its scales.
     out.clear();
-    QList<TScale *> candidates;
-    for (TScale *scale : scales)
-        candidates.append(scale);
+    TScaleList candidates;
+    candidates.copyFrom(scales);
+    out.setOwnsItems(candidates.owns());
     for (int i = 0; i < count && !candidates.isEmpty(); ++i) {
-        TScale *scale = candidates.takeAt(randomIndex(candidates.size()));
-        if (direction == Down && scale->scaleNum == MelodicMinor)
+        TScale *scale = candidates.takeAt(randomIndex(candidates.count()));
+        if ((direction == Down && scale->scaleNum == MelodicMinor)
+            || (questionScale && scale->scaleNum == questionScale->scaleNum)) {
+            if (candidates.owns())
+                delete scale;
             continue;
-        if (questionScale && scale->scaleNum == questionScale->scaleNum)
-            continue;
+        }
         out.append(scale);
     }
     if (questionScale) {
-        out.append(const_cast<TScale *>(questionScale));
+        out.append(out.owns() ? new TScale(*questionScale) : const_cast<TScale *>(questionScale));
         out.sortByName();
-        return out.indexOf(questionScale);
+        for (int i = 0; i < out.count(); ++i)
+            if (out.at(i)->scaleNum == questionScale->scaleNum)
+                return i;
+        return -1;
     }
     if (out.isEmpty())
         return -1;

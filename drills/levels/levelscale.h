@@ -40,8 +40,9 @@ public:
     // A random (scale, direction) pair for singing; null when none fits,
     // leaving direction as it was.
     TScale *randomScaleAndDirection(int &direction, bool allowUpDown) const;
-    // Up to count scales for an answer list, sorted by name, into out (which
-    // must not own its items). With a question scale it is among them and its
+    // Up to count scales for an answer list, sorted by name, into out: the
+    // level's scales, or copies that out owns when the level owns its scales
+    // (out's former items are released as it owned them). With a question scale it is among them and its
     // index is returned; otherwise a random index, -1 when out is empty.
     int answerScales(TScaleList &out, int direction, int count, const TScale *questionScale) const;
     void setRangeOptions(TStartNoteRange &range) const;

@@ -116,6 +116,17 @@ QString TNotationDocumentReader::streamError() const
              QString::number(m_reader.columnNumber()));
 }
 
+QString TNotationDocumentReader::countEvents(int added)
+{
+    m_eventsInMeasure += added;
+    m_eventsInDocument += added;
+    if (m_eventsInMeasure > maximumEventsPerMeasure)
+        return tr("TNotationMeasure", "Too many events in one measure, more than %1").arg(maximumEventsPerMeasure);
+    if (m_eventsInDocument > maximumEventsPerDocument)
+        return tr("TNotationScore", "Too many events in the document, more than %1").arg(maximumEventsPerDocument);
+    return QString();
+}
+
 QString TNotationDocumentReader::endCheck(const QString& name)
 {
     const QString result = m_reader.checkEndElement(name);
@@ -134,6 +145,8 @@ QString TNotationDocumentReader::readDocument()
     resetPrompt(m_score);
     m_reader.version = 0;
     m_documentMode = 0;
+    m_eventsInMeasure = 0;
+    m_eventsInDocument = 0;
 
     QString result = readRootAttributes();
     if (!result.isEmpty())
@@ -513,6 +526,7 @@ QString TNotationDocumentReader::readPart(TNotationPart& part)
 QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure, int clefInForce)
 {
     const char* ctx = "TNotationMeasure";
+    m_eventsInMeasure = 0;
     clearMeasureLabels(measure);
     int keyCount = measure.keyCount;
     bool keySharps = measure.keyKind == 0;
@@ -741,8 +755,22 @@ QString TNotationDocumentReader::readVoice(TNotationVoice& voice)
             return tr(ctx, "Unrecognised voice attribute name=%1 value=%2").arg(name, value);
         }
     }
-    if (!playString.isEmpty())
+    if (!playString.isEmpty()) {
+        // every note of a play string begins with one of these letters: an
+        // upper bound on its events before any is made
+        int letters = 0;
+        for (const QChar c : qAsConst(playString)) {
+            const char ch = c.unicode() < 128 ? char(c.toUpper().unicode()) : '\0';
+            if ((ch >= 'A' && ch <= 'G') || ch == 'R' || ch == 'N' || ch == 'Z')
+                ++letters;
+        }
+        const QString limit = countEvents(letters);
+        if (!limit.isEmpty())
+            return limit;
+        const int before = voice.count();
         voice.setPlayString(playString, voice.stemDirection);
+        countEvents(voice.count() - before - letters);
+    }
 
     int index = 0;
     while (m_reader.readNextStartElement(name)) {
@@ -750,6 +778,9 @@ QString TNotationDocumentReader::readVoice(TNotationVoice& voice)
             return tr(ctx, "Unexpected voice element name %1").arg(name);
         TNotationEvent* event = voice.event(index);
         if (!event) {
+            const QString limit = countEvents(1);
+            if (!limit.isEmpty())
+                return limit;
             event = new TNotationEvent;
             voice.append(event);
         }

@@ -23,6 +23,10 @@ public:
     // The interaction mode the document was saved in.
     int documentMouseMode() const { return m_documentMode; }
 
+    // Events a document may hold, checked as they are read and before layout.
+    static constexpr int maximumEventsPerMeasure = 65536;
+    static constexpr int maximumEventsPerDocument = 262144;
+
     QString readRootAttributes();
     QString readBar(TNotationBar& bar);
     QString readChord(TNotationBarChord& chord);
@@ -42,8 +46,12 @@ private:
     QString endCheck(const QString& name);
     // "Invalid XML format." with the stream's message once the XML stream has failed.
     QString streamError() const;
+    // The limit error once added events pass a limit, else empty.
+    QString countEvents(int added);
 
     TNotationScore& m_score;
     TNotationXmlReader& m_reader;
     int m_documentMode = 0;
+    int m_eventsInMeasure = 0;
+    int m_eventsInDocument = 0;
 };

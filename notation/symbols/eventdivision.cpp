@@ -404,26 +404,49 @@ void TNotationEventDivision::paint(TCanvas* canvas, int dx, int dy)
             l->paint(canvas, dx + x, dy + y);
 }
 
+namespace {
+
+qint64 lookupStepCount = 0;
+
+// First column at or after the tick.
+int lowerBoundOfTick(const QList<TNotationSymbol*>& columns, int tick)
+{
+    int low = 0;
+    int high = columns.size();
+    qint64 steps = 0;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        ++steps;
+        if (columns.at(middle)->offset < tick)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    TNotationDivision::countLookupSteps(steps);
+    return low;
+}
+
+} // namespace
+
+qint64 TNotationDivision::lookupSteps() { return lookupStepCount; }
+
+void TNotationDivision::countLookupSteps(qint64 steps) { lookupStepCount += steps; }
+
 TNotationEventDivision* TNotationEventDivisionList::columnAt(int tick)
 {
-    const int i = indexOfTick(tick);
-    if (i >= 0)
-        return column(i);
+    const int at = lowerBoundOfTick(children, tick);
+    if (at < count() && column(at)->offset == tick)
+        return column(at);
     auto* c = new TNotationEventDivision;
     c->offset = tick;
-    int at = 0;
-    while (at < count() && column(at)->offset < tick)
-        ++at;
     insert(at, c);
     return c;
 }
 
 int TNotationEventDivisionList::indexOfTick(int tick) const
 {
-    for (int i = 0; i < count(); ++i)
-        if (column(i)->offset == tick)
-            return i;
-    return -1;
+    const int at = lowerBoundOfTick(children, tick);
+    return at < count() && column(at)->offset == tick ? at : -1;
 }
 
 void TNotationEventDivisionList::layoutAll(bool noAccidentals)
@@ -500,14 +523,24 @@ bool TNotationBarEventDivision::hasTiedColumn() const
     return false;
 }
 
+void TNotationBarDivisionList::reindex() const
+{
+    m_index.columns.clear();
+    for (int i = count() - 1; i >= 0; --i) {
+        TNotationDivision* d = division(i);
+        m_index.columns.insert(indexKey(d->kind, d->offset), d);
+    }
+    TNotationDivision::countLookupSteps(count());
+    m_index.indexed = count();
+}
+
 TNotationDivision* TNotationBarDivisionList::find(int kind, int tick) const
 {
-    for (int i = 0; i < count(); ++i) {
-        TNotationDivision* d = division(i);
-        if (d->kind == kind && d->offset == tick)
-            return d;
-    }
-    return nullptr;
+    // columns added past columnAt are taken in before the lookup
+    if (m_index.indexed != count())
+        reindex();
+    TNotationDivision::countLookupSteps(1);
+    return m_index.columns.value(indexKey(kind, tick), nullptr);
 }
 
 TNotationDivision* TNotationBarDivisionList::columnAt(int kind, int tick)
@@ -518,7 +551,16 @@ TNotationDivision* TNotationBarDivisionList::columnAt(int kind, int tick)
     d->kind = kind;
     d->offset = tick;
     append(d);
+    m_index.columns.insert(indexKey(kind, tick), d);
+    m_index.indexed = count();
     return d;
+}
+
+void TNotationBarDivisionList::clear()
+{
+    TNotationSymbolList::clear();
+    m_index.columns.clear();
+    m_index.indexed = 0;
 }
 
 TNotationDivision* TNotationBarDivisionList::firstEventColumn() const

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <QHash>
 // Time columns: what starts at one tick of a bar, and the events of one measure at one tick.
 
 #include "notation/symbol.h"
@@ -22,6 +24,11 @@ public:
     int tickGap = 0;
     // Space justification adds (negative when spacing pushed the column further).
     int extraSpace = 0;
+
+    // Columns compared by the column lookups of layout, all lists together:
+    // lets a caller see that layout work grows with the events, not their square.
+    static qint64 lookupSteps();
+    static void countLookupSteps(qint64 steps);
 };
 
 // A column and its duration, as justification spreads space over them.
@@ -85,6 +92,7 @@ class TNotationEventDivisionList : public TNotationSymbolList {
 public:
     TNotationEventDivision* column(int i) const { return static_cast<TNotationEventDivision*>(at(i)); }
     // The column at the tick, appended when missing.
+    // Columns stand in tick order: both search by halves.
     TNotationEventDivision* columnAt(int tick);
     int indexOfTick(int tick) const;
     void layoutAll(bool noAccidentals);
@@ -114,8 +122,10 @@ public:
     {
         return i >= 0 && i < count() ? static_cast<TNotationDivision*>(at(i)) : nullptr;
     }
+    // Both through an index by kind and tick.
     TNotationDivision* columnAt(int kind, int tick);
     TNotationDivision* find(int kind, int tick) const;
+    void clear();
     TNotationDivision* firstEventColumn() const;
     TNotationDivision* lastEventColumnExcept(const TNotationDivision* column) const;
     void moveAllBy(int dx);
@@ -123,4 +133,18 @@ public:
     void computeTickGaps();
     TNotationDivision* firstOfJoinedRun(TNotationDivision* column) const;
     int midX(int x) const;
+
+private:
+    static qint64 indexKey(int kind, int tick) { return (qint64(kind) << 32) | quint32(tick); }
+    void reindex() const;
+
+    // Not copied with the list: a copy indexes its own columns when first asked.
+    struct TIndex {
+        TIndex() = default;
+        TIndex(const TIndex&) {}
+        TIndex& operator=(const TIndex&) { columns.clear(); indexed = -1; return *this; }
+        QHash<qint64, TNotationDivision*> columns;
+        int indexed = -1;
+    };
+    mutable TIndex m_index;
 };

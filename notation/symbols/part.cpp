@@ -1,4 +1,5 @@
 #include "notation/symbols/part.h"
+#include "theory/instruments.h"
 
 #include "notation/symbols/event.h"
 #include "notation/score.h"
@@ -176,14 +177,28 @@ bool TNotationPart::compareHighlights(TNotationPart& other, int voiceIndex, THig
 
 void TNotationPart::resolveInstrument()
 {
-    if (playInstrument > 0 && instrumentNumber == 0 && playInstrument == 1) {
-        instrumentNumber = 33;
-        instrumentKeyRange = 35;
+    const TInstrumentData& data = TInstrumentData::instance();
+    if (playInstrument > 0 && instrumentNumber == 0) {
+        int number = 0, range = 0;
+        if (data.instrumentForProgram(playChannel, playInstrument, number, range)) {
+            instrumentNumber = number;
+            instrumentKeyRange = range;
+        }
     }
     if (playChannel == 0)
         playChannel = isOneLine() ? 10 : 1;
-    if (instrumentNumber == 33 && playInstrument == 0)
-        playInstrument = 1;
+    if (instrumentNumber > 0 && playInstrument == 0) {
+        if (const TInstrument* instrument = data.instrumentByNum(instrumentNumber)) {
+            playInstrument = instrument->midiNumber;
+        } else if (!isOneLine() && instrumentKeyRange > 0) {
+            const TInstrumentKeyRange* range = data.keyRangeByNum(instrumentKeyRange);
+            if (range->number == instrumentKeyRange && range->owner)
+                playInstrument = range->owner->midiNumber;
+        }
+        // the piano is program 1 even before the catalogue is loaded
+        if (playInstrument == 0 && instrumentNumber == INSTRUMENT_PIANO)
+            playInstrument = 1;
+    }
 }
 
 void TNotationPart::makePercussion()

@@ -161,6 +161,7 @@ void TSMF::reset()
     pickupStart = pickupTicks = countInTicks = startTicks = leadInTicks = 0;
     m_key = TKey(TTonalityClass::tonNone, 0, true);
     m_tempo = 0;
+    m_fileQuarterTempo = 0;
     m_timeSig = 35;
     division = 240;
 }
@@ -216,7 +217,8 @@ int TSMF::appendNotes(const TMidiPlayNoteList &notes, int startTick, int trackNu
             addEvent(t, metMarker, 0, trackNumber);
             continue;
         }
-        if (n.rest || n.noteNum <= 0) {
+        // note number 0 is the lowest C and sounds; only rests are silent
+        if (n.rest || n.noteNum < 0) {
             for (const Held &h : qAsConst(held))
                 noteOff(h.channel, h.note);
             held.clear();
@@ -709,23 +711,141 @@ QString TSMF::lengthCode(int ticks)
     return QStringLiteral("0");
 }
 
+namespace {
+
+// Writes notes and rests of any length in ticks as play-string text that
+// parses back to the same length: the codes of lengthCode where they fit,
+// else one plain value, a tuplet value or tied binary values. A triplet
+// group the parser would still hold open is ended with "T0".
+class TLengthWriter
+{
+public:
+    QString out;
+
+    void write(qint64 ticks, int number)
+    {
+        if (ticks <= 0)
+            return;
+        const bool note = number >= 0;
+        const QString item = note ? QStringLiteral("N%1").arg(number) : QStringLiteral("R");
+        QString code = TSMF::lengthCode(int(qMin<qint64>(ticks, INT_MAX)));
+        const bool dotted = code.endsWith(QLatin1Char('.'));
+        if (dotted)
+            code.chop(1);
+        const int value = code.toInt();
+        if (value == 3 || value == 6 || value == 12) {
+            writeTriplet(value, item, note);
+            return;
+        }
+        endTriplet();
+        if (value != 0) {
+            out += QStringLiteral("L%1%2%3").arg(code, item, dotted ? QStringLiteral(".") : QString());
+            if (note)
+                out += QLatin1Char(' ');
+            return;
+        }
+        writeExact(ticks, item, note);
+    }
+
+    void endTriplet()
+    {
+        if (m_open)
+            out += QStringLiteral("T0");
+        m_open = false;
+    }
+
+private:
+    void writeTriplet(int code, const QString &item, bool note)
+    {
+        const int base = code == 3 ? 2 : (code == 6 ? 4 : 8);
+        if (m_open && m_code != code)
+            endTriplet();
+        const double length = double(TICKS_PER_WHOLE) / base * 2 / 3;
+        if (!m_open) {
+            m_open = true;
+            m_first = true;
+            m_code = code;
+            m_span = double(TICKS_PER_WHOLE / base * 2);
+            m_sum = 0;
+        }
+        m_sum += length;
+        if (m_first)
+            m_first = false;
+        else if (m_sum >= m_span - 1e-7)
+            m_open = false;
+        out += QStringLiteral("L%1").arg(code) + item;
+        if (note)
+            out += QLatin1Char(' ');
+    }
+
+    void writeExact(qint64 ticks, const QString &item, bool note)
+    {
+        if (ticks == 2 * TICKS_PER_WHOLE) {
+            out += QStringLiteral("L5") + item + (note ? QStringLiteral(" ") : QString());
+            return;
+        }
+        if (ticks <= TICKS_PER_WHOLE && TICKS_PER_WHOLE % ticks == 0) {
+            out += QStringLiteral("L%1").arg(TICKS_PER_WHOLE / ticks) + item + (note ? QStringLiteral(" ") : QString());
+            return;
+        }
+        const QString tuplet = tupletForms().value(int(ticks));
+        if (!tuplet.isEmpty()) {
+            out += tuplet + item + QStringLiteral(" T0");
+            return;
+        }
+        // breves, then the binary values down to one tick, tied for a note
+        QStringList parts;
+        const qint64 breves = qMin<qint64>(ticks / (2 * TICKS_PER_WHOLE), kMaxBreves);
+        for (qint64 i = 0; i < breves; ++i)
+            parts.append(QStringLiteral("L5") + item);
+        const int rest = int(ticks % (2 * TICKS_PER_WHOLE));
+        for (int part = TICKS_PER_WHOLE; part >= 1; part /= 2)
+            if (rest & part)
+                parts.append(QStringLiteral("L%1").arg(TICKS_PER_WHOLE / part) + item);
+        out += parts.join(note ? QStringLiteral("_") : QString());
+        if (note)
+            out += QLatin1Char(' ');
+    }
+
+    // Lengths in whole ticks that one tuplet note of up to 32 in the time of up
+    // to 32 gives, with the code that writes it.
+    static const QHash<int, QString> &tupletForms()
+    {
+        static const QHash<int, QString> forms = [] {
+            QHash<int, QString> table;
+            for (int base = 1; base <= 64; base *= 2)
+                for (int left = 2; left <= 32; ++left)
+                    for (int right = 1; right <= 32; ++right) {
+                        if (left == right)
+                            continue;
+                        const int length = int(double(TICKS_PER_WHOLE) / base * right / left);
+                        if (length > 0 && !table.contains(length))
+                            table.insert(length, QStringLiteral("T%1:%2:%3").arg(base).arg(left).arg(right));
+                    }
+            return table;
+        }();
+        return forms;
+    }
+
+    // A longer rest or note is cut to a thousand breves.
+    static constexpr qint64 kMaxBreves = 1000;
+
+    bool m_open = false;
+    bool m_first = false;
+    int m_code = 0;
+    double m_span = 0;
+    double m_sum = 0;
+};
+
+} // namespace
+
 QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
 {
     const int barLength = meterOf(m_timeSig).barTicks;
-    QString out;
+    TLengthWriter writer;
     bool cursorSet = bar > 0;
     qint64 cursor = bar > 0 ? qint64(bar - 1) * barLength : 0;
     int highestBar = 1;
-    auto writeRest = [&](qint64 gap) {
-        const QString code = lengthCode(int(qMin<qint64>(gap, INT_MAX)));
-        if (code != QLatin1String("0")) {
-            QString c = code;
-            const bool dotted = c.endsWith(QLatin1Char('.'));
-            if (dotted)
-                c.chop(1);
-            out += QStringLiteral("L%1R%2").arg(c, dotted ? QStringLiteral(".") : QString());
-        }
-    };
     for (int i = 0; i < events.size(); ++i) {
         const TMidiEvent &e = events[i];
         if (e.type != metNoteOn || (!tracks.isEmpty() && !tracks.contains(e.trackNumber)))
@@ -741,7 +861,7 @@ QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
             cursorSet = true;
         }
         if (cursor < e.tick) {
-            writeRest(e.tick - cursor);
+            writer.write(e.tick - cursor, -1);
             cursor = e.tick;
         }
         int endIndex = -1;
@@ -749,7 +869,8 @@ QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
             const TMidiEvent &f = events[j];
             if (f.trackNumber != e.trackNumber)
                 continue;
-            if ((f.type == metNoteOff && f.data1() == e.data1()) || (f.type == metNoteOn && f.tick > e.tick + 5)) {
+            if ((f.type == metNoteOff && f.data1() == e.data1())
+                || (f.type == metNoteOn && qint64(f.tick) > qint64(e.tick) + 5)) {
                 endIndex = j;
                 break;
             }
@@ -757,19 +878,16 @@ QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
         if (endIndex < 0 || events[endIndex].tick <= e.tick)
             continue;
         const TMidiEvent &end = events[endIndex];
-        QString code = lengthCode(end.tick - e.tick);
-        const bool dotted = code.endsWith(QLatin1Char('.'));
-        if (dotted)
-            code.chop(1);
-        out += QStringLiteral("L%1N%2%3 ").arg(code).arg(e.data1()).arg(dotted ? QStringLiteral(".") : QString());
+        writer.write(qint64(end.tick) - e.tick, e.data1());
         if (end.tick > cursor)
             cursor = end.tick;
         highestBar = qMax(highestBar, end.bar);
     }
     const qint64 barEnd = qint64(highestBar) * barLength;
     if (cursorSet && cursor < barEnd)
-        writeRest(barEnd - cursor);
-    return out;
+        writer.write(barEnd - cursor, -1);
+    writer.endTriplet();
+    return writer.out;
 }
 
 TMidiPlayTrackSet TSMF::toTrackSet() const
@@ -807,12 +925,19 @@ QString TSMF::readFrom(QIODevice *device, int maxBarKept)
     // a division of 0 would divide every tick by zero
     if (id != "MThd" || data.size() < 6 || fileDivision == 0)
         return tr("Invalid MIDI header chunk - not MThd, or at least 6 bytes.");
+    // the top bit marks SMPTE frames and ticks per frame instead of ticks per quarter
+    if (fileDivision & 0x8000)
+        return tr("Unsupported MIDI division - SMPTE time is not read.");
     const int trackCount = (uchar(data[2]) << 8) | uchar(data[3]);
     division = fileDivision;
     fromFile = true;
     QString error;
     for (int track = 0; track < trackCount; ++track) {
-        if (!readChunk(device, id, data) || id != "MTrk") {
+        bool read = readChunk(device, id, data);
+        // chunks of other kinds are skipped, as the standard asks of readers
+        while (read && id != "MTrk")
+            read = readChunk(device, id, data);
+        if (!read) {
             error = tr("Invalid MIDI track %1 chunk - not MTrk.").arg(track);
             break;
         }
@@ -887,9 +1012,14 @@ void TSMF::parseTrack(const QByteArray &data, int trackNumber, int maxBarKept)
             running = 0;
             QByteArray bytes(1, char(0xF0));
             if (fromFile) {
+                // every length is skipped as declared; only a sensible one is kept
                 const quint32 length = r.variable();
                 if (length >= 1 && length <= 99999)
                     bytes += r.take(length);
+                else
+                    r.skip(length);
+                if (length > 99999)
+                    bytes.clear();
             } else {
                 while (!r.atEnd()) {
                     const int c = r.byte();
@@ -905,12 +1035,10 @@ void TSMF::parseTrack(const QByteArray &data, int trackNumber, int maxBarKept)
             }
             e.type = metSysEx;
             e.bytes = bytes;
-            keep = keepSysEx;
+            keep = keepSysEx && !bytes.isEmpty();
         } else if (b == 0xF7) {
             running = 0;
-            const quint32 length = r.variable();
-            if (length >= 1 && length <= 100000)
-                r.skip(length);
+            r.skip(r.variable());
         } else if (b == 0xF1 || b == 0xF3) {
             const int d = qMax(0, r.byte());
             e.type = metQuarterFrame;
@@ -938,8 +1066,12 @@ void TSMF::parseTrack(const QByteArray &data, int trackNumber, int maxBarKept)
                     e.type = metTempo;
                     e.message = quint32(value);
                     keep = true;
-                    if (m_timeSig != 35 && fileTick < 1000)
-                        m_tempo = tempoForTimeSig(tempoFromMicroseconds(int(value)), m_timeSig);
+                    // without a time signature (yet) the tempo counts quarter notes
+                    if (fileTick < 1000) {
+                        const int quarters = tempoFromMicroseconds(int(value));
+                        m_fileQuarterTempo = m_timeSig != 35 ? 0 : quarters;
+                        m_tempo = m_timeSig != 35 ? tempoForTimeSig(quarters, m_timeSig) : quarters;
+                    }
                 }
             } else if (metaType == 0x58 && meta.size() >= 2) {
                 const int nn = uchar(meta[0]);
@@ -952,6 +1084,9 @@ void TSMF::parseTrack(const QByteArray &data, int trackNumber, int maxBarKept)
                     if (m_timeSig == 35 || fileTick < 1000) {
                         m_timeSig = ts;
                         barTicks = int(qint64(nn) * division * 4 / (1 << dd));
+                        if (m_fileQuarterTempo > 0)
+                            m_tempo = tempoForTimeSig(m_fileQuarterTempo, m_timeSig);
+                        m_fileQuarterTempo = 0;
                     }
                 }
             } else if (metaType == 0x59 && meta.size() >= 2) {
@@ -1021,10 +1156,23 @@ QByteArray TSMF::trackChunk(int trackNumber) const
 {
     QByteArray out;
     qint64 previous = 0;
+    qint64 last = 0;
+    QHash<int, int> sounding;       // note ons not yet ended, by channel and note
     for (const TMidiEvent &e : events) {
         if (e.trackNumber != trackNumber || e.type == metMarker || e.type == metSysEx)
             continue;       // System Exclusive is kept for playback, not written
         const qint64 fileTick = qint64(division) * e.tick / 256;
+        last = qMax(last, fileTick);
+        const int noteKey = ((e.status() & 0x0F) << 8) | e.data1();
+        if (e.type == metNoteOn) {
+            ++sounding[noteKey];
+        } else if (e.type == metNoteOff) {
+            // a rest's note offs end nothing; End of Track keeps where it ends
+            auto held = sounding.find(noteKey);
+            if (held == sounding.end() || held.value() == 0)
+                continue;
+            --held.value();
+        }
         putVariable(out, quint32(qBound<qint64>(0, fileTick - previous, 0x0FFFFFFF)));
         previous = qMax(previous, fileTick);
         switch (e.type) {
@@ -1043,7 +1191,8 @@ QByteArray TSMF::trackChunk(int trackNumber) const
         }
         }
     }
-    out += QByteArray::fromHex("00ff2f00");
+    putVariable(out, quint32(qBound<qint64>(0, last - previous, 0x0FFFFFFF)));
+    out += QByteArray::fromHex("ff2f00");
     return out;
 }
 

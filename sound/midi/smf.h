@@ -179,6 +179,7 @@ private:
     QByteArray conductorChunk() const;
 
     int m_tempo = 0;
+    int m_fileQuarterTempo = 0;     // the file's tempo in quarters, while reading
     int m_timeSig = 35;
     TKey m_key;
 };

@@ -3,12 +3,12 @@
 #include "core/taskresult.h"
 #include "sound/midi/smf.h"
 #include "sound/sources/oggsource.h"
+#include "sound/sources/opusencoder.h"
 #include "sound/sources/wavesource.h"
 
 #include <QIODevice>
 #include <QMutex>
 
-#include <opusenc.h>
 
 #include <QCoreApplication>
 
@@ -25,79 +25,9 @@ TNotationSourceFactory &notationFactory()
     static TNotationSourceFactory f;
     return f;
 }
-int writeToDevice(void *user, const unsigned char *data, opus_int32 len)
-{
-    auto *device = static_cast<QIODevice *>(user);
-    return device->write(reinterpret_cast<const char *>(data), len) == len ? 0 : 1;
-}
-
-int closeDevice(void *) { return 0; }
-
-// Ogg Opus through libopusenc, which resamples to the coding rate itself.
-bool encodeOpus(TPcmSource *source, QIODevice *output, TTaskResult &result, const std::function<void(int)> &progress)
-{
-    const int channels = source->channels();
-    if (channels < 1 || channels > 2 || source->sampleRate() <= 0)
-        return result.set(QCoreApplication::translate("TOpusEncoder", "Unable to encode %1 channels at %2 Hz.")
-                              .arg(channels)
-                              .arg(source->sampleRate()),
-                          TTaskResult::etGeneralError);
-    if (!output->isOpen() && !output->open(QIODevice::WriteOnly))
-        return result.set(QCoreApplication::translate("TOpusEncoder", "Unable to open the output for writing."),
-                          TTaskResult::etGeneralError);
-    OpusEncCallbacks callbacks{writeToDevice, closeDevice};
-    OggOpusComments *comments = ope_comments_create();
-    int error = 0;
-    OggOpusEnc *enc = ope_encoder_create_callbacks(&callbacks, output, comments, source->sampleRate(), channels, 0,
-                                                   &error);
-    if (!enc) {
-        ope_comments_destroy(comments);
-        return result.set(QCoreApplication::translate("TOpusEncoder", "Opus encoder error: %1.")
-                              .arg(QString::fromUtf8(ope_strerror(error))),
-                          TTaskResult::etGeneralError);
-    }
-    const quint32 first = source->position();
-    const quint32 last = source->endFrame() ? source->endFrame() : source->frameCount();
-    const quint32 span = last > first ? last - first : 1;
-    QVector<float> block;
-    block.reserve(4096 * channels);
-    TTaskResult read;
-    int lastPercent = -1;
-    bool more = true;
-    while (more && error == OPE_OK) {
-        block.clear();
-        for (int i = 0; i < 4096; ++i) {
-            if (!source->read(read)) {
-                more = false;
-                break;
-            }
-            block += source->frame();
-        }
-        if (!block.isEmpty())
-            error = ope_encoder_write_float(enc, block.constData(), block.size() / channels);
-        const int percent = int(quint64(source->position() - first) * 100 / span);
-        if (percent != lastPercent && progress)
-            progress(qMin(percent, 100));
-        lastPercent = percent;
-    }
-    if (error == OPE_OK)
-        error = ope_encoder_drain(enc);
-    ope_encoder_destroy(enc);
-    ope_comments_destroy(comments);
-    if (read.errorType() != TTaskResult::etEndOfData && !read.isOk()) {
-        result = read;
-        return false;
-    }
-    if (error != OPE_OK)
-        return result.set(QCoreApplication::translate("TOpusEncoder", "Opus encoder error: %1.")
-                              .arg(QString::fromUtf8(ope_strerror(error))),
-                          TTaskResult::etGeneralError);
-    return true;
-}
-
 TPcmEncoder &pcmEncoder()
 {
-    static TPcmEncoder e = encodeOpus;
+    static TPcmEncoder e = TOpusEncoder::encodeSource;
     return e;
 }
 } // namespace
@@ -222,7 +152,7 @@ QStringList TPcmSource::supportedFileExtensions(bool withWildcard)
         QStringList l{QStringLiteral("wav"), QStringLiteral("ogg"), QStringLiteral("opus")};
         if (platformFactory())
             l << QStringLiteral("mp3") << QStringLiteral("mp4") << QStringLiteral("m4a") << QStringLiteral("aac")
-              << QStringLiteral("wma");
+              << QStringLiteral("wma") << QStringLiteral("flac");
         return l;
     }();
     if (!withWildcard)
@@ -269,7 +199,7 @@ bool TPcmSource::applyPlayRange(TTaskResult &result)
 bool TPcmSource::skipLeadingSilence(TTaskResult &result)
 {
     const float threshold = 30.0f / 32768.0f;
-    const quint32 window = quint32(m_sampleRate * 20 / 1000);
+    const quint32 window = quint32(qint64(m_sampleRate) * 20 / 1000);
     if (!seekToStart(result))
         return false;
     bool ok = read(result);

@@ -14,6 +14,10 @@ class QIODevice;
 class TSMF;
 class TTaskResult;
 
+// Sample rates real sound uses; others are refused as damaged.
+const int kMinSampleRate = 8000;
+const int kMaxSampleRate = 384000;
+
 class TMediaSource : public QObject
 {
     Q_OBJECT
@@ -162,7 +166,7 @@ TMediaSource *createNotationSource(QIODevice *device, QObject *parent);
 
 // The encoder that stores PCM sources as Ogg Opus; reads the source from its
 // current position to the end of its range, reporting percent done. The
-// built-in one uses libopusenc; tests may put another in its place.
+// built-in one is TOpusEncoder; tests may put another in its place.
 using TPcmEncoder = std::function<bool(TPcmSource *source, QIODevice *output, TTaskResult &result,
                                        const std::function<void(int)> &progress)>;
 void setPcmEncoder(TPcmEncoder encoder);

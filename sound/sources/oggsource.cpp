@@ -90,6 +90,8 @@ bool TOggVorbisSource::open(TTaskResult &result)
     vorbis_info *info = ov_info(&m_decoder->file, 0);
     if (!info)
         return fail(result, tr("OggVorbis: Unable to get info for section 0."));
+    if (info->rate < kMinSampleRate || info->rate > kMaxSampleRate)
+        return fail(result, tr("OggVorbis: Unsupported sample rate %1.").arg(info->rate));
     m_channels = info->channels;
     m_sampleRate = int(info->rate);
     m_frame.fill(0.0f, m_channels);

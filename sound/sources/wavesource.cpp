@@ -52,9 +52,10 @@ bool TWaveSource::open(TTaskResult &result)
     qint64 offset = base + 12;
     bool haveFormat = false;
     for (;;) {
-        remaining -= 8;
+        // room for one more chunk header; its body may be shorter than 8 bytes
         if (remaining < 8)
             return fail(result, tr("Unable to find the wav 'data' sub header."));
+        remaining -= 8;
         if (!d->seek(offset))
             return fail(result, tr("Unable to reposition to wav sub header at offset %1.").arg(offset));
         h = d->read(8);
@@ -126,7 +127,7 @@ bool TWaveSource::readFormatBlock(TTaskResult &result, qint64 chunkSize)
         return fail(result, tr("Unsupported wav bytes per sample %1.").arg(m_bytesPerSample));
     if (m_channels < 1 || m_channels > 100)
         return fail(result, tr("Unexpected wav number of channels %1.").arg(m_channels));
-    if (m_sampleRate <= 0)
+    if (m_sampleRate < kMinSampleRate || m_sampleRate > kMaxSampleRate)
         return fail(result, tr("Unsupported wav sample rate %1.").arg(m_sampleRate));
     m_frame.fill(0.0f, m_channels);
     m_frameBytes.resize(m_bytesPerFrame);

@@ -111,7 +111,7 @@ class TPumpWaveInput : public TWaveInput
 {
     Q_OBJECT
 public:
-    static const int kBlockFrames = 4096;
+    static constexpr int kBlockFrames = 4096;
     static const int kSampleRate = 44100;
 
     TPumpWaveInput(const QString &name, const QString &id, IWaveInputBackend *backend, TVolumeControl *volume,

@@ -12,6 +12,10 @@
 #include "tests/support/firebirdfixture.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/countries.h"
+#include "theory/instruments.h"
+#include "users/edituser.h"
+#include "widgets/combobox.h"
+#include "app/programwiring.h"
 #include "theory/melodydata.h"
 #include "theory/rhythmfragment.h"
 
@@ -436,6 +440,17 @@ private slots:
         QVERIFY(count("C_MELODY_NOTESET") > 0);
         QCOMPARE(TMel_Data::instance().noteSets.count(), count("C_MELODY_NOTESET"));
         QCOMPARE(TMel_Data::instance().rhythms.count(), count("C_MELODY_RHYTHM"));
+
+        // the user editor lists the catalogue's instruments in their keys
+        registerProgramParts();
+        TEditUser editor;
+        editor.loadLookups(m_fx.database());
+        auto *instruments = editor.findChild<TComboBox *>(QStringLiteral("comboInstrument"));
+        QVERIFY(instruments);
+        QVERIFY(TInstrumentData::instance().count() > 0);
+        QCOMPARE(instruments->count(), 1 + TInstrumentData::instance().instrumentKeyItems().size());
+        QCOMPARE(instruments->itemText(0), QStringLiteral("Not selected"));
+        QVERIFY(instruments->findText(QStringLiteral("Violin")) > 0);
     }
 
     void badMelodyRowIsReportedAndLoadingGoesOn()

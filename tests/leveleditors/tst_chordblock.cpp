@@ -123,6 +123,7 @@ private slots:
     void movingBetweenChordsKeepsChoices();
     void chordsNotOfferedAreDropped();
     void disabledContextsWriteDefaults();
+    void clickOnAContextTicksIt();
 };
 
 void TestChordBlock::offeredChordsAndNames_data()
@@ -281,3 +282,23 @@ void TestChordBlock::disabledContextsWriteDefaults()
 
 QTEST_MAIN(TestChordBlock)
 #include "tst_chordblock.moc"
+
+void TestChordBlock::clickOnAContextTicksIt()
+{
+    TChordList level;
+    levelChord(level, 1, {2});
+    levelChord(level, 2, {13});
+    TLevelEditorChord w;
+    w.readChords(&level, 211);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TCheckBoxList *major = w.majorList();
+    QCOMPARE(major->checkedValues(), (QList<int>{2}));
+    // a click on the row's text, not on its box, ticks the context
+    const QRect row = major->visualItemRect(major->item(0));
+    QTest::mouseClick(major->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 4, row.center().y()));
+    QCOMPARE(major->checkedValues(), (QList<int>{1, 2}));
+    showIncluded(w, 2);
+    showIncluded(w, 1);
+    QCOMPARE(w.majorList()->checkedValues(), (QList<int>{1, 2}));
+}

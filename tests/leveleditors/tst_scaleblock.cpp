@@ -50,6 +50,8 @@ private slots:
     void randomDirection();
     void singingPairs();
     void answerLists();
+    void ownedAnswersAreCopies();
+    void failingReadKeepsScales();
     void rangeOptions();
     void editorShowsEveryScale();
     void editorReadsAndWritesTheLevel();
@@ -223,6 +225,55 @@ void TestScaleBlock::answerLists()
     setScales(block, {});
     QCOMPARE(block.answerScales(out, TLevelScale::Up, 16, nullptr), -1);
     QVERIFY(out.isEmpty());
+}
+
+void TestScaleBlock::ownedAnswersAreCopies()
+{
+    TLevelScale block;
+    TScaleList owning;
+    setScales(block, {1, 4, 5});
+    owning.copyFrom(block.scales);
+    QVERIFY(!owning.owns());
+    QCOMPARE(owning.at(0), block.scales.at(0));
+    // a level holding scales of its own answers with copies the answer list owns
+    block.scales.clear();
+    block.scales.setOwnsItems(true);
+    for (int num : {1, 4, 5})
+        block.scales.append(new TScale(*TScaleList::instance().scaleByNum(num)));
+    TScaleList out;
+    out.setOwnsItems(false);
+    int index = block.answerScales(out, TLevelScale::Up, 16, nullptr);
+    QCOMPARE(out.count(), 3);
+    QVERIFY(out.owns());
+    QVERIFY(index >= 0);
+    for (TScale *answer : out) {
+        for (TScale *own : block.scales)
+            QVERIFY(answer != own);
+        QCOMPARE(answer->scaleName, TScaleList::instance().scaleByNum(answer->scaleNum)->scaleName);
+    }
+    const TScale *question = block.scales.at(1);
+    index = block.answerScales(out, TLevelScale::Up, 1, question);
+    QVERIFY(out.count() >= 1 && out.count() <= 2);
+    QCOMPARE(out.at(index)->scaleNum, 4);
+    QVERIFY(out.at(index) != question);
+    // borrowed again from a level that does not own its scales
+    setScales(block, {2});
+    QCOMPARE(block.answerScales(out, TLevelScale::Up, 16, nullptr), 0);
+    QVERIFY(!out.owns());
+    QCOMPARE(out.at(0), TScaleList::instance().scaleByNum(2));
+}
+
+void TestScaleBlock::failingReadKeepsScales()
+{
+    TLevelScale block;
+    setScales(block, {1, 2});
+    TTaskResult r;
+    TTopicLevelBatch batch(fx.database());
+    batch.addLevel(1000002, 221, kTable);   // a topic without scale rows
+    QVERIFY2(batch.fetch(r, false), qPrintable(r.text()));
+    QVERIFY(!block.readSubLevels(r, batch, 1000002));
+    QVERIFY(r.text().contains(QLatin1String("L_SCALE")));
+    QCOMPARE(numbers(block.scales), (QList<int>{1, 2}));
 }
 
 void TestScaleBlock::rangeOptions()

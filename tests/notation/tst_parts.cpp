@@ -13,6 +13,10 @@
 
 #include <QtTest>
 
+#include "core/taskresult.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/instruments.h"
+
 namespace {
 
 // Letter names, as a namer of the courses would give syllables.
@@ -59,6 +63,7 @@ private slots:
     void playNotesIntoScoreBars();
     void resolveInstrument_data();
     void resolveInstrument();
+    void resolveInstrumentFromTheCatalogue();
     void compareParts_data();
     void compareParts();
     void compareHighlights();
@@ -361,6 +366,40 @@ void TestParts::resolveInstrument()
     QTEST(part.playChannel, "outChannel");
     QTEST(part.playInstrument, "outProgram");
     QTEST(part.instrumentNumber, "outInstrument");
+}
+
+void TestParts::resolveInstrumentFromTheCatalogue()
+{
+    TFirebirdFixture fx;
+    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    TTaskResult result;
+    QVERIFY2(TInstrumentData::instance().load(result, fx.database()), qPrintable(result.text()));
+    // program 41 is the violin, in its one key range
+    TNotationPart violin;
+    violin.playChannel = 1;
+    violin.playInstrument = 41;
+    violin.instrumentNumber = 0;
+    violin.instrumentKeyRange = 0;
+    violin.resolveInstrument();
+    QCOMPARE(violin.instrumentNumber, 50);
+    QCOMPARE(violin.instrumentKeyRange, 50);
+    const TInstrumentKeyRange* range = TInstrumentData::instance().keyRangeByNum(violin.instrumentKeyRange);
+    QCOMPARE(range->proRangeStart, QStringLiteral("G3"));
+    // an instrument without a program plays its own
+    TNotationPart named;
+    named.instrumentNumber = 50;
+    named.playInstrument = 0;
+    named.resolveInstrument();
+    QCOMPARE(named.playInstrument, 41);
+    QCOMPARE(named.playChannel, 1);
+    // a known key range of an unknown instrument number gives its owner's program
+    TNotationPart byRange;
+    byRange.instrumentNumber = 9999;
+    byRange.instrumentKeyRange = 50;
+    byRange.playInstrument = 0;
+    byRange.resolveInstrument();
+    QCOMPARE(byRange.playInstrument, 41);
+    TInstrumentData::instance().clear();
 }
 
 namespace {

@@ -187,7 +187,7 @@ void TestFluidSynth::playsThroughTheSoundServer()
     QVERIFY2(synth.audioDriverName() == QLatin1String("pulseaudio")
                  || synth.audioDriverName() == QLatin1String("pipewire"),
              qPrintable(synth.audioDriverName()));
-    QVERIFY(synth.latencyMsecs() <= 25);
+    QVERIFY(synth.latencyMsecs() < 10);
     const int rate = 48000;
     QVERIFY(server.startCapture(rate));
     QTest::qWait(300);

@@ -91,6 +91,13 @@ private slots:
     void tempoConversions_data();
     void tempoConversions();
     void playStringAndTiming();
+    void longSysExSkipped();
+    void headerAndChunks_data();
+    void headerAndChunks();
+    void writtenRestsAndLowestNote();
+    void playStringLengthsExact_data();
+    void playStringLengthsExact();
+    void hugeTimesInPlayString();
 };
 
 void TestSmf::readEvents()
@@ -168,7 +175,7 @@ void TestSmf::readMeter()
 
     TSMF noSig;
     QCOMPARE(noSig.loadFromBlob(header(0, 1, 96) + track(hex("00ff510307a120"))), QString());
-    QCOMPARE(noSig.tempo(), 0);
+    QCOMPARE(noSig.tempo(), 120);          // in quarters when no time signature says otherwise
     QCOMPARE(noSig.timeSig(), 35);
 }
 
@@ -179,8 +186,8 @@ void TestSmf::truncatedData_data()
     QTest::newRow("delta runs off the end") << hex("00903c40" "ffffffff") << 1;
     QTest::newRow("note cut short") << hex("00903c40" "0090") << 1;
     QTest::newRow("meta length past end") << hex("00903c40" "00ff0185ffffff7f0102") << 1;
-    QTest::newRow("sysex length past end") << hex("00903c40" "00f0ffffff7f0102") << 2;
-    QTest::newRow("sysex length out of range") << hex("00f08ead20" "00903c40") << 2;
+    QTest::newRow("sysex length past end") << hex("00903c40" "00f0ffffff7f0102") << 1;
+    QTest::newRow("long sysex skipped by its length") << hex("00f08ead20" "00903c40") << 0;
     QTest::newRow("escape skipped") << hex("00f70301020300903c40") << 1;
     QTest::newRow("tempo of zero") << hex("00ff5103000000" "00ff5100") << 0;
 }
@@ -544,6 +551,109 @@ void TestSmf::playStringAndTiming()
     QCOMPARE(smf.count(), count);
     smf.truncateAtMs(0, 3000);
     QCOMPARE(smf.lastEventTick(), 512);     // nothing after 3 seconds (768 ticks) is left
+}
+
+void TestSmf::longSysExSkipped()
+{
+    // 100,000 bytes of System Exclusive, then a note from file tick 0 to 48
+    QByteArray events = hex("00f0") + hex("868d20") + QByteArray(100000, '\x01');
+    events += hex("00903c40" "30803c00");
+    for (const bool keep : {false, true}) {
+        TSMF smf(keep);
+        QCOMPARE(smf.loadFromBlob(header(0, 1, 96) + track(events)), QString());
+        QCOMPARE(describe(smf), (QStringList{"0:7:90:60:64:0", "128:6:80:60:0:0"}));
+    }
+}
+
+void TestSmf::headerAndChunks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("events");
+    const QByteArray noteTrack = track(hex("00903c40" "10803c00"));
+    QTest::newRow("SMPTE division") << QByteArray(header(0, 1, 0xE728) + noteTrack)
+                                    << "Unsupported MIDI division - SMPTE time is not read." << 0;
+    QTest::newRow("unknown chunk skipped") << QByteArray(header(0, 1, 96) + track(hex("0102"), "XFIH") + noteTrack)
+                                           << QString() << 2;
+    QTest::newRow("unknown chunks between tracks")
+        << QByteArray(header(1, 2, 96) + noteTrack + track(QByteArray(), "MEX1") + noteTrack) << QString() << 4;
+}
+
+void TestSmf::headerAndChunks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(int, events);
+    TSMF smf;
+    QCOMPARE(smf.loadFromBlob(bytes), error);
+    QCOMPARE(smf.count(), events);
+}
+
+void TestSmf::writtenRestsAndLowestNote()
+{
+    // a rest writes no note offs of its own; note 0 sounds; End of Track keeps
+    // the closing rest; the tempo comes back without a time signature
+    TSMF smf;
+    smf.setTimeSig(35);
+    smf.setTempo(100);
+    smf.setNotes(notes(QStringLiteral("CRO0CL2R")), 0);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(smf.writeTo(&buffer));
+    const QByteArray bytes = buffer.data();
+    TSMF back;
+    QCOMPARE(back.loadFromBlob(bytes), QString());
+    QCOMPARE(back.tempo(), 100);
+    QCOMPARE(describe(back, true), (QStringList{"0:7:90:60:80:1", "256:6:90:60:0:1", "512:7:90:0:80:1",
+                                                "768:6:90:0:0:1"}));
+    // the music track's End of Track lies a half note (480 file ticks) after the last note off
+    QVERIFY(bytes.endsWith(hex("900000") + hex("8360ff2f00")));
+}
+
+void TestSmf::playStringLengthsExact_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("thirty-seconds") << "L32CDEF";
+    QTest::newRow("sixty-fourths and rest") << "L64CDRL32E";
+    QTest::newRow("breve") << "L5CL4D";
+    QTest::newRow("quintuplet") << "L4CT16:5:4CDEFGL4A";
+    QTest::newRow("lone triplet note") << "L6AT0L4B";
+    QTest::newRow("triplets then plain") << "L12CDEL4F";
+    QTest::newRow("odd rest") << "CT16:5:4RT0D";
+    QTest::newRow("long note") << "L1C_C_C_CD";
+    QTest::newRow("double dotted") << "L4C..D";
+}
+
+void TestSmf::playStringLengthsExact()
+{
+    QFETCH(QString, text);
+    TSMF smf;
+    smf.setTimeSig(35);
+    smf.setNotes(notes(text), 0);
+    const QString written = smf.toPlayString();
+    TSMF again;
+    again.setTimeSig(35);
+    again.setNotes(notes(written), 0);
+    // rests show in the ticks of the notes after them; the string fills the bar at the end
+    auto sounding = [](const TSMF &list) {
+        QStringList out = describe(list, true);
+        out.erase(std::remove_if(out.begin(), out.end(), [](const QString &e) { return e.contains(":90:0:0:"); }),
+                  out.end());
+        return out;
+    };
+    QVERIFY2(sounding(again) == sounding(smf), qPrintable(written));
+}
+
+void TestSmf::hugeTimesInPlayString()
+{
+    // a delta near the end of the int range: no overflow, a bounded string
+    const QByteArray file = header(0, 1, 96)
+        + track(hex("00903c40" "8fffffff7f803c00" "00903e40" "00903f40" "10803e00"));
+    TSMF smf;
+    QCOMPARE(smf.loadFromBlob(file), QString());
+    const QString text = smf.toPlayString();
+    QVERIFY(!text.isEmpty());
+    QVERIFY(text.size() < 20000);
 }
 
 QTEST_GUILESS_MAIN(TestSmf)

@@ -194,6 +194,8 @@ void TestSources::waveSamples_data()
         << riff(chunk("fmt ", fmtBody(1, 1, 44100, 2, 16)) + chunk("junk", QByteArray(3, 'x'))
                 + chunk("data", le16(-8192) + le16(0) + le16(0) + le16(0)))
         << 1 << 4 << QVector<float>{-0.25f};
+    QTest::newRow("two samples, fewer than 8 data bytes")
+        << wave(1, 1, 2, 16, le16(16384) + le16(0)) << 1 << 2 << QVector<float>{0.5f};
     QTest::newRow("format extension read")
         << riff(chunk("fmt ", fmtBody(1, 1, 44100, 2, 16) + le16(2) + QByteArray(2, '\0'))
                 + chunk("data", le16(16384) + pcm16(3)))
@@ -232,8 +234,12 @@ void TestSources::waveRefused_data()
     QTest::newRow("no channels") << wave(1, 0, 2, 16, pcm16(8)) << "Unsupported wav bytes per sample 0.";
     QTest::newRow("RIFF size beyond the data") << riff(chunk("fmt ", fmtBody(1, 1, 44100, 2, 16)) + chunk("data", pcm16(8)), 100)
                                                << "Invalid wav RIFF header id or length.";
-    QTest::newRow("data of fewer than 8 bytes") << wave(1, 1, 2, 16, pcm16(3))
-                                                << "Unable to find the wav 'data' sub header.";
+    QTest::newRow("no room for a data chunk") << riff(chunk("fmt ", fmtBody(1, 1, 44100, 2, 16)) + QByteArray(4, 'x'))
+                                              << "Unable to find the wav 'data' sub header.";
+    QTest::newRow("absurd sample rate") << wave(1, 1, 2, 16, pcm16(8), 0x7FFFFFFF)
+                                        << "Unsupported wav sample rate 2147483647.";
+    QTest::newRow("sample rate below 8000") << wave(1, 1, 2, 16, pcm16(8), 4000)
+                                            << "Unsupported wav sample rate 4000.";
     QTest::newRow("chunk longer than the rest")
         << riff(chunk("fmt ", fmtBody(1, 1, 44100, 2, 16)) + QByteArray("data") + le32(5000) + pcm16(8))
         << "Invalid wav chunk header length 5000, remaining 16.";
@@ -328,8 +334,8 @@ void TestSources::endFrameYieldsExactly_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("playEnd");
     QTest::addColumn<int>("frames");
-    // At one million frames a second 1 ms is 1000 frames.
-    QTest::newRow("wav") << "wav" << 1 << 1000;
+    // At one million frames a second 1 ms is 1000 frames; WAV rates stop at 384,000.
+    QTest::newRow("wav") << "wav" << 1 << 384;
     QTest::newRow("raw") << "raw" << 1 << 1000;
     QTest::newRow("vorbis, 44100") << "vorbis" << 20 << 882;
     QTest::newRow("opus, 48000") << "opus" << 20 << 960;
@@ -352,7 +358,7 @@ void TestSources::endFrameYieldsExactly()
         QCOMPARE(result.errorType(), TTaskResult::etEndOfData);
         return;
     }
-    const QByteArray bytes = kind == "wav"      ? wave(1, 1, 2, 16, pcm16(5000), 1000 * 1000)
+    const QByteArray bytes = kind == "wav"      ? wave(1, 1, 2, 16, pcm16(5000), 384000)
                              : kind == "vorbis" ? fixture("mono44k.ogg")
                                                 : fixture("mono16k.opus");
     QVERIFY(!bytes.isEmpty());

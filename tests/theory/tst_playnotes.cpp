@@ -141,7 +141,7 @@ void TestPlayNotes::badInputNeitherFaultsNorLoops_data()
     QTest::newRow("bare tuplets") << "tt" << 0;
     QTest::newRow("tuplet base 0 then note") << "T0:3:2C" << 1;
     QTest::newRow("huge number") << "O99999999999999999999C" << 1;
-    QTest::newRow("huge note number") << "N99999999999" << 1;
+    QTest::newRow("huge note number is refused") << "N99999999999" << 0;
     QTest::newRow("punctuation") << "!?@#$%&*()[]{}" << 0;
     QTest::newRow("dots and ties alone") << "..__" << 0;
     QTest::newRow("non-latin") << QString::fromUtf8("C\u00e9\u4e2dD") << 2;

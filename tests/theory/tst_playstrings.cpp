@@ -49,6 +49,18 @@ private slots:
         QTest::newRow("triplet then plain") << "L6CDEL4F" << "60/4t2 62/4t3 64/4t4 65/4";
         QTest::newRow("zero tuplet base") << "T0:3:2CD" << "60/4 62/4";
         QTest::newRow("junk") << "?!12" << "";
+        // a short tuplet code is ignored as a whole and eats nothing after it
+        QTest::newRow("tuplet base alone") << "T8CDE" << "60/4 62/4 64/4";
+        QTest::newRow("tuplet without right") << "T8:3CDE" << "60/4 62/4 64/4";
+        QTest::newRow("tuplet before blank") << "T120 O4L4CDEFG" << "48/4 50/4 52/4 53/4 55/4";
+        QTest::newRow("tuplet of odd base") << "T3:3:2CD" << "60/4 62/4";
+        QTest::newRow("tuplet ended by T0") << "L6CT0D" << "60/4t1 62/4";
+        // numbers beyond music are refused, not overflowed
+        QTest::newRow("huge tuplet number") << "T1:1:99999999C" << "60/4";
+        QTest::newRow("huge octave") << "O999999999C" << "60/4";
+        QTest::newRow("octave 10 is the top") << "O10C>C" << "120/4 120/4";
+        QTest::newRow("octave 0 is the bottom") << "O0C<C" << "0/4 0/4";
+        QTest::newRow("note number beyond MIDI") << "N128N127" << "127/4";
     }
     void parsing()
     {
@@ -113,6 +125,10 @@ private slots:
         QTest::newRow("rest and channel") << "X2CRX1D" << "X2L4O5CRX1D" << "O5CRD";
         QTest::newRow("triplet") << "L6CDE" << "X1T4:3:2O5CDE" << "T4:3:2O5CDE";
         QTest::newRow("marker") << "CZD" << "X1L4O5CZD" << "O5CZD";
+        QTest::newRow("accent") << "^CD" << "X1L4O5^CD" << "O5^CD";
+        QTest::newRow("lone triplet note") << "L6A" << "X1T4:3:2O5A" << "T4:3:2O5A";
+        QTest::newRow("unfinished triplet") << "L6CDT0L4E" << "X1T4:3:2O5CDT0E" << "T4:3:2O5CDT0E";
+        QTest::newRow("triplet complete") << "L6CDEL4F" << "X1T4:3:2O5CDEF" << "T4:3:2O5CDEF";
     }
     void printing()
     {
@@ -124,6 +140,41 @@ private slots:
         TMidiPlayNoteList again;
         again.setFromPlayString(list.toPlayString(), false);
         QCOMPARE(describe(again), describe(list));
+    }
+
+    // Any list the parser makes prints to a string that parses back to it.
+    void printedStringsParseBack()
+    {
+        static const char *const tokens[] = {
+            "C", "D#", "E-", "F*", "G=", "A", "B", "R", "N61", "N0", "N127", "O3", "O0", "O10", "<", ">", "L1",
+            "L2", "L4", "L8", "L16", "L32", "L5", "L0", "L3", "L6", "L12", "T8:3:2", "T4:5:4", "T16:7:4",
+            "T2:3:2", "T0", "^", "Z", ".", "_", "X2", "X10", " "};
+        const int count = int(sizeof(tokens) / sizeof(tokens[0]));
+        QRandomGenerator random(20261215);
+        for (int round = 0; round < 3000; ++round) {
+            QString text;
+            const int length = random.bounded(1, 24);
+            for (int k = 0; k < length; ++k)
+                text += QLatin1String(tokens[random.bounded(count)]);
+            TMidiPlayNoteList list;
+            list.setFromPlayString(text, random.bounded(2) == 1);
+            const QString printed = list.toPlayString();
+            TMidiPlayNoteList again;
+            again.setFromPlayString(printed, false);
+            QVERIFY2(again.size() == list.size(), qPrintable(text + QLatin1String(" -> ") + printed));
+            for (int i = 0; i < list.size(); ++i) {
+                const TMidiPlayNote &a = list.at(i);
+                const TMidiPlayNote &b = again.at(i);
+                const bool same = a.callBack == b.callBack && a.rest == b.rest && a.noteNum == b.noteNum
+                                  && a.duration == b.duration && a.dotted == b.dotted && a.velocity == b.velocity
+                                  && a.channel == b.channel && a.tupletBase == b.tupletBase
+                                  && a.tupletLeft == b.tupletLeft && a.tupletRight == b.tupletRight
+                                  && a.tupletPosition == b.tupletPosition && (a.rest || a.tied == b.tied)
+                                  && qAbs(a.realLength() - b.realLength()) < 1e-9;
+                QVERIFY2(same, qPrintable(QStringLiteral("%1 -> %2 at %3: %4 / %5")
+                                              .arg(text, printed).arg(i).arg(describe(list), describe(again))));
+            }
+        }
     }
 
     void building()

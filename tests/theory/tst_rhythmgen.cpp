@@ -482,6 +482,47 @@ private slots:
             QVERIFY2(names.contains(p.noteName), qPrintable(after.describePitches()));
     }
 
+    void fragmentCollection()
+    {
+        TRhythmGenerator g;
+        g.timeSig = T::ts44;
+        g.allowedDurations = {TDuration(4), TDuration(8), TDuration(4, 1)};
+        g.tupletFragments = {60};
+        g.specificFragments = {12};
+        g.useSpecificFragments = true;
+        auto numbers = [&g]() {
+            QList<int> out;
+            for (const TRhythmCandidate *c : g.candidates)
+                out.append(c->fragment->number);
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        // without tuplets: plain fragments the allowed notes play, whatever the specific list
+        g.collectFragments(false);
+        QList<int> plain = numbers();
+        QVERIFY(plain.contains(4) && plain.contains(22) && plain.contains(11) && plain.contains(26));
+        QVERIFY(!plain.contains(60) && !plain.contains(12) && !plain.contains(5));
+        QVERIFY(!plain.contains(24));   // syncopated
+        QVERIFY(g.tupletCandidates.isEmpty());
+        // with tuplets: the chosen tuplets and the specific fragments
+        g.collectFragments(true);
+        QCOMPARE(numbers(), (QList<int>{12, 60}));
+        QCOMPARE(g.tupletCandidates.size(), 1);
+        g.useSpecificFragments = false;
+        g.syncopation = true;
+        g.collectFragments(true);
+        plain = numbers();
+        QVERIFY(plain.contains(60) && plain.contains(24) && !plain.contains(12) && !plain.contains(61));
+        // every tuplet that fits, whatever the selections
+        g.collectTupletFragments();
+        plain = numbers();
+        QVERIFY(plain.contains(60) && plain.contains(61) && plain.contains(62) && plain.contains(65));
+        QVERIFY(!plain.contains(63) && !plain.contains(22));
+        g.timeSig = T::ts24;
+        g.collectTupletFragments();
+        QVERIFY(!numbers().contains(62));   // two minims of triplets exceed the bar
+    }
+
     void tupletFragmentListing()
     {
         TRhythmGenerator g;

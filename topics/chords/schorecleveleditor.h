@@ -24,7 +24,7 @@ public:
     void writeLevel() override;
 
     // Runs the starting-note dialog on the block; true when a usable note
-    // was chosen. Until the dialog exists this answers as a cancelled one.
+    // was chosen; without a dialog installed it answers as a cancelled one.
     typedef bool (*TStartNoteDialog)(TStartNoteRange &range, QWidget *parent);
     static void setStartNoteDialog(TStartNoteDialog dialog);
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ TfrmInputTuplet::TfrmInputTuplet(QWidget* parent) : TKorvunForm(parent)
     m_left->setRange(2, 10);
     m_left->setValue(3);
     auto* colon = new QLabel(QStringLiteral(":"), this);
-    colon->setObjectName(QStringLiteral("LMDSimpleLabel1"));
+    colon->setObjectName(QStringLiteral("lblColon"));
     QFont bold = colon->font();
     bold.setWeight(75);
     colon->setFont(bold);
@@ -45,6 +46,7 @@ void TfrmInputTuplet::retranslateUi()
 {
     setWindowTitle(QCoreApplication::translate("frmInputTuplet", "Input tuplet"));
     m_caption->setText(QCoreApplication::translate("frmInputTuplet", "Tuplet"));
+    setWindowTitle(QStringLiteral(" "));
 }
 
 void TfrmInputTuplet::setValues(int left, int right)
@@ -82,6 +84,15 @@ void TfrmInputTuplet::closeEvent(QCloseEvent* event)
     }
     event->accept();
     accept();
+}
+
+void TfrmInputTuplet::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
+    TKorvunForm::keyPressEvent(event);
 }
 
 bool TfrmInputTuplet::ask(QWidget* parent, int& left, int& right)

@@ -22,6 +22,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape cancels, where the dialog base ignores it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSpinBox* m_left = nullptr;

@@ -8,6 +8,7 @@ private slots:
     void validate_data();
     void validate();
     void refusedPairKeepsDialogOpen();
+    void escapeKeepsPair();
 };
 
 void TestInputTuplet::validate_data()
@@ -59,6 +60,32 @@ void TestInputTuplet::refusedPairKeepsDialogOpen()
     QVERIFY(dialog.close());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     setMessageBoxHook(previous);
+}
+
+void TestInputTuplet::escapeKeepsPair()
+{
+    int left = 5;
+    int right = 4;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmInputTuplet*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral(" "));
+        QVERIFY(dialog->findChild<QLabel*>("lblColon"));
+        dialog->setValues(7, 4);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QVERIFY(!TfrmInputTuplet::ask(nullptr, left, right));
+    QCOMPARE(left, 5);
+    QCOMPARE(right, 4);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmInputTuplet*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setValues(7, 4);
+        dialog->close();
+    });
+    QVERIFY(TfrmInputTuplet::ask(nullptr, left, right));
+    QCOMPARE(left, 7);
+    QCOMPARE(right, 4);
 }
 
 QTEST_MAIN(TestInputTuplet)

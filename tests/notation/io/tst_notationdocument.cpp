@@ -7,6 +7,7 @@
 #include "notation/symbols/label.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
+#include "notation/symbols/eventdivision.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/pitch.h"
@@ -111,6 +112,9 @@ private slots:
     void normalisedAfterLoad();
     void promptAndEmptyEventSurviveAnotherLoad();
     void openFileErrors();
+    void longMeasureLoadsInLinearWork();
+    void eventLimits_data();
+    void eventLimits();
 };
 
 void TestNotationDocument::initTestCase()
@@ -738,6 +742,75 @@ void TestNotationDocument::openFileErrors()
     QCOMPARE(TNotationDocument::openFile(score, empty), QStringLiteral("Unable to open file %1.").arg(empty));
     const QString missing = dir.filePath(QStringLiteral("missing.korml"));
     QCOMPARE(TNotationDocument::openFile(score, missing), QStringLiteral("Unable to open file %1.").arg(missing));
+}
+
+namespace {
+
+QByteArray quarterEvents(int count)
+{
+    QByteArray events;
+    events.reserve(count * 64);
+    for (int i = 0; i < count; ++i)
+        events += "<event duration=\"4\"><note note-name=\"C\" octave=\"5\"/></event>";
+    return events;
+}
+
+QByteArray measures(const QList<QByteArray>& voices)
+{
+    QByteArray body = "<parts><part>";
+    for (const QByteArray& voice : voices)
+        body += "<measure>" + voice + "</measure>";
+    return document(body + "</part></parts>");
+}
+
+} // namespace
+
+void TestNotationDocument::longMeasureLoadsInLinearWork()
+{
+    // layout looks each event's column up in a bounded number of steps
+    QList<qint64> steps;
+    for (const int count : {16000, 64000}) {
+        const QByteArray doc = measures({"<voice>" + quarterEvents(count) + "</voice>"});
+        TNotationScore score;
+        const qint64 before = TNotationDivision::lookupSteps();
+        QCOMPARE(TNotationDocument::load(score, doc), QString());
+        QCOMPARE(eventAt(score, 0, 0, 0, count - 1) != nullptr, true);
+        steps << TNotationDivision::lookupSteps() - before;
+        QVERIFY2(steps.last() < qint64(count) * 64, qPrintable(QString::number(steps.last())));
+    }
+    QVERIFY2(steps.at(1) < steps.at(0) * 6, qPrintable(QStringLiteral("%1 %2").arg(steps.at(0)).arg(steps.at(1))));
+}
+
+void TestNotationDocument::eventLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    const int perMeasure = TNotationDocumentReader::maximumEventsPerMeasure;
+    const QString measureError = QStringLiteral("Too many events in one measure, more than 65536");
+    const QString documentError = QStringLiteral("Too many events in the document, more than 262144");
+    QTest::newRow("one measure, two voices")
+        << measures({"<voice>" + quarterEvents(perMeasure / 2) + "</voice><voice>" + quarterEvents(perMeasure / 2 + 1)
+                     + "</voice>"})
+        << measureError;
+    QTest::newRow("play string of one measure")
+        << measures({"<voice midiplay=\"" + QByteArray(perMeasure + 1, 'C') + "\"/>"}) << measureError;
+    const QByteArray full = "<voice midiplay=\"" + QByteArray(60000, 'C') + "\"/>";
+    QTest::newRow("document") << measures({full, full, full, full, full}) << documentError;
+    // a million events packed 340 to 1: refused while reading, before any layout
+    QByteArray million = "<event duration=\"4\"/>";
+    for (int i = 0; i < 20; ++i)
+        million += million;
+    QTest::newRow("million-event blob") << zeru(measures({"<voice>" + million + "</voice>"})) << measureError;
+}
+
+void TestNotationDocument::eventLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    TNotationScore score;
+    const qint64 before = TNotationDivision::lookupSteps();
+    QCOMPARE(TNotationDocument::load(score, bytes), error);
+    QCOMPARE(TNotationDivision::lookupSteps(), before);
 }
 
 QTEST_MAIN(TestNotationDocument)

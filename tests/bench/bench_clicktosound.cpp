@@ -1,0 +1,224 @@
+// Click to sound: a click on a "Replay" button whose handler sends the note
+// to the built-in synthesizer, to the first captured sample above -40 dBFS on
+// the sound server's null sink (parec on its monitor). The peer is
+// FluidSynth's own shell on the same sink, a "noteon" written to its input.
+// Runs under tests/bench/with-null-sink.sh, which starts the sound server.
+#include "tests/bench/benchreport.h"
+
+#include "core/taskresult.h"
+#include "sound/midi/midifluidsynth.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start, Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(t - start).count();
+}
+
+// Reads the sink's monitor and notes when sound above the threshold starts.
+class TCapture
+{
+public:
+    bool start(const QString &source)
+    {
+        const QByteArray cmd = "exec parec -d " + source.toUtf8()
+                               + " --latency-msec=2 --format=s16le --rate=44100 --channels=1 --raw";
+        m_pipe = popen(cmd.constData(), "r");
+        if (!m_pipe)
+            return false;
+        m_thread = std::thread([this] { run(); });
+        return true;
+    }
+    void stop()
+    {
+        m_quit = true;
+        if (m_pipe) {
+            std::system("pkill -f 'parec -d bench.monitor' >/dev/null 2>&1");
+            if (m_thread.joinable())
+                m_thread.join();
+            pclose(m_pipe);
+            m_pipe = nullptr;
+        }
+    }
+    void arm() { m_loudAt = Clock::time_point(); m_armed = true; }
+    bool heard() const { return !m_armed; }
+    Clock::time_point loudAt() const { return m_loudAt; }
+    bool receiving() const { return m_bytes > 0; }
+
+private:
+    void run()
+    {
+        short buffer[256];
+        const int threshold = int(32768 * 0.01); // -40 dBFS
+        while (!m_quit) {
+            const size_t n = fread(buffer, sizeof(short), 256, m_pipe);
+            const Clock::time_point now = Clock::now();
+            if (n == 0)
+                break;
+            m_bytes += n;
+            if (!m_armed)
+                continue;
+            for (size_t i = 0; i < n; ++i) {
+                if (std::abs(int(buffer[i])) > threshold) {
+                    // the sample came (n - i) samples before the end of the read
+                    m_loudAt = now - std::chrono::microseconds(qint64((n - i) * 1e6 / 44100));
+                    m_armed = false;
+                    break;
+                }
+            }
+        }
+    }
+
+    FILE *m_pipe = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_quit{false};
+    std::atomic<bool> m_armed{false};
+    std::atomic<qint64> m_bytes{0};
+    Clock::time_point m_loudAt;
+};
+
+bool waitHeard(const TCapture &capture, int ms)
+{
+    const auto until = Clock::now() + std::chrono::milliseconds(ms);
+    while (!capture.heard() && Clock::now() < until)
+        QThread::msleep(1);
+    return capture.heard();
+}
+
+// FluidSynth's shell with its stdin as a pipe.
+struct TPeerShell
+{
+    pid_t pid = -1;
+    int input = -1;
+
+    bool start(const QString &font)
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        pid = fork();
+        if (pid == 0) {
+            dup2(fds[0], 0);
+            close(fds[1]);
+            const int null = ::open("/dev/null", 1);
+            dup2(null, 1);
+            dup2(null, 2);
+            execlp("fluidsynth", "fluidsynth", "-a", "pulseaudio", "-q", "-z", "256", "-c", "2", "-g", "1.0",
+                   font.toUtf8().constData(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(fds[0]);
+        input = fds[1];
+        return pid > 0;
+    }
+    void send(const char *line) { (void)!write(input, line, strlen(line)); }
+    void stop()
+    {
+        if (pid > 0) {
+            send("quit\n");
+            close(input);
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString figure = QStringLiteral("Click on Replay to sound");
+    const QString goal = QStringLiteral("< 30 ms, within 10 ms of the peer");
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
+        printBenchSkipped(figure, QStringLiteral("no sound server (run under with-null-sink.sh)"));
+        return 0;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()) {
+        printBenchSkipped(figure, QStringLiteral("parec is not installed"));
+        return 0;
+    }
+    const QString font = TMidiOutputFluidsynth::resolveSoundFont(TMidiOutputFluidsynth::defaultSoundFonts().value(0));
+    if (font.isEmpty()) {
+        printBenchSkipped(figure, QStringLiteral("no General MIDI sound font"));
+        return 0;
+    }
+    TFluidSynthSettings settings;
+    settings.soundFontFilename = font;
+    settings.waveOutputDevice = [] { return QStringLiteral("default"); };
+    setFluidSynthSettings(settings);
+    TMidiOutputFluidsynth synth(QStringLiteral("FluidSynth"));
+    const QString error = synth.open();
+    if (!error.isEmpty()) {
+        printBenchSkipped(figure, QStringLiteral("the synthesizer did not open: ") + error);
+        return 0;
+    }
+    QPushButton replay(QStringLiteral("Replay"));
+    QObject::connect(&replay, &QPushButton::clicked, [&synth] { synth.sendShort(0x90 | (60 << 8) | (100 << 16)); });
+    replay.show();
+
+    TCapture capture;
+    if (!capture.start(QStringLiteral("bench.monitor"))) {
+        printBenchSkipped(figure, QStringLiteral("parec did not start"));
+        return 0;
+    }
+    // the monitor delivers while the synthesizer's stream keeps the sink running
+    QThread::msleep(500);
+    const bool havePeer = !QStandardPaths::findExecutable(QStringLiteral("fluidsynth")).isEmpty();
+    TPeerShell peerShell;
+    if (havePeer) {
+        peerShell.start(font);
+        QThread::msleep(1500); // the shell loads its font
+    }
+
+    TBenchFigure ours, peer;
+    for (int run = 0; run < 7; ++run) {
+        capture.arm();
+        const Clock::time_point click = Clock::now();
+        QTest::mouseClick(&replay, Qt::LeftButton);
+        if (waitHeard(capture, 2000))
+            ours.add(msSince(click, capture.loudAt()));
+        synth.sendShort(0x80 | (60 << 8));
+        QThread::msleep(600);
+
+        if (havePeer) {
+            capture.arm();
+            const Clock::time_point sent = Clock::now();
+            peerShell.send("noteon 0 60 100\n");
+            if (waitHeard(capture, 2000))
+                peer.add(msSince(sent, capture.loudAt()));
+            peerShell.send("noteoff 0 60\n");
+            QThread::msleep(600);
+        }
+    }
+    capture.stop();
+    peerShell.stop();
+    synth.close();
+    if (ours.isEmpty())
+        printBenchSkipped(figure, QStringLiteral("no sound was captured"));
+    else if (peer.isEmpty())
+        printBenchRow(figure, ours.text("ms"), QStringLiteral("skipped: FluidSynth's shell was not heard"),
+                      QStringLiteral("-"), goal);
+    else
+        printBenchRow(figure + QStringLiteral(" [peer: fluidsynth shell noteon]"), ours, peer, "ms", goal);
+    return 0;
+}

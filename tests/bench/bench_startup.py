@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Start-up: exec of the program to the first paint of its login dialog, on
+its embedded default against the stand-in service already running, under a
+virtual display with a PulseAudio null sink; the peer is GNU Solfege to its
+main window's map. Ours and the peer alternate, five runs each."""
+import argparse
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+FIGURE = "Start-up to the login dialog"
+GOAL = "< 1000 ms, below the peer"
+
+
+def row(*cells):
+    print("BENCH|" + "|".join(cells), flush=True)
+
+
+def skipped(reason):
+    row(FIGURE, "skipped: " + reason)
+    sys.exit(0)
+
+
+def text(values):
+    if not values:
+        return "-"
+    return "%.0f ms (%.0f-%.0f, n=%d)" % (statistics.median(values), min(values), max(values), len(values))
+
+
+def start_xvfb(env):
+    if not shutil.which("Xvfb"):
+        return None
+    r, w = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            pass_fds=(w,), stderr=subprocess.DEVNULL)
+    os.close(w)
+    number = b""
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and not number.endswith(b"\n"):
+        chunk = os.read(r, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(r)
+    if not number.strip():
+        proc.kill()
+        return None
+    env["DISPLAY"] = ":" + number.decode().strip()
+    return proc
+
+
+def start_pulse(env, folder):
+    if not shutil.which("pulseaudio"):
+        return False
+    runtime = os.path.join(folder, "pulse")
+    os.makedirs(runtime, exist_ok=True)
+    env["PULSE_RUNTIME_PATH"] = runtime
+    env["PULSE_SERVER"] = "unix:" + os.path.join(runtime, "native")
+    subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n",
+                    "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=bench",
+                    "--load=module-always-sink"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(50):
+        if os.path.exists(os.path.join(runtime, "native")):
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def stop_pulse(env):
+    if "PULSE_RUNTIME_PATH" in env and shutil.which("pulseaudio"):
+        subprocess.run(["pulseaudio", "--kill"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def ours_once(program, env):
+    begin = time.monotonic()
+    proc = subprocess.Popen([program, "-platform", "xcb"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    found = None
+    deadline = begin + 30
+    pending = b""
+    try:
+        while found is None and time.monotonic() < deadline:
+            ready, _, _ = select.select([proc.stderr], [], [], 0.05)
+            if not ready:
+                continue
+            chunk = os.read(proc.stderr.fileno(), 4096)
+            if not chunk:
+                break
+            pending += chunk
+            if b"login dialog first paint" in pending:
+                found = (time.monotonic() - begin) * 1000.0
+    finally:
+        proc.kill()
+        proc.wait()
+    return found
+
+
+def peer_once(env):
+    begin = time.monotonic()
+    proc = subprocess.Popen(["solfege"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    found = None
+    try:
+        while time.monotonic() - begin < 30:
+            r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)], env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            if r.stdout.strip():
+                found = (time.monotonic() - begin) * 1000.0
+                break
+            if proc.poll() is not None:
+                break
+            time.sleep(0.01)
+    finally:
+        proc.kill()
+        proc.wait()
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--cloudserver", required=True)
+    parser.add_argument("--runs", type=int, default=5)
+    args = parser.parse_args()
+    for path in (args.program, args.cloudserver):
+        if not os.access(path, os.X_OK):
+            skipped("not built: " + path)
+
+    folder = tempfile.mkdtemp(prefix="selvane-bench-startup-")
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    xvfb = start_xvfb(env)
+    if xvfb is None and not env.get("DISPLAY"):
+        skipped("no display (Xvfb is not installed)")
+    server = None
+    try:
+        if not start_pulse(env, folder):
+            skipped("no sound server (pulseaudio is not installed)")
+        run = os.path.join(folder, "run")
+        server = subprocess.Popen([args.cloudserver, "--run-folder", run, "--program", "/bin/sleep", "--", "3600"],
+                                  env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                  start_new_session=True)
+        line = server.stderr.readline()
+        if b"Serving" not in line:
+            skipped("the stand-in service did not start")
+        ours_env = dict(env)
+        for name, sub in (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"),
+                          ("XDG_CONFIG_DIRS", "sysconfig"), ("XDG_CACHE_HOME", "cache"),
+                          ("FIREBIRD_LOCK", "firebird/lock"), ("FIREBIRD_TMP", "firebird/tmp")):
+            ours_env[name] = os.path.join(run, sub)
+            os.makedirs(ours_env[name], exist_ok=True)
+        ours_env["SELVANE_STARTUP_PROFILE"] = "1"
+        peer_env = dict(env)
+        peer_env["HOME"] = os.path.join(folder, "peer-home")
+        os.makedirs(peer_env["HOME"], exist_ok=True)
+        have_peer = shutil.which("solfege") and shutil.which("xdotool")
+
+        # one start of each first, not counted: files are read into the page cache
+        ours_once(args.program, ours_env)
+        if have_peer:
+            peer_once(peer_env)
+        ours, peer = [], []
+        for _ in range(args.runs):
+            t = ours_once(args.program, ours_env)
+            if t is not None:
+                ours.append(t)
+            if have_peer:
+                t = peer_once(peer_env)
+                if t is not None:
+                    peer.append(t)
+        if not ours:
+            row(FIGURE, "skipped: the login dialog was never painted (a message box before it?)")
+            return
+        if not have_peer:
+            row(FIGURE, text(ours), "skipped: solfege or xdotool is not installed", "-", GOAL)
+        elif not peer:
+            row(FIGURE, text(ours), "skipped: the peer's window never appeared", "-", GOAL)
+        else:
+            ratio = statistics.median(ours) / statistics.median(peer)
+            row(FIGURE + " [peer: GNU Solfege to its main window]", text(ours), text(peer), "%.2f" % ratio, GOAL)
+    finally:
+        if server is not None:
+            # the service and its placeholder child
+            os.killpg(server.pid, signal.SIGKILL)
+            server.wait()
+        stop_pulse(env)
+        if xvfb is not None:
+            xvfb.kill()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,1 @@
+selvane_fuzz_target(playstring MAX_LEN 2048 LIBS theory)
