@@ -196,7 +196,6 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
     if (device.isEmpty())
         device = QStringLiteral("default");
     const TSoundServers servers = runningSoundServers();
-    const bool throughServer = servers.any() && isServerDevice(device);
     const QStringList built = builtDrivers(m_settings);
     for (const QString &driver : fluidSynthAudioDrivers(s.audioDriver, device, servers.pulse, servers.pipewire)) {
         // one this FluidSynth was built without is passed over without a word
@@ -204,13 +203,12 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
             continue;
         if (fluid_settings_setstr(m_settings, "audio.driver", driver.toUtf8().constData()) != FLUID_OK)
             continue;
-        const bool alsa = driver == QLatin1String("alsa");
-        if (alsa)
+        if (driver == QLatin1String("alsa"))
             fluid_settings_setstr(m_settings, "audio.alsa.device", device.toUtf8().constData());
-        // short periods straight to a card; a sound server (its own driver or
-        // ALSA's plug-in) is fed nothing at all with periods under 256 frames
-        fluid_settings_setint(m_settings, "audio.period-size", alsa && !throughServer ? 64 : 256);
-        fluid_settings_setint(m_settings, "audio.periods", 4);
+        // three periods of 128 frames: under 10 ms from a note to the device, where
+        // FluidSynth's default of 16 periods of 256 holds sound back by almost 100 ms
+        fluid_settings_setint(m_settings, "audio.period-size", 128);
+        fluid_settings_setint(m_settings, "audio.periods", 3);
         m_driver = new_fluid_audio_driver(m_settings, m_synth);
         if (m_driver) {
             m_driverName = driver;

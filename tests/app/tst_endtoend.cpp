@@ -667,11 +667,35 @@ private slots:
         QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
     }
 
-    // SIGTERM during a practice closes the program as a confirmed close
-    // without the question: the answers given so far are stored.
+    // SIGTERM or SIGINT during a practice closes the program as a confirmed
+    // close without the question: the answers given so far are stored.
+    void signalDuringPractice_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("storedBefore");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 0;
+        QTest::newRow("SIGINT") << int(SIGINT) << 2;
+    }
+
     void signalDuringPractice()
     {
-        QVERIFY(m_window);
+        QFETCH(int, signal);
+        QFETCH(int, storedBefore);
+        if (!m_window) {
+            // the teacher starts the program again
+            const TDemoLogin teacher = login(1);
+            TModalDriver driver;
+            driver.add([&](QWidget *modal) {
+                if (modal->metaObject()->className() != QByteArray("TfrmLogin"))
+                    return false;
+                QTimer::singleShot(0, modal, [modal, teacher] { fillLogin(modal, teacher.loginName, teacher.password); });
+                return true;
+            });
+            driver.pressDefaultOfBoxes();
+            m_window.reset(new TKorvunMain(1));
+            QVERIFY2(waitFor([&] { return m_window->isLoggedIn() && m_window->isVisible(); }, 120000),
+                     qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        }
         TShutdownSignals shutdownSignals;
         QVERIFY(shutdownSignals.install());
         connect(&shutdownSignals, &TShutdownSignals::shutdownRequested, m_window.get(),
@@ -684,16 +708,25 @@ private slots:
         driver.pressDefaultOfBoxes();
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(::raise(SIGTERM), 0);
-        QVERIFY(waitFor([&] { return !m_window->isVisible(); }, 5000));
+        QCOMPARE(::raise(signal), 0);
+        // as in main(): the application's loop ends with the close
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        deadline.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        deadline.stop();
+        // the last window's own quit request, not wanted by the next steps
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         QVERIFY(clock.elapsed() < 5000);
-        QCOMPARE(shutdownSignals.received(), SIGTERM);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(shutdownSignals.received(), signal);
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
         m_window.reset();
         QTest::qWait(200);
         const TStatsRow stats = readStats(m_served, login(1).userNum, 201);
         QCOMPARE(stats.rows, 1);
-        QCOMPARE(stats.attempted, 2);
+        QCOMPARE(stats.attempted, storedBefore + 2);
     }
 
     // Without sound each device is told about once: not again at later

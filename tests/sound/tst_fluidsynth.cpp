@@ -46,6 +46,7 @@ private slots:
     void driverOrder_data();
     void driverOrder();
     void playsThroughTheSoundServer();
+    void serverLostWhilePlaying();
 };
 
 void TestFluidSynth::initTestCase()
@@ -187,7 +188,7 @@ void TestFluidSynth::playsThroughTheSoundServer()
     QVERIFY2(synth.audioDriverName() == QLatin1String("pulseaudio")
                  || synth.audioDriverName() == QLatin1String("pipewire"),
              qPrintable(synth.audioDriverName()));
-    QVERIFY(synth.latencyMsecs() <= 25);
+    QVERIFY(synth.latencyMsecs() < 10);
     const int rate = 48000;
     QVERIFY(server.startCapture(rate));
     QTest::qWait(300);
@@ -206,6 +207,45 @@ void TestFluidSynth::playsThroughTheSoundServer()
     QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
     const double hz = pitchOf(loudest, rate);
     QVERIFY2(qAbs(hz - 440.0) < 12.0, qPrintable(QString::number(hz)));
+}
+
+// PulseAudio killed while a note sounds: nothing crashes, and a driver
+// started again on a new server plays.
+void TestFluidSynth::serverLostWhilePlaying()
+{
+    configure(QLatin1String(kFont), QStringLiteral("default"));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    {
+        TNullSinkServer server;
+        QString why;
+        if (!server.start(&why))
+            QSKIP(qPrintable(why));
+        QCOMPARE(synth.open(), QString());
+        synth.sendShort(0x90 | (60 << 8) | (100 << 16));
+        QTest::qWait(300);
+        server.killServer();
+        for (int i = 0; i < 20; ++i) {
+            synth.sendShort(0x90 | ((60 + i) << 8) | (100 << 16));
+            QTest::qWait(20);
+            synth.sendShort(0x80 | ((60 + i) << 8));
+        }
+        QTest::qWait(500);
+    }
+    TNullSinkServer again;
+    QString why;
+    QVERIFY2(again.start(&why), qPrintable(why));
+    QVERIFY(synth.startAudioDriver(true));
+    QVERIFY(again.startCapture(48000));
+    synth.sendShort(0xC0 | (73 << 8));
+    synth.sendShort(0x90 | (69 << 8) | (110 << 16));
+    QTest::qWait(800);
+    synth.sendShort(0x80 | (69 << 8));
+    QTest::qWait(2000);
+    const QByteArray captured = again.stopCapture();
+    double rms = 0;
+    loudestStretch(captured, 48000 / 5, &rms);
+    QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
+    synth.close();
 }
 
 QTEST_GUILESS_MAIN(TestFluidSynth)
