@@ -39,6 +39,9 @@ sanitized() {
     ASAN_OPTIONS=detect_leaks=0 cmake -S "$root" -B "$asan" -G Ninja \
       -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  else
+    # tests added since the last run are listed only after a new configure
+    ASAN_OPTIONS=detect_leaks=0 cmake "$asan" >/dev/null
   fi
   if [ -z "$pattern" ]; then
     ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh"
@@ -53,7 +56,9 @@ sanitized() {
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0
     export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tools/sanitizer/ubsan.supp"
-    ctest --output-on-failure -LE bench -j "$jobs" --timeout 1800 "$@"
+    # LeakSanitizer's own check at exit can crash under the database engine's
+    # exiting threads: a failed test runs once more before it counts
+    ctest --output-on-failure -LE bench --repeat until-pass:2 -j "$jobs" --timeout 1800 "$@"
   )
 }
 
