@@ -5,6 +5,7 @@
 #include "topics/pitch/spitcomlevel.h"
 #include "topics/pitch/spitcomleveleditor.h"
 #include "topics/pitch/spitimitopic.h"
+#include "topics/pitch/sabspittopic.h"
 
 namespace {
 TSPitComTopic g_pitComTopic;
@@ -19,6 +20,7 @@ void registerPitchTopics()
 {
     registerTopic(&g_pitComTopic);
     registerTopic(&pitImiTopic());
+    registerTopic(&absPitTopic());
 }
 
 TSPitComTopic::TSPitComTopic() : TRegisteredTopic(TopicNum, "S_PITCOM") {}
