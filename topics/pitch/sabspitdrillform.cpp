@@ -39,6 +39,19 @@ TSAbsPitDrillForm::~TSAbsPitDrillForm()
     delete m_ui;
 }
 
+namespace {
+// The notes on the staff; an empty event waiting for a note is none.
+TMidiPlayNoteList staffNotes(const TSelectNoteWidget *staff)
+{
+    TMidiPlayNoteList all, notes;
+    staff->playNotes(all);
+    for (const TMidiPlayNote &n : all)
+        if (n.isSounding() && n.noteNum > 0)
+            notes.append(n);
+    return notes;
+}
+}
+
 TSAbsPitDrill *TSAbsPitDrillForm::absPitDrill() const
 {
     return m_drill;
@@ -92,6 +105,7 @@ void TSAbsPitDrillForm::showQuestion()
             replay->setEnabled(false);
         m_ui->pageStack->setCurrentWidget(m_ui->SingPage);
         m_ui->SingingPrompt->setText(d->prompt);
+        m_ui->Prompt->setText(d->prompt);
         TNotation *staff = m_ui->TargetNoteStaff;
         staff->clear();
         staff->defaultClefType = d->clef == 1 ? NotationClef::Bass : NotationClef::Treble;
@@ -107,6 +121,7 @@ void TSAbsPitDrillForm::showQuestion()
         setSubmitText(tr("&Submit"));
         m_ui->pageStack->setCurrentWidget(m_ui->StaffPage);
         m_ui->Prompt->setText(d->prompt);
+        m_ui->SingingPrompt->setText(d->prompt);
         TStartNoteRange range = m_level ? TStartNoteRange(m_level->startNoteRange) : TStartNoteRange();
         range.startNote = TPitch();
         m_ui->selectNote->setNote(range, d->clef);
@@ -184,8 +199,7 @@ void TSAbsPitDrillForm::storeAnswer()
     TSAbsPitDrill *d = absPitDrill();
     if (!d || d->isRecall())
         return;
-    d->enteredList.clear();
-    m_ui->selectNote->playNotes(d->enteredList);
+    d->enteredList = staffNotes(m_ui->selectNote);
 }
 
 QString TSAbsPitDrillForm::incompleteAnswerText()
@@ -248,8 +262,7 @@ void TSAbsPitDrillForm::noteOn(TNoteName noteName, int octave)
     }
     // Count the notes on the staff now, so that keys held together add no
     // more notes than the question has.
-    TMidiPlayNoteList onStaff;
-    m_ui->selectNote->playNotes(onStaff);
+    const TMidiPlayNoteList onStaff = staffNotes(m_ui->selectNote);
     if (onStaff.size() >= d->playedList.size())
         return;
     m_ui->selectNote->addNote(noteName, octave);

@@ -27,6 +27,11 @@ TSAbsPitInfoWidget::~TSAbsPitInfoWidget()
     delete m_ui;
 }
 
+QString TSAbsPitInfoWidget::midiPlayString(int midi)
+{
+    return QStringLiteral("L2N%1N%1N%1N%1").arg(midi);
+}
+
 void TSAbsPitInfoWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -45,7 +50,7 @@ void TSAbsPitInfoWidget::on_piano_pianoEvent(TNoteName noteName, int octave, int
     if (n <= 0)
         return;
     if (m_ui->useMidi->isChecked()) {
-        audio->midiPlay()->playString(QStringLiteral("L2N%1N%1N%1N%1").arg(n));
+        audio->midiPlay()->playString(midiPlayString(n));
         return;
     }
     m_toneGen->setReferencePitch(float(m_ui->tuning->value()));

@@ -19,6 +19,8 @@ public:
     ~TSAbsPitInfoWidget() override;
 
     TToneGen *toneGen() const { return m_toneGen; }
+    // Four half notes of the key: a held key sounds until released.
+    static QString midiPlayString(int midi);
 
 public slots:
     void on_piano_pianoEvent(TNoteName noteName, int octave, int velocity);

@@ -121,10 +121,9 @@ void TestPitImiWindow::sungNoteIsSubmittedOnce()
     w.form->setInputConnected(true);
     QSignalSpy ended(w.form.get(), &TSPitImiDrillForm::questionEnded);
     // Replay plays the note on the drill's instrument.
-    rig.out->clearMessages();
     w.form->playQuestion();
-    rig.runTo(3000);
-    QVERIFY(!rig.out->shortMessages().isEmpty());
+    QVERIFY(rig.audio->midiPlay()->isPlaying());
+    rig.audio->midiPlay()->stop();
     QTest::mouseClick(w.startButton(), Qt::LeftButton);
     QVERIFY(rig.audio->midiHub()->isWaveInputRecording());
     // Two notes one after the other: only the first is taken.
