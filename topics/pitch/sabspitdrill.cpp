@@ -96,7 +96,7 @@ QString TSAbsPitDrill::generateTwoPitches()
     int bottom, top;
     rangeBounds(bottom, top);
     QList<QPair<int, int>> pairs;
-    for (int i = qMax(1, level->minInterval); i <= 12; ++i)
+    for (int i = level->effectiveMinInterval(); i <= 12; ++i)
         for (int n = qMax(1, bottom); n <= top - i; ++n)
             if (level->pitches.isSelected(n % 12) && level->pitches.isSelected((n + i) % 12))
                 pairs.append(qMakePair(n, n + i));

@@ -180,7 +180,7 @@ void TSAbsPitDrillForm::playQuestion()
         return;
     if (d->sineTone) {
         m_toneGen->selectOutputDevice(0);
-        m_toneGen->setReferencePitch(m_level ? float(m_level->tuningA) : 440.0f);
+        m_toneGen->setReferencePitch(m_level ? float(m_level->effectiveTuningA()) : 440.0f);
         m_toneGen->setPartial(0, false, float(d->questionList.first().noteNum), 100, TToneGen::Sine);
         m_toneGen->setDuration(500);
         m_toneGen->setVolume(30);

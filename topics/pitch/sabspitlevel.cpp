@@ -41,7 +41,7 @@ int TSAbsPitLevel::largestChordSpan() const
 
 void TSAbsPitLevel::setRangeContentWidth()
 {
-    int width = questionTypes[TwoPitches] ? minInterval : 0;
+    int width = questionTypes[TwoPitches] ? effectiveMinInterval() : 0;
     if (questionTypes[Chord])
         width = qMax(width, largestChordSpan());
     startNoteRange.contentSpan = width;

@@ -27,6 +27,10 @@ public:
     static int chordSpan(int index);
     static int chordNumber(int index);
     static int defaultMinInterval() { return 7; }
+    // The stored interval, 0 or less read as the perfect fifth.
+    int effectiveMinInterval() const { return minInterval <= 0 ? defaultMinInterval() : minInterval; }
+    // The stored tuning inside the editor's 435 to 445 Hz.
+    int effectiveTuningA() const { return qBound(435, tuningA, 445); }
     int largestChordSpan() const;
     void setRangeContentWidth();
 

@@ -61,7 +61,8 @@ QString TSPitImiDrill::generateQuestion()
     noteName = noteNameForMidi(questionPitch, !randomBool(), octave);
     noteNameText = tr("The name of the note is %1.").arg(noteNameToText(noteName));
     questionNotes.appendNote(TPitch(noteName, octave), 1);
-    questionInstrument = level->instrument >= 1 ? level->instrument : instrument;
+    // A stored number outside the General MIDI programs plays on the drill's own.
+    questionInstrument = level->instrument >= 1 && level->instrument <= 128 ? level->instrument : instrument;
     bassClef = questionPitch < 60;
     return QString();
 }

@@ -322,6 +322,11 @@ void TestAbsPit::twoPitchIntervals()
     d.level->minInterval = 13;
     for (int i = 0; i < 5; ++i)
         QCOMPARE(d.generate(), QStringLiteral("Unable to generate two pitches within the range"));
+    d.level->minInterval = 0; // read as the perfect fifth
+    for (int i = 0; i < 40; ++i) {
+        QCOMPARE(d.generate(), QString());
+        QVERIFY(d.numbers().at(1) - d.numbers().at(0) >= 7);
+    }
     d.level->minInterval = 7;
     for (int i = 0; i < 40; ++i) {
         QCOMPARE(d.generate(), QString());

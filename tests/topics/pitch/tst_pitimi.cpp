@@ -258,6 +258,9 @@ void TestPitImi::spellingAndClef()
     black.level->instrument = 41;
     black.drill.generateQuestion();
     QCOMPARE(black.drill.questionInstrument, 41);
+    black.level->instrument = 500;
+    black.drill.generateQuestion();
+    QCOMPARE(black.drill.questionInstrument, 20);
 }
 
 void TestPitImi::editorReadsAndWrites()
