@@ -4,6 +4,8 @@
 #include "topics/pitch/spitcomdrillform.h"
 #include "topics/pitch/spitcomlevel.h"
 #include "topics/pitch/spitcomleveleditor.h"
+#include "topics/pitch/spitimitopic.h"
+#include "topics/pitch/sabspittopic.h"
 
 namespace {
 TSPitComTopic g_pitComTopic;
@@ -17,6 +19,8 @@ TSPitComTopic &pitComTopic()
 void registerPitchTopics()
 {
     registerTopic(&g_pitComTopic);
+    registerTopic(&pitImiTopic());
+    registerTopic(&absPitTopic());
 }
 
 TSPitComTopic::TSPitComTopic() : TRegisteredTopic(TopicNum, "S_PITCOM") {}
