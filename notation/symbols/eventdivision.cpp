@@ -100,14 +100,19 @@ void TNotationEventDivision::layoutColumn(bool noAccidentals)
     std::stable_sort(children.begin(), children.end(), [](TNotationSymbol* a, TNotationSymbol* b) {
         return sortKey(static_cast<TNotationEvent*>(a), static_cast<TNotationEvent*>(b)) < 0;
     });
-    // Move voices apart where they collide.
+    // Move voices apart where they collide. A column holds an event a voice:
+    // each is kept clear of the 16 before it, and the moves of one column are
+    // bounded, so that a column of thousands of events costs little.
+    const int window = 16;
+    int budget = 16000;
     for (int i = 1; i < count(); ++i) {
         TNotationEvent* ei = event(i);
-        for (int j = 0; j < i; ++j) {
+        for (int j = std::max(0, i - window); j < i; ++j) {
             TNotationEvent* ej = event(j);
             bool moved = false;
             int guard = 0;
-            while (eventsMeet(ei, {ei->x, ei->y}, ej, {ej->x, ej->y}, false) && guard++ < 1000) {
+            while (budget > 0 && eventsMeet(ei, {ei->x, ei->y}, ej, {ej->x, ej->y}, false) && guard++ < 1000) {
+                --budget;
                 ei->moveBy(1);
                 moved = true;
             }
