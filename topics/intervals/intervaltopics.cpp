@@ -9,10 +9,14 @@
 #include "topics/intervals/sintrecdrillform.h"
 #include "topics/intervals/sintreclevel.h"
 #include "topics/intervals/sintrecleveleditor.h"
+#include "topics/intervals/sintsindrill.h"
+#include "topics/intervals/sintsindrillform.h"
+#include "topics/intervals/sintsinlevel.h"
 
 namespace {
 TSIntComTopic g_intComTopic;
 TSIntRecTopic g_intRecTopic;
+TSIntSinTopic g_intSinTopic;
 }
 
 TSIntComTopic &intComTopic()
@@ -25,10 +29,16 @@ TSIntRecTopic &intRecTopic()
     return g_intRecTopic;
 }
 
+TSIntSinTopic &intSinTopic()
+{
+    return g_intSinTopic;
+}
+
 void registerIntervalTopics()
 {
     registerTopic(&g_intComTopic);
     registerTopic(&g_intRecTopic);
+    registerTopic(&g_intSinTopic);
     TSIntComAssessor::registerMetaTypes();
     TSIntRecAssessor::registerMetaTypes();
 }
@@ -92,4 +102,30 @@ TDrillForm *TSIntRecTopic::createDrillForm(TDrill *drill, QWidget *parent)
 TLevelEditor *TSIntRecTopic::createLevelEditor(QWidget *parent)
 {
     return new TSIntRecLevelEditor(parent);
+}
+
+TSIntSinTopic::TSIntSinTopic() : TRegisteredTopic(TopicNum, "S_INTSIN")
+{
+    databaseName = topicCode;
+    topicName = QStringLiteral("Interval Singing");
+}
+
+TDrill *TSIntSinTopic::createDrill(QObject *parent)
+{
+    return new TSIntSinDrill(this, parent);
+}
+
+TTopicLevel *TSIntSinTopic::createLevel()
+{
+    return new TSIntSinLevel;
+}
+
+TDrillForm *TSIntSinTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSIntSinDrillForm(drill, parent);
+}
+
+TLevelEditor *TSIntSinTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSIntSinLevelEditor(parent);
 }

@@ -36,9 +36,26 @@ public:
     static constexpr int TopicNum = 202;
 };
 
+// Interval singing (topic 203): sing the note a named interval from a given one.
+class TSIntSinTopic : public TRegisteredTopic
+{
+public:
+    TSIntSinTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    TLevelEditor *createLevelEditor(QWidget *parent) override;
+    int features() const override { return 9; }
+    int features2() const override { return 1; }
+
+    static constexpr int TopicNum = 203;
+};
+
 // The registered interval topic objects; calling these keeps them linked in.
 TSIntComTopic &intComTopic();
 TSIntRecTopic &intRecTopic();
+TSIntSinTopic &intSinTopic();
 void registerIntervalTopics();
 
 // The start-up step "Loading Melody Interval": registers the topics and
