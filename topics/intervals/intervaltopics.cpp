@@ -9,6 +9,9 @@
 #include "topics/intervals/sintrecdrillform.h"
 #include "topics/intervals/sintreclevel.h"
 #include "topics/intervals/sintrecleveleditor.h"
+#include "topics/intervals/sintimidrill.h"
+#include "topics/intervals/sintimidrillform.h"
+#include "topics/intervals/sintimilevel.h"
 #include "topics/intervals/sintsindrill.h"
 #include "topics/intervals/sintsindrillform.h"
 #include "topics/intervals/sintsinlevel.h"
@@ -17,6 +20,7 @@ namespace {
 TSIntComTopic g_intComTopic;
 TSIntRecTopic g_intRecTopic;
 TSIntSinTopic g_intSinTopic;
+TSIntImiTopic g_intImiTopic;
 }
 
 TSIntComTopic &intComTopic()
@@ -34,11 +38,17 @@ TSIntSinTopic &intSinTopic()
     return g_intSinTopic;
 }
 
+TSIntImiTopic &intImiTopic()
+{
+    return g_intImiTopic;
+}
+
 void registerIntervalTopics()
 {
     registerTopic(&g_intComTopic);
     registerTopic(&g_intRecTopic);
     registerTopic(&g_intSinTopic);
+    registerTopic(&g_intImiTopic);
     TSIntComAssessor::registerMetaTypes();
     TSIntRecAssessor::registerMetaTypes();
 }
@@ -128,4 +138,30 @@ TDrillForm *TSIntSinTopic::createDrillForm(TDrill *drill, QWidget *parent)
 TLevelEditor *TSIntSinTopic::createLevelEditor(QWidget *parent)
 {
     return new TSIntSinLevelEditor(parent);
+}
+
+TSIntImiTopic::TSIntImiTopic() : TRegisteredTopic(TopicNum, "S_INTIMI")
+{
+    databaseName = topicCode;
+    topicName = QStringLiteral("Interval Imitation");
+}
+
+TDrill *TSIntImiTopic::createDrill(QObject *parent)
+{
+    return new TSIntImiDrill(this, parent);
+}
+
+TTopicLevel *TSIntImiTopic::createLevel()
+{
+    return new TSIntImiLevel;
+}
+
+TDrillForm *TSIntImiTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSIntImiDrillForm(drill, parent);
+}
+
+TLevelEditor *TSIntImiTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSIntImiLevelEditor(parent);
 }

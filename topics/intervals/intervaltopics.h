@@ -52,10 +52,25 @@ public:
     static constexpr int TopicNum = 203;
 };
 
+// Interval imitation (topic 208): sing back an interval heard melodically or as a chord.
+class TSIntImiTopic : public TRegisteredTopic
+{
+public:
+    TSIntImiTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    TLevelEditor *createLevelEditor(QWidget *parent) override;
+
+    static constexpr int TopicNum = 208;
+};
+
 // The registered interval topic objects; calling these keeps them linked in.
 TSIntComTopic &intComTopic();
 TSIntRecTopic &intRecTopic();
 TSIntSinTopic &intSinTopic();
+TSIntImiTopic &intImiTopic();
 void registerIntervalTopics();
 
 // The start-up step "Loading Melody Interval": registers the topics and

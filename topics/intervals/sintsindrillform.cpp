@@ -57,6 +57,7 @@ TSIntSinDrillForm::TSIntSinDrillForm(TDrill *drill, QWidget *parent) : TSingingD
     drillButtons = new TDrillButtonBox(this);
     drillButtons->setObjectName(QStringLiteral("drillButtons"));
     grid->addWidget(drillButtons, 6, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
     connectCommon();
     retranslateUi();
 }

@@ -66,6 +66,8 @@ inline void picture(QWidget *widget, const QString &name)
 {
     const QString folder = QStringLiteral(SELVANE_BINARY_DIR "/screenshots");
     QDir().mkpath(folder);
+    // Texts set since the last layout pass take their room first.
+    QTest::qWait(50);
     QVERIFY(widget->grab().save(folder + QLatin1Char('/') + name));
     for (QLabel *l : widget->findChildren<QLabel *>()) {
         if (!l->isVisibleTo(widget))
