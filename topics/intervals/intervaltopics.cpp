@@ -13,6 +13,9 @@
 #include "topics/intervals/sintimidrillform.h"
 #include "topics/intervals/sintimilevel.h"
 #include "topics/intervals/sintsindrill.h"
+#include "topics/intervals/sscasindrill.h"
+#include "topics/intervals/sscasindrillform.h"
+#include "topics/intervals/sscasinlevel.h"
 #include "topics/intervals/sintsindrillform.h"
 #include "topics/intervals/sintsinlevel.h"
 
@@ -21,6 +24,8 @@ TSIntComTopic g_intComTopic;
 TSIntRecTopic g_intRecTopic;
 TSIntSinTopic g_intSinTopic;
 TSIntImiTopic g_intImiTopic;
+TSScaSinTopic g_jazzScaSinTopic(207, "S_JAZSCASIN", "Jazz Scale Singing");
+TSScaSinTopic g_scaSinTopic(205, "S_SCASIN", "Scale Singing");
 }
 
 TSIntComTopic &intComTopic()
@@ -43,12 +48,24 @@ TSIntImiTopic &intImiTopic()
     return g_intImiTopic;
 }
 
+TSScaSinTopic &scaSinTopic()
+{
+    return g_scaSinTopic;
+}
+
+TSScaSinTopic &jazzScaSinTopic()
+{
+    return g_jazzScaSinTopic;
+}
+
 void registerIntervalTopics()
 {
     registerTopic(&g_intComTopic);
     registerTopic(&g_intRecTopic);
     registerTopic(&g_intSinTopic);
     registerTopic(&g_intImiTopic);
+    registerTopic(&g_jazzScaSinTopic);
+    registerTopic(&g_scaSinTopic);
     TSIntComAssessor::registerMetaTypes();
     TSIntRecAssessor::registerMetaTypes();
 }
@@ -164,4 +181,30 @@ TDrillForm *TSIntImiTopic::createDrillForm(TDrill *drill, QWidget *parent)
 TLevelEditor *TSIntImiTopic::createLevelEditor(QWidget *parent)
 {
     return new TSIntImiLevelEditor(parent);
+}
+
+TSScaSinTopic::TSScaSinTopic(int number, const char *code, const char *name) : TRegisteredTopic(number, code)
+{
+    databaseName = topicCode;
+    topicName = QString::fromLatin1(name);
+}
+
+TDrill *TSScaSinTopic::createDrill(QObject *parent)
+{
+    return new TSScaSinDrill(this, parent);
+}
+
+TTopicLevel *TSScaSinTopic::createLevel()
+{
+    return new TSScaSinLevel;
+}
+
+TDrillForm *TSScaSinTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSScaSinDrillForm(drill, parent);
+}
+
+TLevelEditor *TSScaSinTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSScaSinLevelEditor(parent);
 }

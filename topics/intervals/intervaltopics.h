@@ -66,11 +66,25 @@ public:
     static constexpr int TopicNum = 208;
 };
 
+// Scale singing (205) and jazz scale singing (207): sing a scale from a given note.
+class TSScaSinTopic : public TRegisteredTopic
+{
+public:
+    TSScaSinTopic(int number, const char *code, const char *name);
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    TLevelEditor *createLevelEditor(QWidget *parent) override;
+};
+
 // The registered interval topic objects; calling these keeps them linked in.
 TSIntComTopic &intComTopic();
 TSIntRecTopic &intRecTopic();
 TSIntSinTopic &intSinTopic();
 TSIntImiTopic &intImiTopic();
+TSScaSinTopic &scaSinTopic();
+TSScaSinTopic &jazzScaSinTopic();
 void registerIntervalTopics();
 
 // The start-up step "Loading Melody Interval": registers the topics and
