@@ -13,6 +13,9 @@
 #include "topics/intervals/sintimidrillform.h"
 #include "topics/intervals/sintimilevel.h"
 #include "topics/intervals/sintsindrill.h"
+#include "topics/intervals/sscadrill.h"
+#include "topics/intervals/sscadrillform.h"
+#include "topics/intervals/sscalevel.h"
 #include "topics/intervals/sscasindrill.h"
 #include "topics/intervals/sscasindrillform.h"
 #include "topics/intervals/sscasinlevel.h"
@@ -26,6 +29,8 @@ TSIntSinTopic g_intSinTopic;
 TSIntImiTopic g_intImiTopic;
 TSScaSinTopic g_jazzScaSinTopic(207, "S_JAZSCASIN", "Jazz Scale Singing");
 TSScaSinTopic g_scaSinTopic(205, "S_SCASIN", "Scale Singing");
+TSScaTopic g_jazzScaTopic(206, "S_JAZSCA", "Jazz Scale Recognition");
+TSScaTopic g_scaTopic(204, "S_SCA", "Scale Recognition");
 }
 
 TSIntComTopic &intComTopic()
@@ -58,6 +63,16 @@ TSScaSinTopic &jazzScaSinTopic()
     return g_jazzScaSinTopic;
 }
 
+TSScaTopic &scaTopic()
+{
+    return g_scaTopic;
+}
+
+TSScaTopic &jazzScaTopic()
+{
+    return g_jazzScaTopic;
+}
+
 void registerIntervalTopics()
 {
     registerTopic(&g_intComTopic);
@@ -66,8 +81,11 @@ void registerIntervalTopics()
     registerTopic(&g_intImiTopic);
     registerTopic(&g_jazzScaSinTopic);
     registerTopic(&g_scaSinTopic);
+    registerTopic(&g_jazzScaTopic);
+    registerTopic(&g_scaTopic);
     TSIntComAssessor::registerMetaTypes();
     TSIntRecAssessor::registerMetaTypes();
+    TSScaAssessor::registerMetaTypes();
 }
 
 QString loadIntervalTopicData(const QSqlDatabase &db)
@@ -207,4 +225,30 @@ TDrillForm *TSScaSinTopic::createDrillForm(TDrill *drill, QWidget *parent)
 TLevelEditor *TSScaSinTopic::createLevelEditor(QWidget *parent)
 {
     return new TSScaSinLevelEditor(parent);
+}
+
+TSScaTopic::TSScaTopic(int number, const char *code, const char *name) : TRegisteredTopic(number, code)
+{
+    databaseName = topicCode;
+    topicName = QString::fromLatin1(name);
+}
+
+TDrill *TSScaTopic::createDrill(QObject *parent)
+{
+    return new TSScaDrill(this, parent);
+}
+
+TTopicLevel *TSScaTopic::createLevel()
+{
+    return new TSScaLevel;
+}
+
+TDrillForm *TSScaTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSScaDrillForm(drill, parent);
+}
+
+TLevelEditor *TSScaTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSScaLevelEditor(parent);
 }

@@ -78,6 +78,19 @@ public:
     TLevelEditor *createLevelEditor(QWidget *parent) override;
 };
 
+// Scale recognition (204) and jazz scale recognition (206): name a played scale or play it.
+class TSScaTopic : public TRegisteredTopic
+{
+public:
+    TSScaTopic(int number, const char *code, const char *name);
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    TLevelEditor *createLevelEditor(QWidget *parent) override;
+    int features() const override { return 1; }
+};
+
 // The registered interval topic objects; calling these keeps them linked in.
 TSIntComTopic &intComTopic();
 TSIntRecTopic &intRecTopic();
@@ -85,6 +98,8 @@ TSIntSinTopic &intSinTopic();
 TSIntImiTopic &intImiTopic();
 TSScaSinTopic &scaSinTopic();
 TSScaSinTopic &jazzScaSinTopic();
+TSScaTopic &scaTopic();
+TSScaTopic &jazzScaTopic();
 void registerIntervalTopics();
 
 // The start-up step "Loading Melody Interval": registers the topics and
