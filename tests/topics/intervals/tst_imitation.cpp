@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "drills/levels/level.h"
+#include "drills/topiclevelbatch.h"
 #include "leveleditors/selectintervalsgrid.h"
 #include "settings/programsettings.h"
 #include "sound/midi/midihub.h"
@@ -228,6 +229,41 @@ private slots:
         QVERIFY(!form.intervalName->isVisible());
         QVERIFY(!form.lights[0]->value() && !form.lights[1]->value());
         TAudioSystem::instance()->stopAll();
+    }
+
+    void roundTrip()
+    {
+        QSqlQuery q(fx.database());
+        QVERIFY(q.exec("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                       "values (1000007, 99, 208, 1, 'Test')"));
+        QVERIFY(q.exec("insert into S_INTIMI (LEVEL_DEF_NUM) values (1000007)"));
+        auto read = [this](TSIntImiLevel &level) {
+            level.topicNum = 208;
+            level.levelNum = 1000007;
+            TTopicLevelBatch batch(fx.database());
+            batch.addLevel(1000007, 208, QStringLiteral("S_INTIMI"));
+            TTaskResult r;
+            return batch.fetch(r, false) && level.read(r, batch, QStringLiteral("S_INTIMI"), TPitchRange());
+        };
+        TSIntImiLevel level;
+        QVERIFY(read(level));
+        QVERIFY(level.intUp && !level.intDown && !level.displayName);
+        level.intervals.choices = {{3, I::intMaj6}, {2, I::intMin3}};
+        level.intDown = true;
+        level.displayName = true;
+        level.startNoteRange.setRangeType(3);
+        level.startNoteRange.rangeBottom() = TPitch(N::nnG, 4);
+        level.startNoteRange.rangeTop() = TPitch(N::nnG, 5);
+        level.rowModified = true;
+        level.subLevelsModified = true;
+        TTaskResult r;
+        QVERIFY2(level.save(r, fx.database(), QStringLiteral("S_INTIMI")), qPrintable(r.text()));
+        TSIntImiLevel back;
+        QVERIFY(read(back));
+        QVERIFY(back.intUp && back.intDown && back.displayName);
+        QCOMPARE(back.intervals.choices.count(), 2);
+        QCOMPARE(back.startNoteRange.rangeType(), 3);
+        QCOMPARE(back.startNoteRange.rangeBottom(), TPitch(N::nnG, 4));
     }
 
     void suppliedLevels()

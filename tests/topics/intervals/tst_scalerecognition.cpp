@@ -11,6 +11,7 @@
 #include "core/taskresult.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/levels/level.h"
+#include "drills/topiclevelbatch.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/scale.h"
@@ -221,6 +222,41 @@ private slots:
         QCOMPARE(singing::boxes().first().title, QStringLiteral("Scales selection"));
         QVERIFY(editor.startRandom->isChecked());
         QVERIFY(!level->startNoteRange.startFixed);
+    }
+
+    void roundTrip()
+    {
+        QSqlQuery q(fx.database());
+        QVERIFY(q.exec("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                       "values (1000006, 99, 206, 1, 'Test')"));
+        QVERIFY(q.exec("insert into S_JAZSCA (LEVEL_DEF_NUM) values (1000006)"));
+        auto read = [this](TSScaLevel &level) {
+            level.topicNum = 206;
+            level.levelNum = 1000006;
+            TTopicLevelBatch batch(fx.database());
+            batch.addLevel(1000006, 206, QStringLiteral("S_JAZSCA"));
+            TTaskResult r;
+            return batch.fetch(r, false) && level.read(r, batch, QStringLiteral("S_JAZSCA"), TPitchRange());
+        };
+        TSScaLevel level;
+        QVERIFY(read(level));
+        QVERIFY(level.scales.scaleUp && !level.scales.scaleDown && !level.scales.scaleUpDown);
+        TScaleList::instance().setFromNumbers(level.scales.scales, {19, 20});
+        level.scales.scaleDown = true;
+        level.startNoteRange.startFixed = true;
+        level.startNoteRange.startNote = TPitch(N::nnEfl, 5);
+        level.controllers.disableOtherEntry = true;
+        level.rowModified = true;
+        level.subLevelsModified = true;
+        TTaskResult r;
+        QVERIFY2(level.save(r, fx.database(), QStringLiteral("S_JAZSCA")), qPrintable(r.text()));
+        TSScaLevel back;
+        QVERIFY(read(back));
+        QCOMPARE(back.scales.scales.scaleNumbers(), (QList<int>{19, 20}));
+        QVERIFY(back.scales.scaleUp && back.scales.scaleDown);
+        QVERIFY(back.startNoteRange.startFixed);
+        QCOMPARE(back.startNoteRange.startNote, TPitch(N::nnEfl, 5));
+        QVERIFY(back.controllers.disableOtherEntry);
     }
 
     void suppliedLevels_data()

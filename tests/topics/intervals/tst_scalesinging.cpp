@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "drills/levels/level.h"
+#include "drills/topiclevelbatch.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/scale.h"
@@ -225,6 +226,40 @@ private slots:
         auto *level = qobject_cast<TSScaSinLevel *>(drill.currentTopicLevel());
         QCOMPARE(level->scales.scales.scaleNumbers().count(), 2);
         QVERIFY(level->scales.scaleUp && level->scales.scaleDown && !level->scales.scaleUpDown);
+    }
+
+    void roundTripDropsUnknownScales()
+    {
+        QSqlQuery q(fx.database());
+        QVERIFY(q.exec("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                       "values (1000005, 99, 205, 1, 'Test')"));
+        QVERIFY(q.exec("insert into S_SCASIN (LEVEL_DEF_NUM, RANGE, RANGE_START, RANGE_FINISH, SCALE_UP, SCALE_DOWN, "
+                       "SCALE_UP_DOWN) values (1000005, 'C', 'C4', 'C6', 0, 1, 1)"));
+        QVERIFY(q.exec("insert into L_SCALE values (1000005, 4)"));
+        QVERIFY(q.exec("insert into L_SCALE values (1000005, 999)"));
+        auto read = [this](TSScaSinLevel &level) {
+            level.topicNum = 205;
+            level.levelNum = 1000005;
+            TTopicLevelBatch batch(fx.database());
+            batch.addLevel(1000005, 205, QStringLiteral("S_SCASIN"));
+            TTaskResult r;
+            return batch.fetch(r, false) && level.read(r, batch, QStringLiteral("S_SCASIN"), TPitchRange());
+        };
+        TSScaSinLevel level;
+        QVERIFY(read(level));
+        QCOMPARE(level.scales.scales.scaleNumbers(), QList<int>{4});
+        QVERIFY(!level.scales.scaleUp && level.scales.scaleDown && level.scales.scaleUpDown);
+        QCOMPARE(level.startNoteRange.rangeType(), 3);
+        level.rowModified = true;
+        level.subLevelsModified = true;
+        TTaskResult r;
+        QVERIFY2(level.save(r, fx.database(), QStringLiteral("S_SCASIN")), qPrintable(r.text()));
+        QVERIFY(q.exec("select count(*) from L_SCALE where LEVEL_DEF_NUM = 1000005") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        TSScaSinLevel back;
+        QVERIFY(read(back));
+        QCOMPARE(back.startNoteRange.rangeTop().midiNote(), level.startNoteRange.rangeTop().midiNote());
+        QVERIFY(!back.scales.scaleUp && back.scales.scaleDown && back.scales.scaleUpDown);
     }
 
     void suppliedLevels_data()

@@ -134,6 +134,14 @@ private slots:
         QVERIFY2(level.read(r, batch, QStringLiteral("S_INTSIN"), TPitchRange()), qPrintable(r.text()));
         QCOMPARE(level.intervals.choices, (Choices{{1, I::intMaj3}}));
         QCOMPARE(level.startNoteRange.rangeType(), 3);
+        // the dropped rows are gone after a save
+        level.rowModified = true;
+        level.subLevelsModified = true;
+        QVERIFY2(level.save(r, fx.database(), QStringLiteral("S_INTSIN")), qPrintable(r.text()));
+        QVERIFY(q.exec("select count(*) from L_INTERVAL where LEVEL_DEF_NUM = 1000001") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.exec("select RANGE, RANGE_START, RANGE_FINISH from S_INTSIN where LEVEL_DEF_NUM = 1000001") && q.next());
+        QCOMPARE(q.value(0).toString().trimmed(), QStringLiteral("C"));
         TSIntSinLevelEditor editor;
         TSIntSinDrill drill(&intSinTopic());
         drill.topicLevels.append(&level);
