@@ -1,0 +1,174 @@
+#include "topics/intervals/sintimidrillform.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "drills/drillbuttonbox.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midihub.h"
+#include "topics/intervals/sintimidrill.h"
+#include "widgets/labelwidget.h"
+
+TSIntImiDrillForm::TSIntImiDrillForm(TDrill *drill, QWidget *parent) : TSingingDrillForm(drill, parent)
+{
+    setObjectName(QStringLiteral("TSIntImiDrillForm"));
+    resize(500, 350);
+    setMinimumSize(500, 350);
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    instructions = new QLabel(this);
+    instructions->setObjectName(QStringLiteral("instructions"));
+    instructions->setAlignment(Qt::AlignCenter);
+    instructions->setWordWrap(true);
+    instructions->setProperty("style", QStringLiteral("topicInstructions"));
+    column->addWidget(instructions);
+    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    nameRow->addStretch();
+    intervalName = new QLabel(this);
+    intervalName->setObjectName(QStringLiteral("intervalName"));
+    intervalName->setMinimumWidth(200);
+    intervalName->setFrameShape(QFrame::StyledPanel);
+    intervalName->setAlignment(Qt::AlignCenter);
+    intervalName->setMargin(4);
+    nameRow->addWidget(intervalName);
+    nameRow->addStretch();
+    column->addLayout(nameRow);
+    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *progressRow = new QHBoxLayout;
+    progressRow->setObjectName(QStringLiteral("horizontalLayout_6"));
+    progressRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    progressBox = new QGroupBox(this);
+    progressBox->setObjectName(QStringLiteral("LMDGroupBox2"));
+    progressBox->setMinimumWidth(200);
+    progressBox->setAlignment(Qt::AlignLeft);
+    auto *lightRow = new QHBoxLayout(progressBox);
+    lightRow->setObjectName(QStringLiteral("horizontalLayout"));
+    lightRow->setSpacing(33);
+    lightRow->addStretch();
+    for (int i = 0; i < 2; ++i) {
+        lights[i] = new TLedWidget(progressBox);
+        lights[i]->setObjectName(QStringLiteral("progress%1").arg(i + 1));
+        lights[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        lights[i]->setMinimumSize(17, 17);
+        lightRow->addWidget(lights[i]);
+    }
+    lightRow->addStretch();
+    progressRow->addWidget(progressBox);
+    progressRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    column->addLayout(progressRow);
+    singingInstructions = new QLabel(this);
+    singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    singingInstructions->setAlignment(Qt::AlignCenter);
+    singingInstructions->setWordWrap(true);
+    singingInstructions->setMargin(0);
+    column->addWidget(singingInstructions);
+    grid->addLayout(column, 1, 0, 2, 1);
+    microphoneImage = new TMicrophoneImage(this);
+    microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    grid->addWidget(microphoneImage, 1, 1, 2, 1);
+    btnHelp = new QToolButton(this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    grid->addWidget(btnHelp, 0, 1, Qt::AlignRight);
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed), 3, 0);
+    drillButtons = new TDrillButtonBox(this);
+    drillButtons->setObjectName(QStringLiteral("drillButtons"));
+    grid->addWidget(drillButtons, 4, 0, 1, 3);
+    grid->setColumnStretch(0, 1);
+    connectCommon();
+    retranslateUi();
+}
+
+void TSIntImiDrillForm::retranslateUi()
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("TSIntImiDrillForm", text); };
+    instructions->setText(tr("instructions placeholder"));
+    intervalName->setText(tr("Interval name"));
+    progressBox->setTitle(tr("Progress"));
+    singingInstructions->setText(tr("instructions placeholder - singing"));
+    singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+    singingInstructions->style()->unpolish(singingInstructions);
+    singingInstructions->style()->polish(singingInstructions);
+    btnHelp->setText(QStringLiteral("..."));
+    drillButtons->retranslateUi();
+}
+
+TSIntImiDrill *TSIntImiDrillForm::intImiDrill() const
+{
+    return qobject_cast<TSIntImiDrill *>(drill);
+}
+
+void TSIntImiDrillForm::showQuestion()
+{
+    TSIntImiDrill *d = intImiDrill();
+    if (!d)
+        return;
+    for (int i = 0; i < 2; ++i) {
+        lights[i]->setEnabled(d->questionNoteCount >= i + 1);
+        lights[i]->setColorOn(Qt::darkBlue);
+    }
+    instructions->setText(d->instruction);
+    singingInstructions->setText(TDrill::singStartHint());
+    intervalName->setText(d->questionCaption);
+    intervalName->setVisible(d->showName);
+    restoreTempo();
+    resumeQuestion();
+}
+
+void TSIntImiDrillForm::resumeQuestion()
+{
+    if (TSIntImiDrill *d = intImiDrill()) {
+        TMidiHub *hub = TAudioSystem::instance()->midiHub();
+        hub->setExpectedNotes(d->questionNotes, true);
+        const TPitchRange vocal = d->userVocalRange();
+        hub->setVocalRange(vocal.low.midiNote(), vocal.high.midiNote());
+    }
+    TSingingDrillForm::resumeQuestion();
+}
+
+void TSIntImiDrillForm::restartAnswer()
+{
+    TSIntImiDrill *d = intImiDrill();
+    if (!d)
+        return;
+    d->answerNotes.clear();
+    d->answerNoteCount = 0;
+    TAudioSystem::instance()->midiHub()->setExpectedNote(0);
+    updateProgress();
+}
+
+void TSIntImiDrillForm::updateProgress()
+{
+    TSIntImiDrill *d = intImiDrill();
+    for (int i = 0; i < 2; ++i)
+        lights[i]->setValue(d && i < d->questionNoteCount && d->answerNoteCount >= i + 1);
+}
+
+void TSIntImiDrillForm::playQuestion()
+{
+    if (TSIntImiDrill *d = intImiDrill())
+        playNotes(d->questionNotes);
+}
+
+void TSIntImiDrillForm::noteOn(TNoteName noteName, int octave)
+{
+    TSIntImiDrill *d = intImiDrill();
+    if (!d || d->answerNoteCount >= d->questionNoteCount)
+        return;
+    if (d->answerNotes.indexOfNoteNumber(midiNoteNumber(noteName, octave)) >= 0)
+        return;
+    d->answerNotes.appendNote(TPitch(noteName, octave), 1);
+    d->answerNoteCount = d->answerNotes.count();
+    updateProgress();
+    if (d->answerNoteCount < d->questionNoteCount)
+        TAudioSystem::instance()->midiHub()->setExpectedNote(d->answerNoteCount);
+    else
+        completeAnswer();
+}

@@ -1,0 +1,186 @@
+#include "topics/intervals/sscasindrillform.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "drills/drillbuttonbox.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midihub.h"
+#include "topics/intervals/sscasindrill.h"
+#include "widgets/instruments/screendevices.h"
+#include "widgets/labelwidget.h"
+
+TSScaSinDrillForm::TSScaSinDrillForm(TDrill *drill, QWidget *parent) : TSingingDrillForm(drill, parent)
+{
+    setObjectName(QStringLiteral("TSScaSinDrillForm"));
+    resize(550, 350);
+    setMinimumSize(550, 350);
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    instructions = new QLabel(this);
+    instructions->setObjectName(QStringLiteral("instructions"));
+    instructions->setAlignment(Qt::AlignCenter);
+    instructions->setWordWrap(true);
+    instructions->setProperty("style", QStringLiteral("topicInstructions"));
+    column->addWidget(instructions);
+    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *nameWidget = new QWidget(this);
+    nameWidget->setObjectName(QStringLiteral("widget_4"));
+    auto *nameRow = new QHBoxLayout(nameWidget);
+    nameRow->setObjectName(QStringLiteral("horizontalLayout_5"));
+    nameRow->addStretch();
+    scaleName = new QLabel(nameWidget);
+    scaleName->setObjectName(QStringLiteral("scaleName"));
+    scaleName->setFrameShape(QFrame::StyledPanel);
+    scaleName->setAlignment(Qt::AlignCenter);
+    scaleName->setMargin(4);
+    nameRow->addWidget(scaleName);
+    nameRow->addStretch();
+    column->addWidget(nameWidget);
+    auto *boxRow = new QHBoxLayout;
+    boxRow->setObjectName(QStringLiteral("horizontalLayout_4"));
+    boxRow->addStretch();
+    progressBox = new QGroupBox(this);
+    progressBox->setObjectName(QStringLiteral("LMDGroupBox2"));
+    progressBox->setAlignment(Qt::AlignLeft);
+    auto *rows = new QVBoxLayout(progressBox);
+    rows->setObjectName(QStringLiteral("verticalLayout_4"));
+    progressRow1 = new QWidget(progressBox);
+    progressRow1->setObjectName(QStringLiteral("progressRow1"));
+    auto *row1 = new QHBoxLayout(progressRow1);
+    row1->setObjectName(QStringLiteral("horizontalLayout_6"));
+    row1->setSpacing(1);
+    progressRow2 = new QWidget(progressBox);
+    progressRow2->setObjectName(QStringLiteral("progressRow2"));
+    auto *row2 = new QHBoxLayout(progressRow2);
+    row2->setObjectName(QStringLiteral("horizontalLayout"));
+    row2->setSpacing(1);
+    for (int i = 0; i < LightCount; ++i) {
+        QWidget *row = i < FirstRow ? progressRow1 : progressRow2;
+        lights[i] = new TLedWidget(row);
+        lights[i]->setObjectName(QStringLiteral("progress%1").arg(i + 1));
+        lights[i]->setMinimumSize(17, 17);
+        (i < FirstRow ? row1 : row2)->addWidget(lights[i]);
+    }
+    row2->addStretch();
+    rows->addWidget(progressRow1);
+    rows->addWidget(progressRow2);
+    boxRow->addWidget(progressBox);
+    boxRow->addStretch();
+    column->addLayout(boxRow);
+    grid->addLayout(column, 1, 0, 2, 1);
+    singingInstructions = new QLabel(this);
+    singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    singingInstructions->setAlignment(Qt::AlignCenter);
+    singingInstructions->setWordWrap(true);
+    grid->addWidget(singingInstructions, 4, 0);
+    microphoneImage = new TMicrophoneImage(this);
+    microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    grid->addWidget(microphoneImage, 1, 1);
+    btnHelp = new QToolButton(this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    grid->addWidget(btnHelp, 0, 1, Qt::AlignRight);
+    drillButtons = new TDrillButtonBox(this);
+    drillButtons->setObjectName(QStringLiteral("drillButtons"));
+    grid->addWidget(drillButtons, 6, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    connectCommon();
+    retranslateUi();
+}
+
+void TSScaSinDrillForm::retranslateUi()
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("TSScaSinDrillForm", text); };
+    btnHelp->setText(QStringLiteral("..."));
+    instructions->setText(tr("instructions placeholder"));
+    scaleName->setText(tr("Scale name"));
+    progressBox->setTitle(tr("Progress"));
+    singingInstructions->setText(tr("singing instructions placeholder"));
+    singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+    singingInstructions->style()->unpolish(singingInstructions);
+    singingInstructions->style()->polish(singingInstructions);
+    drillButtons->retranslateUi();
+}
+
+TSScaSinDrill *TSScaSinDrillForm::scaSinDrill() const
+{
+    return qobject_cast<TSScaSinDrill *>(drill);
+}
+
+void TSScaSinDrillForm::showQuestion()
+{
+    TSScaSinDrill *d = scaSinDrill();
+    if (!d)
+        return;
+    for (int i = 0; i < LightCount; ++i) {
+        lights[i]->setEnabled(d->questionNoteCount >= i + 1);
+        lights[i]->setColorOn(Qt::darkBlue);
+    }
+    progressRow2->setVisible(d->questionNoteCount > FirstRow);
+    scaleName->setText(d->questionCaption);
+    instructions->setText(QCoreApplication::translate("TSScaSinDrillForm", "Sing the scale from the given starting note."));
+    singingInstructions->setText(TDrill::singStartHint());
+    restoreTempo();
+    resumeQuestion();
+}
+
+void TSScaSinDrillForm::restartAnswer()
+{
+    TSScaSinDrill *d = scaSinDrill();
+    if (!d)
+        return;
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    hub->setExpectedNotes(d->questionNotes, d->key.prefersSharps());
+    const TPitchRange vocal = d->userVocalRange();
+    hub->setVocalRange(vocal.low.midiNote(), vocal.high.midiNote());
+    d->answerNotes.clear();
+    d->answerNoteCount = 0;
+    if (d->controllers.allowedCount() > 0)
+        if (TScreenDevices *devices = screenDevices())
+            devices->showNotes(d->questionNotes.pitches(), false);
+    updateProgress();
+}
+
+void TSScaSinDrillForm::updateProgress()
+{
+    TSScaSinDrill *d = scaSinDrill();
+    for (int i = 0; i < LightCount; ++i)
+        lights[i]->setValue(d && i < d->questionNoteCount && d->answerNoteCount >= i + 1);
+}
+
+void TSScaSinDrillForm::playQuestion()
+{
+    if (TSScaSinDrill *d = scaSinDrill())
+        playNote(d->givenNote);
+}
+
+void TSScaSinDrillForm::noteOn(TNoteName noteName, int octave)
+{
+    TSScaSinDrill *d = scaSinDrill();
+    if (!d || d->answerNoteCount >= d->questionNoteCount)
+        return;
+    // A held or detected-again note does not advance the scale. Only at the
+    // final position of a scale whose last two notes are the same does a
+    // repeat count: elsewhere an echo of the last note would end the answer.
+    if (d->answerNoteCount > 0) {
+        const TMidiPlayNote &last = d->answerNotes.last();
+        const int n = d->answerNoteCount;
+        const bool finalRepeat = n == d->questionNoteCount - 1 && n < d->questionNotes.count()
+                                 && d->questionNotes.at(n).noteNum == d->questionNotes.at(n - 1).noteNum;
+        if (last.noteName == noteName && last.octave == octave && !finalRepeat)
+            return;
+    }
+    d->answerNotes.appendNote(TPitch(noteName, octave), 1);
+    d->answerNoteCount = d->answerNotes.count();
+    updateProgress();
+    if (d->answerNoteCount < d->questionNoteCount)
+        TAudioSystem::instance()->midiHub()->setExpectedNote(d->answerNoteCount);
+    else
+        completeAnswer();
+}
