@@ -4,6 +4,7 @@
 #include "topics/pitch/spitcomdrillform.h"
 #include "topics/pitch/spitcomlevel.h"
 #include "topics/pitch/spitcomleveleditor.h"
+#include "topics/pitch/stuntopic.h"
 
 namespace {
 TSPitComTopic g_pitComTopic;
@@ -17,6 +18,7 @@ TSPitComTopic &pitComTopic()
 void registerPitchTopics()
 {
     registerTopic(&g_pitComTopic);
+    registerTopic(&tunTopic());
 }
 
 TSPitComTopic::TSPitComTopic() : TRegisteredTopic(TopicNum, "S_PITCOM") {}
