@@ -4,6 +4,7 @@
 #include "topics/pitch/spitcomdrillform.h"
 #include "topics/pitch/spitcomlevel.h"
 #include "topics/pitch/spitcomleveleditor.h"
+#include "topics/pitch/smelcomtopic.h"
 #include "topics/pitch/stuntopic.h"
 
 namespace {
@@ -18,6 +19,7 @@ TSPitComTopic &pitComTopic()
 void registerPitchTopics()
 {
     registerTopic(&g_pitComTopic);
+    registerTopic(&melComTopic());
     registerTopic(&tunTopic());
 }
 
