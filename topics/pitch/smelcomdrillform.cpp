@@ -215,7 +215,8 @@ void TSMelComDrillForm::playMelody(int kind)
     m_play1 = kind == 1;
     m_play2 = kind == 2;
     m_callbacks = 0;
-    playSMF(kind == 1 ? &d->recording1 : &d->recording2, d->metronomeOn ? 1 : 0, false);
+    // As a list of one, so the player calls back when it starts.
+    playMultipleSMF({kind == 1 ? &d->recording1 : &d->recording2}, d->metronomeOn ? 1 : 0, false);
 }
 
 void TSMelComDrillForm::on_indicator1_clicked()
