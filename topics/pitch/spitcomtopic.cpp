@@ -6,6 +6,8 @@
 #include "topics/pitch/spitcomleveleditor.h"
 #include "topics/pitch/spitimitopic.h"
 #include "topics/pitch/sabspittopic.h"
+#include "topics/pitch/smelcomtopic.h"
+#include "topics/pitch/stuntopic.h"
 
 namespace {
 TSPitComTopic g_pitComTopic;
@@ -21,6 +23,8 @@ void registerPitchTopics()
     registerTopic(&g_pitComTopic);
     registerTopic(&pitImiTopic());
     registerTopic(&absPitTopic());
+    registerTopic(&melComTopic());
+    registerTopic(&tunTopic());
 }
 
 TSPitComTopic::TSPitComTopic() : TRegisteredTopic(TopicNum, "S_PITCOM") {}
