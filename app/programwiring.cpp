@@ -19,6 +19,7 @@
 #include "sound/sources/opusencoder.h"
 #include "topics/chords/schorectopic.h"
 #include "topics/chords/schorecleveleditor.h"
+#include "topics/harmony/choprotopic.h"
 #include "topics/intervals/sintrecleveleditor.h"
 #include "leveleditors/rangedialogs.h"
 #include "topics/intervals/intervaltopics.h"
@@ -47,6 +48,7 @@ void registerProgramParts()
     registerIntervalTopics();
     registerPitchTopics();
     registerChordTopics();
+    registerHarmonyTopics();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);
