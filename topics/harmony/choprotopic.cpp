@@ -3,6 +3,7 @@
 #include "topics/harmony/choprodrill.h"
 #include "topics/harmony/choprodrillform.h"
 #include "topics/harmony/choprolevel.h"
+#include "topics/harmony/choproleveleditor.h"
 
 namespace {
 TChoProTopic g_advChoPro(219, "S_ADVCHOPRO");
@@ -46,7 +47,7 @@ TDrillForm *TChoProTopic::createDrillForm(TDrill *drill, QWidget *parent)
     return new TChoProDrillForm(qobject_cast<TChoProDrill *>(drill), parent);
 }
 
-QWidget *TChoProTopic::createLevelEditor(QWidget *)
+QWidget *TChoProTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr;
+    return new TSChoProLevelEditor(parent);
 }
