@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include "notation/symbols/part.h"
@@ -21,6 +22,8 @@
 #include "topics/harmony/chordgridnotation.h"
 #include "topics/harmony/choprodrill.h"
 #include "topics/harmony/choprodrillform.h"
+#include "topics/harmony/choproinfowidget.h"
+#include "widgets/listwidget.h"
 #include "topics/harmony/choprolevel.h"
 #include "topics/harmony/choprotopic.h"
 #include "widgets/buttongroup.h"
@@ -258,6 +261,47 @@ private slots:
         g_accept = true;
         QTest::mouseClick(w.button(TDrillButtonBox::ClearAnswer), Qt::LeftButton);
         QCOMPARE(w.grid()->answerChord(0), 0);
+    }
+
+    // Only chords with a plain construction, and only those of the key's tonality.
+    void informationWidget()
+    {
+        Rig rig;
+        TSChoProInfoWidget info;
+        QCOMPARE(info.chordList->width() >= 130 || info.chordList->minimumWidth() == 130, true);
+        QVERIFY(info.showMajor->isChecked());
+        auto listed = [&info] {
+            QList<int> out;
+            for (int i = 0; i < info.chordList->count(); ++i)
+                out.append(info.chordList->valueAt(i));
+            return out;
+        };
+        auto plain = [](const THarChord *c) {
+            for (const TScaDeg *d : c->pureConstruction->notes)
+                if (d && d->scaleDegree != 0)
+                    return true;
+            return false;
+        };
+        QList<int> major = listed();
+        QVERIFY(major.contains(1));
+        for (const THarChord *c : harData().chords) {
+            QCOMPARE(major.contains(c->number), plain(c) && c->major);
+        }
+        // A minor-only chord (38, the major tonic of a minor key) is listed under minor only.
+        QVERIFY(!major.contains(38));
+        info.chordList->setCurrentValue(13);
+        QCOMPARE(info.notationChord->partCount(), 1);
+        info.showMinor->click();
+        const QList<int> minor = listed();
+        for (const THarChord *c : harData().chords)
+            QCOMPARE(minor.contains(c->number), plain(c) && c->minor);
+        QCOMPARE(info.chordList->currentValue(), 13);
+        info.chordList->setCurrentValue(38);
+        info.showMajor->click();
+        QCOMPARE(info.chordList->currentRow(), 0);
+        info.btnPlayChord->click();
+        info.show();
+        shot(&info, QStringLiteral("chopro_info"));
     }
 
     void clearDialog()
