@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
         watchLoginFirstPaint(application);
         QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
         QCoreApplication::setApplicationVersion(QStringLiteral(SELVANE_VERSION));
+        // the desktop matches the windows to selvane.desktop and its icon
+        QGuiApplication::setDesktopFileName(QStringLiteral("selvane"));
         initProgramResources();
         TProgramSound sound;
         setStartupSound(&sound);

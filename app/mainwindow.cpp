@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/dispatch.h"
 #include "app/mainpages.h"
+#include "app/referenceloaders.h"
 #include "users/user.h"
 
 #include "widgets/helpsystem.h"
@@ -293,6 +294,7 @@ void TKorvunMain::retranslate()
     m_startup.releaseStartupData(&m_session);
     setWindowTitle(programSettings()->programName + QStringLiteral(" ") + tr("Cloud"));
     m_session.retranslate();
+    retranslateReferenceLists();
 }
 
 void TKorvunMain::keyPressEvent(QKeyEvent *event)

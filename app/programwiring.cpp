@@ -8,6 +8,7 @@
 #include "drills/drillform.h"
 #include "notation/io/notationdocument.h"
 #include "notation/io/notationsource.h"
+#include "notation/io/polyrhythmnotation.h"
 #include "notation/score.h"
 #include "runners/practiserunner.h"
 #include "settings/pages/micsetup.h"
@@ -25,6 +26,7 @@
 #include "topics/intervals/intervaltopics.h"
 #include "topics/intervals/melodyinterval.h"
 #include "topics/pitch/spitcomtopic.h"
+#include "topics/rhythm/rhythmtopics.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
 
@@ -48,11 +50,13 @@ void registerProgramParts()
     registerIntervalTopics();
     registerPitchTopics();
     registerChordTopics();
+    registerRhythmTopics();
     registerHarmonyTopics();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);
     setNotationSourceFactory(TNotationSource::create);
+    installPolyRhythmNotation();
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);

@@ -7,3 +7,6 @@
 #include <QVector>
 
 void addReferenceLoaders(QVector<TStartupLoader> &loaders);
+// After a change of the interface language: the lists' shown texts in the
+// new language, re-sorted.
+void retranslateReferenceLists();

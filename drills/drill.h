@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "drills/drillcontext.h"
+#include "drills/drillquestion.h"
 #include "drills/drilloptions.h"
 #include "drills/levelcontrollers.h"
 #include "drills/levels/level.h"
@@ -49,10 +50,8 @@ class TDrill : public QObject
     Q_OBJECT
 public:
     // Describes the current question for an outside consumer (fillQuestion).
-    struct Question {
-        QString text;
-        QStringList answers;
-    };
+    using Question = TDrillQuestion;
+    using Choices = TDrillChoices;
 
     TDrill(TRegisteredTopic *topic, QObject *parent = nullptr);
     ~TDrill() override;

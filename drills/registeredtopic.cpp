@@ -35,7 +35,14 @@ TRegisteredTopic::TRegisteredTopic(int number, const char *code) : TTopic(number
         registerTopic(this);
 }
 
-TRegisteredTopic::~TRegisteredTopic() = default;
+TRegisteredTopic::~TRegisteredTopic()
+{
+    // a topic that goes leaves the list, so that no later lookup meets it
+    TTopicPtrList &list = registeredTopicList();
+    for (int i = list.size() - 1; i >= 0; --i)
+        if (list.at(i).data() == this)
+            list.removeAt(i);
+}
 
 QObject *TRegisteredTopic::createInfoObject(void *)
 {

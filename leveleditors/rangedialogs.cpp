@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -49,6 +50,17 @@ QRadioButton *radio(QWidget *parent, const char *name)
     return b;
 }
 
+// A narrow wrapped label is never narrower than its longest word.
+void keepWordsWhole(QLabel *label, int width)
+{
+    int widest = 0;
+    const QFontMetrics fm(label->font());
+    for (const QString &word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = qMax(widest, fm.horizontalAdvance(word) + 4);
+    label->setMaximumWidth(qMax(width, widest));
+    label->setMinimumHeight(label->heightForWidth(label->maximumWidth()));
+}
+
 QLabel *wrappedLabel(QWidget *parent, const char *name, int maximumWidth, Qt::Alignment alignment)
 {
     auto *l = new QLabel(parent);
@@ -77,8 +89,10 @@ void TRangeDialogBase::keyPressEvent(QKeyEvent *event)
 void TRangeDialogBase::showEvent(QShowEvent *event)
 {
     // Wrapped instructions need their height for the width the dialog has.
-    if (layout() && layout()->hasHeightForWidth()) {
-        const int needed = layout()->totalHeightForWidth(width());
+    if (layout()) {
+        layout()->activate();
+        const int needed = qMax(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : 0,
+                                layout()->totalMinimumSize().height());
         if (needed > height())
             resize(width(), needed);
     }
@@ -161,6 +175,7 @@ void TfrmInputRange::retranslateUi()
     m_instructions->setText(trForm(c, "If a single note turns red, your notes are either the same, or overlapping.  "
                                       "If both notes go red, your range is too small for the content you have "
                                       "specified.  "));
+    keepWordsWhole(m_instructions, 100);
     bottomNote->setTitle(trForm(c, "&Bottom Note"));
     topNote->setTitle(trForm(c, "&Top Note"));
 }
@@ -361,6 +376,8 @@ void TfrmInputRangeStartNote::retranslateUi()
         trForm(c, "Select your starting note on the staff.\n\nIf the note turns red, then it is not valid.\n\nIt "
                   "is either outside the range, or it is too high or low for the content you have specified."));
     startNote->setTitle(trForm(c, "&Note"));
+    keepWordsWhole(rangeInstructions, 102);
+    keepWordsWhole(startInstruction1, 102);
 }
 
 void TfrmInputRangeStartNote::setRange(const TStartNoteRange &range)

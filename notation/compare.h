@@ -12,7 +12,8 @@ struct TNotationCompare {
         Strict = 8,           // durations, rests and ties must match too
         EditableOnly = 16,    // judge only editable events
         KeepRestsApart = 32,  // do not merge neighbouring rests
-        RhythmCounted = 64    // the wrong rhythm of this event was counted already
+        RhythmCounted = 64,   // the wrong rhythm of this event was counted already
+        RhythmOnly = 128      // pitches are not compared
     };
     int options = 0;
     // 0 no marking, 1 colour the differences.

@@ -82,15 +82,16 @@ struct TNotationBeat {
     int beat = 0;
 };
 
-// A tap of a rhythm drill shown in time-scaled display.
-struct TTapItem {
+// The mark of an analysed tap drawn over a part: time in score ticks, flag
+// set for an expected note, kind the tap result.
+struct TTapMark {
     int time = 0;
     bool flag = false;
     int kind = 0;
     int barIndex = 0;
     QColor colour;
 };
-using TTapItemList = QList<TTapItem>;
+using TTapMarkList = QList<TTapMark>;
 
 // Services of the layers above the notation model (documents and MusicXML).
 // The score works without them: the calls then report that nothing was read.
@@ -249,7 +250,7 @@ public:
     bool isValidRange(const TNotationHoverRange& range) const;
     void setSystemsBackground(bool on);
     void partEditToggled(int index, bool on);
-    void setPartTaps(int part, const TTapItemList& taps);
+    void setPartTaps(int part, const TTapMarkList& taps);
 
     // Painting; the area is in unzoomed pixels.
     void paint(TCanvas* canvas, int top, int bottom, int left, int right);
@@ -415,5 +416,5 @@ private:
 
     int userValueData = 0;
     QColor systemsBackground = QColor(Qt::transparent);
-    QList<TTapItemList> partTaps;
+    QList<TTapMarkList> partTaps;
 };

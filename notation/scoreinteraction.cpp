@@ -819,12 +819,12 @@ void TNotationScore::partEditToggled(int index, bool on)
     repaint();
 }
 
-void TNotationScore::setPartTaps(int index, const TTapItemList& taps)
+void TNotationScore::setPartTaps(int index, const TTapMarkList& taps)
 {
     if (index < 0)
         return;
     while (partTaps.size() <= index)
-        partTaps.append(TTapItemList());
+        partTaps.append(TTapMarkList());
     partTaps[index] = taps;
 }
 
@@ -1012,7 +1012,7 @@ void TNotationScore::paintTaps(TCanvas* canvas)
     canvas->save();
     canvas->setAntialiasing(true);
     for (int p = 0; p < partTaps.size() && p < partCount(); ++p) {
-        for (const TTapItem& tap : partTaps.at(p)) {
+        for (const TTapMark& tap : partTaps.at(p)) {
             int index = 0;
             int time = tap.time;
             if (tap.flag || (tap.kind != 1 && tap.kind != 2)) {

@@ -63,6 +63,7 @@ public:
         m_channels = channels;
         m_quit = false;
         m_paused = false;
+        m_lostTold = false;
         m_thread = std::thread([this] { run(); });
         return QString();
     }
@@ -145,13 +146,15 @@ private:
                 snd_pcm_sframes_t n = snd_pcm_writei(m_pcm, p, snd_pcm_uframes_t(left));
                 if (n < 0)
                     n = snd_pcm_recover(m_pcm, int(n), 1);
-                if (n == -ENODEV) {
-                    if (deviceLost)
+                if (n == -EAGAIN)
+                    continue;
+                // what recovery leaves is a device gone: a card pulled, a sound server ended
+                if (n < 0) {
+                    if (deviceLost && !m_lostTold)
                         deviceLost();
+                    m_lostTold = true;
                     break;
                 }
-                if (n < 0)
-                    break;
                 p += n * m_channels * 2;
                 left -= n;
             }
@@ -169,6 +172,7 @@ private:
     std::deque<TWaveBlock *> m_queue;
     bool m_quit = false;
     bool m_paused = false;
+    bool m_lostTold = false;
 };
 
 // Reads blocks on its own thread while started.

@@ -106,6 +106,7 @@ public:
     double fluidsynth_gain = 1.0;
     bool fluidsynth_reverb = false;
     bool fluidsynth_chorus = false;
+    QString fluidsynth_audio_driver;    // empty: the sound server's, else ALSA
     bool fluidsynth_load_fonts = true;
     bool wave_play_fadeup_start = false;
     int wave_play_fadeup_ms = 100;

@@ -265,6 +265,7 @@ void TProgramSettings::loadFromIni()
     fluidsynth_gain = s.value(key("program/fluidsynth_gain"), d.fluidsynth_gain).toFloat();
     fluidsynth_reverb = s.value(key("program/fluidsynth_reverb"), d.fluidsynth_reverb).toBool();
     fluidsynth_chorus = s.value(key("program/fluidsynth_chorus"), d.fluidsynth_chorus).toBool();
+    fluidsynth_audio_driver = s.value(key("program/fluidsynth_audio_driver"), d.fluidsynth_audio_driver).toString();
     fluidsynth_load_fonts = s.value(key("program/fluidsynth_load_fonts"), d.fluidsynth_load_fonts).toBool();
     midi_emph_rhy = s.value(key("program/midi_emph_rhy"), d.midi_emph_rhy).toInt();
     midi_emph_met = s.value(key("program/midi_emph_met"), d.midi_emph_met).toInt();

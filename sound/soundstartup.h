@@ -48,6 +48,7 @@ inline void applySoundSettings(TProgramSettings &s, bool useSoundCard = true)
     f.gain = s.fluidsynth_gain;
     f.reverb = s.fluidsynth_reverb;
     f.chorus = s.fluidsynth_chorus;
+    f.audioDriver = s.fluidsynth_audio_driver;
     f.soundFontFilename = s.sound_font_filename;
     // The synthesizer plays on the device of the current wave output.
     f.waveOutputDevice = []() {

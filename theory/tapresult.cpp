@@ -36,3 +36,20 @@ QColor tapResultColour(int result)
         return QColor();
     return colours[result];
 }
+
+QColor TTapItem::resultColour() const
+{
+    return tapResultColour(result);
+}
+
+bool tapListsEqual(const QList<TTapItem> &a, const QList<TTapItem> &b)
+{
+    if (a.isSharedWith(b))
+        return true;
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a.at(i) != b.at(i))
+            return false;
+    return true;
+}

@@ -2,6 +2,8 @@
 // Marks of an analysed tap, their tally, texts and colours.
 
 #include <QColor>
+#include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +17,15 @@ public:
         Tap_Missed = 5, Tap_Extra = 6, NUM_TAP_RESULT = 7
     };
     Q_ENUM(TTapResult)
+    enum TTapDrillType { tapDrillNoPlay = 0, tapDrillDuringPlay = 1, tapDrillAfterPlay = 2, NUM_TAP_DRILL_TYPES = 3 };
+    Q_ENUM(TTapDrillType)
+    enum TTapMetronomeType { tapMetronomeNone = 0, tapMetronomeBeat = 1, tapMetronomeBar = 2 };
+    Q_ENUM(TTapMetronomeType)
+    enum TRhyTap_Accuracy {
+        TRhyTap_Demi = 0, TRhyTap_DottedDemi = 1, TRhyTap_Semi = 2, TRhyTap_DottedSemi = 3,
+        TRhyTap_Quaver = 4, TRhyTap_HalfSmallest = 5, NUM_RHYTAP_ACCURACY = 6
+    };
+    Q_ENUM(TRhyTap_Accuracy)
 };
 
 // Seven counters indexed by TTapEnums::TTapResult.
@@ -35,6 +46,37 @@ struct TTapResultCounts {
             + counts[TTapEnums::Tap_Missed] + counts[TTapEnums::Tap_Extra];
     }
 };
+
+// One tap: expected (question) or the student's, in player ticks (1024 to
+// the whole note) from the start of the rhythm, with its mark after analysis.
+class TTapItem {
+    Q_GADGET
+    Q_PROPERTY(int time MEMBER time)
+    Q_PROPERTY(TTapEnums::TTapKey key MEMBER key)
+    Q_PROPERTY(bool question MEMBER question)
+    Q_PROPERTY(TTapEnums::TTapResult result MEMBER result)
+    Q_PROPERTY(int drawBarIndex MEMBER drawBarIndex)
+    Q_PROPERTY(int drawBarOffset MEMBER drawBarOffset)
+public:
+    TTapItem() = default;
+    TTapItem(int t, TTapEnums::TTapKey k, bool q) : time(t), key(k), question(q) {}
+
+    int time = 0;
+    TTapEnums::TTapKey key = TTapEnums::tkLeft;
+    bool question = false;
+    TTapEnums::TTapResult result = TTapEnums::Tap_Unknown;
+    int drawBarIndex = 0;
+    int drawBarOffset = 0;
+
+    // Time, key and kind; the mark and drawing place are not compared.
+    bool operator==(const TTapItem &o) const { return time == o.time && key == o.key && question == o.question; }
+    bool operator!=(const TTapItem &o) const { return !(*this == o); }
+    QColor resultColour() const;
+};
+Q_DECLARE_METATYPE(TTapItem)
+
+// Equal when both share their data or agree item by item.
+bool tapListsEqual(const QList<TTapItem> &a, const QList<TTapItem> &b);
 
 // "In time", "Missed", ...; the simple texts when simple is set.
 QString tapResultText(int result, bool simple);

@@ -29,7 +29,9 @@ configure() {
 }
 [ -f "$build/build.ninja" ] || configure
 mapfile -t targets < <(awk '{print $1}' "$build/fuzz-targets.txt")
-cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
+# gold warns once per sanitizer helper symbol it cannot export: noise
+cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}" 2>&1 \
+  | { grep -v "Cannot export local symbol" || true; }
 [ "$what" = build ] && exit 0
 
 # run NAME SECONDS: one target; prints "NAME executions coverage features result"

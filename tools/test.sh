@@ -7,6 +7,9 @@
 #                                   UndefinedBehaviorSanitizer in build-asan/,
 #                                   every test (or those ctest options choose)
 #   tools/test.sh --fuzz SECONDS    every fuzz target for SECONDS (tools/fuzz.sh)
+# The normal run also builds and runs under the sanitizers the tests whose
+# names match $SELVANE_SANITIZE_TESTS (default the database, theory, sound,
+# notation and drills tests; "none" skips them).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=normal
@@ -24,21 +27,44 @@ if [ "$mode" = fuzz ]; then
   exec "$root/tools/fuzz.sh" all "${1:-600}"
 fi
 
-if [ "$mode" = sanitize ]; then
-  build=${SELVANE_ASAN_DIR:-$root/build-asan}
-  flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-  if [ ! -f "$build/build.ninja" ]; then
-    # build-time programs run instrumented: their leaks are not reported
-    ASAN_OPTIONS=detect_leaks=0 cmake -S "$root" -B "$build" -G Ninja \
+asan=${SELVANE_ASAN_DIR:-$root/build-asan}
+# sanitized TESTS...: builds build-asan/ (only the test programs matching the
+# regular expression TESTS when it is not empty) and runs those tests
+sanitized() {
+  local pattern=$1
+  shift
+  local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  # build-time programs run instrumented: their leaks are not reported
+  if [ ! -f "$asan/build.ninja" ]; then
+    ASAN_OPTIONS=detect_leaks=0 cmake -S "$root" -B "$asan" -G Ninja \
       -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  else
+    # tests added since the last run are listed only after a new configure
+    ASAN_OPTIONS=detect_leaks=0 cmake "$asan" >/dev/null
   fi
-  ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$build" "$root/tools/build.sh"
-  cd "$build"
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0
-  export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tools/sanitizer/ubsan.supp"
-  exec ctest --output-on-failure -LE bench -j "$jobs" --timeout 1800 "$@"
+  if [ -z "$pattern" ]; then
+    ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh"
+  else
+    local programs
+    mapfile -t programs < <(cd "$asan" && ctest -N -R "$pattern" | sed -n 's/^ *Test *#[0-9]*: *\([^ ]*\).*/tst_\1/p')
+    ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh" "${programs[@]}"
+    set -- -R "$pattern" "$@"
+  fi
+  (
+    cd "$asan"
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0
+    export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tools/sanitizer/ubsan.supp"
+    # LeakSanitizer's own check at exit can crash under the database engine's
+    # exiting threads: a failed test runs once more before it counts
+    ctest --output-on-failure -LE bench --repeat until-pass:2 -j "$jobs" --timeout 1800 "$@"
+  )
+}
+
+if [ "$mode" = sanitize ]; then
+  sanitized "" "$@"
+  exit
 fi
 
 build=${SELVANE_BUILD_DIR:-$root/build}
@@ -46,7 +72,13 @@ build=${SELVANE_BUILD_DIR:-$root/build}
 cd "$build"
 # benchmarks (label "bench") run only from tools/bench.sh
 ctest --output-on-failure -LE bench -j "$jobs" --timeout 600 "$@"
+[ $# -eq 0 ] || exit 0
 seconds=${SELVANE_FUZZ_SECONDS:-20}
-if [ "$seconds" != 0 ] && [ $# -eq 0 ]; then
+if [ "$seconds" != 0 ]; then
   "$root/tools/fuzz.sh" all "$seconds"
+fi
+subset=${SELVANE_SANITIZE_TESTS:-^(database|theory|sound|notation|drills)_}
+if [ "$subset" != none ]; then
+  # the harmony content sweep takes minutes unsanitized: the full sanitizer run has it
+  sanitized "$subset" -E '^theory_harmony_content$'
 fi

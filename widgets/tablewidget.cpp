@@ -16,8 +16,13 @@ bool TTableWidget::event(QEvent *e)
 {
     if (e->type() == QEvent::Polish) {
         setFont(resolvedFont(QApplication::font()));
-        if (m_adjustDefaultRowSize)
-            verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize() - 12);
+        if (m_adjustDefaultRowSize) {
+            // the header clamps its default to its minimum section size: lower that too
+            const int reduced = verticalHeader()->defaultSectionSize() - 12;
+            if (verticalHeader()->minimumSectionSize() > reduced)
+                verticalHeader()->setMinimumSectionSize(qMax(1, reduced));
+            verticalHeader()->setDefaultSectionSize(reduced);
+        }
     }
     return QTableWidget::event(e);
 }

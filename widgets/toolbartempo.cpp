@@ -2,6 +2,8 @@
 
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
+#include "theory/timesig.h"
+#include "widgets/combobox.h"
 #include "widgets/notationduration.h"
 
 #include <QCoreApplication>
@@ -110,4 +112,61 @@ void TToolBarTempo::retranslateUi()
 {
     m_label->setText(QCoreApplication::translate("toolBarTempo", "Tempo:"));
     m_text->setText(QCoreApplication::translate("toolBarTempo", "= %1").arg(m_shownTempo));
+}
+
+// ---------------------------------------------------------------------------
+
+TTempoInput::TTempoInput(QWidget *parent) : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("TempoInput"));
+    resize(107, 20);
+    auto *layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_equals = new QLabel(this);
+    m_equals->setObjectName(QStringLiteral("tempoEquals"));
+    m_equals->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_equals->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_tempo = new TComboBox(this);
+    m_tempo->setObjectName(QStringLiteral("tempo"));
+    layout->addWidget(m_equals);
+    layout->addWidget(m_tempo);
+    m_beat = new TNotationDuration(this, 0, 60, 4);
+    m_beat->setObjectName(QStringLiteral("beat"));
+    m_beat->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    layout->insertWidget(0, m_beat);
+    m_equals->setText(QCoreApplication::translate("TempoInput", "="));
+
+    TValueNameList tempos;
+    for (int t = 360; t >= 20; --t)
+        tempos.append(TValueName(t, QStringLiteral("%1").arg(t)));
+    m_tempo->setList(tempos, 0, 0);
+    connect(m_tempo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TTempoInput::on_tempo_currentIndexChanged);
+}
+
+void TTempoInput::setTempo(int timeSig, int tempo)
+{
+    m_tempo->setCurrentValue(tempo);
+    const TTimeSigItem &item = TTimeSigData::instance().timeSigItem(timeSig);
+    if (item.beatUnit > 0)
+        m_beat->setEvent(item.beatUnit, item.beatUnitDotted, false);
+}
+
+int TTempoInput::tempo() const
+{
+    return m_tempo->currentIndex() < 0 ? 0 : m_tempo->currentValue(0);
+}
+
+void TTempoInput::on_tempo_currentIndexChanged(int index)
+{
+    emit tempoChanged(index < 0 ? -1 : m_tempo->valueAt(index, -1));
+}
+
+void TTempoInput::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_equals->setText(QCoreApplication::translate("TempoInput", "="));
+    QWidget::changeEvent(event);
 }

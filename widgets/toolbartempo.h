@@ -7,6 +7,7 @@
 
 class QLabel;
 class QSlider;
+class TComboBox;
 class TMidiPlay;
 class TNotationDuration;
 
@@ -46,5 +47,34 @@ private:
     QLabel *m_label;
     QSlider *m_slider;
     QLabel *m_text;
+    TNotationDuration *m_beat;
+};
+
+// A tempo chooser for editor forms: the beat note, "=" and tempos from 360 down to 20.
+class TTempoInput : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TTempoInput(QWidget *parent = nullptr);
+
+    // Selects the tempo (no row when the list lacks it) and shows the time signature's beat.
+    void setTempo(int timeSig, int tempo);
+    // The current row's tempo; 0 with none.
+    int tempo() const;
+    TNotationDuration *beat() const { return m_beat; }
+    TComboBox *combo() const { return m_tempo; }
+
+signals:
+    void tempoChanged(int value);
+
+public slots:
+    void on_tempo_currentIndexChanged(int index);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QLabel *m_equals;
+    TComboBox *m_tempo;
     TNotationDuration *m_beat;
 };

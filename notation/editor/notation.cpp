@@ -125,7 +125,8 @@ bool TNotation::eventFilter(QObject* watched, QEvent* e)
         }
     } else if (watched == viewport() && e->type() == QEvent::Resize) {
         placePlayIndicator();
-    } else if (m_tapLegend && watched == m_tapLegend.data() && e->type() == QEvent::Paint) {
+    } else if (e->type() == QEvent::Paint && m_tapLegend && watched == m_tapLegend.data()) {
+        // the event type first: a legend being deleted is no label any more
         paintTapLegend();
         return true;
     }

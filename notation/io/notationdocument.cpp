@@ -60,6 +60,10 @@ QByteArray TNotationDocument::unpackBlob(const QByteArray& bytes)
     const quint32 length = (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
     if (length > maximumDocumentSize)
         return QByteArray();
+    // deflate packs at most 1032 to 1: a claim beyond that is damage, not a
+    // size to allocate
+    if (quint64(length) > quint64(bytes.size() - 8) * 1032 + 1024)
+        return QByteArray();
     return qUncompress(p, bytes.size() - 4);
 }
 

@@ -1006,7 +1006,7 @@ bool TNotationEvent::compareWith(TNotationEvent& other, TNotationCompare& option
         right = sameRhythm && allMatched && judged == other.notes.count() - fixed;
     } else if (sameRhythm) {
         right = true;
-        if (!rest) {
+        if (!rest && !options.has(TNotationCompare::RhythmOnly)) {
             if (notes.count() != other.notes.count())
                 right = false;
             for (int i = 0; right && i < notes.count(); ++i)

@@ -11,6 +11,42 @@
 
 #include <cmath>
 
+QVariant safeTextResource(int type, const QUrl& url)
+{
+    const QString text = url.toString();
+    QByteArray bytes;
+    if (url.scheme() == QLatin1String("data")) {
+        const QString rest = url.toString(QUrl::FullyEncoded).mid(5);
+        const int comma = rest.indexOf(QLatin1Char(','));
+        if (comma >= 0) {
+            const QString header = rest.left(comma);
+            const QByteArray payload = QByteArray::fromPercentEncoding(rest.mid(comma + 1).toLatin1());
+            bytes = header.endsWith(QLatin1String(";base64")) ? QByteArray::fromBase64(payload) : payload;
+        }
+    } else {
+        QString path;
+        if (url.scheme() == QLatin1String("qrc"))
+            path = QLatin1Char(':') + url.path();
+        else if (text.startsWith(QLatin1String(":/")))
+            path = text;
+        QFile file(path);
+        if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    if (bytes.isEmpty()) {
+        // The image handler would open a refused name itself: hand it an empty picture instead.
+        if (type == QTextDocument::ImageResource) {
+            QImage blank(1, 1, QImage::Format_ARGB32);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+        return QVariant();
+    }
+    if (type == QTextDocument::StyleSheetResource)
+        return QString::fromUtf8(bytes);
+    return bytes;
+}
+
 namespace {
 
 // Html labels load pictures and style sheets from the program's resources and
@@ -20,48 +56,7 @@ public:
     using QTextDocument::QTextDocument;
 
 protected:
-    QVariant loadResource(int type, const QUrl& url) override
-    {
-        const QVariant value = allowedResource(type, url);
-        // The image handler would open a refused name itself: hand it an empty picture instead.
-        if (value.isNull() && type == QTextDocument::ImageResource) {
-            QImage blank(1, 1, QImage::Format_ARGB32);
-            blank.fill(Qt::transparent);
-            return blank;
-        }
-        return value;
-    }
-
-private:
-    static QVariant allowedResource(int type, const QUrl& url)
-    {
-        const QString text = url.toString();
-        QByteArray bytes;
-        if (url.scheme() == QLatin1String("data")) {
-            const QString rest = url.toString(QUrl::FullyEncoded).mid(5);
-            const int comma = rest.indexOf(QLatin1Char(','));
-            if (comma < 0)
-                return QVariant();
-            const QString header = rest.left(comma);
-            const QByteArray payload = QByteArray::fromPercentEncoding(rest.mid(comma + 1).toLatin1());
-            bytes = header.endsWith(QLatin1String(";base64")) ? QByteArray::fromBase64(payload) : payload;
-        } else {
-            QString path;
-            if (url.scheme() == QLatin1String("qrc"))
-                path = QLatin1Char(':') + url.path();
-            else if (text.startsWith(QLatin1String(":/")))
-                path = text;
-            else
-                return QVariant();
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                return QVariant();
-            bytes = file.readAll();
-        }
-        if (type == QTextDocument::StyleSheetResource)
-            return QString::fromUtf8(bytes);
-        return bytes;
-    }
+    QVariant loadResource(int type, const QUrl& url) override { return safeTextResource(type, url); }
 };
 
 } // namespace

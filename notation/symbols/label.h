@@ -7,7 +7,14 @@
 #include <QPointer>
 
 class QTextDocument;
+class QUrl;
+class QVariant;
 class TNotationEventDivision;
+
+// What html texts from outside (shared scores, courses, the cloud) may load:
+// the program's resources (":/", "qrc:") and "data:" addresses. Files and
+// network addresses give an empty resource (a blank picture for images).
+QVariant safeTextResource(int type, const QUrl& url);
 
 class TNotationMeasureLabel {
 public:

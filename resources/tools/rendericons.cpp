@@ -160,6 +160,12 @@ int main(int argc, char **argv)
     const TStateColours &over = programSets().first().activity.last();
     render(readSvg(QStringLiteral("toolbar/clock.svg")), over.fg, over.accent, QString(), QSize(16, 16),
            QStringLiteral("images/buttons/btn_clock_over"));
+    // The text editor's tool-bar pictures.
+    for (const char *name : {"editundo", "editredo", "editcut", "editcopy", "editpaste", "textbold", "textitalic",
+                             "textunder", "textsub", "textsuper", "textleft", "textcenter", "textright",
+                             "textjustify", "texthtml"})
+        render(readSvg(QStringLiteral("editor/%1.svg").arg(QLatin1String(name))), QStringLiteral("#303030"),
+               QStringLiteral("#2a6fb0"), QString(), QSize(16, 16), QStringLiteral("images/win/%1").arg(QLatin1String(name)));
     std::printf("rendericons: %d pictures\n", g_written);
     return 0;
 }

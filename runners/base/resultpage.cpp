@@ -677,7 +677,23 @@ void TResultPageMobile::setTapMarks(const QList<TTapItem> &taps, const TTapResul
     m_scoreOne->setTapLegend(m_scoreOneTapCounts, counts);
     m_scoreOneTapCounts->show();
     if (m_scoreOne->partCount() > 0)
-        m_scoreOne->setPartTaps(0, taps);
+        m_scoreOne->setPartTaps(0, tapMarks(taps));
+}
+
+TTapMarkList TResultPageMobile::tapMarks(const QList<TTapItem> &taps)
+{
+    // Taps count 1024 ticks to the whole note, the score 9600.
+    TTapMarkList marks;
+    for (const TTapItem &tap : taps) {
+        TTapMark mark;
+        mark.time = tap.time * 75 / 8;
+        mark.flag = tap.question;
+        mark.kind = tap.result;
+        mark.barIndex = tap.drawBarIndex;
+        mark.colour = tap.resultColour();
+        marks.append(mark);
+    }
+    return marks;
 }
 
 void TResultPageMobile::relayout()

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "widgets/forms.h"
+#include "notation/score.h"
 #include "theory/tapresult.h"
 #include "theory/playnote.h"
 
@@ -26,7 +27,6 @@ class TLabelWidget;
 class TNotation;
 class TNotationPart;
 class TSMF;
-struct TTapItem;
 
 class TResultPageMobile : public QWidget
 {
@@ -84,6 +84,8 @@ public:
     // Taps drawn over the single notation; the counts fill the legend.
     void setTapMarks(const QList<TTapItem> &taps, const TTapResultCounts &counts);
     void setTappingResults(const QList<TTapItem> &taps, const TTapResultCounts &counts) { setTapMarks(taps, counts); }
+    // Analysed taps as the marks the score draws.
+    static TTapMarkList tapMarks(const QList<TTapItem> &taps);
     // Lays out the notations of the current page again and fits their height.
     void relayout();
 

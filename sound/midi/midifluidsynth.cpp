@@ -1,6 +1,7 @@
 #include "sound/midi/midifluidsynth.h"
 
 #include "core/taskresult.h"
+#include "platform/wavealsa.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,38 @@ TFluidSynthSettings &settingsStore()
 }
 const char *const kSystemSoundFontFolder = "/usr/share/sounds/sf2";
 const char *const kSoundFontPrefix = "soundfonts:";
+
+// The audio drivers this FluidSynth was built with.
+QStringList builtDrivers(fluid_settings_t *settings)
+{
+    QStringList names;
+    fluid_settings_foreach_option(settings, "audio.driver", &names, [](void *data, const char *, const char *option) {
+        static_cast<QStringList *>(data)->append(QString::fromUtf8(option));
+    });
+    return names;
+}
+
+bool isServerDevice(const QString &device)
+{
+    return device == QLatin1String("default") || device == QLatin1String("pulse")
+           || device == QLatin1String("pipewire");
+}
 } // namespace
+
+QStringList fluidSynthAudioDrivers(const QString &configured, const QString &waveDevice, bool pulse, bool pipewire)
+{
+    if (!configured.trimmed().isEmpty())
+        return {configured.trimmed()};
+    QStringList drivers;
+    if (waveDevice.isEmpty() || isServerDevice(waveDevice)) {
+        if (pipewire && waveDevice != QLatin1String("pulse"))
+            drivers << QStringLiteral("pipewire");
+        if (pulse && waveDevice != QLatin1String("pipewire"))
+            drivers << QStringLiteral("pulseaudio");
+    }
+    drivers << QStringLiteral("alsa");
+    return drivers;
+}
 
 void setFluidSynthSettings(const TFluidSynthSettings &settings)
 {
@@ -158,17 +190,33 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
         delete_fluid_audio_driver(m_driver);
         m_driver = nullptr;
     }
+    m_driverName.clear();
     const TFluidSynthSettings s = fluidSynthSettings();
     QString device = s.waveOutputDevice ? s.waveOutputDevice() : QString();
     if (device.isEmpty())
         device = QStringLiteral("default");
-    fluid_settings_setstr(m_settings, "audio.driver", "alsa");
-    fluid_settings_setstr(m_settings, "audio.alsa.device", device.toUtf8().constData());
-    // three periods of 128 frames: under 10 ms from a note to the device, where
-    // FluidSynth's default of 16 periods of 256 holds sound back by almost 100 ms
-    fluid_settings_setint(m_settings, "audio.period-size", 128);
-    fluid_settings_setint(m_settings, "audio.periods", 3);
-    m_driver = new_fluid_audio_driver(m_settings, m_synth);
+    const TSoundServers servers = runningSoundServers();
+    const bool throughServer = servers.any() && isServerDevice(device);
+    const QStringList built = builtDrivers(m_settings);
+    for (const QString &driver : fluidSynthAudioDrivers(s.audioDriver, device, servers.pulse, servers.pipewire)) {
+        // one this FluidSynth was built without is passed over without a word
+        if (!built.isEmpty() && !built.contains(driver))
+            continue;
+        if (fluid_settings_setstr(m_settings, "audio.driver", driver.toUtf8().constData()) != FLUID_OK)
+            continue;
+        const bool alsa = driver == QLatin1String("alsa");
+        if (alsa)
+            fluid_settings_setstr(m_settings, "audio.alsa.device", device.toUtf8().constData());
+        // short periods straight to a card; a sound server (its own driver or
+        // ALSA's plug-in) is fed nothing at all with periods under 256 frames
+        fluid_settings_setint(m_settings, "audio.period-size", alsa && !throughServer ? 64 : 256);
+        fluid_settings_setint(m_settings, "audio.periods", 4);
+        m_driver = new_fluid_audio_driver(m_settings, m_synth);
+        if (m_driver) {
+            m_driverName = driver;
+            break;
+        }
+    }
     if (!m_driver && m_open) {
         // Without a driver nothing is heard: the output counts as closed so
         // the next open starts one.

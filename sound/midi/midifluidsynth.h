@@ -24,7 +24,13 @@ struct TFluidSynthSettings
     bool chorus = false;                // program/fluidsynth_chorus
     QString soundFontFilename;          // program/sound_font_filename, comma separated
     std::function<QString()> waveOutputDevice;  // ALSA name of the current wave output
+    QString audioDriver;                // program/fluidsynth_audio_driver, empty: chosen below
 };
+
+// The FluidSynth audio drivers to try, best first: the configured one alone;
+// else, for a wave device that goes through a running sound server ("default",
+// "pulse", "pipewire"), the server's own drivers, then ALSA; else ALSA.
+QStringList fluidSynthAudioDrivers(const QString &configured, const QString &waveDevice, bool pulse, bool pipewire);
 void setFluidSynthSettings(const TFluidSynthSettings &settings);
 TFluidSynthSettings fluidSynthSettings();
 
@@ -45,6 +51,8 @@ public:
 
     bool loadSoundFonts(TTaskResult &result);
     bool startAudioDriver(bool force);
+    // The FluidSynth driver playing, empty while none.
+    QString audioDriverName() const { return m_driverName; }
     int soundFontId() const { return m_fontId; }
     int fontLoadCount() const { return m_loads; }
 
@@ -70,6 +78,7 @@ private:
     _fluid_hashtable_t *m_settings = nullptr;
     _fluid_synth_t *m_synth = nullptr;
     _fluid_audio_driver_t *m_driver = nullptr;
+    QString m_driverName;
     std::atomic<int> m_fontId{-1};
     QMutex m_fontLock;
     // Outcome of the last finished load, for callers that waited for it.

@@ -333,6 +333,48 @@ void TSMF::numberMarkers()
     }
 }
 
+void TSMF::addCallbackEvent(int tick, int trackNumber, int value)
+{
+    addEvent(tick, metNumberedMarker, midiSongSelect(value), trackNumber);
+    sortEvents();
+}
+
+void TSMF::addProgressCallbacks(int intervalTicks)
+{
+    const int start = musicStart();
+    const int end = lastEventTick();
+    if (intervalTicks > 0)
+        for (int tick = start; tick < end; tick += intervalTicks)
+            addEvent(tick, metNumberedMarker, midiSongSelect(1), 1);
+    addEvent(start + (end - start) / 2, metNumberedMarker, midiSongSelect(2), 1);
+    addEvent(end, metNumberedMarker, midiSongSelect(3), 1);
+    sortEvents();
+}
+
+void TSMF::addBeatEvents(QList<TTapItem> &taps, int trackNumber, int key) const
+{
+    taps.clear();
+    // An upbeat starts at 0, the first full bar at pickupTicks.
+    const int base = musicStart() - pickupTicks;
+    const int bar = meterOf(m_timeSig).barTicks;
+    for (const TMidiEvent &e : events) {
+        if (e.type != metNoteOn || (e.message >> 16 & 0x7F) == 0)
+            continue;
+        if (trackNumber != 0 && e.trackNumber != trackNumber)
+            continue;
+        TTapItem tap(e.tick - base, key == TTapEnums::tkRight ? TTapEnums::tkRight : TTapEnums::tkLeft, false);
+        const int inMusic = tap.time - pickupTicks;
+        if (pickupTicks > 0 && inMusic < 0) {
+            tap.drawBarIndex = 0;
+            tap.drawBarOffset = bar - pickupTicks + tap.time;
+        } else if (bar > 0) {
+            tap.drawBarIndex = inMusic / bar + (pickupTicks > 0 ? 1 : 0);
+            tap.drawBarOffset = inMusic % bar;
+        }
+        taps.append(tap);
+    }
+}
+
 void TSMF::addProgramChange(int tick, int trackNumber, int channel, int program)
 {
     addEvent(tick, metProgramChange, midiProgramChange(channel, program), trackNumber);
@@ -839,8 +881,53 @@ private:
 
 } // namespace
 
+namespace {
+
+// For every note on, the index of the event that ends it: the next event of
+// its track that is a note off of the same note or a note on more than 5
+// ticks later; -1 when none does (and for other events). One backward walk,
+// so that a chord of many thousand notes costs no more than its notes.
+QVector<int> noteEnds(const QList<TMidiEvent> &events)
+{
+    struct TTrackState
+    {
+        QHash<int, int> nextOff;                // by note number
+        QVector<QPair<int, int>> laterOns;      // (tick, index): ticks fall towards the back
+    };
+    QHash<int, TTrackState> tracks;
+    QVector<int> ends(events.size(), -1);
+    for (int i = events.size() - 1; i >= 0; --i) {
+        const TMidiEvent &e = events.at(i);
+        if (e.type == metNoteOff) {
+            tracks[e.trackNumber].nextOff.insert(e.data1(), i);
+            continue;
+        }
+        if (e.type != metNoteOn)
+            continue;
+        TTrackState &track = tracks[e.trackNumber];
+        int end = track.nextOff.value(e.data1(), -1);
+        const qint64 limit = qint64(e.tick) + 5;
+        // the later note ons above the limit form the front of the list
+        const auto after = std::partition_point(track.laterOns.begin(), track.laterOns.end(),
+                                                [limit](const QPair<int, int> &on) { return on.first > limit; });
+        if (after != track.laterOns.begin()) {
+            const int on = (after - 1)->second;
+            end = end < 0 ? on : qMin(end, on);
+        }
+        ends[i] = end;
+        // a note on hides the later ones that are no later in time
+        while (!track.laterOns.isEmpty() && track.laterOns.last().first <= e.tick)
+            track.laterOns.removeLast();
+        track.laterOns.append(qMakePair(e.tick, i));
+    }
+    return ends;
+}
+
+} // namespace
+
 QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
 {
+    const QVector<int> ends = noteEnds(events);
     const int barLength = meterOf(m_timeSig).barTicks;
     TLengthWriter writer;
     bool cursorSet = bar > 0;
@@ -864,17 +951,7 @@ QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
             writer.write(e.tick - cursor, -1);
             cursor = e.tick;
         }
-        int endIndex = -1;
-        for (int j = i + 1; j < events.size(); ++j) {
-            const TMidiEvent &f = events[j];
-            if (f.trackNumber != e.trackNumber)
-                continue;
-            if ((f.type == metNoteOff && f.data1() == e.data1())
-                || (f.type == metNoteOn && qint64(f.tick) > qint64(e.tick) + 5)) {
-                endIndex = j;
-                break;
-            }
-        }
+        const int endIndex = ends.at(i);
         if (endIndex < 0 || events[endIndex].tick <= e.tick)
             continue;
         const TMidiEvent &end = events[endIndex];

@@ -5,6 +5,7 @@
 #include "theory/playnote.h"
 #include "theory/playtrack.h"
 #include "theory/key.h"
+#include "theory/tapresult.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -118,6 +119,16 @@ public:
     void addMarker(int tick, int trackNumber);
     void addNumberedMarker(int tick, int trackNumber, int number);
     void numberMarkers();
+    // A numbered callback marker: the player emits its MIDI callback there.
+    void addCallbackEvent(int tick, int trackNumber, int value);
+    // Callbacks of value 1 every intervalTicks from the start of the music,
+    // 2 at its middle and 3 at its end.
+    void addProgressCallbacks(int intervalTicks);
+    // The list made of one tap per note-on of the track (0: every track),
+    // timed from the start of the music (after any count-in; an upbeat
+    // starts at 0), with its bar
+    // and its offset in that bar.
+    void addBeatEvents(QList<TTapItem> &taps, int trackNumber, int key) const;
     void addProgramChange(int tick, int trackNumber, int channel, int program);
     void insertProgramChangeAtStart(int trackNumber, int channel, int program);
     void addPitchBend(int tick, int trackNumber, int channel, int cents);

@@ -31,9 +31,10 @@ QPen markPen(const QColor &colour, qreal width)
 // ---- TChartSignal ----
 
 TChartSignal::TChartSignal(QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_horizontalEnd(float(m_envelope.envelopeLength())),
-      m_resizeTimer(new QTimer(this))
+    : QWidget(parent, flags), m_resizeTimer(new QTimer(this))
 {
+    // the envelope is a later member: it is built only after the initialisers before it
+    m_horizontalEnd = float(m_envelope.envelopeLength());
     m_selectionFillColour = QColor(Qt::gray);
     m_selectionFillColour.setAlphaF(0.3);
     setFocusPolicy(Qt::StrongFocus);

@@ -160,6 +160,18 @@ bool TPumpWaveOutput::playSource(TMediaSource *source, TTaskResult &result, floa
     if (!pcm)
         return result.set(QStringLiteral("TWaveOutputWinmm::fillBuffer - source invalid"),
                           TTaskResult::etGeneralError);
+    if (m_lost && m_backend) {
+        // the device went away while open (a sound server ended): one new
+        // try on a fresh back end at each play
+        {
+            QMutexLocker fill(&m_fillLock);
+            m_playing = false;
+            ++m_generation;   // buffers the old back end gives back are dropped
+        }
+        m_backend.reset();
+        m_lost = false;
+        m_open = false;
+    }
     if (m_open && (quint32(pcm->sampleRate()) != m_sampleRate || pcm->channels() != m_channels))
         close();
     if (!m_open) {

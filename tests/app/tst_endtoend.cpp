@@ -171,6 +171,8 @@ QStringList visibleProblems(QWidget *root)
 // another widget, or drawn in one colour (text the colour of its ground).
 QStringList g_buttonProblems;
 QStringList g_windowsChecked;
+// "title: text" of every message box the road met
+QStringList g_allBoxes;
 
 bool legible(QPushButton *button)
 {
@@ -262,6 +264,7 @@ private:
             if (!m_boxSeen.contains(box)) {
                 m_boxSeen << box;
                 boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+                g_allBoxes << boxes.last();
             }
         }
         for (const Handler &handler : qAsConst(m_handlers)) {
@@ -691,6 +694,19 @@ private slots:
         const TStatsRow stats = readStats(m_served, login(1).userNum, 201);
         QCOMPARE(stats.rows, 1);
         QCOMPARE(stats.attempted, 2);
+    }
+
+    // Without sound each device is told about once: not again at later
+    // levels, drill windows or the second start-up in this session.
+    void soundProblemsToldOnce()
+    {
+        for (const QString &title : {QStringLiteral("MIDI output"), QStringLiteral("MIDI input"),
+                                     QStringLiteral("Sound input")}) {
+            const int told = int(std::count_if(g_allBoxes.cbegin(), g_allBoxes.cend(), [&](const QString &box) {
+                return box.startsWith(title + QStringLiteral(": "));
+            }));
+            QVERIFY2(told <= 1, qPrintable(g_allBoxes.join(QLatin1Char('\n'))));
+        }
     }
 
     // Every window on the road showed its push buttons usable.

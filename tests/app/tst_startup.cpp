@@ -1,3 +1,13 @@
+#include "theory/cadencefiles.h"
+#include "theory/drumlists.h"
+#include "theory/guitarsymbols.h"
+#include "theory/instruments.h"
+#include "theory/ornaments.h"
+#include "theory/polyrhythms.h"
+#include "theory/solfege.h"
+#include "theory/songforms.h"
+#include "theory/symbols.h"
+#include "theory/timezones.h"
 #include "session/appsession.h"
 #include "widgets/forms.h"
 #include "widgets/progress.h"
@@ -452,6 +462,26 @@ private slots:
         QCOMPARE(instruments->count(), 1 + TInstrumentData::instance().instrumentKeyItems().size());
         QCOMPARE(instruments->itemText(0), QStringLiteral("Not selected"));
         QVERIFY(instruments->findText(QStringLiteral("Violin")) > 0);
+        // The reference lists of the first phase, each with its supplied rows.
+        QVERIFY(count("C_INSTRUMENT") > 0);
+        QCOMPARE(TInstrumentData::instance().instruments().count(), count("C_INSTRUMENT"));
+        QVERIFY(count("C_SYMBOL") > 0);
+        QCOMPARE(TSymbolList::instance().count(), count("C_SYMBOL"));
+        QVERIFY(count("C_POLRHY_PATTERN") > 0);
+        QCOMPARE(TPolRhyPatternList::instance().count(), count("C_POLRHY_PATTERN"));
+        QVERIFY(count("C_SOLFEGE") > 0);
+        QCOMPARE(TSolfegeList::instance().count(), count("C_SOLFEGE"));
+        QVERIFY(count("C_DRUMMING") > 0);
+        QCOMPARE(TDrumStyleData::instance().count(), count("C_DRUMMING"));
+        QVERIFY(count("C_GUITAR_SYMBOL") > 0);
+        QCOMPARE(TGuitarSymbolList::instance().count(), count("C_GUITAR_SYMBOL"));
+        QVERIFY(count("C_DRUSTI_PATTERN") > 0);
+        QCOMPARE(TDrumStickingList::instance().count(), count("C_DRUSTI_PATTERN"));
+        QVERIFY(count("G_TIME_ZONE") > 0);
+        QCOMPARE(TTimeZoneList::instance().count(), count("G_TIME_ZONE"));
+        QCOMPARE(TOrnamentList::instance().count(), count("C_ORNAMENT"));
+        QCOMPARE(TSongFormData::instance().count, count("C_SONG_FORM_MIDI"));
+        QCOMPARE(TCadenceMidiFileList::instance().count(), count("C_CADENCE_MIDI_FILES"));
     }
 
     void badMelodyRowIsReportedAndLoadingGoesOn()

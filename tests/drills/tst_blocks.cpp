@@ -26,6 +26,7 @@ private slots:
     void rangeChecks();
     void startNoteChecks_data();
     void startNoteChecks();
+    void startNoteRangeEdges();
     void controllerRowReadAndReplace();
     void controllerText_data();
     void controllerText();
@@ -250,6 +251,57 @@ void TestBlocks::startNoteChecks()
     r.marginBelow = marginBelow;
     QCOMPARE(r.checkAll(), message);
     QCOMPARE(r.startColour == QColor(Qt::red), !message.isEmpty());
+}
+
+void TestBlocks::startNoteRangeEdges()
+{
+    using N = TNoteNameClass;
+    // Written order compares the octave first: B#4 lies below C5 although both sound alike.
+    TStartNoteRange written;
+    written.range = TPitchRange(TPitch(N::nnBsh, 4), TPitch(N::nnC, 5), 3);
+    QCOMPARE(written.checkRange(), QString());
+    written.range.low = TPitch(N::nnC, 5);
+    QCOMPARE(written.checkRange(), QStringLiteral("Your bottom note is the same as your top note!"));
+    QCOMPARE(written.bottomColour, QColor(Qt::red));
+    QCOMPARE(written.topColour, QColor(Qt::black));
+
+    // C4..C6 holds an octave either way from C5 exactly; one semitone more does not fit.
+    TStartNoteRange both;
+    both.range = TPitchRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6), 3);
+    both.startFixed = true;
+    both.startNote = TPitch(N::nnC, 5);
+    both.contentSpan = 12;
+    both.spanUp = both.spanDown = true;
+    QCOMPARE(both.checkRangeWidth(), QString());
+    QCOMPARE(both.checkStartNote(), QString());
+    QCOMPARE(both.checkAll(), QString());
+    both.contentSpan = 13;
+    both.startNote = TPitch();  // would fail on its own: it is not checked
+    QCOMPARE(both.checkAll(), QStringLiteral("Your range is not wide enough for the content that you have already "
+                                             "selected!\nYou will need to enlarge your range, or select Vocal Range."));
+    QCOMPARE(both.bottomColour, QColor(Qt::red));
+    QCOMPARE(both.topColour, QColor(Qt::red));
+    QCOMPARE(both.startColour, QColor(Qt::black));
+
+    // A missing start note has no second line.
+    both.contentSpan = 0;
+    QCOMPARE(both.checkAll(), QStringLiteral("You must select a starting note!"));
+
+    // Margins 5 below and 7 above without a fixed start need 7 semitones of range.
+    TStartNoteRange margins;
+    margins.range = TPitchRange(TPitch(N::nnC, 5), TPitch(N::nnG, 5), 3);
+    margins.marginBelow = 5;
+    margins.marginAbove = 7;
+    QCOMPARE(margins.checkAll(), QString());
+    margins.range.high = TPitch(N::nnFsh, 5);
+    QCOMPARE(margins.checkAll(), QStringLiteral("The range is not wide enough to hold the required content."));
+    QCOMPARE(margins.startColour, QColor(Qt::red));
+
+    // The initial block is a vocal range: nothing is checked.
+    TStartNoteRange initial;
+    initial.startFixed = true;
+    initial.startNote = TPitch();
+    QCOMPARE(initial.checkAll(), QString());
 }
 
 void TestBlocks::controllerRowReadAndReplace()

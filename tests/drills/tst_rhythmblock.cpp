@@ -150,8 +150,11 @@ void TestRhythmBlock::rowsRoundTrip()
 
     // deleting the level removes its rows
     QVERIFY(q.exec(QStringLiteral("delete from G_LEVEL where LEVEL_DEF_NUM = %1").arg(kLevel)));
-    QCOMPARE(queryRows(fx.database(), "select (select count(*) from L_RHYTHM_TIME) + (select count(*) from "
-                                      "L_RHYTHM_NOTE) + (select count(*) from L_RHYTHM_FRAGMENT) from RDB$DATABASE"),
+    QCOMPARE(queryRows(fx.database(),
+                       QStringLiteral("select (select count(*) from L_RHYTHM_TIME where LEVEL_DEF_NUM = %1) + "
+                                      "(select count(*) from L_RHYTHM_NOTE where LEVEL_DEF_NUM = %1) + "
+                                      "(select count(*) from L_RHYTHM_FRAGMENT where LEVEL_DEF_NUM = %1) "
+                                      "from RDB$DATABASE").arg(kLevel)),
              QStringList{"0"});
     QVERIFY(q.exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_NAME) "
                                   "VALUES (%1, 15, %2, 'Test')").arg(kLevel).arg(kTopic)));
@@ -195,7 +198,8 @@ void TestRhythmBlock::badRowsOnReading()
     // the unknown time signature leaves at the next write
     TTaskResult r;
     QVERIFY2(block.writeSubLevels(r, fx.database(), kLevel), qPrintable(r.text()));
-    QCOMPARE(queryRows(fx.database(), QStringLiteral("select TIME_SIG_NUM from L_RHYTHM_TIME")),
+    QCOMPARE(queryRows(fx.database(),
+                       QStringLiteral("select TIME_SIG_NUM from L_RHYTHM_TIME where LEVEL_DEF_NUM = %1").arg(kLevel)),
              QStringList{QString::number(n44)});
     block.clear();
     QVERIFY2(block.writeSubLevels(r, fx.database(), kLevel), qPrintable(r.text()));

@@ -306,10 +306,10 @@ void TestTopics::groups()
     QCOMPARE(intervals->links.size(), intervals->topics.size());
     QCOMPARE(intervals->menuText(), QStringLiteral("INTERVALS & SCALES"));
     QCOMPARE(intervals->colour(), QColor("#66cc00"));
-    // A group without topics still loads.
+    // A group the test added no topic to loads with the supplied ones.
     TTopicGroup *rhythm = all.group(1, 5);
     QVERIFY(rhythm);
-    QCOMPARE(rhythm->topics.size(), 0);
+    QCOMPARE(rhythm->links.size(), rhythm->topics.size());
     QCOMPARE(all.findTopic(1000300)->appNum, 2);
 
     TTopicGroup grey;

@@ -12,12 +12,15 @@
 
 inline bool pickNote(TSelectNoteWidget *picker, const TPitch &pitch)
 {
+    if (picker->window()->isVisible() && !QTest::qWaitForWindowExposed(picker->window()))
+        return false;
+    QCoreApplication::processEvents();
     TNotation *staff = picker->staff();
     QWidget *canvas = staff->canvas();
     const int acc = pitch.noteName % 5 + 1 == 3 ? 0 : pitch.noteName % 5 + 1;
     picker->acc_clicked(acc);
     const int letter = pitch.noteName / 5;
-    for (int x = canvas->width() / 2; x < canvas->width(); x += 4)
+    for (int x = canvas->width() / 3; x < canvas->width(); x += 4)
         for (int y = 0; y < canvas->height(); ++y) {
             staff->mouseMove(x, y);
             if (staff->hover.measure && staff->prompt->visible && staff->hover.octave == pitch.octave

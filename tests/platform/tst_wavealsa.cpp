@@ -2,6 +2,7 @@
 // The last case plays a tone to a PulseAudio null sink the test starts itself
 // and hears it on the sink's monitor.
 #include "platform/wavealsa.h"
+#include "tests/support/nullsink.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <atomic>
 #include <mutex>
 #include <condition_variable>
 
@@ -52,87 +54,6 @@ TSoundServers servers(bool pulse, bool pipewire)
     return s;
 }
 
-// A PulseAudio daemon with one null sink, in a folder of its own.
-class TNullSinkServer
-{
-public:
-    bool start(QString *why)
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (daemon.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()) {
-            *why = QStringLiteral("pulseaudio or parec is not installed");
-            return false;
-        }
-        if (!m_dir.isValid()) {
-            *why = QStringLiteral("no temporary folder");
-            return false;
-        }
-        QDir(m_dir.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(m_dir.path() + QStringLiteral("/run"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        m_saved = {{"XDG_RUNTIME_DIR", qgetenv("XDG_RUNTIME_DIR")}, {"HOME", qgetenv("HOME")},
-                   {"PULSE_SERVER", qgetenv("PULSE_SERVER")}};
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path() + QStringLiteral("/run")));
-        qputenv("HOME", QFile::encodeName(m_dir.path()));
-        qunsetenv("PULSE_SERVER");
-        m_started = true;
-        QProcess p;
-        p.start(daemon, {QStringLiteral("-n"), QStringLiteral("--load=module-null-sink sink_name=test"),
-                         QStringLiteral("--load=module-native-protocol-unix"), QStringLiteral("--exit-idle-time=-1"),
-                         QStringLiteral("--use-pid-file=yes"), QStringLiteral("--daemonize")});
-        if (!p.waitForFinished(15000) || p.exitCode() != 0) {
-            *why = QStringLiteral("pulseaudio did not start: ") + QString::fromLocal8Bit(p.readAllStandardError());
-            return false;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFile::exists(socket()) && clock.elapsed() < 5000)
-            QTest::qWait(50);
-        if (!QFile::exists(socket())) {
-            *why = QStringLiteral("pulseaudio made no socket");
-            return false;
-        }
-        return true;
-    }
-
-    ~TNullSinkServer()
-    {
-        if (!m_started)
-            return;
-        QFile pidFile(m_dir.path() + QStringLiteral("/run/pulse/pid"));
-        if (pidFile.open(QIODevice::ReadOnly)) {
-            const int pid = pidFile.readAll().trimmed().toInt();
-            if (pid > 0)
-                ::kill(pid, SIGTERM);
-        }
-        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
-            if (it.value().isNull())
-                qunsetenv(it.key());
-            else
-                qputenv(it.key(), it.value());
-        }
-    }
-
-    QString socket() const { return m_dir.path() + QStringLiteral("/run/pulse/native"); }
-
-private:
-    QTemporaryDir m_dir;
-    QMap<const char *, QByteArray> m_saved;
-    bool m_started = false;
-};
-
-// Zero crossings a second of a mono 16-bit block.
-double crossingsPerSecond(const QByteArray &pcm, int rate)
-{
-    const auto *s = reinterpret_cast<const qint16 *>(pcm.constData());
-    const int n = pcm.size() / 2;
-    int crossings = 0;
-    for (int i = 1; i < n; ++i)
-        if ((s[i - 1] < 0) != (s[i] < 0))
-            ++crossings;
-    return n > 0 ? crossings * double(rate) / n : 0;
-}
-
 } // namespace
 
 class TestWaveAlsa : public QObject
@@ -145,6 +66,7 @@ private slots:
     void namesTellDevicesApart();
     void serversFoundBySockets();
     void toneReachesTheNullSink();
+    void serverLostWhilePlaying();
 };
 
 void TestWaveAlsa::order_data()
@@ -246,12 +168,7 @@ void TestWaveAlsa::toneReachesTheNullSink()
 
     // hear the sink's monitor while a 440 Hz tone plays on "default"
     const int rate = 48000;
-    QProcess parec;
-    parec.start(QStringLiteral("parec"), {QStringLiteral("--device=test.monitor"), QStringLiteral("--format=s16le"),
-                                          QStringLiteral("--rate=48000"), QStringLiteral("--channels=1"),
-                                          QStringLiteral("--latency-msec=20")});
-    QVERIFY(parec.waitForStarted(5000));
-    QTest::qWait(300);
+    QVERIFY(server.startCapture(rate));
     std::unique_ptr<IWaveOutputBackend> out(provider->createOutput(outputs.first()));
     std::mutex mutex;
     std::condition_variable done;
@@ -280,28 +197,76 @@ void TestWaveAlsa::toneReachesTheNullSink()
     }
     QTest::qWait(300);
     out->close();
-    parec.terminate();
-    QVERIFY(parec.waitForFinished(5000));
-    const QByteArray captured = parec.readAllStandardOutput();
+    const QByteArray captured = server.stopCapture();
     QVERIFY2(captured.size() > rate, qPrintable(QString::number(captured.size())));
     // the loudest stretch of a quarter second holds the tone
-    const int window = rate / 4 * 2;
-    QByteArray loudest;
-    qint64 best = -1;
-    for (int at = 0; at + window <= captured.size(); at += window / 2) {
-        const QByteArray part = captured.mid(at, window);
-        const auto *s = reinterpret_cast<const qint16 *>(part.constData());
-        qint64 energy = 0;
-        for (int i = 0; i < part.size() / 2; ++i)
-            energy += qint64(s[i]) * s[i];
-        if (energy > best) {
-            best = energy;
-            loudest = part;
-        }
-    }
-    QVERIFY2(best > 0, "the sink's monitor heard silence");
-    const double hz = crossingsPerSecond(loudest, rate) / 2;
+    double rms = 0;
+    const QByteArray loudest = loudestStretch(captured, rate / 4, &rms);
+    QVERIFY2(rms > 1000, "the sink's monitor heard silence");
+    const double hz = pitchOf(loudest, rate);
     QVERIFY2(qAbs(hz - 440.0) < 15.0, qPrintable(QString::number(hz)));
+}
+
+// PulseAudio killed in the middle: every queued block comes back, the loss
+// is reported, and a device opened again on a new server plays.
+void TestWaveAlsa::serverLostWhilePlaying()
+{
+    const int rate = 48000;
+    QVector<TWaveBlock> blocks(30);
+    for (TWaveBlock &b : blocks) {
+        b.frames = rate / 10;
+        b.data = QByteArray(b.frames * 4, '\x10');
+    }
+    std::mutex mutex;
+    std::condition_variable done;
+    int played = 0;
+    std::atomic<bool> lost{false};
+    auto attach = [&](IWaveOutputBackend *out) {
+        out->blockDone = [&](TWaveBlock *) {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++played;
+            done.notify_all();
+        };
+        out->deviceLost = [&] { lost = true; };
+    };
+    {
+        TNullSinkServer server;
+        QString why;
+        if (!server.start(&why))
+            QSKIP(qPrintable(why));
+        const QList<TWaveDeviceInfo> outputs = alsaWaveDeviceProvider()->devices(false);
+        QCOMPARE(outputs.value(0).id, QStringLiteral("default"));
+        std::unique_ptr<IWaveOutputBackend> out(alsaWaveDeviceProvider()->createOutput(outputs.first()));
+        attach(out.get());
+        QCOMPARE(out->open(2, rate), QString());
+        for (TWaveBlock &b : blocks)
+            QCOMPARE(out->write(&b), QString());
+        QTest::qWait(400);
+        server.killServer();
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            QVERIFY2(done.wait_for(lock, std::chrono::seconds(10), [&] { return played == blocks.size(); }),
+                     qPrintable(QString::number(played)));
+        }
+        QVERIFY(lost);
+        out->close();
+    }
+    TNullSinkServer again;
+    QString why;
+    QVERIFY2(again.start(&why), qPrintable(why));
+    const QList<TWaveDeviceInfo> outputs = alsaWaveDeviceProvider()->devices(false);
+    std::unique_ptr<IWaveOutputBackend> out(alsaWaveDeviceProvider()->createOutput(outputs.value(0)));
+    played = 0;
+    lost = false;
+    attach(out.get());
+    QCOMPARE(out->open(2, rate), QString());
+    QCOMPARE(out->write(&blocks[0]), QString());
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        QVERIFY(done.wait_for(lock, std::chrono::seconds(5), [&] { return played == 1; }));
+    }
+    QVERIFY(!lost);
+    out->close();
 }
 
 QTEST_GUILESS_MAIN(TestWaveAlsa)

@@ -1,5 +1,6 @@
 #include "core/taskresult.h"
 #include "sound/midi/midifluidsynth.h"
+#include "tests/support/nullsink.h"
 
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -42,6 +43,9 @@ private slots:
     void noSoundCardKeepsOutputClosed();
     void rendersNotesAndEndsThem();
     void latency();
+    void driverOrder_data();
+    void driverOrder();
+    void playsThroughTheSoundServer();
 };
 
 void TestFluidSynth::initTestCase()
@@ -141,6 +145,67 @@ void TestFluidSynth::latency()
     QCOMPARE(synth.latencyMsecs(), 92);
     QVERIFY(synth.isSoftSynth());
     QVERIFY(!synth.supportsLongMessages());
+}
+
+void TestFluidSynth::driverOrder_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("pulse");
+    QTest::addColumn<bool>("pipewire");
+    QTest::addColumn<QStringList>("drivers");
+    QTest::newRow("no server") << QString() << "default" << false << false << QStringList{"alsa"};
+    QTest::newRow("pulseaudio") << QString() << "default" << true << false << QStringList{"pulseaudio", "alsa"};
+    QTest::newRow("pipewire") << QString() << "default" << true << true
+                              << QStringList{"pipewire", "pulseaudio", "alsa"};
+    QTest::newRow("pulse device") << QString() << "pulse" << true << true << QStringList{"pulseaudio", "alsa"};
+    QTest::newRow("pipewire device") << QString() << "pipewire" << true << true << QStringList{"pipewire", "alsa"};
+    QTest::newRow("hardware device") << QString() << "hw:CARD=PCH,DEV=0" << true << true << QStringList{"alsa"};
+    QTest::newRow("setting overrides") << " jack " << "default" << true << true << QStringList{"jack"};
+}
+
+void TestFluidSynth::driverOrder()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, device);
+    QFETCH(bool, pulse);
+    QFETCH(bool, pipewire);
+    QFETCH(QStringList, drivers);
+    QCOMPARE(fluidSynthAudioDrivers(configured, device, pulse, pipewire), drivers);
+}
+
+// A4 on the flute through the server's own driver reaches the null sink.
+void TestFluidSynth::playsThroughTheSoundServer()
+{
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    configure(QLatin1String(kFont), QStringLiteral("default"));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    QCOMPARE(synth.open(), QString());
+    QVERIFY2(synth.audioDriverName() == QLatin1String("pulseaudio")
+                 || synth.audioDriverName() == QLatin1String("pipewire"),
+             qPrintable(synth.audioDriverName()));
+    QVERIFY(synth.latencyMsecs() <= 25);
+    const int rate = 48000;
+    QVERIFY(server.startCapture(rate));
+    QTest::qWait(300);
+    synth.sendShort(0xC0 | (73 << 8));
+    synth.sendShort(0x90 | (69 << 8) | (110 << 16));
+    QTest::qWait(800);
+    synth.sendShort(0x80 | (69 << 8));
+    // the null sink holds about a second before its monitor gives it out
+    QTest::qWait(2000);
+    const QByteArray captured = server.stopCapture();
+    synth.close();
+    QVERIFY2(captured.size() > rate, qPrintable(server.captureErrors()));
+    // the note's pitch at its loudest
+    double rms = 0;
+    const QByteArray loudest = loudestStretch(captured, rate / 5, &rms);
+    QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
+    const double hz = pitchOf(loudest, rate);
+    QVERIFY2(qAbs(hz - 440.0) < 12.0, qPrintable(QString::number(hz)));
 }
 
 QTEST_GUILESS_MAIN(TestFluidSynth)

@@ -98,6 +98,7 @@ private slots:
     void playStringLengthsExact_data();
     void playStringLengthsExact();
     void hugeTimesInPlayString();
+    void chordOfManyNotesInPlayString();
 };
 
 void TestSmf::readEvents()
@@ -654,6 +655,26 @@ void TestSmf::hugeTimesInPlayString()
     const QString text = smf.toPlayString();
     QVERIFY(!text.isEmpty());
     QVERIFY(text.size() < 20000);
+}
+
+void TestSmf::chordOfManyNotesInPlayString()
+{
+    // a hundred thousand notes on one tick, each ended by its own note off:
+    // every note is written, in work that grows with the notes
+    TSMF smf;
+    smf.setTimeSig(35);
+    const int count = 100000;
+    for (int i = 0; i < count; ++i)
+        smf.events.append(TMidiEvent{midiNoteOn(1, 1 + i % 120, 80), 0, metNoteOn, 1, 1, {}});
+    for (int i = count - 1; i >= 0; --i)
+        smf.events.append(TMidiEvent{midiNoteOn(1, 1 + i % 120, 0), 256, metNoteOff, 1, 1, {}});
+    smf.events.append(TMidiEvent{midiNoteOn(1, 60, 80), 300, metNoteOn, 2, 1, {}});
+    smf.events.append(TMidiEvent{midiNoteOn(1, 61, 80), 302, metNoteOn, 2, 1, {}});
+    smf.events.append(TMidiEvent{midiNoteOn(1, 62, 80), 556, metNoteOn, 2, 1, {}});
+    const QString text = smf.toPlayString({1});
+    QCOMPARE(text.count(QStringLiteral("L4N")), count);
+    // a later note on ends a note only when it comes more than 5 ticks after it
+    QVERIFY(smf.toPlayString({2}).startsWith(QStringLiteral("L4N60 L4N61 L4R")));
 }
 
 QTEST_GUILESS_MAIN(TestSmf)

@@ -71,6 +71,7 @@ private slots:
     void shortSourceGivesOneBufferThenEnd();
     void stopDuringPlayAbortsOnce();
     void failingRefillEndsWithAbort();
+    void lostDeviceEndsAndNextPlayTriesAgain();
     void openOnlyReadiesTheFormat();
     void fadeUpReachesFullGain();
     void sampleConversion_data();
@@ -106,6 +107,31 @@ void TestWaveDevices::buffersCirculateUntilTheEnd()
     QCOMPARE(types(rig.progress), expected);
     QCOMPARE(rig.progress.last().at(0).toUInt(), quint32(quint64(12 * 4096 + 10) * 1000 / 44100));
     QVERIFY(!rig.output.isPlaying());
+}
+
+void TestWaveDevices::lostDeviceEndsAndNextPlayTriesAgain()
+{
+    TOutputRig rig;
+    TRawSource source(QVector<float>(12 * 4096, 0.5f), 44100, 1, nullptr);
+    QVERIFY(rig.play(&source));
+    // the sound server goes away while playing
+    rig.backend()->deviceLost();
+    QVERIFY(rig.backend()->completeNext());
+    QCOMPARE(types(rig.progress).last(), 5);
+    QVERIFY(!rig.output.isPlaying());
+    // the next play opens a fresh back end once; when that fails it says so
+    rig.provider.outputOpenError = QStringLiteral("Connection refused");
+    TTaskResult result;
+    QVERIFY(source.seekToStart(result));
+    QVERIFY(!rig.output.playSource(&source, result, 1.0f, false));
+    QCOMPARE(result.message(), QStringLiteral("Connection refused"));
+    QCOMPARE(rig.provider.outputBackends.size(), 2);
+    // and with the server back, the next play opens it
+    rig.provider.outputBackends.last()->openError.clear();
+    QVERIFY(rig.play(&source));
+    QVERIFY(rig.output.isPlaying());
+    QVERIFY(!rig.provider.outputBackends.last()->written.isEmpty());
+    rig.output.stop(true);
 }
 
 void TestWaveDevices::shortSourceGivesOneBufferThenEnd()

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -302,6 +303,19 @@ private slots:
         }
         QVERIFY(pitched > 90);
         QCOMPARE(data().questions().size(), INSTRUMENT_QUESTION_COUNT);
+
+        // Every supplied sample is in the instruments bundle the build makes.
+        QDir::setSearchPaths(QStringLiteral("instruments"), {QStringLiteral(SELVANE_BINARY_DIR "/sound")});
+        TInstrumentList withSamples(false);
+        data().instrumentsWithSamples(withSamples);
+        QVERIFY(withSamples.count() > 100);
+        for (const TInstrument *i : withSamples) {
+            for (int n = 1; n <= i->waveFileCount; ++n) {
+                QByteArray bytes;
+                QVERIFY2(i->loadSample(n, bytes), qPrintable(i->samplePath(n)));
+                QVERIFY2(bytes.startsWith("OggS"), qPrintable(i->samplePath(n)));
+            }
+        }
     }
 };
 

@@ -177,7 +177,7 @@ void TestCheckBoxes::wrapLabel()
     TCheckBoxWrap wrap;
     QCOMPARE(wrap.objectName(), QStringLiteral("checkBoxWrap"));
     wrap.setText(QStringLiteral("Play the cadence before every question so that the key is heard"));
-    wrap.resize(180, 60);
+    wrap.resize(180, qMax(60, wrap.heightForWidth(180)));
     wrap.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wrap));
     QSignalSpy clicked(&wrap, &TCheckBoxWrap::clicked);

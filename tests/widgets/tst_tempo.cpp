@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QSlider>
+#include <QStyleOptionSlider>
 
 #include <functional>
 
@@ -58,6 +59,38 @@ private slots:
         QVERIFY(!tempo.property("labelVisible").toBool());
         tempo.setProperty("beatVisible", false);
         QVERIFY(tempo.beat()->isHidden());
+    }
+
+    void draggingReportsEveryValue()
+    {
+        TMidiPlay player;
+        TToolBarTempo tempo(nullptr, &player);
+        tempo.resize(300, 24);
+        tempo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tempo));
+        QSlider *slider = tempo.findChild<QSlider *>(QStringLiteral("tempoSlider"));
+        QSignalSpy moved(slider, &QSlider::valueChanged);
+        QSignalSpy user(&tempo, &TToolBarTempo::userSetTempo);
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        const QPoint start =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        QTest::mousePress(slider, Qt::LeftButton, {}, start);
+        for (int dx = 1; dx <= 40; ++dx) {
+            QMouseEvent move(QEvent::MouseMove, start + QPoint(dx, 0), slider->mapToGlobal(start + QPoint(dx, 0)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, start + QPoint(40, 0));
+        QVERIFY(moved.size() > 10);
+        QCOMPARE(user.size(), moved.size());
+        for (int i = 0; i < user.size(); ++i)
+            QCOMPARE(user.at(i).at(0), moved.at(i).at(0));
+        QCOMPARE(player.tempo(), slider->value());
     }
 
     void beatPictureSize_data()

@@ -19,9 +19,12 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stand-in cloud service on 127.0.0.1"));
     parser.addHelpOption();
+    // installed, the supplied database lies beside the service
+    QString suppliedDatabase = QCoreApplication::applicationDirPath() + QStringLiteral("/korvun5.fdb");
+    if (!QFile::exists(suppliedDatabase))
+        suppliedDatabase = QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb");
     const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("School database to copy."),
-                                      QStringLiteral("file"),
-                                      QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb"));
+                                      QStringLiteral("file"), suppliedDatabase);
     const QCommandLineOption work(QStringLiteral("work-dir"), QStringLiteral("Folder of the served copy."),
                                   QStringLiteral("folder"), QDir::tempPath() + QStringLiteral("/selvane-cloudserver"));
     const QCommandLineOption fresh(QStringLiteral("fresh"), QStringLiteral("Replace the served copy."));

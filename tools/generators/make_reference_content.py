@@ -2,15 +2,40 @@
 """Writes database/sql/content/210_reference.sql, the supplied rows of the
 reference lists: the instrument catalogue (groups, instruments, key ranges,
 knowledge questions and answers), composers, concepts, music terms, drum
-sticking patterns, guitar chord diagrams and the content option. Run from
-any folder after changing the tables below; the SQL is not edited by hand."""
+sticking patterns, guitar chord diagrams and the content option; and
+215_reference_media.sql, the rows with pictures, MIDI files and notation
+documents (drum styles, polyrhythm patterns, solfege, music symbols).
+
+The symbol pictures are drawn by the artwork tool from the music font:
+  build/tools/build/artwork/selvane_artwork --reference \
+      build/notation/fonts/SelvaneMusic.otf tools/generators/reference_symbols.txt build/reference_pictures
+  build/tools/build/artwork/selvane_artwork --reference \
+      build/notation/fonts/SelvaneMusic.otf tools/generators/reference_ornaments.txt build/reference_pictures ornament
+  build/tools/build/artwork/selvane_artwork --reference \
+      build/notation/fonts/SelvaneMusic.otf tools/generators/reference_solfege.txt build/reference_pictures solfege
+  tools/generators/make_reference_content.py [build/reference_pictures]
+Run it after changing the tables; the SQL is not edited by hand."""
 
 import os
+import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, HERE)
+
+from reference_composers import COMPOSERS  # noqa: E402
+from reference_concepts import CONCEPT_GROUPS  # noqa: E402
+from reference_terms import terms  # noqa: E402
+import reference_small  # noqa: E402
+import reference_forms  # noqa: E402
+import reference_ornaments  # noqa: E402
 
 OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '210_reference.sql')
+MEDIA_OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '215_reference_media.sql')
+SYMBOLS = os.path.join(HERE, 'reference_symbols.txt')
+ORNAMENT_SIGNS = os.path.join(HERE, 'reference_ornaments.txt')
+PICTURES = os.path.join(HERE, '..', '..', 'build', 'reference_pictures')
 
 
 def q(s):
@@ -190,15 +215,18 @@ class R:
 
 class I:
     def __init__(self, name, group, midi=0, ranges=(), group2=None, drum=0, default=True, grand=False,
-                 sound=None, mat=None, pitch=None, ens=None, chords=None, num=None, unpitched=False):
+                 sound=None, mat=None, pitch=None, ens=None, chords=None, num=None, unpitched=False,
+                 register=None):
         self.name, self.group, self.group2, self.midi, self.drum = name, group, group2, midi, drum
         self.ranges, self.default, self.grand, self.num = list(ranges), default, grand, num
         self.unpitched = unpitched or group == UNPITCHED
         self.k = dict(sound=sound, mat=mat, pitch=pitch, ens=ens, chords=chords)
+        # the register where the range alone misleads (the usual description wins)
+        self.register = register
 
 
-def kb(name, prog, pro, reg, group=KEYBOARD, sound='hammered', mat='woodmetal', ens='solo', **kw):
-    return I(name, group, prog, [R('C', 'TB', pro, reg)], grand=True, sound=sound, mat=mat, pitch='keys',
+def kb(name, prog, pro, reg, group=KEYBOARD, sound='hammered', mat='woodmetal', ens='solo', octave=0, **kw):
+    return I(name, group, prog, [R('C', 'TB', pro, reg, octave=octave)], grand=True, sound=sound, mat=mat, pitch='keys',
              ens=ens, chords='chords', **kw)
 
 
@@ -223,12 +251,12 @@ INSTRUMENTS = [
     kb('Percussive Organ', 18, 'C2-C7', 'C2-C7', sound='electric', mat='electronic', ens='pop', group2=ELECTRONIC),
     kb('Rock Organ', 19, 'C2-C7', 'C2-C7', sound='electric', mat='electronic', ens='pop', group2=ELECTRONIC),
     kb('Pipe Organ', 20, 'C1-C7', 'C2-C7', sound='pipes', mat='metal', ens='church'),
-    kb('Harmonium', 21, 'F2-F7', 'C3-C7', sound='freereed', mat='wood', ens='church'),
-    kb('Accordion', 22, 'F3-A6', 'G3-E6', sound='freereed', mat='woodmetal', ens='folk'),
+    kb('Harmonium', 21, 'F2-F7', 'C3-C7', sound='freereed', mat='wood', ens='church', register='wide'),
+    kb('Accordion', 22, 'F3-A6', 'G3-E6', sound='freereed', mat='woodmetal', ens='folk', register='wide'),
     I('Harmonica', WOODWIND, 23, [R('C', 'T', 'C4-C7', 'C4-C6')], sound='freereed', mat='metal', pitch='breath',
       ens='folk', chords='chords'),
-    kb('Bandoneon', 24, 'A2-A6', 'C3-G6', sound='freereed', mat='woodmetal', ens='folk'),
-    kb('Celesta', 9, 'C3-C7', 'C3-C7', sound='struck', mat='woodmetal', ens='orchestra', group2=PITCHED),
+    kb('Bandoneon', 24, 'A2-A6', 'C3-G6', sound='freereed', mat='woodmetal', ens='folk', register='wide'),
+    kb('Celesta', 9, 'C3-C7', 'C3-C7', sound='struck', mat='woodmetal', ens='orchestra', group2=PITCHED, octave=1),
     # pitched percussion: programs 10-16, 48, 114-115
     I('Glockenspiel', PITCHED, 10, [R('C', 'T', 'G3-C6', 'G3-C6', octave=2)], sound='struck', mat='metal',
       pitch='bars', ens='orchestra', chords='single'),
@@ -254,9 +282,9 @@ INSTRUMENTS = [
       ens='orchestra', chords='single'),
     # plucked strings: programs 25-40, 47, 105-108
     I('Classical Guitar', PLUCKED, 25, [R('C', 'T', 'E3-B5', 'E3-E5', octave=-1)], sound='plucked',
-      mat='woodgut', pitch='frets', ens='solo', chords='chords'),
+      mat='woodgut', pitch='frets', ens='solo', chords='chords', register='middle'),
     I('Acoustic Guitar', PLUCKED, 26, [R('C', 'T', 'E3-C6', 'E3-E5', octave=-1)], sound='plucked',
-      mat='woodsteel', pitch='frets', ens='pop', chords='chords'),
+      mat='woodsteel', pitch='frets', ens='pop', chords='chords', register='middle'),
     I('Jazz Guitar', PLUCKED, 27, [R('C', 'T', 'E3-C6', 'E3-A5', octave=-1)], group2=ELECTRONIC,
       sound='plucked', mat='woodsteel', pitch='frets', ens='jazz', chords='chords'),
     I('Electric Guitar', PLUCKED, 28, [R('C', 'T', 'E3-E6', 'E3-C6', octave=-1)], group2=ELECTRONIC,
@@ -287,7 +315,7 @@ INSTRUMENTS = [
       pitch='strings', ens='orchestra', chords='chords'),
     I('Sitar', PLUCKED, 105, [R('C', 'T', 'C3-C6', 'C3-G5')], sound='plucked', mat='woodsteel', pitch='frets',
       ens='folk', chords='single'),
-    I('Banjo', PLUCKED, 106, [R('C', 'T', 'D3-D6', 'D3-G5')], sound='plucked', mat='woodsteel', pitch='frets',
+    I('Banjo', PLUCKED, 106, [R('C', 'T', 'D4-D7', 'D4-G6', octave=-1)], sound='plucked', mat='woodsteel', pitch='frets',
       ens='folk', chords='chords'),
     I('Shamisen', PLUCKED, 107, [R('C', 'T', 'C3-C6', 'C3-G5')], sound='plucked', mat='woodgut',
       pitch='fingerboard', ens='folk', chords='single'),
@@ -301,7 +329,7 @@ INSTRUMENTS = [
     I('Cello', BOWED, 43, [R('C', 'BTnT', 'C2-A5', 'C2-G4')], sound='bowed', mat='woodgut',
       pitch='fingerboard', ens='orchestra', chords='doublestops'),
     I('Double Bass', BOWED, 44, [R('C', 'BTnT', 'E2-G4', 'E2-D4', octave=-1)], sound='bowed', mat='woodgut',
-      pitch='fingerboard', ens='orchestra', chords='doublestops'),
+      pitch='fingerboard', ens='orchestra', chords='doublestops', register='verylow'),
     I('Tremolo Strings', BOWED, 45, [R('C', 'TB', 'C2-C7', 'C2-A6')], grand=True, sound='bowed', mat='woodgut',
       pitch='fingerboard', ens='orchestra', chords='chords'),
     I('Pizzicato Strings', BOWED, 46, [R('C', 'TB', 'C2-C7', 'C2-A6')], grand=True, sound='plucked',
@@ -339,21 +367,21 @@ INSTRUMENTS = [
     # brass: programs 57-62
     I('Trumpet', BRASS, 57, [R('Bb', 'T', 'F#3-D6', 'F#3-G5', add_key=True),
                              R('C', 'T', 'F#3-D6', 'F#3-G5', add_key=True, common=False)],
-      sound='lips', mat='brass', pitch='valves', ens='orchestra', chords='single'),
+      sound='lips', mat='brass', pitch='valves', ens='orchestra', chords='single', register='high'),
     I('Trombone', BRASS, 58, [R('C', 'BTn', 'E2-F5', 'E2-Bb4')], sound='lips', mat='brass', pitch='slide',
       ens='orchestra', chords='single'),
     I('Tuba', BRASS, 59, [R('C', 'B', 'D1-F4', 'F1-F3')], sound='lips', mat='brass', pitch='valves',
       ens='orchestra', chords='single'),
     I('Muted Trumpet', BRASS, 60, [R('Bb', 'T', 'F#3-D6', 'F#3-G5', add_key=True)], sound='lips', mat='brass',
-      pitch='valves', ens='jazz', chords='single'),
+      pitch='valves', ens='jazz', chords='single', register='high'),
     I('Horn', BRASS, 61, [R('F', 'TB', 'F#2-C6', 'C3-G5', add_key=True)], sound='lips', mat='brass',
       pitch='valves', ens='orchestra', chords='single'),
     I('Brass Section', BRASS, 62, [R('C', 'TB', 'E2-D6', 'F2-Bb5')], grand=True, sound='lips', mat='brass',
       pitch='valves', ens='jazz', chords='chords'),
     I('Cornet', BRASS, 57, [R('Bb', 'T', 'F#3-D6', 'F#3-G5', add_key=True)], default=False, sound='lips',
-      mat='brass', pitch='valves', ens='brassband', chords='single'),
+      mat='brass', pitch='valves', ens='brassband', chords='single', register='high'),
     I('Flugelhorn', BRASS, 57, [R('Bb', 'T', 'F#3-C6', 'F#3-G5', add_key=True)], default=False, sound='lips',
-      mat='brass', pitch='valves', ens='jazz', chords='single'),
+      mat='brass', pitch='valves', ens='jazz', chords='single', register='high'),
     I('Euphonium', BRASS, 59, [R('C', 'B', 'E1-F5', 'E2-Bb4'),
                                R('Bb', 'T', 'F#3-G6', 'F#4-C6', octave=-1, add_key=True, common=False)],
       default=False, sound='lips', mat='brass', pitch='valves', ens='brassband', chords='single'),
@@ -377,7 +405,7 @@ INSTRUMENTS = [
     I('Clarinet', WOODWIND, 72, [R('Bb', 'T', 'E3-C7', 'E3-C6', add_key=True),
                                  R('A', 'T', 'E3-C7', 'E3-C6', add_key=True, common=False),
                                  R('Eb', 'T', 'E3-G6', 'E3-C6', octave=1, add_key=True, common=False)],
-      sound='single', mat='woodmetal', pitch='holes', ens='orchestra', chords='single'),
+      sound='single', mat='woodmetal', pitch='holes', ens='orchestra', chords='single', register='high'),
     I('Bass Clarinet', WOODWIND, 72, [R('Bb', 'T', 'C3-G6', 'Eb3-C6', octave=-1, add_key=True)], default=False,
       sound='single', mat='woodmetal', pitch='holes', ens='band', chords='single'),
     I('Contrabassoon', WOODWIND, 71, [R('C', 'B', 'Bb1-G4', 'Bb1-D4', octave=-1)], default=False,
@@ -463,15 +491,17 @@ def answers_for(inst, rng):
     low = midi(rng.reg[0]) + 12 * rng.octave - TRANSPOSE[rng.key]
     high = midi(rng.reg[1]) + 12 * rng.octave - TRANSPOSE[rng.key]
     mid = (low + high) / 2
-    if high - low > 48:
+    if inst.register:
+        k[8] = inst.register
+    elif high - low > 48:
         k[8] = 'wide'
     elif mid >= 84:
         k[8] = 'veryhigh'
     elif mid >= 67:
         k[8] = 'high'
-    elif mid >= 50:
+    elif mid >= 53:
         k[8] = 'middle'
-    elif mid >= 36:
+    elif mid >= 40:
         k[8] = 'low'
     else:
         k[8] = 'verylow'
@@ -591,14 +621,222 @@ def sample_list():
 
 
 # --------------------------------------------------------------------------
+# Composers. MUSIC_PERIOD is the C_MUSIC_PERIOD row whose years hold the
+# composer's working life (from the 20th birthday to the death, or the
+# dates known); the dated periods are (number, first year, last year).
+
+MUSIC_PERIODS = []
+
+
+def music_period(birth, death):
+    if not MUSIC_PERIODS or not (birth or death):
+        return None
+    start = int((birth or death)[:4]) + (20 if birth else -20)
+    end = int(death[:4]) if death else start + 40
+    for num, first, last in MUSIC_PERIODS:
+        if first <= start and end <= last:
+            return num
+    mid = (start + end) // 2
+    for num, first, last in MUSIC_PERIODS:
+        if first <= mid <= last:
+            return num
+    return None
+
+
+def composer_rows():
+    out = ['/* Composers: dates only where the day is documented (a baptism where the',
+           '   birth is not); COUNTRY_BIRTH the country of the birthplace today. */']
+    for num, (first, last, birth, death, country) in enumerate(COMPOSERS, 1):
+        if birth and death:
+            assert birth < death, last
+        period = music_period(birth, death)
+        out.append('INSERT INTO C_COMPOSER (COMPOSER_NUM, NAME_FIRST, NAME_LAST, DATE_BIRTH, DATE_DEATH, MUSIC_PERIOD, '
+                   'URL, EDITABLE, COUNTRY_BIRTH) VALUES (%d, %s, %s, %s, %s, %s, NULL, 0, %s);'
+                   % (num, q(first), q(last), q(birth), q(death), 'NULL' if period is None else period, q(country)))
+    return out
+
+
+# --------------------------------------------------------------------------
+# Multiple choice rows: the correct answer, four wrong answers of its own
+# group (rated 2, 2, 3, 3) and three of other groups (rated 4), shuffled.
+
+def choices(rng, correct, own, others):
+    def fresh(pool, taken, n):
+        picked = []
+        for text in rng.sample(pool, len(pool)):
+            if text.lower() not in taken:
+                picked.append(text)
+                taken.add(text.lower())
+                if len(picked) == n:
+                    return picked
+        raise ValueError('too few answers for ' + correct)
+    taken = {correct.lower()}
+    near = fresh(own, taken, 4)
+    far = fresh(others, taken, 3)
+    rows = [(correct, 1)] + list(zip(near, [2, 2, 3, 3])) + [(t, 4) for t in far]
+    rng.shuffle(rows)
+    return rows
+
+
+def answer_columns(rows):
+    names = ', '.join('ANSWER_%d' % i for i in range(1, 9)) + ', ' + ', '.join('RATING_%d' % i for i in range(1, 9))
+    values = ', '.join(q(t) for t, _ in rows) + ', ' + ', '.join(str(r) for _, r in rows)
+    return names, values
+
+
+def concept_rows():
+    out = ['/* Concept questions in English (language 9), eight answers each: rating 1 the',
+           '   correct one, 2 and 3 answers of related questions, 4 unrelated ones. */']
+    rng = random.Random(2125)
+    num = 0
+    for group, entries in CONCEPT_GROUPS:
+        answers = [a for _, a in entries]
+        assert len(set(a.lower() for a in answers)) == len(answers), group
+        others = [a for g, e in CONCEPT_GROUPS if g != group for _, a in e]
+        for question, correct in entries:
+            num += 1
+            own = [a for a in answers if a != correct]
+            names, values = answer_columns(choices(rng, correct, own, others))
+            out.append('INSERT INTO C_CONCEPT (CONCEPT_NUM, QUESTION, QUESTION_LANGUAGE, EDITABLE, %s) '
+                       'VALUES (%d, %s, 9, 0, %s);' % (names, num, q(question), values))
+    return out
+
+
+def term_rows():
+    out = ['/* Music terms: the meaning rated 1, meanings of other terms of the same',
+           '   category rated 2 and 3, of other categories rated 4; terms of one sense',
+           '   are never each other\'s wrong answers. */']
+    rng = random.Random(2127)
+    rows = terms()
+    for num, (term, meaning, category, language, sense) in enumerate(rows, 1):
+        own = [m for _, m, c, _, s in rows if c == category and s != sense]
+        others = [m for _, m, c, _, s in rows if c != category and s != sense]
+        names, values = answer_columns(choices(rng, meaning, own, others))
+        out.append('INSERT INTO C_TERM (TERM_NUM, QUESTION, CATEGORY, QUESTION_LANGUAGE, EDITABLE, %s) '
+                   'VALUES (%d, %s, %d, %d, 0, %s);' % (names, num, q(term), category, language, values))
+    return out
+
+
+def small_list_rows():
+    out = ['/* Guitar chord diagrams in standard tuning, strings from high E: "x" not',
+           '   played, else the fret. */']
+    for num, (chord, barre, frets) in enumerate(reference_small.guitar_diagrams(), 1):
+        strings = ', '.join(q('x' if f is None else str(f)) for f in reversed(frets))
+        out.append('INSERT INTO C_GUITAR_SYMBOL (GS_NUM, CHORD, BARRE, E_STRING_HIGH, B_STRING, G_STRING, D_STRING, '
+                   'A_STRING, E_STRING_LOW) VALUES (%d, %s, %s, %s);' % (num, q(chord), b(barre), strings))
+    out.append('')
+    out.append('/* Drum sticking patterns: R right hand, L left, upper case accented. */')
+    for num, (name, pattern, nv, sig) in enumerate(reference_small.STICKINGS, 1):
+        out.append('INSERT INTO C_DRUSTI_PATTERN (PATTERN_NUM, PATTERN, PATTERN_NAME, NV, TIME_SIG_NUM) '
+                   'VALUES (%d, %s, %s, %d, %s);' % (num, q(pattern), q(name), nv, 'NULL' if sig is None else sig))
+    out.append('')
+    for crm, date, text in reference_small.CONTENT_OPTIONS:
+        out.append('INSERT INTO G_CONTENT_OPTION (CRM_ID, INSERT_DATE, DESCRIPTION) VALUES (%d, %s, %s);'
+                   % (crm, q(date), q(text)))
+    return out
+
+
+def symbol_list():
+    """(number, category, name, meaning, sense) of reference_symbols.txt."""
+    rows = []
+    with open(SYMBOLS, encoding='utf-8') as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith('#'):
+                continue
+            num, cat, name, meaning, sense = [p.strip() for p in line.split('|')[:5]]
+            rows.append((int(num), int(cat), name, meaning, sense))
+    return rows
+
+
+def symbol_rows(pictures):
+    out = ['/* Music symbols: pictures drawn from the music font at four times their size;',
+           '   the meaning rated 1, meanings of the same category rated 2 and 3, others 4. */']
+    rng = random.Random(2127 * 7)
+    rows = symbol_list()
+    for num, cat, name, meaning, sense in rows:
+        own = [m for _, c, _, m, s in rows if c == cat and s != sense]
+        others = [m for _, c, _, m, s in rows if c != cat and s != sense]
+        names, values = answer_columns(choices(rng, meaning, own, others))
+        with open(os.path.join(pictures, 'symbol_%d.png' % num), 'rb') as f:
+            png = f.read()
+        out.append("INSERT INTO C_SYMBOL (SYMBOL_NUM, QUESTION_TEXT, CATEGORY, EDITABLE, QUESTION, %s) "
+                   "VALUES (%d, %s, %d, 0, x'%s', %s);" % (names, num, q(name), cat, png.hex().upper(), values))
+    return out
+
+
+def ornament_rows(pictures):
+    out = ['/* Ornaments: pictures of the sign (as the symbols) and notation documents of the realisation. */']
+
+    def picture(n):
+        path = os.path.join(pictures, 'ornament_%d.png' % n)
+        if not os.path.exists(path):
+            return 'NULL'
+        with open(path, 'rb') as f:
+            return "x'%s'" % f.read().hex().upper()
+
+    def document(meter, events):
+        return 'NULL' if events is None else "x'%s'" % reference_ornaments.realisation(meter, events).hex().upper()
+
+    for num, name, desc, group, otype, use, meter, answer, answer_acc, answer_turn in reference_ornaments.ORNAMENTS:
+        out.append('INSERT INTO C_ORNAMENT (ORNAMENT_NUM, QUESTION_TEXT, ORN_DESC, ORNAMENT_GROUP, ORNAMENT_TYPE, '
+                   'USE_IN_TYPE_QUESTIONS, QUESTION, ANSWER, QUESTION_ACC, ANSWER_ACC, ANSWER_TURN) '
+                   'VALUES (%d, %s, %s, %d, %d, %s, %s, %s, %s, %s, %s);'
+                   % (num, q(name), q(desc), group, otype, b(use), picture(num), document(meter, answer),
+                      picture(100 + num) if answer_acc else 'NULL', document(meter, answer_acc),
+                      document(meter, answer_turn)))
+    return out
+
+
+def media_rows():
+    out = ['/* Drum styles 0 to 13, each a two-bar groove (part 1) and a groove bar with a fill (part 2). */']
+    for name, style, part, blob in reference_small.drum_style_files():
+        out.append("INSERT INTO C_DRUMMING (MIDIFILE, STYLE, PART, MIDIFILE_BLOB) VALUES (%s, %d, %d, x'%s');"
+                   % (q(name), style, part, blob.hex().upper()))
+    out.append('')
+    out.append('/* Polyrhythm patterns: two-part percussion documents, upper part a tuplet over the beats. */')
+    for sort_key, (num, name, upper, lower, low, high) in enumerate(reference_forms.POLYRHYTHMS, 1):
+        doc = reference_forms.polyrhythm_document(upper, lower, (low + high) // 2)
+        out.append("INSERT INTO C_POLRHY_PATTERN (PATTERN_NUM, PATTERN_NAME, SORT_KEY, DEFAULT_TEMPO_MIN, "
+                   "DEFAULT_TEMPO_MAX, NOTATION_XML) VALUES (%d, %s, %d, %d, %d, x'%s');"
+                   % (num, q(name), sort_key, low, high, doc.hex().upper()))
+    out.append('')
+    return out
+
+
+def solfege_rows(pictures):
+    out = ['/* Solfege syllables on the degrees of the major scale with their Curwen hand signs. */']
+    for degree, name in enumerate(['Do', 'Re', 'Mi', 'Fa', 'So', 'La', 'Ti'], 1):
+        with open(os.path.join(pictures, 'solfege_%d.png' % degree), 'rb') as f:
+            png = f.read()
+        out.append("INSERT INTO C_SOLFEGE (SOLFEGE_NUM, SOLFEGE_NAME, SCALE_DEGREE, PIC_1) VALUES (%d, %s, %d, x'%s');"
+                   % (degree, q(name), degree, png.hex().upper()))
+    return out
+
+
+# --------------------------------------------------------------------------
 
 def main():
     lines = ['/*', '  Supplied reference rows, written by tools/generators/make_reference_content.py:',
              '  change the tables there, not this file.', '*/', '']
     lines += instrument_rows()
+    lines += [''] + composer_rows()
+    lines += [''] + concept_rows()
+    lines += [''] + term_rows()
+    lines += [''] + small_list_rows()
     lines += ['', 'COMMIT;', '']
     with open(OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
+    pictures = sys.argv[1] if len(sys.argv) > 1 else PICTURES
+    if not os.path.isdir(pictures):
+        sys.exit('make_reference_content.py: no pictures in %s (see the usage above)' % pictures)
+    media = ['/*', '  Supplied reference rows with media, written by tools/generators/make_reference_content.py:',
+             '  change the tables there, not this file.', '*/', ''] + media_rows() + [''] + symbol_rows(pictures) \
+        + [''] + ornament_rows(pictures) \
+        + [''] + solfege_rows(pictures) \
+        + ['', 'COMMIT;', '']
+    with open(MEDIA_OUT, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(media))
     samples = os.path.join(HERE, '..', 'build', 'sounds', 'instrument_samples.txt')
     with open(samples, 'w', encoding='utf-8') as f:
         f.write('# prefix program drum count low high: written by tools/generators/make_reference_content.py\n')

@@ -72,6 +72,8 @@ void TestInputTuplet::escapeKeepsPair()
         QCOMPARE(dialog->windowTitle(), QStringLiteral(" "));
         QVERIFY(dialog->findChild<QLabel*>("lblColon"));
         dialog->setValues(7, 4);
+        QDir().mkpath(QStringLiteral(SELVANE_BINARY_DIR "/screenshots"));
+        dialog->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/inputtuplet.png"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QVERIFY(!TfrmInputTuplet::ask(nullptr, left, right));

@@ -350,6 +350,8 @@ void TestNotationDocument::sniffing_data()
     huge[6] = 0x00;
     huge[7] = 0x01;
     QTest::newRow("zeru above 64 MiB") << huge << "Invalid XML format." << "" << "";
+    huge[4] = 0x03;     // 48 MiB from a few bytes: more than deflate packs
+    QTest::newRow("zeru claiming more than deflate packs") << huge << "Invalid XML format." << "" << "";
     QTest::newRow("version 3") << document("", "version=\"3\"") << "Unrecognised notation version 3" << "notation"
                                << "";
     QTest::newRow("version text") << document("", "version=\"two\"") << "Invalid notation version two" << "notation"

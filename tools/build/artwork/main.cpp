@@ -1027,10 +1027,17 @@ void professor(int s, const QString &name)
 
 } // namespace
 
+int renderReferencePictures(const QString &fontPath, const QString &listPath, const QString &outDir,
+                            const QString &prefix);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if ((argc == 5 || argc == 6) && qstrcmp(argv[1], "--reference") == 0)
+        return renderReferencePictures(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                       QString::fromLocal8Bit(argv[4]),
+                                       argc == 6 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("symbol"));
     if (argc < 2) {
         fprintf(stderr, "usage: selvane_artwork <output folder>\n");
         return 2;

@@ -1,5 +1,6 @@
 // Makes the program's built-in sounds at build time:
 //   selvane_sounds <sound font> <gmsetup listing> <output folder>
+//   selvane_sounds --instruments <sound font> <sample list> <output folder>
 // writes wave/..., midi/gmsetup.mid and sounds.qrc into the output folder,
 // and the test fixtures into <output folder>/fixtures.
 
@@ -352,10 +353,91 @@ void makeFixtures()
     written = before;
 }
 
+// The samples of the instrument catalogue, one line of the list per
+// instrument: "prefix program drum count low high". A programmed instrument
+// gets a scale (1), an arpeggio (2) and a short tune (3) in its regular range
+// (sounding MIDI notes low to high); a drum sound gets one stroke.
+void makeInstrumentSamples(Renderer &r, const QString &listPath)
+{
+    QFile list(listPath);
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        die(QStringLiteral("cannot read %1").arg(listPath));
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() != 6)
+            die(QStringLiteral("bad sample line %1").arg(line));
+        const QString prefix = f[0];
+        const int program = f[1].toInt(), drum = f[2].toInt(), count = f[3].toInt();
+        const int low = f[4].toInt(), high = f[5].toInt();
+        const QString name = QStringLiteral("topics/instruments/%1%2.ogg");
+        if (drum > 0) {
+            QVector<float> samples = r.render({Note{0.0, 0.3, 9, drum, 100}}, {{9, 1}}, 2.0);
+            finish(samples, 0.05);
+            writeVorbis(samples, name.arg(prefix).arg(1), kRate, 0.2f);
+            continue;
+        }
+        // the tonic: the C (else the lowest note) from which an octave fits the range
+        int tonic = low;
+        for (int c = ((low + 11) / 12) * 12; c + 12 <= high; c += 12) {
+            tonic = c;
+            if (c + 12 >= (low + high) / 2)
+                break;
+        }
+        auto fit = [low, high](int key) { return qBound(low, key, high); };
+        const QList<int> scale = {0, 2, 4, 5, 7, 9, 11, 12, 11, 9, 7, 5, 4, 2, 0};
+        const QList<int> arpeggio = {0, 4, 7, 12, 7, 4, 0};
+        // degrees and lengths (in quavers) of a short tune of our own
+        const QList<QPair<int, int>> tune = {{0, 1}, {4, 1}, {7, 2}, {5, 1}, {4, 1}, {2, 2},
+                                             {4, 1}, {5, 1}, {7, 1}, {9, 1}, {7, 2}, {0, 2}};
+        for (int n = 1; n <= count && n <= 3; ++n) {
+            QList<Note> notes;
+            double at = 0;
+            if (n == 1) {
+                for (int step : scale) {
+                    notes << Note{at, 0.26, 0, fit(tonic + step), 90};
+                    at += 0.28;
+                }
+            } else if (n == 2) {
+                for (int step : arpeggio) {
+                    notes << Note{at, 0.34, 0, fit(tonic + step), 90};
+                    at += 0.36;
+                }
+            } else {
+                for (const auto &t : tune) {
+                    notes << Note{at, 0.26 * t.second, 0, fit(tonic + t.first), 90};
+                    at += 0.28 * t.second;
+                }
+            }
+            QVector<float> samples = r.render(notes, {{0, program}}, at + 1.2);
+            finish(samples, 0.1);
+            writeVorbis(samples, name.arg(prefix).arg(n), kRate, 0.2f);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 5 && qstrcmp(argv[1], "--instruments") == 0) {
+        outDir = QString::fromLocal8Bit(argv[4]);
+        {
+            Renderer renderer(QString::fromLocal8Bit(argv[2]));
+            makeInstrumentSamples(renderer, QString::fromLocal8Bit(argv[3]));
+        }
+        QFile qrc(outDir + QStringLiteral("/instruments.qrc"));
+        if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        QTextStream out(&qrc);
+        out << "<RCC>\n  <qresource prefix=\"/\">\n";
+        for (const QString &f : written)
+            out << "    <file>" << f << "</file>\n";
+        out << "  </qresource>\n</RCC>\n";
+        return 0;
+    }
     if (argc < 4) {
         fprintf(stderr, "usage: selvane_sounds <sound font> <gmsetup listing> <output folder>\n");
         return 2;

@@ -1,0 +1,179 @@
+#pragma once
+// A PulseAudio daemon with one null sink "test", started by a test in a
+// runtime folder of its own (XDG_RUNTIME_DIR and HOME point there while it
+// lives), and what its monitor hears through parec.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cmath>
+#include <csignal>
+
+class TNullSinkServer
+{
+public:
+    TNullSinkServer() = default;
+    TNullSinkServer(const TNullSinkServer &) = delete;
+    TNullSinkServer &operator=(const TNullSinkServer &) = delete;
+
+    // False, with the reason, where PulseAudio cannot start.
+    bool start(QString *why)
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (daemon.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()) {
+            *why = QStringLiteral("pulseaudio or parec is not installed");
+            return false;
+        }
+        if (!m_dir.isValid()) {
+            *why = QStringLiteral("no temporary folder");
+            return false;
+        }
+        const QString run = m_dir.path() + QStringLiteral("/run");
+        QDir().mkpath(run);
+        QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const char *name : {"XDG_RUNTIME_DIR", "HOME", "PULSE_SERVER"})
+            m_saved.insert(name, qgetenv(name));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run));
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        qunsetenv("PULSE_SERVER");
+        m_started = true;
+        QProcess p;
+        p.start(daemon, {QStringLiteral("-n"), QStringLiteral("--load=module-null-sink sink_name=test"),
+                         QStringLiteral("--load=module-native-protocol-unix"), QStringLiteral("--exit-idle-time=-1"),
+                         QStringLiteral("--use-pid-file=yes"), QStringLiteral("--daemonize")});
+        if (!p.waitForFinished(15000) || p.exitCode() != 0) {
+            *why = QStringLiteral("pulseaudio did not start: ") + QString::fromLocal8Bit(p.readAllStandardError());
+            return false;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFile::exists(socket()) && clock.elapsed() < 5000)
+            QThread::msleep(50);
+        if (!QFile::exists(socket())) {
+            *why = QStringLiteral("pulseaudio made no socket");
+            return false;
+        }
+        return true;
+    }
+
+    ~TNullSinkServer()
+    {
+        if (!m_started)
+            return;
+        QFile pidFile(m_dir.path() + QStringLiteral("/run/pulse/pid"));
+        if (pidFile.open(QIODevice::ReadOnly)) {
+            const int pid = pidFile.readAll().trimmed().toInt();
+            if (pid > 0)
+                ::kill(pid, SIGTERM);
+        }
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
+            if (it.value().isNull())
+                qunsetenv(it.key());
+            else
+                qputenv(it.key(), it.value());
+        }
+    }
+
+    // The server vanishes at once, as when it is killed.
+    void killServer()
+    {
+        QFile pidFile(m_dir.path() + QStringLiteral("/run/pulse/pid"));
+        if (pidFile.open(QIODevice::ReadOnly)) {
+            const int pid = pidFile.readAll().trimmed().toInt();
+            if (pid > 0)
+                ::kill(pid, SIGKILL);
+        }
+    }
+
+    // What parec said on its error channel.
+    QString captureErrors() const { return m_captureErrors; }
+
+    QString socket() const { return m_dir.path() + QStringLiteral("/run/pulse/native"); }
+
+    // Records the sink's monitor, mono 16-bit at rate, until stopCapture.
+    bool startCapture(int rate)
+    {
+        m_capture.start(QStringLiteral("parec"),
+                        {QStringLiteral("--device=test.monitor"), QStringLiteral("--format=s16le"),
+                         QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--channels=1"),
+                         QStringLiteral("--latency-msec=20")});
+        if (!m_capture.waitForStarted(5000))
+            return false;
+        QThread::msleep(300);
+        return true;
+    }
+
+    QByteArray stopCapture()
+    {
+        m_capture.terminate();
+        m_capture.waitForFinished(5000);
+        m_captureErrors = QString::fromLocal8Bit(m_capture.readAllStandardError());
+        return m_capture.readAllStandardOutput();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QMap<const char *, QByteArray> m_saved;
+    QProcess m_capture;
+    QString m_captureErrors;
+    bool m_started = false;
+};
+
+// The loudest stretch of the given length in a mono 16-bit capture.
+inline QByteArray loudestStretch(const QByteArray &pcm, int frames, double *rms = nullptr)
+{
+    const int bytes = frames * 2;
+    QByteArray best;
+    double bestEnergy = -1;
+    for (int at = 0; at + bytes <= pcm.size(); at += bytes / 4) {
+        const auto *s = reinterpret_cast<const qint16 *>(pcm.constData() + at);
+        double energy = 0;
+        for (int i = 0; i < frames; ++i)
+            energy += double(s[i]) * s[i];
+        if (energy > bestEnergy) {
+            bestEnergy = energy;
+            best = pcm.mid(at, bytes);
+        }
+    }
+    if (rms)
+        *rms = bestEnergy > 0 ? std::sqrt(bestEnergy / frames) : 0;
+    return best;
+}
+
+// The fundamental of a mono 16-bit stretch by autocorrelation, between 80
+// and 2000 Hz; 0 for silence.
+inline double pitchOf(const QByteArray &pcm, int rate)
+{
+    const auto *s = reinterpret_cast<const qint16 *>(pcm.constData());
+    const int n = pcm.size() / 2;
+    const int minLag = rate / 2000, maxLag = rate / 80;
+    if (n < maxLag * 2)
+        return 0;
+    auto correlation = [&](int lag) {
+        double sum = 0;
+        for (int i = 0; i + lag < n; ++i)
+            sum += double(s[i]) * s[i + lag];
+        return sum;
+    };
+    const double zero = correlation(0);
+    if (zero <= 0)
+        return 0;
+    // the first lag whose correlation comes near the best one
+    QVector<double> c(maxLag + 1);
+    double best = 0;
+    for (int lag = minLag; lag <= maxLag; ++lag) {
+        c[lag] = correlation(lag);
+        best = qMax(best, c[lag]);
+    }
+    for (int lag = minLag + 1; lag < maxLag; ++lag)
+        if (c[lag] >= 0.9 * best && c[lag] >= c[lag - 1] && c[lag] >= c[lag + 1])
+            return double(rate) / lag;
+    return 0;
+}

@@ -1,0 +1,108 @@
+#include "topics/rhythm/rhythmtopics.h"
+
+#include "topics/rhythm/srhycomdrill.h"
+#include "topics/rhythm/srhycomdrillform.h"
+#include "topics/rhythm/srhycomlevel.h"
+#include "topics/rhythm/srhycomleveleditor.h"
+#include "topics/rhythm/srhydicdrill.h"
+#include "topics/rhythm/srhydicdrillform.h"
+#include "topics/rhythm/srhydiclevel.h"
+#include "topics/rhythm/srhydicleveleditor.h"
+#include "topics/rhythm/srhyimidrill.h"
+#include "topics/rhythm/srhyimidrillform.h"
+#include "topics/rhythm/srhyimilevel.h"
+#include "topics/rhythm/srhyimileveleditor.h"
+
+namespace {
+TSRhyDicTopic g_rhyDicTopic;
+TSRhyImiTopic g_rhyImiTopic;
+TSRhyComTopic g_rhyComTopic;
+}
+
+TSRhyDicTopic &rhyDicTopic()
+{
+    return g_rhyDicTopic;
+}
+
+TSRhyImiTopic &rhyImiTopic()
+{
+    return g_rhyImiTopic;
+}
+
+TSRhyComTopic &rhyComTopic()
+{
+    return g_rhyComTopic;
+}
+
+void registerRhythmTopics()
+{
+    registerTopic(&g_rhyDicTopic);
+    registerTopic(&g_rhyImiTopic);
+    registerTopic(&g_rhyComTopic);
+}
+
+TSRhyDicTopic::TSRhyDicTopic() : TRegisteredTopic(TopicNum, "S_RHYDIC") {}
+
+TDrill *TSRhyDicTopic::createDrill(QObject *parent)
+{
+    return new TSRhyDicDrill(this, parent);
+}
+
+TTopicLevel *TSRhyDicTopic::createLevel()
+{
+    return new TSRhyDicLevel;
+}
+
+TDrillForm *TSRhyDicTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSRhyDicDrillForm(drill, parent);
+}
+
+QWidget *TSRhyDicTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSRhyDicLevelEditor(parent);
+}
+
+TSRhyImiTopic::TSRhyImiTopic() : TRegisteredTopic(TopicNum, "S_RHYIMI") {}
+
+TDrill *TSRhyImiTopic::createDrill(QObject *parent)
+{
+    return new TSRhyImiDrill(this, parent);
+}
+
+TTopicLevel *TSRhyImiTopic::createLevel()
+{
+    return new TSRhyImiLevel;
+}
+
+TDrillForm *TSRhyImiTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSRhyImiDrillForm(drill, parent);
+}
+
+QWidget *TSRhyImiTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSRhyImiLevelEditor(parent);
+}
+
+TSRhyComTopic::TSRhyComTopic() : TRegisteredTopic(TopicNum, "S_RHYCOM") {}
+
+TDrill *TSRhyComTopic::createDrill(QObject *parent)
+{
+    return new TSRhyComDrill(this, parent);
+}
+
+TTopicLevel *TSRhyComTopic::createLevel()
+{
+    return new TSRhyComLevel;
+}
+
+TDrillForm *TSRhyComTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSRhyComDrillForm(drill, parent);
+}
+
+QWidget *TSRhyComTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSRhyComLevelEditor(parent);
+}

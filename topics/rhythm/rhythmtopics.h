@@ -1,0 +1,53 @@
+#pragma once
+
+#include "drills/registeredtopic.h"
+
+// Rhythm dictation (topic 221): write the played rhythm on a one-line staff.
+class TSRhyDicTopic : public TRegisteredTopic
+{
+public:
+    TSRhyDicTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+
+    static constexpr int TopicNum = 221;
+};
+
+// Rhythm imitation (topic 222): tap back a rhythm over the metronome.
+class TSRhyImiTopic : public TRegisteredTopic
+{
+public:
+    TSRhyImiTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+    int features() const override { return 1; }
+
+    static constexpr int TopicNum = 222;
+};
+
+// Rhythm comparison (topic 246): is the second rhythm the same, which notes
+// changed, or correct the copy.
+class TSRhyComTopic : public TRegisteredTopic
+{
+public:
+    TSRhyComTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+
+    static constexpr int TopicNum = 246;
+};
+
+// The registered rhythm topic objects; calling them keeps them linked in.
+TSRhyDicTopic &rhyDicTopic();
+TSRhyImiTopic &rhyImiTopic();
+TSRhyComTopic &rhyComTopic();
+void registerRhythmTopics();
