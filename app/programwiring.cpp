@@ -20,6 +20,7 @@
 #include "sound/sources/opusencoder.h"
 #include "topics/chords/schorectopic.h"
 #include "topics/chords/schorecleveleditor.h"
+#include "topics/harmony/choprotopic.h"
 #include "topics/intervals/sintrecleveleditor.h"
 #include "leveleditors/rangedialogs.h"
 #include "topics/intervals/intervaltopics.h"
@@ -50,6 +51,7 @@ void registerProgramParts()
     registerPitchTopics();
     registerChordTopics();
     registerRhythmTopics();
+    registerHarmonyTopics();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);

@@ -1,5 +1,7 @@
 #include "notation/editor/notation.h"
 
+#include "widgets/chords/chordwidgets.h"
+
 #include "widgets/forms.h"
 #include "widgets/progress.h"
 #include "notation/canvasqt.h"
@@ -640,8 +642,14 @@ QWidget* TNotation::createBox(int kind)
     case TNotationEditBoxOptions::kindLed:
         box = new TLedWidget(m_canvas);
         break;
+    case TNotationEditBoxOptions::kindChordFrame: {
+        auto* frame = new TChordFrame(m_canvas);
+        frame->setMinimumChordWidth(o.width);
+        box = frame;
+        break;
+    }
     default:
-        return nullptr; // chord frames come with the chord-symbol widgets
+        return nullptr; // jazz chord frames come with the jazz progression drill
     }
     box->resize(o.width, o.height);
     box->show();

@@ -1,4 +1,5 @@
 #include "notation/editor/notation.h"
+#include "widgets/chords/chordwidgets.h"
 
 #include "widgets/progress.h"
 #include "notation/io/notationdocument.h"
@@ -460,7 +461,12 @@ void TestNotation::answerBoxesReserveRoom()
         QVERIFY(edits.at(i)->x() > edits.at(i - 1)->x());
     w.deleteEditBoxes();
     QVERIFY(w.editBoxOptions().boxes.isEmpty());
+    // chord frames under the notes; jazz frames come with the jazz drill
     options.kind = TNotationEditBoxOptions::kindChordFrame;
+    const QList<QWidget*> frames = w.createLineEditBoxes(options);
+    QCOMPARE(frames.size(), 4);
+    QVERIFY(qobject_cast<TChordFrame*>(frames.first()));
+    options.kind = TNotationEditBoxOptions::kindJazzChordFrame;
     QCOMPARE(boxCount(w.createEditBoxes(options)), 0);
 }
 

@@ -1,0 +1,323 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "notation/symbols/part.h"
+
+#include "core/random.h"
+#include "core/taskresult.h"
+#include "drills/drillbuttonbox.h"
+#include "runners/base/resultpage.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midi/timers.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/harmonydata.h"
+#include "theory/timesig.h"
+#include "topics/harmony/chordgridnotation.h"
+#include "topics/harmony/choprodrill.h"
+#include "topics/harmony/choprodrillform.h"
+#include "topics/harmony/choproinfowidget.h"
+#include "widgets/listwidget.h"
+#include "topics/harmony/choprolevel.h"
+#include "topics/harmony/choprotopic.h"
+#include "widgets/buttongroup.h"
+#include "widgets/chords/choprobuttons.h"
+#include "widgets/chords/chordwidgets.h"
+#include "widgets/forms.h"
+
+namespace {
+
+QString shotDir()
+{
+    const QString dir = QStringLiteral(SELVANE_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void shot(QWidget *w, const QString &name)
+{
+    w->grab().save(shotDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+struct Rig {
+    TManualClock clock;
+    TAudioSystem *audio = nullptr;
+    QList<TMessageBoxRecord> boxes;
+    TMessageBoxHook previous;
+    Rig()
+    {
+        TAudioSystem::releaseInstance();
+        TMidiSystem::release();
+        TMidiSystem::setFactory([this] { return new TMidiSystemFake({}, {QStringLiteral("Recorder")}, &clock); });
+        previous = setMessageBoxHook([this](const TMessageBoxRecord &r) {
+            boxes << r;
+            return QMessageBox::Ok;
+        });
+        audio = TAudioSystem::instance();
+        audio->midiPlay()->setManualClock(&clock);
+        audio->openMidiOutput(nullptr);
+    }
+    ~Rig()
+    {
+        TAudioSystem::releaseInstance();
+        TMidiSystem::release();
+        setMessageBoxHook(previous);
+    }
+};
+
+// Bass first: E enter, S show, H hide.
+struct Window {
+    Window(int topic, const QString &modes, int tonality, bool firstChord = false) : drill(&choProTopic(topic))
+    {
+        level = new TChoProLevel(&drill);
+        level->setTopic(&choProTopic(topic));
+        level->harmony.keySet.sharpKeys[0] = true;
+        level->harmony.numberBar = 4;
+        level->harmony.numberCadences = 1;
+        level->harmony.timeSignature = TTimeSigClass::ts44;
+        TLevelHarmonyTonality *item = level->harmony.tonality(tonality);
+        item->chords = {1, 10, 13};
+        item->vocabGroups = {tonality == 1 ? 10014 : 20009};
+        item->finalCadences = {1};
+        item->internalCadences = {13};
+        for (int i = 0; i < ceCount; ++i) {
+            const QChar c = modes.at(i);
+            level->elements[size_t(i)] = {c == 'E', c == 'S', c == 'H'};
+        }
+        level->displayFirstChord = firstChord;
+        drill.ownsTopicLevels = false;
+        drill.topicLevels.append(level);
+        drill.currentLevel = 0;
+        form.reset(new TChoProDrillForm(&drill, nullptr));
+    }
+    bool start()
+    {
+        TTaskResult r;
+        const bool ok = form->startQuestion(r);
+        form->playTimer.stop();
+        return ok;
+    }
+    QPushButton *button(TDrillButtonBox::DrillButton which) const { return form->drillButtons()->button(which); }
+    TChordGridNotation *grid() const { return form->progression(); }
+    void clickChord(int chordNum)
+    {
+        TChordButton *b = form->chordButtons()->chordButton(chordNum);
+        QVERIFY(b && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    TChoProDrill drill;
+    TChoProLevel *level;
+    std::unique_ptr<TChoProDrillForm> form;
+};
+
+QList<int> g_offered;
+bool g_accept = false;
+int g_chooserCalls = 0;
+bool fakeChooser(QList<int> &elements, QWidget *)
+{
+    ++g_chooserCalls;
+    g_offered = elements;
+    if (!g_accept)
+        elements.clear();
+    return g_accept;
+}
+
+} // namespace
+
+class TestChoProWindow : public QObject
+{
+    Q_OBJECT
+    TFirebirdFixture fx;
+
+private slots:
+    void initTestCase()
+    {
+        registerHarmonyTopics();
+        QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+        TTaskResult result;
+        QVERIFY2(timeSigData().readDB(result, fx.database()), qPrintable(result.text()));
+        QStringList messages;
+        harData().loadHarmonyData(fx.database(), messages);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        TChoProDrillForm::setClearChooser(fakeChooser);
+    }
+
+    void chordsAlone()
+    {
+        Rig rig;
+        Window w(213, QStringLiteral("HHHHE"), 2);
+        seedRandom(4);
+        QVERIFY(w.start());
+        w.form->show();
+        QCOMPARE(w.form->instructions()->text(), QStringLiteral("<b>Enter the chord symbols.</b> Tonality: Minor"));
+        QVERIFY(!w.form->chordButtons()->isHidden());
+        QVERIFY(w.form->notePalette()->isHidden());
+        QVERIFY(w.button(TDrillButtonBox::PlayAnswer)->isHidden());
+        // One percussion line carries the rhythm.
+        QCOMPARE(w.grid()->partCount(), 1);
+        QVERIFY(w.grid()->part(0)->isOneLine());
+        const int n = w.drill.chordCount();
+        QCOMPARE(w.grid()->cellCount(), n);
+        QCOMPARE(w.grid()->selectedAnswer(), 0);
+        QCOMPARE(w.grid()->answerChord(-1), 0);
+        QCOMPARE(w.grid()->answerChord(n), 0);
+        QVERIFY(w.form->width() >= w.form->chordButtons()->contentsWidth() + 40 || w.form->minimumWidth() >= 720);
+
+        // Unanswered cells stop the submission.
+        QCOMPARE(w.form->incompleteAnswerText(), QStringLiteral("You haven't clicked in enough chords!"));
+        for (int i = 0; i < n; ++i)
+            w.clickChord(w.drill.harmony.chords().at(i)->chord->number);
+        QCOMPARE(w.grid()->selectedAnswer(), -1);
+        QCOMPARE(w.form->chordButtons()->chordGroup()->checkedId(), -1);
+        QCOMPARE(w.form->incompleteAnswerText(), QString());
+        QCOMPARE(w.drill.isAnswerCorrect(), QString());
+        shot(w.form.get(), QStringLiteral("chopro_window_chords"));
+
+        // A cell click shows its chord on the buttons and selects it.
+        TChordFrame *second = w.grid()->cell(1);
+        QTest::mouseClick(second, Qt::LeftButton);
+        QCOMPARE(w.grid()->selectedAnswer(), 1);
+        QCOMPARE(w.form->chordButtons()->chordGroup()->checkedId(), w.grid()->answerChord(1));
+
+        // Only chords entered: Clear clears at once.
+        g_chooserCalls = 0;
+        QTest::mouseClick(w.button(TDrillButtonBox::ClearAnswer), Qt::LeftButton);
+        QCOMPARE(g_chooserCalls, 0);
+        QCOMPARE(w.grid()->answerChord(0), 0);
+        QCOMPARE(w.grid()->selectedAnswer(), 0);
+
+        // The review: a right chord plain, a wrong one highlighted, an unknown number empty.
+        w.drill.chordAnswers.clear();
+        for (const THar_ChordSlot *s : w.drill.harmony.chords())
+            w.drill.chordAnswers.append(s->chord->number);
+        const int right = w.drill.chordAnswers.at(0);
+        w.drill.chordAnswers[1] = right == 1 ? 13 : 1;
+        w.drill.chordAnswers[2] = 450;
+        w.drill.isAnswerCorrect();
+        TResultForm *review = w.drill.createResultWidget(nullptr);
+        QVERIFY(review);
+        QList<TChordFrame *> frames = review->findChildren<TChordFrame *>();
+        QCOMPARE(frames.size(), 2 * n);
+        int highlighted = 0, empty = 0;
+        for (TChordFrame *f : frames) {
+            highlighted += f->property("highlighted").toBool() ? 1 : 0;
+            empty += f->chord().isEmpty() ? 1 : 0;
+        }
+        QCOMPARE(highlighted, w.drill.chordAnswers[1] == w.drill.harmony.chords().at(1)->chord->number ? 0 : 1);
+        QCOMPARE(empty, 1);
+        review->resize(900, 500);
+        shot(review, QStringLiteral("chopro_review"));
+    }
+
+    void firstChordGiven()
+    {
+        Rig rig;
+        Window w(213, QStringLiteral("HHHHE"), 1, true);
+        seedRandom(8);
+        QVERIFY(w.start());
+        TChordFrame *first = w.grid()->cell(0);
+        QVERIFY(!first->isEnabled());
+        QVERIFY(!first->chord().isEmpty());
+        QCOMPARE(w.grid()->selectedAnswer(), 1);
+        QSignalSpy clicked(w.grid(), qOverload<int, int>(&TChordGridNotation::answerClicked));
+        QTest::mouseClick(first, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 0);
+        QCOMPARE(w.grid()->selectedAnswer(), 1);
+        w.grid()->selectAnswer(1, true);
+        QCOMPARE(w.grid()->horizontalScrollBar()->value(), 0);
+    }
+
+    void voiceAndChords()
+    {
+        Rig rig;
+        Window w(249, QStringLiteral("EHHHE"), 1);
+        seedRandom(6);
+        QVERIFY(w.start());
+        w.form->show();
+        QVERIFY(w.form->instructions()->text().startsWith(QStringLiteral("<b>Enter the notes for the Bass part.")));
+        QVERIFY(!w.form->notePalette()->isHidden());
+        QCOMPARE(w.grid()->partCount(), 1);
+        shot(w.form.get(), QStringLiteral("chopro_window_voices"));
+        // The entered bass has no notes yet.
+        const QString text = w.form->incompleteAnswerText();
+        QVERIFY2(text.contains(QStringLiteral("You have only clicked in 0 out of %1 notes for voice Bass.")
+                                   .arg(w.drill.chordCount())),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Tenor")));
+        // Clear offers only the bass and the chords; Cancel clears nothing.
+        w.grid()->setAnswerChord(0, 1, QStringLiteral("I"));
+        g_accept = false;
+        g_chooserCalls = 0;
+        QTest::mouseClick(w.button(TDrillButtonBox::ClearAnswer), Qt::LeftButton);
+        QCOMPARE(g_chooserCalls, 1);
+        QCOMPARE(g_offered, (QList<int>{0, 4}));
+        QCOMPARE(w.grid()->answerChord(0), 1);
+        g_accept = true;
+        QTest::mouseClick(w.button(TDrillButtonBox::ClearAnswer), Qt::LeftButton);
+        QCOMPARE(w.grid()->answerChord(0), 0);
+    }
+
+    // Only chords with a plain construction, and only those of the key's tonality.
+    void informationWidget()
+    {
+        Rig rig;
+        TSChoProInfoWidget info;
+        QCOMPARE(info.chordList->width() >= 130 || info.chordList->minimumWidth() == 130, true);
+        QVERIFY(info.showMajor->isChecked());
+        auto listed = [&info] {
+            QList<int> out;
+            for (int i = 0; i < info.chordList->count(); ++i)
+                out.append(info.chordList->valueAt(i));
+            return out;
+        };
+        auto plain = [](const THarChord *c) {
+            for (const TScaDeg *d : c->pureConstruction->notes)
+                if (d && d->scaleDegree != 0)
+                    return true;
+            return false;
+        };
+        QList<int> major = listed();
+        QVERIFY(major.contains(1));
+        for (const THarChord *c : harData().chords) {
+            QCOMPARE(major.contains(c->number), plain(c) && c->major);
+        }
+        // A minor-only chord (38, the major tonic of a minor key) is listed under minor only.
+        QVERIFY(!major.contains(38));
+        info.chordList->setCurrentValue(13);
+        QCOMPARE(info.notationChord->partCount(), 1);
+        info.showMinor->click();
+        const QList<int> minor = listed();
+        for (const THarChord *c : harData().chords)
+            QCOMPARE(minor.contains(c->number), plain(c) && c->minor);
+        QCOMPARE(info.chordList->currentValue(), 13);
+        info.chordList->setCurrentValue(38);
+        info.showMajor->click();
+        QCOMPARE(info.chordList->currentRow(), 0);
+        info.btnPlayChord->click();
+        info.show();
+        shot(&info, QStringLiteral("chopro_info"));
+    }
+
+    void clearDialog()
+    {
+        QList<int> elements{0, 4};
+        TfrmChoProClear dialog;
+        for (int i = 0; i < 5; ++i) {
+            dialog.box(i)->setEnabled(elements.contains(i));
+            dialog.box(i)->setChecked(elements.contains(i));
+        }
+        QVERIFY(!dialog.box(3)->isEnabled());
+        QVERIFY(dialog.box(4)->isChecked());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Clear progression elements"));
+        shot(&dialog, QStringLiteral("chopro_clear"));
+    }
+};
+
+QTEST_MAIN(TestChoProWindow)
+#include "tst_chopro_window.moc"
