@@ -30,9 +30,10 @@ fi
 asan=${SELVANE_ASAN_DIR:-$root/build-asan}
 # sanitized TESTS...: builds build-asan/ (only the test programs matching the
 # regular expression TESTS when it is not empty) and runs those tests
+# sanitized TESTS LEAKS [ctest options]: LEAKS 1 checks for leaks at exit too
 sanitized() {
-  local pattern=$1
-  shift
+  local pattern=$1 leaks=$2
+  shift 2
   local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   # build-time programs run instrumented: their leaks are not reported
   if [ ! -f "$asan/build.ninja" ]; then
@@ -53,17 +54,15 @@ sanitized() {
   fi
   (
     cd "$asan"
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0
+    export ASAN_OPTIONS=detect_leaks=$leaks:abort_on_error=1:detect_stack_use_after_return=0
     export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tools/sanitizer/ubsan.supp"
-    # LeakSanitizer's own check at exit can crash under the database engine's
-    # exiting threads: a failed test runs once more before it counts
-    ctest --output-on-failure -LE bench --repeat until-pass:2 -j "$jobs" --timeout 1800 "$@"
+    ctest --output-on-failure -LE bench -j "$jobs" --timeout 1800 "$@"
   )
 }
 
 if [ "$mode" = sanitize ]; then
-  sanitized "" "$@"
+  sanitized "" 1 "$@"
   exit
 fi
 
@@ -79,6 +78,9 @@ if [ "$seconds" != 0 ]; then
 fi
 subset=${SELVANE_SANITIZE_TESTS:-^(database|theory|sound|notation|drills)_}
 if [ "$subset" != none ]; then
-  # the harmony content sweep takes minutes unsanitized: the full sanitizer run has it
-  sanitized "$subset" -E '^theory_harmony_content$'
+  # Memory errors and undefined behaviour only: LeakSanitizer's check at exit
+  # crashes now and then under the database engine's exiting threads when
+  # tests run side by side (--sanitize checks leaks). The harmony content
+  # sweep takes minutes even unsanitized: --sanitize has it.
+  sanitized "$subset" 0 -E '^theory_harmony_content$'
 fi
