@@ -5,6 +5,10 @@
 #include "topics/harmony/choprolevel.h"
 #include "topics/harmony/choproleveleditor.h"
 
+#include "notation/score.h"
+#include "notation/symbols/bar.h"
+#include "theory/harmonydata.h"
+
 namespace {
 TChoProTopic g_advChoPro(219, "S_ADVCHOPRO");
 TChoProTopic g_advParDic(248, "S_ADVPARDIC");
@@ -22,8 +26,30 @@ TChoProTopic &choProTopic(int number)
     }
 }
 
+namespace {
+// Figured chord symbols of scores take their text from the harmony labels;
+// jazz symbols keep the text they carry.
+class THarmonyChordNamer final : public INotationChordNamer
+{
+public:
+    QString jazzText(const TNotationBarChord &chord, const TKey &, const QMap<QString, QString> &) override
+    {
+        return chord.text;
+    }
+    QString figuredText(int chordNumber, int naming1, int naming2, int tonality) override
+    {
+        THar_LabelStyle style;
+        style.form = naming1;
+        style.firstStyle = naming2 == 0;
+        return harData().chordLabel(chordNumber, true, style, tonality);
+    }
+};
+} // namespace
+
 void registerHarmonyTopics()
 {
+    static THarmonyChordNamer namer;
+    TNotationScore::setChordNamer(&namer);
     registerTopic(&g_advChoPro);
     registerTopic(&g_advParDic);
     registerTopic(&g_choPro);

@@ -291,8 +291,7 @@ private slots:
                     drill.chordAnswers.append(s->chord->number);
                 }
             }
-            if (!replaced)
-                continue;
+            QVERIFY2(replaced, "the progression holds the chord that has an equivalent");
             QCOMPARE(drill.isAnswerCorrect().isEmpty(), tonality == 2);
         }
     }

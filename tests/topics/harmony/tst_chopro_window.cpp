@@ -167,7 +167,8 @@ private slots:
         QCOMPARE(w.grid()->selectedAnswer(), 0);
         QCOMPARE(w.grid()->answerChord(-1), 0);
         QCOMPARE(w.grid()->answerChord(n), 0);
-        QVERIFY(w.form->width() >= w.form->chordButtons()->contentsWidth() + 40 || w.form->minimumWidth() >= 720);
+        QVERIFY(w.form->minimumWidth() >= qMin(1600, qMax(720, w.form->chordButtons()->contentsWidth() + 40)));
+        QVERIFY(w.form->minimumWidth() >= qMin(1600, w.grid()->requiredWidth(false) + 40));
 
         // Unanswered cells stop the submission.
         QCOMPARE(w.form->incompleteAnswerText(), QStringLiteral("You haven't clicked in enough chords!"));
