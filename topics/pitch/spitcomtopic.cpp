@@ -5,6 +5,7 @@
 #include "topics/pitch/spitcomlevel.h"
 #include "topics/pitch/spitcomleveleditor.h"
 #include "topics/pitch/smelcomtopic.h"
+#include "topics/pitch/smeldictopic.h"
 #include "topics/pitch/stuntopic.h"
 
 namespace {
@@ -20,6 +21,7 @@ void registerPitchTopics()
 {
     registerTopic(&g_pitComTopic);
     registerTopic(&melComTopic());
+    registerTopic(&melDicTopic());
     registerTopic(&tunTopic());
 }
 
