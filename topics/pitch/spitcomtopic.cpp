@@ -6,6 +6,7 @@
 #include "topics/pitch/spitcomleveleditor.h"
 #include "topics/pitch/smelcomtopic.h"
 #include "topics/pitch/smeldictopic.h"
+#include "topics/pitch/ssigsintopic.h"
 #include "topics/pitch/stuntopic.h"
 
 namespace {
@@ -22,6 +23,7 @@ void registerPitchTopics()
     registerTopic(&g_pitComTopic);
     registerTopic(&melComTopic());
     registerTopic(&melDicTopic());
+    registerTopic(&sigSinTopic());
     registerTopic(&tunTopic());
 }
 
