@@ -58,6 +58,7 @@ private slots:
     void lampColours();
     void submitsOnceAtTheLastNote();
     void startAgainRestarts();
+    void sungThroughThePitchTracker();
     void editor();
 
 private:
@@ -142,6 +143,28 @@ void TestSigSinWindow::startAgainRestarts()
     for (const QLabel *l : w.form->findChildren<QLabel *>())
         QVERIFY2(!l->isVisible() || !l->text().contains(QStringLiteral("placeholder")), qPrintable(l->objectName()));
     QVERIFY(w.form->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/topics/pitch/sigsinwindow.png")));
+}
+
+void TestSigSinWindow::sungThroughThePitchTracker()
+{
+    qRegisterMetaType<TNoteName>("TNoteName");
+    TFakeMicrophone mic;
+    TAudioSystem::instance()->settings().delay_after_stop_msecs = 150;
+    mic.startListening();
+    Window w;
+    w.level->giveFeedback = true;
+    QVERIFY(w.start(5));
+    QSignalSpy ended(w.form.get(), &TSSigSinDrillForm::questionEnded);
+    QTest::mouseClick(w.button(TDrillButtonBox::Submit), Qt::LeftButton);
+    QVERIFY(TAudioSystem::instance()->midiHub()->isWaveInputRecording());
+    for (int i = 0; i < w.drill.melodyNotes.size(); ++i) {
+        mic.sing(TTestSignals::harmonicTone(w.drill.melodyNotes.at(i).noteNum, TTestSignals::samples(800)));
+        mic.sing(TTestSignals::silence(TTestSignals::samples(400)));
+        QVERIFY2(w.form->lamps().at(i)->value(), qPrintable(QString::number(i)));
+        QCOMPARE(w.form->lamps().at(i)->colorOn(), QColor(Qt::green));
+    }
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(w.drill.isAnswerCorrect(), QString());
 }
 
 void TestSigSinWindow::editor()
