@@ -129,14 +129,25 @@ void TestSigSinWindow::submitsOnceAtTheLastNote()
 void TestSigSinWindow::startAgainRestarts()
 {
     TFakeMicrophone mic;
+    TAudioSystem::instance()->settings().mic_input = true;
+    TAudioSystem::instance()->startPitchRecognition(nullptr);
     Window w;
     w.level->giveFeedback = true;
     QVERIFY(w.start(3));
     QTest::mouseClick(w.button(TDrillButtonBox::Submit), Qt::LeftButton);
     QCOMPARE(w.button(TDrillButtonBox::Submit)->text(), QStringLiteral("Start again"));
+    QVERIFY(TAudioSystem::instance()->midiHub()->isWaveInputRecording());
     w.sing(0, 0);
     w.sing(1, 0);
     QCOMPARE(w.form->noteIndex(), 2);
+    QVERIFY(w.form->lamps().at(1)->value());
+    // "Start again" while singing starts the melody over with the lamps off.
+    QTest::mouseClick(w.button(TDrillButtonBox::Submit), Qt::LeftButton);
+    QCOMPARE(w.form->noteIndex(), 0);
+    QVERIFY(w.drill.sungNotes.isEmpty());
+    for (TLedWidget *lamp : w.form->lamps())
+        QVERIFY(!lamp->value());
+    QVERIFY(TAudioSystem::instance()->midiHub()->isWaveInputRecording());
     w.form->resize(640, 420);
     w.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
