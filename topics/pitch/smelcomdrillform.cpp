@@ -23,6 +23,8 @@ TSMelComDrillForm::TSMelComDrillForm(TDrill *drill, QWidget *parent)
     buttons.setButton(0x80000, false);
     m_ui->notePalette->setButtons(buttons);
     m_ui->notePalette->setButtonLayout(TfrmNotePalette::V5Horizontal);
+    // It sits in the window's layout, not beside it.
+    m_ui->notePalette->embedded = true;
     m_ui->notation->setNotePalette(m_ui->notePalette);
     m_ui->notation->justified = njMulti;
     TMidiPlay *player = TAudioSystem::instance()->midiPlay();

@@ -7,6 +7,8 @@
 #include "topics/pitch/spitimitopic.h"
 #include "topics/pitch/sabspittopic.h"
 #include "topics/pitch/smelcomtopic.h"
+#include "topics/pitch/smeldictopic.h"
+#include "topics/pitch/ssigsintopic.h"
 #include "topics/pitch/stuntopic.h"
 
 namespace {
@@ -24,6 +26,8 @@ void registerPitchTopics()
     registerTopic(&pitImiTopic());
     registerTopic(&absPitTopic());
     registerTopic(&melComTopic());
+    registerTopic(&melDicTopic());
+    registerTopic(&sigSinTopic());
     registerTopic(&tunTopic());
 }
 

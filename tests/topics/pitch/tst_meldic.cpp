@@ -1,0 +1,250 @@
+#include <QtTest>
+
+#include <QSqlQuery>
+
+#include "core/random.h"
+#include "database/sqlquery.h"
+#include "drills/topiclevelbatch.h"
+#include "meldicsupport.h"
+#include "notation/symbols/part.h"
+#include "runners/base/resultpage.h"
+#include "notation/editor/notation.h"
+#include "topics/pitch/spitcomtopic.h"
+
+class TestMelDic : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void checkNeedsATimeSignature();
+    void tempoAndRhythmFollowTheTime_data();
+    void tempoAndRhythmFollowTheTime();
+    void givenFirstNoteIsNeverARest();
+    void contextComesFirst();
+    void rightAnswerIsRight();
+    void spellingMattersOnlyWithAKeySignature();
+    void wrongRhythmIsWrong();
+    void emptyAnswerIsWrong();
+    void reviewPage();
+    void suppliedLevels();
+
+private:
+    TFirebirdFixture fx;
+};
+
+void TestMelDic::initTestCase()
+{
+    QVERIFY2(fx.createFromProjectScripts(QString()), qPrintable(fx.lastError()));
+    const QString error = loadMelodyReference(fx);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    registerPitchTopics();
+}
+
+void TestMelDic::checkNeedsATimeSignature()
+{
+    MelDicDrill d;
+    QVERIFY(d.level->check().isEmpty());
+    for (bool &b : d.level->melody.timeSignatures)
+        b = false;
+    QCOMPARE(d.level->check(), QStringLiteral("You must select at least one time signature for your melodies!"));
+    d.level->melody.clefs.treble = false;
+    QCOMPARE(d.level->check(), QStringLiteral("You must select at least one clef for your melodies!"));
+}
+
+void TestMelDic::tempoAndRhythmFollowTheTime_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("tempo");
+    QTest::newRow("3/4") << int(TLevelMelodyRhythm::Time34) << 88;
+    QTest::newRow("6/8") << int(TLevelMelodyRhythm::Time68) << 58;
+}
+
+void TestMelDic::tempoAndRhythmFollowTheTime()
+{
+    QFETCH(int, index);
+    QFETCH(int, tempo);
+    MelDicDrill d(index);
+    d.level->melody.simpleQuaverTriplets = true;
+    d.level->melody.simpleRhythmLevel = 3;
+    for (quint32 seed = 1; seed <= 10; ++seed) {
+        seedRandom(seed);
+        QCOMPARE(d.drill.generateQuestion(), QString());
+        QCOMPARE(d.drill.timeSig, TLevelMelodyRhythm::timeSigOf(index));
+        QCOMPARE(d.drill.tempo, tempo);
+        QCOMPARE(d.drill.questionSMF.tempo(), tempo);
+        if (index == TLevelMelodyRhythm::Time68)
+            for (const TMidiPlayNote &n : d.drill.questionNotes)
+                QVERIFY(!n.isTuplet());
+    }
+    TMel_Melody generator;
+    d.level->setGeneratorOptions(generator);
+    QCOMPARE(generator.useTripletQuavers, index != TLevelMelodyRhythm::Time68);
+}
+
+void TestMelDic::givenFirstNoteIsNeverARest()
+{
+    MelDicDrill d;
+    d.level->melody.simpleRhythmRests = true;
+    d.level->melody.displayFirstNote = true;
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        seedRandom(seed);
+        QCOMPARE(d.drill.generateQuestion(), QString());
+        QVERIFY(d.drill.questionNotes.first().isSounding());
+    }
+}
+
+void TestMelDic::contextComesFirst()
+{
+    MelDicDrill d;
+    d.level->melody.startingPitch.value = 1;
+    seedRandom(3);
+    QCOMPARE(d.drill.generateQuestion(), QString());
+    // A tonic note, a rest, then the count-in and the melody.
+    int firstOn = -1;
+    for (const TMidiEvent &e : d.drill.questionSMF.events)
+        if (e.type == metNoteOn && e.data2() > 0) {
+            firstOn = e.data1();
+            break;
+        }
+    QCOMPARE(firstOn % 12, d.drill.melodyKey.tonicPitchClass());
+    QVERIFY(d.drill.questionSMF.leadInTicks > 0);
+    QCOMPARE(d.drill.questionInformation(), d.drill.questionNotes.toPlayString());
+}
+
+void TestMelDic::rightAnswerIsRight()
+{
+    MelDicDrill d;
+    d.level->melody.displayFirstNote = true;
+    seedRandom(4);
+    QCOMPARE(d.drill.generateQuestion(), QString());
+    d.answerWith(d.drill.questionNotes);
+    QCOMPARE(d.drill.isAnswerCorrect(), QString());
+    int notes = 0;
+    for (const TMidiPlayNote &n : d.drill.questionNotes)
+        notes += n.isSounding() ? 1 : 0;
+    QCOMPARE(d.drill.complexExpected, notes - 1);
+    QCOMPARE(d.drill.complexCorrect, notes - 1);
+    QCOMPARE(d.drill.complexIncorrect, 0);
+}
+
+void TestMelDic::spellingMattersOnlyWithAKeySignature()
+{
+    for (bool show : {false, true}) {
+        MelDicDrill d;
+        d.level->melody.keySet.sharpKeys[0] = false;
+        d.level->melody.keySet.sharpKeys[2] = true; // D major: F sharp and C sharp
+        d.level->melody.keySet.showKeySignature = show;
+        int respelled = -1;
+        for (quint32 seed = 1; seed < 100 && respelled < 0; ++seed) {
+            seedRandom(seed);
+            QCOMPARE(d.drill.generateQuestion(), QString());
+            for (int i = 0; i < d.drill.questionNotes.size(); ++i) {
+                const int pc = d.drill.questionNotes.at(i).noteNum % 12;
+                if (d.drill.questionNotes.at(i).isSounding() && (pc == 6 || pc == 1))
+                    respelled = i;
+            }
+        }
+        QVERIFY(respelled >= 0);
+        TMidiPlayNoteList answer = d.drill.questionNotes;
+        answer[respelled].setNoteNumber(answer.at(respelled).noteNum, false); // G flat or D flat
+        QVERIFY(answer.at(respelled).noteName != d.drill.questionNotes.at(respelled).noteName);
+        d.answerWith(answer);
+        QCOMPARE(d.drill.isAnswerCorrect().isEmpty(), !show);
+    }
+}
+
+void TestMelDic::wrongRhythmIsWrong()
+{
+    MelDicDrill d;
+    int found = -1;
+    for (quint32 seed = 1; seed < 50 && found < 0; ++seed) {
+        seedRandom(seed);
+        QCOMPARE(d.drill.generateQuestion(), QString());
+        const TMidiPlayNoteList &q = d.drill.questionNotes;
+        for (int i = 0; i + 1 < q.size(); ++i)
+            if (q.at(i).isSounding() && q.at(i + 1).isSounding() && q.at(i).ticks() != q.at(i + 1).ticks()
+                && !q.at(i).isTuplet() && !q.at(i + 1).isTuplet())
+                found = i;
+    }
+    QVERIFY(found >= 0);
+    // The same pitches with two neighbouring note values exchanged.
+    TMidiPlayNoteList answer = d.drill.questionNotes;
+    const int n1 = answer.at(found).noteNum;
+    const int n2 = answer.at(found + 1).noteNum;
+    answer.swapItemsAt(found, found + 1);
+    answer[found].setNoteNumber(n1, true);
+    answer[found + 1].setNoteNumber(n2, true);
+    d.answerWith(answer);
+    QCOMPARE(d.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+    QVERIFY(d.drill.complexIncorrect > 0);
+}
+
+void TestMelDic::emptyAnswerIsWrong()
+{
+    MelDicDrill d;
+    d.level->melody.displayFirstNote = false;
+    seedRandom(5);
+    QCOMPARE(d.drill.generateQuestion(), QString());
+    d.drill.answerPart.reset(new TNotationPart);
+    QCOMPARE(d.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+    int notes = 0;
+    for (const TMidiPlayNote &n : d.drill.questionNotes)
+        notes += n.isSounding() ? 1 : 0;
+    QCOMPARE(d.drill.complexExpected, notes);
+    QCOMPARE(d.drill.complexIncorrect, notes);
+    QCOMPARE(d.drill.complexCorrect, 0);
+}
+
+void TestMelDic::reviewPage()
+{
+    MelDicDrill d;
+    seedRandom(6);
+    QCOMPARE(d.drill.generateQuestion(), QString());
+    d.answerWith(d.drill.questionNotes);
+    d.drill.isAnswerCorrect();
+    QWidget host;
+    TResultForm *page = d.drill.createResultWidget(&host);
+    QCOMPARE(page->singleNotation()->partCount(), 2);
+    QCOMPARE(page->singleNotation()->partAt(0)->partName, QStringLiteral("Question"));
+    QCOMPARE(page->singleNotation()->partAt(1)->partName, QStringLiteral("Your answer"));
+}
+
+void TestMelDic::suppliedLevels()
+{
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec("select LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = 234 and SYLLABUS_NUM = 15 "
+                   "and LEVEL_DEF_NUM < 1000000 order by LEVEL_SEQ_NUM"));
+    int count = 0;
+    while (q.next()) {
+        const int num = q.value(0).toInt();
+        TSMelDicDrill drill(&melDicTopic());
+        auto *level = new TSMelDicLevel(&drill);
+        TTaskResult r;
+        TTopicLevelBatch batch(fx.database());
+        batch.addLevel(num, 234, QStringLiteral("S_MELDIC"));
+        TSqlQuery row;
+        QVERIFY2(batch.fetch(r, false) && batch.query(r, row, num, QStringLiteral("S_MELDIC")) && row.next(),
+                 qPrintable(r.text()));
+        level->levelNum = num;
+        level->readValues(row);
+        QVERIFY2(level->readSubLevels(r, batch), qPrintable(r.text()));
+        QVERIFY2(level->check().isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(num).arg(level->check())));
+        drill.ownsTopicLevels = false;
+        drill.topicLevels.append(level);
+        drill.currentLevel = 0;
+        for (quint32 seed = 1; seed <= 10; ++seed) {
+            seedRandom(seed);
+            const QString text = drill.generateQuestion();
+            QVERIFY2(text.isEmpty(), qPrintable(QStringLiteral("level %1 seed %2: %3").arg(num).arg(seed).arg(text)));
+            QCOMPARE(drill.numberOfBars, level->melody.numberBar);
+        }
+        TTaskResult generation;
+        QVERIFY2(drill.checkQuestionGeneration(generation, QStringLiteral("Melody Dictation")),
+                 qPrintable(generation.text()));
+        ++count;
+    }
+    QCOMPARE(count, 9);
+}
+
+QTEST_MAIN(TestMelDic)
+#include "tst_meldic.moc"

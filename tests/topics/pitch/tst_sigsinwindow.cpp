@@ -1,0 +1,206 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/random.h"
+#include "drills/drillbuttonbox.h"
+#include "sigsinsupport.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midihub.h"
+#include "tests/support/testsignals.h"
+#include "topics/pitch/ssigsindrillform.h"
+#include "topics/pitch/ssigsinleveleditor.h"
+#include "widgets/forms.h"
+#include "widgets/labelwidget.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+
+namespace {
+
+struct Window : SigSinDrill {
+    explicit Window(int pitches = 4) : SigSinDrill(pitches)
+    {
+        TAudioSystem::instance()->settings().mic_input = true;
+        form.reset(new TSSigSinDrillForm(&drill, nullptr));
+    }
+    bool start(quint32 seed)
+    {
+        seedRandom(seed);
+        TTaskResult r;
+        const bool ok = form->startQuestion(r);
+        form->playTimer.stop();
+        return ok;
+    }
+    QPushButton *button(TDrillButtonBox::DrillButton which) const
+    {
+        return form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"))->button(which);
+    }
+    // Sings note i of the melody moved by the given semitones.
+    void sing(int i, int shift)
+    {
+        int octave = 0;
+        const TNoteName name = noteNameForMidi(drill.melodyNotes.at(i).noteNum + shift, true, octave);
+        form->noteOn(name, octave);
+    }
+    std::unique_ptr<TSSigSinDrillForm> form;
+};
+
+} // namespace
+
+class TestSigSinWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void lampColours_data();
+    void lampColours();
+    void submitsOnceAtTheLastNote();
+    void startAgainRestarts();
+    void sungThroughThePitchTracker();
+    void editor();
+
+private:
+    TFirebirdFixture fx;
+};
+
+void TestSigSinWindow::initTestCase()
+{
+    QVERIFY2(fx.createFromProjectScripts(QString()), qPrintable(fx.lastError()));
+    const QString error = loadMelodyReference(fx);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestSigSinWindow::lampColours_data()
+{
+    QTest::addColumn<bool>("feedback");
+    QTest::addColumn<bool>("otherOctave");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("octave low, not accepted") << true << false << -12 << QColor(Qt::yellow);
+    QTest::newRow("octave low, accepted") << true << true << -12 << QColor(Qt::green);
+    QTest::newRow("right") << true << false << 0 << QColor(Qt::green);
+    QTest::newRow("a tone high") << true << false << 2 << QColor(Qt::red);
+    QTest::newRow("no feedback") << false << false << 2 << QColor(Qt::blue);
+}
+
+void TestSigSinWindow::lampColours()
+{
+    QFETCH(bool, feedback);
+    QFETCH(bool, otherOctave);
+    QFETCH(int, shift);
+    QFETCH(QColor, colour);
+    TFakeMicrophone mic;
+    Window w;
+    w.level->giveFeedback = feedback;
+    w.level->differentOctaveOk = otherOctave;
+    QVERIFY(w.start(1));
+    QCOMPARE(w.form->lamps().size(), 4);
+    QCOMPARE(w.form->noteIndex(), 0);
+    QCOMPARE(w.button(TDrillButtonBox::Submit)->text(), QStringLiteral("Start"));
+    for (TLedWidget *lamp : w.form->lamps())
+        QVERIFY(!lamp->value());
+    w.sing(0, shift);
+    QVERIFY(w.form->lamps().at(0)->value());
+    QCOMPARE(w.form->lamps().at(0)->colorOn(), colour);
+    QVERIFY(!w.form->lamps().at(1)->value());
+    QCOMPARE(w.form->noteIndex(), 1);
+}
+
+void TestSigSinWindow::submitsOnceAtTheLastNote()
+{
+    TFakeMicrophone mic;
+    Window w;
+    QVERIFY(w.start(2));
+    QSignalSpy ended(w.form.get(), &TSSigSinDrillForm::questionEnded);
+    for (int i = 0; i < 3; ++i)
+        w.sing(i, 0);
+    QCOMPARE(ended.count(), 0);
+    w.sing(3, 0);
+    QCOMPARE(ended.count(), 1);
+    // Notes after the last lamp are ignored.
+    w.sing(3, 0);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(w.drill.sungNotes.size(), 4);
+    QCOMPARE(w.drill.isAnswerCorrect(), QString());
+}
+
+void TestSigSinWindow::startAgainRestarts()
+{
+    TFakeMicrophone mic;
+    TAudioSystem::instance()->settings().mic_input = true;
+    TAudioSystem::instance()->startPitchRecognition(nullptr);
+    Window w;
+    w.level->giveFeedback = true;
+    QVERIFY(w.start(3));
+    QTest::mouseClick(w.button(TDrillButtonBox::Submit), Qt::LeftButton);
+    QCOMPARE(w.button(TDrillButtonBox::Submit)->text(), QStringLiteral("Start again"));
+    QVERIFY(TAudioSystem::instance()->midiHub()->isWaveInputRecording());
+    w.sing(0, 0);
+    w.sing(1, 0);
+    QCOMPARE(w.form->noteIndex(), 2);
+    QVERIFY(w.form->lamps().at(1)->value());
+    // "Start again" while singing starts the melody over with the lamps off.
+    QTest::mouseClick(w.button(TDrillButtonBox::Submit), Qt::LeftButton);
+    QCOMPARE(w.form->noteIndex(), 0);
+    QVERIFY(w.drill.sungNotes.isEmpty());
+    for (TLedWidget *lamp : w.form->lamps())
+        QVERIFY(!lamp->value());
+    QVERIFY(TAudioSystem::instance()->midiHub()->isWaveInputRecording());
+    w.form->resize(640, 420);
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    for (const QLabel *l : w.form->findChildren<QLabel *>())
+        QVERIFY2(!l->isVisible() || !l->text().contains(QStringLiteral("placeholder")), qPrintable(l->objectName()));
+    QVERIFY(w.form->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/topics/pitch/sigsinwindow.png")));
+}
+
+void TestSigSinWindow::sungThroughThePitchTracker()
+{
+    qRegisterMetaType<TNoteName>("TNoteName");
+    TFakeMicrophone mic;
+    TAudioSystem::instance()->settings().delay_after_stop_msecs = 150;
+    mic.startListening();
+    Window w;
+    w.level->giveFeedback = true;
+    QVERIFY(w.start(5));
+    QSignalSpy ended(w.form.get(), &TSSigSinDrillForm::questionEnded);
+    QTest::mouseClick(w.button(TDrillButtonBox::Submit), Qt::LeftButton);
+    QVERIFY(TAudioSystem::instance()->midiHub()->isWaveInputRecording());
+    for (int i = 0; i < w.drill.melodyNotes.size(); ++i) {
+        mic.sing(TTestSignals::harmonicTone(w.drill.melodyNotes.at(i).noteNum, TTestSignals::samples(800)));
+        mic.sing(TTestSignals::silence(TTestSignals::samples(400)));
+        QVERIFY2(w.form->lamps().at(i)->value(), qPrintable(QString::number(i)));
+        QCOMPARE(w.form->lamps().at(i)->colorOn(), QColor(Qt::green));
+    }
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(w.drill.isAnswerCorrect(), QString());
+}
+
+void TestSigSinWindow::editor()
+{
+    SigSinDrill d(7);
+    d.level->giveFeedback = true;
+    d.level->controllers.solfegeAllowed = false;
+    TSSigSinLevelEditor editor;
+    editor.setLevel(&d.drill);
+    editor.readLevel();
+    QCOMPARE(editor.count(), 2);
+    QCOMPARE(editor.findChild<QSpinBox *>(QStringLiteral("num_pitches"))->value(), 7);
+    QCOMPARE(editor.findChild<QSpinBox *>(QStringLiteral("num_pitches"))->maximum(), 16);
+    QVERIFY(!editor.findChild<QCheckBox *>(QStringLiteral("show_solfege_syllables"))->isChecked());
+    editor.findChild<QCheckBox *>(QStringLiteral("different_octave_OK"))->setChecked(true);
+    editor.writeLevel();
+    QVERIFY(d.level->differentOctaveOk);
+    QVERIFY(d.level->giveFeedback);
+    QVERIFY(d.level->melody.clefs.voice);
+    QVERIFY(d.level->check().isEmpty());
+    editor.resize(editor.sizeHint().expandedTo(QSize(397, 406)));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(editor.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/topics/pitch/sigsineditor.png")));
+}
+
+QTEST_MAIN(TestSigSinWindow)
+#include "tst_sigsinwindow.moc"

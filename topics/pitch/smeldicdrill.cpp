@@ -1,0 +1,151 @@
+#include "topics/pitch/smeldicdrill.h"
+
+#include "drills/drillassessor.h"
+#include "notation/compare.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "runners/base/resultpage.h"
+#include "settings/programsettings.h"
+#include "sound/midi/melodysmf.h"
+#include "topics/pitch/smeldiclevel.h"
+
+TSMelDicDrill::TSMelDicDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+{
+    resetQuestion();
+}
+
+TSMelDicDrill::~TSMelDicDrill() = default;
+
+TSMelDicLevel *TSMelDicDrill::melDicLevel() const
+{
+    return qobject_cast<TSMelDicLevel *>(currentTopicLevel());
+}
+
+void TSMelDicDrill::resetQuestion()
+{
+    studentPlayback = false;
+    numberOfBars = 0;
+    clef = 4;
+    keyAccidentals = 0;
+    keySharps = true;
+    questionNotes.clear();
+    questionPart.reset(new TNotationPart);
+    answerPart.reset(new TNotationPart);
+    displayFirstNote = false;
+    questionSMF.reset();
+    tempo = 90;
+    timeSig = TTimeSigClass::ts44;
+}
+
+QString TSMelDicDrill::generateQuestion()
+{
+    TSMelDicLevel *level = melDicLevel();
+    if (!level)
+        return tr("No melody dictation level is selected.");
+    resetQuestion();
+    studentPlayback = level->melody.studentPlayback;
+    displayFirstNote = level->melody.displayFirstNote;
+    showKeySignature = level->melody.keySet.showKeySignature;
+
+    TMel_Melody generator;
+    bool found = false;
+    for (int attempt = 0; attempt < MaxFirstNoteAttempts && !found; ++attempt) {
+        generator.reset();
+        level->setGeneratorOptions(generator);
+        const QString error = generator.generate();
+        if (!error.isEmpty())
+            return error;
+        generator.playNotes(questionNotes, 0);
+        found = !displayFirstNote || (!questionNotes.isEmpty() && questionNotes.first().isSounding());
+    }
+    if (!found) {
+        questionNotes.clear();
+        return tr("TSMelDicDrill::generateQuestion: Unable to generate a melody that begins with a note.");
+    }
+
+    clef = generator.clef;
+    timeSig = generator.timeSig;
+    numberOfBars = generator.bars.count();
+    melodyKey = generator.key;
+    if (showKeySignature) {
+        keyAccidentals = generator.key.accidentals();
+        keySharps = generator.key.sharps();
+    }
+    const bool compound = timeSigData().timeSigItem(generator.timeSig).compound;
+    tempo = compound ? level->melody.compoundTempo : level->melody.simpleTempo;
+
+    questionPart->setClef(clef);
+    questionPart->setPlayNotesInTime(questionNotes, timeSig, 0, 0, true);
+    TNotationKey key;
+    key.count = keyAccidentals;
+    key.sharps = keySharps;
+    if (showKeySignature)
+        questionPart->setKey(key, -1);
+
+    generator.writeToSmf(questionSMF, true, true, drillOptions.metronomeStart, drillOptions.metronomeBeat);
+    questionSMF.emphasiseBeats(1, programSettings()->midi_emph_mel, timeSig, QStringLiteral("S"));
+    TMidiPlayNoteList context;
+    context.addTonalityContext(generator.key, level->melody.startingPitch.value, true, 2);
+    questionSMF.prependNotes(context);
+    questionSMF.setTempo(tempo);
+    return QString();
+}
+
+QString TSMelDicDrill::questionInformation()
+{
+    return questionNotes.toPlayString();
+}
+
+QString TSMelDicDrill::isAnswerCorrect()
+{
+    TNotationCompare record;
+    record.options = TNotationCompare::CompareNotes;
+    if (!showKeySignature)
+        record.options |= TNotationCompare::BySound;
+    // A given first note is not judged.
+    if (displayFirstNote && answerPart->count() > 0)
+        if (TNotationVoice *voice = answerPart->measureAt(0)->voiceAt(0))
+            if (voice->count() > 0)
+                voice->event(0)->editable = false;
+    const bool same = answerPart->compare(*questionPart, 0, record);
+    // Every question note counts, less a given first one; a note the answer
+    // lacks counts as wrong.
+    int expected = 0;
+    for (const TMidiPlayNote &n : questionNotes)
+        expected += n.isSounding() ? 1 : 0;
+    if (displayFirstNote && expected > 0)
+        --expected;
+    const int wrong = qBound(0, record.wrongEvents + record.missingEvents, expected);
+    setComplexScore(expected, wrong, expected - wrong);
+    return same ? QString() : incorrectText();
+}
+
+TResultForm *TSMelDicDrill::createResultWidget(QWidget *parent)
+{
+    TResultForm *page = resultFormFor(this, parent);
+    page->showSingleNotationPage(timeSig, QStringLiteral("S"), QStringLiteral("S"));
+    TNotation *score = page->singleNotation();
+    page->addSingleNotationPart(tr("Question"), questionPart.get());
+    page->addSingleNotationPart(tr("Your answer"), answerPart.get());
+    page->setShowMessageForCorrectVisible(true);
+    TMidiPlayNoteList answerNotes;
+    answerPart->getPlayNotes(answerNotes, 0);
+    page->setAnswerListCopies(&answerNotes, nullptr, nullptr);
+    page->setPlaybackMidiFiles(nullptr, &questionSMF, nullptr, false);
+    page->setUserAnswerPlayback(score, 1);
+    page->setQuestionPlayback(score, 0);
+    page->relayout();
+    return page;
+}
+
+bool TSMelDicDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
+{
+    question.text = tr("Notate the played melody.");
+    question.answers.clear();
+    if (assessor)
+        assessor->fillFromDrill(*this);
+    return true;
+}
