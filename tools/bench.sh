@@ -34,11 +34,30 @@ SELVANE_BUILD_DIR="$bench" "$root/tools/build.sh"
 cd "$bench"
 log=$(mktemp)
 ctest -L bench -V --timeout 300 > "$log" 2>&1 || true
-{
-  echo "figure|ours|peer|ratio|goal"
-  grep -o 'BENCH|.*' "$log" | sed 's/^BENCH|//'
-} | column -t -s '|'
-missing=$(ctest -L bench -N | grep -c 'Test *#' || true)
-rows=$(grep -c 'BENCH|' "$log" || true)
-echo
-echo "$missing benchmarks, $rows rows (full output: $log)"
+# one table of the BENCH rows; benchmarks that print tables of their own
+# follow with the end of their output
+python3 - "$log" <<'PY'
+import re, sys
+lines = open(sys.argv[1], errors="replace").read().splitlines()
+names, out = {}, {}
+for line in lines:
+    m = re.match(r"^\s*(\d+)/\d+ Test\s+#(\d+): (\S+)", line) or re.match(r"^test (\d+)$", line)
+    if m and m.lastindex == 3:
+        names[m.group(2)] = m.group(3)
+    m = re.match(r"^(\d+): (.*)$", line)
+    if m:
+        out.setdefault(m.group(1), []).append(m.group(2))
+rows = [l.split("BENCH|", 1)[1].split("|") for ls in out.values() for l in ls if "BENCH|" in l]
+table = [["figure", "ours", "peer", "ratio", "goal"]] + rows
+widths = [max(len(r[i]) if i < len(r) else 0 for r in table) for i in range(5)]
+for r in table:
+    print("  ".join(c.ljust(widths[i]) for i, c in enumerate(r)).rstrip())
+print("\n%d benchmarks, %d rows (full output: %s)" % (len(names), len(rows), sys.argv[1]))
+for num, name in sorted(names.items(), key=lambda x: int(x[0])):
+    ls = out.get(num, [])
+    if any("BENCH|" in l for l in ls):
+        continue
+    keep = [l for l in ls if not re.match(r"^(Config:|PASS |Totals:|\*\*\*|QStandardPaths)", l)]
+    print("\n== %s" % name)
+    print("\n".join(keep[-25:]))
+PY
