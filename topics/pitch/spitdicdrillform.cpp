@@ -41,6 +41,7 @@ TSPitDicDrillForm::TSPitDicDrillForm(TDrill *drill, QWidget *parent)
     connect(m_degreeButtons, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &TSPitDicDrillForm::scaleDegree_clicked);
     TNotePaletteButtons mask(24328);
+    m_ui->notePalette->embedded = true;
     m_ui->notePalette->setButtons(mask);
     m_ui->notePalette->setVoicesEnabled(true, false);
     m_ui->notation->setNotePalette(m_ui->notePalette);

@@ -72,7 +72,11 @@ void TSPitDicLevelEditor::writeLevel()
     level->numPitches = m_ui->num_pitches->value();
     level->melody.studentPlayback = m_ui->student_playback->isChecked();
     m_ui->selectClefs->getClefs(level->melody.clefs);
+    // A disabled selector reads as no device: its settings are kept all the same.
+    const bool enabled = m_ui->selectControllers->isEnabled();
+    m_ui->selectControllers->setEnabled(true);
     m_ui->selectControllers->getControllers(level->controllers);
+    m_ui->selectControllers->setEnabled(enabled);
     m_ui->selectKeySigs->getKeySigs(level->melody.keySet);
     level->melody.startingPitch.value = m_ui->selectStartingPitch->value();
     // The editor replaces the records: hand them over and take back its list.
