@@ -3,7 +3,11 @@
 #include "core/random.h"
 #include "drills/drillassessor.h"
 #include "notation/editor/notation.h"
+#include "notation/compare.h"
 #include "notation/notationdefs.h"
+#include "notation/solfegenotenamer.h"
+#include "notation/symbols/label.h"
+#include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "theory/melody.h"
@@ -39,6 +43,7 @@ void TSPitDicDrill::resetQuestion()
     answerDegrees.clear();
     answerPlayNotes.clear();
     wrongBars.clear();
+    solfegeShown = false;
 }
 
 QString TSPitDicDrill::generateQuestion()
@@ -88,6 +93,9 @@ QString TSPitDicDrill::generateQuestion()
 
     QString devices;
     controllers.controllerText(devices, currentClass.data(), level->controllers, customLevelMode);
+    solfegeShown = controllers.solfegeAllowed;
+    if (!questionNotes.isEmpty())
+        drillOptions.solfege.setKey(key.tonic(), questionNotes.first().pitch(), true, questionNotes.spanOctaves(), 0);
     contextText = tr("A tonic note, chord or perfect cadence will be played first.");
     if (questionType == ScaleDegree) {
         controllers.pianoAllowed = controllers.guitarAllowed = false;
@@ -198,6 +206,24 @@ void TSPitDicDrill::writeNotes(TNotation *notation, const TMidiPlayNoteList &not
     notation->relayout();
 }
 
+void TSPitDicDrill::labelBars(TNotation *notation, const QList<int> &degrees, const QList<bool> *wrong) const
+{
+    TNotationPart *part = notation->partAt(0);
+    if (!part)
+        return;
+    for (int i = 0; i < degrees.size(); ++i) {
+        TNotationMeasure *measure = part->measureAt(i);
+        if (!measure || degrees.at(i) < 1)
+            continue;
+        TNotationMeasureLabel *label = measure->labelsBelow.append();
+        label->text = QString::number(degrees.at(i));
+        label->alignment = Qt::AlignHCenter | Qt::AlignTop;
+        label->bold = true;
+        if (wrong && i < wrong->size() && wrong->at(i))
+            label->colour = notation->highlightColour;
+    }
+}
+
 TResultForm *TSPitDicDrill::createResultWidget(QWidget *parent)
 {
     TResultForm *page = resultFormFor(this, parent);
@@ -205,17 +231,41 @@ TResultForm *TSPitDicDrill::createResultWidget(QWidget *parent)
     TNotation *upper = page->upperNotation();
     setUpScore(upper);
     writeNotes(upper, questionNotes);
+    const bool degrees = questionType == ScaleDegree;
+    if (degrees)
+        labelBars(upper, questionDegrees, nullptr);
     page->setQuestionPlayback(upper, 0);
     const bool wrong = !answerCorrect;
+    TNotation *lower = page->lowerNotation();
     if (wrong) {
-        TNotation *lower = page->lowerNotation();
         setUpScore(lower);
         writeNotes(lower, answerPlayNotes);
+        // Wrong notes are coloured in the answer.
+        TNotationPart *answerPart = lower->partAt(0);
+        TNotationPart *questionPart = upper->partAt(0);
+        if (answerPart && questionPart) {
+            TNotationCompare record;
+            record.options = TNotationCompare::CompareNotes | (showKeySignature ? 0 : TNotationCompare::BySound);
+            record.markColour = lower->highlightColour;
+            answerPart->compare(*questionPart, 0, record);
+        }
+        if (degrees)
+            labelBars(lower, answerDegrees, &wrongBars);
         page->setUserAnswerPlayback(lower, 0);
     }
+    if (solfegeShown) {
+        INotationNoteNamer *namer = ownedSolfegeNamer(page, QStringLiteral("pitdic"), drillOptions.solfege);
+        setPartNoteNamers(*upper, namer);
+        if (wrong)
+            setPartNoteNamers(*lower, namer);
+    }
+    upper->relayout();
+    if (wrong)
+        lower->relayout();
     page->setNotationCaptions(tr("Question"), wrong ? tr("Your answer") : QString());
     page->setLowerNotationVisible(wrong);
     page->setAnswerListCopies(wrong ? &answerPlayNotes : nullptr, &questionRecording, nullptr);
+    page->relayout();
     return page;
 }
 

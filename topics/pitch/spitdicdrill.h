@@ -62,4 +62,10 @@ public:
     TMidiPlayNoteList answerPlayNotes;
     // Per bar: whether the answer's note is wrong.
     QList<bool> wrongBars;
+    // The solfege ladder is an answer device: notes carry syllables.
+    bool solfegeShown = false;
+
+private:
+    // A degree number under each bar, coloured where the bar is wrong.
+    void labelBars(TNotation *notation, const QList<int> &degrees, const QList<bool> *wrong) const;
 };

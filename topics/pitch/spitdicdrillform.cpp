@@ -9,6 +9,7 @@
 #include "drills/drillbuttonbox.h"
 #include "notation/editor/notation.h"
 #include "notation/notationdefs.h"
+#include "notation/solfegenotenamer.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/part.h"
 #include "sound/audiosystem.h"
@@ -129,8 +130,11 @@ void TSPitDicDrillForm::redraw()
     if (!d)
         return;
     d->writeNotes(m_ui->notation, m_bars);
-    if (TNotationPart *part = m_ui->notation->partAt(0))
+    if (TNotationPart *part = m_ui->notation->partAt(0)) {
         part->editable = d->questionType == TSPitDicDrill::PlaceOnStaff && otherEntryAllowed();
+        if (d->solfegeShown)
+            part->noteNamer = ownedSolfegeNamer(this, QStringLiteral("pitdic"), d->drillOptions.solfege);
+    }
     colourBars();
 }
 

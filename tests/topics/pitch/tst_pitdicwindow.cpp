@@ -20,6 +20,9 @@
 #include "notation/editor/notation.h"
 #include "notation/editor/notepalette.h"
 #include "notation/symbols/bar.h"
+#include "notation/symbols/label.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 #include "tests/leveleditors/shots.h"
 #include "tests/support/firebirdfixture.h"
 #include "tests/topics/pitch/pitchtestsupport.h"
@@ -264,6 +267,26 @@ void TestPitDicWindow::correctAnswerShowsOnlyQuestion()
             captions << label->text();
     QVERIFY(captions.contains(QStringLiteral("Question")));
     QVERIFY(!captions.contains(QStringLiteral("Your answer")));
+
+    // A wrong scale-degree answer: degrees under both staves, the wrong one coloured.
+    w.drill.questionType = TSPitDicDrill::ScaleDegree;
+    w.drill.answerDegrees = w.drill.questionDegrees;
+    w.drill.answerDegrees[1] = w.drill.questionDegrees.at(1) % 7 + 1;
+    w.drill.answerPlayNotes[1] = w.drill.degreeNote(1, w.drill.answerDegrees.at(1));
+    QCOMPARE(w.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+    w.drill.answerCorrect = false;
+    page = w.drill.createResultWidget(nullptr);
+    TNotationPart *asked = page->upperNotation()->partAt(0);
+    TNotationPart *given = page->lowerNotation()->partAt(0);
+    QVERIFY(asked && given);
+    QCOMPARE(asked->measureAt(1)->labelsBelow.at(0)->text, QString::number(w.drill.questionDegrees.at(1)));
+    QCOMPARE(given->measureAt(1)->labelsBelow.at(0)->text, QString::number(w.drill.answerDegrees.at(1)));
+    QCOMPARE(given->measureAt(1)->labelsBelow.at(0)->colour, page->lowerNotation()->highlightColour);
+    QCOMPARE(given->measureAt(0)->labelsBelow.at(0)->colour, QColor(Qt::black));
+    page->resize(820, 760);
+    page->show();
+    page->relayout();
+    QVERIFY(saveShot(page.data(), QStringLiteral("pitdic_review")));
     delete page.data();
 }
 
