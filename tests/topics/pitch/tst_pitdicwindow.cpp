@@ -96,6 +96,7 @@ private slots:
     void currentBarWrapsPastGivenNote();
     void degreeButtonsAndBoxes();
     void emptyBarIsRefused();
+    void staffEntryIsReadBack();
     void devicesOnlyHidePalette();
     void flatKeyNoteFromKeyboard();
     void correctAnswerShowsOnlyQuestion();
@@ -207,6 +208,33 @@ void TestPitDicWindow::emptyBarIsRefused()
     w.form->setInputConnected(false);
 }
 
+void TestPitDicWindow::staffEntryIsReadBack()
+{
+    TPitchRig rig;
+    Window w(3, false, false);
+    QVERIFY(w.start());
+    w.form->show();
+    TNotation *n = w.notation();
+    QCOMPARE(n->mouseMode, int(nmmEditingNotes));
+    QVERIFY(w.child("notePalette")->isVisible());
+    // What a mouse entry leaves in the staff: a G in bar 2, then the click.
+    TMidiPlayNoteList written = w.form->barNotes();
+    written[1] = note(TNoteNameClass::nnG, 5);
+    n->partAt(0)->setPlayNotesInTime(written, TTimeSigClass::ts44, 0, 0, true);
+    n->syncBarsAndMeasures();
+    n->hover.barIndex = 1;
+    emit n->Clicked();
+    QCOMPARE(w.form->barNotes().at(1).noteName, TNoteNameClass::nnG);
+    QCOMPARE(w.form->currentBar(), 2);
+    // In bar-choosing mode a click only makes the bar current.
+    n->setMouseMode(nmmNothing, true);
+    n->hover.barIndex = 0;
+    emit n->Clicked();
+    QCOMPARE(w.form->currentBar(), 0);
+    QCOMPARE(w.form->incompleteAnswerText(), QStringLiteral("You must enter a note in each bar!"));
+    QCOMPARE(w.form->currentBar(), 0);
+}
+
 void TestPitDicWindow::devicesOnlyHidePalette()
 {
     TPitchRig rig;
@@ -234,7 +262,9 @@ void TestPitDicWindow::flatKeyNoteFromKeyboard()
     rig.audio->openMidiOutput(nullptr);
     Window w(3, false, false);
     w.level->controllers.setAllowed(TLevelControllers::MidiIn, true);
-    w.level->melody.keySet.sharpKeys[0] = false;
+    w.level->melody.keySet.reset();
+    for (int i = 0; i < 8; ++i)
+        w.level->melody.keySet.sharpKeys[i] = w.level->melody.keySet.flatKeys[i] = false;
     w.level->melody.keySet.flatKeys[1] = true;
     QVERIFY(w.start());
     QCOMPARE(w.drill.key.accidentals(), 1);
