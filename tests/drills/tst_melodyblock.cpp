@@ -158,10 +158,12 @@ void TestMelodyBlock::tonalitiesRoundTrip()
     // rewriting replaces every row of the level; deleting the level removes them
     back.removeAt(0);
     QVERIFY2(back.writeSubLevels(r, fx.database(), kLevel), qPrintable(r.text()));
-    QCOMPARE(queryRows(fx.database(), "select TONALITY_NUM, count(*) from L_MELODY_NOTESET group by 1"),
+    QCOMPARE(queryRows(fx.database(), "select TONALITY_NUM, count(*) from L_MELODY_NOTESET where LEVEL_DEF_NUM = 1000001 "
+                                     "group by 1"),
              QStringList{"2|1"});
     QVERIFY(q.exec("delete from G_LEVEL where LEVEL_DEF_NUM = 1000001"));
-    QCOMPARE(queryRows(fx.database(), "select count(*) from L_MELODY_TONALITY"), QStringList{"0"});
+    QCOMPARE(queryRows(fx.database(), "select count(*) from L_MELODY_TONALITY where LEVEL_DEF_NUM = 1000001"),
+             QStringList{"0"});
     QVERIFY(q.exec("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_NAME) "
                    "VALUES (1000001, 15, 234, 'Test')"));
 
