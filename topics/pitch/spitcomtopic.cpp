@@ -4,6 +4,7 @@
 #include "topics/pitch/spitcomdrillform.h"
 #include "topics/pitch/spitcomlevel.h"
 #include "topics/pitch/spitcomleveleditor.h"
+#include "topics/pitch/spitdictopic.h"
 #include "topics/pitch/spitimitopic.h"
 #include "topics/pitch/sabspittopic.h"
 #include "topics/pitch/smelcomtopic.h"
@@ -23,6 +24,7 @@ TSPitComTopic &pitComTopic()
 void registerPitchTopics()
 {
     registerTopic(&g_pitComTopic);
+    registerTopic(&pitDicTopic());
     registerTopic(&pitImiTopic());
     registerTopic(&absPitTopic());
     registerTopic(&melComTopic());
