@@ -1,5 +1,9 @@
 #include "topics/rhythm/rhythmtopics.h"
 
+#include "topics/rhythm/smetrecdrill.h"
+#include "topics/rhythm/smetrecdrillform.h"
+#include "topics/rhythm/smetreclevel.h"
+#include "topics/rhythm/smetrecleveleditor.h"
 #include "topics/rhythm/srhycomdrill.h"
 #include "topics/rhythm/srhycomdrillform.h"
 #include "topics/rhythm/srhycomlevel.h"
@@ -17,6 +21,7 @@ namespace {
 TSRhyDicTopic g_rhyDicTopic;
 TSRhyImiTopic g_rhyImiTopic;
 TSRhyComTopic g_rhyComTopic;
+TSMetRecTopic g_metRecTopic;
 }
 
 TSRhyDicTopic &rhyDicTopic()
@@ -34,11 +39,17 @@ TSRhyComTopic &rhyComTopic()
     return g_rhyComTopic;
 }
 
+TSMetRecTopic &metRecTopic()
+{
+    return g_metRecTopic;
+}
+
 void registerRhythmTopics()
 {
     registerTopic(&g_rhyDicTopic);
     registerTopic(&g_rhyImiTopic);
     registerTopic(&g_rhyComTopic);
+    registerTopic(&g_metRecTopic);
 }
 
 TSRhyDicTopic::TSRhyDicTopic() : TRegisteredTopic(TopicNum, "S_RHYDIC") {}
@@ -105,4 +116,26 @@ TDrillForm *TSRhyComTopic::createDrillForm(TDrill *drill, QWidget *parent)
 QWidget *TSRhyComTopic::createLevelEditor(QWidget *parent)
 {
     return new TSRhyComLevelEditor(parent);
+}
+
+TSMetRecTopic::TSMetRecTopic() : TRegisteredTopic(TopicNum, "S_METREC") {}
+
+TDrill *TSMetRecTopic::createDrill(QObject *parent)
+{
+    return new TSMetRecDrill(this, parent);
+}
+
+TTopicLevel *TSMetRecTopic::createLevel()
+{
+    return new TSMetRecLevel;
+}
+
+TDrillForm *TSMetRecTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSMetRecDrillForm(drill, parent);
+}
+
+QWidget *TSMetRecTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSMetRecLevelEditor(parent);
 }

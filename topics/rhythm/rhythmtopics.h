@@ -46,8 +46,24 @@ public:
     static constexpr int TopicNum = 246;
 };
 
+// Metre recognition (topic 223): name the time signature of a rhythm.
+class TSMetRecTopic : public TRegisteredTopic
+{
+public:
+    TSMetRecTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+    int features() const override { return 1; }
+
+    static constexpr int TopicNum = 223;
+};
+
 // The registered rhythm topic objects; calling them keeps them linked in.
 TSRhyDicTopic &rhyDicTopic();
 TSRhyImiTopic &rhyImiTopic();
 TSRhyComTopic &rhyComTopic();
+TSMetRecTopic &metRecTopic();
 void registerRhythmTopics();

@@ -1,0 +1,15 @@
+/*
+  Metre recognition: one level row per level. Everything the questions use
+  lives in the rhythm block (L_RHYTHM_ tables); the row's own columns are
+  always written as constants.
+*/
+
+CREATE TABLE S_METREC (
+  LEVEL_DEF_NUM INTEGER NOT NULL,
+  PLAY_PERCUSSIVE SMALLINT DEFAULT 0 NOT NULL,
+  PLAY_MELODIC SMALLINT DEFAULT 0 NOT NULL,
+  DIFFICULTY INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT PK_S_METREC PRIMARY KEY (LEVEL_DEF_NUM),
+  CONSTRAINT FK_S_METREC_LEVEL FOREIGN KEY (LEVEL_DEF_NUM)
+    REFERENCES G_LEVEL (LEVEL_DEF_NUM) ON DELETE CASCADE
+);
