@@ -9,6 +9,10 @@
 #include "topics/rhythm/srhycomlevel.h"
 #include "topics/rhythm/srhycomleveleditor.h"
 #include "topics/rhythm/srhydicdrill.h"
+#include "topics/rhythm/srhyeledrill.h"
+#include "topics/rhythm/srhyeledrillform.h"
+#include "topics/rhythm/srhyelelevel.h"
+#include "topics/rhythm/srhyeleleveleditor.h"
 #include "topics/rhythm/srhydicdrillform.h"
 #include "topics/rhythm/srhydiclevel.h"
 #include "topics/rhythm/srhydicleveleditor.h"
@@ -22,6 +26,7 @@ TSRhyDicTopic g_rhyDicTopic;
 TSRhyImiTopic g_rhyImiTopic;
 TSRhyComTopic g_rhyComTopic;
 TSMetRecTopic g_metRecTopic;
+TSRhyEleTopic g_rhyEleTopic;
 }
 
 TSRhyDicTopic &rhyDicTopic()
@@ -44,12 +49,18 @@ TSMetRecTopic &metRecTopic()
     return g_metRecTopic;
 }
 
+TSRhyEleTopic &rhyEleTopic()
+{
+    return g_rhyEleTopic;
+}
+
 void registerRhythmTopics()
 {
     registerTopic(&g_rhyDicTopic);
     registerTopic(&g_rhyImiTopic);
     registerTopic(&g_rhyComTopic);
     registerTopic(&g_metRecTopic);
+    registerTopic(&g_rhyEleTopic);
 }
 
 TSRhyDicTopic::TSRhyDicTopic() : TRegisteredTopic(TopicNum, "S_RHYDIC") {}
@@ -138,4 +149,26 @@ TDrillForm *TSMetRecTopic::createDrillForm(TDrill *drill, QWidget *parent)
 QWidget *TSMetRecTopic::createLevelEditor(QWidget *parent)
 {
     return new TSMetRecLevelEditor(parent);
+}
+
+TSRhyEleTopic::TSRhyEleTopic() : TRegisteredTopic(TopicNum, "S_RHYELE") {}
+
+TDrill *TSRhyEleTopic::createDrill(QObject *parent)
+{
+    return new TSRhyEleDrill(this, parent);
+}
+
+TTopicLevel *TSRhyEleTopic::createLevel()
+{
+    return new TSRhyEleLevel;
+}
+
+TDrillForm *TSRhyEleTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSRhyEleDrillForm(drill, parent);
+}
+
+QWidget *TSRhyEleTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSRhyEleLevelEditor(parent);
 }

@@ -61,9 +61,26 @@ public:
     static constexpr int TopicNum = 223;
 };
 
+// Rhythm elements (topic 225): name a one-beat figure among its pictures.
+class TSRhyEleTopic : public TRegisteredTopic
+{
+public:
+    TSRhyEleTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+    int features() const override { return 1; }
+    int features2() const override { return 2; }
+
+    static constexpr int TopicNum = 225;
+};
+
 // The registered rhythm topic objects; calling them keeps them linked in.
 TSRhyDicTopic &rhyDicTopic();
 TSRhyImiTopic &rhyImiTopic();
 TSRhyComTopic &rhyComTopic();
 TSMetRecTopic &metRecTopic();
+TSRhyEleTopic &rhyEleTopic();
 void registerRhythmTopics();
