@@ -17,6 +17,10 @@
 #include "topics/rhythm/srhydiclevel.h"
 #include "topics/rhythm/srhydicleveleditor.h"
 #include "topics/rhythm/srhyimidrill.h"
+#include "topics/rhythm/srhystydrill.h"
+#include "topics/rhythm/srhystydrillform.h"
+#include "topics/rhythm/srhystylevel.h"
+#include "topics/rhythm/srhystyleveleditor.h"
 #include "topics/rhythm/srhyimidrillform.h"
 #include "topics/rhythm/srhyimilevel.h"
 #include "topics/rhythm/srhyimileveleditor.h"
@@ -27,6 +31,7 @@ TSRhyImiTopic g_rhyImiTopic;
 TSRhyComTopic g_rhyComTopic;
 TSMetRecTopic g_metRecTopic;
 TSRhyEleTopic g_rhyEleTopic;
+TSRhyStyTopic g_rhyStyTopic;
 }
 
 TSRhyDicTopic &rhyDicTopic()
@@ -54,6 +59,11 @@ TSRhyEleTopic &rhyEleTopic()
     return g_rhyEleTopic;
 }
 
+TSRhyStyTopic &rhyStyTopic()
+{
+    return g_rhyStyTopic;
+}
+
 void registerRhythmTopics()
 {
     registerTopic(&g_rhyDicTopic);
@@ -61,6 +71,7 @@ void registerRhythmTopics()
     registerTopic(&g_rhyComTopic);
     registerTopic(&g_metRecTopic);
     registerTopic(&g_rhyEleTopic);
+    registerTopic(&g_rhyStyTopic);
 }
 
 TSRhyDicTopic::TSRhyDicTopic() : TRegisteredTopic(TopicNum, "S_RHYDIC") {}
@@ -171,4 +182,26 @@ TDrillForm *TSRhyEleTopic::createDrillForm(TDrill *drill, QWidget *parent)
 QWidget *TSRhyEleTopic::createLevelEditor(QWidget *parent)
 {
     return new TSRhyEleLevelEditor(parent);
+}
+
+TSRhyStyTopic::TSRhyStyTopic() : TRegisteredTopic(TopicNum, "S_RHYSTY") {}
+
+TDrill *TSRhyStyTopic::createDrill(QObject *parent)
+{
+    return new TSRhyStyDrill(this, parent);
+}
+
+TTopicLevel *TSRhyStyTopic::createLevel()
+{
+    return new TSRhyStyLevel;
+}
+
+TDrillForm *TSRhyStyTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSRhyStyDrillForm(drill, parent);
+}
+
+QWidget *TSRhyStyTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSRhyStyLevelEditor(parent);
 }

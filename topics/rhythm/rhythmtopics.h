@@ -77,10 +77,25 @@ public:
     static constexpr int TopicNum = 225;
 };
 
+// Rhythm styles (topic 224): name the style of a recorded groove.
+class TSRhyStyTopic : public TRegisteredTopic
+{
+public:
+    TSRhyStyTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+
+    static constexpr int TopicNum = 224;
+};
+
 // The registered rhythm topic objects; calling them keeps them linked in.
 TSRhyDicTopic &rhyDicTopic();
 TSRhyImiTopic &rhyImiTopic();
 TSRhyComTopic &rhyComTopic();
 TSMetRecTopic &metRecTopic();
 TSRhyEleTopic &rhyEleTopic();
+TSRhyStyTopic &rhyStyTopic();
 void registerRhythmTopics();
