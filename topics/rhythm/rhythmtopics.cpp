@@ -9,6 +9,10 @@
 #include "topics/rhythm/srhycomlevel.h"
 #include "topics/rhythm/srhycomleveleditor.h"
 #include "topics/rhythm/srhydicdrill.h"
+#include "topics/rhythm/srhyeledicdrill.h"
+#include "topics/rhythm/srhyeledicdrillform.h"
+#include "topics/rhythm/srhyelediceditor.h"
+#include "topics/rhythm/srhyelediclevel.h"
 #include "topics/rhythm/srhyeledrill.h"
 #include "topics/rhythm/srhyeledrillform.h"
 #include "topics/rhythm/srhyelelevel.h"
@@ -32,6 +36,7 @@ TSRhyComTopic g_rhyComTopic;
 TSMetRecTopic g_metRecTopic;
 TSRhyEleTopic g_rhyEleTopic;
 TSRhyStyTopic g_rhyStyTopic;
+TSRhyEleDicTopic g_rhyEleDicTopic;
 }
 
 TSRhyDicTopic &rhyDicTopic()
@@ -64,6 +69,11 @@ TSRhyStyTopic &rhyStyTopic()
     return g_rhyStyTopic;
 }
 
+TSRhyEleDicTopic &rhyEleDicTopic()
+{
+    return g_rhyEleDicTopic;
+}
+
 void registerRhythmTopics()
 {
     registerTopic(&g_rhyDicTopic);
@@ -72,6 +82,7 @@ void registerRhythmTopics()
     registerTopic(&g_metRecTopic);
     registerTopic(&g_rhyEleTopic);
     registerTopic(&g_rhyStyTopic);
+    registerTopic(&g_rhyEleDicTopic);
 }
 
 TSRhyDicTopic::TSRhyDicTopic() : TRegisteredTopic(TopicNum, "S_RHYDIC") {}
@@ -204,4 +215,26 @@ TDrillForm *TSRhyStyTopic::createDrillForm(TDrill *drill, QWidget *parent)
 QWidget *TSRhyStyTopic::createLevelEditor(QWidget *parent)
 {
     return new TSRhyStyLevelEditor(parent);
+}
+
+TSRhyEleDicTopic::TSRhyEleDicTopic() : TRegisteredTopic(TopicNum, "S_RHYELEDIC") {}
+
+TDrill *TSRhyEleDicTopic::createDrill(QObject *parent)
+{
+    return new TSRhyEleDicDrill(this, parent);
+}
+
+TTopicLevel *TSRhyEleDicTopic::createLevel()
+{
+    return new TSRhyEleDicLevel;
+}
+
+TDrillForm *TSRhyEleDicTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSRhyEleDicDrillForm(drill, parent);
+}
+
+QWidget *TSRhyEleDicTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSRhyEleDicLevelEditor(parent);
 }

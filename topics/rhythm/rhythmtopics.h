@@ -91,6 +91,21 @@ public:
     static constexpr int TopicNum = 224;
 };
 
+// Rhythm element dictation (topic 226): write bars beat by beat with the
+// element buttons.
+class TSRhyEleDicTopic : public TRegisteredTopic
+{
+public:
+    TSRhyEleDicTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+
+    static constexpr int TopicNum = 226;
+};
+
 // The registered rhythm topic objects; calling them keeps them linked in.
 TSRhyDicTopic &rhyDicTopic();
 TSRhyImiTopic &rhyImiTopic();
@@ -98,4 +113,5 @@ TSRhyComTopic &rhyComTopic();
 TSMetRecTopic &metRecTopic();
 TSRhyEleTopic &rhyEleTopic();
 TSRhyStyTopic &rhyStyTopic();
+TSRhyEleDicTopic &rhyEleDicTopic();
 void registerRhythmTopics();
