@@ -2,10 +2,17 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <fluidsynth.h>
+
+#include <cmath>
 
 #include "core/random.h"
 #include "runners/base/resultpage.h"
+#include "sound/midi/midifluidsynth.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "topics/rhythm/rhythmtopics.h"
 #include "topics/rhythm/srhystydrill.h"
@@ -64,6 +71,7 @@ private slots:
     void marking();
     void window();
     void suppliedLevels();
+    void recordings();
 
 private:
     TFirebirdFixture fx;
@@ -74,6 +82,8 @@ void TestRhythmStyles::initTestCase()
     QVERIFY2(fx.createFromProjectScripts(QString()), qPrintable(fx.lastError()));
     TTaskResult r;
     QVERIFY2(TRhythmStyleData::instance().load(r, fx.database()), qPrintable(r.text()));
+    const QString error = loadRhythmData(fx.database());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestRhythmStyles::levelCheck_data()
@@ -243,6 +253,95 @@ void TestRhythmStyles::suppliedLevels()
     QVERIFY(q.exec("select TOPIC_INDEX from G_TOPIC_GROUPS where APP_NUM = 1 and GROUP_NUM = 5 and TOPIC_NUM = 224"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 8);
+}
+
+void TestRhythmStyles::recordings()
+{
+    const char *font = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+    if (!QFileInfo::exists(QLatin1String(font)))
+        QSKIP("fluid-soundfont-gm is not installed");
+    fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    TFluidSynthSettings settings;
+    settings.soundFontFilename = QString::fromLatin1(font);
+    settings.waveOutputDevice = [] { return QStringLiteral("hw:99"); };
+    setFluidSynthSettings(settings);
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    TTaskResult r;
+    QVERIFY2(synth.loadSoundFonts(r), qPrintable(r.text()));
+    double rate = 44100;
+    fluid_settings_getnum(synth.fluidSettings(), "synth.sample-rate", &rate);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    const TRhythmStyleData &data = TRhythmStyleData::instance();
+    for (int style = 0; style < TSRhyStyLevel::StyleCount; ++style) {
+        QVERIFY2(data.styles[style].files.size() >= 3, qPrintable(data.styleName(style)));
+        for (const TRhythmStyleFile *file : data.styles[style].files) {
+            const QString what = data.styleName(style) + QLatin1Char(' ') + file->fileName;
+            TSMF smf;
+            QVERIFY2(smf.loadFromBlob(file->midiFile).isEmpty(), qPrintable(what));
+            // Four bars at the file's tempo.
+            const TTimeSigItem &item = timeSigData().timeSigItem(smf.timeSig());
+            // The tempo the file's own tempo event gives (the last one the reader keeps).
+            double msPerQuarter = 0;
+            for (const TMidiEvent &e : smf.events)
+                if (e.type == metTempo && e.message > 0)
+                    msPerQuarter = e.message / 1000.0;
+            QVERIFY2(msPerQuarter > 0, qPrintable(what));
+            const double expectedMs = 4.0 * item.beatCount * 1024 / item.beatType * msPerQuarter / 256;
+            QVERIFY2(std::abs(smf.durationMs() - expectedMs) <= expectedMs * 0.05,
+                     qPrintable(QStringLiteral("%1: %2 ms, not %3").arg(what).arg(smf.durationMs()).arg(expectedMs)));
+            // Rendered offline: sound from the first bar to the last.
+            fluid_synth_system_reset(synth.synth());
+            const int frames = int(expectedMs * rate / 1000) + int(rate / 2);
+            QVector<float> left(frames), right(frames);
+            int done = 0;
+            for (const TMidiEvent &e : smf.events) {
+                const int at = qMin(frames, int(e.tick * msPerQuarter / 256 * rate / 1000));
+                if (at > done) {
+                    fluid_synth_write_float(synth.synth(), at - done, left.data() + done, 0, 1, right.data() + done, 0, 1);
+                    done = at;
+                }
+                if (e.type == metNoteOn || e.type == metNoteOff || e.type == metProgramChange || e.type == metController)
+                    synth.dispatch(e.message);
+            }
+            if (done < frames)
+                fluid_synth_write_float(synth.synth(), frames - done, left.data() + done, 0, 1, right.data() + done, 0, 1);
+            auto rms = [&](int from, int to) {
+                double sum = 0;
+                for (int i = from; i < to; ++i)
+                    sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+                return std::sqrt(sum / qMax(1, 2 * (to - from)));
+            };
+            const int barFrames = int(expectedMs / 4 * rate / 1000);
+            QVERIFY2(rms(0, barFrames) > 1e-3, qPrintable(what));
+            QVERIFY2(rms(3 * barFrames, 4 * barFrames) > 1e-3, qPrintable(what));
+            const QString path = dir.filePath(QStringLiteral("%1.mid").arg(paths.size()));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file->midiFile);
+            paths << path;
+        }
+    }
+    // An outside reader opens every file, drums on channel 10.
+    if (QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import mido")}) != 0)
+        QSKIP("python3-mido is not installed");
+    const QString script = QStringLiteral(
+        "import mido, sys\n"
+        "for p in sys.argv[1:]:\n"
+        "    f = mido.MidiFile(p)\n"
+        "    assert any(e.type == 'note_on' and e.channel == 9 for t in f.tracks for e in t), p\n"
+        "    ts = [e for e in f.tracks[0] if e.type == 'time_signature'][0]\n"
+        "    tempo = [e.tempo for e in f.tracks[0] if e.type == 'set_tempo'][0]\n"
+        "    bars = 4 * ts.numerator * 4 / ts.denominator * tempo / 1e6\n"
+        "    assert abs(f.length - bars) <= 0.05 * bars, (p, f.length, bars)\n"
+        "print(len(sys.argv) - 1)\n");
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList({QStringLiteral("-c"), script}) + paths);
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    QCOMPARE(p.readAllStandardOutput().trimmed().toInt(), paths.size());
 }
 
 QTEST_MAIN(TestRhythmStyles)
