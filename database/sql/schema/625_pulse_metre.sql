@@ -1,4 +1,6 @@
 /*
+  Pulse tapping: by which bar tapping must start, the running comments and
+  the time signature display; the extracts are the rhythm block's.
   Rhythm elements: which of the 51 one-beat elements a level asks and the
   tempo of its questions.
   Rhythm element dictation: the same elements, the bars and the tempos of
@@ -161,5 +163,15 @@ CREATE TABLE S_RHYELEDIC (
   COMP_TEMPO INTEGER DEFAULT 40 NOT NULL,
   CONSTRAINT PK_S_RHYELEDIC PRIMARY KEY (LEVEL_DEF_NUM),
   CONSTRAINT FK_S_RHYELEDIC_LEVEL FOREIGN KEY (LEVEL_DEF_NUM)
+    REFERENCES G_LEVEL (LEVEL_DEF_NUM) ON DELETE CASCADE
+);
+
+CREATE TABLE S_PULTAP (
+  LEVEL_DEF_NUM INTEGER NOT NULL,
+  START_BY_BAR INTEGER DEFAULT 5 NOT NULL,
+  GIVE_FEEDBACK SMALLINT DEFAULT 1 NOT NULL,
+  DISPLAY_TIMESIG SMALLINT DEFAULT 1 NOT NULL,
+  CONSTRAINT PK_S_PULTAP PRIMARY KEY (LEVEL_DEF_NUM),
+  CONSTRAINT FK_S_PULTAP_LEVEL FOREIGN KEY (LEVEL_DEF_NUM)
     REFERENCES G_LEVEL (LEVEL_DEF_NUM) ON DELETE CASCADE
 );

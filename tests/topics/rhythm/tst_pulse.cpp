@@ -1,0 +1,285 @@
+#include <QtTest>
+
+#include <QCheckBox>
+
+#include "core/random.h"
+#include "leveleditors/leveleditorrhythm.h"
+#include "sound/sources/midiinstruments.h"
+#include "tests/topics/rhythm/rhythmrig.h"
+#include "topics/rhythm/spultapdrill.h"
+#include "topics/rhythm/spultaplevel.h"
+#include "topics/rhythm/spultapleveleditor.h"
+#include "widgets/checkboxlist.h"
+#include "widgets/combobox.h"
+
+namespace {
+
+using T = TTimeSigClass;
+using E = TTapEnums;
+
+struct DrillWithLevel {
+    DrillWithLevel() : drill(nullptr)
+    {
+        level = new TSPulTapLevel(&drill);
+        drill.ownsTopicLevels = false;
+        drill.topicLevels.append(level);
+        drill.currentLevel = 0;
+    }
+    TSPulTapDrill drill;
+    TSPulTapLevel *level;
+};
+
+// An 8-bar 4/4 question's tapping data with the expected pulses.
+void prepare4_4(TTappingQuestion &t, int tolerance = 64)
+{
+    t.correctTimes.clear();
+    t.taps.clear();
+    t.ticksPerPulse = 256;
+    t.ticksPerBar = 1024;
+    t.allowedErrorTicks = tolerance;
+    for (int i = 0; i < 32; ++i)
+        t.correctTimes << TTapItem(i * 256, E::tkLeft, true);
+}
+
+void tapPulses(TTappingQuestion &t, int from, int to, int shift = 0)
+{
+    for (int i = from; i < to; ++i)
+        t.taps << TTapItem(i * 256 + shift, E::tkLeft, false);
+}
+
+} // namespace
+
+class TestPulse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void levelRow();
+    void editorOffersSix();
+    void pulses_data();
+    void pulses();
+    void classifyTap_data();
+    void classifyTap();
+    void assessment();
+    void unhandledAccuracy();
+    void generation();
+
+private:
+    TFirebirdFixture fx;
+};
+
+void TestPulse::initTestCase()
+{
+    QVERIFY2(fx.createFromProjectScripts(QString()), qPrintable(fx.lastError()));
+    const QString error = loadRhythmData(fx.database());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    TTaskResult r;
+    QVERIFY2(loadMidiDrums(r, fx.database()), qPrintable(r.text()));
+}
+
+void TestPulse::levelRow()
+{
+    QSqlQuery raw(fx.database());
+    QVERIFY(raw.exec("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_NAME) VALUES (1000431, 15, 243, 'T')"));
+    QVERIFY(raw.exec("INSERT INTO S_PULTAP (LEVEL_DEF_NUM, START_BY_BAR, GIVE_FEEDBACK) VALUES (1000431, 1, 0)"));
+    QVERIFY(raw.exec("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_NAME) VALUES (1000432, 15, 243, 'U')"));
+    QVERIFY(raw.exec("INSERT INTO S_PULTAP (LEVEL_DEF_NUM) VALUES (1000432)"));
+    DrillWithLevel low;
+    QString error = readRhythmLevel(fx.database(), 1000431, 243, QStringLiteral("S_PULTAP"), *low.level);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(low.level->startByBar, 2);
+    QVERIFY(!low.level->giveFeedback);
+    QVERIFY(low.level->displayTimeSig);
+    TSPulTapLevelEditor editor;
+    editor.setLevel(&low.drill);
+    editor.readLevel();
+    QCOMPARE(editor.startByBar()->currentText(), QStringLiteral("2"));
+    QVERIFY(!editor.giveFeedback()->isChecked());
+    DrillWithLevel fresh;
+    error = readRhythmLevel(fx.database(), 1000432, 243, QStringLiteral("S_PULTAP"), *fresh.level);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(fresh.level->startByBar, 5);
+    QVERIFY(fresh.level->giveFeedback && fresh.level->displayTimeSig);
+    QCOMPARE(fresh.level->check(), QStringLiteral("You must select at least one time signature!"));
+    // Above 6 the editor shows and stores 6.
+    fresh.level->startByBar = 9;
+    editor.setLevel(&fresh.drill);
+    editor.readLevel();
+    QCOMPARE(editor.startByBar()->currentText(), QStringLiteral("6"));
+    editor.writeLevel();
+    QCOMPARE(fresh.level->startByBar, 6);
+}
+
+void TestPulse::editorOffersSix()
+{
+    TSPulTapLevelEditor editor;
+    QCOMPARE(editor.tabText(0), QStringLiteral("Custom Level"));
+    QCOMPARE(editor.startByBar()->count(), 5);
+    QCOMPARE(editor.rhythmEditor()->fixedNumBars(), 8);
+    QVERIFY(editor.rhythmEditor()->showAccuracy());
+    QVERIFY(!editor.rhythmEditor()->showAnacrusis());
+    DrillWithLevel d;
+    d.level->rhythm.availableTimeSigs = {T::ts54, T::ts44};
+    addRhythmRow(d.level->rhythm, T::ts44, {TDuration(4), TDuration(8)}, true, false);
+    editor.setLevel(&d.drill);
+    editor.readLevel();
+    TCheckBoxList *list = editor.rhythmEditor()->timeSigList();
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    QCOMPARE(names, QStringList({"2/4", "3/4", "4/4", "6/8", "9/8", "12/8"}));
+    editor.writeLevel();
+    QCOMPARE(d.level->rhythm.timeSigItems.count(), 1);
+    QCOMPARE(d.level->rhythm.timeSigItems.at(0)->numberBar, 8);
+    QCOMPARE(d.level->rhythm.timeSigItems.at(0)->numberBarMax, 8);
+    editor.resize(1029, 602);
+    editor.show();
+    grabToBuildTree(&editor, QStringLiteral("pulse_tapping_editor"));
+}
+
+void TestPulse::pulses_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<int>("pulse");
+    QTest::addColumn<int>("perBar");
+    QTest::newRow("2/4") << int(T::ts24) << 256 << 2;
+    QTest::newRow("3/4") << int(T::ts34) << 256 << 3;
+    QTest::newRow("6/8") << int(T::ts68) << 384 << 2;
+    QTest::newRow("9/8") << int(T::ts98) << 384 << 3;
+    QTest::newRow("12/8") << int(T::ts128) << 384 << 4;
+}
+
+void TestPulse::pulses()
+{
+    QFETCH(int, timeSig);
+    QFETCH(int, pulse);
+    QFETCH(int, perBar);
+    int p = 0, n = 0, bar = 0;
+    TSPulTapDrill::pulseOf(timeSig, p, n, bar);
+    QCOMPARE(p, pulse);
+    QCOMPARE(n, perBar);
+    QCOMPARE(bar, pulse * perBar);
+}
+
+void TestPulse::classifyTap_data()
+{
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<int>("previous");
+    QTest::addColumn<bool>("position");
+    QTest::addColumn<int>("result");
+    QTest::newRow("on a pulse") << 512 + 10 << 256 << false << int(E::Tap_OnTime);
+    QTest::newRow("first tap on a pulse") << 250 << -1 << false << int(E::Tap_OnTime);
+    QTest::newRow("second on the same pulse") << 520 << 510 << false << int(E::Tap_Extra);
+    QTest::newRow("between pulses") << 384 << 256 << false << int(E::Tap_Extra);
+    QTest::newRow("first tap between pulses") << 384 << -1 << false << int(E::Tap_Extra);
+    QTest::newRow("a pulse gone by untapped") << 800 << 256 << true << int(E::Tap_Missed);
+}
+
+void TestPulse::classifyTap()
+{
+    QFETCH(int, tick);
+    QFETCH(int, previous);
+    QFETCH(bool, position);
+    QFETCH(int, result);
+    TSPulTapDrill drill(nullptr);
+    drill.tapping.ticksPerPulse = 256;
+    drill.tapping.allowedErrorTicks = 64;
+    QCOMPARE(int(drill.classifyTap(tick, previous, position)), result);
+}
+
+void TestPulse::assessment()
+{
+    const int minPulses = 16, startBy = 4096, ticksMax = 8192, startByBar = 5;
+    int expected = 0, incorrect = 0, correct = 0;
+    TTappingQuestion t;
+    // From bar 3 on, every pulse exactly.
+    prepare4_4(t);
+    tapPulses(t, 8, 32);
+    QCOMPARE(TSPulTapDrill::assessTaps(t, expected, incorrect, correct, minPulses, startBy, ticksMax, startByBar),
+             QString());
+    QCOMPARE(expected, 24);
+    QCOMPARE(correct, 24);
+    QCOMPARE(incorrect, 0);
+    // A first tap just inside the tolerance before beat 2 belongs to beat 2.
+    prepare4_4(t);
+    t.taps << TTapItem(256 - 63, E::tkLeft, false);
+    tapPulses(t, 2, 32);
+    QCOMPARE(TSPulTapDrill::assessTaps(t, expected, incorrect, correct, minPulses, startBy, ticksMax, startByBar),
+             QString());
+    QCOMPARE(expected, 31);
+    QCOMPARE(correct, 31);
+    // No tap at all.
+    prepare4_4(t);
+    QCOMPARE(TSPulTapDrill::assessTaps(t, expected, incorrect, correct, minPulses, startBy, ticksMax, startByBar),
+             QStringLiteral("There were no taps recorded before the start of bar 5 of the extract."));
+    QCOMPARE(expected, 16);
+    QCOMPARE(incorrect, 16);
+    // Stopping two pulses early.
+    prepare4_4(t);
+    tapPulses(t, 0, 30);
+    QCOMPARE(TSPulTapDrill::assessTaps(t, expected, incorrect, correct, minPulses, startBy, ticksMax, startByBar),
+             QStringLiteral("You stopped tapping before the extract was complete.\n"
+                            "You must tap the pulse until the end of the extract."));
+    // Starting after bar 5.
+    prepare4_4(t);
+    tapPulses(t, 20, 32);
+    QCOMPARE(TSPulTapDrill::assessTaps(t, expected, incorrect, correct, minPulses, startBy, ticksMax, startByBar),
+             QStringLiteral("You must start tapping before the start of bar 5 of the extract."));
+    // A tap between pulses, and a missed pulse.
+    prepare4_4(t);
+    tapPulses(t, 0, 32);
+    t.taps << TTapItem(10 * 256 + 128, E::tkLeft, false);
+    QCOMPARE(TSPulTapDrill::assessTaps(t, expected, incorrect, correct, minPulses, startBy, ticksMax, startByBar),
+             QStringLiteral("You tapped between pulses."));
+    prepare4_4(t);
+    tapPulses(t, 0, 12);
+    tapPulses(t, 13, 32);
+    QCOMPARE(TSPulTapDrill::assessTaps(t, expected, incorrect, correct, minPulses, startBy, ticksMax, startByBar),
+             QStringLiteral("You missed tapping at least one pulse."));
+    QCOMPARE(incorrect, 1);
+}
+
+void TestPulse::unhandledAccuracy()
+{
+    DrillWithLevel d;
+    TLevelRhythmTimeSig *row = addRhythmRow(d.level->rhythm, T::ts44, {TDuration(4), TDuration(8)}, true, false);
+    row->numberBar = row->numberBarMax = 8;
+    row->accuracy = 9;
+    seedRandom(1);
+    QCOMPARE(d.drill.generateQuestion(), QStringLiteral("TSPulTapTopic.setFromTempo: Unhandled accuracy."));
+}
+
+void TestPulse::generation()
+{
+    DrillWithLevel d;
+    QCOMPARE(d.drill.generateQuestion(), QStringLiteral("TSPulTapTopic.generateQuestion: No time sigs to choose from."));
+    TLevelRhythmTimeSig *row = addRhythmRow(d.level->rhythm, T::ts68, {TDuration(4, 1), TDuration(8), TDuration(4)},
+                                            true, false);
+    row->numberBar = row->numberBarMax = 8;
+    row->accuracy = E::TRhyTap_Quaver;
+    row->tempo = row->tempoMax = 60;
+    d.level->startByBar = 3;
+    d.drill.drillOptions.drumNumberTap = midiDrums().isEmpty() ? 37 : midiDrums().first().number;
+    seedRandom(4);
+    // Without the drum sound of the tap the last step reports it; the question is made before.
+    const QString error = d.drill.generateQuestion();
+    QVERIFY2(error.isEmpty() || error.startsWith(QStringLiteral("Tap wave is empty for drum")), qPrintable(error));
+    QCOMPARE(d.drill.tapping.ticksPerPulse, 384);
+    QCOMPARE(d.drill.pulsesPerBar, 2);
+    QCOMPARE(d.drill.ticksMax, 8 * 768);
+    QCOMPARE(d.drill.tapCutOff, 8 * 768 - 192);
+    QCOMPARE(d.drill.ticksMustStartBy, 2 * 768);
+    QCOMPARE(d.drill.minPulsesExpected, 4);
+    QCOMPARE(d.drill.tapping.allowedErrorTicks, 128);
+    QCOMPARE(d.drill.tapping.correctTimes.size(), 16);
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(d.drill.tapping.correctTimes.at(i).time, i * 384);
+    QCOMPARE(d.drill.startByInstruction, QStringLiteral("Begin tapping before the start of bar 3."));
+    // The extract itself has no clicks.
+    for (const TMidiEvent &e : d.drill.extractSmf.events)
+        if (e.type == metNoteOn && e.data2() > 0)
+            QVERIFY(e.trackNumber != 10 && e.trackNumber != 11);
+}
+
+QTEST_MAIN(TestPulse)
+#include "tst_pulse.moc"
