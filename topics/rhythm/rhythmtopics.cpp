@@ -4,6 +4,10 @@
 #include "topics/rhythm/smetrecdrillform.h"
 #include "topics/rhythm/smetreclevel.h"
 #include "topics/rhythm/smetrecleveleditor.h"
+#include "topics/rhythm/spultapdrill.h"
+#include "topics/rhythm/spultapdrillform.h"
+#include "topics/rhythm/spultaplevel.h"
+#include "topics/rhythm/spultapleveleditor.h"
 #include "topics/rhythm/srhycomdrill.h"
 #include "topics/rhythm/srhycomdrillform.h"
 #include "topics/rhythm/srhycomlevel.h"
@@ -37,6 +41,7 @@ TSMetRecTopic g_metRecTopic;
 TSRhyEleTopic g_rhyEleTopic;
 TSRhyStyTopic g_rhyStyTopic;
 TSRhyEleDicTopic g_rhyEleDicTopic;
+TSPulTapTopic g_pulTapTopic;
 }
 
 TSRhyDicTopic &rhyDicTopic()
@@ -74,6 +79,11 @@ TSRhyEleDicTopic &rhyEleDicTopic()
     return g_rhyEleDicTopic;
 }
 
+TSPulTapTopic &pulTapTopic()
+{
+    return g_pulTapTopic;
+}
+
 void registerRhythmTopics()
 {
     registerTopic(&g_rhyDicTopic);
@@ -83,6 +93,7 @@ void registerRhythmTopics()
     registerTopic(&g_rhyEleTopic);
     registerTopic(&g_rhyStyTopic);
     registerTopic(&g_rhyEleDicTopic);
+    registerTopic(&g_pulTapTopic);
 }
 
 TSRhyDicTopic::TSRhyDicTopic() : TRegisteredTopic(TopicNum, "S_RHYDIC") {}
@@ -237,4 +248,26 @@ TDrillForm *TSRhyEleDicTopic::createDrillForm(TDrill *drill, QWidget *parent)
 QWidget *TSRhyEleDicTopic::createLevelEditor(QWidget *parent)
 {
     return new TSRhyEleDicLevelEditor(parent);
+}
+
+TSPulTapTopic::TSPulTapTopic() : TRegisteredTopic(TopicNum, "S_PULTAP") {}
+
+TDrill *TSPulTapTopic::createDrill(QObject *parent)
+{
+    return new TSPulTapDrill(this, parent);
+}
+
+TTopicLevel *TSPulTapTopic::createLevel()
+{
+    return new TSPulTapLevel;
+}
+
+TDrillForm *TSPulTapTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSPulTapDrillForm(drill, parent);
+}
+
+QWidget *TSPulTapTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSPulTapLevelEditor(parent);
 }

@@ -106,6 +106,21 @@ public:
     static constexpr int TopicNum = 226;
 };
 
+// Pulse tapping (topic 243): tap the beat of an extract while it plays.
+class TSPulTapTopic : public TRegisteredTopic
+{
+public:
+    TSPulTapTopic();
+
+    TDrill *createDrill(QObject *parent) override;
+    TTopicLevel *createLevel() override;
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
+    QWidget *createLevelEditor(QWidget *parent) override;
+    int features() const override { return 15; }
+
+    static constexpr int TopicNum = 243;
+};
+
 // The registered rhythm topic objects; calling them keeps them linked in.
 TSRhyDicTopic &rhyDicTopic();
 TSRhyImiTopic &rhyImiTopic();
@@ -114,4 +129,5 @@ TSMetRecTopic &metRecTopic();
 TSRhyEleTopic &rhyEleTopic();
 TSRhyStyTopic &rhyStyTopic();
 TSRhyEleDicTopic &rhyEleDicTopic();
+TSPulTapTopic &pulTapTopic();
 void registerRhythmTopics();

@@ -1,12 +1,18 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 
 #include "core/random.h"
 #include "leveleditors/leveleditorrhythm.h"
 #include "sound/sources/midiinstruments.h"
 #include "tests/topics/rhythm/rhythmrig.h"
+#include "drills/drillbuttonbox.h"
+#include "topics/rhythm/rhythmtopics.h"
 #include "topics/rhythm/spultapdrill.h"
+#include "topics/rhythm/spultapdrillform.h"
 #include "topics/rhythm/spultaplevel.h"
 #include "topics/rhythm/spultapleveleditor.h"
 #include "widgets/checkboxlist.h"
@@ -18,7 +24,7 @@ using T = TTimeSigClass;
 using E = TTapEnums;
 
 struct DrillWithLevel {
-    DrillWithLevel() : drill(nullptr)
+    DrillWithLevel() : drill(&pulTapTopic())
     {
         level = new TSPulTapLevel(&drill);
         drill.ownsTopicLevels = false;
@@ -63,6 +69,8 @@ private slots:
     void assessment();
     void unhandledAccuracy();
     void generation();
+    void window();
+    void suppliedLevels();
 
 private:
     TFirebirdFixture fx;
@@ -279,6 +287,99 @@ void TestPulse::generation()
     for (const TMidiEvent &e : d.drill.extractSmf.events)
         if (e.type == metNoteOn && e.data2() > 0)
             QVERIFY(e.trackNumber != 10 && e.trackNumber != 11);
+}
+
+void TestPulse::window()
+{
+    TRhythmRig rig;
+    DrillWithLevel d;
+    TLevelRhythmTimeSig *row = addRhythmRow(d.level->rhythm, T::ts44, {TDuration(4), TDuration(8)}, true, false);
+    row->numberBar = row->numberBarMax = 8;
+    row->accuracy = E::TRhyTap_Quaver;
+    row->tempo = row->tempoMax = 120;
+    d.level->startByBar = 5;
+    d.drill.drillOptions.drumNumberTap = 37;
+    d.drill.replayLimit[0] = d.drill.replayLimit[1] = 1;
+    seedRandom(2);
+    d.drill.generateQuestion();
+    QCOMPARE(d.drill.ticksMax, 8192);
+    TSPulTapDrillForm form(&d.drill);
+    form.resize(600, 388);
+    form.show();
+    form.connectInput();
+    form.showQuestion();
+    QCOMPARE(form.state(), int(TSPulTapDrillForm::StateReady));
+    QCOMPARE(form.tapButton()->text(), QStringLiteral("Play"));
+    QCOMPARE(form.feedback()->text(), QStringLiteral("Ready..."));
+    QVERIFY(form.feedback()->isVisible());
+    QCOMPARE(form.progress()->maximum(), 8192);
+    // The start-limit mark at the start of bar 5: half way.
+    const QRect r = form.progress()->contentsRect();
+    QCOMPARE(form.startLimitMark()->x(), r.left() + r.width() * 4096 / 8192);
+    grabToBuildTree(&form, QStringLiteral("pulse_tapping_window"));
+    // Play is no tap.
+    form.noteOn();
+    QCOMPARE(form.state(), int(TSPulTapDrillForm::StatePlaying));
+    QCOMPARE(form.tapButton()->text(), QStringLiteral("Tap"));
+    QVERIFY(d.drill.tapping.taps.isEmpty());
+    // A tap on beat 2 of bar 1 (500 ms at 120).
+    rig.runTo(500);
+    form.noteOn();
+    QCOMPARE(d.drill.tapping.taps.size(), 1);
+    QCOMPARE(form.feedback()->text(), QStringLiteral("Good.  You tapped a pulse."));
+    // A tap between pulses.
+    rig.runTo(750);
+    form.noteOn();
+    QCOMPARE(form.feedback()->text(), QStringLiteral("You tapped between pulses."));
+    // Replay within the limit: back to Ready... 100 ms later.
+    form.replayQuestion();
+    QCOMPARE(form.state(), int(TSPulTapDrillForm::StateReplay));
+    QTest::qWait(150);
+    QCOMPARE(form.state(), int(TSPulTapDrillForm::StateReady));
+    QCOMPARE(form.feedback()->text(), QStringLiteral("Ready..."));
+    QVERIFY(d.drill.tapping.taps.isEmpty());
+    // Never tapping: submitted once past the start limit plus the tolerance.
+    form.noteOn();
+    QCOMPARE(form.state(), int(TSPulTapDrillForm::StatePlaying));
+    const qint64 start = rig.clock.nowMs();
+    rig.runTo(start + 7900);
+    QCOMPARE(form.state(), int(TSPulTapDrillForm::StatePlaying));
+    rig.runTo(start + 8400);
+    QCOMPARE(form.state(), int(TSPulTapDrillForm::StateFinished));
+    // With feedback off the comments are made but hidden.
+    d.level->giveFeedback = false;
+    form.showQuestion();
+    QVERIFY(!form.feedback()->isVisible());
+    form.noteOn();
+    rig.runTo(rig.clock.nowMs() + 500);
+    form.noteOn();
+    QVERIFY(!form.feedback()->text().isEmpty());
+    QVERIFY(form.feedback()->text() != QStringLiteral("Started..."));
+    form.disconnectInput();
+}
+
+void TestPulse::suppliedLevels()
+{
+    const QList<int> levels = ::suppliedLevels(fx.database(), 243);
+    QVERIFY(levels.size() >= 8);
+    for (int num : levels) {
+        DrillWithLevel d;
+        QString error = readRhythmLevel(fx.database(), num, 243, QStringLiteral("S_PULTAP"), *d.level);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        error = d.level->check();
+        QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(num).arg(error)));
+        for (quint32 seed = 1; seed <= 10; ++seed) {
+            seedRandom(seed);
+            error = d.drill.generateQuestion();
+            QVERIFY2(error.isEmpty() || error.startsWith(QStringLiteral("Tap wave is empty")),
+                     qPrintable(QStringLiteral("%1 seed %2: %3").arg(num).arg(seed).arg(error)));
+            QCOMPARE(d.drill.question.barCount, 8);
+        }
+    }
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec("select TOPIC_INDEX from G_TOPIC_GROUPS where APP_NUM = 1 and GROUP_NUM = 5 and TOPIC_NUM = 243"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
 }
 
 QTEST_MAIN(TestPulse)
