@@ -1,10 +1,13 @@
 #include "topics/rhythm/srhyeleleveleditor.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
+
+#include <utility>
 
 #include "leveleditors/selectrhythmelements.h"
 #include "topics/rhythm/srhyelelevel.h"
@@ -49,6 +52,17 @@ void TSRhyEleLevelEditor::readLevel()
         return;
     for (int n = 0; n < RHYTHM_ELEMENT_COUNT; ++n)
         m_elements->setElementChecked(n, level->elements[n]);
+    // Only one of the triplet (7) and three quavers (10), as a click leaves them.
+    const bool triplet = level->elements[7];
+    const bool quavers = !triplet && level->elements[10];
+    if (triplet)
+        m_elements->setElementChecked(10, false);
+    for (const auto &[box, on] : {std::pair<int, bool>(10, !triplet), std::pair<int, bool>(7, !quavers)}) {
+        if (QWidget *w = m_elements->elementBox(box))
+            w->setEnabled(on);
+        if (QWidget *w = m_elements->elementLabel(box))
+            w->setEnabled(on);
+    }
     m_tempo->setValue(level->simpTempo);
 }
 

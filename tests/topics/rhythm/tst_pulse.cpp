@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "sound/sources/midiinstruments.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "drills/drillbuttonbox.h"
+#include "drills/inputclock.h"
 #include "topics/rhythm/rhythmtopics.h"
 #include "topics/rhythm/spultapdrill.h"
 #include "topics/rhythm/spultapdrillform.h"
@@ -53,6 +55,13 @@ void tapPulses(TTappingQuestion &t, int from, int to, int shift = 0)
         t.taps << TTapItem(i * 256 + shift, E::tkLeft, false);
 }
 
+void pressSpace(QWidget *target, qint64 stamp, bool autoRepeat = false)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
+    press.setTimestamp(ulong(stamp));
+    QCoreApplication::sendEvent(target, &press);
+}
+
 } // namespace
 
 class TestPulse : public QObject
@@ -70,6 +79,7 @@ private slots:
     void unhandledAccuracy();
     void generation();
     void window();
+    void stampedKeys();
     void suppliedLevels();
 
 private:
@@ -356,6 +366,45 @@ void TestPulse::window()
     QVERIFY(!form.feedback()->text().isEmpty());
     QVERIFY(form.feedback()->text() != QStringLiteral("Started..."));
     form.disconnectInput();
+}
+
+void TestPulse::stampedKeys()
+{
+    TRhythmRig rig;
+    TInputClock::events().setClock(&rig.clock);
+    DrillWithLevel d;
+    TLevelRhythmTimeSig *row = addRhythmRow(d.level->rhythm, T::ts44, {TDuration(4), TDuration(8)}, true, false);
+    row->numberBar = row->numberBarMax = 8;
+    row->accuracy = E::TRhyTap_Quaver;
+    row->tempo = row->tempoMax = 120;
+    seedRandom(3);
+    d.drill.generateQuestion();
+    TSPulTapDrillForm form(&d.drill);
+    form.show();
+    form.connectInput();
+    form.showQuestion();
+    QWidget *button = form.tapButton();
+    rig.runTo(0);
+    pressSpace(button, rig.clock.nowMs());
+    QCOMPARE(form.state(), int(TSPulTapDrillForm::StatePlaying));
+    QVERIFY(d.drill.tapping.taps.isEmpty());
+    const qint64 start = rig.clock.nowMs();
+    // Pressed on beat 2, seen 40 ms later: timed on its own stamp.
+    rig.runTo(start + 540);
+    pressSpace(button, start + 500);
+    QCOMPARE(d.drill.tapping.taps.size(), 1);
+    QVERIFY(qAbs(d.drill.tapping.taps.first().time - 256) < 16);
+    QCOMPARE(d.drill.tapping.taps.first().result, E::Tap_OnTime);
+    // An automatic repeat is no tap.
+    pressSpace(button, start + 560, true);
+    QCOMPARE(d.drill.tapping.taps.size(), 1);
+    // Taps in the last half pulse are not recorded.
+    rig.runTo(start + 15900);
+    QCOMPARE(form.state(), int(TSPulTapDrillForm::StatePlaying));
+    pressSpace(button, start + 15900);
+    QCOMPARE(d.drill.tapping.taps.size(), 1);
+    form.disconnectInput();
+    TInputClock::events().setClock(nullptr);
 }
 
 void TestPulse::suppliedLevels()

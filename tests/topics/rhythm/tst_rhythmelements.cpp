@@ -172,10 +172,18 @@ void TestRhythmElements::editorTripletRule()
     QVERIFY(quavers->isChecked());
     QVERIFY(!triplet->isEnabled());
 
+    // A level with the triplet shows three quavers disabled.
+    DrillWithLevel t({7, 0});
+    editor.setLevel(&t.drill);
+    editor.readLevel();
+    QVERIFY(triplet->isChecked() && triplet->isEnabled());
+    QVERIFY(!quavers->isEnabled());
+
     DrillWithLevel d({0, 3, 26, 11, 12});
     d.level->simpTempo = 72;
     editor.setLevel(&d.drill);
     editor.readLevel();
+    QVERIFY(quavers->isEnabled() && triplet->isEnabled());
     QCOMPARE(editor.tempoBox()->value(), 72);
     editor.elements()->setElementChecked(3, false);
     editor.elements()->setElementChecked(40, true);
