@@ -4,6 +4,7 @@
 
 #include "drills/levels/levelrhythm.h"
 #include "notation/editor/notation.h"
+#include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "settings/programsettings.h"
 #include "theory/rhythmgenerator.h"
@@ -205,4 +206,41 @@ TResultForm *TSPulTapDrill::createResultWidget(QWidget *parent)
     page->relayout();
     page->setAnswerLists(nullptr, &pulseSmf, nullptr, true);
     return page;
+}
+
+bool TSPulTapDrill::fillQuestion(Question &q, TDrillAssessor *assessor)
+{
+    q.instructions = tr("Tap the pulse while the extract is playing.");
+    q.instructions2 = startByInstruction;
+    q.submitLabel = tr("Tap");
+    q.submitEnabled = false;
+    q.startLabel = tr("Play");
+    q.tapping.reset(new TTappingOptions(tapping.options()));
+    QSharedPointer<TNotationScore> sig(new TNotationScore);
+    prepareRhythmScore(*sig, question.timeSignature, question.beamingText, question.groupingText, 1, rhyClefNone, 1,
+                       false);
+    q.notation = sig;
+    q.playSMF.reset(new TSMF);
+    extractSmf.assignTo(*q.playSMF);
+    if (auto *a = dynamic_cast<TSPulTapAssessor *>(assessor)) {
+        a->fillFromDrill(*this);
+        QSharedPointer<TNotationScore> score(new TNotationScore);
+        prepareRhythmScore(*score, question.timeSignature, question.beamingText, question.groupingText, 0,
+                           question.clef, staffLines, false);
+        if (TNotationPart *part = score->partAt(0))
+            part->setPlayNotes(question.playNotes, score.data(), 0, part->stemDirections.dirs[0], true);
+        score->relayout();
+        a->notation = score;
+        a->tempo = question.tempo;
+        a->writeOptions(tapping.options());
+        a->writeCorrectTimes(tapping.correctTimes);
+        QSharedPointer<TSMF> pulses(new TSMF);
+        pulseSmf.assignTo(*pulses);
+        a->writeQuestionSmf(pulses);
+        a->writeMinPulses(minPulsesExpected);
+        a->writeStartBy(ticksMustStartBy);
+        a->writeTicksMax(ticksMax);
+        a->writeStartByBar(startByBar);
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drills/drill.h"
+#include "drills/drillassessor.h"
 #include "drills/tapping.h"
 #include "sound/midi/smf.h"
 #include "topics/rhythm/rhythmcommon.h"
@@ -18,6 +19,7 @@ public:
     QString generateQuestion() override;
     QString isAnswerCorrect() override;
     TResultForm *createResultWidget(QWidget *parent) override;
+    bool fillQuestion(Question &question, TDrillAssessor *assessor) override;
 
     void resetQuestion();
     TSPulTapLevel *pulTapLevel() const;
@@ -44,3 +46,53 @@ public:
     int minPulsesExpected = 0;
     TDrillTapping tapping;
 };
+
+class TSPulTapAssessor : public TDrillAssessor
+{
+    Q_GADGET
+    Q_PROPERTY(TTappingOptions options READ readOptions WRITE writeOptions)
+    Q_PROPERTY(QList<TTapItem> correctTimes READ readCorrectTimes WRITE writeCorrectTimes)
+    Q_PROPERTY(QSharedPointer<TSMF> questionSMF READ readQuestionSmf WRITE writeQuestionSmf)
+    Q_PROPERTY(int minPulsesExpected READ readMinPulses WRITE writeMinPulses)
+    Q_PROPERTY(int ticksMustStartBy READ readStartBy WRITE writeStartBy)
+    Q_PROPERTY(int ticksMax READ readTicksMax WRITE writeTicksMax)
+    Q_PROPERTY(int questionStartByBar READ readStartByBar WRITE writeStartByBar)
+public:
+    const QMetaObject *assessorMetaObject() const override { return &staticMetaObject; }
+
+    TTappingOptions readOptions() const { return options; }
+    void writeOptions(const TTappingOptions &value)
+    {
+        if (options != value)
+            options = value;
+    }
+    QList<TTapItem> readCorrectTimes() const { return correctTimes; }
+    void writeCorrectTimes(const QList<TTapItem> &value)
+    {
+        if (!tapListsEqual(correctTimes, value))
+            correctTimes = value;
+    }
+    QSharedPointer<TSMF> readQuestionSmf() const { return questionSMF; }
+    void writeQuestionSmf(const QSharedPointer<TSMF> &value)
+    {
+        if (questionSMF != value)
+            questionSMF = value;
+    }
+    int readMinPulses() const { return minPulsesExpected; }
+    void writeMinPulses(int value) { minPulsesExpected = value; }
+    int readStartBy() const { return ticksMustStartBy; }
+    void writeStartBy(int value) { ticksMustStartBy = value; }
+    int readTicksMax() const { return ticksMax; }
+    void writeTicksMax(int value) { ticksMax = value; }
+    int readStartByBar() const { return questionStartByBar; }
+    void writeStartByBar(int value) { questionStartByBar = value; }
+
+    TTappingOptions options;
+    QList<TTapItem> correctTimes;
+    QSharedPointer<TSMF> questionSMF;
+    int minPulsesExpected = 0;
+    int ticksMustStartBy = 0;
+    int ticksMax = 0;
+    int questionStartByBar = 0;
+};
+Q_DECLARE_METATYPE(TSPulTapAssessor)

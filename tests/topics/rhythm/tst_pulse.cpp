@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/random.h"
+#include "core/utilities.h"
 #include "leveleditors/leveleditorrhythm.h"
 #include "sound/sources/midiinstruments.h"
 #include "tests/topics/rhythm/rhythmrig.h"
@@ -293,6 +294,19 @@ void TestPulse::generation()
     for (int i = 0; i < 16; ++i)
         QCOMPARE(d.drill.tapping.correctTimes.at(i).time, i * 384);
     QCOMPARE(d.drill.startByInstruction, QStringLiteral("Begin tapping before the start of bar 3."));
+    // The question and assessor gadgets.
+    TDrill::Question q;
+    TSPulTapAssessor a;
+    QVERIFY(d.drill.fillQuestion(q, &a));
+    QCOMPARE(q.submitLabel, QStringLiteral("Tap"));
+    QCOMPARE(q.startLabel, QStringLiteral("Play"));
+    QVERIFY(!q.submitEnabled);
+    QCOMPARE(q.instructions2, QStringLiteral("Begin tapping before the start of bar 3."));
+    QCOMPARE(a.correctTimes.size(), 16);
+    QCOMPARE(a.minPulsesExpected, 4);
+    QCOMPARE(a.ticksMax, 8 * 768);
+    QCOMPARE(a.questionStartByBar, 3);
+    QVERIFY(a.questionSMF && !a.questionSMF->events.isEmpty());
     // The extract itself has no clicks.
     for (const TMidiEvent &e : d.drill.extractSmf.events)
         if (e.type == metNoteOn && e.data2() > 0)
@@ -337,10 +351,12 @@ void TestPulse::window()
     form.noteOn();
     QCOMPARE(d.drill.tapping.taps.size(), 1);
     QCOMPARE(form.feedback()->text(), QStringLiteral("Good.  You tapped a pulse."));
+    QVERIFY(form.feedback()->styleSheet().contains(styleColour(QStringLiteral("PulTap_Good")).name()));
     // A tap between pulses.
     rig.runTo(750);
     form.noteOn();
     QCOMPARE(form.feedback()->text(), QStringLiteral("You tapped between pulses."));
+    QVERIFY(form.feedback()->styleSheet().contains(styleColour(QStringLiteral("PulTap_Between")).name()));
     // Replay within the limit: back to Ready... 100 ms later.
     form.replayQuestion();
     QCOMPARE(form.state(), int(TSPulTapDrillForm::StateReplay));
