@@ -83,9 +83,14 @@ private slots:
             TSMF smf;
             QCOMPARE(smf.loadFromBlob(file->midiFile), QString());
             QVERIFY2(smf.count() > 4, qPrintable(file->fileName));
+            // Drums on channel 10, with bass (2) and chords (3) where the style lives in them.
+            int drums = 0;
             for (const TMidiEvent &e : smf.events)
-                if (e.type == metNoteOn)
-                    QCOMPARE(e.channel(), 10);
+                if (e.type == metNoteOn) {
+                    QVERIFY2(e.channel() == 10 || e.channel() == 2 || e.channel() == 3, qPrintable(file->fileName));
+                    drums += e.channel() == 10 ? 1 : 0;
+                }
+            QVERIFY2(drums > 0, qPrintable(file->fileName));
         }
         QCOMPARE(styles.styleName(8), QStringLiteral("Swing"));
         QVERIFY(!styles.randomStyleFile(17));

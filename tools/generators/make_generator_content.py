@@ -327,20 +327,99 @@ STYLES = [
 ]
 
 
-def style_file(ts, tempo, steps, grid, bars=2):
+HI_TOM, MID_TOM, LOW_TOM = 50, 47, 45
+
+# Accompaniment of the styles that live in it: bass and chord grids over the
+# same steps ('r' root, 'f' fifth, 'o' octave, 't' third, 'x' chord, '.' rest),
+# and the General MIDI programs of the bass and the chords.
+ACCOMPANIMENT = {
+    0: ('r.....f.....', 'x.....x.....', 33, 0),
+    1: ('r...r.f.', 'x...x...', 33, 29),
+    2: ('r..', '.xx', 32, 0),
+    3: ('r.o.r.o.', '..x...x.', 38, 4),
+    4: ('r...f..r', '..x...x.', 33, 4),
+    5: ('r..t..f..o..', 'x.....x.....', 33, 0),
+    6: ('r.f.', '.x.x', 32, 0),
+    7: ('r.....r...r.....', '................', 38, 4),
+    8: ('r..t..f..t..', '...x.....x..', 32, 26),
+    9: ('r..fr..f', 'x..x..x...x..x..', 32, 24),
+    10: ('r..f..r.', 'x..x..x.', 32, 0),
+    11: ('r.f.r.f.', 'x.x.x.x.', 32, 21),
+    12: ('r..t..f..', '...x..x..', 32, 26),
+    13: ('r..fr..f', 'x.x..x.x', 32, 24),
+    14: ('r.....f.r.....f.', '..x..x....x..x..', 32, 0),
+    15: ('r..fr..f', '.x.x.x.x', 33, 0),
+    16: ('...r..f.', 'x..x..x.', 32, 0),
+}
+# Bar roots of the four-bar recordings (I IV V I, I vi IV V, I I IV V) and
+# their keys.
+PROGRESSIONS = [([0, 5, 7, 0], 0), ([0, 9, 5, 7], 5), ([0, 0, 5, 7], 7)]
+MINOR_THIRD_STYLES = {4, 7, 16}
+
+
+def style_file(ts, tempo, steps, grid, kind=0, slot=None, bars=4):
+    """kind 0 the groove, 1 a variation, 2 the groove ending in a fill."""
     num, den = ts
     bar = 4 * 240 * num // den
     step = bar // steps
-    events = []
+    drums, bass, chords = [], [], []
+    accompaniment = ACCOMPANIMENT.get(slot)
+    roots, key = PROGRESSIONS[kind]
     for b in range(bars):
+        fill = kind == 2 and b == bars - 1
         for inst, pattern in grid.items():
             for i, c in enumerate(pattern):
+                if fill and i >= steps // 2:
+                    continue
                 if c in 'xo':
                     vel = 110 if c == 'o' else 80
-                    if b == bars - 1 and i == steps - 1 and inst == SNARE:
-                        vel = 100
-                    note(events, b * bar + i * step, step // 2, 10, inst, vel)
-    return smf([events], num, den, tempo)
+                    if kind == 1 and b % 2 == 1 and inst in (HAT, RIDE) and i == steps - 1:
+                        inst_played = OPENHAT if inst == HAT else CRASH
+                        note(drums, b * bar + i * step, step // 2, 10, inst_played, 90)
+                        continue
+                    note(drums, b * bar + i * step, step // 2, 10, inst, vel)
+        if kind == 1 and b % 2 == 1:
+            # Ghost notes on the snare in the empty steps of the even bars.
+            snare = grid.get(SNARE, '.' * steps)
+            for i in range(1, steps, 2):
+                if snare[i] == '.':
+                    note(drums, b * bar + i * step, step // 2, 10, SNARE, 40)
+        if kind == 1 and b == 0:
+            note(drums, 0, step, 10, CRASH, 100)
+        if fill:
+            toms = [SNARE, SNARE, HI_TOM, HI_TOM, MID_TOM, MID_TOM, LOW_TOM, LOW_TOM]
+            count = steps - steps // 2
+            for j in range(count):
+                inst = toms[j * len(toms) // count]
+                note(drums, b * bar + (steps // 2 + j) * step, step // 2, 10, inst, 90 + 20 * j // count)
+        if accompaniment:
+            bass_grid, chord_grid, bass_prog, chord_prog = accompaniment
+            root = 36 + key + roots[b]
+            third = 3 if slot in MINOR_THIRD_STYLES else 4
+            offsets = {'r': 0, 'f': 7, 'o': 12, 't': third}
+            for i, c in enumerate(bass_grid):
+                if c in offsets:
+                    note(bass, b * bar + i * (bar // len(bass_grid)), bar // len(bass_grid) * 3 // 4, 2,
+                         root + offsets[c], 90)
+            for i, c in enumerate(chord_grid):
+                if c == 'x':
+                    for n in (0, third, 7):
+                        note(chords, b * bar + i * (bar // len(chord_grid)), bar // len(chord_grid) // 2, 3,
+                             root + 24 + n, 64)
+    tracks = [drums]
+    if accompaniment:
+        bass.append((0, bytes([0xC1, accompaniment[2]])))
+        tracks.append(bass)
+        if chords:
+            chords.append((0, bytes([0xC2, accompaniment[3]])))
+            tracks.append(chords)
+    # The music lasts its bars: a pedal-up controller on the drum channel at
+    # the last bar line keeps the silence of the last steps.
+    drums.append((bars * bar, bytes([0xB9, 64, 0])))
+    return smf(tracks, num, den, tempo)
+
+
+STYLE_KINDS = [('groove', 0), ('variation', 1), ('fill', 2)]
 
 
 # Modulation examples in C major or C minor: chords as (bass, tenor, alto,
@@ -471,10 +550,14 @@ def main():
                      'LENGTH_16_COMP) VALUES (%d, %s, %d, %d, %s);'
                      % (i, q(text), tie, sync, ', '.join(str(x) for x in lengths)))
     lines.append('')
-    for i, (slot, name, ts, tempo, steps, grid) in enumerate(STYLES, start=1):
-        blob = style_file(ts, tempo, steps, grid)
-        lines.append("INSERT INTO C_RHYTHMSTYLE (RHYTHMSTYLE_NUM, STYLE_TYPE, MIDIFILE_NAME, MIDIFILE_BLOB) "
-                     "VALUES (%d, %d, %s, x'%s');" % (i, slot, q(name), blob.hex().upper()))
+    num = 1
+    for slot, name, ts, tempo, steps, grid in STYLES:
+        for label, kind in STYLE_KINDS:
+            blob = style_file(ts, tempo, steps, grid, kind, slot)
+            file_name = name.replace('.mid', '_%s.mid' % label)
+            lines.append("INSERT INTO C_RHYTHMSTYLE (RHYTHMSTYLE_NUM, STYLE_TYPE, MIDIFILE_NAME, MIDIFILE_BLOB) "
+                         "VALUES (%d, %d, %s, x'%s');" % (num, slot, q(file_name), blob.hex().upper()))
+            num += 1
     lines.append('')
     for mid, files in MODULATIONS.items():
         for fid, chords in enumerate(files, start=1):

@@ -13,6 +13,8 @@
 #include "tests/support/fixturetopic/practicefixture.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "topics/rhythm/rhythmtopics.h"
+#include "topics/rhythm/spultapdrill.h"
+#include "topics/rhythm/spultapdrillform.h"
 #include "topics/rhythm/srhyimidrill.h"
 #include "topics/rhythm/srhyimidrillform.h"
 
@@ -35,6 +37,7 @@ class TestRhythmPractice : public TPracticeFixture
 private slots:
     void initTestCase();
     void practiseImitation();
+    void practisePulseTapping();
 };
 
 void TestRhythmPractice::initTestCase()
@@ -92,6 +95,43 @@ void TestRhythmPractice::practiseImitation()
                                          "G_STATS where USER_NUM = %1");
     QCOMPARE(queryRows(fx.database(), stats.arg(kUser)),
              QStringList{QStringLiteral("222001|2|1|%1").arg(expected)});
+}
+
+void TestRhythmPractice::practisePulseTapping()
+{
+    newRun();
+    TTaskResult r;
+    QVERIFY2(session->syllabusList->load(r, fx.database(), session->topics), qPrintable(r.text()));
+    session->cls->SYLLABUS_NUM = 15;
+    session->cls->RETRYWRONG = false;
+    QVERIFY2(runner->createLevelChoose(15, TSPulTapTopic::TopicNum), qPrintable(runner->result.text()));
+    auto *choose = window->findChild<TfrmLevelSyllabusChoose *>();
+    QVERIFY(choose);
+    auto *list = choose->findChild<QListWidget *>(QStringLiteral("levelListBox"));
+    QVERIFY(list && list->count() >= 8);
+    list->setCurrentRow(0);
+    list->currentItem()->setSelected(true);
+    QVERIFY(QMetaObject::invokeMethod(choose, "on_btnStart_clicked"));
+    QTRY_VERIFY2(runner->questionRunner->activeForm(), qPrintable(seen.join(',') + runner->result.text()));
+    QVERIFY2(runner->result.isOk(), qPrintable(runner->result.text()));
+    auto *drill = qobject_cast<TSPulTapDrill *>(runner->drill);
+    QVERIFY(drill);
+    QCOMPARE(drill->currentTopicLevel()->levelNum, 243001);
+    // Every pulse tapped from the first bar on.
+    auto *form = qobject_cast<TSPulTapDrillForm *>(runner->questionRunner->activeForm());
+    QVERIFY(form);
+    const int before = drill->scores.questionsAnswered;
+    const int pulses = drill->tapping.correctTimes.size();
+    QCOMPARE(pulses, 32);
+    drill->tapping.taps = drill->tapping.correctTimes;
+    form->TDrillForm::submitAnswer();
+    QTRY_VERIFY(drill->scores.questionsAnswered > before);
+    const int closed = finished->count();
+    runner->questionRunner->activeForm()->close();
+    QTRY_VERIFY(finished->count() > closed);
+    const QString stats = QStringLiteral("select LEVEL_DEF_NUM, PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_EXPECTED from "
+                                         "G_STATS where USER_NUM = %1 and LEVEL_DEF_NUM = 243001");
+    QCOMPARE(queryRows(fx.database(), stats.arg(kUser)), QStringList{QStringLiteral("243001|1|1|32")});
 }
 
 QTEST_MAIN(TestRhythmPractice)
