@@ -20,6 +20,7 @@
 #include "sound/sources/opusencoder.h"
 #include "topics/chords/schorectopic.h"
 #include "topics/chords/schorecleveleditor.h"
+#include "topics/harmony/scadtopic.h"
 #include "topics/intervals/sintrecleveleditor.h"
 #include "leveleditors/rangedialogs.h"
 #include "topics/intervals/intervaltopics.h"
@@ -48,6 +49,7 @@ void registerProgramParts()
     registerIntervalTopics();
     registerPitchTopics();
     registerChordTopics();
+    registerHarmonyTopics();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);

@@ -1,0 +1,42 @@
+#include "topics/harmony/scadtopic.h"
+
+#include "topics/harmony/scaddrill.h"
+#include "topics/harmony/scaddrillform.h"
+#include "topics/harmony/scadlevel.h"
+#include "topics/harmony/scadleveleditor.h"
+
+namespace {
+TSCadTopic g_cadTopic;
+}
+
+TSCadTopic &cadTopic()
+{
+    return g_cadTopic;
+}
+
+void registerHarmonyTopics()
+{
+    registerTopic(&g_cadTopic);
+}
+
+TSCadTopic::TSCadTopic() : TRegisteredTopic(TSCadLevel::TopicNumber, "S_CAD") {}
+
+TDrill *TSCadTopic::createDrill(QObject *parent)
+{
+    return new TSCadDrill(this, parent);
+}
+
+TTopicLevel *TSCadTopic::createLevel()
+{
+    return new TSCadLevel;
+}
+
+TDrillForm *TSCadTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return new TSCadDrillForm(drill, parent);
+}
+
+QWidget *TSCadTopic::createLevelEditor(QWidget *parent)
+{
+    return new TSCadLevelEditor(parent);
+}
