@@ -86,6 +86,120 @@ def check(kind, chords):
                 raise AssertionError('parallel %s in %s: voices %d %d' % (before, kind, i, j))
 
 
+
+# Chords of the phrases that lead to a cadence, spelled in C major and C
+# minor: letters with accidentals, and the bass note's index.
+CHORDS = {
+    'major': {'I': ('C', 'E', 'G'), 'IV': ('F', 'A', 'C'), 'V': ('G', 'B', 'D'), 'vi': ('A', 'C', 'E'),
+              'ii6': ('D', 'F', 'A')},
+    'minor': {'I': ('C', 'Eb', 'G'), 'IV': ('F', 'Ab', 'C'), 'V': ('G', 'B', 'D'), 'vi': ('Ab', 'C', 'Eb'),
+              'ii6': ('D', 'F', 'Ab')},
+}
+BASS = {'I': 0, 'IV': 0, 'V': 0, 'vi': 0, 'ii6': 1}
+# The chord before a cadence's first chord, and the one before that.
+PRE = {'V': ('vi', 'IV'), 'IV': ('V', 'I'), 'ii6': ('V', 'I'), 'vi': ('V', 'I'), 'I': ('IV', 'V')}
+FIRST = {'VI_top': 'V', 'VI_other': 'V', 'IVI': 'IV', 'Vvi': 'V', 'IV': 'I', 'ii6V': 'ii6', 'IVV': 'IV',
+         'viV': 'vi', 'iv6V': 'iv6'}
+FINALS = ['VI_top', 'VI_other', 'IVI']
+
+
+def voicings(mode, chord):
+    if chord == 'iv6':
+        letters, bass = CHORDS[mode]['IV'], 1
+    else:
+        letters, bass = CHORDS[mode][chord], BASS[chord]
+    names = [l + str(o) for o in range(2, 7) for l in letters]
+    by_voice = [[n for n in names if RANGES[v][0] <= midi(n) <= RANGES[v][1]] for v in range(4)]
+    out = []
+    for b in by_voice[3]:
+        if not b.startswith(letters[bass]) or b[:-1] != letters[bass]:
+            continue
+        for t in by_voice[2]:
+            for a in by_voice[1]:
+                for sop in by_voice[0]:
+                    c = (sop, a, t, b)
+                    m = [midi(n) for n in c]
+                    if not (m[0] > m[1] > m[2] > m[3]) or m[0] - m[1] > 12 or m[1] - m[2] > 12:
+                        continue
+                    if {n[:-1] for n in c} != set(letters):
+                        continue
+                    if sum(1 for n in c if n[:-1] == 'B') > 1:
+                        continue
+                    out.append(c)
+    return out
+
+
+def letter_step(a, b):
+    return (ord(b[0]) - ord(a[0])) % 7 in (1, 6)
+
+
+def good_move(a, b):
+    ma, mb = [midi(n) for n in a], [midi(n) for n in b]
+    limits = [5, 7, 7, 12]
+    for v in range(4):
+        if abs(ma[v] - mb[v]) > limits[v] or abs(ma[v] - mb[v]) == 6:
+            return False
+        # No augmented seconds.
+        if abs(ma[v] - mb[v]) == 3 and letter_step(a[v], b[v]):
+            return False
+        if v > 0 and mb[v] > ma[v - 1]:
+            return False
+        if v < 3 and mb[v] < ma[v + 1]:
+            return False
+    for i in range(4):
+        for j in range(i + 1, 4):
+            before, after = (ma[i] - ma[j]) % 12, (mb[i] - mb[j]) % 12
+            if ma[i] != mb[i] and ma[j] != mb[j] and before == after and before in (0, 7):
+                return False
+    # The leading note in the soprano rises to the tonic.
+    if a[0][:-1] == 'B' and b[0][:-1] != 'C' and mb[3] % 12 == 0:
+        return False
+    return True
+
+
+def connect(mode, plan, target, rng, start):
+    """Voicings of the planned chords, after start, leading into target:
+    the chords that can still reach the target are found from the end, then
+    one path is drawn from the start, preferring small motion."""
+    pools = [voicings(mode, c) for c in plan]
+    reach = [None] * len(plan)
+    nxt = [target]
+    for i in range(len(plan) - 1, -1, -1):
+        reach[i] = [c for c in pools[i] if any(good_move(c, n) for n in nxt)]
+        nxt = reach[i]
+    chords, prev = [], start
+    for i in range(len(plan)):
+        follow = reach[i + 1] if i + 1 < len(plan) else [target]
+        pool = [c for c in reach[i] if (prev is None or good_move(prev, c)) and any(good_move(c, n) for n in follow)]
+        if not pool:
+            return None
+        # Small motion, and a soprano that moves rather than repeats.
+        pool.sort(key=lambda c: (sum(abs(midi(x) - midi(y)) for x, y in zip(prev, c))
+                                 + (4 if prev[0] == c[0] else 0) if prev else 0) + rng.random() * 8)
+        prev = pool[0] if len(pool) == 1 else pool[rng.randrange(min(3, len(pool)))]
+        chords.append(prev)
+    return chords
+
+
+def phrase(mode, kind, version, rng, start=None):
+    """Three bars of chords ending before the kind's first chord, then the cadence."""
+    cadence = KINDS_BY_NAME[kind][1][mode][version]
+    before, pre = PRE[FIRST[kind] if FIRST[kind] != 'iv6' else 'IV']
+    plans = [['I', 'IV', 'V', 'I'], ['I', 'vi', 'ii6', 'V'], ['I', 'IV', 'ii6', 'V'], ['I', 'V', 'vi', 'IV'],
+             ['I', 'ii6', 'V', 'I']]
+    if start is not None:
+        plans = plans[2:] + plans[:2]
+    chords = None
+    for opening in plans:
+        chords = connect(mode, opening + [before, pre], cadence[0], rng, start)
+        if chords:
+            break
+    assert chords, (mode, kind, start)
+    for a, b in zip(chords, chords[1:] + [cadence[0]]):
+        assert good_move(a, b), (mode, kind, a, b)
+    return chords + list(cadence)
+
+
 def note(name):
     # The program's octaves: middle C is C5.
     return '<note note-name="%s" octave="%d"/>' % (name[:-1], int(name[-1]) + 1)
@@ -97,37 +211,66 @@ def voice(stem, names):
 
 
 def document(chords):
-    s = [c[0] for c in chords]
-    a = [c[1] for c in chords]
-    t = [c[2] for c in chords]
-    b = [c[3] for c in chords]
+    bars = len(chords) // 2
+    bar_list = ''.join('<bar time-sig-type="meter" meter-count="4" meter-unit="4"%s/>'
+                       % ('' if i == 0 else ' time-sig-copy-prev="yes"') for i in range(bars))
+    upper = lower = ''
+    for i in range(bars):
+        pair = chords[2 * i:2 * i + 2]
+        upper += '<measure>%s%s</measure>' % (voice('Up', [c[0] for c in pair]), voice('Down', [c[1] for c in pair]))
+        lower += '<measure>%s%s</measure>' % (voice('Up', [c[2] for c in pair]), voice('Down', [c[3] for c in pair]))
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<notation version="2" play-tempo="90">'
-            '<bars><bar time-sig-type="meter" meter-count="4" meter-unit="4"/></bars>'
-            '<parts><part clef-type="Treble" has-brace="yes"><measure>%s%s</measure></part>'
-            '<part clef-type="Bass"><measure>%s%s</measure></part></parts>'
-            '</notation>\n' % (voice('Up', s), voice('Down', a), voice('Up', t), voice('Down', b))).encode('utf-8')
+            '<notation version="2" play-tempo="90"><bars>%s</bars>'
+            '<parts><part clef-type="Treble" has-brace="yes">%s</part>'
+            '<part clef-type="Bass">%s</part></parts>'
+            '</notation>\n' % (bar_list, upper, lower)).encode('utf-8')
+
+
+KINDS_BY_NAME = {k[0]: (k[1], k[2]) for k in KINDS}
+
+
+def row(name, ids1, ids2, major, melody, chords):
+    uk, pa, au, num = ids1
+    uk2, pa2, au2, num2 = ids2
+    return ("INSERT INTO C_CADENCE_MIDI_FILES (FILENAME, UK_ID_1, UK_ID_2, USA_PERF_AUTH_ID_1, "
+            "USA_PERF_AUTH_ID_2, USA_AUTH_ID_1, USA_AUTH_ID_2, CHORD_NUM_ID_1, CHORD_NUM_ID_2, "
+            "MAJOR, MELODY, XML_BLOB, IS_PIANO) VALUES ('%s', %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, x'%s', 0);"
+            % (name, uk, uk2, pa, pa2, au, au2, num, num2, 1 if major else 0, 1 if melody else 0,
+               document(chords).hex().upper()))
 
 
 def rows():
-    out = []
+    import random
+    none = (-1, -1, -1, -1)
+    out = ['/* Each kind alone in C major and C minor, two voicings of each. */']
     for kind, ids, modes in KINDS:
         for mode, versions in modes.items():
             for version, chords in enumerate(versions, 1):
                 check(kind, chords)
-                name = 'cad_%s_%s_%d.xml' % (mode, kind, version)
-                uk, pa, au, num = ids
-                out.append("INSERT INTO C_CADENCE_MIDI_FILES (FILENAME, UK_ID_1, UK_ID_2, USA_PERF_AUTH_ID_1, "
-                           "USA_PERF_AUTH_ID_2, USA_AUTH_ID_1, USA_AUTH_ID_2, CHORD_NUM_ID_1, CHORD_NUM_ID_2, "
-                           "MAJOR, MELODY, XML_BLOB, IS_PIANO) VALUES ('%s', %d, -1, %d, -1, %d, -1, %d, -1, %d, 0, "
-                           "x'%s', 0);" % (name, uk, pa, au, num, 1 if mode == 'major' else 0,
-                                           document(chords).hex().upper()))
+                out.append(row('cad_%s_%s_%d.xml' % (mode, kind, version), ids, none, mode == 'major', False, chords))
+    out += ['', '/* Each kind ending a four-bar phrase, two versions of each. */']
+    for kind, ids, modes in KINDS:
+        for mode in modes:
+            for version in (0, 1):
+                rng = random.Random('%s-%s-%d' % (kind, mode, version))
+                chords = phrase(mode, kind, version, rng)
+                out.append(row('cad_%s_%s_melody_%d.xml' % (mode, kind, version + 1), ids, none,
+                               mode == 'major', True, chords))
+    out += ['', '/* Each kind closing the first phrase of eight bars, before each of the three final cadences. */']
+    for kind, ids, modes in KINDS:
+        for mode in modes:
+            for final in FINALS:
+                rng = random.Random('%s-%s-%s' % (kind, mode, final))
+                first = phrase(mode, kind, 0, rng)
+                second = phrase(mode, final, 1, rng, start=first[-1])
+                out.append(row('cad_%s_%s_then_%s.xml' % (mode, kind, final), ids, KINDS_BY_NAME[final][0],
+                               mode == 'major', True, first + second))
     return out
 
 
 def main():
     text = ['/* Written by tools/generators/make_harmony_topics_content.py: change the script, not this file. */',
-            '/* Recorded cadences: each kind alone in C major and C minor, two voicings of each. */', '']
+            '/* Recorded cadences in C major and C minor, soprano and alto above tenor and bass. */', '']
     text += rows()
     text += ['', 'COMMIT;', '']
     with open(OUT, 'w') as f:

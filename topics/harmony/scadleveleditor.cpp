@@ -13,6 +13,7 @@ TSCadLevelEditor::TSCadLevelEditor(QWidget *parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("TSCadEditForm"));
+    resize(860, 600);
     m_ui->setupUi(m_page);
     // setupUi connected the on_ slots of the page, not of the editor.
     connect(m_ui->identifyNames, &QCheckBox::clicked, this, &TSCadLevelEditor::on_identifyNames_clicked);

@@ -12,6 +12,7 @@
 #include "drills/topiclevelbatch.h"
 #include "notation/io/notationdocument.h"
 #include "notation/symbols/part.h"
+#include "tests/leveleditors/shots.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/cadencefiles.h"
 #include "topics/harmony/scaddrill.h"
@@ -71,6 +72,52 @@ private slots:
         TTaskResult r;
         QVERIFY2(TCadenceMidiFileList::instance().load(r, fx.database()), qPrintable(r.text()));
         QVERIFY(TCadenceMidiFileList::instance().count() >= 34);
+    }
+
+    void everyAskedCadenceHasRecording()
+    {
+        const TCadenceMidiFileList &files = TCadenceMidiFileList::instance();
+        for (int terminology = 0; terminology < 3; ++terminology)
+            for (bool names : {true, false})
+                for (bool major : {true, false})
+                    for (int mode = 0; mode < 3; ++mode) {
+                        const int count = names ? (terminology == 1 ? 5 : 4) : 8;
+                        const int finals = mode < 2 ? 1 : (names && terminology == 1 ? 3 : 2);
+                        for (int first = 0; first < count; ++first) {
+                            if (major && !TSCadLevel::allowedInMajor(first))
+                                continue;
+                            for (int f = 0; f < finals; ++f) {
+                                TCadenceFilter filter;
+                                filter.cadType1 = first;
+                                filter.cadType2 = mode < 2 ? -1 : f;
+                                filter.terminology = terminology;
+                                filter.useMajor = major;
+                                filter.useMelody = mode > 0;
+                                filter.useNames = names;
+                                QVERIFY2(files.randomFile(filter),
+                                         qPrintable(QStringLiteral("terminology %1 names %2 major %3 mode %4 ids %5 %6")
+                                                        .arg(terminology).arg(names).arg(major).arg(mode)
+                                                        .arg(first).arg(filter.cadType2)));
+                            }
+                        }
+                    }
+    }
+
+    void everyRowLoadsInEveryKey()
+    {
+        for (const TCadenceMidiFile *f : TCadenceMidiFileList::instance()) {
+            for (int fifths = -3; fifths <= 3; ++fifths) {
+                TNotationScore score;
+                TSMF smf;
+                const TKey key = TKey::fromFifths(fifths, f->major ? TTonalityClass::tonMajor : TTonalityClass::tonMinor);
+                const QString error = score.loadXmlBlob(f->xml, key);
+                QVERIFY2(error.isEmpty(), qPrintable(f->fileName + QStringLiteral(": ") + error));
+                QCOMPARE(score.partCount(), 2);
+                TDrillCadence::prepareCadenceScore(score, smf, f->isPiano);
+                QVERIFY2(smf.count() > 0, qPrintable(f->fileName));
+                QCOMPARE(smf.timeSig(), int(TTimeSigClass::ts44));
+            }
+        }
     }
 
     void check_data()
@@ -203,6 +250,11 @@ private slots:
         // Another terminology rebuilds the names, all unchecked.
         child<QRadioButton>(&editor, "term_us_perf_auth")->click();
         QCOMPARE(names->count(), 5);
+        editor.resize(860, 600);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QCOMPARE(leftoverText(&editor), QString());
+        QVERIFY(saveShot(&editor, QStringLiteral("cadence_editor")));
         editor.writeLevel();
         QVERIFY(d.level->names.isEmpty());
         QCOMPARE(d.level->terminology, 1);
@@ -237,6 +289,49 @@ private slots:
         QVERIFY(minor > runs / 3 && minor < 2 * runs / 3);
     }
 
+    void melodyModes_data()
+    {
+        QTest::addColumn<bool>("names");
+        QTest::addColumn<int>("terminology");
+        QTest::addColumn<int>("finals");
+        QTest::newRow("uk names") << true << 0 << 2;
+        QTest::newRow("perfect authentic names") << true << 1 << 3;
+        QTest::newRow("numbers") << false << 1 << 2;
+    }
+    void melodyModes()
+    {
+        QFETCH(bool, names);
+        QFETCH(int, terminology);
+        QFETCH(int, finals);
+        Drill d;
+        d.level->major = d.level->minor = true;
+        d.level->cadenceNames = names;
+        d.level->cadenceNums = !names;
+        d.level->terminology = terminology;
+        d.level->names = {2, 3};
+        d.level->numbers = {5, 7};
+        d.level->play[1] = d.level->play[2] = true;
+        QSet<int> seen;
+        for (int seed = 1; seed <= 80; ++seed) {
+            seedRandom(seed);
+            const QString error = d.drill.generateQuestion();
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            // Only a lone cadence gets the tonic chord first.
+            QCOMPARE(d.drill.questionSMF.leadInTicks, 0);
+            if (d.drill.mode == TSCadLevel::PlayTwoMelody) {
+                QVERIFY(d.drill.secondCadence >= 0 && d.drill.secondCadence < finals);
+                QVERIFY(d.drill.correctSecond >= 0);
+                seen << d.drill.secondCadence;
+                QVERIFY(d.drill.questionScore.barCount() == 8);
+            } else {
+                QCOMPARE(d.drill.mode, int(TSCadLevel::PlayOneMelody));
+                QCOMPARE(d.drill.questionScore.barCount(), 4);
+                QCOMPARE(d.drill.correctSecond, -1);
+            }
+        }
+        QCOMPARE(seen.size(), finals);
+    }
+
     void emptyListsAndMissingRows()
     {
         Drill d;
@@ -245,24 +340,26 @@ private slots:
         QCOMPARE(d.drill.generateQuestion(),
                  QStringLiteral("TSCadDrill.generateQuestion: No cadence_names to choose from"));
         d.level->names = {0, 1};
-        d.level->play[0] = false;
-        d.level->play[1] = true;
+        // Without the supplied rows nothing matches; a recording whose
+        // document does not open names its file.
+        TCadenceMidiFileList &files = TCadenceMidiFileList::instance();
+        QList<TCadenceMidiFile *> kept;
+        while (files.count() > 0)
+            kept << files.takeAt(0);
         QCOMPARE(d.drill.generateQuestion(),
                  QStringLiteral("TSCadDrill.generateQuestion: Unable to choose a cadence to prepare."));
-
-        // A recording whose document does not open names its file.
         auto *bad = new TCadenceMidiFile;
         bad->fileName = QStringLiteral("broken.xml");
         bad->ukId1 = 0;
         bad->ukId2 = -1;
-        bad->melody = true;
         bad->xml = QByteArrayLiteral("<notation version=\"2\"><parts><part clef-type=\"Nowhere\"/></parts></notation>");
-        TCadenceMidiFileList &files = TCadenceMidiFileList::instance();
         files.add(bad);
         d.level->names = {0, 0};
         const QString error = d.drill.generateQuestion();
-        files.takeAt(files.count() - 1);
+        files.takeAt(0);
         delete bad;
+        for (TCadenceMidiFile *f : kept)
+            files.add(f);
         QVERIFY2(error.startsWith(QStringLiteral("TSCadDrill.generateQuestion: ")), qPrintable(error));
         QVERIFY2(error.endsWith(QStringLiteral(" in file broken.xml")), qPrintable(error));
     }
@@ -366,6 +463,8 @@ private slots:
         QCOMPARE(form.incompleteAnswerText(), QStringLiteral("You must select an answer for both cadences."));
         form.secondButton(1)->setChecked(true);
         QVERIFY(form.incompleteAnswerText().isEmpty());
+        QCOMPARE(leftoverText(&form), QString());
+        QVERIFY(saveShot(&form, QStringLiteral("cadence_window")));
         form.storeAnswer();
         QCOMPARE(d.drill.givenFirst, 0);
         QCOMPARE(d.drill.givenSecond, 1);
