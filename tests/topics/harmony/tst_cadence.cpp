@@ -493,6 +493,8 @@ private slots:
                 const QString error = d.drill.generateQuestion();
                 QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(num).arg(error)));
             }
+            TTaskResult generation;
+            QVERIFY2(d.drill.checkQuestionGeneration(generation, cadTopic().topicName), qPrintable(generation.text()));
         }
     }
 };
