@@ -4,6 +4,7 @@
 #include "topics/harmony/scaddrillform.h"
 #include "topics/harmony/scadlevel.h"
 #include "topics/harmony/scadleveleditor.h"
+#include "topics/harmony/smodtopic.h"
 
 namespace {
 TSCadTopic g_cadTopic;
@@ -17,6 +18,7 @@ TSCadTopic &cadTopic()
 void registerHarmonyTopics()
 {
     registerTopic(&g_cadTopic);
+    registerTopic(&modTopic());
 }
 
 TSCadTopic::TSCadTopic() : TRegisteredTopic(TSCadLevel::TopicNumber, "S_CAD") {}
