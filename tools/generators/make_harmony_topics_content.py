@@ -268,10 +268,132 @@ def rows():
     return out
 
 
+# ---- Song forms: short pieces in binary, ternary, rondo, AABA and theme and
+# variations form, each section on its own track and channel (A 1, B 2, C 3;
+# theme 1, variations 2 to 4), four-bar sections of melody over a bass and
+# chords. B and C lie in related keys and come home at their cadence.
+
+sys.path.insert(0, HERE)
+import make_generator_content as gen  # noqa: E402
+
+Q = 240  # ticks per crotchet
+# metre: (num, den, time-signature code, beats per bar, ticks per beat, melody rhythms per bar)
+METRES = {
+    '2_4': (2, 4, 6, 2, Q, [[Q, Q], [Q // 2, Q // 2, Q], [Q, Q // 2, Q // 2]]),
+    '3_4': (3, 4, 7, 3, Q, [[Q, Q, Q], [2 * Q, Q], [Q, Q // 2, Q // 2, Q]]),
+    '4_4': (4, 4, 8, 4, Q, [[Q, Q, Q, Q], [2 * Q, Q, Q], [Q, Q // 2, Q // 2, 2 * Q]]),
+    '6_8': (6, 8, 20, 2, 3 * Q // 2, [[Q, Q // 2, Q, Q // 2], [3 * Q // 2, 3 * Q // 2], [Q // 2] * 3 + [3 * Q // 2]]),
+}
+MAJOR_STEPS = [0, 2, 4, 5, 7, 9, 11]
+MINOR_STEPS = [0, 2, 3, 5, 7, 8, 11]
+# Scale degrees (0-based) of the chord roots of a section's four bars.
+PLANS = {'home': [0, 3, 4, 0], 'away': [0, 4, 4, 0]}
+
+
+def scale_note(tonic, steps, degree, base=60):
+    octave, d = divmod(degree, 7)
+    return base + tonic + 12 * octave + steps[d]
+
+
+def section(rng, metre, tonic, minor, register, rhythm_kind, channel, away=None):
+    """One four-bar section: melody and accompaniment as (tick, length, channel, note, velocity)."""
+    num, den, code, beats, beat, rhythms = METRES[metre]
+    bar = beats * beat
+    steps = MINOR_STEPS if minor else MAJOR_STEPS
+    notes = []
+    degree = rng.choice([2, 4, 7])
+    for b in range(4):
+        # Bars 1 and 2 of a contrasting section lie in its related key.
+        key_tonic, key_steps = (away if away and b < 2 else (tonic, steps))
+        root = PLANS['away' if away else 'home'][b]
+        if b == 3:
+            root = 0
+        chord_degrees = [root, root + 2, root + 4]
+        rhythm = rhythms[rhythm_kind % len(rhythms)] if b < 3 else [bar]
+        if rhythm_kind >= 3 and b < 3:
+            rhythm = [beat // 2] * (bar // (beat // 2))
+        t0 = b * bar
+        t = t0
+        for i, length in enumerate(rhythm):
+            if i == 0 or b == 3:
+                # A chord tone near the last note; the last bar ends on the tonic.
+                targets = [0, 7] if b == 3 else [d + 7 * o for d in chord_degrees for o in (0, 1)]
+                degree = min(targets, key=lambda d: (abs(d - degree), rng.random()))
+            else:
+                degree += rng.choice([-1, 1, 1, -1, 2, -2]) if abs(degree - 4) < 4 else (-1 if degree > 4 else 1)
+            degree = max(0, min(10, degree))
+            notes.append((t, length, channel, scale_note(key_tonic, key_steps, degree, 60 + 12 * register), 92))
+            t += length
+        # Bass on the downbeat, chord on the other beats.
+        bass = scale_note(key_tonic, key_steps, root % 7, 36)
+        notes.append((t0, beat, channel, bass, 78))
+        for k in range(1, beats if b < 3 else 1):
+            for d in chord_degrees:
+                notes.append((t0 + k * beat, beat, channel, scale_note(key_tonic, key_steps, d % 7, 48), 62))
+        if b == 3:
+            for d in chord_degrees:
+                notes.append((t0, bar, channel, scale_note(key_tonic, key_steps, d % 7, 48), 62))
+    return notes, 4 * bar
+
+
+FORMS = [(0, 'binary', 'AB'), (1, 'ternary', 'ABA'), (2, 'rondo', 'ABACA'), (3, 'aaba', 'AABA'),
+         (4, 'themevar', 'TVWX')]
+
+
+def form_piece(form_num, letters, metre, seed):
+    import random
+    rng = random.Random(seed)
+    num, den, code = METRES[metre][:3]
+    tonic = rng.choice([0, 2, 5, 7])  # C, D, F or G major
+    dominant = ((tonic + 7) % 12, MAJOR_STEPS)
+    relative = ((tonic + 9) % 12, MINOR_STEPS)
+    subdominant = ((tonic + 5) % 12, MAJOR_STEPS)
+    sections = {}
+    seeds = {c: rng.random() for c in 'ABC'}
+    for letter in set(letters):
+        r = random.Random(seeds.get(letter, seeds['A']))
+        if letter == 'A' or letter == 'T':
+            sections[letter] = dict(channel=1, minor=False, register=0, rhythm=0, away=None, rng=seeds['A'])
+        elif letter == 'B':
+            sections[letter] = dict(channel=2, minor=False, register=0, rhythm=1,
+                                    away=dominant if form_num != 1 else relative, rng=seeds['B'])
+        elif letter == 'C':
+            sections[letter] = dict(channel=3, minor=False, register=0, rhythm=2, away=subdominant, rng=seeds['C'])
+        elif letter == 'V':  # variation 1: rhythm
+            sections[letter] = dict(channel=2, minor=False, register=0, rhythm=3, away=None, rng=seeds['A'])
+        elif letter == 'W':  # variation 2: mode
+            sections[letter] = dict(channel=3, minor=True, register=0, rhythm=0, away=None, rng=seeds['A'])
+        else:  # variation 3: register
+            sections[letter] = dict(channel=4, minor=False, register=1, rhythm=1, away=None, rng=seeds['A'])
+    tracks = {1: [], 2: [], 3: [], 4: []}
+    t = 0
+    for letter in letters:
+        spec = sections[letter]
+        notes, length = section(random.Random(spec['rng']), metre, tonic, spec['minor'], spec['register'],
+                                spec['rhythm'], spec['channel'], spec['away'])
+        for start, dur, ch, n, vel in notes:
+            gen.note(tracks[ch], t + start, dur - 10, ch, n, vel)
+        t += length
+    used = [tracks[c] for c in (1, 2, 3, 4) if tracks[c] or c <= max(s['channel'] for s in sections.values())]
+    return gen.smf(used, num, den, 96 if den == 4 else 72), code
+
+
+def form_rows():
+    out = ['', '/* Song forms: four or more examples of each classical form, one in each metre and a second 4/4. */']
+    for form_num, name, letters in FORMS:
+        for i, metre in enumerate(['2_4', '3_4', '4_4', '6_8', '4_4']):
+            blob, code = form_piece(form_num, letters, metre, '%s-%s-%d' % (name, metre, i))
+            out.append("INSERT INTO C_SONG_FORM_MIDI (MIDI_NAME, IS_JAZZ, FORM_NUM, TIME_SIG, MIDI_BLOB) "
+                       "VALUES ('form_%s_%s_%d.mid', 0, %d, %d, x'%s');"
+                       % (name, metre, i + 1, form_num, code, blob.hex().upper()))
+    return out
+
+
 def main():
     text = ['/* Written by tools/generators/make_harmony_topics_content.py: change the script, not this file. */',
             '/* Recorded cadences in C major and C minor, soprano and alto above tenor and bass. */', '']
     text += rows()
+    text += form_rows()
     text += ['', 'COMMIT;', '']
     with open(OUT, 'w') as f:
         f.write('\n'.join(text))

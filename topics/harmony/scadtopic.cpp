@@ -4,6 +4,7 @@
 #include "topics/harmony/scaddrillform.h"
 #include "topics/harmony/scadlevel.h"
 #include "topics/harmony/scadleveleditor.h"
+#include "topics/harmony/sfortopic.h"
 #include "topics/harmony/smodtopic.h"
 
 namespace {
@@ -19,6 +20,7 @@ void registerHarmonyTopics()
 {
     registerTopic(&g_cadTopic);
     registerTopic(&modTopic());
+    registerTopic(&forTopic());
 }
 
 TSCadTopic::TSCadTopic() : TRegisteredTopic(TSCadLevel::TopicNumber, "S_CAD") {}
