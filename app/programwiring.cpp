@@ -21,6 +21,7 @@
 #include "topics/chords/schorectopic.h"
 #include "topics/chords/schorecleveleditor.h"
 #include "topics/harmony/choprotopic.h"
+#include "topics/harmony/scadtopic.h"
 #include "topics/intervals/sintrecleveleditor.h"
 #include "leveleditors/rangedialogs.h"
 #include "topics/intervals/intervaltopics.h"
@@ -52,6 +53,7 @@ void registerProgramParts()
     registerChordTopics();
     registerRhythmTopics();
     registerHarmonyTopics();
+    registerCadenceTopics();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);

@@ -282,6 +282,9 @@ public:
     QString importMusicXmlCompressedData(const QByteArray& bytes, const TKey& key);
     QString importMusicXmlCompressedFile(const QString& fileName, const TKey& key);
     QString importMusicXmlData(const QByteArray& bytes, const TKey& key);
+    // A notation document written in C major or C minor, every part respelled
+    // into the key (the nearer octave) and the key signature set.
+    QString loadXmlBlob(const QByteArray& bytes, const TKey& key);
     QString importMusicXmlFile(const QString& fileName);
     void exportMusicXmlFile(const QString& fileName) const;
 

@@ -463,6 +463,51 @@ QString TNotationScore::importMusicXmlData(const QByteArray& bytes, const TKey& 
     return importMusicXml(&buffer, key);
 }
 
+QString TNotationScore::loadXmlBlob(const QByteArray& bytes, const TKey& key)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("Unable to open XML blob");
+    const QString error = loadFromData(bytes);
+    if (!error.isEmpty())
+        return error;
+    const int tonality = key.keyTonality == TTonalityClass::tonMinor ? TTonalityClass::tonMinor
+                                                                     : TTonalityClass::tonMajor;
+    // C major, or C minor with its three flats.
+    const int fromFlats = tonality == TTonalityClass::tonMinor ? 3 : 0;
+    const TKey from(tonality, fromFlats, false);
+    const int diff = (key.tonicPitchClass() - from.tonicPitchClass() + 12) % 12;
+    // The nearer octave keeps the voices where they were written.
+    const int octaveShift = diff > 6 ? -1 : 0;
+    for (int p = 0; p < partCount(); ++p) {
+        TNotationPart* part = partAt(p);
+        for (int m = 0; m < part->count(); ++m) {
+            TNotationMeasure* measure = part->measureAt(m);
+            for (int v = 0; v < measure->voiceCount(); ++v) {
+                TNotationVoice* voice = measure->voiceAt(v);
+                for (int e = 0; voice && e < voice->count(); ++e) {
+                    TNotationEvent* event = voice->event(e);
+                    if (!event || event->rest)
+                        continue;
+                    for (int n = 0; n < event->noteCount(); ++n) {
+                        TNotationNote* note = event->note(n);
+                        TMidiPlayNoteList one;
+                        TMidiPlayNote play;
+                        play.setNameOctave(note->name, note->octave);
+                        one.append(play);
+                        one.transposeBetweenKeys(fromFlats, false, key.accidentals(), key.sharps(), tonality);
+                        note->name = one.first().noteName;
+                        note->octave = one.first().octave + octaveShift;
+                        note->accidental = natNone;
+                    }
+                }
+            }
+        }
+        part->setKey(TNotationKey{key.accidentals(), key.sharps()}, -1);
+    }
+    setKey(TKey(tonality, key.accidentals(), key.sharps()));
+    return QString();
+}
+
 QString TNotationScore::importMusicXmlFile(const QString& fileName)
 {
     QFile file(fileName);

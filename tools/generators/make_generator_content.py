@@ -493,16 +493,53 @@ MODULATIONS = {
 }
 
 
-def modulation_file(chords):
+# Each written example is played in three metres, four ways each: the
+# chords in even values, in long-short pairs, with the melody repeating
+# each note, and in long-short pairs with repeated notes, at four tempos;
+# every chord begins on a beat of its bar.
+# Lengths are in quavers; the closing tonic fills a bar of its own.
+MODULATION_METRES = [((4, 4), 8, (4, 4), (6, 2)), ((3, 4), 6, (4, 2), (2, 4)), ((6, 8), 6, (3, 3), (4, 2))]
+MODULATION_TEMPOS = [72, 84, 96, 108]
+
+
+def modulation_lengths(count, bar, even, pair, paired):
+    lengths = []
+    for i in range(count - 1):
+        lengths.append((pair if paired else even)[i % 2])
+    # The closing tonic falls on a downbeat: the chord before it is held.
+    rest = (bar - sum(lengths) % bar) % bar
+    lengths[-1] += rest
+    lengths.append(bar)
+    return lengths
+
+
+def modulation_file(chords, metre=(4, 4), bar=8, even=(4, 4), pair=(6, 2), paired=False, repeats=False, tempo=80):
     top, low = [], []
     t = 0
-    for bass, tenor, alto, soprano, beats in chords:
-        length = beats * 240
-        note(top, t, length, 1, soprano, 90)
+    lengths = modulation_lengths(len(chords), bar, even, pair, paired)
+    for (bass, tenor, alto, soprano, beats), quavers in zip(chords, lengths):
+        length = quavers * 120
+        if repeats and quavers >= 4 and t + length < sum(lengths) * 120:
+            half = length // 2
+            note(top, t, half, 1, soprano, 90)
+            note(top, t + half, length - half, 1, soprano, 84)
+        else:
+            note(top, t, length, 1, soprano, 90)
         for n in (bass, tenor, alto):
             note(low, t, length, 2, n, 70)
         t += length
-    return smf([top, low], 4, 4, 80)
+    return smf([top, low], metre[0], metre[1], tempo)
+
+
+def modulation_examples(written):
+    """The 24 examples of one modulation type, FILE_ID 1 to 24."""
+    out = []
+    for metre, bar, even, pair in MODULATION_METRES:
+        for way in range(4):
+            for chords in written:
+                out.append(modulation_file(chords, metre, bar, even, pair, paired=way in (1, 3),
+                                           repeats=way >= 2, tempo=MODULATION_TEMPOS[way]))
+    return out
 
 
 # --------------------------------------------------------------------------
@@ -560,8 +597,7 @@ def main():
             num += 1
     lines.append('')
     for mid, files in MODULATIONS.items():
-        for fid, chords in enumerate(files, start=1):
-            blob = modulation_file(chords)
+        for fid, blob in enumerate(modulation_examples(files), start=1):
             lines.append("INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, MIDIFILE_BLOB) VALUES (%d, %d, x'%s');"
                          % (mid, fid, blob.hex().upper()))
     lines.append('')
