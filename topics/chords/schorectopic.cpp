@@ -4,6 +4,7 @@
 #include "topics/chords/schorecdrillform.h"
 #include "topics/chords/schoreclevel.h"
 #include "topics/chords/schorecleveleditor.h"
+#include "topics/chords/schocomtopic.h"
 
 namespace {
 // Registered in this order: the jazz topic first.
@@ -25,6 +26,7 @@ void registerChordTopics()
 {
     registerTopic(&g_jazzChoRecTopic);
     registerTopic(&g_choRecTopic);
+    registerTopic(&choComTopic());
 }
 
 TSChoRecTopic::TSChoRecTopic(int number, const char *code) : TRegisteredTopic(number, code) {}
