@@ -5,6 +5,7 @@
 #include "topics/chords/schoreclevel.h"
 #include "topics/chords/schorecleveleditor.h"
 #include "topics/chords/schocomtopic.h"
+#include "topics/chords/scluchotopic.h"
 
 namespace {
 // Registered in this order: the jazz topic first.
@@ -27,6 +28,7 @@ void registerChordTopics()
     registerTopic(&g_jazzChoRecTopic);
     registerTopic(&g_choRecTopic);
     registerTopic(&choComTopic());
+    registerTopic(&cluChoTopic());
 }
 
 TSChoRecTopic::TSChoRecTopic(int number, const char *code) : TRegisteredTopic(number, code) {}

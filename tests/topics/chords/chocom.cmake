@@ -6,3 +6,4 @@ selvane_test(topics_chords_chocom_window WIDGETS SOURCES tst_chocom_window.cpp L
 set_target_properties(tst_topics_chords_chocom_level tst_topics_chords_chocom_window PROPERTIES
   AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/topics/chords)
 selvane_test(topics_chords_chocom_practice WIDGETS SOURCES tst_chocom_practice.cpp
+  LIBS topics_chords test_fixturetopic test_support TIMEOUT 600)
