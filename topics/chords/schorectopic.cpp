@@ -6,6 +6,7 @@
 #include "topics/chords/schorecleveleditor.h"
 #include "topics/chords/schocomtopic.h"
 #include "topics/chords/scluchotopic.h"
+#include "topics/chords/snotrectopic.h"
 
 namespace {
 // Registered in this order: the jazz topic first.
@@ -29,6 +30,7 @@ void registerChordTopics()
     registerTopic(&g_choRecTopic);
     registerTopic(&choComTopic());
     registerTopic(&cluChoTopic());
+    registerTopic(&notRecTopic());
 }
 
 TSChoRecTopic::TSChoRecTopic(int number, const char *code) : TRegisteredTopic(number, code) {}
