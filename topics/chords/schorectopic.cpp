@@ -7,6 +7,7 @@
 #include "topics/chords/schocomtopic.h"
 #include "topics/chords/scluchotopic.h"
 #include "topics/chords/snotrectopic.h"
+#include "topics/chords/schosintopic.h"
 
 namespace {
 // Registered in this order: the jazz topic first.
@@ -29,6 +30,8 @@ void registerChordTopics()
     registerTopic(&g_jazzChoRecTopic);
     registerTopic(&g_choRecTopic);
     registerTopic(&choComTopic());
+    registerTopic(&choSinTopic());
+    registerTopic(&jazzChoSinTopic());
     registerTopic(&cluChoTopic());
     registerTopic(&notRecTopic());
 }
