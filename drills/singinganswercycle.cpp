@@ -51,7 +51,7 @@ void TSingingAnswerCycle::resetAnswer()
 {
     if (m_answer)
         m_answer->clear();
-    if (followExpectedNotes)
+    if (expectFirstNote)
         TAudioSystem::instance()->midiHub()->setExpectedNote(0);
     updateLamps();
 }
@@ -102,8 +102,7 @@ void TSingingAnswerCycle::noteOn(TNoteName noteName, int octave)
     m_answer->appendNote(pitch, 1);
     updateLamps();
     if (m_answer->size() < m_expected) {
-        if (followExpectedNotes)
-            TAudioSystem::instance()->midiHub()->setExpectedNote(m_answer->size());
+        TAudioSystem::instance()->midiHub()->setExpectedNote(m_answer->size());
         return;
     }
     TAudioSystem::instance()->stopMicrophone(true);

@@ -34,8 +34,8 @@ public:
 
     bool microphoneOpen() const { return m_open; }
     int answerCount() const { return m_answer ? m_answer->size() : 0; }
-    // Windows whose hub follows no expected note (imitation) clear this.
-    bool followExpectedNotes = true;
+    // Imitation windows clear this: the hub is told the next note only after each sung one.
+    bool expectFirstNote = true;
 
 private:
     bool openMicrophone();

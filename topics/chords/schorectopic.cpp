@@ -8,6 +8,7 @@
 #include "topics/chords/scluchotopic.h"
 #include "topics/chords/snotrectopic.h"
 #include "topics/chords/schosintopic.h"
+#include "topics/chords/schoimitopic.h"
 
 namespace {
 // Registered in this order: the jazz topic first.
@@ -32,6 +33,8 @@ void registerChordTopics()
     registerTopic(&choComTopic());
     registerTopic(&choSinTopic());
     registerTopic(&jazzChoSinTopic());
+    registerTopic(&choImiTopic());
+    registerTopic(&jazzChoImiTopic());
     registerTopic(&cluChoTopic());
     registerTopic(&notRecTopic());
 }
