@@ -4,6 +4,11 @@
 #include "topics/chords/schorecdrillform.h"
 #include "topics/chords/schoreclevel.h"
 #include "topics/chords/schorecleveleditor.h"
+#include "topics/chords/schocomtopic.h"
+#include "topics/chords/scluchotopic.h"
+#include "topics/chords/snotrectopic.h"
+#include "topics/chords/schosintopic.h"
+#include "topics/chords/schoimitopic.h"
 
 namespace {
 // Registered in this order: the jazz topic first.
@@ -25,6 +30,13 @@ void registerChordTopics()
 {
     registerTopic(&g_jazzChoRecTopic);
     registerTopic(&g_choRecTopic);
+    registerTopic(&choComTopic());
+    registerTopic(&choSinTopic());
+    registerTopic(&jazzChoSinTopic());
+    registerTopic(&choImiTopic());
+    registerTopic(&jazzChoImiTopic());
+    registerTopic(&cluChoTopic());
+    registerTopic(&notRecTopic());
 }
 
 TSChoRecTopic::TSChoRecTopic(int number, const char *code) : TRegisteredTopic(number, code) {}

@@ -1,0 +1,187 @@
+#include "topics/chords/snotrecdrillform.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/userinterface.h"
+#include "drills/drill.h"
+#include "drills/drillbuttonbox.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midihub.h"
+#include "topics/chords/snotrecdrill.h"
+#include "widgets/labelwidget.h"
+
+TSNotRecDrillForm::TSNotRecDrillForm(TDrill *drill, QWidget *parent) : TDrillForm(drill, parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("TSNotRecDrillForm"));
+    resize(500, 350);
+    setMinimumSize(500, 350);
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
+    m_help = new QToolButton(this);
+    m_help->setObjectName(QStringLiteral("btnHelp"));
+    grid->addWidget(m_help, 0, 2, Qt::AlignRight);
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    m_instructions = new QLabel(this);
+    m_instructions->setObjectName(QStringLiteral("instructions"));
+    m_instructions->setAlignment(Qt::AlignCenter);
+    m_instructions->setWordWrap(true);
+    m_instructions->setProperty("style", QStringLiteral("topicInstructions"));
+    column->addStretch();
+    column->addWidget(m_instructions);
+    column->addSpacing(20);
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout_2"));
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setMinimumSize(250, 0);
+    frame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    auto *frameGrid = new QGridLayout(frame);
+    frameGrid->setObjectName(QStringLiteral("gridLayout"));
+    m_question = new QLabel(frame);
+    m_question->setObjectName(QStringLiteral("question"));
+    m_question->setAlignment(Qt::AlignCenter);
+    frameGrid->addWidget(m_question, 1, 0);
+    row->addStretch();
+    row->addWidget(frame);
+    row->addStretch();
+    column->addLayout(row);
+    column->addSpacing(20);
+    m_singing = new QLabel(this);
+    m_singing->setObjectName(QStringLiteral("singingInstructions"));
+    m_singing->setAlignment(Qt::AlignCenter);
+    m_singing->setWordWrap(true);
+    m_singing->setProperty("style", QStringLiteral("topicInstructions2"));
+    column->addWidget(m_singing);
+    column->addStretch();
+    grid->addLayout(column, 1, 0, 6, 2);
+    m_microphone = new TMicrophoneImage(this);
+    m_microphone->setObjectName(QStringLiteral("microphoneImage"));
+    grid->addWidget(m_microphone, 1, 2, 5, 1);
+    m_buttons = new TDrillButtonBox(this);
+    m_buttons->setObjectName(QStringLiteral("drillButtons"));
+    grid->addWidget(m_buttons, 7, 0, 1, 3);
+    connect(m_help, &QToolButton::clicked, this, &TDrillForm::on_btnHelp_clicked);
+    connect(m_buttons, &QDialogButtonBox::clicked, this, &TDrillForm::on_drillButtons_clicked);
+    retranslateUi();
+}
+
+TSNotRecDrillForm::~TSNotRecDrillForm()
+{
+    disconnectInput();
+}
+
+TSNotRecDrill *TSNotRecDrillForm::notRecDrill() const
+{
+    return qobject_cast<TSNotRecDrill *>(drill);
+}
+
+void TSNotRecDrillForm::retranslateUi()
+{
+    m_help->setText(QStringLiteral("..."));
+    TSNotRecDrill *d = notRecDrill();
+    const bool asked = d && !d->askedText.isEmpty();
+    m_instructions->setText(tr("Sing this note from the played chord."));
+    m_question->setText(asked ? d->askedText : QString());
+    m_singing->setText(TDrill::singStartHint());
+    m_buttons->retranslateUi();
+    if (QPushButton *start = m_buttons->button(TDrillButtonBox::Submit))
+        start->setText(tr("Start"));
+    updateReplayButton();
+}
+
+bool TSNotRecDrillForm::openMicrophone()
+{
+    TAudioSystem *audio = TAudioSystem::instance();
+    // Without a recording device there is nothing to open, which is a failure too.
+    if (!audio->midiHub()->waveInput()) {
+        m_microphoneOpen = false;
+        showUserError(parentWidget(), QStringLiteral("Unable to open microphone"),
+                      tr("No microphone is set up. Choose a recording device in the microphone set-up."));
+        return false;
+    }
+    m_microphoneOpen = audio->startMicrophone(parentWidget(), false);
+    if (m_microphoneOpen)
+        audio->stopMicrophone(false);
+    return m_microphoneOpen;
+}
+
+void TSNotRecDrillForm::submitAnswer()
+{
+    // Start listening; a closed microphone is opened again first.
+    if (!m_microphoneOpen && !openMicrophone())
+        return;
+    TAudioSystem::instance()->startWaveInput(true);
+}
+
+void TSNotRecDrillForm::connectInput()
+{
+    disconnectInput();
+    m_noteOn = connect(TAudioSystem::instance()->midiHub(), &TMidiHub::noteOn, this, &TSNotRecDrillForm::noteOn);
+}
+
+void TSNotRecDrillForm::disconnectInput()
+{
+    disconnect(m_noteOn);
+}
+
+void TSNotRecDrillForm::playQuestion()
+{
+    TSNotRecDrill *d = notRecDrill();
+    if (!d)
+        return;
+    // The chord must not become the answer: recording stops while it plays.
+    TAudioSystem::instance()->stopMicrophone(false);
+    playNotes(d->chord);
+}
+
+void TSNotRecDrillForm::showQuestion()
+{
+    TSNotRecDrill *d = notRecDrill();
+    if (!d)
+        return;
+    m_question->setText(d->askedText);
+    m_instructions->setText(tr("Sing this note from the played chord."));
+    m_singing->setText(TDrill::singStartHint());
+    restoreTempo();
+    resumeQuestion();
+}
+
+void TSNotRecDrillForm::resumeQuestion()
+{
+    TSNotRecDrill *d = notRecDrill();
+    if (!d)
+        return;
+    d->sungNote = TMidiPlayNote();
+    d->sungNote.noteNum = 0;
+    if (!openMicrophone())
+        return;
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    TMidiPlayNoteList expected;
+    expected.append(d->askedNote);
+    hub->setExpectedNotes(expected, d->sharpSpelling);
+    const TPitchRange range = d->userVocalRange();
+    hub->setVocalRange(range.low.midiNote(), range.high.midiNote());
+    if (QPushButton *start = m_buttons->button(TDrillButtonBox::Submit))
+        start->setFocus();
+    scheduleQuestionPlay();
+}
+
+void TSNotRecDrillForm::noteOn(TNoteName noteName, int octave)
+{
+    TSNotRecDrill *d = notRecDrill();
+    if (!d || noteName == TNoteNameClass::nnNone || d->sungNote.noteNum != 0 || !waitingForAnswer)
+        return;
+    // Taken before the microphone's stop delay, so a second quick note is ignored.
+    d->sungNote.setNameOctave(noteName, octave);
+    d->sungNote.duration = 1;
+    TAudioSystem::instance()->stopMicrophone(true);
+    TDrillForm::submitAnswer();
+}
