@@ -1,4 +1,6 @@
 #include "app/programwiring.h"
+#include "app/about.h"
+#include "app/changedetails.h"
 #include "app/useractions.h"
 #include "app/i18n.h"
 #include "courses/syllabus.h"
@@ -64,6 +66,12 @@ void registerProgramParts()
         return new TfrmMicSetup(range, voiceType, parent);
     };
     TPractiseRunner::setMicSetupFactory(userActionDialogs().micSetup);
+    userActionDialogs().about = [](const TUser &user, QWidget *parent) -> QDialog * {
+        return new TfrmAbout(user, parent);
+    };
+    userActionDialogs().changeDetails = [](int userNum, QWidget *parent) -> QDialog * {
+        return new TfrmChangeDetails(userNum, parent);
+    };
     TfrmMicSetup::setHelpFunction([](const QString &page) { THelpSystem::instance()->showHelp(page); });
     // a score shown with play controls plays through the audio system's player
     TPlayControls::setScorePlayer([](TNotationScore *score) { return score && score->playAll(); });
