@@ -1,5 +1,7 @@
 #include "app/programwiring.h"
 #include "app/about.h"
+#include "admin/scoringsettings.h"
+#include "app/dispatch.h"
 #include "app/changedetails.h"
 #include "app/useractions.h"
 #include "app/i18n.h"
@@ -69,6 +71,9 @@ void registerProgramParts()
     userActionDialogs().about = [](const TUser &user, QWidget *parent) -> QDialog * {
         return new TfrmAbout(user, parent);
     };
+    TFormDispatch::registerSpecialForm(14, 1, [](TAppSession *session, QWidget *window, int) {
+        return showScoringSystemSettings(14, session, window);
+    });
     userActionDialogs().changeDetails = [](int userNum, QWidget *parent) -> QDialog * {
         return new TfrmChangeDetails(userNum, parent);
     };
