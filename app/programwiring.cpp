@@ -3,6 +3,7 @@
 #include "admin/scoringsettings.h"
 #include "app/dispatch.h"
 #include "app/changedetails.h"
+#include "app/mainpagesettings.h"
 #include "app/useractions.h"
 #include "app/i18n.h"
 #include "courses/syllabus.h"
@@ -71,6 +72,7 @@ void registerProgramParts()
     userActionDialogs().about = [](const TUser &user, QWidget *parent) -> QDialog * {
         return new TfrmAbout(user, parent);
     };
+    registerSettingsPage();
     TFormDispatch::registerSpecialForm(14, 1, [](TAppSession *session, QWidget *window, int) {
         return showScoringSystemSettings(14, session, window);
     });
