@@ -1,6 +1,7 @@
 #include "app/programwiring.h"
 #include "app/about.h"
 #include "admin/scoringsettings.h"
+#include "admin/usersystemsettings.h"
 #include "app/dispatch.h"
 #include "app/changedetails.h"
 #include "app/mainpagesettings.h"
@@ -73,6 +74,9 @@ void registerProgramParts()
         return new TfrmAbout(user, parent);
     };
     registerSettingsPage();
+    TFormDispatch::registerSpecialForm(10, 1, [](TAppSession *session, QWidget *window, int) {
+        return showUserSystemSettings(10, session, window);
+    });
     TFormDispatch::registerSpecialForm(14, 1, [](TAppSession *session, QWidget *window, int) {
         return showScoringSystemSettings(14, session, window);
     });
