@@ -17,6 +17,7 @@
 #include "notation/io/polyrhythmnotation.h"
 #include "notation/score.h"
 #include "runners/practiserunner.h"
+#include "settings/pages/languagepages.h"
 #include "settings/pages/micsetup.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
@@ -74,6 +75,11 @@ void registerProgramParts()
         return new TfrmAbout(user, parent);
     };
     registerSettingsPage();
+    TSettingsLanguage::setLanguageSystem(
+        {[](QComboBox *combo) { Ti18nSystem::instance()->fillLanguageCombo(combo); },
+         [](const QString &code) {
+             return Ti18nSystem::instance()->setLanguage(code, true, programSettings()->programName);
+         }});
     TFormDispatch::registerSpecialForm(10, 1, [](TAppSession *session, QWidget *window, int) {
         return showUserSystemSettings(10, session, window);
     });
