@@ -1043,7 +1043,7 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store)
             QByteArray bytes;
             TTaskResult fetch;
             const QString url = TMakerAddresses::instance().contentUrl + QStringLiteral("browser_content.json");
-            if (!getSmallFile(fetch, parent, trStartup("Checking browser content"), url, bytes)
+            if (!getSmallFile(fetch, parent, trStartup("Checking browser content"), url, bytes, true)
                 || !settings->parseBrowserContent(fetch, bytes)) {
                 showErrorBox(parent, serviceError, trStartup("An error has occurred while fetching browser content."),
                              fetch, true);
