@@ -5,6 +5,7 @@
 #include "app/dispatch.h"
 #include "app/changedetails.h"
 #include "app/mainpagesettings.h"
+#include "exchange/checkupdate.h"
 #include "app/useractions.h"
 #include "app/i18n.h"
 #include "courses/syllabus.h"
@@ -37,6 +38,8 @@
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -75,6 +78,21 @@ void registerProgramParts()
         return new TfrmAbout(user, parent);
     };
     registerSettingsPage();
+    userActionDialogs().checkUpdate = [](QWidget *parent) {
+        TTaskResult result;
+        TContentUpdate::fetchVersions(result, parent,
+                                      QCoreApplication::translate("TMainPageSettingsMenu", "Checking for updates"));
+        if (result.errorType() == TTaskResult::etUserCancelled)
+            return false;
+        auto *dialog = new TCheckUpdate(parent, result);
+        bool chosen = false;
+        QObject::connect(dialog, &TCheckUpdate::updateContent, dialog, [&chosen] { chosen = true; });
+        QPointer<TCheckUpdate> alive(dialog);
+        dialog->exec();
+        if (alive)
+            alive->deleteLater();
+        return chosen;
+    };
     TSettingsLanguage::setLanguageSystem(
         {[](QComboBox *combo) { Ti18nSystem::instance()->fillLanguageCombo(combo); },
          [](const QString &code) {
