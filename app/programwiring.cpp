@@ -78,6 +78,10 @@ void registerProgramParts()
         return new TfrmAbout(user, parent);
     };
     registerSettingsPage();
+    userActionDialogs().contentUpdate = [](QWidget *parent, const QSqlDatabase &database) {
+        TContentUpdate update(parent, database);
+        return update.run(0);
+    };
     userActionDialogs().checkUpdate = [](QWidget *parent) {
         TTaskResult result;
         TContentUpdate::fetchVersions(result, parent,

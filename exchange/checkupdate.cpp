@@ -38,20 +38,6 @@ QLabel *centred(QWidget *parent, const char *name)
 }
 }
 
-bool TContentUpdate::fetchVersions(TTaskResult &result, QWidget *parent, const QString &caption)
-{
-    QByteArray data;
-    const QString url = TMakerAddresses::instance().contentUrl + QStringLiteral("versions.xml");
-    if (!getSmallFile(result, parent, caption, url, data, true))
-        return false;
-    if (!loadVersionsDocument(data)) {
-        result.set(TGetProgramVersions::tr("Returned xml is invalid or missing program_info tag."),
-                   TTaskResult::etGeneralError);
-        return false;
-    }
-    return true;
-}
-
 bool isNewerVersion(const QString &offered, const QString &own, bool *ok)
 {
     const QStringList a = offered.split(QLatin1Char('.'));

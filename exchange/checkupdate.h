@@ -5,6 +5,7 @@
 // a small dialog that offers the download link or the content update.
 
 #include "core/taskresult.h"
+#include "exchange/contentupdate.h"
 #include "widgets/forms.h"
 
 class QLabel;
@@ -17,12 +18,6 @@ class TGetProgramVersions : public QObject
     Q_OBJECT
 };
 
-namespace TContentUpdate {
-// The schema version whose content range the program checks.
-constexpr int programDatabaseVersion = 113;
-// Downloads "versions.xml" from the update server's support folder into the shared versions document.
-bool fetchVersions(TTaskResult &result, QWidget *parent, const QString &caption);
-}
 
 // True when the four-part version offered is newer than the own one; ok false when either is not four numbers.
 bool isNewerVersion(const QString &offered, const QString &own, bool *ok);
