@@ -1,4 +1,11 @@
 #include "app/programwiring.h"
+#include "app/about.h"
+#include "admin/scoringsettings.h"
+#include "admin/usersystemsettings.h"
+#include "app/dispatch.h"
+#include "app/changedetails.h"
+#include "app/mainpagesettings.h"
+#include "exchange/checkupdate.h"
 #include "app/useractions.h"
 #include "app/i18n.h"
 #include "courses/syllabus.h"
@@ -11,6 +18,7 @@
 #include "notation/io/polyrhythmnotation.h"
 #include "notation/score.h"
 #include "runners/practiserunner.h"
+#include "settings/pages/languagepages.h"
 #include "settings/pages/micsetup.h"
 #include "settings/programsettings.h"
 #include "sound/soundstartup.h"
@@ -31,6 +39,8 @@
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -66,6 +76,43 @@ void registerProgramParts()
         return new TfrmMicSetup(range, voiceType, parent);
     };
     TPractiseRunner::setMicSetupFactory(userActionDialogs().micSetup);
+    userActionDialogs().about = [](const TUser &user, QWidget *parent) -> QDialog * {
+        return new TfrmAbout(user, parent);
+    };
+    registerSettingsPage();
+    userActionDialogs().contentUpdate = [](QWidget *parent, const QSqlDatabase &database) {
+        TContentUpdate update(parent, database);
+        return update.run(0);
+    };
+    userActionDialogs().checkUpdate = [](QWidget *parent) {
+        TTaskResult result;
+        TContentUpdate::fetchVersions(result, parent,
+                                      QCoreApplication::translate("TMainPageSettingsMenu", "Checking for updates"));
+        if (result.errorType() == TTaskResult::etUserCancelled)
+            return false;
+        auto *dialog = new TCheckUpdate(parent, result);
+        bool chosen = false;
+        QObject::connect(dialog, &TCheckUpdate::updateContent, dialog, [&chosen] { chosen = true; });
+        QPointer<TCheckUpdate> alive(dialog);
+        dialog->exec();
+        if (alive)
+            alive->deleteLater();
+        return chosen;
+    };
+    TSettingsLanguage::setLanguageSystem(
+        {[](QComboBox *combo) { Ti18nSystem::instance()->fillLanguageCombo(combo); },
+         [](const QString &code) {
+             return Ti18nSystem::instance()->setLanguage(code, true, programSettings()->programName);
+         }});
+    TFormDispatch::registerSpecialForm(10, 1, [](TAppSession *session, QWidget *window, int) {
+        return showUserSystemSettings(10, session, window);
+    });
+    TFormDispatch::registerSpecialForm(14, 1, [](TAppSession *session, QWidget *window, int) {
+        return showScoringSystemSettings(14, session, window);
+    });
+    userActionDialogs().changeDetails = [](int userNum, QWidget *parent) -> QDialog * {
+        return new TfrmChangeDetails(userNum, parent);
+    };
     TfrmMicSetup::setHelpFunction([](const QString &page) { THelpSystem::instance()->showHelp(page); });
     // a score shown with play controls plays through the audio system's player
     TPlayControls::setScorePlayer([](TNotationScore *score) { return score && score->playAll(); });

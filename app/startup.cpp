@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "exchange/contentupdate.h"
 #include "app/startupprofile.h"
 
 #include "app/adminsetup.h"
@@ -1031,19 +1032,26 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store)
             return false;
         }
         if (contentVersion > settings->localContentVersion) {
-            // Content updates come with the update service of the exchange library.
+            // the local database follows the cloud's content, one bundle at a time
+            const QSqlDatabase local = QSqlDatabase::database(TDatabase::localConnectionName(), true);
             TTaskResult detail(trStartup("An error has occurred while updating content."),
                                TTaskResult::etGeneralError,
-                               trStartup("Content updates are not available in this version of %1.").arg(program));
-            showErrorBox(parent, serviceError, trStartup("An error has occurred while updating content."), detail,
-                         true);
-            return false;
+                               trStartup("The local database is not open."));
+            if (local.isOpen()) {
+                TContentUpdate update(parent, local);
+                detail = update.run(contentVersion);
+            }
+            if (!detail.isOk()) {
+                showErrorBox(parent, serviceError, trStartup("An error has occurred while updating content."), detail,
+                             true);
+                return false;
+            }
         }
         if (settings->noCloudSessionData()) {
             QByteArray bytes;
             TTaskResult fetch;
             const QString url = TMakerAddresses::instance().contentUrl + QStringLiteral("browser_content.json");
-            if (!getSmallFile(fetch, parent, trStartup("Checking browser content"), url, bytes)
+            if (!getSmallFile(fetch, parent, trStartup("Checking browser content"), url, bytes, true)
                 || !settings->parseBrowserContent(fetch, bytes)) {
                 showErrorBox(parent, serviceError, trStartup("An error has occurred while fetching browser content."),
                              fetch, true);

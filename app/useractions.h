@@ -23,6 +23,8 @@ struct TUserActionDialogs
     std::function<QDialog *(const TUser &user, QWidget *parent)> about;
     std::function<QDialog *(const TPitchRange &range, int voiceType, QWidget *parent)> micSetup;
     std::function<QDialog *(TAppSession *session, QWidget *parent)> setupWizard;
+    // Checks for updates and shows the outcome; true when the user chose to update the content.
+    std::function<bool(QWidget *parent)> checkUpdate;
     // Runs the content update on the database and returns its outcome.
     std::function<TTaskResult(QWidget *parent, const QSqlDatabase &database)> contentUpdate;
 };

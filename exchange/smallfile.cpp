@@ -6,7 +6,50 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
+
+namespace {
+int g_timeoutMs = 30000;
+
+QString tooLargeText()
+{
+    return TGetSmallFileFromUrl::tr("The file on the server is too large (more than %1 MB).")
+        .arg(TGetSmallFileFromUrl::maxBytes / (1024 * 1024));
+}
+
+QString notAllowedText(const QUrl &url)
+{
+    return TGetSmallFileFromUrl::tr("The address %1 is not allowed.").arg(url.toDisplayString(QUrl::RemoveUserInfo));
+}
+}
+
+void TGetSmallFileFromUrl::setTransferTimeout(int milliseconds)
+{
+    g_timeoutMs = milliseconds > 0 ? milliseconds : 30000;
+}
+
+int TGetSmallFileFromUrl::transferTimeout()
+{
+    return g_timeoutMs;
+}
+
+bool TGetSmallFileFromUrl::isAllowedAddress(const QUrl &url, bool allowFile)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("http")) {
+        const QString host = url.host().toLower();
+        return host == QLatin1String("127.0.0.1") || host == QLatin1String("::1")
+               || host == QLatin1String("localhost");
+    }
+    if (scheme == QLatin1String("file"))
+        return allowFile;
+    return false;
+}
 
 TGetSmallFileFromUrl::TGetSmallFileFromUrl(QWidget *parent, const QString &caption)
     : TLongRunningTask(true, parent, caption, false, TProgressForm::animCloud, 0),
@@ -27,17 +70,54 @@ TGetSmallFileFromUrl::~TGetSmallFileFromUrl()
 
 void TGetSmallFileFromUrl::get_cancelled()
 {
+    m_cancelled = true;
     m_result.set(QString(), TTaskResult::etUserCancelled);
+    if (m_reply)
+        m_reply->abort();
 }
 
-void TGetSmallFileFromUrl::get(const QString &url)
+void TGetSmallFileFromUrl::abortTooLarge()
+{
+    if (m_tooLarge)
+        return;
+    m_tooLarge = true;
+    if (m_reply)
+        m_reply->abort();
+}
+
+void TGetSmallFileFromUrl::get(const QString &url, bool allowFile)
 {
     m_data.clear();
     m_result.clear();
-    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    m_cancelled = m_tooLarge = m_refused = false;
+    const QUrl address(url, QUrl::TolerantMode);
+    if (!isAllowedAddress(address, allowFile)) {
+        m_result.set(notAllowedText(address), TTaskResult::etGeneralError);
+        return;
+    }
+    QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::UserAgentHeader, TProgramVersionInfo::instance()->userAgent().toUtf8());
-    request.setAttribute(QNetworkRequest::FollowRedirectsAttribute, true);
+    // redirects are followed only to addresses this download may fetch (never to a file)
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = m_manager->get(request);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
+        if (isAllowedAddress(target, false)) {
+            emit reply->redirectAllowed();
+        } else {
+            m_refused = true;
+            m_result.set(notAllowedText(target), TTaskResult::etGeneralError);
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxBytes)
+            abortTooLarge();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (received > maxBytes || total > maxBytes)
+            abortTooLarge();
+    });
     if (TProgressForm *form = window())
         connect(reply, &QNetworkReply::downloadProgress, form,
                 [form](qint64 received, qint64 total) {
@@ -47,9 +127,18 @@ void TGetSmallFileFromUrl::get(const QString &url)
                     else
                         form->setProgressValueMaximum(int(received), int(qMax<qint64>(total, 0)));
                 });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
+    timeout.start(g_timeoutMs);
+    // user input reaches the (application-modal) progress window, so Cancel works
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    checkReply(reply);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    timeout.stop();
+    if (m_tooLarge)
+        m_result.set(tooLargeText(), TTaskResult::etGeneralError);
+    else if (!m_cancelled && !m_refused)
+        checkReply(reply);
     reply->deleteLater();
 }
 
@@ -73,6 +162,11 @@ bool TGetSmallFileFromUrl::checkReply(QNetworkReply *reply)
         return false;
     }
     m_data = reply->readAll();
+    if (m_data.size() > maxBytes) {
+        m_data.clear();
+        m_result.set(tooLargeText(), TTaskResult::etGeneralError);
+        return false;
+    }
     if (m_data.isEmpty()) {
         m_result.set(tr("Returned information is empty."), TTaskResult::etGeneralError);
         return false;
@@ -81,10 +175,10 @@ bool TGetSmallFileFromUrl::checkReply(QNetworkReply *reply)
 }
 
 bool getSmallFile(TTaskResult &result, QWidget *parent, const QString &caption, const QString &url,
-                  QByteArray &data)
+                  QByteArray &data, bool allowFile)
 {
     TGetSmallFileFromUrl task(parent, caption);
-    task.get(url);
+    task.get(url, allowFile);
     const TTaskResult outcome = task.result();
     result.setDetails(outcome.details());
     result.setErrorType(outcome.errorType());

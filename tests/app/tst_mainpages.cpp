@@ -135,11 +135,7 @@ void TestMainPages::buttonsFollowUserAndSwitches()
     TMainPages pages(&m_session);
     pages.setUserState(userState(true));
     pages.rebuildForUser(0, true);
-    QCOMPARE(buttonNames(pages), QStringList({"toolbtn_student", "toolbtn_practise", "toolbtn_help"}));
-    QCOMPARE(pages.currentPage()->pageId(), 60);
-
-    pages.settingsMenu()->addAction(QStringLiteral("Sound"));
-    pages.rebuildToolBar();
+    // the settings menu always offers the microphone, the own details and the about box
     QCOMPARE(buttonNames(pages),
              QStringList({"toolbtn_student", "toolbtn_practise", "toolbtn_settings", "toolbtn_help"}));
     QVERIFY(pages.pageAction(60)->isChecked());
@@ -148,7 +144,7 @@ void TestMainPages::buttonsFollowUserAndSwitches()
     TMainPages teacher(&m_session);
     teacher.setUserState(userState(false, {"show_messages", "show_help"}));
     teacher.rebuildForUser(0, true);
-    QCOMPARE(buttonNames(teacher), QStringList({"toolbtn_student", "toolbtn_practise", "toolbtn_people"}));
+    QCOMPARE(buttonNames(teacher), QStringList({"toolbtn_student", "toolbtn_practise", "toolbtn_people", "toolbtn_settings"}));
     QCOMPARE(teacher.currentPage()->pageId(), 61);
 
     TMainPages admin(&m_session);

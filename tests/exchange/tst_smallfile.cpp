@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -31,8 +33,13 @@ public:
                     }
                     // a later socket may reuse this address: its request must start afresh
                     m_buffers.remove(socket);
-                    socket->write(replies.value(path, "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n"));
-                    socket->disconnectFromHost();
+                    const QByteArray answer = replies.value(path, "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n");
+                    // a stalling path answers nothing (or only its head) and keeps the connection open
+                    if (answer == "STALL")
+                        return;
+                    socket->write(answer);
+                    if (!answer.startsWith("HEAD-ONLY"))
+                        socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
@@ -68,6 +75,10 @@ private slots:
         m_server.replies["/empty"] = reply("200 OK", "");
         m_server.replies["/missing"] = reply("404 Not Found", "gone");
         m_server.replies["/moved"] = reply("302 Found", "", "Location: /ok\r\n");
+        m_server.replies["/away"] = reply("302 Found", "", "Location: http://example.org/x\r\n");
+        m_server.replies["/tofile"] = reply("302 Found", "", "Location: file:///etc/passwd\r\n");
+        m_server.replies["/stall"] = "STALL";
+        m_server.replies["/huge"] = "HTTP/1.1 200 OK\r\nContent-Length: 70000000\r\n\r\nabc";
     }
 
     void download_data()
@@ -78,6 +89,16 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("ok") << "/ok" << true << "" << QByteArray("{\"x\": 1}");
         QTest::newRow("redirect followed") << "/moved" << true << "" << QByteArray("{\"x\": 1}");
+        QTest::newRow("redirect elsewhere refused")
+            << "/away" << false << "The address http://example.org/x is not allowed." << QByteArray();
+        // the network layer itself refuses to leave http for a file
+        QTest::newRow("redirect to a file refused")
+            << "/tofile" << false
+            << QStringLiteral("We couldn't connect to the server - check your internet connection and try again.  "
+                              "Error code %1.").arg(int(QNetworkReply::ProtocolUnknownError))
+            << QByteArray();
+        QTest::newRow("too large") << "/huge" << false << "The file on the server is too large (more than 64 MB)."
+                                   << QByteArray();
         QTest::newRow("204") << "/nocontent" << false << "Unexpected status 204 returned." << QByteArray();
         QTest::newRow("empty body") << "/empty" << false << "Returned information is empty." << QByteArray();
         QTest::newRow("not found")
@@ -132,8 +153,58 @@ private slots:
         f.close();
         TTaskResult result;
         QByteArray bytes;
-        QVERIFY(getSmallFile(result, nullptr, QStringLiteral("Fetching"), QUrl::fromLocalFile(path).toString(), bytes));
+        // only the configured content address may be a file
+        QVERIFY(!getSmallFile(result, nullptr, QStringLiteral("Fetching"), QUrl::fromLocalFile(path).toString(), bytes));
+        QCOMPARE(result.message(), QStringLiteral("The address %1 is not allowed.").arg(QUrl::fromLocalFile(path).toString()));
+        QVERIFY(getSmallFile(result, nullptr, QStringLiteral("Fetching"), QUrl::fromLocalFile(path).toString(), bytes,
+                             true));
         QCOMPARE(bytes, QByteArray("{}"));
+    }
+
+    void addressesNotAllowed_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("plain http elsewhere") << "http://example.org/";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/x";
+        QTest::newRow("no scheme") << "versions.xml";
+    }
+
+    void addressesNotAllowed()
+    {
+        QFETCH(QString, url);
+        TTaskResult result;
+        QByteArray bytes;
+        QVERIFY(!getSmallFile(result, nullptr, QStringLiteral("Fetching"), url, bytes));
+        QCOMPARE(result.message(), QStringLiteral("The address %1 is not allowed.").arg(url));
+        QVERIFY(TGetSmallFileFromUrl::isAllowedAddress(QUrl(QStringLiteral("https://updates.example.org/v.xml")), false));
+        QVERIFY(TGetSmallFileFromUrl::isAllowedAddress(QUrl(QStringLiteral("http://localhost:8080/v.xml")), false));
+    }
+
+    void stallEndsAfterTheTimeout()
+    {
+        TGetSmallFileFromUrl::setTransferTimeout(300);
+        QElapsedTimer clock;
+        clock.start();
+        TTaskResult result;
+        QByteArray bytes;
+        QVERIFY(!getSmallFile(result, nullptr, QStringLiteral("Fetching"), m_server.url("/stall"), bytes));
+        TGetSmallFileFromUrl::setTransferTimeout(0);
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(result.message(), QStringLiteral("We couldn't connect to the server - check your internet connection "
+                                                  "and try again.  Error code %1.")
+                                       .arg(int(QNetworkReply::OperationCanceledError)));
+    }
+
+    void cancelAbortsASlowReply()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        TGetSmallFileFromUrl task(nullptr, QStringLiteral("Fetching"));
+        QTimer::singleShot(200, task.window(), [&task] { task.window()->on_btnCancel_clicked(); });
+        task.get(m_server.url("/stall"));
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(task.result().errorType(), TTaskResult::etUserCancelled);
+        QVERIFY(task.data().isEmpty());
     }
 
     void cancelMarksTheResult()
