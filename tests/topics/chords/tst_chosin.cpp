@@ -14,6 +14,7 @@
 #include "drills/topiclevelbatch.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
+#include "sound/wave/wavefake.h"
 #include "tests/support/firebirdfixture.h"
 #include "tests/support/testsignals.h"
 #include "theory/chord.h"
@@ -89,6 +90,7 @@ private slots:
     void answers();
     void namingStyle();
     void windowLampsAndRestart();
+    void startReopensMicrophone();
     void sungAnswerThroughTracker();
 
 private:
@@ -368,6 +370,42 @@ void TestChoSin::windowLampsAndRestart()
     QCOMPARE(rig.drill.answerNotes.size(), 10);
     form.noteOn(NN::nnC, 3); // after the end: dropped
     QCOMPARE(rig.drill.answerNotes.size(), 10);
+}
+
+// A microphone that failed stays closed: Start tries it again and, failing,
+// says so again and keeps its text; once the device works Start records.
+void TestChoSin::startReopensMicrophone()
+{
+    TFakeMicrophone mic;
+    startPitchInput();
+    QVERIFY(mic.backend());
+    mic.backend()->openError = QStringLiteral("The device is in use by another program.");
+    QList<TMessageBoxRecord> boxes;
+    const TMessageBoxHook previous = setMessageBoxHook([&boxes](const TMessageBoxRecord &r) {
+        boxes << r;
+        return QMessageBox::Ok;
+    });
+    Rig rig({17});
+    seedRandom(7);
+    TSChoSinDrillForm form(&rig.drill, nullptr);
+    TTaskResult r;
+    form.startQuestion(r);
+    QVERIFY(!form.cycle()->microphoneOpen());
+    QVERIFY(!form.playTimer.isActive());
+    QCOMPARE(boxes.size(), 1);
+    QPushButton *start = form.drillButtons()->button(TDrillButtonBox::Submit);
+    start->click();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(start->text(), QStringLiteral("Start"));
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    QVERIFY(!hub->isWaveInputRecording());
+    mic.backend()->openError.clear();
+    start->click();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(form.cycle()->microphoneOpen());
+    QVERIFY(hub->isWaveInputRecording());
+    QCOMPARE(start->text(), QStringLiteral("Start again"));
+    setMessageBoxHook(previous);
 }
 
 void TestChoSin::sungAnswerThroughTracker()
