@@ -418,6 +418,19 @@ private slots:
         QVERIFY(!d.drill.answerFileName.isEmpty());
         QVERIFY(d.drill.answerSMF.count() > 0);
         QVERIFY(d.drill.questionInformation().contains(QStringLiteral("\nAnswer file ")));
+
+        // Without a recording of the chosen cadence the answer is still judged.
+        QVERIFY(d.drill.generateQuestion().isEmpty());
+        TCadenceMidiFileList &files = TCadenceMidiFileList::instance();
+        QList<TCadenceMidiFile *> kept;
+        while (files.count() > 0)
+            kept << files.takeAt(0);
+        d.drill.givenFirst = (d.drill.correctFirst + 1) % 4;
+        const QString verdict = d.drill.isAnswerCorrect();
+        for (TCadenceMidiFile *f : kept)
+            files.add(f);
+        QCOMPARE(verdict, TDrill::incorrectText());
+        QCOMPARE(d.drill.answerSMF.count(), 0);
     }
 
     void twoCadenceScores()
