@@ -176,11 +176,12 @@ def make_midi(chords, major, tempo):
         root = pitch_class(c['root'], c['acc'], major)
         low = pitch_class(*c['bass'], major) if c['bass'][0] else root
         tones = TYPES[c['type']][1]
-        # Piano: root-position voicing from E3 to D#4.
-        base = 52 + (root - 4) % 12
+        # Piano: a close voicing of every tone within G#3 to G4, so that any
+        # key's transposition fits the piano's range by whole octaves.
         for k, semis in enumerate(tones):
+            key = 56 + (root + semis - 56) % 12
             note(piano, start + PPQ // 2 if length >= BAR else start, length - (PPQ // 2 if length >= BAR else 0) - 8,
-                 2, base + semis, 78 + (6 if k == 0 else 0))
+                 2, key, 78 + (6 if k == 0 else 0))
         # Two feel: the bass on beats 1 and 3, the root (or slash bass) then the fifth.
         b = bass_note(low)
         fifth = bass_note((root + 7) % 12)

@@ -71,8 +71,11 @@ private slots:
                 tracks.insert(e.trackNumber);
                 if (e.channel() == 3)
                     pianoAt[e.tick].insert(e.data1() % 12);
+                // Each part spans at most an octave, so every key fits its range by octaves.
                 if (e.channel() == 2)
-                    QVERIFY2(e.data1() >= 28 && e.data1() <= 52, qPrintable(p->name));
+                    QVERIFY2(e.data1() >= 40 && e.data1() <= 51, qPrintable(p->name));
+                if (e.channel() == 3)
+                    QVERIFY2(e.data1() >= 56 && e.data1() <= 67, qPrintable(p->name));
             }
             QCOMPARE(tracks, (QSet<int>{1, 2, 3, 4, 5}));
             // Each chord's piano voicing sounds its root within the chord's span.
