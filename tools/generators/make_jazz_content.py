@@ -97,6 +97,78 @@ PROGRESSIONS = [
 ]
 
 
+# Supplied levels of topic 217 in syllabus 15, graded as a jazz harmony
+# course: (name, description, question types (enter, choose), show first,
+# variation, major, minor, slash, groups, (two feel, walking), sharps, flats,
+# starting pitch, progressions).
+KEYS1 = ([0, 1], [0, 1])
+LEVELS = [
+    ('Major II - V - I', 'Pick the major II - V - I you hear among five, in keys of up to one sharp or flat.',
+     (False, True), False, 34, True, False, False, {2}, (True, False), *KEYS1, 0,
+     ['Major II-V-I', 'Major II-V-I in one bar', 'Major II-V-I extended', 'Major II-V-I with flat 9',
+      'Major II-V-I altered', 'Major II-V-I twice']),
+    ('Writing Major II - V - I', 'Write the chord symbols of a major II - V - I; the first chord is given.',
+     (True, False), True, 10, True, False, False, {2}, (True, False), *KEYS1, 0,
+     ['Major II-V-I', 'Major II-V-I in one bar', 'Major II-V-I extended', 'Major II-V-I with flat 9',
+      'Major II-V-I twice']),
+    ('Minor II - V - I', 'Write or pick the minor II - V - I: half-diminished II, dominant V with its altered ninth.',
+     (True, True), False, 34, False, True, False, {2}, (True, False), *KEYS1, 0,
+     ['Minor II-V-I', 'Minor II-V-I in one bar', 'Minor II-V-I altered', 'Minor II-V-I extended']),
+    ('Turnarounds', 'I - VI - II - V, III - VI - II - V and their relatives, in keys of up to two accidentals.',
+     (True, True), False, 30, True, True, False, {4}, (True, False), [0, 1, 2], [0, 1, 2], 0,
+     ['I-VI-II-V turnaround', 'I-VI-II-V with dominant VI', 'III-VI-II-V turnaround',
+      'Turnaround with passing diminished', 'Long turnaround', 'Minor turnaround', 'Tadd turnaround']),
+    ('Substitutions', 'Tritone substitutions, the backdoor II - V and chromatic II - Vs.',
+     (True, True), False, 30, True, True, False, {5}, (True, False), [0, 1, 2], [0, 1, 2], 0,
+     ['Tritone substitution', 'Tritone substitution extended', 'Minor tritone substitution', 'Backdoor II-V',
+      'Chromatic II-Vs', 'Turnaround with tritone substitutions']),
+    ('The Blues', 'The basic, jazz, minor and bebop blues in the blues keys, with two-feel or walking bass.',
+     (True, True), False, 20, True, True, False, {6}, (True, True), [0, 1], [0, 1, 2, 3], 0,
+     ['Basic blues', 'Jazz blues', 'Minor blues', 'Bebop blues']),
+    ('Rhythm Changes: A Section', 'The A section of rhythm changes and its III - VI variant.',
+     (True, True), False, 20, True, False, False, {7}, (True, True), [0, 1], [0, 1, 2, 3], 0,
+     ['Rhythm changes A', 'Rhythm changes A with III-VI', 'Rhythm changes A, first four bars']),
+    ('Rhythm Changes: Bridge', 'The bridge of rhythm changes: dominants round the cycle, with II - Vs and substitutions.',
+     (True, True), False, 20, True, False, False, {8}, (True, True), [0, 1], [0, 1, 2, 3], 0,
+     ['Rhythm changes B', 'Rhythm changes B with II-Vs', 'Rhythm changes B with tritone substitutions']),
+    ('Standard Extracts', 'Cycles of fifths, descending II - Vs and other progressions of the standard repertoire.',
+     (True, True), False, 20, True, True, False, {1}, (True, True), [0, 1, 2, 3], [0, 1, 2, 3], 0,
+     ['Cycle of fifths in major', 'Cycle of fifths in minor', 'Descending II-Vs', 'Up a fourth', 'Minor line cliche',
+      'Lydian colour', 'Secondary dominants', 'Minor with relative major']),
+    ('Major-Third Cycles and Slash Chords', 'Coltrane changes and slash chords in all keys over a walking bass.',
+     (True, True), False, 20, True, False, True, {1, 3}, (False, True), list(range(8)), list(range(8)), 0,
+     ['Coltrane changes', 'Coltrane substitution for II-V-I', 'Descending major thirds', 'Major-third cycle with II-Vs',
+      'Descending bass line', 'Suspended dominant']),
+]
+
+
+def level_lines(names):
+    out = []
+    cols = (['LEVEL_DEF_NUM', 'QUESTION_0', 'QUESTION_1', 'QUESTION_0_SHOWFIRST', 'QUESTION_1_VARIATION', 'PROG_LENGTH',
+             'MAJOR', 'MINOR', 'SLASH'] + ['GROUP_%d' % g for g in range(1, 9)]
+            + ['INSTRUMENT_PIANO', 'INSTRUMENT_BASS', 'INSTRUMENT_DRUMS', 'BASS_TWO', 'BASS_WALK']
+            + ['KEY_SHARP_%d' % i for i in range(8)] + ['KEY_FLAT_%d' % i for i in range(8)]
+            + ['SHOW_KEY_SIGNATURE', 'STARTING_PITCH'])
+    for seq, (name, desc, types, first, variation, major, minor, slash, groups, bass, sharps, flats, start,
+              progs) in enumerate(LEVELS, 1):
+        num = 217000 + seq
+        for prog in progs:
+            assert prog in names, prog
+        out.append('INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, USER_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, '
+                   'LEVEL_DESC, TEST_ONLY, USE_CONTENT_PERCENTAGE, IS_DEPRECATED) VALUES (%d, 15, NULL, 217, %d, %s, %s, '
+                   '0, 0, 0);' % (num, seq, sql_text(name), sql_text(desc)))
+        longest = max(len(dict((n, t) for n, _, _, t in PROGRESSIONS)[p].split()) for p in progs)
+        values = ([num, int(types[0]), int(types[1]), int(first), variation, max(3, longest), int(major), int(minor),
+                   int(slash)] + [int(g in groups) for g in range(1, 9)] + [1, 1, 1, int(bass[0]), int(bass[1])]
+                  + [int(i in sharps) for i in range(8)] + [int(i in flats) for i in range(8)] + [1, start])
+        out.append('INSERT INTO S_JAZCHOPRO (%s) VALUES (%s);' % (', '.join(cols), ', '.join(str(v) for v in values)))
+        for k, prog in enumerate(progs, 1):
+            out.append('INSERT INTO L_JAZHARMONY_PROG (LEVEL_DEF_NUM, PROG_SEQ, MIDIFILE) VALUES (%d, %d, %s);'
+                       % (num, k, sql_text(prog)))
+        out.append('')
+    return out
+
+
 def parse_chord(token, major):
     dur = 1
     if '*' in token:
@@ -240,6 +312,7 @@ def main():
                          % (sql_text(name), pos, c['dur'], c['root'], c['acc'], TYPES[c['type']][0],
                             c['bass'][0], c['bass'][1]))
         lines.append('')
+    lines += level_lines(names)
     with open(OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
     print('%d progressions written to %s' % (len(PROGRESSIONS), OUT))

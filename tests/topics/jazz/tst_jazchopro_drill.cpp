@@ -4,9 +4,11 @@
 
 #include "core/random.h"
 #include "core/taskresult.h"
+#include "drills/topiclevelbatch.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/chord.h"
 #include "theory/jazzchord.h"
+#include "theory/notename.h"
 #include "topics/jazz/sjazchoprodrill.h"
 #include "topics/jazz/sjazchoprolevel.h"
 
@@ -155,6 +157,38 @@ private slots:
         QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
         QCOMPARE(drill.complexIncorrect, 5);
         QVERIFY(drill.answer.chords.at(2)->markedWrong);
+    }
+
+    void suppliedLevels()
+    {
+        const QStringList nums = queryRows(fx.database(), "select LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = 217 "
+                                                          "and SYLLABUS_NUM = 15 order by LEVEL_SEQ_NUM");
+        QCOMPARE(nums.size(), 10);
+        QCOMPARE(nums.first(), QStringLiteral("217001"));
+        for (const QString &n : nums) {
+            auto *level = new TSJazChoProLevel;
+            level->topicNum = 217;
+            level->levelNum = n.toInt();
+            TTaskResult r;
+            TTopicLevelBatch batch(fx.database());
+            batch.addLevel(level->levelNum, 217, QStringLiteral("S_JAZCHOPRO"));
+            QVERIFY2(batch.fetch(r, false) && level->read(r, batch, QStringLiteral("S_JAZCHOPRO"), TPitchRange()),
+                     qPrintable(r.text()));
+            QVERIFY2(level->check().isEmpty(), qPrintable(n + ": " + level->check()));
+            TSJazChoProDrill drill(nullptr);
+            drill.topicLevels = {level};
+            drill.currentLevel = 0;
+            seedRandom(quint32(level->levelNum));
+            for (int i = 0; i < 30; ++i) {
+                const QString text = drill.generateQuestion();
+                QVERIFY2(text.isEmpty(), qPrintable(n + ": " + text));
+                // The extract matches the level's filter.
+                const TJazzProgression &q = drill.question;
+                QVERIFY2(q.key.keyTonality == 1 ? level->major : level->minor, qPrintable(n));
+                QVERIFY(q.chords.size() <= level->progLength);
+                QVERIFY(level->groups[q.group - 1]);
+            }
+        }
     }
 
     void typeOneMarking()
