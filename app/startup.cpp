@@ -24,6 +24,7 @@
 #include "settings/programsettings.h"
 #include "theory/countries.h"
 #include "theory/chord.h"
+#include "theory/jazzchord.h"
 #include "theory/chordscale.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/interval.h"
@@ -151,8 +152,11 @@ QVector<TStartupLoader> makeLoaders()
     chords.load = [](TTaskResult &result, const TStartupLoadContext &c) {
         return TChordData::instance().load(result, c.database);
     };
-    t << chords
-      << tableStep(2, lsJazzHarmony, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Jazz Harmony"), false);
+    TStartupLoader jazz = tableStep(2, lsJazzHarmony, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Jazz Harmony"), false);
+    jazz.load = [](TTaskResult &result, const TStartupLoadContext &c) {
+        return TJazzProgressionList::instance().loadJazzProgressions(result, c.database);
+    };
+    t << chords << jazz;
     TStartupLoader scales = tableStep(2, lsScales, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Scales"), true);
     scales.load = [](TTaskResult &result, const TStartupLoadContext &c) {
         return TScaleList::instance().load(result, c.database);
@@ -936,6 +940,7 @@ void TProgramStartup::releaseStartupData(TAppSession *)
 {
     Ti18nSystem::instance()->refreshLanguageNames();
     TScaleList::instance().clear();
+    TJazzProgressionList::instance().clearAll();
 }
 
 // ---------------------------------------------------------------------------

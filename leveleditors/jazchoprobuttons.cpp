@@ -74,14 +74,9 @@ QString jazzChordTypeText(const TChord *chord, const QMap<int, QString> &symbols
     const QString symbol = symbols.value(chord->chordNum);
     if (!symbol.isEmpty())
         return symbol;
-    static const char *const qualities[] = {"", "", "min", "dim", "aug", "sus"};
-    QString text = chord->jazzTonality >= 0 && chord->jazzTonality <= 5
-                       ? QString::fromLatin1(qualities[chord->jazzTonality])
-                       : QString();
-    const QString extension = TChordData::instance().jazzExtensions.value(chord->jazzExtension);
-    if (chord->jazzExtension > 0 && !extension.isEmpty())
-        text += QLatin1Char('!') + extension;
-    return text;
+    TJazzChord jazz;
+    jazz.chordType = chord;
+    return jazz.suffixText(QMap<int, QString>());
 }
 
 TJazChoProButtons::TJazChoProButtons(QWidget *parent) : QFrame(parent), m_group(new TButtonGroup(this))
@@ -262,9 +257,9 @@ void TJazChoProButtons::selectChord(int chordNum)
     m_guard = was;
 }
 
-void TJazChoProButtons::setDetails(const TJazzChordDetails *chord, const TKey &key)
+void TJazChoProButtons::setDetails(const TJazzChord *chord, const TKey &key)
 {
-    if (!chord || !chord->chord) {
+    if (!chord || !chord->chordType) {
         resetDetails();
         return;
     }
@@ -273,16 +268,16 @@ void TJazChoProButtons::setDetails(const TJazzChordDetails *chord, const TKey &k
     m_tonic->setScaDeg(key, chord->root);
     m_slash->setScaDeg(key, chord->bass);
     m_guard = was;
-    selectChord(chord->chord->chordNum);
+    selectChord(chord->chordType->chordNum);
 }
 
-const TChord *TJazChoProButtons::getDetails(TJazzChordDetails &out, const TKey &key) const
+const TChord *TJazChoProButtons::getDetails(TJazzChord &out, const TKey &key) const
 {
     out.root = m_tonic->degree() > 0 ? m_tonic->scaDeg(key) : TScaDeg(0, 0);
     out.bass = m_slash->degree() > 0 ? m_slash->scaDeg(key) : TScaDeg(0, 0);
     const int number = chosenChordNum();
-    out.chord = number > 0 ? TChordData::instance().chords.chordByNum(number) : nullptr;
-    return out.chord;
+    out.chordType = number > 0 ? TChordData::instance().chords.chordByNum(number) : nullptr;
+    return out.chordType;
 }
 
 void TJazChoProButtons::setChordList(const QMap<int, QString> &symbols, bool showAll)

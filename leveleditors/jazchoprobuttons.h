@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theory/jazzchord.h"
 #include "theory/key.h"
 #include "theory/scadeg.h"
 
@@ -17,16 +18,8 @@ class TChordButton;
 class TChordCombo;
 class TSelectScaleDegree;
 
-// A jazz chord as the panel composes it: root degree, chord type and slash bass (degree 0: none).
-struct TJazzChordDetails
-{
-    TScaDeg root{0, 0};
-    const TChord *chord = nullptr;
-    TScaDeg bass{0, 0};
-};
-
 // The chord-type text of a chord in chord-symbol markup: its symbol from the
-// map, else one built from its jazz tonality and extension.
+// map, else its jazz chord suffix.
 QString jazzChordTypeText(const TChord *chord, const QMap<int, QString> &symbols);
 
 // The answer panel for jazz chord symbols: a root, a chord type from 39
@@ -38,9 +31,10 @@ public:
     explicit TJazChoProButtons(QWidget *parent = nullptr);
 
     void setChordList(const QMap<int, QString> &symbols, bool showAll);
-    void setDetails(const TJazzChordDetails *chord, const TKey &key);
-    // The chosen chord record, or null (then the chosen number is 0 or below).
-    const TChord *getDetails(TJazzChordDetails &out, const TKey &key) const;
+    void setDetails(const TJazzChord *chord, const TKey &key);
+    // Writes root, type and slash bass into out; the chosen chord record, or
+    // null (then the chosen number is 0 or below).
+    const TChord *getDetails(TJazzChord &out, const TKey &key) const;
     int chosenChordNum() const;
     void selectChord(int chordNum);
     void setClearButtonsVisible(bool visible);

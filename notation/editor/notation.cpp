@@ -1,6 +1,7 @@
 #include "notation/editor/notation.h"
 
 #include "widgets/chords/chordwidgets.h"
+#include "widgets/chords/jazzchordframe.h"
 
 #include "widgets/forms.h"
 #include "widgets/progress.h"
@@ -648,8 +649,11 @@ QWidget* TNotation::createBox(int kind)
         box = frame;
         break;
     }
+    case TNotationEditBoxOptions::kindJazzChordFrame:
+        box = new TJazzChordFrame(m_canvas);
+        break;
     default:
-        return nullptr; // jazz chord frames come with the jazz progression drill
+        return nullptr;
     }
     box->resize(o.width, o.height);
     box->show();

@@ -100,11 +100,11 @@ private slots:
         QCOMPARE(panel.tonic()->degree(), 0);
         // Nothing chosen: no chord, yet both degrees are written.
         panel.tonic()->setDegree(5);
-        TJazzChordDetails out;
-        out.chord = TChordData::instance().chords.chordByNum(panel.buttonGroup()->id(panel.buttonGroup()->buttons().first()));
+        TJazzChord out;
+        out.chordType = TChordData::instance().chords.chordByNum(panel.buttonGroup()->id(panel.buttonGroup()->buttons().first()));
         out.bass = TScaDeg(3, 0);
         QVERIFY(!panel.getDetails(out, TKey()));
-        QVERIFY(!out.chord);
+        QVERIFY(!out.chordType);
         QCOMPARE(out.root.scaleDegree, 5);
         QCOMPARE(out.bass.scaleDegree, 0);
         QVERIFY(panel.chosenChordNum() <= 0);

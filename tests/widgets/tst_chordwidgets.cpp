@@ -7,6 +7,7 @@
 #include "theory/chord.h"
 #include "widgets/chords/chordpainter.h"
 #include "widgets/chords/chordwidgets.h"
+#include "widgets/chords/jazzchordframe.h"
 
 #include "shots.h"
 
@@ -68,6 +69,7 @@ private slots:
     void frameSelection();
     void contextsEditorRules();
     void comboRows();
+    void jazzCell();
     void cleanupTestCase();
 };
 
@@ -366,6 +368,35 @@ void TestChordWidgets::comboRows()
     button.setJazz(true);
     button.setChord(QStringLiteral("Maj!7(#11)"));
     QVERIFY(button.sizeHint().width() >= TChordPainter().draw(true, button.chord(), false, QRect(), false).width());
+}
+
+void TestChordWidgets::jazzCell()
+{
+    TJazzChordFrame cell;
+    QCOMPARE(cell.lineWidth(), 1);
+    QCOMPARE(cell.frameShadow(), QFrame::Sunken);
+    QCOMPARE(cell.minimumSizeHint().height(), 30);
+    const int empty = cell.minimumSizeHint().width();
+    cell.setChord(QStringLiteral("G|!7!alt|/B"));
+    QVERIFY(cell.symbolWidth() > 0);
+    QVERIFY(cell.minimumSizeHint().width() >= cell.symbolWidth());
+    QVERIFY(cell.minimumSizeHint().width() > empty);
+    cell.setSelected(true);
+    QCOMPARE(cell.lineWidth(), 2);
+    QCOMPARE(cell.frameShadow(), QFrame::Plain);
+    QCOMPARE(cell.margin(), 0);
+    QCOMPARE(cell.property("selected").toBool(), true);
+    cell.setSelected(false);
+    QCOMPARE(cell.lineWidth(), 1);
+    QCOMPARE(cell.margin(), 1);
+    QSignalSpy clicks(&cell, &TJazzChordFrame::clicked);
+    cell.resize(120, 30);
+    cell.show();
+    QTest::mouseClick(&cell, Qt::LeftButton);
+    QCOMPARE(clicks.size(), 1);
+    cell.grab();  // paints the symbol without failing
+    cell.setChord(QString());
+    QCOMPARE(cell.chord(), QString());
 }
 
 void TestChordWidgets::cleanupTestCase() {}

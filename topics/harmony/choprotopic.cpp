@@ -7,7 +7,9 @@
 
 #include "notation/score.h"
 #include "notation/symbols/bar.h"
+#include "theory/chord.h"
 #include "theory/harmonydata.h"
+#include "theory/jazzchord.h"
 
 namespace {
 TChoProTopic g_advChoPro(219, "S_ADVCHOPRO");
@@ -27,14 +29,30 @@ TChoProTopic &choProTopic(int number)
 }
 
 namespace {
-// Figured chord symbols of scores take their text from the harmony labels;
-// jazz symbols keep the text they carry.
+// Figured chord symbols of scores take their text from the harmony labels,
+// jazz symbols from their root, chord type and slash bass in the score's key
+// (the name map, keyed by chord number, replaces built-in suffixes); a jazz
+// symbol without a known chord keeps the text it carries.
 class THarmonyChordNamer final : public INotationChordNamer
 {
 public:
-    QString jazzText(const TNotationBarChord &chord, const TKey &, const QMap<QString, QString> &) override
+    QString jazzText(const TNotationBarChord &chord, const TKey &key, const QMap<QString, QString> &nameMap) override
     {
-        return chord.text;
+        TJazzChord jazz;
+        jazz.chordType = TChordData::instance().chords.chordByNum(chord.chordNumber);
+        if (!jazz.chordType)
+            return chord.text;
+        jazz.root = TScaDeg(chord.jazzRootDegree, chord.jazzRootAccidental);
+        jazz.bass = TScaDeg(chord.jazzSlashDegree, chord.jazzSlashAccidental);
+        QMap<int, QString> suffixes;
+        for (auto it = nameMap.constBegin(); it != nameMap.constEnd(); ++it) {
+            bool ok = false;
+            const int number = it.key().toInt(&ok);
+            if (ok)
+                suffixes.insert(number, it.value());
+        }
+        const QString text = jazz.symbolText(key, suffixes, false);
+        return text.isEmpty() ? chord.text : text;
     }
     QString figuredText(int chordNumber, int naming1, int naming2, int tonality) override
     {

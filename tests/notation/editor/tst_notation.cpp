@@ -1,5 +1,6 @@
 #include "notation/editor/notation.h"
 #include "widgets/chords/chordwidgets.h"
+#include "widgets/chords/jazzchordframe.h"
 
 #include "widgets/progress.h"
 #include "notation/io/notationdocument.h"
@@ -461,13 +462,15 @@ void TestNotation::answerBoxesReserveRoom()
         QVERIFY(edits.at(i)->x() > edits.at(i - 1)->x());
     w.deleteEditBoxes();
     QVERIFY(w.editBoxOptions().boxes.isEmpty());
-    // chord frames under the notes; jazz frames come with the jazz drill
+    // chord frames and jazz chord cells under the notes
     options.kind = TNotationEditBoxOptions::kindChordFrame;
     const QList<QWidget*> frames = w.createLineEditBoxes(options);
     QCOMPARE(frames.size(), 4);
     QVERIFY(qobject_cast<TChordFrame*>(frames.first()));
     options.kind = TNotationEditBoxOptions::kindJazzChordFrame;
-    QCOMPARE(boxCount(w.createEditBoxes(options)), 0);
+    const QList<QList<QWidget*>> cells = w.createEditBoxes(options);
+    QCOMPARE(boxCount(cells), 4);
+    QVERIFY(qobject_cast<TJazzChordFrame*>(cells.first().first()));
 }
 
 void TestNotation::answerBoxWidthFollowsEventExtent()

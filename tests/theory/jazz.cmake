@@ -1,0 +1,1 @@
+selvane_test(theory_jazz SOURCES tst_jazz.cpp LIBS theory test_support)

@@ -1,0 +1,222 @@
+#include <QtTest>
+
+#include <QSet>
+
+#include "core/random.h"
+#include "core/taskresult.h"
+#include "drills/topiclevelbatch.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/chord.h"
+#include "theory/jazzchord.h"
+#include "theory/notename.h"
+#include "topics/jazz/sjazchoprodrill.h"
+#include "topics/jazz/sjazchoprolevel.h"
+
+// The jazz chord-progression question engine on the supplied recordings, seeded.
+class TestJazChoProDrill : public QObject
+{
+    Q_OBJECT
+    TFirebirdFixture fx;
+
+    static TSJazChoProLevel *attach(TSJazChoProDrill &drill, const QStringList &names)
+    {
+        auto *level = new TSJazChoProLevel;
+        level->midiFiles = names;
+        qDeleteAll(drill.topicLevels);
+        drill.topicLevels = {level};
+        drill.currentLevel = 0;
+        return level;
+    }
+    static QList<const TMidiEvent *> notesOn(const TSMF &smf, int channel)
+    {
+        QList<const TMidiEvent *> out;
+        for (const TMidiEvent &e : smf.events)
+            if (e.type == metNoteOn && e.data2() > 0 && e.channel() == channel)
+                out << &e;
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+        TTaskResult r;
+        QVERIFY2(TChordData::instance().load(r, fx.database()), qPrintable(r.text()));
+        QVERIFY2(TJazzProgressionList::instance().loadJazzProgressions(r, fx.database()), qPrintable(r.text()));
+    }
+    void cleanupTestCase()
+    {
+        TJazzProgressionList::instance().clearAll();
+        TChordData::instance().clear();
+    }
+
+    void generationFailures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("flatKey");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("case differs") << "tritone substitution" << 0
+                                      << "Unable to find progression with midifile tritone substitution!";
+        QTest::newRow("double flats only") << "Tritone substitution" << 7
+                                           << "We couldn't select an appropriate key for any of the progressions that you "
+                                              "have chosen for this level.  Please select more keys and/or more progressions "
+                                              "for this level.\n\nThe drill will now exit.";
+        QTest::newRow("no extract") << "" << 0 << "No progressions are selected!";
+    }
+    void generationFailures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, flatKey);
+        QFETCH(QString, text);
+        seedRandom(3);
+        TSJazChoProDrill drill(nullptr);
+        TSJazChoProLevel *level = attach(drill, name.isEmpty() ? QStringList() : QStringList{name});
+        if (flatKey) {
+            level->keySignatures.sharpKeys[0] = level->keySignatures.flatKeys[0] = false;
+            level->keySignatures.flatKeys[flatKey] = true;
+        }
+        QCOMPARE(drill.generateQuestion(), text);
+    }
+
+    void bassStylesAndInstruments()
+    {
+        seedRandom(11);
+        TSJazChoProDrill drill(nullptr);
+        TSJazChoProLevel *level = attach(drill, {"Jazz blues", "Minor II-V-I", "Coltrane changes"});
+        level->bassWalk = true;
+        for (int k = 1; k < 8; ++k)
+            level->keySignatures.sharpKeys[k] = level->keySignatures.flatKeys[k] = true;
+        QSet<bool> styles;
+        for (int i = 0; i < 200; ++i) {
+            QCOMPARE(drill.generateQuestion(), QString());
+            styles.insert(drill.twoFeel);
+            for (const TMidiEvent *e : notesOn(drill.recording, 2))
+                QVERIFY2(e->data1() >= 27 && e->data1() <= 52, qPrintable(drill.questionInformation()));
+            for (const TMidiEvent *e : notesOn(drill.recording, 3))
+                QVERIFY2(e->data1() >= 51 && e->data1() <= 80, qPrintable(drill.questionInformation()));
+            QVERIFY(!notesOn(drill.recording, 10).isEmpty());
+        }
+        QCOMPARE(styles.size(), 2);
+
+        level->instruments[TSJazChoProLevel::Drums] = false;
+        level->instruments[TSJazChoProLevel::Bass] = false;
+        for (int i = 0; i < 20; ++i) {
+            QCOMPARE(drill.generateQuestion(), QString());
+            QVERIFY(notesOn(drill.recording, 10).isEmpty());
+            QVERIFY(!notesOn(drill.recording, 2).isEmpty());
+            for (const TMidiEvent &e : drill.recording.events)
+                if (e.type == metProgramChange && e.channel() == 2)
+                    QCOMPARE(e.data1(), 1);
+        }
+    }
+
+    void minorKeyTransposition()
+    {
+        seedRandom(5);
+        TSJazChoProDrill drill(nullptr);
+        TSJazChoProLevel *level = attach(drill, {"Minor II-V-I"});
+        level->major = false;
+        level->minor = true;
+        level->keySignatures.sharpKeys[0] = level->keySignatures.flatKeys[0] = false;
+        level->keySignatures.flatKeys[2] = true;
+        QCOMPARE(drill.generateQuestion(), QString());
+        QCOMPARE(drill.question.key.keyTonality, 2);
+        QCOMPARE(drill.question.symbolsText(), QStringLiteral("Amin!7(b5) D!7(b9) Gmin!6"));
+        TSMF stored;
+        QCOMPARE(stored.loadFromBlob(drill.question.recording), QString());
+        // The first piano note after the key context moved up 10 semitones (modulo octaves).
+        const QList<const TMidiEvent *> before = notesOn(stored, 3);
+        const QList<const TMidiEvent *> after = notesOn(drill.recording, 3);
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE((after.at(i)->data1() - before.at(i)->data1() + 120) % 12, 10);
+    }
+
+    void typeZeroMarking()
+    {
+        seedRandom(9);
+        TSJazChoProDrill drill(nullptr);
+        TSJazChoProLevel *level = attach(drill, {"Tritone substitution"});
+        level->showFirstChord = true;
+        QCOMPARE(drill.generateQuestion(), QString());
+        QCOMPARE(drill.questionType, 0);
+        QCOMPARE(drill.question.key, TKey(1, 0, true));
+        // Shown first chord: given, neither counted nor judged.
+        QVERIFY(drill.answer.chords.at(0)->chordType);
+        QVERIFY(!drill.answer.chords.at(1)->chordType);
+        drill.answer.chords[0]->root = TScaDeg(6, 0);
+        // C#7 where Db7 sounded is correct.
+        *drill.answer.chords[1] = *drill.question.chords.at(1);
+        drill.answer.chords[1]->root = TScaDeg(1, 1);
+        *drill.answer.chords[2] = *drill.question.chords.at(2);
+        QCOMPARE(drill.isAnswerCorrect(), QString());
+        QCOMPARE(drill.complexExpected, 10);
+        QCOMPARE(drill.complexCorrect, 10);
+        // A wrong duration costs the chord's 5 points.
+        drill.answer.chords[2]->duration = 2;
+        QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+        QCOMPARE(drill.complexIncorrect, 5);
+        QVERIFY(drill.answer.chords.at(2)->markedWrong);
+    }
+
+    void suppliedLevels()
+    {
+        const QStringList nums = queryRows(fx.database(), "select LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = 217 "
+                                                          "and SYLLABUS_NUM = 15 order by LEVEL_SEQ_NUM");
+        QCOMPARE(nums.size(), 10);
+        QCOMPARE(nums.first(), QStringLiteral("217001"));
+        for (const QString &n : nums) {
+            auto *level = new TSJazChoProLevel;
+            level->topicNum = 217;
+            level->levelNum = n.toInt();
+            TTaskResult r;
+            TTopicLevelBatch batch(fx.database());
+            batch.addLevel(level->levelNum, 217, QStringLiteral("S_JAZCHOPRO"));
+            QVERIFY2(batch.fetch(r, false) && level->read(r, batch, QStringLiteral("S_JAZCHOPRO"), TPitchRange()),
+                     qPrintable(r.text()));
+            QVERIFY2(level->check().isEmpty(), qPrintable(n + ": " + level->check()));
+            TSJazChoProDrill drill(nullptr);
+            drill.topicLevels = {level};
+            drill.currentLevel = 0;
+            seedRandom(quint32(level->levelNum));
+            for (int i = 0; i < 30; ++i) {
+                const QString text = drill.generateQuestion();
+                QVERIFY2(text.isEmpty(), qPrintable(n + ": " + text));
+                // The extract matches the level's filter.
+                const TJazzProgression &q = drill.question;
+                QVERIFY2(q.key.keyTonality == 1 ? level->major : level->minor, qPrintable(n));
+                QVERIFY(q.chords.size() <= level->progLength);
+                QVERIFY(level->groups[q.group - 1]);
+            }
+        }
+    }
+
+    void typeOneMarking()
+    {
+        seedRandom(21);
+        TSJazChoProDrill drill(nullptr);
+        TSJazChoProLevel *level = attach(drill, {"Major II-V-I twice"});
+        level->questionTypes[0] = false;
+        level->questionTypes[1] = true;
+        level->variation = 40;
+        QCOMPARE(drill.generateQuestion(), QString());
+        QCOMPARE(drill.questionType, 1);
+        QCOMPARE(drill.choices.size(), 5);
+        drill.chosenChoice = drill.correctChoice;
+        QCOMPARE(drill.isAnswerCorrect(), QString());
+        drill.chosenChoice = (drill.correctChoice + 1) % 5;
+        QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+        QCOMPARE(drill.complexExpected, 0);
+        QCOMPARE(drill.complexIncorrect, 0);
+        int marked = 0;
+        for (const TJazzChord *c : drill.answer.chords)
+            marked += c->markedWrong ? 1 : 0;
+        QVERIFY(marked >= 1);
+        QVERIFY(!drill.answer.chords.first()->markedWrong && !drill.answer.chords.last()->markedWrong);
+        drill.chosenChoice = -1;
+        QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+    }
+};
+
+QTEST_MAIN(TestJazChoProDrill)
+#include "tst_jazchopro_drill.moc"
