@@ -283,7 +283,8 @@ public:
     QString importMusicXmlCompressedFile(const QString& fileName, const TKey& key);
     QString importMusicXmlData(const QByteArray& bytes, const TKey& key);
     QString importMusicXmlFile(const QString& fileName);
-    void exportMusicXmlFile(const QString& fileName) const;
+    // Error text, empty on success; a failed export leaves an existing file as it was.
+    QString exportMusicXmlFile(const QString& fileName) const;
 
     // Extract options (notation/extractoptions.cpp).
     QString defaultExtractOptions(bool play, bool view, bool edit) const;

@@ -3,6 +3,7 @@
 #include "core/utilities.h"
 #include "notation/io/documentreader.h"
 #include "notation/io/documentwriter.h"
+#include "notation/io/musicxmlwriter.h"
 #include "notation/notationio.h"
 #include "theory/key.h"
 
@@ -48,7 +49,11 @@ QString TNotationDocument::importMusicXml(TNotationScore&, QIODevice*, const TKe
     return TNotationScore::musicXmlImportUnavailableText();
 }
 
-void TNotationDocument::exportMusicXml(const TNotationScore&, QIODevice*) {}
+void TNotationDocument::exportMusicXml(const TNotationScore& score, QIODevice* device)
+{
+    TMusicXmlWriter writer(device);
+    writer.write(&score);
+}
 
 QByteArray TNotationDocument::unpackBlob(const QByteArray& bytes)
 {
