@@ -317,7 +317,8 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
         }
         intElement(QStringLiteral("voice"), voiceNumber, 0);
         textElement(QStringLiteral("type"), type);
-        for (int d = 0; d < note->dotCount; ++d) {
+        // Every note of an event carries the event's dots, laid out or not.
+        for (int d = 0; d < event->dotCount; ++d) {
             emptyElement(QStringLiteral("dot"));
             writeAttribute(QStringLiteral("placement"),
                            note->linePosition < note->dotY ? QStringLiteral("below") : QStringLiteral("above"));
