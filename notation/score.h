@@ -286,7 +286,8 @@ public:
     // into the key (the nearer octave) and the key signature set.
     QString loadXmlBlob(const QByteArray& bytes, const TKey& key);
     QString importMusicXmlFile(const QString& fileName);
-    void exportMusicXmlFile(const QString& fileName) const;
+    // Error text, empty on success; a failed export leaves an existing file as it was.
+    QString exportMusicXmlFile(const QString& fileName) const;
 
     // Extract options (notation/extractoptions.cpp).
     QString defaultExtractOptions(bool play, bool view, bool edit) const;

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -516,10 +517,25 @@ QString TNotationScore::importMusicXmlFile(const QString& fileName)
     return importMusicXml(&file, TKey(0, 0, true));
 }
 
-void TNotationScore::exportMusicXmlFile(const QString& fileName) const
+QString TNotationScore::exportMusicXmlFile(const QString& fileName) const
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !documentServices())
-        return;
-    documentServices()->exportMusicXml(*this, &file);
+    const QString failed = QStringLiteral("Unable to write file %1.").arg(fileName);
+    if (!documentServices())
+        return failed;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    documentServices()->exportMusicXml(*this, &buffer);
+    const QByteArray bytes = buffer.data();
+    // An old file is replaced only after the whole document reached the disk.
+    QSaveFile file(fileName);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return failed;
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return failed;
+    }
+    if (!file.commit())
+        return failed;
+    return QString();
 }

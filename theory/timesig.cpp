@@ -674,3 +674,12 @@ void removeDuplicateInts(QList<int> &list)
         }
     }
 }
+
+int tempoToQuarters(int tempo, int timeSig)
+{
+    const TTimeSigItem &item = timeSigData().timeSigItem(timeSig == TTimeSigClass::tsNone ? TTimeSigClass::ts44 : timeSig);
+    if (item.beatType <= 0)
+        return tempo;
+    const qint64 beats = item.compound ? qint64(tempo) * 3 : qint64(tempo);
+    return int(beats * 4 / item.beatType);
+}

@@ -170,3 +170,5 @@ void multiplyIntList(QList<int> &list, int factor);
 bool isAllThrees(const QList<int> &list);
 bool fitsGrouping(const QList<int> &list, int length);
 void removeDuplicateInts(QList<int> &list);
+// A tempo in beats of a time signature (dotted in compound time) as quarter notes per minute.
+int tempoToQuarters(int tempo, int timeSig);

@@ -3,6 +3,8 @@
 #include "core/utilities.h"
 #include "notation/io/documentreader.h"
 #include "notation/io/documentwriter.h"
+#include "notation/io/musicxmlreader.h"
+#include "notation/io/musicxmlwriter.h"
 #include "notation/notationio.h"
 #include "theory/key.h"
 
@@ -43,12 +45,23 @@ QString TNotationDocument::loadFromData(TNotationScore& score, const QByteArray&
     return load(score, bytes, topName);
 }
 
-QString TNotationDocument::importMusicXml(TNotationScore&, QIODevice*, const TKey&, bool)
+QString TNotationDocument::importMusicXml(TNotationScore& score, QIODevice* device, const TKey& key, bool compressed)
 {
-    return TNotationScore::musicXmlImportUnavailableText();
+    if (compressed)
+        return TNotationScore::musicXmlImportUnavailableText();
+    if (!device->isSequential() && device->size() > qint64(maximumDocumentSize))
+        return QCoreApplication::translate("TMusicXmlReader", "MusicXML document is larger than %1 KiB.")
+            .arg(maximumDocumentSize / 1024);
+    TMusicXmlReader reader(device);
+    reader.targetKey = key;
+    return reader.read(&score);
 }
 
-void TNotationDocument::exportMusicXml(const TNotationScore&, QIODevice*) {}
+void TNotationDocument::exportMusicXml(const TNotationScore& score, QIODevice* device)
+{
+    TMusicXmlWriter writer(device);
+    writer.write(&score);
+}
 
 QByteArray TNotationDocument::unpackBlob(const QByteArray& bytes)
 {

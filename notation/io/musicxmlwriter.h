@@ -1,0 +1,24 @@
+#pragma once
+// Export of a score as a MusicXML partwise document, 2400 divisions per quarter.
+
+#include "notation/notationio.h"
+
+class TNotationEvent;
+class TNotationMeasure;
+class TNotationScore;
+
+class TMusicXmlWriter : public TNotationXmlWriter {
+public:
+    explicit TMusicXmlWriter(QIODevice* device);
+    ~TMusicXmlWriter() override;
+
+    void write(const TNotationScore* score);
+
+private:
+    void writeScorePart(int index);
+    void writeMeasure(int partIndex, const TNotationMeasure* measure, int measureIndex, const TNotationMeasure* previous);
+    int writeEvent(int partIndex, const TNotationMeasure* measure, const TNotationEvent* event, int voiceNumber,
+                   const TNotationEvent* previousEvent);
+
+    const TNotationScore* score = nullptr;
+};

@@ -1,0 +1,413 @@
+#include "notation/io/musicxmlreader.h"
+#include "notation/io/musicxmlwriter.h"
+#include "notation/io/notationdocument.h"
+#include "notation/notationdefs.h"
+#include "notation/score.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/pitch.h"
+#include "notation/symbols/voice.h"
+#include "tests/notation/timesigfixture.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+namespace {
+
+QString importText(TNotationScore& score, const QByteArray& xml)
+{
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    TMusicXmlReader reader(&buffer);
+    return reader.read(&score);
+}
+
+// The first line of an error, without its position.
+QString message(const QString& error) { return error.section(QLatin1Char('\n'), 0, 0); }
+
+QByteArray partwise(const QByteArray& parts, const QByteArray& partList = QByteArray())
+{
+    const QByteArray list = partList.isEmpty() ? QByteArray("<score-part id=\"P1\"><part-name>Flute</part-name></score-part>")
+                                               : partList;
+    return "<?xml version=\"1.0\"?><score-partwise version=\"4.0\"><part-list>" + list + "</part-list>" + parts
+        + "</score-partwise>";
+}
+
+QByteArray onePart(const QByteArray& measures) { return partwise("<part id=\"P1\">" + measures + "</part>"); }
+
+const QByteArray attributes44 = "<attributes><divisions>1</divisions><key><fifths>0</fifths></key>"
+                                "<time><beats>4</beats><beat-type>4</beat-type></time>"
+                                "<clef><sign>G</sign><line>2</line></clef></attributes>";
+
+QByteArray note(const char* step, int octave, int duration, const char* type, int voice = 1, const char* extra = "")
+{
+    return QByteArray("<note>") + extra + "<pitch><step>" + step + "</step><octave>" + QByteArray::number(octave)
+        + "</octave></pitch><duration>" + QByteArray::number(duration) + "</duration><voice>"
+        + QByteArray::number(voice) + "</voice><type>" + type + "</type></note>";
+}
+
+} // namespace
+
+class TestMusicXmlReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void errors_data();
+    void errors();
+    void measureNumbersGiveBars();
+    void staves_data();
+    void staves();
+    void instrumentNames_data();
+    void instrumentNames();
+    void tempo_data();
+    void tempo();
+    void channelsSkipPercussion();
+    void notesAndVoices();
+    void voiceOneOnSecondStaff();
+    void partialBackupFillsWithInvisibleCopies();
+    void pickUpAndCompensatingBar();
+    void roundTrip();
+    void documentLoaderRoutesMusicXml();
+};
+
+void TestMusicXmlReader::initTestCase()
+{
+    addTestTimeSigs();
+    addTestTimeSig(TTimeSigClass::ts22, 2, 2);
+    addTestTimeSig(TTimeSigClass::ts64, 6, 4);
+    addTestTimeSig(TTimeSigClass::tsC, 4, 4);
+    TNotationDocument::install();
+}
+
+void TestMusicXmlReader::errors_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("timewise") << QByteArray("<?xml version=\"1.0\"?>\n<score-timewise version=\"4.0\"/>")
+                              << QStringLiteral("Missing top-level element 'score-partwise'.");
+    QTest::newRow("measure without number") << onePart("<measure/>")
+                                            << QStringLiteral("Invalid number '' in attribute number.");
+    QTest::newRow("measure below first") << onePart("<measure number=\"1\"/><measure number=\"0\"/>")
+                                         << QStringLiteral("Unexpected measure number 0.");
+    QTest::newRow("percussion without line")
+        << onePart("<measure number=\"1\"><attributes><clef><sign>percussion</sign></clef></attributes></measure>")
+        << QStringLiteral("Unexpected sign 'percussion' and line 0 combination.");
+    QTest::newRow("three staff lines")
+        << onePart("<measure number=\"1\"><attributes><staff-details><staff-lines>3</staff-lines></staff-details>"
+                   "</attributes></measure>")
+        << QStringLiteral("Unexpected staff-lines 3.");
+    QTest::newRow("dorian") << onePart("<measure number=\"1\"><attributes><key><fifths>0</fifths><mode>dorian</mode>"
+                                       "</key></attributes></measure>")
+                            << QStringLiteral("Unknown mode value 'dorian'.");
+    QTest::newRow("forward of three") << onePart("<measure number=\"1\">" + attributes44
+                                                 + "<forward><duration>3</duration></forward></measure>")
+                                      << QStringLiteral("Unexpected duration 3.");
+    QTest::newRow("triplet eighth at 3 divisions")
+        << onePart("<measure number=\"1\"><attributes><divisions>3</divisions></attributes>"
+                   + note("C", 4, 1, "eighth", 1,
+                          "") .replace("</type>", "</type><time-modification><actual-notes>3</actual-notes>"
+                                                  "<normal-notes>2</normal-notes></time-modification>")
+                   + "</measure>")
+        << QStringLiteral("Unexpected duration 1 and type eighth combination.");
+    QTest::newRow("breve in 4/4") << onePart("<measure number=\"1\">" + attributes44 + note("C", 4, 8, "breve")
+                                             + "</measure>")
+                                  << QStringLiteral("Element duration value 8 is outside the allowed range 0 to 4.");
+    QTest::newRow("first note a chord") << onePart("<measure number=\"1\">" + attributes44
+                                                   + note("C", 4, 1, "quarter", 1, "<chord/>") + "</measure>")
+                                        << QStringLiteral("Note has chord, but previous note is missing or is a rest.");
+    QTest::newRow("decimal alter")
+        << onePart("<measure number=\"1\">" + attributes44
+                   + "<note><pitch><step>C</step><alter>0.5</alter><octave>4</octave></pitch></note></measure>")
+        << QStringLiteral("Invalid number '0.5' in element alter.");
+    QTest::newRow("duplicate part id")
+        << partwise("", "<score-part id=\"P1\"/><score-part id=\"P1\"/>")
+        << QStringLiteral("Duplicate score-part id 'P1'.");
+    QTest::newRow("unknown part") << partwise("<part id=\"P9\"/>") << QStringLiteral("Unknown part id 'P9'.");
+    QTest::newRow("not xml") << QByteArray("<score-partwise><part-list>") << QString();
+}
+
+void TestMusicXmlReader::errors()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, expected);
+    TNotationScore score;
+    const QString error = importText(score, xml);
+    QVERIFY2(!error.isEmpty(), xml.constData());
+    if (!expected.isEmpty())
+        QCOMPARE(message(error), expected);
+    QVERIFY2(error.section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("Line ")), qPrintable(error));
+}
+
+void TestMusicXmlReader::measureNumbersGiveBars()
+{
+    TNotationScore score;
+    QCOMPARE(importText(score, onePart("<measure number=\"1\">" + attributes44 + note("C", 4, 4, "whole")
+                                       + "</measure><measure number=\"2\">" + note("D", 4, 4, "whole")
+                                       + "</measure><measure number=\"5\">" + note("E", 4, 4, "whole")
+                                       + "</measure>")),
+             QString());
+    QCOMPARE(score.barCount(), 5);
+    const TNotationPart* part = score.partAt(0);
+    QCOMPARE(part->partName, QStringLiteral("Flute"));
+    QCOMPARE(part->measureAt(1)->voiceAt(0)->event(0)->note(0)->name, 7);
+    QCOMPARE(part->measureAt(4)->voiceAt(0)->event(0)->note(0)->name, 12);
+    QCOMPARE(part->measureAt(2)->voiceCount() == 0 || part->measureAt(2)->voiceAt(0)->count() == 0, true);
+}
+
+void TestMusicXmlReader::staves_data()
+{
+    QTest::addColumn<int>("staves");
+    QTest::addColumn<bool>("braced");
+    QTest::newRow("two") << 2 << true;
+    QTest::newRow("three") << 3 << false;
+}
+
+void TestMusicXmlReader::staves()
+{
+    QFETCH(int, staves);
+    QFETCH(bool, braced);
+    TNotationScore score;
+    QCOMPARE(importText(score, onePart("<measure number=\"1\"><attributes><staves>" + QByteArray::number(staves)
+                                       + "</staves><clef number=\"2\"><sign>F</sign><line>4</line></clef>"
+                                         "</attributes></measure>")),
+             QString());
+    QCOMPARE(score.partCount(), staves);
+    QCOMPARE(score.partAt(0)->hasBrace, braced);
+    QCOMPARE(score.partAt(1)->measureAt(0)->clefType, int(NotationClef::Bass));
+    QCOMPARE(score.partAt(0)->measureAt(0)->clefType, int(NotationClef::Treble));
+}
+
+void TestMusicXmlReader::instrumentNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("two groups") << QStringLiteral(" Flute (a) (b) ") << QStringLiteral("Flute");
+    QTest::newRow("lone closing") << QStringLiteral("Oboe)") << QStringLiteral("Oboe)");
+    QTest::newRow("plain") << QStringLiteral("Bassoon") << QStringLiteral("Bassoon");
+}
+
+void TestMusicXmlReader::instrumentNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(TMusicXmlReader::plainInstrumentName(text), expected);
+}
+
+void TestMusicXmlReader::tempo_data()
+{
+    QTest::addColumn<QByteArray>("time");
+    QTest::addColumn<QByteArray>("metronome");
+    QTest::addColumn<int>("tempo");
+    QTest::newRow("180 quarters in 6/4") << QByteArray("<beats>6</beats><beat-type>4</beat-type>")
+                                         << QByteArray("<beat-unit>quarter</beat-unit><per-minute>180</per-minute>") << 60;
+    QTest::newRow("180 quarters in 6/8") << QByteArray("<beats>6</beats><beat-type>8</beat-type>")
+                                         << QByteArray("<beat-unit>quarter</beat-unit><per-minute>180</per-minute>") << 120;
+    QTest::newRow("dotted quarter 60 in 6/8")
+        << QByteArray("<beats>6</beats><beat-type>8</beat-type>")
+        << QByteArray("<beat-unit>quarter</beat-unit><beat-unit-dot/><per-minute>60</per-minute>") << 60;
+    QTest::newRow("half 60 in 2/2") << QByteArray("<beats>2</beats><beat-type>2</beat-type>")
+                                    << QByteArray("<beat-unit>half</beat-unit><per-minute>60</per-minute>") << 60;
+    QTest::newRow("quarter 100 in 4/4") << QByteArray("<beats>4</beats><beat-type>4</beat-type>")
+                                        << QByteArray("<beat-unit>quarter</beat-unit><per-minute>100</per-minute>") << 100;
+}
+
+void TestMusicXmlReader::tempo()
+{
+    QFETCH(QByteArray, time);
+    QFETCH(QByteArray, metronome);
+    QFETCH(int, tempo);
+    TNotationScore score;
+    QCOMPARE(importText(score, onePart("<measure number=\"1\"><attributes><divisions>2</divisions><time>" + time
+                                       + "</time></attributes><direction><direction-type><metronome>" + metronome
+                                       + "</metronome></direction-type></direction></measure>")),
+             QString());
+    QCOMPARE(score.tempo, tempo);
+}
+
+void TestMusicXmlReader::channelsSkipPercussion()
+{
+    QByteArray list;
+    for (int i = 1; i <= 18; ++i)
+        list += "<score-part id=\"P" + QByteArray::number(i) + "\"/>";
+    TNotationScore score;
+    QCOMPARE(importText(score, partwise("", list)), QString());
+    QCOMPARE(score.partCount(), 18);
+    QList<int> channels;
+    for (int i = 0; i < 18; ++i)
+        channels << score.partAt(i)->playChannel;
+    QCOMPARE(channels, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 1, 2, 3}));
+}
+
+void TestMusicXmlReader::notesAndVoices()
+{
+    TNotationScore score;
+    const QByteArray measure = "<measure number=\"1\">" + attributes44
+        + note("C", 4, 2, "half") + "<note><chord/><pitch><step>E</step><alter>-1</alter><octave>4</octave></pitch>"
+          "<duration>2</duration><voice>1</voice><type>half</type><accidental>flat</accidental></note>"
+        + note("G", 4, 2, "half", 1, "<grace/>") + note("G", 4, 2, "half")
+        + "<backup><duration>4</duration></backup>"
+          "<note><rest/><duration>4</duration><voice>2</voice><type>whole</type></note></measure>";
+    QCOMPARE(importText(score, onePart(measure)), QString());
+    const TNotationMeasure* m = score.partAt(0)->measureAt(0);
+    QCOMPARE(m->voiceCount(), 1); // the rest-only voice is dropped
+    const TNotationVoice* v1 = m->voiceAt(0);
+    QCOMPARE(v1->count(), 2);
+    QCOMPARE(v1->event(0)->duration, 2);
+    QCOMPARE(v1->event(0)->noteCount(), 2);
+    QCOMPARE(v1->event(0)->note(0)->octave, 5);
+    QCOMPARE(v1->event(0)->note(1)->name, 11);
+    QCOMPARE(v1->event(0)->note(1)->accidental, int(natFlat));
+
+    TNotationScore two;
+    const QByteArray twoVoices = "<measure number=\"1\">" + attributes44 + note("C", 5, 4, "whole")
+        + "<backup><duration>4</duration></backup>" + note("C", 4, 4, "whole", 2) + "</measure>";
+    QCOMPARE(importText(two, onePart(twoVoices)), QString());
+    const TNotationMeasure* tm = two.partAt(0)->measureAt(0);
+    QCOMPARE(tm->voiceCount(), 2);
+    QCOMPARE(tm->voiceAt(0)->stemDirection, 2);
+    QCOMPARE(tm->voiceAt(1)->stemDirection, 1);
+
+    TNotationScore rests;
+    const QByteArray restMeasure = "<measure number=\"1\">" + attributes44
+        + "<note><rest><display-step>E</display-step><display-octave>5</display-octave></rest><duration>1</duration>"
+          "<type>quarter</type></note>"
+          "<note><rest><display-step>B</display-step><display-octave>4</display-octave></rest><duration>1</duration>"
+          "<type>quarter</type></note>"
+          "<note print-object=\"no\"><pitch><step>C</step><octave>4</octave></pitch><duration>2</duration>"
+          "<type>half</type></note></measure>";
+    QCOMPARE(importText(rests, onePart(restMeasure)), QString());
+    const TNotationVoice* rv = rests.partAt(0)->measureAt(0)->voiceAt(0);
+    QCOMPARE(rv->event(0)->stemDirection, 2);
+    QCOMPARE(rv->event(1)->stemDirection, 0);
+    QVERIFY(!rv->event(2)->rest);
+    QCOMPARE(rv->event(2)->noteCount(), 0);
+    QCOMPARE(rv->event(2)->duration, 2);
+}
+
+void TestMusicXmlReader::voiceOneOnSecondStaff()
+{
+    TNotationScore score;
+    const QByteArray measure = "<measure number=\"1\"><attributes><divisions>1</divisions><staves>2</staves>"
+                               "<clef number=\"2\"><sign>F</sign><line>4</line></clef></attributes>"
+        + note("E", 4, 4, "whole", 1, "") .replace("</type>", "</type><staff>1</staff>")
+        + "<backup><duration>4</duration></backup>"
+        + note("C", 3, 4, "whole", 1, "").replace("</type>", "</type><staff>2</staff>") + "</measure>";
+    QCOMPARE(importText(score, onePart(measure)), QString());
+    QCOMPARE(score.partCount(), 2);
+    QCOMPARE(score.partAt(0)->measureAt(0)->voiceAt(0)->count(), 1);
+    QCOMPARE(score.partAt(0)->measureAt(0)->voiceAt(0)->event(0)->note(0)->name, 12);
+    QCOMPARE(score.partAt(1)->measureAt(0)->voiceAt(0)->count(), 1);
+    QCOMPARE(score.partAt(1)->measureAt(0)->voiceAt(0)->event(0)->note(0)->octave, 4);
+}
+
+void TestMusicXmlReader::partialBackupFillsWithInvisibleCopies()
+{
+    TNotationScore score;
+    const QByteArray measure = "<measure number=\"1\">" + attributes44 + note("C", 5, 2, "half")
+        + note("D", 5, 2, "half") + "<backup><duration>2</duration></backup>" + note("C", 4, 2, "half", 2)
+        + "</measure>";
+    QCOMPARE(importText(score, onePart(measure)), QString());
+    const TNotationVoice* v2 = score.partAt(0)->measureAt(0)->voiceAt(1);
+    QCOMPARE(v2->count(), 2);
+    QCOMPARE(v2->event(0)->noteCount(), 0);
+    QVERIFY(!v2->event(0)->rest);
+    QCOMPARE(v2->event(1)->note(0)->name, 2);
+
+    TNotationScore middle;
+    const QByteArray inside = "<measure number=\"1\">" + attributes44 + note("C", 5, 4, "whole")
+        + "<backup><duration>2</duration></backup>" + note("C", 4, 2, "half", 2) + "</measure>";
+    QCOMPARE(message(importText(middle, onePart(inside))),
+             QStringLiteral("Backup partial goes to middle of previous voice event, backup=2, totalDivisions=4, "
+                            "remainder=2, eventDuration=4."));
+}
+
+void TestMusicXmlReader::pickUpAndCompensatingBar()
+{
+    TNotationScore score;
+    QCOMPARE(importText(score, onePart("<measure number=\"0\">" + attributes44 + note("G", 4, 1, "quarter")
+                                       + "</measure><measure number=\"1\">" + note("C", 5, 4, "whole")
+                                       + "</measure><measure number=\"2\">" + note("C", 5, 2, "half")
+                                       + note("B", 4, 1, "quarter") + "</measure>")),
+             QString());
+    QCOMPARE(score.barCount(), 3);
+    QCOMPARE(score.barAt(0)->irregularLength, 2400);
+    QCOMPARE(score.anacrusisLength, 2400);
+    QVERIFY(score.anacrusisCompensating);
+}
+
+void TestMusicXmlReader::roundTrip()
+{
+    TNotationScore score;
+    score.tempo = 60;
+    score.tonality = 2;
+    TNotationPart* part = score.insertPart(-1);
+    part->partName = QStringLiteral("Violin");
+    for (int i = 0; i < 2; ++i) {
+        score.insertBar(-1)->timeSignature = TTimeSigClass::ts68;
+        TNotationMeasure* m = part->insertMeasure(-1);
+        m->timeSignature = TTimeSigClass::ts68;
+        m->keyCount = 1;
+        m->keyKind = 1;
+    }
+    TNotationVoice* v = part->measureAt(0)->addVoice(0);
+    v->appendEvent(4, 1)->addNote(31, 5, false);
+    v->appendEvent(4, 1)->addNote(12, 5, true);
+    TNotationVoice* w = part->measureAt(1)->addVoice(0);
+    w->appendEvent(4, 1)->addNote(12, 5, false);
+    w->appendEvent(8)->addNote(2, 6, false);
+    w->appendEvent(8, 0, true);
+    w->appendEvent(8)->addNote(22, 4, false);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TMusicXmlWriter writer(&buffer);
+        writer.write(&score);
+    }
+    TNotationScore back;
+    QCOMPARE(importText(back, buffer.data()), QString());
+    QCOMPARE(back.partCount(), 1);
+    QCOMPARE(back.barCount(), 2);
+    QCOMPARE(back.tempo, 60);
+    QCOMPARE(back.tonality, 2);
+    QCOMPARE(back.barAt(0)->timeSignature, int(TTimeSigClass::ts68));
+    const TNotationPart* bp = back.partAt(0);
+    QCOMPARE(bp->partName, QStringLiteral("Violin"));
+    QCOMPARE(bp->measureAt(0)->keyCount, 1);
+    QCOMPARE(bp->measureAt(0)->keyKind, 1);
+    for (int m = 0; m < 2; ++m) {
+        const TNotationVoice* a = part->measureAt(m)->voiceAt(0);
+        const TNotationVoice* b = bp->measureAt(m)->voiceAt(0);
+        QCOMPARE(b->count(), a->count());
+        for (int e = 0; e < a->count(); ++e) {
+            QCOMPARE(b->event(e)->duration, a->event(e)->duration);
+            QCOMPARE(b->event(e)->dotCount, a->event(e)->dotCount);
+            QCOMPARE(b->event(e)->rest, a->event(e)->rest);
+            QCOMPARE(b->event(e)->noteCount(), a->event(e)->noteCount());
+            if (a->event(e)->noteCount() > 0) {
+                QCOMPARE(b->event(e)->note(0)->name, a->event(e)->note(0)->name);
+                QCOMPARE(b->event(e)->note(0)->octave, a->event(e)->note(0)->octave);
+                QCOMPARE(b->event(e)->note(0)->tied, a->event(e)->note(0)->tied);
+            }
+        }
+    }
+}
+
+void TestMusicXmlReader::documentLoaderRoutesMusicXml()
+{
+    TNotationScore score;
+    QString top;
+    QCOMPARE(score.loadFromData(onePart("<measure number=\"1\">" + attributes44 + note("A", 4, 4, "whole")
+                                        + "</measure>"),
+                                &top),
+             QString());
+    QCOMPARE(score.partCount(), 1);
+    QCOMPARE(score.partAt(0)->measureAt(0)->voiceAt(0)->event(0)->note(0)->name, 27);
+}
+
+QTEST_GUILESS_MAIN(TestMusicXmlReader)
+#include "tst_musicxmlreader.moc"
