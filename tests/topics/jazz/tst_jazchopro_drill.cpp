@@ -11,6 +11,9 @@
 #include "theory/notename.h"
 #include "topics/jazz/sjazchoprodrill.h"
 #include "topics/jazz/sjazchoprolevel.h"
+#include "runners/base/resultpage.h"
+#include "topics/jazz/jazzchordgrid.h"
+#include <QLabel>
 
 // The jazz chord-progression question engine on the supplied recordings, seeded.
 class TestJazChoProDrill : public QObject
@@ -213,6 +216,19 @@ private slots:
             marked += c->markedWrong ? 1 : 0;
         QVERIFY(marked >= 1);
         QVERIFY(!drill.answer.chords.first()->markedWrong && !drill.answer.chords.last()->markedWrong);
+        // The review of a wrong answer shows both rows, of a right one the correct row only.
+        drill.answerCorrect = false;
+        TResultForm *wrong = drill.createResultWidget(nullptr);
+        auto *grid = wrong->findChild<TJazzChordGrid *>(QStringLiteral("jazzReviewGrid"));
+        QVERIFY(grid && grid->answerCaption());
+        QCOMPARE(grid->answerCaption()->text(), QStringLiteral("Your Answer:"));
+        QVERIFY(wrong->preferredSize.width() >= 710);
+        delete wrong;  // the shared form; the next review gets a fresh one
+        drill.answerCorrect = true;
+        TResultForm *right = drill.createResultWidget(nullptr);
+        grid = right->findChild<TJazzChordGrid *>(QStringLiteral("jazzReviewGrid"));
+        QVERIFY(grid && !grid->answerCaption());
+        delete right;
         drill.chosenChoice = -1;
         QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
     }
