@@ -81,6 +81,50 @@ private slots:
         QCOMPARE(drill.generateQuestion(), text);
     }
 
+    void unreadableRecordings_data()
+    {
+        QTest::addColumn<QByteArray>("blob");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("over 1 MiB") << QByteArray(1024 * 1024 + 1, 'M') << "The recording is too large.";
+        QTest::newRow("cut short") << QByteArray("MThd\0\0") << "";
+    }
+    void unreadableRecordings()
+    {
+        QFETCH(QByteArray, blob);
+        QFETCH(QString, detail);
+        TJazzProgressionList &list = TJazzProgressionList::instance();
+        auto *bad = new TJazzProgression;
+        bad->copyFrom(*list.findByName("Major II-V-I"), false, false);
+        bad->name = QStringLiteral("Unreadable");
+        bad->recording = blob;
+        list.append(bad);
+        TSJazChoProDrill drill(nullptr);
+        attach(drill, {"Unreadable"});
+        const QString text = drill.generateQuestion();
+        list.removeAll(bad);
+        delete bad;
+        QVERIFY2(text.startsWith(QStringLiteral("Unable to load progression with midifile Unreadable!\n")), qPrintable(text));
+        QVERIFY(text.size() > QStringLiteral("Unable to load progression with midifile Unreadable!\n").size());
+        if (!detail.isEmpty())
+            QVERIFY(text.endsWith(detail));
+    }
+
+    void startingPitchOutsideRange()
+    {
+        seedRandom(4);
+        TSJazChoProDrill drill(nullptr);
+        TSJazChoProLevel *level = attach(drill, {"Major II-V-I"});
+        level->startingPitch.value = 0;
+        QCOMPARE(drill.generateQuestion(), QString());
+        const TMidiPlayNoteList tonicChord = drill.keyContext;
+        level->startingPitch.value = 7;
+        QCOMPARE(drill.generateQuestion(), QString());
+        QCOMPARE(drill.keyContext.toPlayString(true), tonicChord.toPlayString(true));
+        level->startingPitch.value = 2;
+        QCOMPARE(drill.generateQuestion(), QString());
+        QVERIFY(drill.keyContext.toPlayString(true) != tonicChord.toPlayString(true));
+    }
+
     void bassStylesAndInstruments()
     {
         seedRandom(11);
