@@ -1,6 +1,8 @@
 #include "topics/jazz/sjazchoprodrill.h"
 
 #include "core/random.h"
+#include "runners/base/resultpage.h"
+#include "topics/jazz/jazzchordgrid.h"
 #include "theory/notename.h"
 #include "topics/jazz/sjazchoprolevel.h"
 
@@ -199,4 +201,21 @@ QString TSJazChoProDrill::isAnswerCorrect()
     }
     setComplexScore(expected, incorrect, expected - incorrect);
     return same ? QString() : incorrectText();
+}
+
+TResultForm *TSJazChoProDrill::createResultWidget(QWidget *parent)
+{
+    TResultForm *form = resultFormFor(this, parent);
+    auto *grid = new TJazzChordGrid(form);
+    grid->setObjectName(QStringLiteral("jazzReviewGrid"));
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->tempo = recording.tempo();
+    grid->buildResultGrid(question, answer, answerCorrect, timeSignature, rhythm);
+    grid->setMinimumWidth(680);
+    form->showCustomWidget(grid, QString());
+    form->setQuestionPlayback(grid, -1);
+    form->setAnswerLists(nullptr, &recording, nullptr, false);
+    const int required = grid->requiredWidth(false);
+    form->preferredSize = QSize(required <= 680 ? 710 : required + 30, 300);
+    return form;
 }

@@ -32,6 +32,9 @@ public:
     QString generateQuestion() override;
     QString questionInformation() override;
     QString isAnswerCorrect() override;
+    // The review: the rhythm with the correct chords and, for a wrong
+    // answer, the student's under them; "play question" plays the recording.
+    TResultForm *createResultWidget(QWidget *parent) override;
 
     // The answer becomes the question's chords blanked (durations kept); with
     // show first its first chord is the question's.

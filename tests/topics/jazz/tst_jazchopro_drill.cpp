@@ -11,6 +11,9 @@
 #include "theory/notename.h"
 #include "topics/jazz/sjazchoprodrill.h"
 #include "topics/jazz/sjazchoprolevel.h"
+#include "runners/base/resultpage.h"
+#include "topics/jazz/jazzchordgrid.h"
+#include <QLabel>
 
 // The jazz chord-progression question engine on the supplied recordings, seeded.
 class TestJazChoProDrill : public QObject
@@ -76,6 +79,50 @@ private slots:
             level->keySignatures.flatKeys[flatKey] = true;
         }
         QCOMPARE(drill.generateQuestion(), text);
+    }
+
+    void unreadableRecordings_data()
+    {
+        QTest::addColumn<QByteArray>("blob");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("over 1 MiB") << QByteArray(1024 * 1024 + 1, 'M') << "The recording is too large.";
+        QTest::newRow("cut short") << QByteArray("MThd\0\0") << "";
+    }
+    void unreadableRecordings()
+    {
+        QFETCH(QByteArray, blob);
+        QFETCH(QString, detail);
+        TJazzProgressionList &list = TJazzProgressionList::instance();
+        auto *bad = new TJazzProgression;
+        bad->copyFrom(*list.findByName("Major II-V-I"), false, false);
+        bad->name = QStringLiteral("Unreadable");
+        bad->recording = blob;
+        list.append(bad);
+        TSJazChoProDrill drill(nullptr);
+        attach(drill, {"Unreadable"});
+        const QString text = drill.generateQuestion();
+        list.removeAll(bad);
+        delete bad;
+        QVERIFY2(text.startsWith(QStringLiteral("Unable to load progression with midifile Unreadable!\n")), qPrintable(text));
+        QVERIFY(text.size() > QStringLiteral("Unable to load progression with midifile Unreadable!\n").size());
+        if (!detail.isEmpty())
+            QVERIFY(text.endsWith(detail));
+    }
+
+    void startingPitchOutsideRange()
+    {
+        seedRandom(4);
+        TSJazChoProDrill drill(nullptr);
+        TSJazChoProLevel *level = attach(drill, {"Major II-V-I"});
+        level->startingPitch.value = 0;
+        QCOMPARE(drill.generateQuestion(), QString());
+        const TMidiPlayNoteList tonicChord = drill.keyContext;
+        level->startingPitch.value = 7;
+        QCOMPARE(drill.generateQuestion(), QString());
+        QCOMPARE(drill.keyContext.toPlayString(true), tonicChord.toPlayString(true));
+        level->startingPitch.value = 2;
+        QCOMPARE(drill.generateQuestion(), QString());
+        QVERIFY(drill.keyContext.toPlayString(true) != tonicChord.toPlayString(true));
     }
 
     void bassStylesAndInstruments()
@@ -213,6 +260,19 @@ private slots:
             marked += c->markedWrong ? 1 : 0;
         QVERIFY(marked >= 1);
         QVERIFY(!drill.answer.chords.first()->markedWrong && !drill.answer.chords.last()->markedWrong);
+        // The review of a wrong answer shows both rows, of a right one the correct row only.
+        drill.answerCorrect = false;
+        TResultForm *wrong = drill.createResultWidget(nullptr);
+        auto *grid = wrong->findChild<TJazzChordGrid *>(QStringLiteral("jazzReviewGrid"));
+        QVERIFY(grid && grid->answerCaption());
+        QCOMPARE(grid->answerCaption()->text(), QStringLiteral("Your Answer:"));
+        QVERIFY(wrong->preferredSize.width() >= 710);
+        delete wrong;  // the shared form; the next review gets a fresh one
+        drill.answerCorrect = true;
+        TResultForm *right = drill.createResultWidget(nullptr);
+        grid = right->findChild<TJazzChordGrid *>(QStringLiteral("jazzReviewGrid"));
+        QVERIFY(grid && !grid->answerCaption());
+        delete right;
         drill.chosenChoice = -1;
         QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
     }
