@@ -78,3 +78,20 @@ private:
     TNotationEvent* lastNoteEvent = nullptr;
     int channelsUsed = 0;
 };
+
+// Compressed MusicXML: the root document that META-INF/container.xml names,
+// read from the archive in memory and handed to the score's plain import.
+class TMusicMxlReader {
+public:
+    explicit TMusicMxlReader(QIODevice* device);
+
+    QString read(TNotationScore* score);
+
+    TKey targetKey;
+
+    static constexpr qint64 maximumContainerSize = 64 * 1024;
+    static constexpr qint64 maximumRootSize = 64 * 1024 * 1024;
+
+private:
+    QIODevice* device = nullptr;
+};

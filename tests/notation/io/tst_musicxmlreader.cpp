@@ -12,6 +12,7 @@
 #include "tests/notation/timesigfixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -72,6 +73,7 @@ private slots:
     void pickUpAndCompensatingBar();
     void roundTrip();
     void documentLoaderRoutesMusicXml();
+    void fixtures();
 };
 
 void TestMusicXmlReader::initTestCase()
@@ -407,6 +409,63 @@ void TestMusicXmlReader::documentLoaderRoutesMusicXml()
              QString());
     QCOMPARE(score.partCount(), 1);
     QCOMPARE(score.partAt(0)->measureAt(0)->voiceAt(0)->event(0)->note(0)->name, 27);
+}
+
+void TestMusicXmlReader::fixtures()
+{
+    auto load = [](TNotationScore& score, const char* name) {
+        QFile f(QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/") + QLatin1String(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("missing fixture");
+        return importText(score, f.readAll());
+    };
+    // Piano on two staves, two voices each, voice 1 reused on staff 2.
+    TNotationScore piano;
+    QCOMPARE(load(piano, "piano.musicxml"), QString());
+    QCOMPARE(piano.partCount(), 2);
+    QCOMPARE(piano.barCount(), 2);
+    QVERIFY(piano.partAt(0)->hasBrace);
+    QCOMPARE(piano.partAt(0)->keyCount, 1);
+    QCOMPARE(piano.partAt(1)->measureAt(0)->clefType, int(NotationClef::Bass));
+    QCOMPARE(piano.partAt(0)->measureAt(0)->voiceCount(), 2);
+    QCOMPARE(piano.partAt(1)->measureAt(0)->voiceCount(), 2);
+    QCOMPARE(piano.partAt(1)->measureAt(0)->voiceAt(0)->event(0)->note(0)->octave, 4);
+    QCOMPARE(piano.partAt(1)->measureAt(0)->voiceAt(1)->count(), 2);
+    QCOMPARE(piano.partAt(0)->measureAt(0)->voiceAt(0)->event(1)->note(0)->name, 31);
+    QCOMPARE(piano.partAt(1)->measureAt(1)->voiceAt(0)->event(0)->note(0)->octave, 3);
+
+    // Tuplets, a grace note, chords, a tie across the bar line, key and time changes, repeats, endings, lyrics.
+    TNotationScore rhythms;
+    QCOMPARE(load(rhythms, "rhythms.musicxml"), QString());
+    QCOMPARE(rhythms.barCount(), 3);
+    const TNotationMeasure* first = rhythms.partAt(0)->measureAt(0);
+    QCOMPARE(first->timeSignature, int(TTimeSigClass::tsC));
+    const TNotationVoice* v = first->voiceAt(0);
+    QCOMPARE(v->count(), 9);
+    QCOMPARE(v->event(0)->tupletLeft, 3);
+    QCOMPARE(v->event(0)->tupletRight, 2);
+    QCOMPARE(v->event(3)->tupletLeft, 5);
+    QCOMPARE(v->event(3)->duration, 16);
+    QCOMPARE(v->event(8)->noteCount(), 3);
+    QVERIFY(v->event(8)->note(2)->tied);
+    const TNotationMeasure* second = rhythms.partAt(0)->measureAt(1);
+    QCOMPARE(second->timeSignature, int(TTimeSigClass::ts34));
+    QCOMPARE(second->keyCount, 3);
+    QCOMPARE(second->keyKind, 1);
+    QCOMPARE(second->voiceAt(0)->event(1)->dotCount, 1);
+    QCOMPARE(rhythms.tonality, 2);
+
+    // A pick-up with its compensating last bar, dotted-quarter metronome in 6/8, unpitched percussion.
+    TNotationScore pickup;
+    QCOMPARE(load(pickup, "pickup68.musicxml"), QString());
+    QCOMPARE(pickup.partCount(), 2);
+    QCOMPARE(pickup.tempo, 80);
+    QCOMPARE(pickup.anacrusisLength, 1200);
+    QVERIFY(pickup.anacrusisCompensating);
+    QCOMPARE(pickup.partAt(1)->playChannel, 10);
+    QCOMPARE(pickup.partAt(1)->playInstrument, 0);
+    QCOMPARE(pickup.partAt(1)->measureAt(0)->clefType, int(NotationClef::Percussion));
+    QCOMPARE(pickup.partAt(1)->measureAt(0)->staffLines, 1);
 }
 
 QTEST_GUILESS_MAIN(TestMusicXmlReader)
