@@ -49,6 +49,9 @@ private:
     void readClef();
     void readStaffDetails();
     void readDirection();
+    void readTranspose();
+    // Moves a pitch by the staff and key transpositions; false when it cannot be spelled.
+    bool transposeNote(int& name, int& octave);
     void readBackup();
     void readForward();
     void readNote();
@@ -77,6 +80,10 @@ private:
     qint64 pendingBackup = 0;
     TNotationEvent* lastNoteEvent = nullptr;
     int channelsUsed = 0;
+    int staffInterval = -1;
+    bool staffDown = false;
+    int keyInterval = -1;
+    bool keyDown = false;
 };
 
 // Compressed MusicXML: the root document that META-INF/container.xml names,

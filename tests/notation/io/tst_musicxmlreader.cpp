@@ -74,6 +74,8 @@ private slots:
     void roundTrip();
     void documentLoaderRoutesMusicXml();
     void fixtures();
+    void transposition_data();
+    void transposition();
 };
 
 void TestMusicXmlReader::initTestCase()
@@ -466,6 +468,61 @@ void TestMusicXmlReader::fixtures()
     QCOMPARE(pickup.partAt(1)->playInstrument, 0);
     QCOMPARE(pickup.partAt(1)->measureAt(0)->clefType, int(NotationClef::Percussion));
     QCOMPARE(pickup.partAt(1)->measureAt(0)->staffLines, 1);
+}
+
+void TestMusicXmlReader::transposition_data()
+{
+    QTest::addColumn<QByteArray>("attributes");
+    QTest::addColumn<int>("targetTonality");
+    QTest::addColumn<int>("targetFifths");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("octave");
+    QTest::addColumn<int>("keyFifths");
+    QTest::addColumn<QString>("error");
+    const QByteArray cMajor = "<key><fifths>0</fifths><mode>major</mode></key>";
+    // C5 in MusicXML is model C6.
+    QTest::newRow("C into A major, down a minor third") << cMajor << 1 << 3 << 27 << 5 << 3 << QString();
+    QTest::newRow("C into G major, up a fifth") << cMajor << 1 << 1 << 22 << 6 << 1 << QString();
+    QTest::newRow("no target") << cMajor << 0 << 0 << 2 << 6 << 0 << QString();
+    QTest::newRow("minor target, major mode")
+        << cMajor << 2 << 0 << 0 << 0 << 0 << QStringLiteral("Mismatching transposition tonality expected %1, got major.");
+    QTest::newRow("B-flat clarinet sounds a tone lower")
+        << QByteArray("<key><fifths>2</fifths><mode>major</mode></key>"
+                      "<transpose><diatonic>-1</diatonic><chromatic>-2</chromatic></transpose>")
+        << 0 << 0 << 27 << 5 << 0 << QString();
+}
+
+void TestMusicXmlReader::transposition()
+{
+    QFETCH(QByteArray, attributes);
+    QFETCH(int, targetTonality);
+    QFETCH(int, targetFifths);
+    QFETCH(int, name);
+    QFETCH(int, octave);
+    QFETCH(int, keyFifths);
+    QFETCH(QString, error);
+    const QByteArray xml = onePart("<measure number=\"1\"><attributes><divisions>1</divisions>" + attributes
+                                   + "</attributes>" + note("C", 5, 4, "whole") + "</measure>")
+                               .replace("<step>C</step><octave>5</octave>",
+                                        attributes.contains("transpose") ? "<step>B</step><octave>4</octave>"
+                                                                         : "<step>C</step><octave>5</octave>");
+    TNotationScore score;
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    TMusicXmlReader reader(&buffer);
+    reader.targetKey = TKey(targetTonality, qAbs(targetFifths), targetFifths >= 0);
+    const QString result = reader.read(&score);
+    if (!error.isEmpty()) {
+        QCOMPARE(message(result), error.arg(tonalityData().tonalityItem(targetTonality).name));
+        return;
+    }
+    QCOMPARE(result, QString());
+    const TNotationNote* n = score.partAt(0)->measureAt(0)->voiceAt(0)->event(0)->note(0);
+    QCOMPARE(n->name, name);
+    QCOMPARE(n->octave, octave);
+    const TNotationPart* part = score.partAt(0);
+    QCOMPARE(signedKeyCount(part->measureAt(0)->keyCount, part->measureAt(0)->keyKind), keyFifths);
 }
 
 QTEST_GUILESS_MAIN(TestMusicXmlReader)
