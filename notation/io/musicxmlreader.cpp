@@ -5,6 +5,7 @@
 #include "notation/symbols/bar.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "theory/instruments.h"
 #include "theory/interval.h"
 #include "theory/notename.h"
 #include "theory/timesig.h"
@@ -16,6 +17,23 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("TMusicXmlReader", text); }
 
 constexpr int maximumParts = 64;
+
+// Known instrument names set the part's instrument, key range, channel and program.
+void identifyInstrument(TNotationPart* part, const QString& text)
+{
+    int instrument = part->instrumentNumber;
+    int range = part->instrumentKeyRange;
+    int channel = part->playChannel;
+    int program = part->playInstrument;
+    if (!TInstrumentData::instance().parseInstrumentName(text, instrument, range, channel, program))
+        return;
+    part->instrumentNumber = instrument;
+    part->instrumentKeyRange = range;
+    if (channel >= 1 && channel <= 16)
+        part->playChannel = channel;
+    if (program >= 0 && program <= 128)
+        part->playInstrument = program;
+}
 
 } // namespace
 
@@ -104,6 +122,8 @@ void TMusicXmlReader::readScorePart()
         if (n == QLatin1String("part-name")) {
             const QString text = readElementText();
             part->partName = text == id ? QString() : text;
+            if (!part->partName.isEmpty())
+                identifyInstrument(part, part->partName);
         } else if (n == QLatin1String("score-instrument")) {
             readScoreInstrument(part);
         } else if (n == QLatin1String("midi-instrument")) {
@@ -114,7 +134,7 @@ void TMusicXmlReader::readScorePart()
     }
 }
 
-void TMusicXmlReader::readScoreInstrument(TNotationPart*)
+void TMusicXmlReader::readScoreInstrument(TNotationPart* part)
 {
     const QString id = attributes().value(QStringLiteral("id")).toString();
     if (id.isEmpty()) {
@@ -130,8 +150,11 @@ void TMusicXmlReader::readScoreInstrument(TNotationPart*)
     while (readNextStartElement()) {
         if (name() == QLatin1String("instrument-name")) {
             const QString plain = plainInstrumentName(readElementText());
-            if (!plain.isEmpty())
+            if (!plain.isEmpty()) {
                 record.name = plain;
+                if (part->instrumentNumber == 0)
+                    identifyInstrument(part, plain);
+            }
         } else {
             skipCurrentElement();
         }
