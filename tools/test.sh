@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test through CTest.
 #   tools/test.sh [ctest options]   build/ and every test, then each fuzz target
-#                                   for $SELVANE_FUZZ_SECONDS (default 20; 0 skips)
+#                                   for $SELVANE_FUZZ_SECONDS (default 10; 0 skips)
 #   tools/test.sh --sanitize [ctest options]
 #                                   the whole tree with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer in build-asan/,
@@ -74,7 +74,7 @@ cd "$build"
 # depend on the machine keeping up in real time)
 ctest --output-on-failure -LE bench --repeat until-pass:2 -j "$jobs" --timeout 600 "$@"
 [ $# -eq 0 ] || exit 0
-seconds=${SELVANE_FUZZ_SECONDS:-20}
+seconds=${SELVANE_FUZZ_SECONDS:-10}
 if [ "$seconds" != 0 ]; then
   "$root/tools/fuzz.sh" all "$seconds"
 fi

@@ -313,6 +313,13 @@ void TMusicXmlReader::readNote()
     }
     if (grace)
         return;
+    int modelOctave = octave + 1;
+    const TNotationMeasure* firstStaffMeasure = staffMeasure(1);
+    if (!rest && !(firstStaffMeasure && firstStaffMeasure->isOneLine()) && !transposeNote(noteName, modelOctave))
+        return;
+    // A written accidental belongs to the pitch before it moved.
+    if (staffInterval >= 0 || keyInterval >= 0)
+        accidental = 0;
     if (chord) {
         if (rest) {
             raiseError(tr("Unexpected chord and rest in note."));
@@ -323,7 +330,7 @@ void TMusicXmlReader::readNote()
             return;
         }
         if (!invisible && !lastNoteEvent->rest) {
-            TNotationNote* note = lastNoteEvent->addNote(noteName, octave + 1, tied);
+            TNotationNote* note = lastNoteEvent->addNote(noteName, modelOctave, tied);
             note->accidental = accidental;
             note->dotCount = dots;
         }
@@ -390,7 +397,7 @@ void TMusicXmlReader::readNote()
         return;
     }
     if (!rest) {
-        TNotationNote* note = event->addNote(noteName, octave + 1, tied);
+        TNotationNote* note = event->addNote(noteName, modelOctave, tied);
         note->accidental = accidental;
         note->dotCount = dots;
     }

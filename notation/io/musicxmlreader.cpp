@@ -5,6 +5,9 @@
 #include "notation/symbols/bar.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "theory/instruments.h"
+#include "theory/interval.h"
+#include "theory/notename.h"
 #include "theory/timesig.h"
 
 #include <QCoreApplication>
@@ -14,6 +17,23 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("TMusicXmlReader", text); }
 
 constexpr int maximumParts = 64;
+
+// Known instrument names set the part's instrument, key range, channel and program.
+void identifyInstrument(TNotationPart* part, const QString& text)
+{
+    int instrument = part->instrumentNumber;
+    int range = part->instrumentKeyRange;
+    int channel = part->playChannel;
+    int program = part->playInstrument;
+    if (!TInstrumentData::instance().parseInstrumentName(text, instrument, range, channel, program))
+        return;
+    part->instrumentNumber = instrument;
+    part->instrumentKeyRange = range;
+    if (channel >= 1 && channel <= 16)
+        part->playChannel = channel;
+    if (program >= 0 && program <= 128)
+        part->playInstrument = program;
+}
 
 } // namespace
 
@@ -102,6 +122,8 @@ void TMusicXmlReader::readScorePart()
         if (n == QLatin1String("part-name")) {
             const QString text = readElementText();
             part->partName = text == id ? QString() : text;
+            if (!part->partName.isEmpty())
+                identifyInstrument(part, part->partName);
         } else if (n == QLatin1String("score-instrument")) {
             readScoreInstrument(part);
         } else if (n == QLatin1String("midi-instrument")) {
@@ -112,7 +134,7 @@ void TMusicXmlReader::readScorePart()
     }
 }
 
-void TMusicXmlReader::readScoreInstrument(TNotationPart*)
+void TMusicXmlReader::readScoreInstrument(TNotationPart* part)
 {
     const QString id = attributes().value(QStringLiteral("id")).toString();
     if (id.isEmpty()) {
@@ -128,8 +150,11 @@ void TMusicXmlReader::readScoreInstrument(TNotationPart*)
     while (readNextStartElement()) {
         if (name() == QLatin1String("instrument-name")) {
             const QString plain = plainInstrumentName(readElementText());
-            if (!plain.isEmpty())
+            if (!plain.isEmpty()) {
                 record.name = plain;
+                if (part->instrumentNumber == 0)
+                    identifyInstrument(part, plain);
+            }
         } else {
             skipCurrentElement();
         }
@@ -186,6 +211,8 @@ void TMusicXmlReader::readPart()
     firstStaffPart = score->parts.indexOf(part);
     staffCount = 1;
     firstMeasureNumber = -1;
+    staffInterval = -1;
+    staffDown = false;
     while (readNextStartElement()) {
         if (name() == QLatin1String("measure"))
             readMeasure();
@@ -271,6 +298,8 @@ void TMusicXmlReader::readAttributes()
             readClef();
         } else if (n == QLatin1String("staff-details")) {
             readStaffDetails();
+        } else if (n == QLatin1String("transpose")) {
+            readTranspose();
         } else {
             skipCurrentElement();
         }
@@ -305,7 +334,30 @@ void TMusicXmlReader::readKey()
             return;
         }
     }
-    const TNotationKey key = makeKey(qAbs(fifths), fifths >= 0 ? 0 : 1);
+    TNotationKey key = makeKey(qAbs(fifths), fifths >= 0 ? 0 : 1);
+    if (targetKey.keyTonality != 0) {
+        if (hasMode && tonality != targetKey.keyTonality) {
+            raiseError(tr("Mismatching transposition tonality expected %1, got %2.")
+                           .arg(tonalityData().tonalityItem(targetKey.keyTonality).name, mode));
+            return;
+        }
+        // The upward interval below an octave from the document's tonic to the target's.
+        const TKey source(targetKey.keyTonality, qAbs(fifths), fifths >= 0);
+        const int from = source.tonic();
+        const int to = targetKey.tonic();
+        keyInterval = -1;
+        keyDown = false;
+        if (from != to) {
+            int interval = intervalBetween(from, from < to ? 5 : 4, to, 5);
+            if (interval > TIntervalNameClass::intPer5) {
+                interval = intervalInversion(interval);
+                keyDown = true;
+            }
+            keyInterval = interval;
+        }
+        key = makeKey(targetKey.accidentals(), targetKey.accidentals() == 0 ? 2 : (targetKey.sharps() ? 0 : 1));
+        tonality = targetKey.keyTonality;
+    }
     for (int s = 1; s <= staffCount; ++s)
         staffPart(s)->setKey(key, barIndex);
     score->setKeySignature(key);
@@ -453,6 +505,67 @@ void TMusicXmlReader::readStaffDetails()
     TNotationPart* part = staffPart(staff);
     part->staffLines = lines;
     part->setStaffLines(lines, barIndex);
+}
+
+void TMusicXmlReader::readTranspose()
+{
+    const bool numbered = attributes().hasAttribute(QStringLiteral("number"));
+    const int staff = staffNumber();
+    int diatonic = 0;
+    int chromatic = 0;
+    while (readNextStartElement()) {
+        const QStringRef n = name();
+        if (n == QLatin1String("diatonic"))
+            diatonic = elementInt(-7, 7);
+        else if (n == QLatin1String("chromatic"))
+            chromatic = elementInt(-12, 12);
+        else if (n == QLatin1String("octave-change"))
+            elementInt(-5, 5);
+        else
+            skipCurrentElement();
+    }
+    if (hasError())
+        return;
+    const int sign = diatonic < 0 ? -1 : 1;
+    const int interval = intervalTableLookup(qAbs(diatonic), chromatic * sign);
+    if (interval < 0) {
+        raiseError(tr("Unexpected transpose diatonic %1 and chromatic %2 combination.").arg(diatonic).arg(chromatic));
+        return;
+    }
+    staffInterval = interval == TIntervalNameClass::intUnison ? -1 : interval;
+    staffDown = diatonic < 0;
+    if (staffInterval < 0)
+        return;
+    // A transposing part's key signature, read at written pitch, becomes the sounding one.
+    const TNotationPart* part = staffPart(staff);
+    const TKey written(TTonalityClass::tonMajor, part->keyCount, part->keyKind != 1);
+    const TKey sounding = written.transpose(staffInterval, staffDown ? TDirectionClass::dirDown : TDirectionClass::dirUp,
+                                            TTonalityClass::tonMajor);
+    const TNotationKey key = makeKey(sounding.accidentals(), sounding.accidentals() == 0 ? 2 : (sounding.sharps() ? 0 : 1));
+    for (int s = 1; s <= staffCount; ++s)
+        if (!numbered || s == staff)
+            staffPart(s)->setKey(key, barIndex);
+}
+
+bool TMusicXmlReader::transposeNote(int& name, int& octave)
+{
+    TPitch pitch(name, octave);
+    if (staffInterval >= 0) {
+        const TPitch moved = transposeByInterval(pitch, staffInterval,
+                                                 staffDown ? TDirectionClass::dirDown : TDirectionClass::dirUp);
+        if (moved.isNone())
+            return raiseError(tr("Unable to staff transpose note %1.").arg(pitch.text()));
+        pitch = moved;
+    }
+    if (keyInterval >= 0) {
+        const TPitch moved = transposeByInterval(pitch, keyInterval, keyDown ? TDirectionClass::dirDown : TDirectionClass::dirUp);
+        if (moved.isNone())
+            return raiseError(tr("Unable to key transpose note %1.").arg(pitch.text()));
+        pitch = moved;
+    }
+    name = pitch.noteName;
+    octave = pitch.octave;
+    return true;
 }
 
 void TMusicXmlReader::readDirection()

@@ -49,6 +49,9 @@ private:
     void readClef();
     void readStaffDetails();
     void readDirection();
+    void readTranspose();
+    // Moves a pitch by the staff and key transpositions; false when it cannot be spelled.
+    bool transposeNote(int& name, int& octave);
     void readBackup();
     void readForward();
     void readNote();
@@ -77,4 +80,25 @@ private:
     qint64 pendingBackup = 0;
     TNotationEvent* lastNoteEvent = nullptr;
     int channelsUsed = 0;
+    int staffInterval = -1;
+    bool staffDown = false;
+    int keyInterval = -1;
+    bool keyDown = false;
+};
+
+// Compressed MusicXML: the root document that META-INF/container.xml names,
+// read from the archive in memory and handed to the score's plain import.
+class TMusicMxlReader {
+public:
+    explicit TMusicMxlReader(QIODevice* device);
+
+    QString read(TNotationScore* score);
+
+    TKey targetKey;
+
+    static constexpr qint64 maximumContainerSize = 64 * 1024;
+    static constexpr qint64 maximumRootSize = 64 * 1024 * 1024;
+
+private:
+    QIODevice* device = nullptr;
 };

@@ -250,8 +250,11 @@ void TMusicXmlWriter::writeMeasure(int partIndex, const TNotationMeasure* measur
 int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, const TNotationEvent* event,
                                 int voiceNumber, const TNotationEvent* previousEvent)
 {
-    const int length = event->durationTicks(true);
+    int length = event->durationTicks(true);
     const QString type = typeText(event->duration);
+    // A whole rest is the bar rest of any shorter bar and lasts the bar.
+    if (event->rest && event->duration == 1 && measure->barLength() > 0 && measure->barLength() < length)
+        length = measure->barLength();
     if (event->rest) {
         startElement(QStringLiteral("note"));
         emptyElement(QStringLiteral("rest"));

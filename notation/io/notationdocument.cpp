@@ -47,8 +47,11 @@ QString TNotationDocument::loadFromData(TNotationScore& score, const QByteArray&
 
 QString TNotationDocument::importMusicXml(TNotationScore& score, QIODevice* device, const TKey& key, bool compressed)
 {
-    if (compressed)
-        return TNotationScore::musicXmlImportUnavailableText();
+    if (compressed) {
+        TMusicMxlReader reader(device);
+        reader.targetKey = key;
+        return reader.read(&score);
+    }
     if (!device->isSequential() && device->size() > qint64(maximumDocumentSize))
         return QCoreApplication::translate("TMusicXmlReader", "MusicXML document is larger than %1 KiB.")
             .arg(maximumDocumentSize / 1024);

@@ -12,6 +12,7 @@
 #include "tests/notation/timesigfixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -72,6 +73,9 @@ private slots:
     void pickUpAndCompensatingBar();
     void roundTrip();
     void documentLoaderRoutesMusicXml();
+    void fixtures();
+    void transposition_data();
+    void transposition();
 };
 
 void TestMusicXmlReader::initTestCase()
@@ -407,6 +411,118 @@ void TestMusicXmlReader::documentLoaderRoutesMusicXml()
              QString());
     QCOMPARE(score.partCount(), 1);
     QCOMPARE(score.partAt(0)->measureAt(0)->voiceAt(0)->event(0)->note(0)->name, 27);
+}
+
+void TestMusicXmlReader::fixtures()
+{
+    auto load = [](TNotationScore& score, const char* name) {
+        QFile f(QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/") + QLatin1String(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("missing fixture");
+        return importText(score, f.readAll());
+    };
+    // Piano on two staves, two voices each, voice 1 reused on staff 2.
+    TNotationScore piano;
+    QCOMPARE(load(piano, "piano.musicxml"), QString());
+    QCOMPARE(piano.partCount(), 2);
+    QCOMPARE(piano.barCount(), 2);
+    QVERIFY(piano.partAt(0)->hasBrace);
+    QCOMPARE(piano.partAt(0)->keyCount, 1);
+    QCOMPARE(piano.partAt(1)->measureAt(0)->clefType, int(NotationClef::Bass));
+    QCOMPARE(piano.partAt(0)->measureAt(0)->voiceCount(), 2);
+    QCOMPARE(piano.partAt(1)->measureAt(0)->voiceCount(), 2);
+    QCOMPARE(piano.partAt(1)->measureAt(0)->voiceAt(0)->event(0)->note(0)->octave, 4);
+    QCOMPARE(piano.partAt(1)->measureAt(0)->voiceAt(1)->count(), 2);
+    QCOMPARE(piano.partAt(0)->measureAt(0)->voiceAt(0)->event(1)->note(0)->name, 31);
+    QCOMPARE(piano.partAt(1)->measureAt(1)->voiceAt(0)->event(0)->note(0)->octave, 3);
+
+    // Tuplets, a grace note, chords, a tie across the bar line, key and time changes, repeats, endings, lyrics.
+    TNotationScore rhythms;
+    QCOMPARE(load(rhythms, "rhythms.musicxml"), QString());
+    QCOMPARE(rhythms.barCount(), 3);
+    const TNotationMeasure* first = rhythms.partAt(0)->measureAt(0);
+    QCOMPARE(first->timeSignature, int(TTimeSigClass::tsC));
+    const TNotationVoice* v = first->voiceAt(0);
+    QCOMPARE(v->count(), 9);
+    QCOMPARE(v->event(0)->tupletLeft, 3);
+    QCOMPARE(v->event(0)->tupletRight, 2);
+    QCOMPARE(v->event(3)->tupletLeft, 5);
+    QCOMPARE(v->event(3)->duration, 16);
+    QCOMPARE(v->event(8)->noteCount(), 3);
+    QVERIFY(v->event(8)->note(2)->tied);
+    const TNotationMeasure* second = rhythms.partAt(0)->measureAt(1);
+    QCOMPARE(second->timeSignature, int(TTimeSigClass::ts34));
+    QCOMPARE(second->keyCount, 3);
+    QCOMPARE(second->keyKind, 1);
+    QCOMPARE(second->voiceAt(0)->event(1)->dotCount, 1);
+    QCOMPARE(rhythms.tonality, 2);
+
+    // A pick-up with its compensating last bar, dotted-quarter metronome in 6/8, unpitched percussion.
+    TNotationScore pickup;
+    QCOMPARE(load(pickup, "pickup68.musicxml"), QString());
+    QCOMPARE(pickup.partCount(), 2);
+    QCOMPARE(pickup.tempo, 80);
+    QCOMPARE(pickup.anacrusisLength, 1200);
+    QVERIFY(pickup.anacrusisCompensating);
+    QCOMPARE(pickup.partAt(1)->playChannel, 10);
+    QCOMPARE(pickup.partAt(1)->playInstrument, 0);
+    QCOMPARE(pickup.partAt(1)->measureAt(0)->clefType, int(NotationClef::Percussion));
+    QCOMPARE(pickup.partAt(1)->measureAt(0)->staffLines, 1);
+}
+
+void TestMusicXmlReader::transposition_data()
+{
+    QTest::addColumn<QByteArray>("attributes");
+    QTest::addColumn<int>("targetTonality");
+    QTest::addColumn<int>("targetFifths");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("octave");
+    QTest::addColumn<int>("keyFifths");
+    QTest::addColumn<QString>("error");
+    const QByteArray cMajor = "<key><fifths>0</fifths><mode>major</mode></key>";
+    // C5 in MusicXML is model C6.
+    QTest::newRow("C into A major, down a minor third") << cMajor << 1 << 3 << 27 << 5 << 3 << QString();
+    QTest::newRow("C into G major, up a fifth") << cMajor << 1 << 1 << 22 << 6 << 1 << QString();
+    QTest::newRow("no target") << cMajor << 0 << 0 << 2 << 6 << 0 << QString();
+    QTest::newRow("minor target, major mode")
+        << cMajor << 2 << 0 << 0 << 0 << 0 << QStringLiteral("Mismatching transposition tonality expected %1, got major.");
+    QTest::newRow("B-flat clarinet sounds a tone lower")
+        << QByteArray("<key><fifths>2</fifths><mode>major</mode></key>"
+                      "<transpose><diatonic>-1</diatonic><chromatic>-2</chromatic></transpose>")
+        << 0 << 0 << 27 << 5 << 0 << QString();
+}
+
+void TestMusicXmlReader::transposition()
+{
+    QFETCH(QByteArray, attributes);
+    QFETCH(int, targetTonality);
+    QFETCH(int, targetFifths);
+    QFETCH(int, name);
+    QFETCH(int, octave);
+    QFETCH(int, keyFifths);
+    QFETCH(QString, error);
+    const QByteArray xml = onePart("<measure number=\"1\"><attributes><divisions>1</divisions>" + attributes
+                                   + "</attributes>" + note("C", 5, 4, "whole") + "</measure>")
+                               .replace("<step>C</step><octave>5</octave>",
+                                        attributes.contains("transpose") ? "<step>B</step><octave>4</octave>"
+                                                                         : "<step>C</step><octave>5</octave>");
+    TNotationScore score;
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    TMusicXmlReader reader(&buffer);
+    reader.targetKey = TKey(targetTonality, qAbs(targetFifths), targetFifths >= 0);
+    const QString result = reader.read(&score);
+    if (!error.isEmpty()) {
+        QCOMPARE(message(result), error.arg(tonalityData().tonalityItem(targetTonality).name));
+        return;
+    }
+    QCOMPARE(result, QString());
+    const TNotationNote* n = score.partAt(0)->measureAt(0)->voiceAt(0)->event(0)->note(0);
+    QCOMPARE(n->name, name);
+    QCOMPARE(n->octave, octave);
+    const TNotationPart* part = score.partAt(0);
+    QCOMPARE(signedKeyCount(part->measureAt(0)->keyCount, part->measureAt(0)->keyKind), keyFifths);
 }
 
 QTEST_GUILESS_MAIN(TestMusicXmlReader)
