@@ -5,6 +5,7 @@
 #include "app/dispatch.h"
 #include "app/changedetails.h"
 #include "app/mainpagesettings.h"
+#include "app/setupwizard.h"
 #include "exchange/checkupdate.h"
 #include "app/useractions.h"
 #include "app/i18n.h"
@@ -80,6 +81,9 @@ void registerProgramParts()
         return new TfrmAbout(user, parent);
     };
     registerSettingsPage();
+    userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
+        return new TSetupWizard(session, parent);
+    };
     userActionDialogs().contentUpdate = [](QWidget *parent, const QSqlDatabase &database) {
         TContentUpdate update(parent, database);
         return update.run(0);

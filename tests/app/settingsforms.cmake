@@ -2,3 +2,4 @@
 selvane_test(app_about WIDGETS SOURCES tst_about.cpp LIBS app test_support)
 selvane_test(app_changedetails WIDGETS SOURCES tst_changedetails.cpp LIBS app test_support)
 selvane_test(app_settingspage WIDGETS SOURCES tst_settingspage.cpp LIBS app)
+selvane_test(app_setupwizard WIDGETS SOURCES tst_setupwizard.cpp LIBS app test_support)

@@ -7,6 +7,8 @@
 #include "shelltestenv.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWizard>
 #include <QDir>
 #include <QLabel>
 
@@ -80,8 +82,21 @@ private slots:
     void startsAndShowsItsWindow()
     {
         BoxRecorder recorder;
+        // a fresh installation opens the first-run wizard: leave it at once
+        QTimer wizardCloser;
+        bool wizardShown = false;
+        connect(&wizardCloser, &QTimer::timeout, [&wizardShown] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *wizard = qobject_cast<QWizard *>(w))
+                    if (wizard->isVisible()) {
+                        wizardShown = true;
+                        static_cast<QDialog *>(wizard)->done(QDialog::Accepted);
+                    }
+        });
+        wizardCloser.start(50);
         TKorvunMain window(1);
         QTRY_VERIFY_WITH_TIMEOUT(window.isLoggedIn(), 20000);
+        wizardCloser.stop();
         QVERIFY2(recorder.boxes.isEmpty(), recorder.boxes.isEmpty() ? "" : qPrintable(recorder.boxes.first().text));
         QVERIFY(window.isVisible());
         QVERIFY(window.pages());

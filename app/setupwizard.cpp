@@ -1,0 +1,302 @@
+#include "app/setupwizard.h"
+
+#include "courses/syllabus.h"
+#include "database/dbtransaction.h"
+#include "session/appsession.h"
+#include "settings/pages/languagepages.h"
+#include "settings/programsettings.h"
+#include "sound/wave/wavedevices.h"
+#include "users/edituser.h"
+#include "users/user.h"
+#include "widgets/forms.h"
+#include "widgets/widgetutilities.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+QWizardPage *newPage(QWizard *wizard, const char *name)
+{
+    auto *p = new QWizardPage(wizard);
+    p->setObjectName(QLatin1String(name));
+    return p;
+}
+QGroupBox *group(QWidget *parent, const char *name)
+{
+    auto *g = new QGroupBox(parent);
+    g->setObjectName(QLatin1String(name));
+    return g;
+}
+}
+
+TSetupWizard::TSetupWizard(TAppSession *session, QWidget *parent)
+    : QWizard(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("frmSetupWizard"));
+    setWizardStyle(QWizard::ClassicStyle);
+    setOptions(QWizard::NoCancelButton | QWizard::HelpButtonOnRight);
+    setModal(true);
+    m_flagsHelper = new TWindowFlagsHelper(this, dialogWindowFlags);
+    if (session)
+        m_database = session->mainDatabase();
+    TProgramSettings *s = programSettings();
+
+    wizardPageLanguageTerminology = newPage(this, "wizardPageLanguageTerminology");
+    auto *languageLayout = new QVBoxLayout(wizardPageLanguageTerminology);
+    grpBoxLanguage = group(wizardPageLanguageTerminology, "grpBoxLanguage");
+    settingsLanguage = new TSettingsLanguage(grpBoxLanguage);
+    settingsLanguage->setObjectName(QStringLiteral("settingsLanguage"));
+    (new QVBoxLayout(grpBoxLanguage))->addWidget(settingsLanguage);
+    grpTerminology = group(wizardPageLanguageTerminology, "grpTerminology");
+    auto *terms = new QVBoxLayout(grpTerminology);
+    settingsNoteNames = new TSettingsNoteNames(grpTerminology);
+    settingsNoteNames->setObjectName(QStringLiteral("settingsNoteNames"));
+    settingsHarmony = new TSettingsHarmony(grpTerminology);
+    settingsHarmony->setObjectName(QStringLiteral("settingsHarmony"));
+    terms->addWidget(settingsNoteNames);
+    terms->addWidget(settingsHarmony);
+    languageLayout->addWidget(grpBoxLanguage);
+    languageLayout->addWidget(grpTerminology);
+    settingsLanguage->fillLanguages();
+    settingsLanguage->setLanguage(s->LANG_CURRENT);
+    settingsNoteNames->setRhythmNames(s->LANG_RHYTHM);
+    settingsNoteNames->setGermanNotation(s->LANG_GERMAN_NOTATION);
+    settingsHarmony->setChordLabels(s->LANG_CHOPRO);
+    connect(settingsLanguage, &TSettingsLanguage::setGermanNotation, settingsNoteNames,
+            &TSettingsNoteNames::setGermanNotation);
+
+    // the sound page chooses the output device of the wave system
+    wizardPageSound = newPage(this, "wizardPageSound");
+    auto *soundLayout = new QVBoxLayout(wizardPageSound);
+    grpSound = group(wizardPageSound, "grpSound");
+    waveOutputDevice = new QComboBox(grpSound);
+    waveOutputDevice->setObjectName(QStringLiteral("waveOutputDevice"));
+    (new QVBoxLayout(grpSound))->addWidget(waveOutputDevice);
+    soundInstructions = new QLabel(wizardPageSound);
+    soundInstructions->setObjectName(QStringLiteral("soundInstructions"));
+    soundInstructions->setWordWrap(true);
+    soundLayout->addWidget(grpSound);
+    soundLayout->addWidget(soundInstructions);
+    soundLayout->addStretch(1);
+    if (TWaveSystem *wave = TWaveSystem::instance()) {
+        wave->enumerateOutputs();
+        wave->enumerateInputs();
+        const QStringList outputs = wave->outputDeviceNames();
+        waveOutputDevice->addItems(outputs);
+        if (s->wave_output_device.isEmpty() && wave->defaultOutputIndex() >= 0
+            && wave->defaultOutputIndex() < outputs.size()) {
+            s->wave_output_device = outputs.at(wave->defaultOutputIndex());
+            s->modified = true;
+        }
+        waveOutputDevice->setCurrentIndex(outputs.indexOf(s->wave_output_device));
+        s->activeWaveOutputDevice = s->wave_output_device;
+        const QStringList inputs = wave->inputDeviceNames();
+        if (s->waveInputDevice.isEmpty() && wave->defaultInputIndex() >= 0 && wave->defaultInputIndex() < inputs.size()) {
+            s->waveInputDevice = inputs.at(wave->defaultInputIndex());
+            s->modified = true;
+        }
+        s->mic_input_device = s->waveInputDevice;
+    }
+    connect(waveOutputDevice, QOverload<int>::of(&QComboBox::activated), this, &TSetupWizard::outputDeviceChosen);
+
+    wizardPageUser = newPage(this, "wizardPageUser");
+    auto *userLayout = new QVBoxLayout(wizardPageUser);
+    userInstructions = new QLabel(wizardPageUser);
+    userInstructions->setObjectName(QStringLiteral("userInstructions"));
+    userInstructions->setWordWrap(true);
+    grpUser = group(wizardPageUser, "grpUser");
+    editUser = new TEditUser(grpUser);
+    editUser->setObjectName(QStringLiteral("editUser"));
+    editUser->setFormType(TEditUser::eufSetupWizard);
+    (new QVBoxLayout(grpUser))->addWidget(editUser);
+    userLayout->addWidget(userInstructions);
+    userLayout->addWidget(grpUser);
+    editUser->loadLookups(m_database);
+    TUser empty;
+    editUser->setUser(empty, false);
+
+    m_languageId = addPage(wizardPageLanguageTerminology);
+    m_soundId = addPage(wizardPageSound);
+    m_userId = addPage(wizardPageUser);
+    connect(this, &QWizard::currentIdChanged, this, &TSetupWizard::currentIdChanged);
+    retranslate();
+
+    TTaskResult counted;
+    if (s->databaseCloud || countUsers(counted, m_database) > 0) {
+        removePage(m_userId);
+        m_userId = -1;
+    }
+    if (s->databaseCloud) {
+        removePage(m_languageId);
+        m_languageId = -1;
+    }
+}
+
+bool TSetupWizard::hasUserPage() const { return m_userId >= 0; }
+bool TSetupWizard::hasLanguagePage() const { return m_languageId >= 0; }
+
+void TSetupWizard::retranslate()
+{
+    const QString name = programSettings()->programName;
+    setWindowTitle(name + tr(" Setup"));
+    wizardPageLanguageTerminology->setTitle(tr("Language and Terminology"));
+    wizardPageSound->setTitle(tr("Sound Settings"));
+    wizardPageUser->setTitle(tr("User Account"));
+    grpBoxLanguage->setTitle(tr("Language"));
+    grpTerminology->setTitle(tr("Terminology"));
+    grpSound->setTitle(tr("Sound output device"));
+    grpUser->setTitle(tr("Login Details"));
+    soundInstructions->setText(tr("Musical questions and program sounds are played back using your sound device.  "
+                                  "Choose the most appropriate device and use the 'Test Speakers' button to check the "
+                                  "playback."));
+    userInstructions->setText(tr("%1 requires you to enter a name and password when you enter the program.  Type in "
+                                 "a User Name and Password and choose a voice type.  You will be given SYSTEM "
+                                 "ADMINISTRATOR access to %1.").arg(name));
+    settingsNoteNames->retranslate();
+    settingsHarmony->retranslate();
+    translateWizardButtons(this);
+}
+
+void TSetupWizard::outputDeviceChosen(int index)
+{
+    TProgramSettings *s = programSettings();
+    const QString name = waveOutputDevice->itemText(index);
+    if (index >= 0 && name != s->wave_output_device) {
+        s->wave_output_device = s->activeWaveOutputDevice = name;
+        s->modified = true;
+    }
+}
+
+void TSetupWizard::currentIdChanged(int)
+{
+    translateWizardButtons(this);
+    if (currentPage())
+        focusFirstChild(currentPage());
+}
+
+void TSetupWizard::fitSize()
+{
+    QSize size(600, 0);
+    for (int id : pageIds()) {
+        QWizardPage *p = page(id);
+        if (p->layout())
+            p->layout()->activate();
+        size = size.expandedTo(p->sizeHint()).expandedTo(p->minimumSizeHint());
+    }
+    const qreal scale = logicalDpiX() / 96.0;
+    size += QSize(qRound(20 * scale), qRound(140 * scale));
+    setMinimumSize(size);
+    resize(size);
+}
+
+void TSetupWizard::showEvent(QShowEvent *event)
+{
+    fitSize();
+    QWizard::showEvent(event);
+}
+
+void TSetupWizard::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        fitSize();
+    }
+    QWizard::changeEvent(event);
+}
+
+void TSetupWizard::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void TSetupWizard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        return;
+    QWizard::keyPressEvent(event);
+}
+
+void TSetupWizard::fail(const QString &message, const TTaskResult &detail)
+{
+    showErrorBox(this, windowTitle(), message, detail, true);
+    reject();
+}
+
+void TSetupWizard::accept()
+{
+    TProgramSettings *s = programSettings();
+    if (hasUserPage() && currentId() == m_userId) {
+        const QString error = editUser->validate(true);
+        if (!error.isEmpty()) {
+            showErrorBox(this, windowTitle(), error, false);
+            return;
+        }
+    }
+    const bool ranBefore = s->programRunOnce;
+    if (s->databaseCloud) {
+        if (saveRunOnce(ranBefore))
+            QWizard::accept();
+        return;
+    }
+    TTaskResult result;
+    if (hasUserPage()) {
+        TUser user;
+        editUser->getUser(user);
+        user.USER_ACCESS = 3;
+        TDbTransaction transaction(m_database);
+        if (!user.createNew(result, m_database)) {
+            fail(tr("Sorry.  We couldn't save your user details due to a database problem."), result);
+            return;
+        }
+        if (!transaction.commit(result)) {
+            fail(tr("Sorry.  We couldn't commit your user details due to a database problem."), result);
+            return;
+        }
+        m_userNum = user.USER_NUM;
+        s->SECURITY_LEVEL = 2;
+        s->modified = true;
+    } else if (!ranBefore && s->SECURITY_LEVEL != 2) {
+        s->SECURITY_LEVEL = 2;
+        s->modified = true;
+    }
+    if (s->modified) {
+        TDbTransaction transaction(m_database);
+        if (!s->saveToDatabase(result, m_database)) {
+            fail(tr("Sorry.  We couldn't save your user program details due to a database problem."), result);
+            return;
+        }
+        QSharedPointer<TSyllabusList> syllabi = m_session ? m_session->syllabi() : QSharedPointer<TSyllabusList>();
+        if (syllabi && !syllabi->updateSyllabusTerminology(result, m_database, s->LANG_RHYTHM, s->LANG_CHOPRO,
+                                                           s->LANG_CADENCE, s->LANG_CADENCE)) {
+            fail(tr("Sorry.  We couldn't update your syllabus terminology due to a database problem."), result);
+            return;
+        }
+        if (!transaction.commit(result)) {
+            fail(tr("Sorry.  We couldn't commit your user program details due to a database problem."), result);
+            return;
+        }
+    }
+    // the first run counts as done only once the database work has committed
+    if (saveRunOnce(ranBefore))
+        QWizard::accept();
+}
+
+bool TSetupWizard::saveRunOnce(bool ranBefore)
+{
+    TProgramSettings *s = programSettings();
+    s->programRunOnce = true;
+    if (s->saveToIni())
+        return true;
+    s->programRunOnce = ranBefore;
+    showErrorBox(this, windowTitle(),
+                 tr("Sorry.  We couldn't save your settings due to a problem writing to your ini file.") + QLatin1Char('\n')
+                     + tr("Note that you need to be logged into your computer as an Administrator when you run "
+                          "%1 for the first time.").arg(s->programName),
+                 true);
+    reject();
+    return false;
+}
