@@ -201,6 +201,8 @@ bool writeProgramSettings(const QString &runFolder, const QString &schoolCode, q
     for (const QString &path : {systemIni, userIniPath(runFolder)}) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSettings ini(path, QSettings::IniFormat);
+        // the demo school is a set-up installation: no first-run wizard
+        ini.setValue(QStringLiteral("program/programRunOnce"), true);
         ini.setValue(QStringLiteral("database/databaseCloud"), true);
         ini.setValue(QStringLiteral("database/cloudSchool"), schoolCode);
         ini.setValue(QStringLiteral("database/cloudHost"), host);
