@@ -686,17 +686,32 @@ def answer_columns(rows):
 
 def concept_rows():
     out = ['/* Concept questions in English (language 9), eight answers each: rating 1 the',
-           '   correct one, 2 and 3 answers of related questions, 4 unrelated ones. */']
+           '   correct one, 2 and 3 answers of neighbouring questions of its group (the',
+           '   groups run in order, so neighbours are the likeliest confusions), 4 answers',
+           '   of other groups. */']
     rng = random.Random(2125)
     num = 0
     for group, entries in CONCEPT_GROUPS:
         answers = [a for _, a in entries]
         assert len(set(a.lower() for a in answers)) == len(answers), group
         others = [a for g, e in CONCEPT_GROUPS if g != group for _, a in e]
-        for question, correct in entries:
+        for index, (question, correct) in enumerate(entries):
             num += 1
-            own = [a for a in answers if a != correct]
-            names, values = answer_columns(choices(rng, correct, own, others))
+            near = sorted((i for i in range(len(entries)) if i != index),
+                          key=lambda i: (abs(i - index), rng.random()))
+            taken = {correct.lower()}
+            rows = [(correct, 1)]
+            for rating, i in zip([2, 2, 3, 3], near):
+                rows.append((answers[i], rating))
+                taken.add(answers[i].lower())
+            for a in rng.sample(others, len(others)):
+                if len(rows) == 8:
+                    break
+                if a.lower() not in taken:
+                    rows.append((a, 4))
+                    taken.add(a.lower())
+            rng.shuffle(rows)
+            names, values = answer_columns(rows)
             out.append('INSERT INTO C_CONCEPT (CONCEPT_NUM, QUESTION, QUESTION_LANGUAGE, EDITABLE, %s) '
                        'VALUES (%d, %s, 9, 0, %s);' % (names, num, q(question), values))
     return out
