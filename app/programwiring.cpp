@@ -31,6 +31,7 @@
 #include "topics/chords/schorecleveleditor.h"
 #include "topics/harmony/choprotopic.h"
 #include "topics/harmony/scadtopic.h"
+#include "topics/jazz/sjazfortopic.h"
 #include "topics/intervals/sintrecleveleditor.h"
 #include "leveleditors/rangedialogs.h"
 #include "topics/intervals/intervaltopics.h"
@@ -65,6 +66,7 @@ void registerProgramParts()
     registerRhythmTopics();
     registerHarmonyTopics();
     registerCadenceTopics();
+    registerJazzFormTopic();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);
