@@ -66,7 +66,7 @@ void registerProgramParts()
     registerRhythmTopics();
     registerHarmonyTopics();
     registerCadenceTopics();
-    registerJazzFormTopic();
+    registerJazzTopics();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);

@@ -86,7 +86,9 @@ def main():
             lines.append("INSERT INTO C_SONG_FORM_MIDI (MIDI_NAME, IS_JAZZ, FORM_NUM, TIME_SIG, MIDI_BLOB) "
                          "VALUES ('%s', 1, %d, 8, x'%s');" % (name, number, midi.hex().upper()))
     lines.append('')
-    lines.append('INSERT INTO G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) VALUES (1, 3, 238, 5);')
+    # both jazz topics join the harmony group
+    lines.append('INSERT INTO G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) VALUES (1, 3, 217, 5);')
+    lines.append('INSERT INTO G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) VALUES (1, 3, 238, 6);')
     lines.append('')
     for seq, (name, desc, forms) in enumerate(LEVELS, 1):
         num = 238000 + seq

@@ -1,5 +1,6 @@
 #include "topics/jazz/sjazfortopic.h"
 
+#include "topics/jazz/sjazchoprotopic.h"
 #include "topics/jazz/sjazfordrill.h"
 #include "topics/jazz/sjazfordrillform.h"
 #include "topics/jazz/sjazforlevel.h"
@@ -11,8 +12,9 @@ TSJazForTopic &jazForTopic()
     return topic;
 }
 
-void registerJazzFormTopic()
+void registerJazzTopics()
 {
+    registerTopic(&jazChoProTopic());
     registerTopic(&jazForTopic());
 }
 

@@ -15,4 +15,5 @@ public:
 };
 
 TSJazForTopic &jazForTopic();
-void registerJazzFormTopic();
+// Registers both jazz topics: 217 and 238.
+void registerJazzTopics();

@@ -90,7 +90,7 @@ class TestJazzForm : public QObject
 private slots:
     void initTestCase()
     {
-        registerJazzFormTopic();
+        registerJazzTopics();
         QVERIFY2(fx.createFromProjectScripts(QString()), qPrintable(fx.lastError()));
         TTaskResult r;
         QVERIFY2(TSongFormList::load(r, fx.database()), qPrintable(r.text()));
