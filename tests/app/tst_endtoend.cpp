@@ -56,6 +56,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QWizard>
 #include <QTimer>
 #include <QtTest>
 
@@ -451,6 +452,21 @@ private slots:
         QString schoolShown;
         QString startButton;
         const TDemoLogin student = login(0);
+        // A new installation opens the set-up wizard first: keep its choices.
+        int wizards = 0;
+        driver.add([&](QWidget *modal) {
+            auto *wizard = qobject_cast<QWizard *>(modal);
+            if (!wizard)
+                return false;
+            ++wizards;
+            screenshot(wizard, QStringLiteral("01-setup-wizard"));
+            QTimer::singleShot(0, wizard, [wizard] {
+                for (int step = 0; step < 10 && !wizard->button(QWizard::FinishButton)->isVisible(); ++step)
+                    wizard->next();
+                wizard->button(QWizard::FinishButton)->click();
+            });
+            return true;
+        });
         driver.add([&](QWidget *modal) {
             if (modal->metaObject()->className() != QByteArray("TfrmLogin"))
                 return false;
@@ -477,6 +493,8 @@ private slots:
         m_window.reset(new TKorvunMain(1));
         QVERIFY2(waitFor([&] { return m_window->isLoggedIn() && m_window->isVisible(); }, 120000),
                  qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        QCOMPARE(wizards, 1);
+        QVERIFY(programSettings()->programRunOnce);
         QCOMPARE(loginDialogs, 1);
         QCOMPARE(caption, QStringLiteral("Cloud Login"));
         QCOMPARE(schoolShown, QStringLiteral("DEMO"));
