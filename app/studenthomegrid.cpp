@@ -74,6 +74,7 @@ TStudentHomeGrid::TStudentHomeGrid(QWidget *parent) : QFrame(parent)
     connect(m_body, &QTableWidget::itemSelectionChanged, this, &TStudentHomeGrid::itemSelectionChanged);
     connect(m_body->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int index, int, int size) { m_summary->setColumnWidth(index, size); });
+    connect(m_body, &TTableWidget::resized, this, [this] { syncSummaryWidths(); });
 }
 
 QString TStudentHomeGrid::timeText(int value)
@@ -123,8 +124,15 @@ void TStudentHomeGrid::begin(int columns)
     m_body->horizontalHeader()->setStretchLastSection(false);
 }
 
+void TStudentHomeGrid::syncSummaryWidths()
+{
+    for (int c = 0; c < m_body->columnCount(); ++c)
+        m_summary->setColumnWidth(c, m_body->columnWidth(c));
+}
+
 void TStudentHomeGrid::end(bool wrap)
 {
+    syncSummaryWidths();
     if (wrap)
         m_body->resizeRowsToContents();
     m_summary->setMaximumHeight(m_summary->rowHeight(0) + 4);
@@ -153,7 +161,7 @@ void TStudentHomeGrid::header(int column, const QString &caption, int width, Ali
         h->setSectionResizeMode(column, QHeaderView::Fixed);
         m_body->QTableWidget::setColumnWidth(column, qMax(width, widest + 20));
     }
-    m_summary->horizontalHeader()->setSectionResizeMode(column, h->sectionResizeMode(column));
+    m_summary->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
     m_summary->setColumnWidth(column, m_body->columnWidth(column));
     m_align[column] = align;
     m_background[column] = background ? QString::fromLatin1(background) : QString();
@@ -489,6 +497,7 @@ void TStudentHomeGrid::showPractice(const QList<THomePracticeRow> &rows, int mod
     fillBlock(m_summary, 0, s, cc, ct, 0, 0, false);
     m_summary->setMaximumHeight(m_body->horizontalHeader()->height() + 4);
     m_summary->resizeRowsToContents();
+    syncSummaryWidths();
     if (m_body->rowCount() > 0) {
         int row = topics ? m_body->rowOfValue(remembered, 0) : 0;
         if (row < 0)

@@ -56,6 +56,7 @@ private:
     };
     void begin(int columns);
     void end(bool wrap);
+    void syncSummaryWidths();
     void header(int column, const QString &caption, int width, Align align, const char *background = nullptr);
     int addQuestionColumns(int start, bool plain, bool marks, bool percent);
     int addScoreColumns(int start, bool plain, bool marks, bool percent);

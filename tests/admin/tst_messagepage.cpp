@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -45,6 +46,7 @@ private slots:
     void displayPeriod();
     void namesDifferingInCase();
     void classFilterAndSelectAll();
+    void screenshot();
     void deletingTheOnlyMessage();
     void typingRenamesTheRow();
     void failedDeleteKeepsTheMessage();
@@ -253,6 +255,19 @@ void TestMessagePage::classFilterAndSelectAll()
     QCOMPARE(users->cellCheckState(rowA, 0), Qt::Checked);
     QCOMPARE(queryRows(fx.database(), QStringLiteral("select USER_NUM from G_USER_MESSAGE order by USER_NUM")),
              QStringList({"1000001", "1000003"}));
+}
+
+void TestMessagePage::screenshot()
+{
+    storeMessage(QStringLiteral("Concert reminder"), {1000001, 1000003}, {1000003});
+    storeMessage(QStringLiteral("Exam week"), {1000002});
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->resize(1151, 614);
+    page->show();
+    QTest::qWait(20);
+    const QString dir = QStringLiteral(SELVANE_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    QVERIFY(page->grab().save(dir + QStringLiteral("/messages-page.png")));
 }
 
 void TestMessagePage::deletingTheOnlyMessage()

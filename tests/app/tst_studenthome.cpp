@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QDir>
+#include <QLabel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QResource>
@@ -180,6 +182,7 @@ private slots:
     void failedLoadKeepsFlags();
     void activityMinutes_data();
     void activityMinutes();
+    void screenshotsOfEachPage();
 
 private:
     TMainPageStudentHome *makePage();
@@ -574,6 +577,50 @@ void TestStudentHome::activityMinutes()
     QFETCH(qint64, ms);
     QFETCH(int, minutes);
     QCOMPARE(::activityMinutes(ms), minutes);
+}
+
+void TestStudentHome::screenshotsOfEachPage()
+{
+    storeMessage(QStringLiteral("Choir rehearsal"), QStringLiteral("Rehearsal moves to Thursday at 4 pm in room 12."), false);
+    fakes = {{1000001, 0, "Grade 2 - Intervals", "Grade 2", 2, {window(kNow.date())}, {}},
+             {1000002, 1, "Aural test: cadences", "", 1, {window(kNow.date(), QTime(9, 0), QTime(17, 0))}, {1}},
+             {1000003, 0, "Grade 2 - Chords", "Grade 2", 1, {window(kNow.date().addDays(2), QTime(9, 0), QTime(10, 0))}, {}},
+             {1000004, 0, "Sight singing", "", 3, {}, {1, 0}},
+             {1000005, 1, "Rhythm dictation", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    THomeActivityEntry practice;
+    practice.date = kNow;
+    practice.type = 3;
+    practice.courseNum = 1000004;
+    practice.firstEntry = 1;
+    practice.lastEntry = 2;
+    practice.minutes = 25;
+    source->activity = {practice};
+    page->resize(1280, 760);
+    page->show();
+    page->refreshAction()->trigger();
+    const QString dir = QStringLiteral(SELVANE_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    struct Shot { int kind; int number; const char *name; };
+    const Shot shots[] = {{1, 0, "home-activity-messages"}, {4, 1000001, "home-priority-course"},
+                          {6, 1000002, "home-priority-test"}, {9, 1000003, "home-upcoming-course"},
+                          {17, 1000004, "home-course"}, {12, 0, "home-page-tasks"}, {27, 0, "home-practice"}};
+    for (const Shot &shot : shots) {
+        QTreeWidgetItem *item = page->findTaskItem(shot.kind, shot.number);
+        QVERIFY2(item, shot.name);
+        clickItem(*page, item);
+        QTest::qWait(20);
+        page->grab().save(dir + QLatin1Char('/') + QLatin1String(shot.name) + QStringLiteral(".png"));
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (!label->isVisible())
+                continue;
+            for (const char *bad : {"TODO", "TextLabel", "PLACEHOLDER", "SET THIS"})
+                QVERIFY2(!label->text().contains(QLatin1String(bad)), qPrintable(label->text()));
+            QVERIFY2(label->text().isEmpty() || label->text() != label->objectName(), qPrintable(label->objectName()));
+        }
+        for (QAbstractButton *button : page->findChildren<QAbstractButton *>())
+            QVERIFY2(!button->isVisible() || !button->text().contains(QLatin1String("SET THIS")), qPrintable(button->text()));
+    }
 }
 
 QTEST_MAIN(TestStudentHome)
