@@ -381,6 +381,17 @@ void TestStudentHome::resultsOnlyCourse()
     QCOMPARE(page->shownPage(), QStringLiteral("course"));
     QVERIFY(!page->courseInfo()->startButton()->isEnabled());
     QVERIFY(!page->courseInfo()->resumeButton()->isEnabled());
+
+    // An item whose number its list lacks shows an empty panel that starts nothing.
+    item->setData(0, 256, 4242);
+    clickItem(*page, page->taskItem(1));
+    QSignalSpy spy(page.get(), &TAdminPage::showAdmin);
+    clickItem(*page, item);
+    QCOMPARE(page->shownPage(), QStringLiteral("course"));
+    QVERIFY(page->courseInfo()->heading()->text().isEmpty());
+    QVERIFY(!page->courseInfo()->startButton()->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "on_courseInfo_startClicked"));
+    QCOMPARE(spy.count(), 0);
 }
 
 void TestStudentHome::startAndResume()
@@ -398,12 +409,17 @@ void TestStudentHome::startAndResume()
     QCOMPARE(spy.at(0).at(0).toInt(), 73);
     QCOMPARE(spy.at(0).at(1).toULongLong(), 0ULL);
     QCOMPARE(spy.at(0).at(2).toInt(), 1000001);
+    // Resume without attempts asks for attempt 0, as Start does.
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "on_courseInfo_resumeClicked"));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(1).toULongLong(), 0ULL);
+    spy.clear();
 
     clickItem(*page, page->tasks()->findItem(1000002, 17));
     QVERIFY(page->courseInfo()->resumeButton()->isEnabled());
     QTest::mouseClick(page->courseInfo()->resumeButton(), Qt::LeftButton);
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy.at(1).at(1).toULongLong(), 2ULL);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toULongLong(), 2ULL);
     // Start with an attempt to resume asks first; No starts nothing.
     setMessageBoxHook([this](const TMessageBoxRecord &r) {
         boxes.append(r);
@@ -414,7 +430,7 @@ void TestStudentHome::startAndResume()
         boxes.append(r);
         return QMessageBox::Ok;
     });
-    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Start"));
 }
 
