@@ -40,6 +40,7 @@
 #include "topics/rhythm/rhythmtopics.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
+#include "admin/messagepage.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -83,6 +84,7 @@ void registerProgramParts()
         return new TfrmAbout(user, parent);
     };
     registerSettingsPage();
+    registerMessagePage();
     userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
         return new TSetupWizard(session, parent);
     };

@@ -3,7 +3,10 @@
 // answered questions with its stored results, and shutdown during practice.
 // Run under xvfb with SELVANE_SCREENSHOTS=<folder> it keeps a PNG of each page.
 #include "session/appsession.h"
+#include <QToolButton>
+
 #include "app/mainpagepractise.h"
+#include "app/mainpagestudenthome.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programsound.h"
@@ -515,6 +518,16 @@ private slots:
                  }, 5000),
                  qPrintable(expected));
         QVERIFY(QFile::exists(programSettings()->cloudDataFolder() + QStringLiteral("/korvun5.fdb")));
+        // A student lands on the home page; the practice page is one click away.
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<TMainPageStudentHome *>()
+                                     && m_window->findChild<TMainPageStudentHome *>()->isVisible(), 5000);
+        screenshot(m_window.get(), QStringLiteral("03-home-page"));
+        QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
+        auto *practiseButton = m_window->findChild<QToolButton *>(QStringLiteral("toolbtn_practise"));
+        QVERIFY(practiseButton);
+        QTest::mouseClick(practiseButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<TMainPagePractise *>()
+                                     && m_window->findChild<TMainPagePractise *>()->isVisible(), 5000);
         screenshot(m_window.get(), QStringLiteral("03-practice-page"));
         QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
     }
