@@ -1,5 +1,6 @@
 #include "app/programwiring.h"
 #include "app/about.h"
+#include "admin/adminsecurity.h"
 #include "admin/adminuserspage.h"
 #include "admin/scoringsettings.h"
 #include "admin/usersystemsettings.h"
@@ -42,6 +43,7 @@
 #include "topics/rhythm/rhythmtopics.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
+#include "widgets/dialogs/adminpassworddialog.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -85,6 +87,10 @@ void registerProgramParts()
     };
     registerSettingsPage();
     registerAdminUsersPage();
+    registerAdminSystemForms();
+    // the administration password prompt checks the school's salted hash
+    setAdministrationPasswordCheck(
+        [](const QString &typed) { return programSettings()->administrationPasswordMatches(typed); });
     // switching full security on from the users page: the administrator logs in
     TAdminUsersPage::setSecurityLogin([](QWidget *parent, TAppSession *session, const TUser &) {
         QPointer<TfrmLogin> dialog = new TfrmLogin(false, !session->isCloudDatabase(), session->database(),
