@@ -1,9 +1,13 @@
 #include "app/programwiring.h"
 #include "app/about.h"
+#include "admin/adminsecurity.h"
+#include "admin/adminuserspage.h"
 #include "admin/scoringsettings.h"
 #include "admin/usersystemsettings.h"
 #include "app/dispatch.h"
 #include "app/changedetails.h"
+#include "app/logindialog.h"
+#include "session/appsession.h"
 #include "app/mainpagesettings.h"
 #include "app/setupwizard.h"
 #include "exchange/checkupdate.h"
@@ -41,6 +45,7 @@
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
 #include "admin/messagepage.h"
+#include "widgets/dialogs/adminpassworddialog.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -85,6 +90,26 @@ void registerProgramParts()
     };
     registerSettingsPage();
     registerMessagePage();
+    registerAdminUsersPage();
+    registerAdminSystemForms();
+    // the administration password prompt checks the school's salted hash
+    setAdministrationPasswordCheck(
+        [](const QString &typed) { return programSettings()->administrationPasswordMatches(typed); });
+    // switching full security on from the users page: the administrator logs in
+    TAdminUsersPage::setSecurityLogin([](QWidget *parent, TAppSession *session, const TUser &) {
+        QPointer<TfrmLogin> dialog = new TfrmLogin(false, !session->isCloudDatabase(), session->database(),
+                                                   session->localDatabase(), parent);
+        dialog->exec();
+        const bool ok = dialog && dialog->loginResult == TfrmLogin::lrLoggedIn && dialog->loggedInUserNum > 0;
+        if (ok) {
+            TUser user;
+            user.USER_NUM = dialog->loggedInUserNum;
+            session->setCurrentUser(user, false);
+        }
+        if (dialog)
+            dialog->deleteLater();
+        return ok;
+    });
     userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
         return new TSetupWizard(session, parent);
     };

@@ -1,0 +1,275 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+
+#include "admin/adminsecurity.h"
+#include "database/cloudpassword.h"
+#include "session/appsession.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "users/passwordrules.h"
+#include "users/user.h"
+#include "widgets/dialogs/adminpassworddialog.h"
+#include "widgets/forms.h"
+
+class TestSystemForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loginsNeedASystemAdministrator();
+    void automaticLoginPassword_data();
+    void automaticLoginPassword();
+    void otherLevelsClearTheAutomaticLogin();
+    void failedSaveKeepsTheSettings();
+    void automaticLoginFollowsTheStoredHash();
+    void administrationPrompt_data();
+    void administrationPrompt();
+    void pictures();
+
+private:
+    void addUser(int num, const QString &login, int access, const QString &password);
+    QString settingsRow(const char *columns);
+    TFirebirdFixture fixture;
+    TAppSession session{true};
+    QStringList boxes;
+    QList<QMessageBox::StandardButton> answers;
+};
+
+void TestSystemForms::initTestCase()
+{
+    QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+    programSettings()->setAppNum(1);
+    TTaskResult r;
+    QVERIFY2(programSettings()->loadFromDatabase(r, fixture.database()), qPrintable(r.text()));
+}
+
+void TestSystemForms::init()
+{
+    boxes.clear();
+    answers.clear();
+    setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        boxes << r.text;
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return r.defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : r.defaultButton;
+    });
+    session.mainDatabase() = fixture.database();
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("DELETE FROM G_USER"));
+    TProgramSettings *s = programSettings();
+    s->SECURITY_LEVEL = 0;
+    s->USER_AUTO_NUM = 0;
+    s->USER_AUTO_PASSWORD_ENC.clear();
+    s->PWS_CASESENSITIVE = false;
+    s->setAdministrationPassword(QStringLiteral("Secret"));
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    addUser(1000001, "AMY", 0, "Melody1");
+}
+
+void TestSystemForms::cleanup() { setMessageBoxHook({}); }
+
+void TestSystemForms::addUser(int num, const QString &login, int access, const QString &password)
+{
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.prepare("INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD, USER_ACCESS) VALUES (?, ?, ?, ?)"));
+    q.addBindValue(num);
+    q.addBindValue(login);
+    q.addBindValue(TPasswordHash::hash(passwordForStorage(password, *programSettings()), 1000));
+    q.addBindValue(access);
+    QVERIFY(q.exec());
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO G_USER_APP (USER_NUM, APP_NUM) VALUES (%1, 1)").arg(num)));
+}
+
+QString TestSystemForms::settingsRow(const char *columns)
+{
+    return queryRows(fixture.database(), QStringLiteral("SELECT %1 FROM G_SETTINGS WHERE APP_NUM = 1")
+                                             .arg(QLatin1String(columns)))
+        .value(0);
+}
+
+void TestSystemForms::loginsNeedASystemAdministrator()
+{
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    form.findChild<QRadioButton *>("secLogins")->click();
+    QVERIFY(!form.close());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith("You must create a System Administrator user"));
+    QVERIFY(form.findChild<QRadioButton *>("secNone")->isChecked());
+    QVERIFY(!form.findChild<QComboBox *>("userLookupBox")->isEnabled());
+    QCOMPARE(settingsRow("SECURITY_LEVEL"), QStringLiteral("0"));
+    QCOMPARE(programSettings()->SECURITY_LEVEL, 0);
+    // now with one: the question, then level 2
+    addUser(1000002, "ROOT", 3, "x");
+    TfrmAdminGeneral again(11, &session);
+    again.show();
+    again.findChild<QRadioButton *>("secLogins")->click();
+    boxes.clear();
+    QVERIFY(again.close());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith("You have selected to use full security."));
+    QCOMPARE(settingsRow("SECURITY_LEVEL"), QStringLiteral("2"));
+    QVERIFY(again.logInAgain());
+    // none of it touched the administration password
+    QVERIFY(programSettings()->administrationPasswordMatches(QStringLiteral("secret")));
+}
+
+void TestSystemForms::automaticLoginPassword_data()
+{
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("any case with blanks") << false << "  melody1 " << true;
+    QTest::newRow("wrong") << false << "melody2" << false;
+    QTest::newRow("case-sensitive, as typed") << true << " Melody1 " << true;
+    QTest::newRow("case-sensitive, other case") << true << "MELODY1" << false;
+}
+
+void TestSystemForms::automaticLoginPassword()
+{
+    QFETCH(bool, caseSensitive);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    programSettings()->PWS_CASESENSITIVE = caseSensitive;
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("DELETE FROM G_USER"));
+    addUser(1000001, "AMY", 0, "Melody1");
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    auto *password = form.findChild<QLineEdit *>("userPassword");
+    QVERIFY(password->text().isEmpty());
+    form.findChild<QRadioButton *>("secAutoLogon")->click();
+    auto *user = form.findChild<QComboBox *>("userLookupBox");
+    user->setCurrentIndex(user->findData(1000001));
+    password->setText(typed);
+    QCOMPARE(form.close(), accepted);
+    if (accepted) {
+        QCOMPARE(settingsRow("SECURITY_LEVEL, USER_AUTO_NUM"), QStringLiteral("3|1000001"));
+        const QString hash = queryRows(fixture.database(), "SELECT PASS_WORD FROM G_USER WHERE USER_NUM = 1000001").value(0);
+        QCOMPARE(settingsRow("USER_AUTO_PASSWORD_ENC"), hash);
+        QVERIFY(!settingsRow("USER_AUTO_PASSWORD_ENC").contains("elody"));
+        QCOMPARE(programSettings()->USER_AUTO_NUM, 1000001);
+    } else {
+        QCOMPARE(boxes, QStringList{"Your user password is incorrect!"});
+        QCOMPARE(programSettings()->SECURITY_LEVEL, 0);
+        QCOMPARE(settingsRow("SECURITY_LEVEL"), QStringLiteral("0"));
+    }
+    // reopened and closed unchanged: no new login
+    if (accepted) {
+        TfrmAdminGeneral same(11, &session);
+        same.show();
+        QVERIFY(same.findChild<QLineEdit *>("userPassword")->text().isEmpty());
+        same.findChild<QLineEdit *>("userPassword")->setText(typed);
+        QVERIFY(same.close());
+        QVERIFY(!same.logInAgain());
+    }
+}
+
+void TestSystemForms::otherLevelsClearTheAutomaticLogin()
+{
+    TProgramSettings *s = programSettings();
+    s->SECURITY_LEVEL = 3;
+    s->USER_AUTO_NUM = 1000001;
+    s->USER_AUTO_PASSWORD_ENC = queryRows(fixture.database(), "SELECT PASS_WORD FROM G_USER").value(0);
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    QVERIFY(form.findChild<QRadioButton *>("secAutoLogon")->isChecked());
+    form.findChild<QRadioButton *>("secNone")->click();
+    QVERIFY(form.close());
+    QCOMPARE(settingsRow("SECURITY_LEVEL, USER_AUTO_NUM, USER_AUTO_PASSWORD_ENC"), QStringLiteral("0|0|"));
+    QVERIFY(s->USER_AUTO_PASSWORD_ENC.isEmpty());
+    QVERIFY(TPasswordHash::isHash(settingsRow("ADMIN_PASSWORD_ENC")));
+}
+
+void TestSystemForms::failedSaveKeepsTheSettings()
+{
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    form.findChild<QCheckBox *>("singleUserShowCorrect")->setChecked(!programSettings()->USER_SINGLE_SHOW_CORRECT);
+    const bool before = programSettings()->USER_SINGLE_SHOW_CORRECT;
+    session.mainDatabase() = QSqlDatabase();
+    QVERIFY(!form.close());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith("We couldn't save security details."));
+    QCOMPARE(programSettings()->USER_SINGLE_SHOW_CORRECT, before);
+    session.mainDatabase() = fixture.database();
+    QVERIFY(form.close());
+    QCOMPARE(programSettings()->USER_SINGLE_SHOW_CORRECT, !before);
+}
+
+void TestSystemForms::automaticLoginFollowsTheStoredHash()
+{
+    TTaskResult r;
+    QString hash;
+    QVERIFY(storedPasswordHash(r, fixture.database(), 1000001, hash));
+    TProgramSettings *s = programSettings();
+    s->USER_AUTO_PASSWORD_ENC = hash;
+    QVERIFY(s->autoLoginHashMatches(hash));
+    // the user chose a new password: the copy no longer matches
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("UPDATE G_USER SET PASS_WORD = '" + TPasswordHash::hash("OTHER", 1000) + "' WHERE USER_NUM = 1000001"));
+    QVERIFY(storedPasswordHash(r, fixture.database(), 1000001, hash));
+    QVERIFY(!s->autoLoginHashMatches(hash));
+    s->USER_AUTO_PASSWORD_ENC.clear();
+    QVERIFY(!s->autoLoginHashMatches(QString()));
+}
+
+void TestSystemForms::administrationPrompt_data()
+{
+    QTest::addColumn<QString>("stored"); // "=" then plain text to set, else the raw setting
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("set, any case and blanks") << "=Secret" << " secret " << true;
+    QTest::newRow("set, wrong") << "=Secret" << "secrets" << false;
+    QTest::newRow("set, empty entry") << "=Secret" << "" << false;
+    QTest::newRow("none set, empty") << "=" << "" << true;
+    QTest::newRow("none set, blanks") << "=" << "   " << true;
+    QTest::newRow("none set, text") << "=" << "secret" << false;
+    QTest::newRow("malformed, text") << "scrambled-old-value" << " secret " << false;
+    QTest::newRow("malformed, empty") << "scrambled-old-value" << "" << false;
+}
+
+void TestSystemForms::administrationPrompt()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    TProgramSettings *s = programSettings();
+    if (stored.startsWith('='))
+        s->setAdministrationPassword(stored.mid(1));
+    else
+        s->ADMIN_PASSWORD_ENC = stored;
+    QVERIFY(!s->ADMIN_PASSWORD_ENC.contains("ecret", Qt::CaseInsensitive));
+    // as the program installs it
+    setAdministrationPasswordCheck([](const QString &t) { return programSettings()->administrationPasswordMatches(t); });
+    TfrmAdminPassword dialog(false);
+    dialog.findChild<QLineEdit *>("password")->setText(typed);
+    dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(boxes.isEmpty(), accepted);
+    setAdministrationPasswordCheck(nullptr);
+    s->setAdministrationPassword(QStringLiteral("Secret"));
+}
+
+void TestSystemForms::pictures()
+{
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/securityform.png")));
+    form.findChild<QRadioButton *>("secNone")->click();
+}
+
+QTEST_MAIN(TestSystemForms)
+#include "tst_systemforms.moc"
