@@ -115,13 +115,14 @@ public:
     }
 };
 
-QToolButton *toolButton(QWidget *parent, const char *name)
+QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixmap fallback)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setProperty("style", QStringLiteral("btnTool"));
-    if (IButtonImageRegistry *images = buttonImageRegistry())
-        images->applyButtonImage(b, QLatin1String(name));
+    IButtonImageRegistry *images = buttonImageRegistry();
+    if (!images || !images->applyButtonImage(b, QLatin1String(name)))
+        b->setIcon(b->style()->standardIcon(fallback));
     return b;
 }
 
@@ -228,11 +229,11 @@ void TAdminClassesPage::buildForm()
     auto *actionsLayout = new QHBoxLayout(actionsGroup);
     actionsLayout->setObjectName(QStringLiteral("actionsLayout"));
     actionsLayout->setContentsMargins(0, 0, 0, 0);
-    btnNewClass = toolButton(actionsGroup, "btnNewClass");
-    btnDeleteClass = toolButton(actionsGroup, "btnDeleteClass");
-    btnCopyClass = toolButton(actionsGroup, "btnCopyClass");
-    btnSettingsClassMenu = toolButton(actionsGroup, "btnSettingsClassMenu");
-    btnMiscClassMenu = toolButton(actionsGroup, "btnMiscClassMenu");
+    btnNewClass = toolButton(actionsGroup, "btnNewClass", QStyle::SP_FileIcon);
+    btnDeleteClass = toolButton(actionsGroup, "btnDeleteClass", QStyle::SP_TrashIcon);
+    btnCopyClass = toolButton(actionsGroup, "btnCopyClass", QStyle::SP_FileDialogNewFolder);
+    btnSettingsClassMenu = toolButton(actionsGroup, "btnSettingsClassMenu", QStyle::SP_FileDialogDetailedView);
+    btnMiscClassMenu = toolButton(actionsGroup, "btnMiscClassMenu", QStyle::SP_FileDialogListView);
     for (QToolButton *b : {btnNewClass, btnDeleteClass, btnCopyClass, btnSettingsClassMenu, btnMiscClassMenu})
         actionsLayout->addWidget(b);
     header->addWidget(actionsGroup);
@@ -265,7 +266,7 @@ void TAdminClassesPage::buildForm()
     auto *actionsLayout2 = new QHBoxLayout(actionsDetails);
     actionsLayout2->setObjectName(QStringLiteral("actionsLayout_2"));
     actionsLayout2->setContentsMargins(0, 0, 0, 0);
-    btnMiscClassDetailsMenu = toolButton(actionsDetails, "btnMiscClassDetailsMenu");
+    btnMiscClassDetailsMenu = toolButton(actionsDetails, "btnMiscClassDetailsMenu", QStyle::SP_FileDialogListView);
     actionsLayout2->addWidget(btnMiscClassDetailsMenu);
     details->addWidget(actionsDetails);
     grid->addLayout(details, 2, 0, 1, 4);
@@ -467,6 +468,7 @@ void TAdminClassesPage::refreshSyllabusList()
     if (session()->syllabi())
         names = session()->syllabi()->nameList(session()->countryCode(), skAll, 0, true);
     classSyllabus->setList(names, tr("Syllabus"));
+    classSyllabus->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     if (m_shown)
         fitSyllabusHeight();
     m_loading = was;

@@ -5,6 +5,7 @@
 #include "admin/daterange.h"
 #include "admin/adminhtmlviewerpage.h"
 #include "admin/adminclassespage.h"
+#include "admin/courses/topicgrouppage.h"
 #include "app/startup.h"
 #include "app/dispatch.h"
 #include "app/changedetails.h"
@@ -130,6 +131,7 @@ void registerProgramParts()
     // the user editor lists every instrument in its keys from the reference data
     registerHtmlViewerPage();
     registerClassesPage();
+    registerTopicGroupPages();
     setStartupLoader("Loading Date Ranges", [](TTaskResult &result, const TStartupLoadContext &c) {
         return TDateRangeList::instance().load(result, c.database);
     });

@@ -110,6 +110,8 @@ void TestClassesPage::init()
     exec(QStringLiteral("DELETE FROM G_USER_CLASS"));
     exec(QStringLiteral("DELETE FROM G_USER"));
     exec(QStringLiteral("DELETE FROM G_CLASS WHERE CLASS_NUM <> 1"));
+    exec(QStringLiteral("DELETE FROM G_CLASS_SYLLABUS WHERE SYLLABUS_NUM = 1000001"));
+    exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM = 1000001"));
     exec(QStringLiteral("UPDATE OR INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM, CAN_DELETE) "
                         "VALUES (1, 'Default Class', 15, 0)"));
     exec(QStringLiteral("UPDATE OR INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) VALUES (1, 15)"));
