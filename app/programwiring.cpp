@@ -6,6 +6,7 @@
 #include "admin/adminhtmlviewerpage.h"
 #include "admin/adminclassespage.h"
 #include "admin/courses/topicgrouppage.h"
+#include "admin/courses/syllabuspage.h"
 #include "app/startup.h"
 #include "app/dispatch.h"
 #include "app/changedetails.h"
@@ -132,6 +133,7 @@ void registerProgramParts()
     registerHtmlViewerPage();
     registerClassesPage();
     registerTopicGroupPages();
+    registerSyllabusPage();
     setStartupLoader("Loading Date Ranges", [](TTaskResult &result, const TStartupLoadContext &c) {
         return TDateRangeList::instance().load(result, c.database);
     });
