@@ -4,6 +4,12 @@
 #include "admin/adminuserspage.h"
 #include "admin/scoringsettings.h"
 #include "admin/usersystemsettings.h"
+#include "admin/daterange.h"
+#include "admin/adminhtmlviewerpage.h"
+#include "admin/adminclassespage.h"
+#include "admin/courses/topicgrouppage.h"
+#include "admin/courses/syllabuspage.h"
+#include "app/startup.h"
 #include "app/dispatch.h"
 #include "app/changedetails.h"
 #include "app/logindialog.h"
@@ -153,6 +159,13 @@ void registerProgramParts()
     TSIntRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
     TSChoRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
     // the user editor lists every instrument in its keys from the reference data
+    registerHtmlViewerPage();
+    registerClassesPage();
+    registerTopicGroupPages();
+    registerSyllabusPage();
+    setStartupLoader("Loading Date Ranges", [](TTaskResult &result, const TStartupLoadContext &c) {
+        return TDateRangeList::instance().load(result, c.database);
+    });
     TEditUser::setInstrumentItems([] {
         QList<QPair<int, QString>> items;
         for (const TIntText &item : TInstrumentData::instance().instrumentKeyItems())

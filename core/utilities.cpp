@@ -344,6 +344,17 @@ QString documentsFolder()
     return QDir::homePath();
 }
 
+QString fileNameSafeText(const QString &text)
+{
+    static const QString unsafe = QStringLiteral("`~!@#$%^&*()+={}[]:;\"'?/,.");
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (!unsafe.contains(c))
+            out.append(c);
+    return out.simplified();
+}
+
 QString documentsFilePath(const QString &fileName)
 {
     return QDir(documentsFolder()).filePath(fileName);

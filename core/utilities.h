@@ -67,6 +67,8 @@ bool ensureFileFolder(const QString &filePath);
 inline bool makePathForFile(const QString &filePath) { return ensureFileFolder(filePath); }
 QString documentsFolder();
 QString documentsFilePath(const QString &fileName);
+// A text made fit for a file name: the characters `~!@#$%^&*()+={}[]:;"'?/,. go, white space is simplified.
+QString fileNameSafeText(const QString &text);
 // The identity on this platform: file names reach the database engine as they are.
 QString shortPathName(const QString &path);
 bool startsWithHexDigit(const QByteArray &data);

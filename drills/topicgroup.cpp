@@ -92,8 +92,9 @@ void TTopicGroup::bindValues(TSqlQuery &query, bool keyOnly)
     query.bindInt(QStringLiteral(":GROUP_NUM"), groupNum);
     if (keyOnly)
         return;
-    query.bindString(QStringLiteral(":GROUP_NAME"), groupName);
-    query.bindString(QStringLiteral(":GROUP_NAME_FORMATTED"), groupNameFormatted);
+    // a supplied group keeps its stored names; the shown ones may be translations
+    query.bindString(QStringLiteral(":GROUP_NAME"), customGroup ? groupName : storedGroupName);
+    query.bindString(QStringLiteral(":GROUP_NAME_FORMATTED"), customGroup ? groupNameFormatted : storedGroupNameFormatted);
     query.bindString(QStringLiteral(":RESOURCE_PREFIX"), resourcePrefix);
     query.bindBool(QStringLiteral(":CUSTOM_GROUP"), customGroup);
     query.bindInt(QStringLiteral(":GROUP_INDEX"), groupIndex);

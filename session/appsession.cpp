@@ -392,6 +392,27 @@ bool TAppSession::saveUsers()
     return true;
 }
 
+bool TAppSession::saveUsersAndClasses()
+{
+    if (!m_users.isModified() && (!m_classes || !m_classes->isModified()))
+        return true;
+    QList<TDataRecord::Flags> userFlags;
+    for (const TUser *u : m_users)
+        userFlags << u->flags();
+    m_lastResult->clear();
+    TDbTransaction transaction(m_mainDb);
+    TSqlQuery query(m_mainDb);
+    const bool ok = m_users.save(*m_lastResult, query) && (!m_classes || m_classes->save(*m_lastResult, query))
+                    && transaction.commit(*m_lastResult);
+    if (!ok) {
+        // the rolled-back users are saved again next time
+        for (int i = 0; i < m_users.count() && i < userFlags.size(); ++i)
+            m_users.at(i)->setFlags(userFlags.at(i));
+        return false;
+    }
+    return true;
+}
+
 TNumberNameList TAppSession::readNumberNameList()
 {
     TNumberNameList list;

@@ -98,6 +98,8 @@ public:
 
     bool saveClasses();
     bool saveUsers();
+    // Users first, then classes, in one transaction: nothing is kept when either fails.
+    bool saveUsersAndClasses();
 
     TNumberNameList readNumberNameList();
     TNumberNameList userNameList(bool loginOnly, bool omitLogin, int classNum, int kind) const;

@@ -1,0 +1,59 @@
+#include "admin/courses/frmadmintopic.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "admin/adminregistry.h"
+#include "admin/courses/topicgrouppage.h"
+#include "admin/courses/topicpage.h"
+
+namespace {
+const Qt::WindowFlags adminFormFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+}
+
+TfrmAdminTopic::TfrmAdminTopic(int formId, qulonglong, TAppSession *session, QWidget *parent, int)
+    : TAdminForm(formId, session, parent, adminFormFlags)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("frmAdminTopic"));
+    auto *main = new QGridLayout(this);
+    main->setObjectName(QStringLiteral("gridLayoutMain"));
+    auto *grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    main->addLayout(grid, 0, 0);
+    setMinimumWidth(600);
+    retranslateUi();
+    setWindowTitle(QStringLiteral(" "));
+    m_groupPage = new TAdminTopicGroupPage(ADMIN_TOPIC_GROUP, session, this);
+    m_topicPage = new TAdminTopicPage(ADMIN_TOPIC, session, this);
+    auto *hint = new QLabel(QCoreApplication::translate("TfrmAdminTopic",
+                                                        "Use ^ to indicate where the label can wrap if needed."),
+                            this);
+    hint->setObjectName(QStringLiteral("labelWrapHint"));
+    m_groupPage->layout()->setContentsMargins(0, 0, 0, 0);
+    m_topicPage->layout()->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_groupPage, 0, 0);
+    grid->addWidget(m_topicPage, 0, 1);
+    grid->addWidget(hint, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 4);
+    m_groupPage->setTopicPage(m_topicPage);
+}
+
+TfrmAdminTopic::~TfrmAdminTopic() = default;
+
+void TfrmAdminTopic::retranslateUi()
+{
+    setWindowTitle(QCoreApplication::translate("frmAdminTopic", "Groups and Topics"));
+}
+
+void TfrmAdminTopic::closeEvent(QCloseEvent *event)
+{
+    if (m_groupPage && !m_groupPage->canLeave()) {
+        event->ignore();
+        return;
+    }
+    TAdminForm::closeEvent(event);
+}

@@ -1,0 +1,813 @@
+#include "admin/courses/syllabuspage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "admin/adminformgeneric.h"
+#include "admin/adminregistry.h"
+#include "core/utilities.h"
+#include "database/dbtransaction.h"
+#include "database/sqlquery.h"
+#include "drills/topicmanager.h"
+#include "session/appsession.h"
+#include "settings/programsettings.h"
+#include "theory/countries.h"
+#include "widgets/listwidget.h"
+#include "widgets/progress.h"
+
+namespace {
+
+struct TSyllabusPageHooks
+{
+    TAdminSyllabusPage::EntriesPageFactory entries;
+    TAdminSyllabusPage::OptionsPageFactory options;
+    TAdminSyllabusPage::OptionsTitleFunction optionsTitle;
+    TAdminSyllabusPage::ExportFunction exportSyllabus;
+    TAdminSyllabusPage::ImportFunction importSyllabus;
+    TAdminSyllabusPage::FileDialogFunction fileDialog;
+};
+
+TSyllabusPageHooks &hooks()
+{
+    static TSyllabusPageHooks h;
+    return h;
+}
+
+QString trForm(const char *text)
+{
+    return QCoreApplication::translate("adminSyllabusPage", text);
+}
+
+QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixmap fallback)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setProperty("style", QStringLiteral("btnTool"));
+    IButtonImageRegistry *images = buttonImageRegistry();
+    if (!images || !images->applyButtonImage(b, QLatin1String(name)))
+        b->setIcon(b->style()->standardIcon(fallback));
+    return b;
+}
+
+QAction *formAction(QObject *parent, const char *name)
+{
+    auto *a = new QAction(parent);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+// Shown beside the list when no entries page is installed: the topics the
+// syllabus has levels for.
+class TSyllabusTopicsView : public TAdminPage
+{
+    Q_OBJECT
+public:
+    TSyllabusTopicsView(int pageId, TAppSession *session) : TAdminPage(pageId, session, nullptr)
+    {
+        auto *layout = new QVBoxLayout(this);
+        m_title = new QLabel(this);
+        m_title->setObjectName(QStringLiteral("labelSyllabusTopics"));
+        m_title->setProperty("style", QStringLiteral("pageSubHeading"));
+        m_list = new QListWidget(this);
+        m_list->setObjectName(QStringLiteral("syllabusTopics"));
+        layout->addWidget(m_title);
+        layout->addWidget(m_list);
+        retranslate();
+    }
+    void retranslate() override { m_title->setText(tr("Topics and levels")); }
+    bool canLeave() override { return true; }
+
+public slots:
+    void setSyllabus(int syllabusNum)
+    {
+        m_list->clear();
+        const TSyllabus *s = session()->syllabi() ? session()->syllabi()->findNum(syllabusNum) : nullptr;
+        const QSharedPointer<TTopicManager> manager = session()->topicManager();
+        if (!s || !manager)
+            return;
+        for (int topicNum : s->topicsWithLevels()) {
+            const TTopicPtr topic = TTopicManager::topicByNumber(manager->allTopics, topicNum);
+            const TLevel *first = nullptr;
+            Q_UNUSED(first)
+            m_list->addItem(topic ? topic->topicName : tr("Topic %1").arg(topicNum));
+        }
+    }
+
+private:
+    QLabel *m_title;
+    QListWidget *m_list;
+};
+
+class TAdminSyllabusPageADMIN_SYLLABUS : public TAdminPageFactory
+{
+public:
+    TAdminSyllabusPageADMIN_SYLLABUS()
+        : TAdminPageFactory(ADMIN_SYLLABUS, QStringLiteral("syllabus"), QT_TRANSLATE_NOOP("TAdminPage", "Syllabus"))
+    {
+    }
+    TAdminPage *create(TAppSession *session, QWidget *parent) override
+    {
+        return new TAdminSyllabusPage(pageId(), session, parent);
+    }
+};
+
+const Qt::WindowFlags adminFormFlags =
+    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint
+    | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+void registerSyllabusPage()
+{
+    static TAdminSyllabusPageADMIN_SYLLABUS factory;
+    Q_UNUSED(factory)
+}
+
+void TAdminSyllabusPage::setEntriesPageFactory(EntriesPageFactory factory)
+{
+    hooks().entries = std::move(factory);
+}
+
+void TAdminSyllabusPage::setOptionsPage(OptionsPageFactory factory, OptionsTitleFunction title)
+{
+    hooks().options = std::move(factory);
+    hooks().optionsTitle = std::move(title);
+}
+
+void TAdminSyllabusPage::setExchangeFunctions(ExportFunction exportSyllabus, ImportFunction importSyllabus)
+{
+    hooks().exportSyllabus = std::move(exportSyllabus);
+    hooks().importSyllabus = std::move(importSyllabus);
+}
+
+void TAdminSyllabusPage::setFileDialog(FileDialogFunction function)
+{
+    hooks().fileDialog = std::move(function);
+}
+
+// ---------------------------------------------------------------------------
+
+TSyllabusRhythmOptions::TSyllabusRhythmOptions(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_us = new QCheckBox(this);
+    m_us->setObjectName(QStringLiteral("rhythmUS"));
+    m_uk = new QCheckBox(this);
+    m_uk->setObjectName(QStringLiteral("rhythmUK"));
+    layout->addWidget(m_us);
+    layout->addWidget(m_uk);
+    retranslate();
+}
+
+void TSyllabusRhythmOptions::retranslate()
+{
+    m_us->setText(tr("American rhythm names (quarter note)"));
+    m_uk->setText(tr("British rhythm names (crotchet)"));
+}
+
+void TSyllabusRhythmOptions::setOptions(const TDrillOptions &options)
+{
+    m_us->setChecked(options.rhythmUS);
+    m_uk->setChecked(options.rhythmUK);
+}
+
+void TSyllabusRhythmOptions::getOptions(TDrillOptions &options) const
+{
+    if (options.rhythmUS != m_us->isChecked() || options.rhythmUK != m_uk->isChecked()) {
+        options.rhythmUS = m_us->isChecked();
+        options.rhythmUK = m_uk->isChecked();
+        options.optionsModified = true;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TAdminSyllabusPage::TAdminSyllabusPage(int pageId, TAppSession *session, QWidget *parent)
+    : TAdminPage(pageId, session, parent)
+{
+    m_currentSyllabus = session->currentSyllabusNum();
+    m_allTopicsEdition = programSettings()->appNum == 3;
+    buildForm();
+    actionShowCustomSyllabi->setChecked(true);
+    actionShowKorvunSyllabi->setChecked(true);
+    if (m_allTopicsEdition) {
+        actionShowAllCountries->setChecked(true);
+    } else {
+        for (QWidget *w : std::initializer_list<QWidget *>{labelCountry, comboCountry, lockWhenImported, labelCopyright, copyright})
+            w->hide();
+    }
+    TAdminPage *entries = hooks().entries ? hooks().entries(pageId, session) : nullptr;
+    if (!entries)
+        entries = new TSyllabusTopicsView(pageId, session);
+    m_entriesPage = entries;
+    static_cast<QHBoxLayout *>(layout())->addWidget(entries, 2);
+    connect(session, &TAppSession::syllabiReloaded, this, &TAdminSyllabusPage::refreshSyllabusList);
+    connect(session, &TAppSession::syllabusRenamed, this, &TAdminSyllabusPage::syllabusRenamed);
+    for (QAction *a : {actionShowKorvunSyllabi, actionShowCustomSyllabi, actionShowAllCountries})
+        connect(a, &QAction::triggered, this, &TAdminSyllabusPage::filterChanged);
+    connect(entries, &TAdminPage::showAdmin, this, &TAdminPage::showAdmin);
+    connect(entries, &TAdminPage::showAdminForm, this, &TAdminPage::showAdminForm);
+    for (const TCountry *c : TCountryList::instance())
+        comboCountry->addItem(c->PRINTABLE_COUNTRY_NAME, c->ISO);
+    const int maxChars = TSqlQuery::fieldMaxChars(session->mainDatabase(), QStringLiteral("G_SYLLABUS"),
+                                                  QStringLiteral("SYLLABUS_NAME"));
+    if (maxChars > 0)
+        edtSyllabusName->setMaxLength(maxChars);
+    m_busy = false;
+    m_updating = false;
+    if (session->reloadSyllabi(false))
+        refreshSyllabusList();
+    else
+        showError(tr("We couldn't read syllabus details."), session->lastError());
+}
+
+TAdminSyllabusPage::~TAdminSyllabusPage()
+{
+    if (m_optionsForm)
+        m_optionsForm->deleteLater();
+}
+
+void TAdminSyllabusPage::buildForm()
+{
+    setObjectName(QStringLiteral("adminSyllabusPage"));
+    resize(442, 700);
+    auto *pageLayout = new QHBoxLayout(this);
+    pageLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    pageLayout->setSpacing(20);
+    syllabusListDetailsGroup = new QGroupBox(this);
+    syllabusListDetailsGroup->setObjectName(QStringLiteral("syllabusListDetailsGroup"));
+    pageLayout->addWidget(syllabusListDetailsGroup, 1);
+    auto *grid = new QGridLayout(syllabusListDetailsGroup);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *header = new QHBoxLayout;
+    labelSyllabusList = new QLabel(syllabusListDetailsGroup);
+    labelSyllabusList->setObjectName(QStringLiteral("labelSyllabusList"));
+    labelSyllabusList->setProperty("style", QStringLiteral("pageSubHeading"));
+    header->addWidget(labelSyllabusList);
+    header->addStretch();
+    auto *buttonLayout = new QHBoxLayout;
+    buttonLayout->setObjectName(QStringLiteral("buttonLayout"));
+    btnInsertSyllabus = toolButton(syllabusListDetailsGroup, "btnInsertSyllabus", QStyle::SP_FileIcon);
+    btnDeleteSyllabus = toolButton(syllabusListDetailsGroup, "btnDeleteSyllabus", QStyle::SP_TrashIcon);
+    btnCopySyllabus = toolButton(syllabusListDetailsGroup, "btnCopySyllabus", QStyle::SP_FileDialogNewFolder);
+    btnSettingsSyllabus = toolButton(syllabusListDetailsGroup, "btnSettingsSyllabus", QStyle::SP_FileDialogDetailedView);
+    btnMiscSyllabus = toolButton(syllabusListDetailsGroup, "btnMiscSyllabus", QStyle::SP_FileDialogListView);
+    for (QToolButton *b : {btnInsertSyllabus, btnDeleteSyllabus, btnCopySyllabus, btnSettingsSyllabus, btnMiscSyllabus})
+        buttonLayout->addWidget(b);
+    header->addLayout(buttonLayout);
+    grid->addLayout(header, 0, 0);
+    syllabusList = new TListWidget(syllabusListDetailsGroup);
+    syllabusList->setObjectName(QStringLiteral("syllabusList"));
+    syllabusList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    syllabusList->setFocusPolicy(Qt::StrongFocus);
+    syllabusList->setMinimumHeight(120);
+    grid->addWidget(syllabusList, 1, 0);
+    labelSyllabusDetails = new QLabel(syllabusListDetailsGroup);
+    labelSyllabusDetails->setObjectName(QStringLiteral("labelSyllabusDetails"));
+    labelSyllabusDetails->setProperty("style", QStringLiteral("pageSubHeading"));
+    grid->addWidget(labelSyllabusDetails, 2, 0);
+    groupSyllabusDetails = new QGroupBox(syllabusListDetailsGroup);
+    groupSyllabusDetails->setObjectName(QStringLiteral("groupSyllabusDetails"));
+    grid->addWidget(groupSyllabusDetails, 3, 0);
+    auto *details = new QGridLayout(groupSyllabusDetails);
+    details->setObjectName(QStringLiteral("gridLayout_2"));
+    auto addRow = [&](int row, QLabel *&lab, const char *labelName, QWidget *field) {
+        lab = new QLabel(groupSyllabusDetails);
+        lab->setObjectName(QLatin1String(labelName));
+        lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        details->addWidget(lab, row, 0);
+        details->addWidget(field, row, 1);
+    };
+    edtSyllabusName = new QLineEdit(groupSyllabusDetails);
+    edtSyllabusName->setObjectName(QStringLiteral("edtSyllabusName"));
+    addRow(0, labelName, "labelName", edtSyllabusName);
+    comboCountry = new QComboBox(groupSyllabusDetails);
+    comboCountry->setObjectName(QStringLiteral("comboCountry"));
+    comboCountry->setMaxVisibleItems(8);
+    addRow(1, labelCountry, "labelCountry", comboCountry);
+    memoSyllabusDescription = new QPlainTextEdit(groupSyllabusDetails);
+    memoSyllabusDescription->setObjectName(QStringLiteral("memoSyllabusDescription"));
+    memoSyllabusDescription->setTabChangesFocus(true);
+    memoSyllabusDescription->setMaximumHeight(90);
+    addRow(2, labelDescription, "labelDescription", memoSyllabusDescription);
+    copyright = new QPlainTextEdit(groupSyllabusDetails);
+    copyright->setObjectName(QStringLiteral("copyright"));
+    copyright->setTabChangesFocus(true);
+    copyright->setMaximumHeight(60);
+    addRow(3, labelCopyright, "labelCopyright", copyright);
+    labelCopyright->setWordWrap(true);
+    syllabusOptionsMain = new TSyllabusRhythmOptions(groupSyllabusDetails);
+    syllabusOptionsMain->setObjectName(QStringLiteral("syllabusOptionsMain"));
+    addRow(4, label, "label", syllabusOptionsMain);
+    lockWhenImported = new QCheckBox(groupSyllabusDetails);
+    lockWhenImported->setObjectName(QStringLiteral("lockWhenImported"));
+    details->addWidget(lockWhenImported, 5, 1);
+    details->setRowStretch(6, 1);
+
+    actionImportSyllabus = formAction(this, "actionImportSyllabus");
+    actionExportSyllabus = formAction(this, "actionExportSyllabus");
+    actionDrillOptions = formAction(this, "actionDrillOptions");
+    actionChordSymbolOptions = formAction(this, "actionChordSymbolOptions");
+    actionTimeSigGroupingOptions = formAction(this, "actionTimeSigGroupingOptions");
+    actionShowKorvunSyllabi = formAction(this, "actionShowKorvunSyllabi");
+    actionShowCustomSyllabi = formAction(this, "actionShowCustomSyllabi");
+    actionShowAllCountries = formAction(this, "actionShowAllCountries");
+    for (QAction *a : {actionShowKorvunSyllabi, actionShowCustomSyllabi, actionShowAllCountries})
+        a->setCheckable(true);
+    m_miscMenu = new QMenu(btnMiscSyllabus);
+    m_miscMenu->addAction(actionImportSyllabus);
+    m_miscMenu->addAction(actionExportSyllabus);
+    m_miscMenu->addSeparator();
+    m_miscMenu->addAction(actionShowKorvunSyllabi);
+    m_miscMenu->addAction(actionShowCustomSyllabi);
+    m_miscMenu->addAction(actionShowAllCountries);
+    btnMiscSyllabus->setMenu(m_miscMenu);
+    btnMiscSyllabus->setPopupMode(QToolButton::InstantPopup);
+    m_settingsMenu = new QMenu(btnSettingsSyllabus);
+    m_settingsMenu->addAction(actionDrillOptions);
+    m_settingsMenu->addAction(actionChordSymbolOptions);
+    m_settingsMenu->addAction(actionTimeSigGroupingOptions);
+    btnSettingsSyllabus->setMenu(m_settingsMenu);
+    btnSettingsSyllabus->setPopupMode(QToolButton::InstantPopup);
+    // without the neighbouring pages and exchange code these have nothing to open
+    btnSettingsSyllabus->setVisible(bool(hooks().options));
+    actionImportSyllabus->setVisible(bool(hooks().importSyllabus));
+    actionExportSyllabus->setVisible(bool(hooks().exportSyllabus));
+    retranslateForm();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void TAdminSyllabusPage::retranslateForm()
+{
+    labelSyllabusList->setText(trForm("Syllabus List"));
+    btnInsertSyllabus->setToolTip(trForm("New Syllabus"));
+    btnDeleteSyllabus->setToolTip(trForm("Delete Syllabus"));
+    btnCopySyllabus->setToolTip(trForm("Copy Syllabus"));
+    btnSettingsSyllabus->setToolTip(trForm("Syllabus Settings"));
+    btnMiscSyllabus->setToolTip(trForm("Open Syllabus Menu"));
+    labelSyllabusDetails->setText(trForm("Syllabus Details"));
+    labelName->setText(trForm("Name:"));
+    labelCountry->setText(trForm("Country:"));
+    labelDescription->setText(trForm("Description:"));
+    labelCopyright->setText(trForm("Copyright (if applicable):"));
+    label->setText(trForm("Options:"));
+    lockWhenImported->setText(trForm("Read-only after being imported"));
+    actionImportSyllabus->setText(trForm("Import Syllabus..."));
+    actionExportSyllabus->setText(trForm("Export Syllabus..."));
+    actionDrillOptions->setText(trForm("Drill Options..."));
+    actionChordSymbolOptions->setText(trForm("Chord Symbol Options..."));
+    actionTimeSigGroupingOptions->setText(trForm("Beaming Options..."));
+    actionTimeSigGroupingOptions->setToolTip(trForm("Beaming Options"));
+    actionShowKorvunSyllabi->setText(trForm("Show included syllabi"));
+    actionShowKorvunSyllabi->setToolTip(trForm("Show included syllabi"));
+    actionShowCustomSyllabi->setText(trForm("Show custom syllabi"));
+    actionShowCustomSyllabi->setToolTip(trForm("Show custom syllabi"));
+    actionShowAllCountries->setText(trForm("Show syllabi from all countries"));
+}
+
+QString TAdminSyllabusPage::helpPath() const
+{
+    return QStringLiteral("/main/syllabus.html");
+}
+
+void TAdminSyllabusPage::retranslate()
+{
+    retranslateForm();
+    syllabusOptionsMain->retranslate();
+    if (m_entriesPage)
+        m_entriesPage->retranslate();
+    reselectSyllabus();
+}
+
+TSyllabus *TAdminSyllabusPage::currentSyllabus() const
+{
+    return session()->syllabi() ? session()->syllabi()->findNum(m_currentSyllabus) : nullptr;
+}
+
+void TAdminSyllabusPage::refreshSyllabusList()
+{
+    TValueNameList names;
+    if (const QSharedPointer<TSyllabusList> list = session()->syllabi()) {
+        if (actionShowAllCountries->isChecked())
+            names = list->visibleNameList(m_filterKind, true);
+        else
+            names = list->nameList(session()->countryCode(), m_filterKind, 0, true);
+    }
+    m_updating = true;
+    const int row = syllabusList->setList(names, m_currentSyllabus, -1, false);
+    m_updating = false;
+    if (row == syllabusList->currentRow() || row >= syllabusList->count())
+        showSyllabusDetails();
+    else
+        syllabusList->setCurrentRowVisible(row);
+}
+
+void TAdminSyllabusPage::on_syllabusList_currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous)
+{
+    Q_UNUSED(current)
+    if (m_updating)
+        return;
+    if (previous && syllabusList->valueAt(syllabusList->row(previous), 0) == m_currentSyllabus && !validateDetails()) {
+        m_updating = true;
+        QTimer::singleShot(10, this, [this] {
+            m_updating = false;
+            reselectSyllabus();
+        });
+        return;
+    }
+    showSyllabusDetails();
+}
+
+void TAdminSyllabusPage::reselectSyllabus()
+{
+    const int row = syllabusList->rowOfValueOrFirst(m_currentSyllabus);
+    if (row == syllabusList->currentRow() || row >= syllabusList->count()) {
+        showSyllabusDetails();
+        return;
+    }
+    // the details still hold the refused edit
+    m_updating = true;
+    syllabusList->setCurrentRowVisible(row);
+    m_updating = false;
+}
+
+void TAdminSyllabusPage::showSyllabusDetails()
+{
+    const int row = syllabusList->currentRow();
+    m_currentSyllabus = row >= 0 ? syllabusList->valueAt(row, 0) : 0;
+    m_updating = true;
+    const TSyllabus *s = currentSyllabus();
+    groupSyllabusDetails->setEnabled(s != nullptr);
+    if (!s)
+        s = &m_blank;
+    edtSyllabusName->setText(s->name);
+    memoSyllabusDescription->setPlainText(s->description);
+    copyright->setPlainText(s->copyright);
+    setCopyright(s->copyright);
+    lockWhenImported->setChecked(s->LOCK_WHEN_IMPORTED);
+    syllabusOptionsMain->setOptions(s->drillOptions);
+    comboCountry->setCurrentIndex(comboCountry->findData(s->SYLLABUS_COUNTRY));
+    const bool rows = syllabusList->count() > 0;
+    const bool editable = s->EDITABLE && rows && !s->isLockedImport();
+    for (QWidget *w : std::initializer_list<QWidget *>{edtSyllabusName, memoSyllabusDescription, copyright, comboCountry, lockWhenImported})
+        w->setEnabled(editable);
+    btnInsertSyllabus->setEnabled(true);
+    actionImportSyllabus->setEnabled(true);
+    btnDeleteSyllabus->setEnabled(canDeleteSyllabus(m_currentSyllabus));
+    for (QWidget *w : std::initializer_list<QWidget *>{btnCopySyllabus, btnSettingsSyllabus})
+        w->setEnabled(rows);
+    for (QAction *a : {actionExportSyllabus, actionChordSymbolOptions, actionTimeSigGroupingOptions})
+        a->setEnabled(rows);
+    if (m_entriesPage)
+        QMetaObject::invokeMethod(m_entriesPage, "setSyllabus", Q_ARG(int, s == &m_blank ? 0 : m_currentSyllabus));
+    m_updating = false;
+    emit syllabusSelected(m_currentSyllabus);
+}
+
+bool TAdminSyllabusPage::canDeleteSyllabus(int syllabusNum) const
+{
+    const TSyllabus *s = session()->syllabi() ? session()->syllabi()->findNum(syllabusNum) : nullptr;
+    return s && s->EDITABLE && session()->hasAccessLevel(2);
+}
+
+bool TAdminSyllabusPage::validateDetails()
+{
+    TSyllabus *s = currentSyllabus();
+    if (m_currentSyllabus < 1 || m_updating || !s)
+        return true;
+    const QString name = edtSyllabusName->text();
+    if (name != s->name) {
+        s->name = name;
+        s->modified = true;
+        if (s->EDITABLE)
+            s->SORT_KEY = name;
+    }
+    const QString description = memoSyllabusDescription->toPlainText();
+    if (description != s->description) {
+        s->description = description;
+        s->modified = true;
+    }
+    const QString copyrightText = copyright->toPlainText();
+    if (copyrightText != s->copyright) {
+        s->copyright = copyrightText;
+        s->modified = true;
+    }
+    // a stored country outside the list stays as it is
+    if (comboCountry->currentIndex() >= 0) {
+        const QString code = comboCountry->currentData().toString();
+        if (code != s->SYLLABUS_COUNTRY) {
+            s->SYLLABUS_COUNTRY = code;
+            s->modified = true;
+        }
+    }
+    if (lockWhenImported->isChecked() != s->LOCK_WHEN_IMPORTED) {
+        s->LOCK_WHEN_IMPORTED = lockWhenImported->isChecked();
+        s->modified = true;
+    }
+    syllabusOptionsMain->getOptions(s->drillOptions);
+    QString message = s->validationError(session()->mainDatabase());
+    if (message.isEmpty() && session()->syllabi()->indexOfName(s->syllabusNum, s->name) >= 0)
+        message = QStringLiteral("You cannot have two syllabus with the same Name");
+    if (!message.isEmpty()) {
+        showWarning(message);
+        edtSyllabusName->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TAdminSyllabusPage::saveSyllabi()
+{
+    const QSharedPointer<TSyllabusList> list = session()->syllabi();
+    if (!list)
+        return true;
+    if (list->isModified()) {
+        TDbTransaction transaction(session()->mainDatabase());
+        TSqlQuery query(session()->mainDatabase());
+        TTaskResult result;
+        if (!list->save(result, query)) {
+            showError(tr("We couldn't save syllabus details."), result);
+            return false;
+        }
+        if (!transaction.commit(result)) {
+            showError(tr("We couldn't commit syllabus details."), result);
+            return false;
+        }
+    }
+    list->sort();
+    return true;
+}
+
+bool TAdminSyllabusPage::threeChecks()
+{
+    return validateDetails() && (!m_entriesPage || m_entriesPage->canLeave()) && saveSyllabi();
+}
+
+bool TAdminSyllabusPage::canLeave()
+{
+    return threeChecks();
+}
+
+void TAdminSyllabusPage::reloadAndSelect(int syllabusNum)
+{
+    saveSyllabi();
+    if (syllabusNum > 0)
+        m_currentSyllabus = syllabusNum;
+    if (!session()->reloadSyllabi(true))
+        showError(tr("We couldn't read syllabus details."), session()->lastError());
+}
+
+void TAdminSyllabusPage::filterChanged()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    if (threeChecks()) {
+        if (actionShowCustomSyllabi->isChecked()) {
+            m_filterKind = actionShowKorvunSyllabi->isChecked() ? skAll : skOwn;
+        } else {
+            actionShowKorvunSyllabi->setChecked(true);
+            m_filterKind = skBuiltIn;
+        }
+        actionShowAllCountries->setEnabled(m_filterKind != skOwn);
+        TLongRunningTask task(session()->isCloudDatabase(), this, tr("Loading syllabus details"));
+        if (saveSyllabi() && !session()->reloadSyllabi(true))
+            showError(tr("We couldn't read syllabus details."), session()->lastError());
+    } else {
+        // the checks failed: the actions show the kind still in force
+        actionShowKorvunSyllabi->setChecked(m_filterKind != skOwn);
+        actionShowCustomSyllabi->setChecked(m_filterKind != skBuiltIn);
+        actionShowAllCountries->setEnabled(m_filterKind != skOwn);
+    }
+    m_busy = false;
+}
+
+void TAdminSyllabusPage::on_edtSyllabusName_textEdited(const QString &text)
+{
+    if (m_updating || m_currentSyllabus <= 0)
+        return;
+    session()->emitSyllabusRenamed(m_currentSyllabus, text);
+}
+
+void TAdminSyllabusPage::syllabusRenamed(int syllabusNum, const QString &name)
+{
+    syllabusList->setValueText(syllabusNum, name);
+}
+
+// ---------------------------------------------------------------------------
+// actions
+
+void TAdminSyllabusPage::on_btnInsertSyllabus_clicked()
+{
+    if (!threeChecks())
+        return;
+    QString country;
+    {
+        TLongRunningTask task(session()->isCloudDatabase(), this, tr("Creating new syllabus"));
+        TTaskResult result;
+        const int num = TSyllabusList::newSyllabusNum(result, session()->mainDatabase());
+        if (num <= 0) {
+            showError(tr("Unable to get new syllabus number."), result);
+            return;
+        }
+        const bool us = programSettings()->LANG_RHYTHM == 1;
+        if (const TSyllabus *shown = currentSyllabus())
+            country = shown->SYLLABUS_COUNTRY;
+        if (country.isEmpty())
+            country = session()->countryCode();
+        if (country.isEmpty())
+            country = us ? QStringLiteral("US") : QStringLiteral("GB");
+        auto *s = new TSyllabus;
+        s->syllabusNum = num;
+        s->name = s->storedName = tr(" < NEW SYLLABUS > ");
+        s->SORT_KEY = s->name;
+        s->SYLLABUS_COUNTRY = country;
+        s->countries = QStringList(country);
+        s->drillOptions.rhythmUS = us;
+        s->drillOptions.rhythmUK = !us;
+        s->drillOptions.optionsModified = true;
+        if (const TSyllabus *complete = session()->syllabi()->findNum(DEFAULT_SYLLABUS_NUM)) {
+            s->drillOptions.chordSymbols = complete->drillOptions.chordSymbols;
+            s->drillOptions.groupings = complete->drillOptions.groupings;
+        }
+        s->drillOptions.chordSymbolsModified = true;
+        s->drillOptions.groupingsModified = true;
+        s->isNew = true;
+        session()->syllabi()->add(s);
+        reloadAndSelect(num);
+    }
+    edtSyllabusName->selectAll();
+    edtSyllabusName->setFocus();
+    showAvailabilityNote();
+}
+
+void TAdminSyllabusPage::on_btnCopySyllabus_clicked()
+{
+    const TSyllabus *s = currentSyllabus();
+    if (!s || !threeChecks())
+        return;
+    if (!askYesNo(messageTitle(),
+                  tr("Are you sure you wish to make a copy of syllabus '%1'?  Copying may take some time, depending "
+                     "on your system performance and how complex the syllabus is.")
+                      .arg(s->name),
+                  QMessageBox::Yes))
+        return;
+    int copy = 0;
+    {
+        TLongRunningTask task(true, this, tr("Copying syllabus"));
+        TTaskResult result;
+        copy = session()->syllabi()->copySyllabus(result, session()->mainDatabase(), session()->topicManager(),
+                                                  m_currentSyllabus);
+        if (copy <= 0) {
+            showError(tr("Unable to copy syllabus details."), result);
+            return;
+        }
+        reloadAndSelect(copy);
+    }
+    showAvailabilityNote();
+}
+
+void TAdminSyllabusPage::on_btnDeleteSyllabus_clicked()
+{
+    TSyllabus *s = currentSyllabus();
+    if (!s)
+        return;
+    const QString name = syllabusList->currentText();
+    if (!canDeleteSyllabus(m_currentSyllabus)) {
+        showWarning(tr("You are not allowed to delete the syllabus '%1'").arg(name));
+        return;
+    }
+    if (!askYesNo(tr("Are you sure you wish to delete this syllabus?\n\n%1").arg(name)))
+        return;
+    if (!askYesNo(tr("If you delete this syllabus, all tests, results, and settings using this syllabus will be "
+                     "deleted!\n\nAre you REALLY SURE you wish to delete this syllabus?")))
+        return;
+    const int next = syllabusList->neighbourValue(m_currentSyllabus, 0);
+    TLongRunningTask task(true, this, tr("Deleting syllabus"));
+    s->deleted = true;
+    reloadAndSelect(next);
+}
+
+QString TAdminSyllabusPage::chooseFile(const QString &title, const QString &start, bool save)
+{
+    const QString filter = tr("XML (*.xml);;All files (*.*)");
+    if (hooks().fileDialog)
+        return hooks().fileDialog(this, title, start, filter, save);
+    return save ? QFileDialog::getSaveFileName(this, title, start, filter)
+                : QFileDialog::getOpenFileName(this, title, start, filter);
+}
+
+void TAdminSyllabusPage::on_actionExportSyllabus_triggered()
+{
+    const TSyllabus *s = currentSyllabus();
+    if (!s || !threeChecks())
+        return;
+    if (s->isBuiltIn()) {
+        showWarning(tr("Export syllabus"), tr("You cannot export any of the syllabuses that are provided with the "
+                                              "software, or by Korvun Software via an update."));
+        return;
+    }
+    const QString proposed =
+        documentsFilePath(tr("syllabus") + QLatin1Char('_') + fileNameSafeText(s->name) + QStringLiteral(".xml"));
+    const QString file = chooseFile(tr("Export syllabus"), proposed, true);
+    if (file.isEmpty() || !hooks().exportSyllabus)
+        return;
+    const QString message = hooks().exportSyllabus(session()->mainDatabase(), s->syllabusNum, file,
+                                                   session()->topicManager());
+    if (!message.isEmpty())
+        showError(message);
+}
+
+void TAdminSyllabusPage::on_actionImportSyllabus_triggered()
+{
+    if (!threeChecks())
+        return;
+    const QString file = chooseFile(tr("Import syllabus"), session()->lastFolder(), false);
+    if (file.isEmpty())
+        return;
+    session()->setLastFolder(QFileInfo(file).absolutePath());
+    const QString path = QDir::toNativeSeparators(file);
+    if (!askYesNo(tr("Import syllabus"), tr("Are you sure you wish to import this file?\n\n%1").arg(path),
+                  QMessageBox::Yes))
+        return;
+    int newNum = 0;
+    const QString message =
+        hooks().importSyllabus ? hooks().importSyllabus(session()->mainDatabase(), path, newNum) : QString();
+    if (!message.isEmpty())
+        showError(message);
+    // a failed import may have stored part of the file: read the list again
+    if (!session()->reloadSyllabi(true))
+        showError(tr("We couldn't read syllabus details."), session()->lastError());
+    m_currentSyllabus = newNum;
+    refreshSyllabusList();
+}
+
+void TAdminSyllabusPage::on_actionDrillOptions_triggered()
+{
+    showOptionsForm(DrillOptions);
+}
+
+void TAdminSyllabusPage::on_actionChordSymbolOptions_triggered()
+{
+    showOptionsForm(ChordSymbols);
+}
+
+void TAdminSyllabusPage::on_actionTimeSigGroupingOptions_triggered()
+{
+    showOptionsForm(Beaming);
+}
+
+void TAdminSyllabusPage::showOptionsForm(int kind)
+{
+    if (!threeChecks() || !hooks().options)
+        return;
+    bool created = false;
+    if (!m_optionsForm) {
+        m_optionsPage = hooks().options(pageId(), session());
+        if (!m_optionsPage)
+            return;
+        m_optionsForm = new TAdminFormGeneric(m_optionsPage, session()->contentFrame(), adminFormFlags);
+        connect(m_optionsForm.data(), &TKorvunShowForm::finished, this, &TAdminSyllabusPage::optionsFormFinished);
+        created = true;
+    }
+    m_optionsKind = kind;
+    const QString title = hooks().optionsTitle ? hooks().optionsTitle(m_optionsPage, m_currentSyllabus, kind) : QString();
+    m_optionsForm->setWindowCaption(title);
+    emit showAdminForm(m_optionsForm, created);
+}
+
+void TAdminSyllabusPage::optionsFormFinished()
+{
+    if (!m_optionsForm)
+        return;
+    if (m_optionsKind == ChordSymbols)
+        session()->reloadChords();
+    reselectSyllabus();
+}
+
+void TAdminSyllabusPage::showAvailabilityNote()
+{
+    showWarning(tr("Please note that this syllabus is not currently available to any of your classes.") + QStringLiteral("  ")
+                + tr("To enable it, go to 'People' and select the relevant classes.") + QStringLiteral("  ")
+                + tr("Note that you can multi-select classes and edit the available syllabi in bulk by holding down "
+                     "SHIFT and clicking for consecutive classes in a list, or CTRL for non-consecutive classes."));
+}
+
+#include "syllabuspage.moc"

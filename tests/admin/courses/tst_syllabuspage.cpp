@@ -1,0 +1,422 @@
+#include <QtTest>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QToolButton>
+
+#include "admin/adminformgeneric.h"
+#include "admin/adminregistry.h"
+#include "admin/courses/syllabuspage.h"
+#include "core/utilities.h"
+#include "session/appsession.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/countries.h"
+#include "widgets/forms.h"
+#include "widgets/listwidget.h"
+
+namespace {
+
+// A session in a chosen country.
+class TCountrySession : public TAppSession
+{
+public:
+    TCountrySession() : TAppSession(true) {}
+    QString countryCode() const override { return country; }
+    QString country = QStringLiteral("US");
+};
+
+// An options page that records what it was asked to show.
+class TFakeOptionsPage : public TAdminPage
+{
+public:
+    using TAdminPage::TAdminPage;
+    void retranslate() override {}
+    bool canLeave() override { return true; }
+};
+
+// Supplied 20 (France only, not editable) and 999999, the school's 1000100 and 1000101.
+const char *const syllabusData = R"(
+INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SYLLABUS_COUNTRY, EDITABLE, SORT_KEY) VALUES (20, 'Conservatoire', 'FR', 0, 'Conservatoire');
+INSERT INTO G_SYLLABUS_COUNTRY (SYLLABUS_NUM, COUNTRY) VALUES (20, 'FR');
+INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SYLLABUS_COUNTRY, EDITABLE, SORT_KEY) VALUES (999999, 'Last supplied', 'US', 1, 'Last supplied');
+INSERT INTO G_SYLLABUS_COUNTRY (SYLLABUS_NUM, COUNTRY) VALUES (999999, 'US');
+INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SYLLABUS_COUNTRY, SORT_KEY) VALUES (1000100, 'Aural: Grade 1', 'AU', 'Aural: Grade 1');
+INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SYLLABUS_COUNTRY, SORT_KEY) VALUES (1000101, 'Theory', 'AU', 'Theory');
+)";
+
+} // namespace
+
+class TestSyllabusPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void emptyListShowsBlankRecord();
+    void oneKindAlwaysShown();
+    void countryFilter();
+    void caseOnlyRenameRefused();
+    void suppliedSyllabusReadOnly();
+    void newSyllabusCountry_data();
+    void newSyllabusCountry();
+    void copyShowsNoteOnce();
+    void deleteAsksTwice();
+    void exportNumbers();
+    void failedImportReloads();
+    void optionsForms();
+    void fileNameSafe();
+    void picture();
+
+private:
+    void exec(const QString &sql);
+    QStringList rows(const QString &sql) const { return queryRows(fixture.database(), sql); }
+    TAdminSyllabusPage *makePage();
+    void select(int syllabusNum);
+    template <typename T> T *child(const char *name) { return page->findChild<T *>(QLatin1String(name)); }
+
+    TFirebirdFixture fixture;
+    std::unique_ptr<TCountrySession> session;
+    std::unique_ptr<TAdminSyllabusPage> page;
+    QList<TMessageBoxRecord> boxes;
+    QList<QMessageBox::StandardButton> answers;
+    QStringList dialogs;
+    QString chosenFile;
+    QStringList exported;
+    QString importError;
+    QList<int> optionKinds;
+};
+
+void TestSyllabusPage::initTestCase()
+{
+    programSettings()->databaseCloud = false;
+    programSettings()->setAppNum(1);
+    QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+    TTaskResult r;
+    QVERIFY2(TCountryList::instance().load(r, fixture.database()), qPrintable(r.text()));
+    TAdminSyllabusPage::setExchangeFunctions(
+        [this](const QSqlDatabase &, int num, const QString &file, const QSharedPointer<TTopicManager> &) {
+            exported << QStringLiteral("%1 %2").arg(num).arg(file);
+            return QString();
+        },
+        [this](const QSqlDatabase &db, const QString &, int &newNum) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SORT_KEY) VALUES (1000200, 'Half read', 'Half read')"));
+            newNum = 1000200;
+            return importError;
+        });
+    TAdminSyllabusPage::setFileDialog([this](QWidget *, const QString &title, const QString &start, const QString &, bool) {
+        dialogs << title + QLatin1Char('|') + start;
+        return chosenFile;
+    });
+    TAdminSyllabusPage::setOptionsPage(
+        [](int pageId, TAppSession *s) { return new TFakeOptionsPage(pageId, s); },
+        [this](TAdminPage *, int num, int kind) {
+            optionKinds << kind;
+            return QStringLiteral("Options %1 - %2").arg(kind).arg(num);
+        });
+}
+
+void TestSyllabusPage::exec(const QString &sql)
+{
+    QSqlQuery q(fixture.database());
+    QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + QLatin1Char('\n') + sql));
+}
+
+void TestSyllabusPage::init()
+{
+    boxes.clear();
+    answers.clear();
+    dialogs.clear();
+    exported.clear();
+    optionKinds.clear();
+    chosenFile.clear();
+    importError.clear();
+    setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        boxes << r;
+        if (!r.buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Ok;
+        return answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
+    });
+    exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM <> 15"));
+    for (const QString &line : QString::fromLatin1(syllabusData).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        exec(line.trimmed().chopped(1));
+    programSettings()->LANG_RHYTHM = 1;
+    session.reset(new TCountrySession);
+    session->mainDatabase() = fixture.database();
+    session->currentUser()->USER_ACCESS = 3;
+    QVERIFY(session->reloadTopics());
+}
+
+void TestSyllabusPage::cleanup()
+{
+    page.reset();
+    session.reset();
+    setMessageBoxHook({});
+}
+
+TAdminSyllabusPage *TestSyllabusPage::makePage()
+{
+    page.reset(new TAdminSyllabusPage(ADMIN_SYLLABUS, session.get()));
+    page->resize(900, 700);
+    page->show();
+    QCoreApplication::processEvents();
+    return page.get();
+}
+
+void TestSyllabusPage::select(int syllabusNum)
+{
+    auto *list = child<TListWidget>("syllabusList");
+    list->setCurrentRow(list->rowOfValue(syllabusNum));
+    QCoreApplication::processEvents();
+}
+
+void TestSyllabusPage::emptyListShowsBlankRecord()
+{
+    exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM >= 1000000"));
+    makePage();
+    // custom only: none
+    child<QAction>("actionShowKorvunSyllabi")->trigger();
+    QCOMPARE(page->filterKind(), int(skOwn));
+    QCOMPARE(child<TListWidget>("syllabusList")->count(), 0);
+    QCOMPARE(page->currentSyllabusNum(), 0);
+    QVERIFY(!child<QWidget>("groupSyllabusDetails")->isEnabled());
+    QVERIFY(child<QLineEdit>("edtSyllabusName")->text().isEmpty());
+    QVERIFY(!child<QToolButton>("btnCopySyllabus")->isEnabled());
+    QVERIFY(!child<QToolButton>("btnSettingsSyllabus")->isEnabled());
+    QVERIFY(!child<QAction>("actionExportSyllabus")->isEnabled());
+    QVERIFY(!child<QAction>("actionChordSymbolOptions")->isEnabled());
+    QVERIFY(!child<QAction>("actionTimeSigGroupingOptions")->isEnabled());
+    QVERIFY(child<QToolButton>("btnInsertSyllabus")->isEnabled());
+    QVERIFY(child<QAction>("actionImportSyllabus")->isEnabled());
+    QVERIFY(!child<QAction>("actionShowAllCountries")->isEnabled());
+}
+
+void TestSyllabusPage::oneKindAlwaysShown()
+{
+    makePage();
+    auto *included = child<QAction>("actionShowKorvunSyllabi");
+    auto *custom = child<QAction>("actionShowCustomSyllabi");
+    included->trigger();
+    QVERIFY(!included->isChecked());
+    custom->trigger();
+    QVERIFY(included->isChecked());
+    QVERIFY(!custom->isChecked());
+    QCOMPARE(page->filterKind(), int(skBuiltIn));
+    auto *list = child<TListWidget>("syllabusList");
+    QVERIFY(list->rowOfValue(15) >= 0);
+    QCOMPARE(list->rowOfValue(1000100), -1);
+}
+
+void TestSyllabusPage::countryFilter()
+{
+    makePage();
+    auto *list = child<TListWidget>("syllabusList");
+    QCOMPARE(list->rowOfValue(20), -1);
+    QVERIFY(list->rowOfValue(1000100) >= 0);
+    QVERIFY(list->rowOfValue(15) >= 0);
+    child<QAction>("actionShowAllCountries")->trigger();
+    QVERIFY(list->rowOfValue(20) >= 0);
+}
+
+void TestSyllabusPage::caseOnlyRenameRefused()
+{
+    makePage();
+    select(1000100);
+    auto *name = child<QLineEdit>("edtSyllabusName");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("THEORY"));
+    auto *list = child<TListWidget>("syllabusList");
+    QCOMPARE(list->textOfValue(1000100), QStringLiteral("THEORY"));
+    select(15);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, QStringLiteral("You cannot have two syllabus with the same Name"));
+    QTRY_COMPARE(list->currentValue(), 1000100);
+    QCOMPARE(rows(QStringLiteral("SELECT SYLLABUS_NAME FROM G_SYLLABUS WHERE SYLLABUS_NUM = 1000100")),
+             QStringList("Aural: Grade 1"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Theory II"));
+    QVERIFY(page->canLeave());
+    QCOMPARE(rows(QStringLiteral("SELECT SYLLABUS_NAME, SORT_KEY FROM G_SYLLABUS WHERE SYLLABUS_NUM = 1000100")),
+             QStringList("Theory II|Theory II"));
+}
+
+void TestSyllabusPage::suppliedSyllabusReadOnly()
+{
+    makePage();
+    select(15);
+    QVERIFY(child<QWidget>("groupSyllabusDetails")->isEnabled());
+    QVERIFY(!child<QLineEdit>("edtSyllabusName")->isEnabled());
+    QVERIFY(!child<QPlainTextEdit>("memoSyllabusDescription")->isEnabled());
+    QVERIFY(!child<QToolButton>("btnDeleteSyllabus")->isEnabled());
+    auto *options = child<TSyllabusRhythmOptions>("syllabusOptionsMain");
+    QVERIFY(options->isEnabled());
+    const bool uk = options->ukBox()->isChecked();
+    options->ukBox()->setChecked(!uk);
+    QVERIFY(page->canLeave());
+    QCOMPARE(rows(QStringLiteral("SELECT o.RHYTHM_UK FROM G_SYLLABUS s JOIN G_DRILL_OPTIONS o ON o.DRILL_OPTIONS_NUM = "
+                                 "s.DRILL_OPTIONS_NUM WHERE s.SYLLABUS_NUM = 15")),
+             QStringList(uk ? "0" : "1"));
+    options->ukBox()->setChecked(uk);
+    QVERIFY(page->canLeave());
+}
+
+void TestSyllabusPage::newSyllabusCountry_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("langRhythm");
+    QTest::addColumn<QString>("country");
+    QTest::newRow("shown syllabus") << 1000100 << "US" << 1 << "AU";
+    QTest::newRow("locale") << 0 << "NZ" << 1 << "NZ";
+    QTest::newRow("american") << 0 << "" << 1 << "US";
+    QTest::newRow("british") << 0 << "" << 2 << "GB";
+}
+
+void TestSyllabusPage::newSyllabusCountry()
+{
+    QFETCH(int, shown);
+    QFETCH(QString, locale);
+    QFETCH(int, langRhythm);
+    QFETCH(QString, country);
+    if (!shown)
+        exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM >= 1000000"));
+    session->country = locale;
+    programSettings()->LANG_RHYTHM = langRhythm;
+    makePage();
+    child<QAction>("actionShowKorvunSyllabi")->trigger();
+    if (shown)
+        select(shown);
+    child<QToolButton>("btnInsertSyllabus")->click();
+    QCoreApplication::processEvents();
+    const int num = page->currentSyllabusNum();
+    QVERIFY(num >= 1000000);
+    QCOMPARE(rows(QStringLiteral("SELECT SYLLABUS_NAME, SYLLABUS_COUNTRY FROM G_SYLLABUS WHERE SYLLABUS_NUM = %1").arg(num)),
+             QStringList(QStringLiteral(" < NEW SYLLABUS > |") + country));
+    QCOMPARE(rows(QStringLiteral("SELECT o.RHYTHM_US, o.RHYTHM_UK FROM G_SYLLABUS s JOIN G_DRILL_OPTIONS o ON "
+                                 "o.DRILL_OPTIONS_NUM = s.DRILL_OPTIONS_NUM WHERE s.SYLLABUS_NUM = %1")
+                      .arg(num)),
+             QStringList(langRhythm == 1 ? "1|0" : "0|1"));
+    auto *name = child<QLineEdit>("edtSyllabusName");
+    QCOMPARE(name->selectedText(), QStringLiteral(" < NEW SYLLABUS > "));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().text.endsWith(QStringLiteral("or CTRL for non-consecutive classes.")));
+}
+
+void TestSyllabusPage::copyShowsNoteOnce()
+{
+    makePage();
+    select(1000101);
+    child<QToolButton>("btnCopySyllabus")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.first().defaultButton, QMessageBox::Yes);
+    QVERIFY(boxes.first().text.startsWith(QStringLiteral("Are you sure you wish to make a copy of syllabus 'Theory'?  ")));
+    QVERIFY(boxes.last().text.startsWith(QStringLiteral("Please note that this syllabus is not currently available")));
+    const int copy = page->currentSyllabusNum();
+    QVERIFY(copy >= 1000000 && copy != 1000101);
+    QCOMPARE(rows(QStringLiteral("SELECT SYLLABUS_NAME FROM G_SYLLABUS WHERE SYLLABUS_NUM = %1").arg(copy)).size(), 1);
+    QCOMPARE(child<TListWidget>("syllabusList")->currentValue(), copy);
+}
+
+void TestSyllabusPage::deleteAsksTwice()
+{
+    makePage();
+    auto *list = child<TListWidget>("syllabusList");
+    select(1000101);
+    answers << QMessageBox::Yes << QMessageBox::No;
+    child<QToolButton>("btnDeleteSyllabus")->click();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(0).defaultButton, QMessageBox::No);
+    QCOMPARE(boxes.at(1).defaultButton, QMessageBox::No);
+    QCOMPARE(boxes.at(0).text, QStringLiteral("Are you sure you wish to delete this syllabus?\n\nTheory"));
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM G_SYLLABUS WHERE SYLLABUS_NUM = 1000101")), QStringList("1"));
+    const int last = list->count() - 1;
+    QCOMPARE(list->valueAt(last), 1000101);
+    const int before = list->valueAt(last - 1);
+    child<QToolButton>("btnDeleteSyllabus")->click();
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM G_SYLLABUS WHERE SYLLABUS_NUM = 1000101")), QStringList("0"));
+    QTRY_COMPARE(list->currentValue(), before);
+    QCOMPARE(page->currentSyllabusNum(), before);
+}
+
+void TestSyllabusPage::exportNumbers()
+{
+    makePage();
+    select(999999);
+    child<QAction>("actionExportSyllabus")->trigger();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("Export syllabus"));
+    QVERIFY(dialogs.isEmpty());
+    exec(QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SORT_KEY) VALUES (1000000, 'Aural: Grade 2 (v1.5)', 'A2')"));
+    QVERIFY(session->reloadSyllabi(true));
+    QCoreApplication::processEvents();
+    select(1000000);
+    chosenFile = QDir::temp().filePath(QStringLiteral("out.xml"));
+    child<QAction>("actionExportSyllabus")->trigger();
+    QCOMPARE(dialogs, QStringList(QStringLiteral("Export syllabus|")
+                                  + documentsFilePath(QStringLiteral("syllabus_Aural Grade 2 v15.xml"))));
+    QCOMPARE(exported, QStringList(QStringLiteral("1000000 ") + chosenFile));
+}
+
+void TestSyllabusPage::failedImportReloads()
+{
+    makePage();
+    importError = QStringLiteral("The file is not a syllabus exchange file.");
+    chosenFile = QDir::temp().filePath(QStringLiteral("in.xml"));
+    child<QAction>("actionImportSyllabus")->trigger();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(0).defaultButton, QMessageBox::Yes);
+    QCOMPARE(boxes.at(1).text, importError);
+    QVERIFY(child<TListWidget>("syllabusList")->rowOfValue(1000200) >= 0);
+    QCOMPARE(page->currentSyllabusNum(), 1000200);
+    exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM = 1000200"));
+}
+
+void TestSyllabusPage::optionsForms()
+{
+    makePage();
+    select(1000100);
+    QSignalSpy forms(page.get(), &TAdminPage::showAdminForm);
+    QSignalSpy chords(session.get(), &TAppSession::chordsChanged);
+    child<QAction>("actionDrillOptions")->trigger();
+    QCOMPARE(forms.count(), 1);
+    QCOMPARE(forms.at(0).at(1).toBool(), true);
+    TAdminFormGeneric *form = page->optionsForm();
+    QVERIFY(form);
+    QCOMPARE(form->captionLabel()->text(), QStringLiteral("Options 34 - 1000100"));
+    emit form->finished(0);
+    QCOMPARE(chords.count(), 0);
+    child<QAction>("actionChordSymbolOptions")->trigger();
+    QCOMPARE(forms.count(), 2);
+    QCOMPARE(forms.at(1).at(1).toBool(), false);
+    QCOMPARE(page->optionsForm(), form);
+    emit form->finished(0);
+    QCOMPARE(chords.count(), 1);
+    child<QAction>("actionTimeSigGroupingOptions")->trigger();
+    emit form->finished(0);
+    QCOMPARE(chords.count(), 1);
+    QCOMPARE(optionKinds, QList<int>({34, 35, 36}));
+}
+
+void TestSyllabusPage::fileNameSafe()
+{
+    QCOMPARE(fileNameSafeText(QStringLiteral("`~!@#$%^&*()+={}[]:;\"'?/,.")), QString());
+    QCOMPARE(fileNameSafeText(QStringLiteral("  Grade 1:  \"Aural\"  (2026) ")), QStringLiteral("Grade 1 Aural 2026"));
+    QCOMPARE(fileNameSafeText(QStringLiteral("Ear-training_A")), QStringLiteral("Ear-training_A"));
+}
+
+void TestSyllabusPage::picture()
+{
+    makePage();
+    select(1000100);
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/syllabuspage.png")));
+}
+
+QTEST_MAIN(TestSyllabusPage)
+#include "tst_syllabuspage.moc"
