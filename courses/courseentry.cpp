@@ -4,6 +4,9 @@
 #include "database/sqlquery.h"
 #include "widgets/buttonimages.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 namespace {
 ICourseQuestionCheck *g_questionCheck = nullptr;
 
@@ -485,4 +488,16 @@ int entryTitleMaxChars(QSqlDatabase db)
     if (chars == 0)
         chars = TSqlQuery::fieldMaxChars(db, QStringLiteral("G_COURSE_ENTRY"), QStringLiteral("ENTRY_TITLE"));
     return chars;
+}
+
+QString displayPagePath(const QString &displayDesc)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_.-]+\\.html?$"));
+    const QString text = displayDesc.trimmed();
+    if (!name.match(text).hasMatch())
+        return QString();
+    const QString path = QDir::cleanPath(QStringLiteral("html-display/") + text);
+    if (!path.startsWith(QLatin1String("html-display/")) || path.contains(QLatin1String("..")))
+        return QString();
+    return path;
 }

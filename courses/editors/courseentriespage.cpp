@@ -30,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
@@ -52,18 +51,6 @@ QString kindText(const char *text)
     return QCoreApplication::translate("TCourseEntriesPage", text);
 }
 } // namespace
-
-QString displayPagePath(const QString &displayDesc)
-{
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_.-]+\\.html?$"));
-    const QString text = displayDesc.trimmed();
-    if (!name.match(text).hasMatch())
-        return QString();
-    const QString path = QDir::cleanPath(QStringLiteral("html-display/") + text);
-    if (!path.startsWith(QLatin1String("html-display/")) || path.contains(QLatin1String("..")))
-        return QString();
-    return path;
-}
 
 void TTreeCourseEntries::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const

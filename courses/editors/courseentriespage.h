@@ -47,10 +47,6 @@ protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
-// A display entry names a page only by a bare file name that stays under
-// "html-display/"; anything else is its text. Empty when it is text.
-QString displayPagePath(const QString &displayDesc);
-
 class TCourseEntriesPage : public TAdminPage
 {
     Q_OBJECT

@@ -39,6 +39,8 @@ private slots:
     void moveSwapsEntriesWithResults();
     void lessonResultSetsNoFlag();
     void newEntryCloneAndKinds();
+    void displayPages_data();
+    void displayPages();
 
 private:
     void exec(const QString &sql)
@@ -373,6 +375,26 @@ void TestEntries::newEntryCloneAndKinds()
     QCOMPARE(TCourseEntry::kindColour(3), QColor("#0099cc"));
     QVERIFY(TCourseEntry::kindIcon(5).isNull());
     QCOMPARE(timerAlertTypes().at(3).second, QStringLiteral("Highlight and popup"));
+}
+
+void TestEntries::displayPages_data()
+{
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("bare page") << "welcome.html" << "html-display/welcome.html";
+    QTest::newRow("htm") << "Week_1-intro.htm" << "html-display/Week_1-intro.htm";
+    QTest::newRow("text") << "Well done, you finished the course." << "";
+    QTest::newRow("folder") << "../html/secret.html" << "";
+    QTest::newRow("absolute") << "/etc/passwd.html" << "";
+    QTest::newRow("dots") << "..html" << "";
+    QTest::newRow("other file") << "script.js" << "";
+    QTest::newRow("url") << "http://example.com/a.html" << "";
+}
+
+void TestEntries::displayPages()
+{
+    QFETCH(QString, desc);
+    QTEST(displayPagePath(desc), "path");
 }
 
 QTEST_MAIN(TestEntries)

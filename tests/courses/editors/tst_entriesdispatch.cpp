@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void formsOpenForEachId_data();
     void formsOpenForEachId();
+    void runningAnEntryStartsItsDrill();
 
 private:
     TFirebirdFixture fx;
@@ -74,6 +75,34 @@ void TestEntriesDispatch::formsOpenForEachId()
     QTEST(page->helpPath(), "help");
     QCOMPARE(form->captionLabel()->text(), QStringLiteral("Entries - %1").arg(page->course()->COURSE_NAME));
     form->close();
+}
+
+namespace {
+struct TEntryRunner : ISingleDrillRunner {
+    QList<QPair<int, int>> *starts = nullptr;
+    TTaskResult taskResult() const override { return TTaskResult(); }
+    bool startQuestion(int) override { return false; }
+    bool startEntry(int course, int entry) override
+    {
+        starts->append(qMakePair(course, entry));
+        return true;
+    }
+};
+} // namespace
+
+void TestEntriesDispatch::runningAnEntryStartsItsDrill()
+{
+    QList<QPair<int, int>> starts;
+    TFormDispatch dispatch(session.data(), &window, nullptr);
+    dispatch.setSingleDrillRunnerFactory([&starts](const TActivityRunnerContext &) {
+        auto runner = std::make_unique<TEntryRunner>();
+        runner->starts = &starts;
+        return std::unique_ptr<ISingleDrillRunner>(std::move(runner));
+    });
+    boxes.clear();
+    dispatch.adminFormShow(48, (qulonglong(710001) << 32) | 3, 0);
+    QCOMPARE(starts, (QList<QPair<int, int>>{{710001, 3}}));
+    QVERIFY(boxes.isEmpty());
 }
 
 QTEST_MAIN(TestEntriesDispatch)

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QCheckBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -119,6 +120,8 @@ void TestTimeslotEditor::insertOnEmptyListGivesTodayNineToEleven()
     QVERIFY(editor->getTimeslots(&course));
     QVERIFY(course.timeslotsChanged);
     QCOMPARE(course.timeslots.size(), 2);
+    QDir().mkpath(QStringLiteral(SELVANE_BINARY_DIR "/screenshots"));
+    editor->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/course_timeslots.png"));
 }
 
 void TestTimeslotEditor::deletingMiddleRowRenumbers()
