@@ -159,6 +159,7 @@ void TCourseEntriesPage::buildForm()
     };
     auto *top = new QHBoxLayout(this);
     auto *splitter = new QSplitter(this);
+    splitter->setObjectName(QStringLiteral("entrySplitter"));
     top->addWidget(splitter);
 
     auto *left = new QWidget(splitter);
@@ -185,6 +186,7 @@ void TCourseEntriesPage::buildForm()
     entrySummary = make(new QTreeWidget(left), "entrySummary");
     entrySummary->setRootIsDecorated(false);
     entrySummary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    entrySummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     entrySummary->setFocusPolicy(Qt::NoFocus);
     leftBox->addWidget(entryTree, 1);
     leftBox->addWidget(entrySummary);
@@ -228,7 +230,7 @@ void TCourseEntriesPage::buildForm()
     entryParamDrill = make(new QWidget, "entryParamDrill");
     auto *drillBox = new QVBoxLayout(entryParamDrill);
     drillBox->setContentsMargins(0, 0, 0, 0);
-    auto *numbersRow = new QHBoxLayout;
+    auto *numbersRow = new QGridLayout;
     drillQuestionsGroup = make(new QWidget(entryParamDrill), "drillQuestionsGroup");
     auto *qGrid = new QGridLayout(drillQuestionsGroup);
     questionsLabel = make(new QLabel(drillQuestionsGroup), "questionsLabel");
@@ -241,7 +243,7 @@ void TCourseEntriesPage::buildForm()
     qGrid->addWidget(questions, 0, 1);
     qGrid->addWidget(marksLabel, 1, 0);
     qGrid->addWidget(marksPerQuestion, 1, 1);
-    numbersRow->addWidget(drillQuestionsGroup);
+    numbersRow->addWidget(drillQuestionsGroup, 0, 0);
     playBox = make(new QGroupBox(entryParamDrill), "playBox");
     auto *pGrid = new QGridLayout(playBox);
     playsLabel = make(new QLabel(playBox), "playsLabel");
@@ -254,7 +256,7 @@ void TCourseEntriesPage::buildForm()
     pGrid->addWidget(plays, 0, 1);
     pGrid->addWidget(plays2Label, 1, 0);
     pGrid->addWidget(plays2, 1, 1);
-    numbersRow->addWidget(playBox);
+    numbersRow->addWidget(playBox, 0, 1);
     drillTimeLimitGroup = make(new QWidget(entryParamDrill), "drillTimeLimitGroup");
     auto *tGrid = new QGridLayout(drillTimeLimitGroup);
     labelTimeLimitEntry = make(new QLabel(drillTimeLimitGroup), "labelTimeLimitEntry");
@@ -264,14 +266,16 @@ void TCourseEntriesPage::buildForm()
     labelWarningTimeEntry = make(new QLabel(drillTimeLimitGroup), "labelWarningTimeEntry");
     warningTimeEntry = make(new TComboBox(drillTimeLimitGroup), "warningTimeEntry");
     warningTimeEntry->setMinimumWidth(60);
+    tGrid->setContentsMargins(0, 0, 0, 0);
     tGrid->addWidget(labelTimeLimitEntry, 0, 0);
     tGrid->addWidget(timeLimitEntry, 0, 1);
-    tGrid->addWidget(labelAlertTypeEntry, 1, 0);
-    tGrid->addWidget(alertTypeEntry, 1, 1);
-    tGrid->addWidget(labelWarningTimeEntry, 2, 0);
-    tGrid->addWidget(warningTimeEntry, 2, 1);
-    numbersRow->addWidget(drillTimeLimitGroup);
-    numbersRow->addStretch(1);
+    tGrid->addWidget(labelAlertTypeEntry, 0, 2);
+    tGrid->addWidget(alertTypeEntry, 0, 3);
+    tGrid->addWidget(labelWarningTimeEntry, 0, 4);
+    tGrid->addWidget(warningTimeEntry, 0, 5);
+    tGrid->setColumnStretch(6, 1);
+    numbersRow->addWidget(drillTimeLimitGroup, 1, 0, 1, 3);
+    numbersRow->setColumnStretch(2, 1);
     drillBox->addLayout(numbersRow);
 
     drillStackThresholdGroup = make(new QWidget(entryParamDrill), "drillStackThresholdGroup");
@@ -313,14 +317,15 @@ void TCourseEntriesPage::buildForm()
     }
     lGrid->addWidget(syllabusLabel, 0, 0);
     lGrid->addWidget(syllabusLookup, 0, 1);
-    lGrid->addWidget(cbShowAllSyllabi, 0, 2);
-    lGrid->addWidget(topicLabel, 1, 0);
-    lGrid->addWidget(topicLookup, 1, 1);
-    lGrid->addWidget(platformTopicMissing, 1, 2);
-    lGrid->addWidget(levelLabel, 2, 0);
-    lGrid->addWidget(levelLookup, 2, 1, 1, 2);
-    lGrid->addWidget(labelLevelDescription, 3, 0, 1, 3);
-    lGrid->addWidget(levelDescription, 4, 0, 1, 3);
+    lGrid->addWidget(cbShowAllSyllabi, 1, 1, 1, 2);
+    lGrid->addWidget(topicLabel, 2, 0);
+    lGrid->addWidget(topicLookup, 2, 1);
+    lGrid->addWidget(platformTopicMissing, 3, 1, 1, 2);
+    lGrid->addWidget(levelLabel, 4, 0);
+    lGrid->addWidget(levelLookup, 4, 1, 1, 2);
+    lGrid->addWidget(labelLevelDescription, 5, 0, 1, 3);
+    lGrid->addWidget(levelDescription, 6, 0, 1, 3);
+    lGrid->setColumnStretch(2, 1);
     drillParamLibrary = make(new QWidget, "drillParamLibrary");
     drillParamLibrary->setMinimumHeight(300);
     auto *libBox = new QVBoxLayout(drillParamLibrary);
@@ -410,10 +415,15 @@ void TCourseEntriesPage::buildForm()
     textBox->addWidget(entryDisplayText, 1);
     entryParamsStack->addWidget(entryParamText);
 
-    left->setMinimumWidth(280);
+    left->setMinimumWidth(300);
+    // long texts of pages not shown must not widen the panel
+    for (QWidget *w : {static_cast<QWidget *>(entryTestPassRequired), static_cast<QWidget *>(entryTestUseMaxAttempts),
+                       static_cast<QWidget *>(cbShowAllSyllabi), static_cast<QWidget *>(platformTopicMissing),
+                       static_cast<QWidget *>(labelTestTimeLimit)})
+        w->setMinimumWidth(120);
     splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
-    splitter->setSizes({400, 600});
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({460, 540});
 
     connect(entryTree, &QTreeWidget::currentItemChanged, this, &TCourseEntriesPage::on_entryTree_currentItemChanged);
     connect(btnInsertEntry, &QToolButton::clicked, this, &TCourseEntriesPage::on_btnInsertEntry_clicked);
@@ -565,6 +575,13 @@ void TCourseEntriesPage::loadCourse(int number)
         readOnly = !m_course || !m_course->CAN_DELETE || m_course->isLockedImport();
     const int type = m_course ? m_course->COURSE_TYPE : TCourse::ckCourse;
     if (type == TCourse::ckTest) {
+        // a test for a learning platform offers what that platform can run
+        TProgramSettings *settings = programSettings();
+        if (m_course && m_course->TARGET_PLATFORM != 0 && settings && settings->hasCloudSessionDataFlag()) {
+            platformAllowsLibrary = settings->cloudFlag();
+            for (int topic : settings->cloudSessionValues())
+                allowedTopics.insert(topic, true);
+        }
         blankEntry.setEntryType(TCourseEntry::ekLevelDrill);
         setupTestColumns();
         QTreeWidgetItem *h = entryTree->headerItem();
@@ -586,6 +603,8 @@ void TCourseEntriesPage::loadCourse(int number)
             s->setTextAlignment(c, Qt::AlignCenter);
         }
         entrySummary->show();
+        // the columns of a test want room
+        entryTree->parentWidget()->setMinimumWidth(600);
         thresholdBox->hide();
         entryTypeTitleGroup->show();
         entryTypeDisplay->hide();
@@ -1526,6 +1545,10 @@ void TCourseEntriesPage::on_btnInsertEntry_clicked()
     entryTree->setCurrentItem(entryTree->topLevelItem(entries.size() - 1));
     updating = false;
     showCurrentEntry();
+    // without a known topic the title follows the topic the panel now shows
+    if (e->ENTRY_TYPE == TCourseEntry::ekLevelDrill && e->title == TCourseEntry::newEntryTitle()
+        && topicLookup->currentIndex() >= 0)
+        updateAutoTitle();
     if (e->ENTRY_TYPE == TCourseEntry::ekLevelDrill) {
         questions->setFocus();
     } else {

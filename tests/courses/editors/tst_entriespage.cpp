@@ -44,6 +44,8 @@ private slots:
     void randomOrderTexts();
     void questionsLandOnTheEntryThatAsked();
     void runEmitsCourseAndEntry();
+    void platformTopicsAndLibrary();
+    void lessonAndTestEntryPages();
     void unknownCourseOpensEmpty();
 
 private:
@@ -419,6 +421,51 @@ void TestEntriesPage::runEmitsCourseAndEntry()
     QCOMPARE(spy.at(0).at(0).toInt(), 48);
     QCOMPARE(spy.at(0).at(1).toULongLong(), (qulonglong(1000111) << 32) | 2u);
     QCOMPARE(spy.at(0).at(2).toInt(), 0);
+}
+
+void TestEntriesPage::platformTopicsAndLibrary()
+{
+    addCourse(1000112, 1);
+    exec("update G_COURSE set TARGET_PLATFORM = 1 where COURSE_NUM = 1000112");
+    addDrill(1000112, 1, 0, 201001, 10, 1);
+    addDrill(1000112, 2, 0, 202001, 10, 1);
+    TProgramSettings *settings = programSettings();
+    settings->databaseCloud = settings->cloudSessionActive = settings->ltiLaunched = true;
+    settings->browserLibrary = false;
+    settings->browserTopics = {202};
+    open(1000112, 24);
+    QCOMPARE(page->entryTree->topLevelItem(0)->text(1), QStringLiteral("* Interval Comparison"));
+    QCOMPARE(page->entryTree->topLevelItem(1)->text(1), QStringLiteral("Interval Recognition"));
+    QVERIFY(page->platformTopicMissing->isVisible());
+    QVERIFY(!page->entryTypeDrillLibrary->isEnabled());
+    QVERIFY(!page->drillTimeLimitGroup->isEnabled());
+    clickRow(1);
+    QVERIFY(!page->platformTopicMissing->isVisible());
+    // only the platform's topics are offered
+    QCOMPARE(page->topicLookup->count(), 1);
+    QCOMPARE(page->topicLookup->currentValue(), 202);
+    settings->databaseCloud = settings->cloudSessionActive = settings->ltiLaunched = false;
+    settings->browserTopics.clear();
+}
+
+void TestEntriesPage::lessonAndTestEntryPages()
+{
+    addCourse(1000113, 0);
+    exec("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, LESSON_NUM) values "
+         "(1000113, 1, 1, 'Lesson', 3)");
+    exec("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, TEST_NUM, TEST_PASS_REQUIRED) "
+         "values (1000113, 2, 2, 'First-Year Aural Test', 710004, 1)");
+    open(1000113);
+    QCOMPARE(page->entryParamsStack->currentWidget(), page->entryParamLesson);
+    shoot(QStringLiteral("course_entries_lesson"));
+    clickRow(1);
+    QCOMPARE(page->entryParamsStack->currentWidget(), page->entryParamTest);
+    QCOMPARE(page->entryTestLookup->currentValue(), 710004);
+    QCOMPARE(page->labelTestTimeLimit->text(), QStringLiteral("Test time limit: Whole test 20 minutes"));
+    QVERIFY(page->entryTestPassPercentage->isEnabled());
+    QVERIFY(!page->entryTestMaxAttempts->isEnabled());
+    QVERIFY(!page->btnRunEntry->isEnabled());
+    shoot(QStringLiteral("course_entries_test"));
 }
 
 void TestEntriesPage::unknownCourseOpensEmpty()
