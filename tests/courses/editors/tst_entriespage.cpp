@@ -45,6 +45,8 @@ private slots:
     void questionsLandOnTheEntryThatAsked();
     void runEmitsCourseAndEntry();
     void platformTopicsAndLibrary();
+    void copySavesAtOnce();
+    void failedDeleteKeepsTheEdits();
     void lessonAndTestEntryPages();
     void unknownCourseOpensEmpty();
 
@@ -446,6 +448,50 @@ void TestEntriesPage::platformTopicsAndLibrary()
     QCOMPARE(page->topicLookup->currentValue(), 202);
     settings->databaseCloud = settings->cloudSessionActive = settings->ltiLaunched = false;
     settings->browserTopics.clear();
+}
+
+void TestEntriesPage::copySavesAtOnce()
+{
+    addCourse(1000114, 0);
+    addDrill(1000114, 1, 4, 0, 3, 1);
+    exec("insert into G_COURSE_ENTRY_QUESTION values (1000114, 1, 1, 5)");
+    exec("insert into G_COURSE_ENTRY_QUESTION values (1000114, 1, 2, 6)");
+    open(1000114);
+    click(page->btnCopyEntry);
+    QCOMPARE(page->entryList().size(), 2);
+    QCOMPARE(page->currentEntryNumber(), 2);
+    QCOMPARE(QApplication::focusWidget(), page->entryTitle);
+    QCOMPARE(queryRows(fx.database(), "select ENTRY_NUM, QUESTION_SEQ_NUM, QUESTION_NUM from G_COURSE_ENTRY_QUESTION "
+                                      "where COURSE_NUM = 1000114 order by 1, 2"),
+             QStringList({"1|1|5", "1|2|6", "2|1|5", "2|2|6"}));
+}
+
+void TestEntriesPage::failedDeleteKeepsTheEdits()
+{
+    addCourse(1000115, 0);
+    addDisplay(1000115, 1);
+    addDrill(1000115, 2, 4, 0, 2, 1);
+    exec("insert into G_COURSE_ENTRY_QUESTION values (1000115, 2, 1, 5)");
+    exec("create exception E_KEEP_ENTRY 'entries of this course stay'");
+    exec("create trigger T_KEEP_ENTRY for G_COURSE_ENTRY before delete as begin if (old.COURSE_NUM = 1000115) then "
+         "exception E_KEEP_ENTRY; end");
+    open(1000115);
+    clickRow(1);
+    click(page->btnSelectQuestions);
+    chooserDone({5, 6});
+    QVERIFY(page->entryList().at(1)->isModified());
+    click(page->btnDeleteEntry);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1), QStringLiteral("Unable to delete entry."));
+    QCOMPARE(page->entryList().size(), 2);
+    // the chosen questions were not thrown away with the failed delete
+    QVERIFY(page->entryList().at(1)->isModified());
+    exec("drop trigger T_KEEP_ENTRY");
+    exec("drop exception E_KEEP_ENTRY");
+    QVERIFY(page->canLeave());
+    QCOMPARE(queryRows(fx.database(), "select QUESTION_NUM from G_COURSE_ENTRY_QUESTION where COURSE_NUM = 1000115 "
+                                      "order by QUESTION_SEQ_NUM"),
+             QStringList({"5", "6"}));
 }
 
 void TestEntriesPage::lessonAndTestEntryPages()
