@@ -34,6 +34,9 @@ private slots:
     void nameWithoutGroup();
     void copyTakesEverything();
     void userNameListsAndResults();
+    void libraryUseAndPlatformEntries();
+    void listHelpers();
+    void optionsAndDefaultClass();
 
 private:
     void exec(const QString &sql)
@@ -413,6 +416,97 @@ void TestCourseList::userNameListsAndResults()
     QVERIFY(test->hasResults(r, db, exist, true) && !exist);
     QCOMPARE(queryRows(db, "select count(*) from G_COURSE_USER"), QStringList({"1"}));
     QVERIFY(newCourseUserNum(r, db) > 0);
+}
+
+void TestCourseList::libraryUseAndPlatformEntries()
+{
+    addCourse(1000800, 1, 1, "Platform test");
+    exec("update G_COURSE set TIME_LIMIT = 0 where COURSE_NUM = 1000800");
+    exec("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) values (1000800, 1, 0)");
+    exec("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM) values (1000800, 1, 201001)");
+    exec("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, TIME_LIMIT_SECS) values (1000800, 2, 4, 60)");
+    exec("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM) values (1000800, 2)");
+    TTaskResult r;
+    TCourseList list;
+    QVERIFY2(list.reload(r, db, 1, "GB"), qPrintable(r.text()));
+    TCourse *c = list.findNum(1000800);
+    TSqlQuery q(db);
+    bool uses = true;
+    QVERIFY2(c->usesLibraryQuestions(r, q, uses), qPrintable(r.text()));
+    QVERIFY(!uses);
+    exec("insert into G_COURSE_ENTRY_QUESTION values (1000800, 2, 1, 3)");
+    QVERIFY2(c->usesLibraryQuestions(r, q, uses), qPrintable(r.text()));
+    QVERIFY(uses);
+
+    QList<int> entries;
+    bool limits = false;
+    QVERIFY2(c->unsupportedEntries(r, db, entries, limits, false, {202}), qPrintable(r.text()));
+    QCOMPARE(entries, QList<int>({1, 2}));
+    QVERIFY(limits);
+    QVERIFY2(c->unsupportedEntries(r, db, entries, limits, true, {201}), qPrintable(r.text()));
+    QVERIFY(entries.isEmpty());
+    QVERIFY2(c->loadEntries(r, q), qPrintable(r.text()));
+    QVERIFY(c->usesLibraryContent());
+    QVERIFY(c->hasTimeLimits());
+    QCOMPARE(c->totalQuestions(), 2);
+    QCOMPARE(c->entryCount(), 2);
+}
+
+void TestCourseList::listHelpers()
+{
+    addCourse(800030, 0, 1, "Built-in");
+    addCourse(1000900, 0, 1, "School course");
+    addCourse(1000901, 1, 2, "School test");
+    exec("update G_COURSE set TRANSLATE = 1, COPYRIGHT_MESSAGE = '(c) School' where COURSE_NUM = 1000901");
+    exec("insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1000900, 4)");
+    TTaskResult r;
+    TCourseList list;
+    QVERIFY2(list.reload(r, db, 3, "GB"), qPrintable(r.text()));
+    QVERIFY(list.loadClassLinks(r, db));
+    QList<int> numbers;
+    list.translatableNumbers(numbers, 1);
+    QCOMPARE(numbers, QList<int>({800030}));
+    list.translatableNumbers(numbers, 3);
+    QCOMPARE(numbers.size(), 2);
+    QCOMPARE(list.copyrightOf(1000901), QStringLiteral("(c) School"));
+    QCOMPARE(list.copyrightOf(42), QString());
+    TCourse probe;
+    probe.COURSE_NUM = 1;
+    probe.COURSE_TYPE = 0;
+    probe.COURSE_NAME = QStringLiteral("school COURSE");
+    QCOMPARE(list.indexOfOtherWithName(probe), list.indexOfNum(1000900));
+    probe.COURSE_TYPE = 1;
+    QCOMPARE(list.indexOfOtherWithName(probe), -1);
+    QCOMPARE(list.findNum(1000900)->classes, QList<int>({4}));
+    list.removeClassLinks(4, 1);
+    QVERIFY(list.findNum(1000900)->classes.isEmpty());
+    TCourseFilter f;
+    programSettings()->appNum = 1;
+    f.setHideHidden();
+    QVERIFY(f.hideHidden);
+    programSettings()->appNum = 3;
+    f.setHideHidden();
+    QVERIFY(!f.hideHidden);
+    programSettings()->appNum = 1;
+}
+
+void TestCourseList::optionsAndDefaultClass()
+{
+    TCourse c;
+    QVERIFY(!c.setOption(0, true));
+    QVERIFY(!c.modified);
+    QVERIFY(c.setOption(1, true));
+    QVERIFY(c.modified && c.TEST_TEMPO_CHANGE && c.option(1));
+    QVERIFY(!c.option(6));
+    QVERIFY(!c.setOption(-1, true));
+    QCOMPARE(TCourse::courseKindName(1, true), QStringLiteral("Tests"));
+    QCOMPARE(TCourse::courseKindName(7, false), QString());
+
+    addCourse(1000950, 1, 1, "Imported test");
+    TTaskResult r;
+    QVERIFY2(courseHasClass(r, 1000950, db), qPrintable(r.text()));
+    QVERIFY2(courseHasClass(r, 1000950, db), qPrintable(r.text()));
+    QCOMPARE(queryRows(db, "select CLASS_NUM from G_COURSE_CLASS where COURSE_NUM = 1000950"), QStringList({"1"}));
 }
 
 QTEST_GUILESS_MAIN(TestCourseList)
