@@ -332,6 +332,10 @@ void TestEntriesPage::unlimitedHidesAlertAndWarning()
     open(1000107);
     QVERIFY(page->alertTypeEntry->isVisible());
     QVERIFY(page->warningTimeEntry->isVisible());
+    // one sentence a line in the level description's tool tip
+    QCOMPARE(page->levelDescription->toolTip(),
+             QStringLiteral("Two rising intervals from the same note: a major 3rd and a perfect 5th.\nWhich was "
+                            "larger?"));
     page->questions->setValue(9); // a store cuts the warning to the limit
     QCOMPARE(page->entryList().at(0)->WARNING_TIME_SECS, 300);
     page->timeLimitEntry->setCurrentValueOrFirst(0);
