@@ -82,9 +82,21 @@ bool TCourseEntryDrill::save(TTaskResult &result, TSqlQuery &query)
 {
     const bool rowChanged = TDataRecord::isModified();
     const bool wasDeleted = deleted;
+    const bool wasNew = isNew;
     if (rowChanged && !TDataRecord::save(result, query))
         return false;
-    if (wasDeleted || !questionsChanged())
+    if (wasDeleted) {
+        // a drill part dropped by a kind change takes its questions with it,
+        // so they cannot come back with a later library drill
+        if (!wasNew && !query.exec(result, QStringLiteral("delete from G_COURSE_ENTRY_QUESTION where course_num = %1 "
+                                                          "and entry_num = %2")
+                                               .arg(COURSE_NUM)
+                                               .arg(ENTRY_NUM)))
+            return false;
+        loadedQuestions.clear();
+        return true;
+    }
+    if (!questionsChanged())
         return true;
     const int oldCount = loadedQuestions.size();
     loadedQuestions = questions;

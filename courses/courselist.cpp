@@ -152,7 +152,13 @@ bool TCourse::save(TTaskResult &result, TSqlQuery &query)
     const Flags before = flags();
     const bool classesBefore = classesChanged, timeslotsBefore = timeslotsChanged;
     const int optionsBefore = drillOptions.number, optionsColumnBefore = DRILL_OPTIONS_NUM;
+    const bool optionsFlags[4] = {drillOptions.optionsModified, drillOptions.solfegeModified,
+                                  drillOptions.chordSymbolsModified, drillOptions.groupingsModified};
     auto fail = [&]() {
+        drillOptions.optionsModified = optionsFlags[0];
+        drillOptions.solfegeModified = optionsFlags[1];
+        drillOptions.chordSymbolsModified = optionsFlags[2];
+        drillOptions.groupingsModified = optionsFlags[3];
         setFlags(before);
         classesChanged = classesBefore;
         timeslotsChanged = timeslotsBefore;

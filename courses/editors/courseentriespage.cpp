@@ -1457,14 +1457,32 @@ bool TCourseEntriesPage::saveEntries()
 {
     if (!entries.isModified() || !session())
         return true;
+    // the list keeps its entries' flags on failure; the drill parts are kept here
+    struct TDrillState {
+        TCourseEntryDrill *drill;
+        TDataRecord::Flags flags;
+        QList<int> loaded;
+    };
+    QList<TDrillState> drills;
+    for (TCourseEntry *e : entries)
+        if (TCourseEntryDrill *d = e->heldDrill())
+            drills.append({d, d->flags(), d->loadedQuestions});
+    auto restore = [&drills]() {
+        for (const TDrillState &s : qAsConst(drills)) {
+            s.drill->setFlags(s.flags);
+            s.drill->loadedQuestions = s.loaded;
+        }
+    };
     TTaskResult r;
     TDbTransaction t(session()->database());
     TSqlQuery q(session()->database());
     if (!entries.save(r, q)) {
+        restore();
         showErrorBox(this, windowTitle(), tr("We couldn't save entry details."), r);
         return false;
     }
     if (!t.commit(r)) {
+        restore();
         showErrorBox(this, windowTitle(), tr("We couldn't commit entry details."), r);
         return false;
     }
@@ -1619,18 +1637,17 @@ void TCourseEntriesPage::on_btnDeleteEntry_clicked()
         const int i = entries.indexOf(e);
         show = i > 0 ? entries.at(i - 1)->ENTRY_NUM : 0;
     }
-    if (!e->isNew || entryFlags.isNew) {
+    // an entry never written has nothing to delete in the database
+    if (!entryFlags.isNew) {
         TTaskResult r;
         TDbTransaction t(session()->database());
         TSqlQuery q(session()->database());
-        if (entryFlags.isNew) {
-            // never written: nothing to delete in the database
-        } else if (!deleteCourseEntry(r, m_course->COURSE_NUM, {num}, q)) {
+        if (!deleteCourseEntry(r, m_course->COURSE_NUM, {num}, q)) {
             restore();
             showErrorBox(this, windowTitle(), tr("Unable to delete entry."), r);
             return;
         }
-        if (!entryFlags.isNew && !t.commit(r)) {
+        if (!t.commit(r)) {
             restore();
             showErrorBox(this, windowTitle(), tr("Unable to commit delete entry."), r);
             return;

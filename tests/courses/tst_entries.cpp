@@ -28,6 +28,7 @@ private slots:
     void removingAQuestionDeletesTheTail();
     void libraryToLevelDrillEmptiesQuestions();
     void levelDrillToDisplayDeletesDrillRow();
+    void libraryDrillToDisplayDropsItsQuestions();
     void unknownQuestionsAreDroppedAndRewritten();
     void percentageErrors_data();
     void percentageErrors();
@@ -164,6 +165,23 @@ void TestEntries::levelDrillToDisplayDeletesDrillRow()
     QVERIFY(save(list));
     QCOMPARE(queryRows(db, "select QUESTIONS, PERC_FORWARD from G_COURSE_ENTRY_DRILL where COURSE_NUM = 1000100 and ENTRY_NUM = 1"),
              QStringList({"1|80"}));
+}
+
+void TestEntries::libraryDrillToDisplayDropsItsQuestions()
+{
+    TCourseEntryList list;
+    QVERIFY(load(list));
+    list.at(1)->setEntryType(TCourseEntry::ekDisplay);
+    QVERIFY(save(list));
+    QCOMPARE(queryRows(db, "select count(*) from G_COURSE_ENTRY_QUESTION where COURSE_NUM = 1000100"),
+             QStringList({"0"}));
+    // back to a library drill: the old questions do not return
+    list.at(1)->setEntryType(TCourseEntry::ekLibraryDrill);
+    QVERIFY(list.at(1)->drill()->questions.isEmpty());
+    QVERIFY(save(list));
+    TCourseEntryList again;
+    QVERIFY(load(again));
+    QVERIFY(again.at(1)->drill()->questions.isEmpty());
 }
 
 void TestEntries::unknownQuestionsAreDroppedAndRewritten()

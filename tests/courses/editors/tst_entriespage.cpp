@@ -47,6 +47,7 @@ private slots:
     void platformTopicsAndLibrary();
     void copySavesAtOnce();
     void failedDeleteKeepsTheEdits();
+    void failedSaveKeepsChosenQuestions();
     void lessonAndTestEntryPages();
     void unknownCourseOpensEmpty();
 
@@ -494,6 +495,32 @@ void TestEntriesPage::failedDeleteKeepsTheEdits()
     exec("drop exception E_KEEP_ENTRY");
     QVERIFY(page->canLeave());
     QCOMPARE(queryRows(fx.database(), "select QUESTION_NUM from G_COURSE_ENTRY_QUESTION where COURSE_NUM = 1000115 "
+                                      "order by QUESTION_SEQ_NUM"),
+             QStringList({"5", "6"}));
+}
+
+void TestEntriesPage::failedSaveKeepsChosenQuestions()
+{
+    addCourse(1000116, 0);
+    addDrill(1000116, 1, 4, 0, 2, 1);
+    addDisplay(1000116, 2);
+    exec("insert into G_COURSE_ENTRY_QUESTION values (1000116, 1, 1, 5)");
+    exec("create exception E_KEEP_TEXT 'this text stays'");
+    exec("create trigger T_KEEP_TEXT for G_COURSE_ENTRY before update as begin if (old.COURSE_NUM = 1000116 and "
+         "old.ENTRY_NUM = 2) then exception E_KEEP_TEXT; end");
+    open(1000116);
+    click(page->btnSelectQuestions);
+    chooserDone({5, 6});
+    TCourseEntry *text = page->entryList().at(1);
+    text->DISPLAY_DESC = QStringLiteral("Changed elsewhere");
+    text->modified = true;
+    QVERIFY(!page->canLeave());
+    QCOMPARE(boxes, QStringList({"We couldn't save entry details."}));
+    exec("drop trigger T_KEEP_TEXT");
+    exec("drop exception E_KEEP_TEXT");
+    // the retry writes the questions the rolled-back save had written
+    QVERIFY(page->canLeave());
+    QCOMPARE(queryRows(fx.database(), "select QUESTION_NUM from G_COURSE_ENTRY_QUESTION where COURSE_NUM = 1000116 "
                                       "order by QUESTION_SEQ_NUM"),
              QStringList({"5", "6"}));
 }
