@@ -78,7 +78,9 @@ TCourseTimeLimitEditor::TCourseTimeLimitEditor(TAppSession *session, QWidget *pa
         QHeaderView *h = tree->header();
         h->setStretchLastSection(false);
         h->setSectionResizeMode(QHeaderView::Fixed);
-        h->setSectionResizeMode(1, QHeaderView::Stretch);
+        // the summary follows the entry tree's sections
+        if (tree == timerTree)
+            h->setSectionResizeMode(1, QHeaderView::Stretch);
         h->resizeSection(0, 30);
         h->resizeSection(2, 60);
         h->resizeSection(3, 120);
@@ -177,6 +179,7 @@ void TCourseTimeLimitEditor::buildForm()
     timerSummary->setObjectName(QStringLiteral("timerSummary"));
     timerSummary->setRootIsDecorated(false);
     timerSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    timerSummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     treeBox->addWidget(timerTree, 1);
     treeBox->addWidget(timerSummary);
     grid2->addLayout(treeBox, 1, 0);

@@ -15,6 +15,8 @@
 
 #include "admin/adminformgeneric.h"
 #include "courses/courselist.h"
+#include "notation/editor/buttonimageregistry.h"
+#include "resources/resources.h"
 #include "courses/editors/courseentriespage.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
@@ -122,6 +124,8 @@ void TestEntriesPage::initTestCase()
 {
     qputenv("TZ", "UTC");
     registerIntervalTopics();
+    initProgramResources();
+    installButtonImageRegistry();
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
     for (const char *name : {SESSION_MAIN_CONNECTION, SESSION_LOCAL_CONNECTION}) {
         QSqlDatabase db = QSqlDatabase::cloneDatabase(fx.database(), QString::fromLatin1(name));

@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "courses/courselist.h"
+#include "notation/editor/buttonimageregistry.h"
+#include "resources/resources.h"
 #include "courses/editors/coursetimesloteditor.h"
 #include "theory/timezones.h"
 #include "widgets/combobox.h"
@@ -71,6 +73,8 @@ void TestTimeslotEditor::initTestCase()
 {
     qputenv("TZ", "UTC");
     QLocale::setDefault(QLocale::c());
+    initProgramResources();
+    installButtonImageRegistry();
     setCourseClock(fixedNow);
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
     TTaskResult r;
