@@ -182,6 +182,9 @@ private slots:
     void failedLoadKeepsFlags();
     void activityMinutes_data();
     void activityMinutes();
+    void availabilityWindows_data();
+    void availabilityWindows();
+    void nameWithoutGroup();
     void screenshotsOfEachPage();
 
 private:
@@ -593,6 +596,77 @@ void TestStudentHome::activityMinutes()
     QFETCH(qint64, ms);
     QFETCH(int, minutes);
     QCOMPARE(::activityMinutes(ms), minutes);
+}
+
+void TestStudentHome::availabilityWindows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("startDays");
+    QTest::addColumn<int>("endDays");
+    QTest::addColumn<int>("dayOfWeek");
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("to");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+    const QDate d = kNow.date();   // a Tuesday, noon
+    QTest::newRow("date, open now") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(13, 0) << true
+                                    << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(13, 0, 59));
+    QTest::newRow("date, closed today") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(11, 0) << false << QDateTime()
+                                        << QDateTime();
+    QTest::newRow("date, end minute still runs") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(12, 0) << true
+                                                 << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(12, 0, 59));
+    QTest::newRow("date tomorrow") << 0 << 1 << 1 << 1 << QTime() << QTime() << false
+                                   << QDateTime(d.addDays(1), QTime(0, 0)) << QDateTime(d.addDays(1), QTime(23, 59, 59));
+    QTest::newRow("range, later today") << 1 << -1 << 1 << 1 << QTime(13, 0) << QTime(14, 0) << false
+                                        << QDateTime(d, QTime(13, 0)) << QDateTime(d, QTime(14, 0, 59));
+    QTest::newRow("range, done today") << 1 << -1 << 1 << 1 << QTime(9, 0) << QTime(10, 0) << false
+                                       << QDateTime(d.addDays(1), QTime(9, 0)) << QDateTime(d.addDays(1), QTime(10, 0, 59));
+    QTest::newRow("range, all day") << 1 << -2 << 3 << 1 << QTime() << QTime() << true << QDateTime(d, QTime(0, 0))
+                                    << QDateTime(d.addDays(3), QTime(23, 59, 59));
+    QTest::newRow("range ended") << 1 << -5 << -1 << 1 << QTime() << QTime() << false << QDateTime() << QDateTime();
+    QTest::newRow("weekday today") << 2 << 0 << 0 << 2 << QTime() << QTime() << true << QDateTime(d, QTime(0, 0))
+                                   << QDateTime(d, QTime(23, 59, 59));
+    QTest::newRow("weekday Monday") << 2 << 0 << 0 << 1 << QTime() << QTime() << false
+                                    << QDateTime(d.addDays(6), QTime(0, 0)) << QDateTime(d.addDays(6), QTime(23, 59, 59));
+    QTest::newRow("weekday today, over") << 2 << 0 << 0 << 2 << QTime(8, 0) << QTime(9, 0) << false
+                                         << QDateTime(d.addDays(7), QTime(8, 0)) << QDateTime(d.addDays(7), QTime(9, 0, 59));
+}
+
+void TestStudentHome::availabilityWindows()
+{
+    QFETCH(int, type);
+    QFETCH(int, startDays);
+    QFETCH(int, endDays);
+    QFETCH(int, dayOfWeek);
+    QFETCH(QTime, from);
+    QFETCH(QTime, to);
+    QFETCH(bool, available);
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+    TCourseTimeslot slot;
+    slot.TIMESLOT_TYPE = type;
+    slot.START_DATE = kNow.date().addDays(startDays);
+    slot.END_DATE = kNow.date().addDays(endDays);
+    slot.DAY_OF_WEEK = dayOfWeek;
+    slot.START_TIME_FROM = from;
+    slot.START_TIME_TO = to;
+    const THomeWindow w = homeNextWindow({slot}, kNow);
+    QCOMPARE(w.availableNow, available);
+    QCOMPARE(w.start, start);
+    QCOMPARE(w.end, end);
+    // The earliest window of several wins; no timeslots is always available.
+    TCourseTimeslot later = window(kNow.date().addDays(9));
+    QCOMPARE(homeNextWindow({later, slot}, kNow).start, start.isValid() ? start : later.START_DATE.startOfDay());
+    QVERIFY(homeNextWindow({}, kNow).availableNow);
+}
+
+void TestStudentHome::nameWithoutGroup()
+{
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1 - Intervals"), QStringLiteral("Grade 1")), QStringLiteral("Intervals"));
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1 -  "), QStringLiteral("Grade 1")), QStringLiteral("Grade 1 -  "));
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("grade 1 x"), QStringLiteral("Grade 1")), QStringLiteral("grade 1 x"));
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1"), QStringLiteral("Grade 1")), QStringLiteral("Grade 1"));
 }
 
 void TestStudentHome::screenshotsOfEachPage()
