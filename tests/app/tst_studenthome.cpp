@@ -185,6 +185,7 @@ private slots:
     void availabilityWindows_data();
     void availabilityWindows();
     void nameWithoutGroup();
+    void databaseSource();
     void screenshotsOfEachPage();
 
 private:
@@ -667,6 +668,89 @@ void TestStudentHome::nameWithoutGroup()
     QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1 -  "), QStringLiteral("Grade 1")), QStringLiteral("Grade 1 -  "));
     QCOMPARE(courseNameWithoutGroup(QStringLiteral("grade 1 x"), QStringLiteral("Grade 1")), QStringLiteral("grade 1 x"));
     QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1"), QStringLiteral("Grade 1")), QStringLiteral("Grade 1"));
+}
+
+void TestStudentHome::databaseSource()
+{
+    QSqlQuery q(fx.database());
+    const QStringList setup{
+        QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1)").arg(kUser),
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800001, 0, 1, 'Mine')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, HIDDEN) values (1800002, 0, 1, 'Hidden', 1)",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800003, 0, 1, 'Other class')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800004, 1, 1, 'My test')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800005, 0, 2, 'Other program')",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800001, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800002, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800004, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800005, 1)",
+        "insert into G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK) values (1800001, 1, 2, 3)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1800004, 1, 90)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1800004, 2, 0)",
+        "insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) values (1800001, 15, 201, 1, 'Bench level')",
+        QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
+                       "TIME_SPENT_MSECS) values (1800001, %1, '2026-03-09', 10, 7, 61000)").arg(kUser),
+        QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
+                       "TIME_SPENT_MSECS) values (1800001, %1, '2026-03-01', 4, 4, 60000)").arg(kUser)};
+    for (const QString &sql : setup)
+        QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
+
+    THomeDatabaseSource source(fx.database(), 1, QStringLiteral("US"));
+    TTaskResult result;
+    TCourseList courses;
+    QVERIFY2(source.loadCourses(result, kUser, 0, 0, courses), qPrintable(result.text()));
+    QCOMPARE(courses.count(), 1);
+    QCOMPARE(courses.at(0)->COURSE_NAME, QStringLiteral("Mine"));
+    QCOMPARE(courses.at(0)->timeslots.size(), 1);
+    TCourseList one;
+    QVERIFY(source.loadCourses(result, kUser, 0, 1800003, one));
+    QCOMPARE(one.count(), 1);
+    TCourseList tests;
+    QVERIFY(source.loadCourses(result, kUser, 1, 0, tests));
+    QCOMPARE(tests.count(), 1);
+
+    struct TTarget : ICourseSummaryTarget {
+        TCourseSummaries test;
+        TCourseSummaries *summariesOf(int num) override { return num == 1800004 ? &test : nullptr; }
+    } target;
+    QVERIFY(source.readEntries(result, kUser, 1, target));
+    QCOMPARE(target.test.entrySummaries.size(), 2);
+    QCOMPARE(target.test.entrySummaries.at(0).timeLimitSecs, 90);
+
+    QList<THomeActivityEntry> activity;
+    QVERIFY2(source.readActivity(result, kUser, 20, activity), qPrintable(result.text()));
+    QCOMPARE(activity.size(), 2);
+    QCOMPARE(activity.at(0).date.date(), QDate(2026, 3, 9));
+    QCOMPARE(activity.at(0).minutes, 2);
+    QCOMPARE(activity.at(1).minutes, 1);
+    QCOMPARE(activity.at(0).topicNum, 201);
+
+    THomePracticeFilter filter;
+    filter.userNum = kUser;
+    QList<THomePracticeRow> rows;
+    QVERIFY2(source.readPracticeTopics(result, filter, rows), qPrintable(result.text()));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).topicName, QStringLiteral("Interval Comparison"));
+    QCOMPARE(rows.at(0).pracAttempted, 14);
+    QCOMPARE(rows.at(0).minutes, 3);
+    filter.startDate = QDate(2026, 3, 5);
+    QVERIFY(source.readPracticeTopics(result, filter, rows));
+    QCOMPARE(rows.at(0).pracAttempted, 10);
+    filter.topicNum = -2;
+    QVERIFY(source.readPracticeTopics(result, filter, rows));
+    QVERIFY(rows.size() > 1);
+    filter.topicNum = 201;
+    QVERIFY2(source.readPracticeLevels(result, filter, rows), qPrintable(result.text()));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).levelName, QStringLiteral("Bench level"));
+    QCOMPARE(rows.at(0).syllabusNum, 15);
+    filter.syllabusNum = 16;
+    QVERIFY(source.readPracticeLevels(result, filter, rows));
+    QCOMPARE(rows.size(), 0);
+
+    for (const char *sql : {"delete from G_STATS where LEVEL_DEF_NUM = 1800001", "delete from G_LEVEL where LEVEL_DEF_NUM = 1800001",
+                            "delete from G_COURSE where COURSE_NUM between 1800001 and 1800005"})
+        QVERIFY(q.exec(QLatin1String(sql)));
 }
 
 void TestStudentHome::screenshotsOfEachPage()
