@@ -308,6 +308,15 @@ void TestStudentHome::defaultIsFirstPriorityTest()
     // Messages stay on show until the student picks an item.
     QCOMPARE(page->stack()->currentWidget()->objectName(), QStringLiteral("pageMessages"));
     QVERIFY(!page->reloadPending());
+
+    // A language change rebuilds the tree and reloads everything; the default is chosen again.
+    clickItem(*page, page->tasks()->findItem(1000010, 4));
+    const int passes = page->reloadCount();
+    page->retranslate();
+    QCOMPARE(page->reloadCount(), passes + 1);
+    QVERIFY(!page->reloadPending());
+    QCOMPARE(page->tasks()->currentItem()->data(0, 256).toInt(), 1000020);
+    QCOMPARE(page->shownPage(), QStringLiteral("test"));
 }
 
 void TestStudentHome::priorityOrder()
