@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "admin/adminlanguage.h"
 #include "admin/adminregistry.h"
 #include "core/taskresult.h"
 #include "database/dbtransaction.h"
@@ -296,4 +297,5 @@ void registerAdminSystemForms()
 {
     static TfrmAdminGeneralADMIN_SECURITY security;
     Q_UNUSED(security)
+    registerAdminLanguageForm();
 }

@@ -7,7 +7,9 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 
+#include "admin/adminlanguage.h"
 #include "admin/adminsecurity.h"
+#include "settings/pages/languagepages.h"
 #include "database/cloudpassword.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
@@ -32,6 +34,9 @@ private slots:
     void automaticLoginFollowsTheStoredHash();
     void administrationPrompt_data();
     void administrationPrompt();
+    void languageChangeAsksNothing();
+    void terminologyChangeOffersSyllabi_data();
+    void terminologyChangeOffersSyllabi();
     void pictures();
 
 private:
@@ -262,8 +267,83 @@ void TestSystemForms::administrationPrompt()
     s->setAdministrationPassword(QStringLiteral("Secret"));
 }
 
+void TestSystemForms::languageChangeAsksNothing()
+{
+    TSettingsLanguage::setLanguageSystem({[](QComboBox *combo) {
+                                              combo->addItem(QStringLiteral("English"), QStringLiteral("en_US"));
+                                              combo->addItem(QStringLiteral("Deutsch"), QStringLiteral("de_DE"));
+                                          },
+                                          [](const QString &) { return true; }});
+    TProgramSettings *s = programSettings();
+    s->LANG_CURRENT = QStringLiteral("en_US");
+    s->LANG_GERMAN_NOTATION = false;
+    // German always uses the American rhythm names: with them already, only the language changes
+    s->LANG_RHYTHM = 1;
+    s->modified = false;
+    QSignalSpy options(&session, &TAppSession::languageOptionsChanged);
+    TfrmAdminLanguage form(16, &session);
+    form.show();
+    auto *combo = form.findChild<QComboBox *>("comboLanguage");
+    QVERIFY(combo);
+    combo->setCurrentIndex(combo->findData(QStringLiteral("de_DE")));
+    QVERIFY(s->modified);
+    QVERIFY(form.close());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join("|")));
+    QCOMPARE(options.count(), 0);
+    QCOMPARE(settingsRow("LANG_CURRENT, LANG_GERMAN_NOTATION"), QStringLiteral("de_DE|1"));
+    s->LANG_CURRENT = QStringLiteral("en_US");
+    s->LANG_GERMAN_NOTATION = false;
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    TSettingsLanguage::setLanguageSystem({});
+}
+
+void TestSystemForms::terminologyChangeOffersSyllabi_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestSystemForms::terminologyChangeOffersSyllabi()
+{
+    QFETCH(bool, yes);
+    TProgramSettings *s = programSettings();
+    s->LANG_RHYTHM = 1;
+    s->modified = false;
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("UPDATE G_DRILL_OPTIONS SET RHYTHM_US = 1, RHYTHM_UK = 0"));
+    const QString changeable = "SELECT COUNT(*) FROM G_DRILL_OPTIONS d WHERE d.RHYTHM_UK = 1 AND d.DRILL_OPTIONS_NUM IN "
+                               "(SELECT s.DRILL_OPTIONS_NUM FROM G_SYLLABUS s WHERE s.ALLOW_TERMINOLOGY_CHANGE = 1)";
+    const QString all = "SELECT COUNT(*) FROM G_DRILL_OPTIONS d WHERE d.DRILL_OPTIONS_NUM IN "
+                        "(SELECT s.DRILL_OPTIONS_NUM FROM G_SYLLABUS s WHERE s.ALLOW_TERMINOLOGY_CHANGE = 1)";
+    QSignalSpy options(&session, &TAppSession::languageOptionsChanged);
+    TfrmAdminLanguage form(16, &session);
+    form.show();
+    form.findChild<QRadioButton *>("rhythm_uk")->click();
+    QCOMPARE(s->LANG_RHYTHM, 0);
+    answers << (yes ? QMessageBox::Yes : QMessageBox::No);
+    QVERIFY(form.close());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().contains("can automatically modify the terminology choices of all appropriate syllabi"));
+    QCOMPARE(options.count(), 1);
+    QCOMPARE(settingsRow("LANG_RHYTHM"), QStringLiteral("0"));
+    const QString changed = queryRows(fixture.database(), changeable).value(0);
+    QCOMPARE(changed, yes ? queryRows(fixture.database(), all).value(0) : QStringLiteral("0"));
+    if (yes)
+        QVERIFY(changed.toInt() > 0);
+}
+
 void TestSystemForms::pictures()
 {
+    TfrmAdminLanguage language(16, &session);
+    language.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&language));
+    QVERIFY(language.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/languageform.png")));
+    language.close();
+
     TfrmAdminGeneral form(11, &session);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
