@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "admin/adminlanguage.h"
+#include "admin/adminnetwork.h"
 #include "admin/adminregistry.h"
 #include "core/taskresult.h"
 #include "database/dbtransaction.h"
@@ -298,4 +299,5 @@ void registerAdminSystemForms()
     static TfrmAdminGeneralADMIN_SECURITY security;
     Q_UNUSED(security)
     registerAdminLanguageForm();
+    registerAdminNetworkForm();
 }

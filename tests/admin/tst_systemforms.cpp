@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "admin/adminlanguage.h"
+#include "admin/adminnetwork.h"
 #include "admin/adminsecurity.h"
 #include "settings/pages/languagepages.h"
 #include "database/cloudpassword.h"
@@ -37,6 +38,10 @@ private slots:
     void languageChangeAsksNothing();
     void terminologyChangeOffersSyllabi_data();
     void terminologyChangeOffersSyllabi();
+    void networkUntouchedKeepsTheConnection_data();
+    void networkUntouchedKeepsTheConnection();
+    void networkPortReset();
+    void networkChangeAsksAndHandsOver();
     void pictures();
 
 private:
@@ -336,8 +341,99 @@ void TestSystemForms::terminologyChangeOffersSyllabi()
         QVERIFY(changed.toInt() > 0);
 }
 
+void TestSystemForms::networkUntouchedKeepsTheConnection_data()
+{
+    QTest::addColumn<bool>("usersMayChange");
+    QTest::newRow("users may change cloud settings") << true;
+    QTest::newRow("they may not") << false;
+}
+
+void TestSystemForms::networkUntouchedKeepsTheConnection()
+{
+    QFETCH(bool, usersMayChange);
+    TProgramSettings *s = programSettings();
+    s->cloudUserCanChangeSettings = usersMayChange;
+    s->cloudSchool = QStringLiteral("DEMO");
+    s->databaseCloud = true;
+    int changes = 0;
+    TfrmAdminNetwork::setSettingsChange([&changes](const TProgramSettings &, QWidget *) {
+        ++changes;
+        return true;
+    });
+    TfrmAdminNetwork form(12, &session);
+    form.show();
+    QVERIFY(form.close());
+    QCOMPARE(changes, 0);
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(s->cloudUserCanChangeSettings, usersMayChange);
+    TfrmAdminNetwork::setSettingsChange({});
+}
+
+void TestSystemForms::networkPortReset()
+{
+    TfrmAdminNetwork form(12, &session);
+    auto *port = form.findChild<QLineEdit *>("databasePort");
+    port->setText("4000");
+    // the shared-database tab is hidden in this edition: its slot still resets
+    QVERIFY(QMetaObject::invokeMethod(&form, "on_btnPortReset_clicked"));
+    QCOMPARE(port->text(), QStringLiteral("3050"));
+    QVERIFY(form.findChild<QCheckBox *>("cbDefaultPort")->isChecked());
+    QVERIFY(!port->isEnabledTo(port->parentWidget()));
+    auto *reset = form.findChild<QPushButton *>("btnPortReset");
+    QVERIFY(!reset->isEnabledTo(reset->parentWidget()));
+    QVERIFY(form.findChild<QRadioButton *>("useCloudDatabase")->isChecked());
+    QVERIFY(!form.findChild<QRadioButton *>("useLocalDatabase")->isEnabled());
+}
+
+void TestSystemForms::networkChangeAsksAndHandsOver()
+{
+    TProgramSettings *s = programSettings();
+    s->cloudUserCanChangeSettings = false;
+    s->cloudSchool = QStringLiteral("DEMO");
+    s->databaseCloud = true;
+    QString handed;
+    TfrmAdminNetwork::setSettingsChange([&handed](const TProgramSettings &candidate, QWidget *) {
+        handed = candidate.cloudSchool;
+        return true;
+    });
+    TfrmAdminNetwork form(12, &session);
+    form.show();
+    auto *code = form.findChild<QLineEdit *>("cloudSchoolCode");
+    code->setText("   ");
+    QVERIFY(!form.close());
+    QCOMPARE(boxes, QStringList{"You must specify a school code for your cloud service!"});
+    code->setText(" NORTH ");
+    boxes.clear();
+    answers << QMessageBox::No;
+    QVERIFY(!form.close());
+    QCOMPARE(boxes, QStringList{"You have chosen a cloud database and will be asked to login.\n\nAre you ready to "
+                                "continue?"});
+    QVERIFY(handed.isEmpty());
+    QCOMPARE(s->cloudSchool, QStringLiteral("DEMO"));
+    answers << QMessageBox::Yes;
+    QVERIFY(form.close());
+    QCOMPARE(handed, QStringLiteral("NORTH"));
+    // without the main window's change the form says so and stays open
+    TfrmAdminNetwork::setSettingsChange({});
+    TfrmAdminNetwork other(12, &session);
+    other.show();
+    other.findChild<QLineEdit *>("cloudSchoolCode")->setText("SOUTH");
+    boxes.clear();
+    QVERIFY(!other.close());
+    QCOMPARE(boxes, QStringList{"Internal error.  Unable to get main screen."});
+}
+
 void TestSystemForms::pictures()
 {
+    {
+        TfrmAdminNetwork network(12, &session);
+        network.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&network));
+        QVERIFY(network.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/networkform.png")));
+        TfrmAdminNetwork::setSettingsChange([](const TProgramSettings &, QWidget *) { return true; });
+        network.close();
+        TfrmAdminNetwork::setSettingsChange({});
+    }
     TfrmAdminLanguage language(16, &session);
     language.show();
     QVERIFY(QTest::qWaitForWindowExposed(&language));
