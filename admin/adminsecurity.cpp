@@ -14,6 +14,7 @@
 
 #include "admin/adminlanguage.h"
 #include "admin/adminnetwork.h"
+#include "admin/adminsoundpic.h"
 #include "admin/adminregistry.h"
 #include "core/taskresult.h"
 #include "database/dbtransaction.h"
@@ -300,4 +301,5 @@ void registerAdminSystemForms()
     Q_UNUSED(security)
     registerAdminLanguageForm();
     registerAdminNetworkForm();
+    registerAdminSoundForm();
 }

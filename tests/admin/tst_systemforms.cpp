@@ -9,6 +9,9 @@
 
 #include "admin/adminlanguage.h"
 #include "admin/adminnetwork.h"
+#include "admin/adminsoundpic.h"
+#include <QGroupBox>
+#include <QSlider>
 #include "admin/adminsecurity.h"
 #include "settings/pages/languagepages.h"
 #include "database/cloudpassword.h"
@@ -42,6 +45,12 @@ private slots:
     void networkUntouchedKeepsTheConnection();
     void networkPortReset();
     void networkChangeAsksAndHandsOver();
+    void soundFormOnInputReopensOnce();
+    void soundFormWithoutMidiInputs();
+    void soundSliders();
+    void soundStudentInCloud();
+    void soundSaveFailureKeepsTheForm();
+    void libraryCacheClearsOnlyItsFiles();
     void pictures();
 
 private:
@@ -53,8 +62,27 @@ private:
     QList<QMessageBox::StandardButton> answers;
 };
 
+namespace {
+int reopenings = 0;
+QStringList fakeMidiInputs;
+void installFakeDevices()
+{
+    TfrmAdminSoundPic::TDevices d;
+    d.midiOutputs = [] { return QStringList{"Synth"}; };
+    d.midiInputs = [] { return fakeMidiInputs; };
+    d.waveOutputs = [] { return QStringList{"Speakers", "Headphones"}; };
+    d.reopenAll = [](QWidget *) { ++reopenings; };
+    d.reopenMidiOutput = [](QWidget *) {};
+    d.reopenMidiInput = [](QWidget *) {};
+    d.stopAll = [] {};
+    TfrmAdminSoundPic::setDevices(d);
+}
+} // namespace
+
 void TestSystemForms::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
+    installFakeDevices();
     QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
     programSettings()->setAppNum(1);
     TTaskResult r;
@@ -423,8 +451,148 @@ void TestSystemForms::networkChangeAsksAndHandsOver()
     QCOMPARE(boxes, QStringList{"Internal error.  Unable to get main screen."});
 }
 
+void TestSystemForms::soundFormOnInputReopensOnce()
+{
+    fakeMidiInputs = QStringList{QStringLiteral("Keys")};
+    reopenings = 0;
+    TfrmAdminSoundPic form(21, 1, &session);
+    QCOMPARE(reopenings, 1);
+    QCOMPARE(form.findChild<QTabWidget *>("adminPage")->currentWidget()->objectName(), QStringLiteral("Input"));
+    reopenings = 0;
+    TfrmAdminSoundPic playback(21, 0, &session);
+    QCOMPARE(reopenings, 0);
+    playback.findChild<QTabWidget *>("adminPage")->setCurrentIndex(1);
+    QCOMPARE(reopenings, 1);
+}
+
+void TestSystemForms::soundFormWithoutMidiInputs()
+{
+    fakeMidiInputs.clear();
+    programSettings()->MIDI_INPUT = true;
+    TfrmAdminSoundPic form(21, 0, &session);
+    QVERIFY(!programSettings()->MIDI_INPUT);
+    auto *use = form.findChild<QCheckBox *>("useMIDIInput");
+    QVERIFY(!use->isEnabled() && !use->isChecked());
+    programSettings()->MIDI_OUTPUT = false;
+    TfrmAdminSoundPic off(21, 0, &session);
+    QVERIFY(!off.findChild<QGroupBox *>("settingsMIDIOut")->isEnabled());
+    programSettings()->MIDI_OUTPUT = true;
+    programSettings()->MIDI_INPUT = true;
+    fakeMidiInputs = QStringList{QStringLiteral("Keys")};
+}
+
+void TestSystemForms::soundSliders()
+{
+    TProgramSettings *s = programSettings();
+    TfrmAdminSoundPic form(21, 2, &session);
+    for (const char *name : {"melodyScale", "metronomeScale", "rhythmScale"}) {
+        auto *slider = form.findChild<QSlider *>(name);
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), 44);
+        slider->setValue(60);
+        QCOMPARE(slider->value(), 44);
+    }
+    QCOMPARE(s->midi_emph_mel, 44);
+    QCOMPARE(s->midi_emph_rhy, 44);
+    auto *bass = form.findChild<QSlider *>("chordScale");
+    QCOMPARE(bass->minimum(), -32);
+    QCOMPARE(bass->maximum(), 32);
+    bass->setValue(-12);
+    QCOMPARE(s->midi_emph_cho, -12);
+    s->midi_emph_mel = 30;
+    s->midi_emph_rhy = 40;
+    s->midi_emph_met = 32;
+    s->midi_emph_cho = 0;
+}
+
+void TestSystemForms::soundStudentInCloud()
+{
+    TProgramSettings *s = programSettings();
+    s->databaseCloud = true;
+    TUser student;
+    student.USER_NUM = 1000001;
+    student.USER_ACCESS = 0;
+    session.setCurrentUser(student, false);
+    {
+        TfrmAdminSoundPic form(21, 1, &session);
+        form.show();
+        QVERIFY(!form.findChild<QCheckBox *>("midiThrough")->isVisible());
+        QVERIFY(!form.findChild<QGroupBox *>("groupMIDIQuestionOptions")->isVisible());
+        form.findChild<QTabWidget *>("adminPage")->setCurrentIndex(0);
+        QVERIFY(form.findChild<QGroupBox *>("groupLibraryCache")->isVisible());
+    }
+    TUser teacher;
+    teacher.USER_NUM = 1000002;
+    teacher.USER_ACCESS = 1;
+    session.setCurrentUser(teacher, false);
+    {
+        TfrmAdminSoundPic form(21, 1, &session);
+        form.show();
+        QVERIFY(form.findChild<QCheckBox *>("midiThrough")->isVisible());
+        QVERIFY(form.findChild<QGroupBox *>("groupMIDIQuestionOptions")->isVisible());
+    }
+    s->databaseCloud = false;
+    TfrmAdminSoundPic local(21, 0, &session);
+    local.show();
+    QVERIFY(!local.findChild<QGroupBox *>("groupLibraryCache")->isVisible());
+    session.setCurrentUser(TUser(), false);
+}
+
+void TestSystemForms::soundSaveFailureKeepsTheForm()
+{
+    TfrmAdminSoundPic form(21, 0, &session);
+    form.show();
+    form.findChild<QCheckBox *>("useMicInput")->click();
+    const bool mic = programSettings()->mic_input;
+    session.mainDatabase() = QSqlDatabase();
+    QVERIFY(!form.close());
+    QVERIFY2(boxes.contains("Unable to save sound details."), qPrintable(boxes.join("|")));
+    session.mainDatabase() = fixture.database();
+    QVERIFY(form.close());
+    QCOMPARE(settingsRow("USER_SINGLE_VOICE").isEmpty(), false);
+    programSettings()->mic_input = !mic;
+}
+
+void TestSystemForms::libraryCacheClearsOnlyItsFiles()
+{
+    QTemporaryDir cache;
+    QTemporaryDir outside;
+    auto touch = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    };
+    QVERIFY(touch(cache.filePath("a.waveenv")));
+    QVERIFY(touch(cache.filePath("b.item")));
+    QVERIFY(touch(cache.filePath("keep.txt")));
+    QVERIFY(QDir(cache.path()).mkdir("sub"));
+    QVERIFY(touch(cache.filePath("sub/deep.item")));
+    QVERIFY(touch(outside.filePath("precious.item")));
+    QVERIFY(QFile::link(outside.filePath("precious.item"), cache.filePath("link.item")));
+    QCOMPARE(TfrmAdminSoundPic::clearLibraryCache({cache.path()}, {cache.path()}), 2);
+    QVERIFY(!QFile::exists(cache.filePath("a.waveenv")) && !QFile::exists(cache.filePath("b.item")));
+    QVERIFY(QFile::exists(cache.filePath("keep.txt")));
+    QVERIFY(QFile::exists(cache.filePath("sub/deep.item")));
+    QVERIFY(QFile::exists(outside.filePath("precious.item")));
+    // answering No keeps everything
+    programSettings()->databaseCloud = true;
+    TfrmAdminSoundPic form(21, 0, &session);
+    form.findChild<QPushButton *>("btnClearLibraryCache")->click();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith("Are you sure you wish to clear your library cache?"));
+    programSettings()->databaseCloud = false;
+}
+
 void TestSystemForms::pictures()
 {
+    {
+        TfrmAdminSoundPic sound(21, 0, &session);
+        sound.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sound));
+        QVERIFY(sound.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/soundform.png")));
+        sound.findChild<QTabWidget *>("adminPage")->setCurrentIndex(2);
+        QVERIFY(sound.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/soundform_emphasis.png")));
+        sound.close();
+    }
     {
         TfrmAdminNetwork network(12, &session);
         network.show();
