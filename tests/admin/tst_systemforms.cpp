@@ -62,6 +62,32 @@ private:
     QList<QMessageBox::StandardButton> answers;
 };
 
+// Texts a picture shows that a finished form must not: leftovers of the
+// designer and object names in place of translated texts.
+QStringList unfinishedTexts(QWidget *root)
+{
+    QStringList bad;
+    auto check = [&bad](const QObject *o, const QString &text) {
+        if (text.contains(QLatin1String("TODO")) || text.contains(QLatin1String("TextLabel"))
+            || text.contains(QLatin1String("PLACEHOLDER")) || (!o->objectName().isEmpty() && text == o->objectName()))
+            bad << o->objectName() + QStringLiteral(": ") + text;
+    };
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            check(l, l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            check(b, b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            check(g, g->title());
+        else if (auto *t = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                check(t, t->tabText(i)); // pages may be named as their tabs read
+    }
+    return bad;
+}
+
 namespace {
 int reopenings = 0;
 QStringList fakeMidiInputs;
@@ -589,6 +615,7 @@ void TestSystemForms::pictures()
         sound.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sound));
         QVERIFY(sound.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/soundform.png")));
+        QCOMPARE(unfinishedTexts(&sound), QStringList());
         sound.findChild<QTabWidget *>("adminPage")->setCurrentIndex(2);
         QVERIFY(sound.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/soundform_emphasis.png")));
         sound.close();
@@ -598,6 +625,7 @@ void TestSystemForms::pictures()
         network.show();
         QVERIFY(QTest::qWaitForWindowExposed(&network));
         QVERIFY(network.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/networkform.png")));
+        QCOMPARE(unfinishedTexts(&network), QStringList());
         TfrmAdminNetwork::setSettingsChange([](const TProgramSettings &, QWidget *) { return true; });
         network.close();
         TfrmAdminNetwork::setSettingsChange({});
@@ -606,12 +634,14 @@ void TestSystemForms::pictures()
     language.show();
     QVERIFY(QTest::qWaitForWindowExposed(&language));
     QVERIFY(language.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/languageform.png")));
+    QCOMPARE(unfinishedTexts(&language), QStringList());
     language.close();
 
     TfrmAdminGeneral form(11, &session);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(form.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/securityform.png")));
+    QCOMPARE(unfinishedTexts(&form), QStringList());
     form.findChild<QRadioButton *>("secNone")->click();
 }
 
