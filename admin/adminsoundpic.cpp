@@ -22,6 +22,10 @@
 #include "database/dbtransaction.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
+#include "sound/midi/melodysmf.h"
+#include "theory/interval.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midi/rhythmsmf.h"
 #include "sound/soundstartup.h"
 #include "widgets/progress.h"
 
@@ -80,6 +84,34 @@ void stopAll()
     TAudioSystem::instance()->stopAll();
 }
 
+void playFile(const TSMF &file, bool useFileMeter, bool metronome)
+{
+    if (devices().playFile)
+        return devices().playFile(file, useFileMeter, metronome);
+    TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+    if (player)
+        player->playSMF(file, useFileMeter, metronome);
+}
+
+void stopPlayer()
+{
+    if (devices().playFile)
+        return;
+    if (TMidiPlay *player = TAudioSystem::instance()->midiPlay())
+        player->stop();
+}
+
+bool makeTestRhythmGenerator(TRhythmGenerator &rhythm)
+{
+    rhythm.timeSig = TTimeSigClass::ts44;
+    rhythm.grouping = QStringLiteral("S");
+    rhythm.numBars = 2;
+    rhythm.syncopation = false;
+    rhythm.anacrusis = false;
+    rhythm.allowedDurations = {TDuration(8), TDuration(4)};
+    return rhythm.generate();
+}
+
 QSlider *emphasisSlider(QWidget *parent, const char *name, int minimum, int maximum)
 {
     auto *s = named<QSlider>(parent, name);
@@ -126,6 +158,70 @@ void registerAdminSoundForm()
 {
     static TfrmAdminSoundPicADMIN_SOUND_PIC registration;
     Q_UNUSED(registration)
+}
+
+QString TfrmAdminSoundPic::makeTestRhythm(TSMF &file, int beatEmphasis, int metronomeEmphasis)
+{
+    TRhythmGenerator rhythm;
+    if (!makeTestRhythmGenerator(rhythm))
+        return rhythm.log.isEmpty() ? QStringLiteral("Unable to generate rhythm.") : rhythm.log;
+    file.clear();
+    rhythm.writeToSmf(file, false, true, 38, 76, 77);
+    file.emphasiseBeats(1, beatEmphasis, TTimeSigClass::ts44, QStringLiteral("S"));
+    // the metronome follows its own slider (32 is the standard level)
+    file.adjustVelocity(2, metronomeEmphasis - 32);
+    file.setTempo(90);
+    return QString();
+}
+
+QString TfrmAdminSoundPic::makeTestMelody(TSMF &file, int beatEmphasis, TMidiPlayNoteList *notes)
+{
+    TRhythmGenerator rhythm;
+    if (!makeTestRhythmGenerator(rhythm))
+        return rhythm.log.isEmpty() ? QStringLiteral("Unable to generate rhythm.") : rhythm.log;
+    TMel_Melody melody;
+    melody.key = TKey(TTonalityClass::tonMajor, 0, true);
+    melody.clef = 0; // treble
+    // within an octave
+    melody.maxInterval = TIntervalNameClass::intPer8;
+    const QString error = melody.generateOverRhythm(rhythm);
+    if (!error.isEmpty())
+        return error;
+    file.clear();
+    melody.writeToSmf(file, false, false, 76, 77);
+    file.emphasiseBeats(1, beatEmphasis, TTimeSigClass::ts44, QStringLiteral("S"));
+    if (notes) {
+        notes->clear();
+        melody.playNotes(*notes, 0);
+    }
+    return QString();
+}
+
+void TfrmAdminSoundPic::on_btnPlayTestRhythm_clicked()
+{
+    stopPlayer();
+    TSMF file;
+    const QString error = makeTestRhythm(file, rhythmScale->value(), metronomeScale->value());
+    if (!error.isEmpty()) {
+        showError(error);
+        return;
+    }
+    if (!devices().playFile)
+        if (TMidiPlay *player = TAudioSystem::instance()->midiPlay())
+            player->setTimeSignature(90, TTimeSigClass::ts44, QStringLiteral("S"));
+    playFile(file, false, true);
+}
+
+void TfrmAdminSoundPic::on_btnPlayTestMelody_clicked()
+{
+    stopPlayer();
+    TSMF file;
+    const QString error = makeTestMelody(file, melodyScale->value());
+    if (!error.isEmpty()) {
+        showError(error);
+        return;
+    }
+    playFile(file, false, false);
 }
 
 int TfrmAdminSoundPic::clearLibraryCache(const QStringList &waveEnvelopeFolders, const QStringList &itemFolders)
@@ -267,12 +363,18 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     beats->addWidget(rhythmScale);
     grid->addLayout(metronome, 1, 1);
     grid->addLayout(beats, 1, 2);
+    btnPlayTestRhythm = named<QPushButton>(frame, "btnPlayTestRhythm");
+    btnPlayTestMelody = named<QPushButton>(frame, "btnPlayTestMelody");
+    for (QPushButton *b : {btnPlayTestRhythm, btnPlayTestMelody})
+        b->setProperty("style", QStringLiteral("btnBlankDark"));
+    grid->addWidget(btnPlayTestRhythm, 2, 1, 1, 2, Qt::AlignCenter);
     grid->addWidget(label, 3, 0);
     grid->addWidget(Label7, 4, 0);
     grid->addWidget(chordScale, 4, 1);
     grid->addWidget(label_3, 5, 0);
     grid->addWidget(Label2, 6, 0);
     grid->addWidget(melodyScale, 6, 1);
+    grid->addWidget(btnPlayTestMelody, 7, 1, Qt::AlignCenter);
     grid->setColumnStretch(0, 1);
     emphasisLayout->addWidget(frame);
     emphasisLayout->addStretch();
@@ -321,6 +423,8 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
 
     connect(adminPage, &QTabWidget::currentChanged, this, &TfrmAdminSoundPic::on_adminPage_currentChanged);
     connect(btnHelp, &QToolButton::clicked, this, &TfrmAdminSoundPic::on_btnHelp_clicked);
+    connect(btnPlayTestRhythm, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnPlayTestRhythm_clicked);
+    connect(btnPlayTestMelody, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnPlayTestMelody_clicked);
     connect(btnClearLibraryCache, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnClearLibraryCache_clicked);
     connect(midiOutputDeviceList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         if (m_initialising || m_filling)
@@ -424,6 +528,8 @@ void TfrmAdminSoundPic::retranslateUi()
     Label7->setText(tr("The bass line emphasis in chord progressions, advanced chord progressions, and cadences can "
                        "be changed."));
     label_3->setText(tr("Melodies"));
+    btnPlayTestRhythm->setText(tr("Test"));
+    btnPlayTestMelody->setText(tr("Test"));
     Label2->setText(tr("When Melodies are played the major beats are emphasized."));
     setWindowTitle(QStringLiteral(" "));
 }
@@ -474,6 +580,7 @@ bool TfrmAdminSoundPic::saveSound()
 
 void TfrmAdminSoundPic::closeEvent(QCloseEvent *event)
 {
+    stopPlayer();
     stopAll();
     reopenAll(parentWidget());
     if (!saveSound()) {

@@ -17,6 +17,8 @@ class QSlider;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+class TMidiPlayNoteList;
+class TSMF;
 
 class TfrmAdminSoundPic : public TAdminForm
 {
@@ -39,14 +41,23 @@ public:
         std::function<void(QWidget *parent)> reopenMidiOutput;
         std::function<void(QWidget *parent)> reopenMidiInput;
         std::function<void()> stopAll;
+        // Plays a test file (file meter, metronome).
+        std::function<void(const TSMF &file, bool useFileMeter, bool metronome)> playFile;
     };
     static void setDevices(const TDevices &devices);
     // Deletes the cache files ("*.waveenv" and "*.item") directly in the
     // folders; links and other files are left alone. The number deleted.
     static int clearLibraryCache(const QStringList &waveEnvelopeFolders, const QStringList &itemFolders);
 
+    // The test files: two bars of 4/4 of eighths and quarters; the rhythm on
+    // a drum with the metronome, the melody within an octave. Empty on success.
+    static QString makeTestRhythm(TSMF &file, int beatEmphasis, int metronomeEmphasis);
+    static QString makeTestMelody(TSMF &file, int beatEmphasis, TMidiPlayNoteList *notes = nullptr);
+
 public slots:
     void on_adminPage_currentChanged(int index);
+    void on_btnPlayTestRhythm_clicked();
+    void on_btnPlayTestMelody_clicked();
     void on_btnHelp_clicked();
     void on_btnClearLibraryCache_clicked();
 
@@ -70,7 +81,7 @@ private:
     QComboBox *waveOutputDeviceList, *midiOutputDeviceList, *midiInputDeviceList;
     QSpinBox *midiVolume;
     QCheckBox *midiGmReset, *useMIDIInput, *midiThrough, *useMicInput, *stopMIDIuponInput;
-    QPushButton *btnClearLibraryCache;
+    QPushButton *btnClearLibraryCache, *btnPlayTestRhythm, *btnPlayTestMelody;
     QLabel *label_2, *Label6, *Label9, *Label8, *label, *Label7, *label_3, *Label2;
     QSlider *metronomeScale, *rhythmScale, *chordScale, *melodyScale;
 };

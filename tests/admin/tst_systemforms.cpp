@@ -10,6 +10,10 @@
 #include "admin/adminlanguage.h"
 #include "admin/adminnetwork.h"
 #include "admin/adminsoundpic.h"
+#include "sound/midi/smf.h"
+#include "theory/melodydata.h"
+#include "theory/rhythmfragment.h"
+#include "theory/playnote.h"
 #include <QGroupBox>
 #include <QSlider>
 #include "admin/adminsecurity.h"
@@ -51,6 +55,7 @@ private slots:
     void soundStudentInCloud();
     void soundSaveFailureKeepsTheForm();
     void libraryCacheClearsOnlyItsFiles();
+    void soundTestsPlay();
     void pictures();
 
 private:
@@ -90,6 +95,7 @@ QStringList unfinishedTexts(QWidget *root)
 
 namespace {
 int reopenings = 0;
+QList<bool> played; // the metronome flag of each test file played
 QStringList fakeMidiInputs;
 void installFakeDevices()
 {
@@ -101,6 +107,7 @@ void installFakeDevices()
     d.reopenMidiOutput = [](QWidget *) {};
     d.reopenMidiInput = [](QWidget *) {};
     d.stopAll = [] {};
+    d.playFile = [](const TSMF &, bool, bool metronome) { played << metronome; };
     TfrmAdminSoundPic::setDevices(d);
 }
 } // namespace
@@ -606,6 +613,35 @@ void TestSystemForms::libraryCacheClearsOnlyItsFiles()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first().startsWith("Are you sure you wish to clear your library cache?"));
     programSettings()->databaseCloud = false;
+}
+
+void TestSystemForms::soundTestsPlay()
+{
+    int rows = 0;
+    QVERIFY(melodyData().load(fixture.database(), rows).isEmpty());
+    TTaskResult loaded;
+    QVERIFY2(rhythmFragments().load(loaded, fixture.database()), qPrintable(loaded.text()));
+    for (int i = 0; i < 10; ++i) {
+        TSMF file;
+        TMidiPlayNoteList notes;
+        QCOMPARE(TfrmAdminSoundPic::makeTestMelody(file, 30, &notes), QString());
+        int ticks = 0, low = 127, high = 0;
+        for (const TMidiPlayNote &n : notes) {
+            ticks += n.actualTicks();
+            if (!n.rest) {
+                low = qMin(low, n.noteNum);
+                high = qMax(high, n.noteNum);
+            }
+        }
+        QCOMPARE(ticks, 2 * TICKS_PER_WHOLE);
+        QVERIFY2(high - low <= 12, qPrintable(QStringLiteral("%1 to %2").arg(low).arg(high)));
+    }
+    played.clear();
+    TfrmAdminSoundPic form(21, 2, &session);
+    form.findChild<QPushButton *>("btnPlayTestRhythm")->click();
+    form.findChild<QPushButton *>("btnPlayTestMelody")->click();
+    QCOMPARE(played, (QList<bool>{true, false}));
+    QVERIFY(boxes.isEmpty());
 }
 
 void TestSystemForms::pictures()
