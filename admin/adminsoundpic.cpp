@@ -24,6 +24,7 @@
 #include "settings/programsettings.h"
 #include "sound/midi/melodysmf.h"
 #include "theory/interval.h"
+#include "sound/midi/midimessages.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/rhythmsmf.h"
 #include "sound/soundstartup.h"
@@ -197,6 +198,31 @@ QString TfrmAdminSoundPic::makeTestMelody(TSMF &file, int beatEmphasis, TMidiPla
     return QString();
 }
 
+QString TfrmAdminSoundPic::makeTestChords(TSMF &file, int bassEmphasis)
+{
+    file.clear();
+    const QString error = file.loadResource(QStringLiteral("c10am001.mid"));
+    if (!error.isEmpty())
+        return error;
+    file.setChannelProgram(1, 0);
+    for (TMidiEvent &e : file.events)
+        if (e.type == metNoteOn && e.channel() == 3 && e.data2() > 0)
+            e.message = midiShortMessage(e.status(), e.data1(), qBound(5, e.data2() + bassEmphasis, 127));
+    return QString();
+}
+
+void TfrmAdminSoundPic::on_btnPlayTestChord_clicked()
+{
+    stopPlayer();
+    TSMF file;
+    const QString error = makeTestChords(file, chordScale->value());
+    if (!error.isEmpty()) {
+        showError(error);
+        return;
+    }
+    playFile(file, true, false);
+}
+
 void TfrmAdminSoundPic::on_btnPlayTestRhythm_clicked()
 {
     stopPlayer();
@@ -365,12 +391,14 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     grid->addLayout(beats, 1, 2);
     btnPlayTestRhythm = named<QPushButton>(frame, "btnPlayTestRhythm");
     btnPlayTestMelody = named<QPushButton>(frame, "btnPlayTestMelody");
-    for (QPushButton *b : {btnPlayTestRhythm, btnPlayTestMelody})
+    btnPlayTestChord = named<QPushButton>(frame, "btnPlayTestChord");
+    for (QPushButton *b : {btnPlayTestRhythm, btnPlayTestMelody, btnPlayTestChord})
         b->setProperty("style", QStringLiteral("btnBlankDark"));
     grid->addWidget(btnPlayTestRhythm, 2, 1, 1, 2, Qt::AlignCenter);
     grid->addWidget(label, 3, 0);
     grid->addWidget(Label7, 4, 0);
     grid->addWidget(chordScale, 4, 1);
+    grid->addWidget(btnPlayTestChord, 5, 1, Qt::AlignCenter);
     grid->addWidget(label_3, 5, 0);
     grid->addWidget(Label2, 6, 0);
     grid->addWidget(melodyScale, 6, 1);
@@ -425,6 +453,7 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     connect(btnHelp, &QToolButton::clicked, this, &TfrmAdminSoundPic::on_btnHelp_clicked);
     connect(btnPlayTestRhythm, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnPlayTestRhythm_clicked);
     connect(btnPlayTestMelody, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnPlayTestMelody_clicked);
+    connect(btnPlayTestChord, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnPlayTestChord_clicked);
     connect(btnClearLibraryCache, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnClearLibraryCache_clicked);
     connect(midiOutputDeviceList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         if (m_initialising || m_filling)
@@ -530,6 +559,7 @@ void TfrmAdminSoundPic::retranslateUi()
     label_3->setText(tr("Melodies"));
     btnPlayTestRhythm->setText(tr("Test"));
     btnPlayTestMelody->setText(tr("Test"));
+    btnPlayTestChord->setText(tr("Test"));
     Label2->setText(tr("When Melodies are played the major beats are emphasized."));
     setWindowTitle(QStringLiteral(" "));
 }

@@ -53,11 +53,14 @@ public:
     // a drum with the metronome, the melody within an octave. Empty on success.
     static QString makeTestRhythm(TSMF &file, int beatEmphasis, int metronomeEmphasis);
     static QString makeTestMelody(TSMF &file, int beatEmphasis, TMidiPlayNoteList *notes = nullptr);
+    // The chord progression of the resources, its bass line (channel 3) changed by the emphasis.
+    static QString makeTestChords(TSMF &file, int bassEmphasis);
 
 public slots:
     void on_adminPage_currentChanged(int index);
     void on_btnPlayTestRhythm_clicked();
     void on_btnPlayTestMelody_clicked();
+    void on_btnPlayTestChord_clicked();
     void on_btnHelp_clicked();
     void on_btnClearLibraryCache_clicked();
 
@@ -81,7 +84,7 @@ private:
     QComboBox *waveOutputDeviceList, *midiOutputDeviceList, *midiInputDeviceList;
     QSpinBox *midiVolume;
     QCheckBox *midiGmReset, *useMIDIInput, *midiThrough, *useMicInput, *stopMIDIuponInput;
-    QPushButton *btnClearLibraryCache, *btnPlayTestRhythm, *btnPlayTestMelody;
+    QPushButton *btnClearLibraryCache, *btnPlayTestRhythm, *btnPlayTestMelody, *btnPlayTestChord;
     QLabel *label_2, *Label6, *Label9, *Label8, *label, *Label7, *label_3, *Label2;
     QSlider *metronomeScale, *rhythmScale, *chordScale, *melodyScale;
 };

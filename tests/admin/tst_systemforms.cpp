@@ -640,7 +640,18 @@ void TestSystemForms::soundTestsPlay()
     TfrmAdminSoundPic form(21, 2, &session);
     form.findChild<QPushButton *>("btnPlayTestRhythm")->click();
     form.findChild<QPushButton *>("btnPlayTestMelody")->click();
-    QCOMPARE(played, (QList<bool>{true, false}));
+    form.findChild<QPushButton *>("btnPlayTestChord")->click();
+    QCOMPARE(played, (QList<bool>{true, false, false}));
+    // the chord test: A minor, its bass line on channel 3 follows the slider
+    TSMF chords;
+    QCOMPARE(TfrmAdminSoundPic::makeTestChords(chords, 20), QString());
+    QList<int> bass, upper;
+    for (const TMidiEvent &e : chords.events)
+        if (e.type == metNoteOn && e.data2() > 0)
+            (e.channel() == 3 ? bass : upper) << e.data1() * 1000 + e.data2();
+    QCOMPARE(bass, (QList<int>{45110, 50110, 40110, 45110}));
+    QCOMPARE(upper.size(), 12);
+    QCOMPARE(upper.first(), 57080);
     QVERIFY(boxes.isEmpty());
 }
 
