@@ -24,6 +24,7 @@
 #include "settings/programsettings.h"
 #include "sound/midi/melodysmf.h"
 #include "theory/interval.h"
+#include "sound/midi/midihub.h"
 #include "sound/midi/midimessages.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/rhythmsmf.h"
@@ -223,6 +224,59 @@ void TfrmAdminSoundPic::on_btnPlayTestChord_clicked()
     playFile(file, true, false);
 }
 
+void TfrmAdminSoundPic::waveOutDeviceChanged(const QString &, bool)
+{
+    const bool was = m_filling;
+    m_filling = true;
+    waveOutputDeviceList->clear();
+    waveOutputDeviceList->addItems(waveOutputs());
+    waveOutputDeviceList->setCurrentIndex(waveOutputDeviceList->findText(programSettings()->wave_output_device));
+    m_filling = was;
+}
+
+void TfrmAdminSoundPic::waveDeviceNameChanged(bool isInput, const QString &oldName, const QString &newName)
+{
+    if (isInput)
+        return;
+    const int index = waveOutputDeviceList->findText(oldName);
+    if (index >= 0)
+        waveOutputDeviceList->setItemText(index, newName);
+}
+
+void TfrmAdminSoundPic::noteOn()
+{
+    if (m_currentPageName == QLatin1String("Input"))
+        midiActivity->setText(QStringLiteral("<span style=\"color: green;\">\u25CF</span>"));
+}
+
+void TfrmAdminSoundPic::noteOff()
+{
+    if (m_currentPageName == QLatin1String("Input"))
+        midiActivity->setText(QStringLiteral("<span style=\"color: gray;\">\u25CB</span>"));
+}
+
+void TfrmAdminSoundPic::startMonitor()
+{
+    // real devices only: tests drive the slots themselves
+    if (devices().reopenAll || m_monitorConnected)
+        return;
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    if (!hub)
+        return;
+    connect(hub, &TMidiHub::noteOn, this, &TfrmAdminSoundPic::noteOn);
+    connect(hub, &TMidiHub::noteOff, this, &TfrmAdminSoundPic::noteOff);
+    m_monitorConnected = true;
+}
+
+void TfrmAdminSoundPic::stopMonitor()
+{
+    if (!m_monitorConnected)
+        return;
+    if (TMidiHub *hub = TAudioSystem::instance()->midiHub())
+        disconnect(hub, nullptr, this, nullptr);
+    m_monitorConnected = false;
+}
+
 void TfrmAdminSoundPic::on_btnPlayTestRhythm_clicked()
 {
     stopPlayer();
@@ -344,6 +398,7 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     midiInputDeviceList = named<QComboBox>(settingsMIDIIn, "midiInputDeviceList");
     midiThrough = named<QCheckBox>(settingsMIDIIn, "midiThrough");
     midiActivity = named<QLabel>(settingsMIDIIn, "midiActivity");
+    midiActivity->setTextFormat(Qt::RichText);
     midiIn->addWidget(useMIDIInput, 0, 0, 1, 2);
     midiIn->addWidget(lblMidiInput, 1, 0);
     midiIn->addWidget(midiInputDeviceList, 1, 1);
@@ -497,6 +552,12 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     connect(chordScale, &QSlider::valueChanged, this, store(settings->midi_emph_cho));
     connect(melodyScale, &QSlider::valueChanged, this, store(settings->midi_emph_mel));
 
+    if (!devices().waveOutputs) {
+        connect(TWaveSystem::instance(), &TWaveSystem::waveOutDeviceChanged, this,
+                &TfrmAdminSoundPic::waveOutDeviceChanged);
+        connect(TWaveSystem::instance(), &TWaveSystem::audioHardwareNameChanged, this,
+                &TfrmAdminSoundPic::waveDeviceNameChanged);
+    }
     m_initialising = false;
     on_adminPage_currentChanged(adminPage->currentIndex());
 }
@@ -572,9 +633,12 @@ void TfrmAdminSoundPic::on_adminPage_currentChanged(int index)
         return;
     QWidget *page = adminPage->widget(index);
     m_currentPageName = page ? page->objectName() : QString();
+    stopMonitor();
     if (m_currentPageName == QLatin1String("Input")) {
         TLongRunningTask task(true, this, tr("Refreshing input devices"), true, TProgressForm::animHourglass, 0);
         reopenAll(this);
+        noteOff();
+        startMonitor();
     }
 }
 
@@ -611,6 +675,9 @@ bool TfrmAdminSoundPic::saveSound()
 void TfrmAdminSoundPic::closeEvent(QCloseEvent *event)
 {
     stopPlayer();
+    stopMonitor();
+    if (!devices().waveOutputs)
+        disconnect(TWaveSystem::instance(), nullptr, this, nullptr);
     stopAll();
     reopenAll(parentWidget());
     if (!saveSound()) {

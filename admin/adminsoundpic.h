@@ -61,6 +61,12 @@ public slots:
     void on_btnPlayTestRhythm_clicked();
     void on_btnPlayTestMelody_clicked();
     void on_btnPlayTestChord_clicked();
+    // The sound card's output list changed: refilled, the chosen device selected again.
+    void waveOutDeviceChanged(const QString &name, bool isAdded);
+    // An output device was renamed; input devices are ignored.
+    void waveDeviceNameChanged(bool isInput, const QString &oldName, const QString &newName);
+    void noteOn();
+    void noteOff();
     void on_btnHelp_clicked();
     void on_btnClearLibraryCache_clicked();
 
@@ -69,6 +75,9 @@ protected:
 
 private:
     void fillEmphasis();
+    void startMonitor();
+    void stopMonitor();
+    bool m_monitorConnected = false;
     void applyStudentRules();
     bool m_initialising = true;
     bool m_filling = true;

@@ -56,6 +56,7 @@ private slots:
     void soundSaveFailureKeepsTheForm();
     void libraryCacheClearsOnlyItsFiles();
     void soundTestsPlay();
+    void soundDeviceChanges();
     void pictures();
 
 private:
@@ -653,6 +654,27 @@ void TestSystemForms::soundTestsPlay()
     QCOMPARE(upper.size(), 12);
     QCOMPARE(upper.first(), 57080);
     QVERIFY(boxes.isEmpty());
+}
+
+void TestSystemForms::soundDeviceChanges()
+{
+    programSettings()->wave_output_device = QStringLiteral("Headphones");
+    TfrmAdminSoundPic form(21, 1, &session);
+    auto *list = form.findChild<QComboBox *>("waveOutputDeviceList");
+    QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
+    form.waveDeviceNameChanged(true, QStringLiteral("Headphones"), QStringLiteral("USB"));
+    QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
+    form.waveDeviceNameChanged(false, QStringLiteral("Headphones"), QStringLiteral("USB Headphones"));
+    QCOMPARE(list->currentText(), QStringLiteral("USB Headphones"));
+    form.waveOutDeviceChanged(QStringLiteral("Speakers"), true);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
+    QCOMPARE(programSettings()->wave_output_device, QStringLiteral("Headphones"));
+    auto *activity = form.findChild<QLabel *>("midiActivity");
+    form.noteOn();
+    QVERIFY(activity->text().contains("green"));
+    form.noteOff();
+    QVERIFY(!activity->text().contains("green"));
 }
 
 void TestSystemForms::pictures()
