@@ -658,7 +658,8 @@ bool TfrmAdminSoundPic::saveSound()
         showError(tr("%1 can't save your changes.\n\nPlease ensure that you can write to the ini file, shown below.  "
                      "(This generally means having Administrator access on your local machine, but only when "
                      "making changes to settings.)")
-                      .arg(settings->programName));
+                          .arg(settings->programName)
+                      + QStringLiteral("\n\n") + settings->iniFileAbsolutePath());
     TTaskResult result;
     TDbTransaction transaction(session()->database());
     if (!settings->saveToDatabase(result, session()->database())) {
