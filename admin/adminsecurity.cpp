@@ -12,6 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "admin/adminlanguage.h"
+#include "admin/adminnetwork.h"
+#include "admin/adminsoundpic.h"
 #include "admin/adminregistry.h"
 #include "core/taskresult.h"
 #include "database/dbtransaction.h"
@@ -296,4 +299,7 @@ void registerAdminSystemForms()
 {
     static TfrmAdminGeneralADMIN_SECURITY security;
     Q_UNUSED(security)
+    registerAdminLanguageForm();
+    registerAdminNetworkForm();
+    registerAdminSoundForm();
 }

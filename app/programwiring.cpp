@@ -1,5 +1,6 @@
 #include "app/programwiring.h"
 #include "app/about.h"
+#include "admin/adminnetwork.h"
 #include "admin/adminsecurity.h"
 #include "admin/adminuserspage.h"
 #include "admin/scoringsettings.h"
@@ -13,6 +14,7 @@
 #include "app/dispatch.h"
 #include "app/changedetails.h"
 #include "app/logindialog.h"
+#include "app/mainwindow.h"
 #include "session/appsession.h"
 #include "app/mainpagesettings.h"
 #include "app/setupwizard.h"
@@ -99,6 +101,15 @@ void registerProgramParts()
     registerMessagePage();
     registerAdminUsersPage();
     registerAdminSystemForms();
+    // the network form hands changed connection settings to the main window
+    TfrmAdminNetwork::setSettingsChange([](const TProgramSettings &candidate, QWidget *form) {
+        for (QWidget *w = form; w; w = w->parentWidget())
+            if (auto *main = qobject_cast<TKorvunMain *>(w))
+                return main->applyDatabaseSettings(candidate, form);
+        showErrorBox(form, QString(), QCoreApplication::translate("TfrmAdminNetwork",
+                                                                  "Internal error.  Unable to get main screen."));
+        return false;
+    });
     // the administration password prompt checks the school's salted hash
     setAdministrationPasswordCheck(
         [](const QString &typed) { return programSettings()->administrationPasswordMatches(typed); });

@@ -1,4 +1,7 @@
 #include <QtTest>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +21,32 @@
 #include "tests/support/firebirdfixture.h"
 #include "users/user.h"
 #include "widgets/forms.h"
+
+// Texts a picture shows that a finished form must not: leftovers of the
+// designer and object names in place of translated texts.
+QStringList unfinishedTexts(QWidget *root)
+{
+    QStringList bad;
+    auto check = [&bad](const QObject *o, const QString &text) {
+        if (text.contains(QLatin1String("TODO")) || text.contains(QLatin1String("TextLabel"))
+            || text.contains(QLatin1String("PLACEHOLDER")) || (!o->objectName().isEmpty() && text == o->objectName()))
+            bad << o->objectName() + QStringLiteral(": ") + text;
+    };
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            check(l, l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            check(b, b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            check(g, g->title());
+        else if (auto *t = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                check(t, t->tabText(i)); // pages may be named as their tabs read
+    }
+    return bad;
+}
 
 namespace {
 // The clearing procedures record their calls.
@@ -467,6 +496,7 @@ void TestUsersPage::picture()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCoreApplication::processEvents();
     QVERIFY(form->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/userspage.png")));
+    QCOMPARE(unfinishedTexts(form), QStringList());
     delete form;
 }
 
