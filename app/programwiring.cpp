@@ -2,6 +2,7 @@
 #include "app/about.h"
 #include "admin/scoringsettings.h"
 #include "admin/usersystemsettings.h"
+#include "admin/notation/notationeditor.h"
 #include "app/dispatch.h"
 #include "app/changedetails.h"
 #include "app/mainpagesettings.h"
@@ -81,6 +82,7 @@ void registerProgramParts()
         return new TfrmAbout(user, parent);
     };
     registerSettingsPage();
+    registerNotationEditorPage();
     userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
         return new TSetupWizard(session, parent);
     };
