@@ -939,6 +939,12 @@ void TNotation::afterLayout()
 {
     TNotationScore::afterLayout();
     pruneChordFrames();
+    // Part buttons stand at the start of the first system, just above each staff.
+    if (const TNotationSystem* first = systemCount() > 0 ? system(0) : nullptr) {
+        for (int p = 0; p < m_partButtons.size(); ++p)
+            if (TPartLabelButtons* b = m_partButtons.at(p).data())
+                b->move(2, std::max(0, zoomed(first->y + first->staffTop(p)) - b->height() - 2));
+    }
     if ((jazzRows <= 0 && figuredRows <= 0) || systemCount() == 0)
         return;
     for (int s = 0; s < systemCount(); ++s) {

@@ -16,6 +16,7 @@
 #include "notation/io/notationdocument.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/part.h"
+#include "notation/symbols/prompt.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "sound/sources/midiinstruments.h"
@@ -24,6 +25,7 @@
 #include "theory/key.h"
 #include "theory/timesig.h"
 #include "widgets/chords/choprobuttons.h"
+#include "widgets/chords/chordwidgets.h"
 #include "widgets/combobox.h"
 #include "widgets/forms.h"
 #include "widgets/instruments/playcontrols.h"
@@ -56,7 +58,15 @@ QByteArray twoBarDocument(bool pickUp)
     return doc + "</part></parts></notation>";
 }
 
+bool saveShot(QWidget *w, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(SELVANE_BINARY_DIR "/screenshots"));
+    return w->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/%1.png").arg(name));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TNotationBarChord *)
 
 class TestNotationEditor : public QObject
 {
@@ -73,6 +83,7 @@ private slots:
     void deleteBarTool();
     void clearNotesActsOnce();
     void figuredChordWithoutSymbol();
+    void chordSymbolsOnTheScore();
     void settingsMarkModified();
     void saveRunsSaveAs_data();
     void saveRunsSaveAs();
@@ -308,6 +319,44 @@ void TestNotationEditor::figuredChordWithoutSymbol()
     emit p->figuredPalette->chordClicked(1);
     QVERIFY(!p->notation()->modified);
     QCOMPARE(p->notation()->chordCount(0) + p->notation()->chordCount(1), 0);
+}
+
+void TestNotationEditor::chordSymbolsOnTheScore()
+{
+    TNotationEditorUser *p = makePage();
+    TNotation *w = p->notation();
+    QCOMPARE(w->loadFromData(twoBarDocument(false)), QString());
+    p->editMode->setCurrentIndex(2);
+    qRegisterMetaType<TNotationBarChord *>();
+    QSignalSpy selected(w, &TNotation::BarChordSelected);
+    // a click over an event column of bar 1 adds a figured chord symbol there
+    QPoint at(-1, -1);
+    for (int y = w->systemTop(0); y < w->systemBottom(0) && at.x() < 0; y += 2)
+        for (int x = 0; x < w->canvas()->width(); x += 2) {
+            w->mouseMove(x, y);
+            if (w->hover.barIndex == 1 && w->prompt->visible && w->prompt->duration == -8) {
+                at = QPoint(x, y);
+                break;
+            }
+        }
+    QVERIFY(at.x() >= 0);
+    QTest::mouseClick(w->canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().first().toInt(), 1);
+    auto *chord = selected.first().at(1).value<TNotationBarChord *>();
+    QVERIFY(chord && !chord->jazz);
+    QVERIFY(w->chordFrame(chord));
+    QVERIFY(w->chordFrame(chord)->isVisible());
+    w->setModified(false);
+    emit p->figuredPalette->chordClicked(5);
+    QCOMPARE(chord->chordNumber, 5);
+    QVERIFY(w->modified);
+    QCOMPARE(chord->text, p->figuredPalette->chordText(5));
+    QVERIFY(saveShot(p, QStringLiteral("notationeditor-figured")));
+    // clearing the row removes the symbol and its frame
+    emit p->figuredPalette->clearAll();
+    QCOMPARE(w->chordCount(0), 0);
+    QVERIFY(!w->chordFrame(chord));
 }
 
 void TestNotationEditor::settingsMarkModified()
