@@ -398,8 +398,8 @@ void TNotationEditorUser::editNotation(const QByteArray &bytes, bool viewOnly, c
         }
         m_hostForm->setPreferredSize(size.width(), size.height());
         m_hostForm->resize(size);
-        if (QWidget *parent = m_hostForm->parentWidget())
-            fitToMainWindow(m_hostForm, parent->window(), QSize(), 20);
+        fitToMainWindow(m_hostForm, m_hostForm->parentWidget() ? m_hostForm->parentWidget()->window() : nullptr,
+                        size, 20);
     }
     window()->show();
     window()->raise();

@@ -641,6 +641,8 @@ void TestNotationEditor::hostedEditor()
     QCOMPARE(closed, 1);
     QCOMPARE(hosted->hostForm()->preferredSize(), QSize(700, 620));
     QVERIFY(hosted->btnMiscFile->isHidden());
+    hosted->hostForm()->show();
+    QVERIFY(saveShot(hosted->hostForm(), QStringLiteral("notationeditor-hosted")));
 
     // a library score opened view-only
     TNotationScore doc;
