@@ -24,6 +24,10 @@
 #include "theory/instruments.h"
 #include "theory/key.h"
 #include "theory/timesig.h"
+#include "leveleditors/jazchoprobuttons.h"
+#include "leveleditors/selectscaledegree.h"
+#include "theory/chord.h"
+#include "widgets/buttongroup.h"
 #include "widgets/chords/choprobuttons.h"
 #include "widgets/chords/chordwidgets.h"
 #include "widgets/combobox.h"
@@ -84,6 +88,7 @@ private slots:
     void clearNotesActsOnce();
     void figuredChordWithoutSymbol();
     void chordSymbolsOnTheScore();
+    void jazzChordFromThePalette();
     void settingsMarkModified();
     void saveRunsSaveAs_data();
     void saveRunsSaveAs();
@@ -357,6 +362,58 @@ void TestNotationEditor::chordSymbolsOnTheScore()
     emit p->figuredPalette->clearAll();
     QCOMPARE(w->chordCount(0), 0);
     QVERIFY(!w->chordFrame(chord));
+}
+
+void TestNotationEditor::jazzChordFromThePalette()
+{
+    TTaskResult r;
+    QVERIFY2(TChordData::instance().load(r, fixture.database()), qPrintable(r.text()));
+    TNotationEditorUser *p = makePage();
+    p->refreshChordList();
+    TNotation *w = p->notation();
+    QCOMPARE(w->loadFromData(twoBarDocument(false)), QString());
+    p->editMode->setCurrentIndex(3);
+    QVERIFY(p->chordPalettes->isVisible());
+    QCOMPARE(p->chordPalettes->currentWidget(), p->pageJazzPalette);
+    qRegisterMetaType<TNotationBarChord *>();
+    QSignalSpy selected(w, &TNotation::BarChordSelected);
+    QPoint at(-1, -1);
+    for (int y = w->systemTop(0); y < w->systemBottom(0) && at.x() < 0; y += 2)
+        for (int x = 0; x < w->canvas()->width(); x += 2) {
+            w->mouseMove(x, y);
+            if (w->hover.barIndex == 0 && w->prompt->visible && w->prompt->duration == -8) {
+                at = QPoint(x, y);
+                break;
+            }
+        }
+    QVERIFY(at.x() >= 0);
+    QTest::mouseClick(w->canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(selected.count(), 1);
+    auto *chord = selected.first().at(1).value<TNotationBarChord *>();
+    QVERIFY(chord && chord->jazz);
+    QAbstractButton *button = nullptr;
+    for (QAbstractButton *b : p->jazzPalette->buttonGroup()->buttons())
+        if (b->isVisible() && p->jazzPalette->buttonGroup()->id(b) > 0) {
+            button = b;
+            break;
+        }
+    QVERIFY(button);
+    w->setModified(false);
+    QAbstractButton *tonicC = nullptr;
+    for (QAbstractButton *b : p->jazzPalette->tonic()->findChildren<QAbstractButton *>())
+        if (b->text() == QLatin1String("C"))
+            tonicC = b;
+    QVERIFY(tonicC);
+    QTest::mouseClick(tonicC, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(chord->chordNumber, p->jazzPalette->buttonGroup()->id(button));
+    QCOMPARE(chord->jazzRootDegree, 1);
+    QVERIFY(w->modified);
+    QVERIFY2(!chord->text.isEmpty(), "the symbol shows its chord");
+    QVERIFY(w->chordFrame(chord));
+    QVERIFY(w->chordFrame(chord)->isVisible());
+    QCOMPARE(w->chordFrame(chord)->chord(), chord->text);
+    QVERIFY(saveShot(p, QStringLiteral("notationeditor-jazz")));
 }
 
 void TestNotationEditor::settingsMarkModified()
