@@ -1,4 +1,5 @@
 #include "app/dispatch.h"
+#include "admin/adminregistry.h"
 
 #include "admin/adminmanager.h"
 #include "admin/adminpage.h"
@@ -131,6 +132,9 @@ void TFormDispatch::adminFormShow(int formId, qulonglong showPage, int currentNu
                                : TAdminManager::instance()->createForm(formId, int(quint32(showPage & 0xffffffffu)),
                                                                        currentNum, m_session, m_window);
     task.reset();
+    // A page without a form of its own goes into the page stack.
+    if (!form && !special && m_pages && TAdminPageFactory::find(formId) && m_pages->showPage(formId))
+        return;
     if (!form) {
         // A form of this kind that is not part of the program is refused
         // plainly; any other id is unexpected.

@@ -11,6 +11,7 @@
 #include "admin/courses/topicgrouppage.h"
 #include "admin/courses/syllabuspage.h"
 #include "app/startup.h"
+#include "admin/notation/notationeditor.h"
 #include "app/dispatch.h"
 #include "app/changedetails.h"
 #include "app/logindialog.h"
@@ -128,6 +129,7 @@ void registerProgramParts()
             dialog->deleteLater();
         return ok;
     });
+    registerNotationEditorPage();
     userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
         return new TSetupWizard(session, parent);
     };
