@@ -10,6 +10,9 @@
 #include "app/useractions.h"
 #include "app/i18n.h"
 #include "courses/syllabus.h"
+#include "courses/editors/classmetropage.h"
+#include "courses/editors/classprofessorpage.h"
+#include "courses/editors/classtopicspage.h"
 #include "notation/editor/buttonimageregistry.h"
 
 #include "widgets/helpsystem.h"
@@ -114,6 +117,10 @@ void registerProgramParts()
     TFormDispatch::registerSpecialForm(14, 1, [](TAppSession *session, QWidget *window, int) {
         return showScoringSystemSettings(14, session, window);
     });
+    // the class settings form: metronome and controllers, topics, professor
+    TFormDispatch::registerSpecialForm(13, 0, showClassMetroPage);
+    TFormDispatch::registerSpecialForm(13, 1, showClassTopicsPage);
+    TFormDispatch::registerSpecialForm(13, 2, showClassProfessorPage);
     userActionDialogs().changeDetails = [](int userNum, QWidget *parent) -> QDialog * {
         return new TfrmChangeDetails(userNum, parent);
     };
