@@ -370,18 +370,43 @@ bool TSyllabusEntriesPage::saveLevels()
 {
     if (!syllabus || !syllabus->levelsModified())
         return true;
+    // A save clears each record's flags as it goes and a deleted level would
+    // leave its list at once; both wait for the commit, so that after a
+    // rollback every edit is still pending and every list is as it was.
+    struct TPending {
+        TLevelList *list;
+        TLevel *level;
+        TDataRecord::Flags flags;
+    };
+    QVector<TPending> pending;
+    for (TLevelList *list : syllabus->topicLevels)
+        for (TLevel *level : *list)
+            pending.append({list, level, level->flags()});
     const QSqlDatabase db = session()->mainDatabase();
     TTaskResult result;
     TDbTransaction transaction(db);
     TSqlQuery query(db);
-    if (!syllabus->saveLevels(result, query)) {
-        showError(tr("We couldn't save level details."), result);
+    bool saved = true;
+    // deletions first (from the end of each list), then the other rows in order
+    for (int i = pending.size() - 1; saved && i >= 0; --i)
+        if (pending.at(i).flags.deleted)
+            saved = pending.at(i).level->save(result, query);
+    for (int i = 0; saved && i < pending.size(); ++i)
+        if (!pending.at(i).flags.deleted)
+            saved = pending.at(i).level->save(result, query);
+    const bool committed = saved && transaction.commit(result);
+    if (!committed) {
+        for (const TPending &p : pending) {
+            p.level->modified = p.flags.modified;
+            p.level->isNew = p.flags.isNew;
+            p.level->deleted = p.flags.deleted;
+        }
+        showError(saved ? tr("We couldn't commit level details.") : tr("We couldn't save level details."), result);
         return false;
     }
-    if (!transaction.commit(result)) {
-        showError(tr("We couldn't commit level details."), result);
-        return false;
-    }
+    for (int i = pending.size() - 1; i >= 0; --i)
+        if (pending.at(i).flags.deleted)
+            pending.at(i).list->removeAt(pending.at(i).list->indexOf(pending.at(i).level));
     emit session()->syllabiReloaded();
     return true;
 }

@@ -58,6 +58,7 @@ private slots:
     void missingTopicAndDrill();
     void copyFormValidation();
     void failingSaveKeepsLevels();
+    void rolledBackSaveKeepsEdits();
     void picture();
 
 private:
@@ -476,6 +477,44 @@ void TestSyllabusLevels::failingSaveKeepsLevels()
     QVERIFY(fx.boxes.value(0).startsWith(QStringLiteral("We couldn't save level details.")));
     QCOMPARE(page.shownLevels()->at(0)->levelName, QStringLiteral("Never stored"));
     QVERIFY(page.shownLevels()->at(0)->modified);
+}
+
+void TestSyllabusLevels::rolledBackSaveKeepsEdits()
+{
+    TSyllabusEntriesPage page(15, &fx.session);
+    page.setSyllabus(fx.schoolSyllabus);
+    showTopic(page, 201);
+    TLevelList *levels = page.shownLevels();
+    const int count = levels->count();
+    TLevel *first = levels->at(0);
+    const QString stored = first->levelName;
+    page.findChild<QLineEdit *>(QStringLiteral("edtLevelName"))->setText(QStringLiteral("Renamed first"));
+    levels->at(1)->deleted = true;
+    // a new row whose key is taken fails after the rename and the deletion were written
+    auto *clash = new TLevel;
+    clash->levelDefNum = levels->at(2)->levelDefNum;
+    clash->syllabusNum = fx.schoolSyllabus;
+    clash->topicNum = 201;
+    clash->levelSeqNum = 99;
+    clash->levelName = QStringLiteral("Clash");
+    clash->isNew = true;
+    levels->add(clash);
+    QVERIFY(!page.canLeave());
+    QVERIFY(fx.boxes.value(0).startsWith(QStringLiteral("We couldn't save level details.")));
+    QCOMPARE(levels->count(), count + 1);
+    QVERIFY(first->modified);
+    QVERIFY(levels->at(1)->deleted);
+    QCOMPARE(rows(QStringLiteral("select LEVEL_NAME from G_LEVEL where LEVEL_DEF_NUM = %1").arg(first->levelDefNum)),
+             QStringList{stored});
+    // with the clash gone the pending rename and deletion are written
+    levels->removeAt(levels->count() - 1);
+    const int deletedNum = levels->at(1)->levelDefNum;
+    QVERIFY(page.saveLevels());
+    QCOMPARE(levels->count(), count - 1);
+    QCOMPARE(rows(QStringLiteral("select LEVEL_NAME from G_LEVEL where LEVEL_DEF_NUM = %1").arg(first->levelDefNum)),
+             QStringList{"Renamed first"});
+    QCOMPARE(rows(QStringLiteral("select count(*) from G_LEVEL where LEVEL_DEF_NUM = %1").arg(deletedNum)),
+             QStringList{"0"});
 }
 
 void TestSyllabusLevels::picture()
