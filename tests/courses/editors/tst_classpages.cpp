@@ -32,6 +32,7 @@ private slots:
     void professorThresholdsFollowEachOther();
     void professorShowsStoredValuesOfNextTopic();
     void professorSameKeepsTopicRows();
+    void professorMissingClassStoresNothing();
     void professorDefaultTopicAddsNoRow();
 
     void topicsDefaults();
@@ -225,6 +226,17 @@ void TestClassPages::professorSameKeepsTopicRows()
              QStringList{"1|75|30|20"});
     QCOMPARE(rows(QStringLiteral("select TOPIC_NUM, PERC_UP, PERC_DOWN, MIN_ATTEMPTED from G_CLASSTOPIC")),
              QStringList{"202|70|30|15"});
+}
+
+void TestClassPages::professorMissingClassStoresNothing()
+{
+    TClassProfessorPage page(13, &fx.session, nullptr, 4711);
+    QCOMPARE(page.windowTitle(), QStringLiteral("Professor - "));
+    QCOMPARE(page.findChild<QSpinBox *>(QStringLiteral("sameUpPercent"))->value(), 80);
+    page.findChild<QSpinBox *>(QStringLiteral("sameUpPercent"))->setValue(95);
+    QVERIFY(page.canLeave());
+    QVERIFY(!fx.session.classes()->isModified());
+    QCOMPARE(rows(QStringLiteral("select count(*) from G_CLASS where PERC_UP = 95")), QStringList{"0"});
 }
 
 void TestClassPages::professorDefaultTopicAddsNoRow()

@@ -430,6 +430,13 @@ void TestSyllabusLevels::missingTopicAndDrill()
     QMetaObject::invokeMethod(&page, "on_actionEditLevel_triggered");
     QCOMPARE(fx.boxes, QStringList{"Drill has not been implemented."});
     QVERIFY(!page.openLevelEditor());
+    // a listed topic the manager no longer knows
+    TTopicPtrList &registered = fx.session.topicManager()->registeredTopics;
+    const TTopicPtrList kept = registered;
+    registered.removeAt(indexOfTopicNumber(registered, 201));
+    QMetaObject::invokeMethod(&page, "on_actionEditLevel_triggered");
+    registered = kept;
+    QCOMPARE(fx.boxes.value(1), QStringLiteral("Topic has not been registered - cannot edit it."));
 }
 
 void TestSyllabusLevels::copyFormValidation()
