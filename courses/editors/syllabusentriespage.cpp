@@ -239,9 +239,16 @@ TSyllabusEntriesPage::TSyllabusEntriesPage(int pageId, TAppSession *session, QWi
 
 TSyllabusEntriesPage::~TSyllabusEntriesPage()
 {
-    if (levelEditForm)
+    // an open level editor goes first; its drill follows it
+    if (levelEditForm) {
         levelEditForm->deleteLater();
-    delete levelDrill;
+        if (levelDrill) {
+            levelDrill->setParent(nullptr);
+            levelDrill->deleteLater();
+        }
+    } else {
+        delete levelDrill;
+    }
 }
 
 void TSyllabusEntriesPage::retranslate()
@@ -781,11 +788,15 @@ void TSyllabusEntriesPage::on_actionEditLevel_triggered()
                     tr("This syllabus cannot be modifed.  You are about to enter the level editing screen, and will "
                        "be able to view the contents of this level, but any changes that you make will NOT be "
                        "saved."));
+    // a form still open goes first, then the drill it shows
     if (levelEditForm) {
         levelEditForm->deleteLater();
         levelEditForm = nullptr;
     }
-    delete levelDrill;
+    if (levelDrill) {
+        levelDrill->deleteLater();
+        levelDrill = nullptr;
+    }
     levelDrill = manager->createDrill(topicNum, this);
     if (!levelDrill) {
         showWarning(tr("Edit Level"), tr("Drill has not been implemented."));

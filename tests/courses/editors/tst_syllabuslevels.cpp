@@ -10,8 +10,14 @@
 #include "courses/editors/copylevelform.h"
 #include "courses/editors/syllabusentriespage.h"
 #include "editorsfixture.h"
+#include "drills/drill.h"
+#include "leveleditors/leveleditform.h"
+#include "tests/support/fixturetopic/fixturetopic.h"
 #include "widgets/combobox.h"
 #include "widgets/listwidget.h"
+
+// A topic with a drill and a level editor, registered before the session is made.
+static TFixtureTopic *const scriptedTopic = fixtureTopic();
 
 // Stands in for the content library's question chooser and records what it was given.
 class TRecordingChooser : public TQuestionChooserForm
@@ -56,6 +62,7 @@ private slots:
     void copyToOtherSyllabus();
     void questionsReachTheOpeningLevel();
     void missingTopicAndDrill();
+    void levelEditorOpensOnTheLevel();
     void copyFormValidation();
     void failingSaveKeepsLevels();
     void rolledBackSaveKeepsEdits();
@@ -74,6 +81,15 @@ void TestSyllabusLevels::initTestCase()
 {
     const QString error = fx.create();
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const QString &statement : fixtureTopicSql().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString sql = statement.trimmed();
+        if (sql.isEmpty() || sql.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0)
+            continue;
+        QSqlQuery q(fx.fixture.database());
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+    TTaskResult r;
+    QVERIFY2(fx.session.topicManager()->load(r, fx.fixture.database(), 1, false), qPrintable(r.text()));
     TSyllabusEntriesPage::setLibraryCheck([this](TAppSession *) { return library; });
     TSyllabusEntriesPage::setQuestionChooserFactory([this](TAppSession *session, QWidget *) {
         chooser = new TRecordingChooser(session);
@@ -437,6 +453,35 @@ void TestSyllabusLevels::missingTopicAndDrill()
     QMetaObject::invokeMethod(&page, "on_actionEditLevel_triggered");
     registered = kept;
     QCOMPARE(fx.boxes.value(1), QStringLiteral("Topic has not been registered - cannot edit it."));
+}
+
+void TestSyllabusLevels::levelEditorOpensOnTheLevel()
+{
+    TSyllabusEntriesPage page(15, &fx.session);
+    connect(&page, &TAdminPage::showAdminForm, this, [this](TAdminForm *form, bool) { shownForms << form; });
+    page.setSyllabus(fx.schoolSyllabus);
+    showTopic(page, FIXTURE_TOPIC_NUM);
+    QMetaObject::invokeMethod(&page, "on_btnInsertLevel_clicked");
+    QMetaObject::invokeMethod(&page, "on_btnInsertLevel_clicked");
+    const int second = page.shownLevels()->at(1)->levelDefNum;
+    QVERIFY(page.canLeave());
+    QMetaObject::invokeMethod(&page, "on_actionEditLevel_triggered");
+    QVERIFY2(fx.boxes.isEmpty(), qPrintable(fx.boxes.join('\n')));
+    QVERIFY(page.openLevelEditor());
+    QCOMPARE(shownForms.size(), 1);
+    QCOMPARE(shownForms.first(), page.openLevelEditor());
+    QVERIFY(page.openLevelEditor()->isEditable());
+    TDrill *drill = page.openLevelEditor()->drill();
+    QVERIFY(drill->currentLevel >= 0);
+    QCOMPARE(drill->levels.at(drill->currentLevel)->levelDefNum, second);
+    // opening it again replaces the form that is still open
+    QMetaObject::invokeMethod(&page, "on_actionEditLevel_triggered");
+    QCOMPARE(shownForms.size(), 2);
+    QVERIFY(shownForms.at(1) != shownForms.at(0));
+    emit page.openLevelEditor()->finished(0);
+    QVERIFY(!page.openLevelEditor());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shownForms.clear();
 }
 
 void TestSyllabusLevels::copyFormValidation()
