@@ -528,7 +528,8 @@ void TSyllabusEntriesPage::on_useContentPercentage_valueChanged(int value)
     else
         useContentValueLabel->setText(tr("%1% generated, %2% library").arg(100 - value).arg(value));
     actionEditLevel->setEnabled(value < 100);
-    actionEditLibraryQuestions->setEnabled(value > 0);
+    // without a question chooser in the program there is nothing to open
+    actionEditLibraryQuestions->setEnabled(value > 0 && chooserFactory);
 }
 
 void TSyllabusEntriesPage::on_edtLevelName_textEdited(const QString &text)
