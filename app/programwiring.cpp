@@ -24,6 +24,9 @@
 #include "app/i18n.h"
 #include "courses/syllabus.h"
 #include "courses/editors/courseentriespage.h"
+#include "courses/editors/classmetropage.h"
+#include "courses/editors/classprofessorpage.h"
+#include "courses/editors/classtopicspage.h"
 #include "notation/editor/buttonimageregistry.h"
 
 #include "widgets/helpsystem.h"
@@ -168,6 +171,10 @@ void registerProgramParts()
         TFormDispatch::registerSpecialForm(formId, 1, [formId](TAppSession *session, QWidget *window, int courseNum) {
             return showEntriesForm(formId, session, window, courseNum);
         });
+    // the class settings form: metronome and controllers, topics, professor
+    TFormDispatch::registerSpecialForm(13, 0, showClassMetroPage);
+    TFormDispatch::registerSpecialForm(13, 1, showClassTopicsPage);
+    TFormDispatch::registerSpecialForm(13, 2, showClassProfessorPage);
     userActionDialogs().changeDetails = [](int userNum, QWidget *parent) -> QDialog * {
         return new TfrmChangeDetails(userNum, parent);
     };
