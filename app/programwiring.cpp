@@ -1,4 +1,5 @@
 #include "app/programwiring.h"
+#include "app/librarywiring.h"
 #include "app/about.h"
 #include "admin/scoringsettings.h"
 #include "admin/usersystemsettings.h"
@@ -65,6 +66,7 @@ void registerProgramParts()
     registerRhythmTopics();
     registerHarmonyTopics();
     registerCadenceTopics();
+    installLibraryParts();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);

@@ -69,8 +69,16 @@ qint64 sizeLimitBytes()
     return kb > 0 ? kb * 1024 : 0;
 }
 
+int &timeoutOverride()
+{
+    static int secs = 0;
+    return secs;
+}
+
 int timeoutMs()
 {
+    if (timeoutOverride() > 0)
+        return timeoutOverride() * 1000;
     return qMax(1, systemSetting(QStringLiteral("program/media_timeout_secs"), 30).toInt()) * 1000;
 }
 
@@ -267,6 +275,8 @@ QString TCloudContentFileStore::cacheFilePath(const QUuid &uuid)
 {
     return cacheFolder() + QLatin1Char('/') + uuid.toString() + QStringLiteral(".item");
 }
+
+void TCloudContentFileStore::setTimeoutSecs(int secs) { timeoutOverride() = secs; }
 
 bool TCloudContentFileStore::isAllowedUrl(const QUrl &url)
 {

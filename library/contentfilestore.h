@@ -17,6 +17,7 @@
 class QIODevice;
 class QNetworkReply;
 class QNetworkRequest;
+class QUrl;
 
 class TContentFileStore : public QObject
 {
@@ -103,6 +104,9 @@ public:
     static void trimDiskCache(qint64 limitKb);
     // https, or http to 127.0.0.1 only.
     static bool isAllowedUrl(const QUrl &url);
+    // Seconds without progress before a request fails; 0 returns to the
+    // setting "program/media_timeout_secs" (30).
+    static void setTimeoutSecs(int secs);
 
     QSet<QUuid> validated;
     bool revalidate = false;
