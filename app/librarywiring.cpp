@@ -3,12 +3,18 @@
 #include "app/startup.h"
 #include "session/appsession.h"
 #include "core/taskresult.h"
+#include "drills/generic/genericdrillinfo.h"
 #include "drills/genericlevel.h"
 #include "leveleditors/genericleveleditor.h"
 #include "library/contentfile.h"
 #include "library/contentfilestore.h"
 #include "library/contentquestiondata.h"
+#include "runners/practiserunner.h"
 #include "settings/programsettings.h"
+#include "widgets/progress.h"
+
+#include <QCoreApplication>
+#include <QSet>
 
 namespace {
 
@@ -21,6 +27,20 @@ void replaceMediaStore(const QSqlDatabase &main)
         setContentFileStore(new TCloudContentFileStore(main, true));
     else
         setContentFileStore(new TLocalHybridContentFileStore(main));
+}
+
+// The media of the questions in one batch under "Fetching media".
+bool fetchQuestionMedia(const QList<int> &questions, QWidget *parent, TTaskResult &result)
+{
+    QSet<QUuid> out;
+    int sizeKb = 0;
+    contentQuestionData().mediaToFetch(QSet<int>(questions.begin(), questions.end()), {}, true, out, sizeKb);
+    TContentFileStore *store = contentFileStore();
+    if (out.isEmpty() || !store)
+        return true;
+    TLongRunningTask task(true, parent, QCoreApplication::translate("TPractiseRunner", "Fetching media"));
+    QObject::connect(store, &TContentFileStore::batchTransferProgress, &task, &TLongRunningTask::setProgressPercent);
+    return store->fetchBatch(out, {}, result);
 }
 
 } // namespace
@@ -41,5 +61,7 @@ void installLibraryParts()
                          replaceMediaStore(context.database);
                          return ok;
                      });
+    TPractiseRunner::setContentFetcher(fetchQuestionMedia);
+    TDrill::setLibraryEngineFactory(createGenericDrillInfo);
     setGenericLevelEditorFactory([](QWidget *parent) -> QWidget * { return new TGenericLevelEditor(parent); });
 }
