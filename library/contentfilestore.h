@@ -78,7 +78,8 @@ public:
     void clearCache() override;
 
 private:
-    QSqlDatabase m_db;
+    // By name: a store never keeps a connection open past its owner.
+    QString m_connection;
     TMediaMemoryCache m_cache{65536};
 };
 
@@ -117,7 +118,7 @@ private:
     // reply ended in an error or the time-out, with the message set.
     QNetworkReply *waitFor(QNetworkReply *reply, bool &timedOut);
 
-    QSqlDatabase m_db;
+    QString m_connection;
     TMediaMemoryCache m_cache{32768};
 };
 
