@@ -9,8 +9,10 @@
 #include "library/contentfile.h"
 #include "library/contentfilestore.h"
 #include "library/contentquestiondata.h"
+#include "runners/base/runnersound.h"
 #include "runners/practiserunner.h"
 #include "settings/programsettings.h"
+#include "sound/audiosystem.h"
 #include "widgets/progress.h"
 
 #include <QCoreApplication>
@@ -63,5 +65,10 @@ void installLibraryParts()
                      });
     TPractiseRunner::setContentFetcher(fetchQuestionMedia);
     TDrill::setLibraryEngineFactory(createGenericDrillInfo);
+    setQuestionContentPlayer([](int extractNum, QWidget *parent) {
+        TContentExtract *extract = contentFileData().extractByNum(extractNum);
+        TAudioSystem *audio = TAudioSystem::instance();
+        return extract && audio && audio->playContent(extract, parent).isEmpty();
+    });
     setGenericLevelEditorFactory([](QWidget *parent) -> QWidget * { return new TGenericLevelEditor(parent); });
 }

@@ -481,6 +481,9 @@ TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
         return nullptr;
     auto *frame = new TGenericDrillResult(page);
     frame->build(*this, !drill->answerCorrect);
+    // The prompt's recording replays from the page.
+    if (promptMedia && question && (question->promptPlayType == 20 || question->promptPlayType == 29))
+        page->setQuestionContent(promptMedia->extractNum);
     page->showCustomWidget(frame, QString());
     return page;
 }

@@ -179,6 +179,37 @@ private slots:
         QCOMPARE(r.message(), QStringLiteral("No media servers are available to download the media item."));
     }
 
+    void sizeLimitAndDiskCache()
+    {
+        const QUuid uuid = serverItem(mediaBytes(6));
+        programSettings()->databaseCloud = false;
+        const uint oldLimit = programSettings()->media_item_size_limit;
+        programSettings()->media_item_size_limit = 1; // KB
+        TCloudContentFileStore store(QSqlDatabase(), true);
+        TTaskResult r;
+        QByteArray data;
+        QVERIFY(!store.fetch(uuid, data, r));
+        programSettings()->media_item_size_limit = oldLimit;
+        QCOMPARE(r.message(), QStringLiteral("Failed to download media"));
+        QVERIFY(!QFile::exists(TCloudContentFileStore::cacheFilePath(uuid)));
+
+        // The disk cache drops its least recently used items first.
+        QList<QUuid> items;
+        for (int i = 0; i < 3; ++i) {
+            items << QUuid::createUuid();
+            QFile f(TCloudContentFileStore::cacheFilePath(items.last()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(2048, 'x'));
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-100 + i * 10), QFileDevice::FileModificationTime);
+        }
+        TCloudContentFileStore::trimDiskCache(5);
+        QVERIFY(!QFile::exists(TCloudContentFileStore::cacheFilePath(items.at(0))));
+        QVERIFY(QFile::exists(TCloudContentFileStore::cacheFilePath(items.at(1))));
+        QVERIFY(QFile::exists(TCloudContentFileStore::cacheFilePath(items.at(2))));
+        TCloudContentFileStore::clearDiskCache();
+        QVERIFY(!QFile::exists(TCloudContentFileStore::cacheFilePath(items.at(2))));
+    }
+
     void batch()
     {
         QList<QUuid> ids;

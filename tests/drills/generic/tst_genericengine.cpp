@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QtTest>
@@ -133,6 +134,28 @@ private slots:
         QVERIFY(!controllers->showMidiIn());
         QCOMPARE(controllers->title(), QStringLiteral("Show notes on controllers (optional)"));
         QCOMPARE(topic.features(), 3);
+    }
+
+    void levelEditorClicks()
+    {
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *level = qobject_cast<TGenericLevel *>(drill->currentTopicLevel());
+        QVERIFY(level);
+        TGenericLevelEditor editor;
+        editor.setLevel(drill.get());
+        editor.readLevel();
+        TSelectControllers *controllers = editor.selectControllers();
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTest::mouseClick(controllers->deviceBox(0), Qt::LeftButton);
+        QTest::mouseClick(controllers->deviceBox(1), Qt::LeftButton);
+        editor.writeLevel();
+        QVERIFY(level->controllers.isAllowed(0));
+        QVERIFY(level->controllers.isAllowed(1));
+        QVERIFY(!level->controllers.isAllowed(3));
+        QVERIFY(level->subLevelsModified);
+        const QString path = QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/level-editor.png");
+        QVERIFY(editor.grab().save(path));
     }
 
     void sequenceRepeats()
