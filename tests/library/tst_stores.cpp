@@ -200,7 +200,10 @@ private slots:
             QFile f(TCloudContentFileStore::cacheFilePath(items.last()));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(2048, 'x'));
-            f.setFileTime(QDateTime::currentDateTime().addSecs(-100 + i * 10), QFileDevice::FileModificationTime);
+            f.close();
+            QVERIFY(f.open(QIODevice::Append));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-100 + i * 10), QFileDevice::FileModificationTime));
+            f.close();
         }
         TCloudContentFileStore::trimDiskCache(5);
         QVERIFY(!QFile::exists(TCloudContentFileStore::cacheFilePath(items.at(0))));
