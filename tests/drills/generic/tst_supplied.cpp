@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "core/taskresult.h"
+#include "drills/generic/genericchecks.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/genericlevel.h"
 #include "drills/topiclevelbatch.h"
@@ -83,6 +84,9 @@ private slots:
             QCOMPARE(info->prepareQuestion(), QString());
             QVERIFY(info->promptMedia);
             QVERIFY(info->hasPrompt);
+            TTaskResult r;
+            QVERIFY2(testLibraryQuestion(nullptr, q->questionNum, r), qPrintable(r.text()));
+            QCOMPARE(validateLibraryQuestion(nullptr, q->questionNum), QString());
         }
     }
 
