@@ -16,6 +16,7 @@
 #include "library/contentquestiondata.h"
 #include "notation/extractoptions.h"
 #include "notation/score.h"
+#include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "widgets/progress.h"
@@ -57,6 +58,8 @@ void TGenericDrillInfo::reset()
     correctNotation.reset(new TNotationScore);
     workingNotation.reset(new TNotationScore);
     displayNotation.reset(new TNotationScore);
+    answerNotation.reset(new TNotationScore);
+    markTally = QVector<int>(7, 0);
     correctTitle.clear();
     workingTitle.clear();
     playCount = 0;
@@ -454,12 +457,61 @@ QString TGenericDrillInfo::isAnswerCorrect()
         }
         return tr("Unhandled assessment for question type %1").arg(question->questionType);
     case qtHighlight:
-        if (question->enterHighlightType != 0 && question->enterHighlightType != 1)
+        if (question->enterHighlightType == 1)
+            return compareHighlightBars();
+        if (question->enterHighlightType != 0)
             return tr("Unhandled assessment for highlight type %1").arg(question->enterHighlightType);
         return tr("Unhandled assessment for question type %1").arg(question->questionType);
     default:
         return tr("Unhandled assessment for question type %1").arg(question->questionType);
     }
+}
+
+QString TGenericDrillInfo::compareHighlightBars()
+{
+    markTally = QVector<int>(7, 0);
+    TNotationScore &key = *correctNotation;
+    TNotationScore &answer = *answerNotation;
+    if (key.barCount() != answer.barCount())
+        return tr("Mismatching number of bars %1 in enter notation %2.  Answer has %3 bars.")
+            .arg(key.barCount())
+            .arg(correctTitle)
+            .arg(answer.barCount());
+    if (key.partCount() != answer.partCount())
+        return tr("Mismatching number of parts %1 in enter notation %2.  Answer has %3 bars.")
+            .arg(key.partCount())
+            .arg(correctTitle)
+            .arg(answer.partCount());
+    int expected = 0, wrong = 0, correct = 0;
+    QString result;
+    for (int p = 0; p < key.partCount(); ++p) {
+        TNotationPart *keyPart = key.partAt(p);
+        TNotationPart *answerPart = answer.partAt(p);
+        if (keyPart->count() != answerPart->count())
+            return tr("Mismatching number of bars %1 in enter notation %2 part %4.  Answer has %3 bars.")
+                .arg(keyPart->count())
+                .arg(correctTitle)
+                .arg(answerPart->count())
+                .arg(p + 1);
+        for (int m = 0; m < keyPart->count(); ++m) {
+            const bool keyOn = keyPart->measure(m)->isSelected();
+            const bool answerOn = answerPart->measure(m)->isSelected();
+            if (keyOn == answerOn) {
+                if (keyOn) {
+                    ++expected;
+                    ++correct;
+                    ++markTally[1];
+                }
+                continue;
+            }
+            ++expected;
+            ++wrong;
+            result = TDrill::incorrectText();
+            ++markTally[keyOn ? 3 : 6];
+        }
+    }
+    drill->setComplexScore(expected, wrong, correct);
+    return result;
 }
 
 QString TGenericDrillInfo::informationText()

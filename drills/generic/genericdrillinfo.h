@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QVector>
 #include <memory>
 
 #include "drills/drill.h"
@@ -67,6 +68,10 @@ public:
     std::unique_ptr<TNotationScore> workingNotation;
     QString workingTitle;
     std::unique_ptr<TNotationScore> displayNotation;
+    // The student's notation, copied from the drill window with the answer.
+    std::unique_ptr<TNotationScore> answerNotation;
+    // Counters by mark kind: 1 correctly highlighted, 3 missing, 6 wrong.
+    QVector<int> markTally;
     int playCount = 0;
     int metronomeBars = 0;
     QList<ChoiceEntry> entries;
@@ -87,6 +92,7 @@ public:
 
     QString prepareStartAndCountIn();
     QString checkQuestionNotation(bool itemSelection) const;
+    QString compareHighlightBars();
 
 private:
     QString prepareChoices();

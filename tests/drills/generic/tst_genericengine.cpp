@@ -14,6 +14,9 @@
 #include "library/contentfilestore.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
+#include "notation/score.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 
 namespace {
@@ -220,6 +223,59 @@ private slots:
             QCOMPARE(info->informationText(), QString());
             info->question = nullptr;
         }
+    }
+
+    void barHighlights()
+    {
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        TContentQuestion q;
+        q.questionType = qtHighlight;
+        q.enterHighlightType = 1;
+        info->question = &q;
+        for (TNotationScore *score : {info->correctNotation.get(), info->answerNotation.get()}) {
+            TNotationPart *part = score->insertPart(-1);
+            for (int b = 0; b < 4; ++b)
+                part->measure(b);
+            score->syncBarsAndMeasures();
+        }
+        // The key highlights bars 2 and 3; the student also bar 4.
+        for (int b : {1, 2}) {
+            info->correctNotation->partAt(0)->measure(b)->select(true, 2);
+            info->answerNotation->partAt(0)->measure(b)->select(true, 2);
+        }
+        info->answerNotation->partAt(0)->measure(3)->select(true, 2);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        QCOMPARE(drill->complexExpected, 3);
+        QCOMPARE(drill->complexIncorrect, 1);
+        QCOMPARE(drill->complexCorrect, 2);
+        QCOMPARE(info->markTally.at(1), 2);
+        QCOMPARE(info->markTally.at(6), 1);
+        info->answerNotation->partAt(0)->measure(3)->select(false, 2);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        info->question = nullptr;
+    }
+
+    void editableVoices()
+    {
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        TContentQuestion q;
+        q.questionType = qtNotate;
+        info->question = &q;
+        info->workingTitle = QStringLiteral("Melody");
+        QCOMPARE(info->checkQuestionNotation(false), QStringLiteral("The notation selected for the question ('Melody') does not have any bars."));
+        TNotationPart *part = info->workingNotation->insertPart(-1);
+        part->partName = QStringLiteral("Flute");
+        part->measure(0)->voice(2);
+        info->workingNotation->syncBarsAndMeasures();
+        QCOMPARE(info->checkQuestionNotation(false),
+                 QStringLiteral("The notation selected for the question ('Melody') does not have any parts marked editable."));
+        part->editable = true;
+        QCOMPARE(info->checkQuestionNotation(false),
+                 QStringLiteral("In the notation selected for the question ('Melody'), part 'Flute' has 3 voices marked "
+                                "editable, which is more than the maximum allowed of 2."));
+        info->question = nullptr;
     }
 
     void cadenceCodes_data()
