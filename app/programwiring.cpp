@@ -1,4 +1,5 @@
 #include "app/programwiring.h"
+#include "app/librarywiring.h"
 #include "app/about.h"
 #include "admin/adminnetwork.h"
 #include "admin/adminsecurity.h"
@@ -86,6 +87,7 @@ void registerProgramParts()
     registerHarmonyTopics();
     registerCadenceTopics();
     registerJazzTopics();
+    installLibraryParts();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);

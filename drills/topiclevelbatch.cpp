@@ -64,7 +64,10 @@ void addTopicSubTables(int topicNum, QStringList &tables)
         tables.append(QStringLiteral("L_CONTENT_QUESTION"));
     for (const TSubTableGroup &g : subTableGroups()) {
         const bool isControllerGroup = g.tables.first() == QLatin1String("L_CONTROLLER");
-        if (!g.topics.contains(topicNum) && !(isControllerGroup && topicNum >= 1000000))
+        // School topics and the supplied library topic 250 are generic topics,
+        // whose levels keep their answer devices in L_CONTROLLER.
+        const bool generic = topicNum >= 1000000 || topicNum == 250;
+        if (!g.topics.contains(topicNum) && !(isControllerGroup && generic))
             continue;
         if (tables.contains(g.tables.first()))
             continue;

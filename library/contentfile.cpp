@@ -774,13 +774,13 @@ TContentExtract *TContentFileData::extractForQuestion(int questionNum) const
     return nullptr;
 }
 
-bool TContentFileData::load(TTaskResult &result, const QSqlDatabase &main)
+bool TContentFileData::load(TTaskResult &result, const QSqlDatabase &main, const QSqlDatabase &localDb)
 {
     clear();
     bool ok;
     TProgramSettings *s = programSettings();
     if (s && s->cloudUsesLocalContent()) {
-        QSqlDatabase local = QSqlDatabase::database(TDatabase::localConnectionName());
+        const QSqlDatabase local = localDb.isValid() ? localDb : QSqlDatabase::database(TDatabase::localConnectionName());
         ok = loadRows(result, local, 1);
         if (ok)
             ok = loadRows(result, main, 2);

@@ -236,8 +236,9 @@ public:
     TContentFileData(const TContentFileData &) = delete;
     TContentFileData &operator=(const TContentFileData &) = delete;
 
-    // Mode 0 every row, 1 supplied rows only, 2 the school's own only.
-    bool load(TTaskResult &result, const QSqlDatabase &main);
+    // Mode 0 every row, 1 supplied rows only, 2 the school's own only. The
+    // local database defaults to the connection "korvun5local".
+    bool load(TTaskResult &result, const QSqlDatabase &main, const QSqlDatabase &local = QSqlDatabase());
     bool loadRows(TTaskResult &result, const QSqlDatabase &db, int mode);
     void retranslate();
     void clear();

@@ -69,8 +69,16 @@ qint64 sizeLimitBytes()
     return kb > 0 ? kb * 1024 : 0;
 }
 
+int &timeoutOverride()
+{
+    static int secs = 0;
+    return secs;
+}
+
 int timeoutMs()
 {
+    if (timeoutOverride() > 0)
+        return timeoutOverride() * 1000;
     return qMax(1, systemSetting(QStringLiteral("program/media_timeout_secs"), 30).toInt()) * 1000;
 }
 
@@ -94,6 +102,11 @@ TContentFileStore *contentFileStore() { return currentStore().data(); }
 
 void setContentFileStore(TContentFileStore *store)
 {
+    static bool cleanupAdded = false;
+    if (!cleanupAdded && QCoreApplication::instance()) {
+        cleanupAdded = true;
+        qAddPostRoutine([] { delete currentStore().data(); });
+    }
     if (currentStore())
         currentStore()->deleteLater();
     currentStore() = store;
@@ -194,7 +207,7 @@ void TMediaMemoryCache::insert(const QUuid &uuid, const QByteArray &data)
 // ---------------------------------------------------------------- local
 
 TLocalContentFileStore::TLocalContentFileStore(const QSqlDatabase &db, QObject *parent)
-    : TContentFileStore(parent), m_db(db)
+    : TContentFileStore(parent), m_connection(db.connectionName())
 {
 }
 
@@ -202,7 +215,7 @@ bool TLocalContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
 {
     if (m_cache.find(uuid, data))
         return true;
-    TSqlQuery q(m_db);
+    TSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.prepare(result, QStringLiteral("SELECT FILE_BLOB FROM C_CONTENT_FILE_DATA WHERE UUID = :UUID")))
         return false;
     q.bindString(QStringLiteral(":UUID"), uuidKeyText(uuid));
@@ -221,7 +234,7 @@ bool TLocalContentFileStore::store(QUuid &uuid, QIODevice *source, const QString
     Q_UNUSED(fileName)
     if (uuid.isNull())
         uuid = QUuid::createUuid();
-    TSqlQuery q(m_db);
+    TSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.prepare(result, QStringLiteral("UPDATE OR INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES (:UUID, :BLOB)")))
         return false;
     if (!source->isOpen() && !source->open(QIODevice::ReadOnly)) {
@@ -256,7 +269,7 @@ void TLocalContentFileStore::clearCache()
 // ---------------------------------------------------------------- cloud
 
 TCloudContentFileStore::TCloudContentFileStore(const QSqlDatabase &db, bool revalidate, QObject *parent)
-    : TContentFileStore(parent), revalidate(revalidate), m_db(db)
+    : TContentFileStore(parent), revalidate(revalidate), m_connection(db.connectionName())
 {
     QDir().mkpath(cacheFolder());
 }
@@ -267,6 +280,8 @@ QString TCloudContentFileStore::cacheFilePath(const QUuid &uuid)
 {
     return cacheFolder() + QLatin1Char('/') + uuid.toString() + QStringLiteral(".item");
 }
+
+void TCloudContentFileStore::setTimeoutSecs(int secs) { timeoutOverride() = secs; }
 
 bool TCloudContentFileStore::isAllowedUrl(const QUrl &url)
 {
@@ -471,7 +486,8 @@ bool TCloudContentFileStore::store(QUuid &uuid, QIODevice *source, const QString
                    tr("The file is larger than the allowed %1 KB.").arg(limit / 1024));
         return false;
     }
-    auto *driver = qobject_cast<THttpIBase::Driver *>(m_db.driver());
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    auto *driver = qobject_cast<THttpIBase::Driver *>(db.driver());
     if (!driver) {
         result.set(tr("No media servers are available to upload the file."), TTaskResult::etGeneralError);
         return false;

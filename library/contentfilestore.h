@@ -17,6 +17,7 @@
 class QIODevice;
 class QNetworkReply;
 class QNetworkRequest;
+class QUrl;
 
 class TContentFileStore : public QObject
 {
@@ -77,7 +78,8 @@ public:
     void clearCache() override;
 
 private:
-    QSqlDatabase m_db;
+    // By name: a store never keeps a connection open past its owner.
+    QString m_connection;
     TMediaMemoryCache m_cache{65536};
 };
 
@@ -103,6 +105,9 @@ public:
     static void trimDiskCache(qint64 limitKb);
     // https, or http to 127.0.0.1 only.
     static bool isAllowedUrl(const QUrl &url);
+    // Seconds without progress before a request fails; 0 returns to the
+    // setting "program/media_timeout_secs" (30).
+    static void setTimeoutSecs(int secs);
 
     QSet<QUuid> validated;
     bool revalidate = false;
@@ -113,7 +118,7 @@ private:
     // reply ended in an error or the time-out, with the message set.
     QNetworkReply *waitFor(QNetworkReply *reply, bool &timedOut);
 
-    QSqlDatabase m_db;
+    QString m_connection;
     TMediaMemoryCache m_cache{32768};
 };
 

@@ -21,7 +21,8 @@ void TContentQuestionData::clear()
     questions.clear();
 }
 
-bool TContentQuestionData::load(TTaskResult &errors, const QSqlDatabase &main, int appNum, int questionNum)
+bool TContentQuestionData::load(TTaskResult &errors, const QSqlDatabase &main, int appNum, int questionNum,
+                                const QSqlDatabase &localDb)
 {
     if (questionNum != 0) {
         const bool ok = readRows(errors, main, ModeOne, questionNum);
@@ -36,7 +37,8 @@ bool TContentQuestionData::load(TTaskResult &errors, const QSqlDatabase &main, i
     } else {
         // Supplied questions and categories from the local file, the
         // school's own from the main database.
-        ok = readRows(errors, QSqlDatabase::database(TDatabase::localConnectionName()), ModeSupplied, 0);
+        const QSqlDatabase local = localDb.isValid() ? localDb : QSqlDatabase::database(TDatabase::localConnectionName());
+        ok = readRows(errors, local, ModeSupplied, 0);
         if (ok)
             ok = readRows(errors, main, ModeSchool, 0);
     }

@@ -15,7 +15,8 @@ class TContentQuestionData
 public:
     static TContentQuestionData &instance();
 
-    bool load(TTaskResult &errors, const QSqlDatabase &main, int appNum, int questionNum = 0);
+    bool load(TTaskResult &errors, const QSqlDatabase &main, int appNum, int questionNum = 0,
+              const QSqlDatabase &local = QSqlDatabase());
     void retranslate();
     bool refreshUsage(TTaskResult &errors, const QSqlDatabase &db, int appNum, int questionNum);
     void markUsedMedia();

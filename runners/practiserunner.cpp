@@ -47,6 +47,19 @@ void TPractiseRunner::setMicSetupFactory(TMicSetupFactory factory)
     micSetupFactory() = std::move(factory);
 }
 
+namespace {
+TPractiseRunner::TContentFetcher &contentFetcher()
+{
+    static TPractiseRunner::TContentFetcher fetcher;
+    return fetcher;
+}
+} // namespace
+
+void TPractiseRunner::setContentFetcher(TContentFetcher fetcher)
+{
+    contentFetcher() = std::move(fetcher);
+}
+
 TPractiseRunner::TPractiseRunner(TAppSession *session, QWidget *parentWindow, QWidget *drillHost,
                                  QObject *lessonRunner, QObject *toolBar)
     : TAsyncTask(parentWindow), parentWindow(parentWindow), session(session), lessonRunner(lessonRunner),
@@ -150,10 +163,15 @@ bool TPractiseRunner::startLevel()
 
 bool TPractiseRunner::fetchContent(TTopicLevel *level)
 {
-    // Library media are fetched by the content store; until it exists no
-    // level holds library questions, so there is nothing to fetch.
-    Q_UNUSED(level)
-    return true;
+    if (!level || !contentFetcher())
+        return true;
+    QList<int> questions = level->libraryQuestions;
+    for (int num : qAsConst(level->questionSequence))
+        if (num > 0 && !questions.contains(num))
+            questions.append(num);
+    if (questions.isEmpty() || (level->questionSequence.isEmpty() && level->libraryPercentage <= 0))
+        return true;
+    return contentFetcher()(questions, parentWindow, result);
 }
 
 void TPractiseRunner::nextQuestion()

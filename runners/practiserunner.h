@@ -80,6 +80,10 @@ public:
     // stored for the microphone (null: none is shown).
     typedef std::function<QDialog *(const TPitchRange &range, int voiceType, QWidget *parent)> TMicSetupFactory;
     static void setMicSetupFactory(TMicSetupFactory factory);
+    // Fetches the media of these library questions before a level runs;
+    // false stops the start with the result (installed by the library).
+    typedef std::function<bool(const QList<int> &questions, QWidget *parent, TTaskResult &result)> TContentFetcher;
+    static void setContentFetcher(TContentFetcher fetcher);
 
 signals:
     void showActivityToolBar();

@@ -9,6 +9,7 @@
 #include "core/utilities.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QFile>
 #include <QLoggingCategory>
@@ -21,6 +22,7 @@
 #include <QSslSocket>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QUuid>
 
 Q_LOGGING_CATEGORY(lcCloudServer, "selvane.cloudserver", QtWarningMsg)
@@ -222,6 +224,29 @@ void TCloudServer::readSocket(QTcpSocket *socket)
             sendHttp(socket, 404, "Not Found", QByteArray());
         return;
     }
+    {
+        const QByteArray mediaPath = requestLine.value(1).split('?').value(0);
+        const bool isMedia = requestLine.size() >= 3
+                             && ((requestLine[0] == "GET" && mediaPath.startsWith("/media/"))
+                                 || (requestLine[0] == "POST"
+                                     && (mediaPath == "/media/upload" || mediaPath == "/mslocator/")));
+        if (isMedia && config.ownMediaServer) {
+            if (requestLine[0] == "POST") {
+                if (length < 0 || length > qint64(config.mediaItemSizeLimit) + 65536) {
+                    buffers.remove(socket);
+                    sendHttp(socket, length < 0 ? 411 : 413, length < 0 ? "Length Required" : "Payload Too Large",
+                             QByteArray());
+                    return;
+                }
+                if (buffer.size() - headerEnd - 4 < length)
+                    return;
+            }
+            const QByteArray body = requestLine[0] == "POST" ? buffer.mid(headerEnd + 4, int(length)) : QByteArray();
+            buffers.remove(socket);
+            serveMedia(socket, lines, mediaPath, requestLine[0], body);
+            return;
+        }
+    }
     if (requestLine.size() < 3 || requestLine[0] != "POST") {
         buffers.remove(socket);
         sendHttp(socket, 405, "Method Not Allowed", QByteArray());
@@ -371,8 +396,14 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs)
         QUuid uuid = QUuid::fromString(root.attribute(QStringLiteral("uuid")));
         if (uuid.isNull())
             uuid = QUuid::createUuid();
-        replyRoot.setAttribute(QStringLiteral("media_item_url"), config.mediaItemUrl);
-        replyRoot.setAttribute(QStringLiteral("media_item_token"), randomHex(16));
+        const QString token = randomHex(16);
+        {
+            QMutexLocker lock(&mutex);
+            uploadTokens.insert(token, {uuid, root.attribute(QStringLiteral("checksum"))});
+        }
+        replyRoot.setAttribute(QStringLiteral("media_item_url"),
+                               config.ownMediaServer ? ownMediaBase() + QStringLiteral("/media/upload") : config.mediaItemUrl);
+        replyRoot.setAttribute(QStringLiteral("media_item_token"), token);
         replyRoot.setAttribute(QStringLiteral("uuid"), uuid.toString(QUuid::WithBraces));
     } else if (kind == QLatin1String("ltiresult")) {
         QMutexLocker lock(&mutex);
@@ -635,4 +666,196 @@ QString TCloudServerThread::url() const
     return QStringLiteral("%1://127.0.0.1:%2/httpibase/")
         .arg(m_config.certificateFile.isEmpty() ? QStringLiteral("http") : QStringLiteral("https"))
         .arg(m_port);
+}
+
+// ---- Media server
+
+void TCloudServer::setMediaMode(MediaMode mode)
+{
+    QMutexLocker lock(&mutex);
+    mediaMode = mode;
+}
+
+int TCloudServer::mediaRequests(const QString &kind) const
+{
+    QMutexLocker lock(&mutex);
+    return mediaCounts.value(kind);
+}
+
+void TCloudServer::clearMediaRequests()
+{
+    QMutexLocker lock(&mutex);
+    mediaCounts.clear();
+}
+
+QStringList TCloudServer::lastUploadParts() const
+{
+    QMutexLocker lock(&mutex);
+    return uploadParts;
+}
+
+QString TCloudServer::ownMediaBase() const
+{
+    return QStringLiteral("%1://127.0.0.1:%2").arg(isSsl() ? QStringLiteral("https") : QStringLiteral("http")).arg(serverPort());
+}
+
+void TCloudServer::sendRaw(QTcpSocket *socket, int status, const QByteArray &reason, const QList<QByteArray> &headers,
+                           const QByteArray &body)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
+    for (const QByteArray &h : headers)
+        out += h + "\r\n";
+    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    out += "Connection: close\r\n\r\n";
+    out += body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}
+
+namespace {
+QByteArray headerValue(const QList<QByteArray> &lines, const QByteArray &name)
+{
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == name)
+            return line.mid(colon + 1).trimmed();
+    }
+    return QByteArray();
+}
+
+QByteArray dispositionParam(const QByteArray &disposition, const QByteArray &param)
+{
+    const QByteArray key = param + "=\"";
+    const int at = disposition.indexOf(key);
+    if (at < 0)
+        return QByteArray();
+    const int start = at + key.size();
+    const int end = disposition.indexOf('"', start);
+    return end < 0 ? QByteArray() : disposition.mid(start, end - start);
+}
+} // namespace
+
+bool TCloudServer::serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines, const QByteArray &path,
+                              const QByteArray &method, const QByteArray &body)
+{
+    MediaMode mode;
+    {
+        QMutexLocker lock(&mutex);
+        mode = mediaMode;
+        mediaCounts[method == "GET" ? QStringLiteral("media")
+                    : path == "/mslocator/" ? QStringLiteral("locator") : QStringLiteral("upload")] += 1;
+    }
+    if (path == "/mslocator/") {
+        const QByteArray reply = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<download_urls><value>"
+                                 + (ownMediaBase() + QStringLiteral("/media/%1")).toUtf8() + "</value></download_urls>\n";
+        sendRaw(socket, 200, "OK", {"Content-Type: text/xml"}, reply);
+        return true;
+    }
+    if (mode == mmStall)
+        return true; // never answers; the client gives up
+    if (mode == mmRedirect) {
+        sendRaw(socket, 302, "Found", {"Location: " + (ownMediaBase() + QStringLiteral("/elsewhere")).toUtf8()}, QByteArray());
+        return true;
+    }
+    if (mode == mmServerError) {
+        sendRaw(socket, 500, "Internal Server Error", {}, QByteArray());
+        return true;
+    }
+    if (method == "GET") {
+        const QUuid uuid = QUuid::fromString(QUrl::fromPercentEncoding(path.mid(int(qstrlen("/media/")))));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT FILE_BLOB FROM C_CONTENT_FILE_DATA WHERE UUID = :UUID"));
+        q.bindValue(QStringLiteral(":UUID"), uuid.toString());
+        if (uuid.isNull() || !q.exec() || !q.next()) {
+            sendRaw(socket, 404, "Not Found", {}, QByteArray());
+            return true;
+        }
+        const QByteArray data = q.value(0).toByteArray();
+        const QByteArray hash = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+        QByteArray tag = '"' + hash + '"';
+        if (mode == mmWrongEtag)
+            tag = '"' + QByteArray(64, 'a') + '"';
+        else if (mode == mmGzipEtag)
+            tag = '"' + hash + "-gzip\"";
+        QByteArray condition = headerValue(lines, "if-none-match");
+        condition.replace('"', QByteArray());
+        if (condition.endsWith("-gzip"))
+            condition.chop(5);
+        if (!condition.isEmpty() && condition == hash) {
+            sendRaw(socket, 304, "Not Modified", {"ETag: " + tag}, QByteArray());
+            return true;
+        }
+        sendRaw(socket, 200, "OK", {"Content-Type: application/octet-stream", "ETag: " + tag}, data);
+        return true;
+    }
+    // Upload: multipart form data, "auth" with a token issued once, "file".
+    const QByteArray type = headerValue(lines, "content-type");
+    const int b = type.indexOf("boundary=");
+    const QByteArray boundary = b < 0 ? QByteArray() : "--" + type.mid(b + 9).replace('"', QByteArray());
+    QByteArray token, file, fileDisposition;
+    QStringList parts;
+    if (!boundary.isEmpty()) {
+        int pos = body.indexOf(boundary);
+        while (pos >= 0) {
+            const int start = pos + boundary.size();
+            if (body.mid(start, 2) == "--")
+                break;
+            const int next = body.indexOf(boundary, start);
+            if (next < 0)
+                break;
+            QByteArray part = body.mid(start + 2, next - start - 4); // without CRLFs around
+            const int split = part.indexOf("\r\n\r\n");
+            if (split >= 0) {
+                const QByteArray headers = part.left(split);
+                const QByteArray content = part.mid(split + 4);
+                QByteArray disposition;
+                for (const QByteArray &h : headers.split('\n'))
+                    if (h.trimmed().toLower().startsWith("content-disposition:"))
+                        disposition = h.trimmed().mid(int(qstrlen("content-disposition:"))).trimmed();
+                const QByteArray name = dispositionParam(disposition, "name");
+                parts << QString::fromUtf8(name);
+                if (name == "auth")
+                    token = content;
+                else if (name == "file") {
+                    file = content;
+                    fileDisposition = disposition;
+                }
+            }
+            pos = next;
+        }
+    }
+    UploadToken issued;
+    bool known = false;
+    {
+        QMutexLocker lock(&mutex);
+        uploadParts = parts;
+        uploadParts << QString::fromUtf8(fileDisposition);
+        known = uploadTokens.contains(QString::fromUtf8(token));
+        if (known)
+            issued = uploadTokens.take(QString::fromUtf8(token));
+    }
+    if (!known) {
+        sendRaw(socket, 403, "Forbidden", {}, QByteArray());
+        return true;
+    }
+    if (file.size() > config.mediaItemSizeLimit) {
+        sendRaw(socket, 413, "Payload Too Large", {}, QByteArray());
+        return true;
+    }
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex());
+    if (hash != issued.checksum) {
+        sendRaw(socket, 400, "Bad Request", {}, QByteArray("checksum mismatch"));
+        return true;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE OR INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES (:UUID, :BLOB)"));
+    q.bindValue(QStringLiteral(":UUID"), issued.uuid.toString());
+    q.bindValue(QStringLiteral(":BLOB"), file);
+    if (!q.exec()) {
+        sendRaw(socket, 500, "Internal Server Error", {}, q.lastError().text().toUtf8());
+        return true;
+    }
+    sendRaw(socket, 200, "OK", {"Content-Type: text/plain"}, QByteArray("stored"));
+    return true;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
+#include <QUuid>
 #include <QVector>
 
 class QDomDocument;
@@ -44,6 +45,10 @@ struct TCloudServerConfig
     QByteArray scrambleKey;         // empty: the connection layer's setting
     // Files answered to GET "/content/<name>".
     QMap<QString, QByteArray> contentFiles;
+    // Serves GET "/media/<uuid>" from C_CONTENT_FILE_DATA, takes POST
+    // "/media/upload" and answers POST "/mslocator/" with its own template;
+    // the upload URL of "mediaupload" replies is then its own.
+    bool ownMediaServer = false;
 };
 
 // The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
@@ -80,6 +85,15 @@ public:
     void clearRequests();
     QStringList ltiResults() const;
 
+    // Media server test switches (thread-safe).
+    enum MediaMode { mmNormal, mmStall, mmWrongEtag, mmGzipEtag, mmRedirect, mmServerError };
+    void setMediaMode(MediaMode mode);
+    // Requests by path kind: "media", "upload", "locator".
+    int mediaRequests(const QString &kind) const;
+    void clearMediaRequests();
+    // The part names and the raw Content-Disposition lines of the last upload.
+    QStringList lastUploadParts() const;
+
     // Adds a user with a salted password hash and the programs it may use.
     static bool addUser(TTaskResult &result, const QSqlDatabase &db, int userNum, const QString &loginName,
                         const QString &password, int access, const QString &firstName,
@@ -104,6 +118,11 @@ private:
     bool checkSession(const QDomElement &root, QString &error);
     bool handleStart(const QDomElement &root, QDomElement &reply, int &errorType, QString &error);
     bool runStatement(const QDomElement &statement, QDomElement *reply, QString &error);
+    bool serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines, const QByteArray &path,
+                    const QByteArray &method, const QByteArray &body);
+    void sendRaw(QTcpSocket *socket, int status, const QByteArray &reason, const QList<QByteArray> &headers,
+                 const QByteArray &body);
+    QString ownMediaBase() const;
 
     TCloudServerConfig config;
     QSqlDatabase db;
@@ -117,6 +136,15 @@ private:
     QList<Failure> failures;
     QList<RequestRecord> received;
     QStringList ltiReceived;
+    struct UploadToken
+    {
+        QUuid uuid;
+        QString checksum;
+    };
+    QHash<QString, UploadToken> uploadTokens;
+    MediaMode mediaMode = mmNormal;
+    QHash<QString, int> mediaCounts;
+    QStringList uploadParts;
 };
 
 // Runs a server in a thread of its own (an embedded database is used by one process).

@@ -1,0 +1,74 @@
+#include "app/librarywiring.h"
+
+#include "app/startup.h"
+#include "session/appsession.h"
+#include "core/taskresult.h"
+#include "drills/generic/genericdrillinfo.h"
+#include "drills/genericlevel.h"
+#include "leveleditors/genericleveleditor.h"
+#include "library/contentfile.h"
+#include "library/contentfilestore.h"
+#include "library/contentquestiondata.h"
+#include "runners/base/runnersound.h"
+#include "runners/practiserunner.h"
+#include "settings/programsettings.h"
+#include "sound/audiosystem.h"
+#include "widgets/progress.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+// A new store for every load of the data lists: the cloud store with
+// revalidation in the cloud configuration, else the hybrid store.
+void replaceMediaStore(const QSqlDatabase &main)
+{
+    TProgramSettings *s = programSettings();
+    if (s && s->databaseCloud)
+        setContentFileStore(new TCloudContentFileStore(main, true));
+    else
+        setContentFileStore(new TLocalHybridContentFileStore(main));
+}
+
+// The media of the questions in one batch under "Fetching media".
+bool fetchQuestionMedia(const QList<int> &questions, QWidget *parent, TTaskResult &result)
+{
+    QSet<QUuid> out;
+    int sizeKb = 0;
+    contentQuestionData().mediaToFetch(QSet<int>(questions.begin(), questions.end()), {}, true, out, sizeKb);
+    TContentFileStore *store = contentFileStore();
+    if (out.isEmpty() || !store)
+        return true;
+    TLongRunningTask task(true, parent, QCoreApplication::translate("TPractiseRunner", "Fetching media"));
+    QObject::connect(store, &TContentFileStore::batchTransferProgress, &task, &TLongRunningTask::setProgressPercent);
+    return store->fetchBatch(out, {}, result);
+}
+
+} // namespace
+
+void installLibraryParts()
+{
+    setStartupLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Files and Extract details"),
+                     [](TTaskResult &result, const TStartupLoadContext &context) {
+                         const QSqlDatabase local = context.session ? context.session->localDatabase() : QSqlDatabase();
+                         return contentFileData().load(result, context.database, local);
+                     });
+    setStartupLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Categories and Questions"),
+                     [](TTaskResult &result, const TStartupLoadContext &context) {
+                         TProgramSettings *s = programSettings();
+                         const QSqlDatabase local = context.session ? context.session->localDatabase() : QSqlDatabase();
+                         const bool ok =
+                             contentQuestionData().load(result, context.database, s ? s->appNum : 0, 0, local);
+                         replaceMediaStore(context.database);
+                         return ok;
+                     });
+    TPractiseRunner::setContentFetcher(fetchQuestionMedia);
+    TDrill::setLibraryEngineFactory(createGenericDrillInfo);
+    setQuestionContentPlayer([](int extractNum, QWidget *parent) {
+        TContentExtract *extract = contentFileData().extractByNum(extractNum);
+        TAudioSystem *audio = TAudioSystem::instance();
+        return extract && audio && audio->playContent(extract, parent).isEmpty();
+    });
+    setGenericLevelEditorFactory([](QWidget *parent) -> QWidget * { return new TGenericLevelEditor(parent); });
+}

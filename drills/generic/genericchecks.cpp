@@ -1,0 +1,123 @@
+#include "drills/generic/genericchecks.h"
+
+#include <QCoreApplication>
+
+#include "core/taskresult.h"
+#include "drills/generic/genericdrillinfo.h"
+#include "drills/genericlevel.h"
+#include "library/contentfile.h"
+#include "library/contentquestion.h"
+#include "library/contentquestiondata.h"
+#include "notation/score.h"
+#include "session/appsession.h"
+#include "users/user.h"
+
+namespace {
+
+QString trChecks(const char *text) { return QCoreApplication::translate("TGenericDrillInfo", text); }
+
+struct TDrillScope
+{
+    explicit TDrillScope(TGenericDrill *d) : drill(d) {}
+    ~TDrillScope()
+    {
+        if (drill)
+            drill->deleteLater();
+    }
+    TGenericDrill *drill;
+};
+
+} // namespace
+
+TGenericDrill *createQuestionDrill(TAppSession *session, int questionNumber)
+{
+    auto *drill = new TGenericDrill(nullptr);
+    if (session) {
+        drill->database = session->mainDatabase();
+        drill->user = session->currentUser();
+    }
+    if (drill->drillOptions.chordSymbolSelection()->isEmpty())
+        drill->drillOptions.chordSymbolSelection()->setEnabled(1, true);
+    drill->useCustomLibraryLevel({questionNumber});
+    drill->ensureLibraryEngine();
+    return drill;
+}
+
+QString validateLibraryQuestion(TAppSession *session, int questionNumber)
+{
+    TDrillScope scope(createQuestionDrill(session, questionNumber));
+    auto *info = qobject_cast<TGenericDrillInfo *>(scope.drill->libraryEngine);
+    if (!info)
+        return QString();
+    const QString message = info->selectQuestion();
+    if (!message.isEmpty())
+        return message;
+    TContentQuestion *q = info->question;
+    if (q->assessType != 2)
+        return QString();
+    TContentExtract *work = q->extracts.contentExtract(24, 0);
+    QString load = TGenericDrillInfo::loadExtractNotation(work, *info->workingNotation, q->extracts.find(24, 0), q,
+                                                          q->questionType == qtHighlight);
+    if (!load.isEmpty())
+        return trChecks("Unable to load the notation selected for question %1.")
+                   .arg(work && work->owner ? work->owner->fileName : QString())
+               + QStringLiteral("  ") + load;
+    info->workingTitle = work ? work->fileTitle() : QString();
+    TContentExtract *key = q->extracts.contentExtract(26, 0);
+    load = TGenericDrillInfo::loadExtractNotation(key, *info->correctNotation, q->extracts.find(26, 0), q, false);
+    if (!load.isEmpty())
+        return trChecks("Unable to load the notation selected for assessment %1.")
+                   .arg(key && key->owner ? key->owner->fileName : QString())
+               + QStringLiteral("  ") + load;
+    info->correctTitle = key ? key->fileTitle() : QString();
+    const QString tail = QStringLiteral("\n\n") + trChecks("The question will not work correctly with these settings.");
+    const int keyBars = info->correctNotation->barCount(), workBars = info->workingNotation->barCount();
+    if (keyBars != workBars)
+        return trChecks("The notation selected for assessment ('%1') has a different number of bars (%2) than the "
+                        "notation selected for the question ('%3') with %4.")
+                   .arg(info->correctTitle)
+                   .arg(keyBars)
+                   .arg(info->workingTitle)
+                   .arg(workBars)
+               + tail;
+    if (q->questionType == qtNotate || q->questionType == qtEnterNotation) {
+        const int keyParts = info->correctNotation->editablePartCount();
+        const int workParts = info->workingNotation->editablePartCount();
+        if (keyParts != workParts)
+            return trChecks("The notation selected for assessment ('%1') has a different number of parts for assessing "
+                            "(%2) than the notation selected for the question ('%3') has parts marked editable %4.")
+                       .arg(info->correctTitle)
+                       .arg(keyParts)
+                       .arg(info->workingTitle)
+                       .arg(workParts)
+                   + tail;
+    }
+    return QString();
+}
+
+QString checkLibraryQuestionNotation(TAppSession *session, int questionNumber)
+{
+    TDrillScope scope(createQuestionDrill(session, questionNumber));
+    auto *info = qobject_cast<TGenericDrillInfo *>(scope.drill->libraryEngine);
+    if (!info)
+        return QString();
+    const QString message = info->selectQuestion();
+    if (!message.isEmpty())
+        return message;
+    TContentQuestion *q = info->question;
+    TContentExtract *work = q->extracts.contentExtract(24, 0);
+    const QString load = TGenericDrillInfo::loadExtractNotation(work, *info->workingNotation, q->extracts.find(24, 0), q,
+                                                                q->questionType == qtHighlight);
+    if (work && !load.isEmpty())
+        return trChecks("Unable to load notation selected for question %1.").arg(work->owner ? work->owner->fileName : QString())
+               + QStringLiteral("  ") + load;
+    info->workingTitle = work ? work->fileTitle() : QString();
+    return info->checkQuestionNotation(true);
+}
+
+bool testLibraryQuestion(TAppSession *session, int questionNumber, TTaskResult &result)
+{
+    TDrillScope scope(createQuestionDrill(session, questionNumber));
+    scope.drill->useLibraryQuestion();
+    return scope.drill->startQuestion(result);
+}

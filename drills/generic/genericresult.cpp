@@ -1,0 +1,214 @@
+#include "drills/generic/genericresult.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "drills/generic/genericdrillinfo.h"
+#include "library/contentquestion.h"
+
+namespace {
+const char *const kStyle =
+    "/* the review of a library question */\n"
+    "#genericTopicResult, #scrollAreaWidgetContents { background: white; }\n"
+    "#correctIcon { background: transparent url(:/images/tick.png) no-repeat left; min-width: 43px; min-height: 38px; }\n"
+    "#incorrectIcon { background: transparent url(:/images/cross.png) no-repeat left; min-width: 43px; min-height: 38px; }\n"
+    "[skinsize=\"iphone\"] #correctIcon, [skinsize=\"iphone\"] #incorrectIcon { min-width: 22px; min-height: 19px; }\n"
+    "#correctSection, #incorrectSection { font: bold 24px; }\n"
+    "[skinsize=\"iphone\"] #correctSection, [skinsize=\"iphone\"] #incorrectSection { font: bold 12px; }\n"
+    "#incorrectLabel { font: 16px; }\n"
+    "[skinsize=\"iphone\"] #incorrectLabel { font: 8px; }\n";
+} // namespace
+
+TGenericTopicResultGroup::TGenericTopicResultGroup(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("GenericTopicResultGroup"));
+    resize(131, 118);
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_grid = new QGridLayout(this);
+    m_grid->setObjectName(QStringLiteral("gridLayout"));
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setColumnStretch(1, 1);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("label"));
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setWordWrap(true);
+    m_label->setStyleSheet(QStringLiteral("QLabel { font: 16px; }"));
+    m_grid->addWidget(m_label, 0, 1);
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("image"));
+    m_image->setMinimumHeight(100);
+    m_grid->addWidget(m_image, 1, 1);
+    m_label->hide();
+    m_image->hide();
+    for (int row = 0; row < 3; ++row)
+        m_grid->setRowStretch(row, 0);
+}
+
+void TGenericTopicResultGroup::setCaption(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_label->setText(text);
+    m_label->show();
+    m_grid->setRowStretch(0, 40);
+}
+
+void TGenericTopicResultGroup::showImage(const QByteArray &bytes, int maximumHeight)
+{
+    QPixmap pixmap;
+    if (!pixmap.loadFromData(bytes))
+        return;
+    const int height = qMin(pixmap.height(), maximumHeight);
+    const QPixmap scaled = pixmap.scaledToHeight(height, Qt::SmoothTransformation);
+    m_image->setPixmap(scaled);
+    m_image->setMinimumHeight(height);
+    m_image->setMinimumWidth(scaled.width());
+    m_image->show();
+    m_grid->setRowStretch(1, pixmap.height());
+}
+
+int TGenericTopicResultGroup::totalStretch() const
+{
+    return m_grid->rowStretch(0) + m_grid->rowStretch(1) + m_grid->rowStretch(2);
+}
+
+TGenericDrillResult::TGenericDrillResult(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("genericTopicResult"));
+    resize(234, 369);
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    setStyleSheet(QLatin1String(kStyle));
+    auto *main = new QVBoxLayout(this);
+    main->setObjectName(QStringLiteral("mainLayout"));
+    main->setContentsMargins(0, 0, 0, 0);
+    m_message = new QLabel(tr("Correct/Incorrect message"), this);
+    m_message->setObjectName(QStringLiteral("message"));
+    m_message->setWordWrap(true);
+    main->addWidget(m_message);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    auto *scrollLayout = new QVBoxLayout(contents);
+    scrollLayout->setObjectName(QStringLiteral("scrollLayout"));
+    scrollLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_correctGroup = new QWidget(contents);
+    m_correctGroup->setObjectName(QStringLiteral("correctGroup"));
+    auto *g2 = new QGridLayout(m_correctGroup);
+    g2->setObjectName(QStringLiteral("gridLayout_2"));
+    g2->setContentsMargins(0, 0, 0, 0);
+    m_correctIcon = new QLabel(m_correctGroup);
+    m_correctIcon->setObjectName(QStringLiteral("correctIcon"));
+    m_correctIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    g2->addWidget(m_correctIcon, 0, 0);
+    m_correctSection = new QLabel(tr("Correct Answer"), m_correctGroup);
+    m_correctSection->setObjectName(QStringLiteral("correctSection"));
+    g2->addWidget(m_correctSection, 0, 1);
+    auto *correctList = new QWidget(m_correctGroup);
+    correctList->setObjectName(QStringLiteral("correctList"));
+    m_correctLayout = new QVBoxLayout(correctList);
+    m_correctLayout->setObjectName(QStringLiteral("correctLayout"));
+    m_correctLayout->setContentsMargins(0, 0, 0, 0);
+    m_correct = new TGenericTopicResultGroup(correctList);
+    m_correct->setObjectName(QStringLiteral("correct"));
+    m_correctLayout->addWidget(m_correct);
+    g2->addWidget(correctList, 1, 1);
+    scrollLayout->addWidget(m_correctGroup);
+
+    m_incorrectGroup = new QWidget(contents);
+    m_incorrectGroup->setObjectName(QStringLiteral("incorrectGroup"));
+    auto *g = new QGridLayout(m_incorrectGroup);
+    g->setObjectName(QStringLiteral("gridLayout"));
+    g->setContentsMargins(0, 0, 0, 0);
+    auto *incorrectIcon = new QLabel(m_incorrectGroup);
+    incorrectIcon->setObjectName(QStringLiteral("incorrectIcon"));
+    g->addWidget(incorrectIcon, 0, 0);
+    m_incorrectSection = new QLabel(tr("Your Answer"), m_incorrectGroup);
+    m_incorrectSection->setObjectName(QStringLiteral("incorrectSection"));
+    g->addWidget(m_incorrectSection, 0, 1);
+    auto *incorrectList = new QWidget(m_incorrectGroup);
+    incorrectList->setObjectName(QStringLiteral("incorrectList"));
+    auto *incorrectLayout = new QVBoxLayout(incorrectList);
+    incorrectLayout->setObjectName(QStringLiteral("incorrectLayout"));
+    incorrectLayout->setContentsMargins(0, 0, 0, 0);
+    m_incorrect = new TGenericTopicResultGroup(incorrectList);
+    m_incorrect->setObjectName(QStringLiteral("incorrect"));
+    incorrectLayout->addWidget(m_incorrect);
+    g->addWidget(incorrectList, 1, 1);
+    scrollLayout->addWidget(m_incorrectGroup);
+    scrollLayout->addStretch(1);
+    scroll->setWidget(contents);
+    main->addWidget(scroll);
+}
+
+void TGenericDrillResult::hideYourAnswer()
+{
+    m_incorrectGroup->hide();
+    m_correctIcon->hide();
+    m_correctSection->hide();
+}
+
+void TGenericDrillResult::fillFromChoice(TGenericTopicResultGroup *group, TGenericDrillInfo &info, int entryIndex)
+{
+    const TGenericDrillInfo::ChoiceEntry &entry = info.entries.at(entryIndex);
+    if (!entry.image.isEmpty())
+        group->showImage(entry.image, info.question->minImageHeight);
+    if (info.question->resultShowLabels)
+        group->setCaption(entry.text);
+}
+
+void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong)
+{
+    m_message->hide();
+    const TContentQuestion *q = info.question;
+    if (!q) {
+        hideYourAnswer();
+        return;
+    }
+    switch (q->questionType) {
+    case qtMultipleChoice: {
+        int mainEntry = -1;
+        if (info.chosenChoice && info.chosenChoice->isCorrect) {
+            for (int i = 0; i < info.entries.size(); ++i)
+                if (info.entries.at(i).choice == info.chosenChoice)
+                    mainEntry = i;
+        } else if (info.firstCorrect >= 0) {
+            mainEntry = info.shownOrder.at(info.firstCorrect);
+        }
+        if (mainEntry >= 0)
+            fillFromChoice(m_correct, info, mainEntry);
+        const bool chosenWrong = info.chosenChoice && !info.chosenChoice->isCorrect;
+        if (chosenWrong) {
+            // Every correct choice, then the student's under "Your Answer".
+            for (int shown : qAsConst(info.shownOrder)) {
+                if (shown == mainEntry || !info.entries.at(shown).choice->isCorrect)
+                    continue;
+                auto *extra = new TGenericTopicResultGroup(m_correct->parentWidget());
+                m_correctLayout->addWidget(extra);
+                fillFromChoice(extra, info, shown);
+            }
+            for (int i = 0; i < info.entries.size(); ++i)
+                if (info.entries.at(i).choice == info.chosenChoice)
+                    fillFromChoice(m_incorrect, info, i);
+        } else {
+            hideYourAnswer();
+        }
+        break;
+    }
+    case qtText:
+        m_correct->setCaption(info.answerText);
+        hideYourAnswer();
+        break;
+    default:
+        if (!wrong)
+            hideYourAnswer();
+        break;
+    }
+    layout()->activate();
+}

@@ -1,0 +1,159 @@
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "core/taskresult.h"
+#include "drills/generic/genericchecks.h"
+#include "drills/generic/genericdrillinfo.h"
+#include "drills/genericlevel.h"
+#include "drills/topiclevelbatch.h"
+#include "library/contentfile.h"
+#include "library/contentfilestore.h"
+#include "library/contentquestion.h"
+#include "library/contentquestiondata.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/key.h"
+#include "theory/timesig.h"
+
+// The supplied library: every question runs, its media are whole and the
+// levels of "Listening and Score Reading" ask them.
+class TestSuppliedLibrary : public QObject
+{
+    Q_OBJECT
+    TFirebirdFixture fx;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+        programSettings()->databaseCloud = false;
+        TTaskResult r;
+        QVERIFY2(timeSigData().readDB(r, fx.database()), qPrintable(r.text()));
+        QVERIFY2(tonalityData().load(r, fx.database()), qPrintable(r.text()));
+        QVERIFY2(contentFileData().load(r, fx.database()), qPrintable(r.text()));
+        QVERIFY2(contentQuestionData().load(r, fx.database(), 1), qPrintable(r.text()));
+        setContentFileStore(new TLocalContentFileStore(fx.database()));
+        TDrill::setLibraryEngineFactory(createGenericDrillInfo);
+    }
+
+    void cleanupTestCase()
+    {
+        TDrill::setLibraryEngineFactory(nullptr);
+        contentQuestionData().clear();
+        contentFileData().clear();
+    }
+
+    void referenceLists()
+    {
+        QVERIFY(contentFileData().ensembles.count() >= 14);
+        QVERIFY(contentFileData().genres.count() >= 14);
+        QCOMPARE(contentFileData().periods.count(), 9);
+        for (const TMusicPeriod &p : contentFileData().periods)
+            QVERIFY2(p.startYear > 0 && p.endYear > p.startYear, qPrintable(p.name));
+        QCOMPARE(contentQuestionData().ratingItems(1).first().text, QStringLiteral("1 - Grade 1"));
+        QCOMPARE(contentQuestionData().ratings.count(), 8);
+        QCOMPARE(contentQuestionData().categories.count(), 6);
+    }
+
+    void mediaAreWhole()
+    {
+        QVERIFY(contentFileData().files.count() >= 16);
+        for (TContentFile *f : contentFileData().files) {
+            TTaskResult r;
+            const QByteArray data = f->fileData(r);
+            QVERIFY2(r.isOk(), qPrintable(f->fileName + r.text()));
+            QVERIFY2(data.startsWith("MThd"), qPrintable(f->fileName));
+            QCOMPARE(f->sizeKb, (data.size() + 1023) / 1024);
+            QVERIFY(f->defaultExtract());
+            QVERIFY2(f->defaultExtract()->endPos > 0, qPrintable(f->fileName));
+            QVERIFY(!f->editable);
+            QVERIFY(contentFileStore()->matchesHash(f->uuid, contentHashOfBytes(data)));
+        }
+    }
+
+    void questionsRun()
+    {
+        QVERIFY(contentQuestionData().questions.count() >= 17);
+        for (TContentQuestion *q : contentQuestionData().questions) {
+            QVERIFY(q->questionNum < 1000000 && !q->editable);
+            QCOMPARE(q->validate(), QString());
+            TGenericDrill drill(nullptr);
+            drill.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+            drill.useCustomLibraryLevel({q->questionNum});
+            auto *info = qobject_cast<TGenericDrillInfo *>(drill.ensureLibraryEngine());
+            QCOMPARE(info->prepareQuestion(), QString());
+            QVERIFY(info->promptMedia);
+            QVERIFY(info->hasPrompt);
+            TTaskResult r;
+            QVERIFY2(testLibraryQuestion(nullptr, q->questionNum, r), qPrintable(r.text()));
+            QCOMPARE(validateLibraryQuestion(nullptr, q->questionNum), QString());
+        }
+    }
+
+    void levelsOfTopic250()
+    {
+        QSqlQuery q(fx.database());
+        QVERIFY(q.exec("select l.LEVEL_DEF_NUM, l.USE_CONTENT_PERCENTAGE, t.CUSTOM_TOPIC from G_LEVEL l join G_TOPICS t "
+                       "on t.TOPIC_NUM = l.TOPIC_NUM where l.TOPIC_NUM = 250 and l.SYLLABUS_NUM = 15 order by l.LEVEL_SEQ_NUM"));
+        int levels = 0;
+        while (q.next()) {
+            ++levels;
+            QCOMPARE(q.value(1).toInt(), 100);
+            QCOMPARE(q.value(2).toInt(), 1);
+            const int levelNum = q.value(0).toInt();
+            QSqlQuery lq(fx.database());
+            QVERIFY(lq.exec(QStringLiteral("select QUESTION_NUM from L_CONTENT_QUESTION where LEVEL_DEF_NUM = %1 "
+                                           "order by QUESTION_SEQ_NUM").arg(levelNum)));
+            QList<int> questions;
+            while (lq.next())
+                questions << lq.value(0).toInt();
+            QVERIFY2(questions.size() >= 2, qPrintable(QString::number(levelNum)));
+            auto *level = new TGenericLevel;
+            level->libraryQuestions = questions;
+            level->libraryPercentage = 100;
+            level->randomOrder = false;
+            QCOMPARE(level->check(), QString());
+            TGenericDrill drill(nullptr);
+            drill.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+            drill.useLibrarySequence(level, {});
+            auto *info = qobject_cast<TGenericDrillInfo *>(drill.ensureLibraryEngine());
+            for (int i = 0; i < questions.size(); ++i) {
+                QCOMPARE(info->prepareQuestion(), QString());
+                QCOMPARE(info->question->questionNum, questions.at(i));
+                ++drill.scores.questionsAsked;
+            }
+            // The media of a level: each file once.
+            QSet<QUuid> out;
+            int size = 0;
+            contentQuestionData().mediaToFetch(QSet<int>(questions.begin(), questions.end()), {}, true, out, size);
+            QCOMPARE(out.size(), questions.size());
+            QVERIFY(size >= questions.size());
+            delete level;
+        }
+        QCOMPARE(levels, 8);
+    }
+
+    void controllersRoundTrip()
+    {
+        TGenericLevel level;
+        level.levelNum = 250003;
+        level.controllers.setAllowed(0, true);
+        level.controllers.setAllowed(1, true);
+        level.controllers.defaultController = 1;
+        TTaskResult r;
+        QVERIFY2(level.writeSubLevels(r, fx.database()), qPrintable(r.text()));
+        TTopicLevelBatch batch(fx.database());
+        batch.addLevel(250003, 250, QString());
+        QVERIFY2(batch.fetch(r, false), qPrintable(r.text()));
+        TGenericLevel read;
+        read.levelNum = 250003;
+        QVERIFY2(read.readSubLevels(r, batch), qPrintable(r.text()));
+        QVERIFY(read.controllers.isAllowed(0));
+        QVERIFY(read.controllers.isAllowed(1));
+        QVERIFY(!read.controllers.isAllowed(2));
+        QCOMPARE(read.controllers.defaultController, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSuppliedLibrary)
+#include "tst_supplied.moc"

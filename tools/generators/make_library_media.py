@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Writes database/sql/content/761_library_media.sql: the supplied library's
+MIDI files, rendered from the readable listings below into Standard MIDI
+Files and stored as C_CONTENT_FILE_DATA rows (hex literals), with their
+C_CONTENT_FILE and default C_CONTENT_EXTRACT rows.
+
+A listing is a list of events (notes, beats): notes are MIDI note numbers
+played together (an empty list is a rest), beats are crotchet beats. Drum
+listings play on channel 10.
+
+Run: python3 tools/generators/make_library_media.py
+"""
+
+import hashlib
+import math
+import os
+import uuid
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '761_library_media.sql')
+PPQ = 480
+
+# Note numbers.
+C3, D3, E3, F3, G3, A3, B3 = 48, 50, 52, 53, 55, 57, 59
+C4, D4, E4, F4, G4, A4, B4 = 60, 62, 64, 65, 67, 69, 71
+C5, D5, E5, G5, C6 = 72, 74, 76, 79, 84
+BB3, EB4, AB3, GS4 = 58, 63, 56, 68
+KICK, SNARE, HAT = 36, 38, 42
+
+
+def chord(*notes):
+    return list(notes)
+
+
+# file number, name, title, tempo, time signature (num, den), tonality
+# (0 atonal, 1 major, 2 minor), key signature, tonic note, drum, listing.
+# Tonic notes are the program's note names: C 2, D 7, E 12, F 17, G 22,
+# A 27, B 32 (naturals five apart), -1 none.
+PIECES = [
+    (101, 'high_note.mid', 'A high note', 60, (4, 4), 0, 0, -1, False, [([C6], 4)]),
+    (102, 'low_note.mid', 'A low note', 60, (4, 4), 0, 0, -1, False, [([C3], 4)]),
+    (103, 'c_major_triad.mid', 'C major triad', 60, (4, 4), 1, 0, 2, False,
+     [([C4], 1), ([E4], 1), ([G4], 1), (chord(C4, E4, G4), 3)]),
+    (104, 'a_minor_triad.mid', 'A minor triad', 60, (4, 4), 2, 0, 27, False,
+     [([A3], 1), ([C4], 1), ([E4], 1), (chord(A3, C4, E4), 3)]),
+    (105, 'waltz_pulse.mid', 'A waltz pulse in 3/4', 100, (3, 4), 0, 0, -1, True,
+     [([KICK], 1), ([HAT], 1), ([HAT], 1)] * 4),
+    (106, 'march_pulse.mid', 'A march pulse in 2/4', 100, (2, 4), 0, 0, -1, True,
+     [([KICK], 1), ([SNARE], 1)] * 4),
+    (107, 'perfect_fifth.mid', 'C up to G', 60, (4, 4), 1, 0, 2, False, [([C4], 2), ([G4], 2), (chord(C4, G4), 4)]),
+    (108, 'major_third.mid', 'C up to E', 60, (4, 4), 1, 0, 2, False, [([C4], 2), ([E4], 2), (chord(C4, E4), 4)]),
+    (109, 'perfect_cadence.mid', 'Perfect cadence in C', 72, (4, 4), 1, 0, 2, False,
+     [(chord(G3, B3, D4, G4), 2), (chord(C3, C4, E4, G4), 4)]),
+    (110, 'plagal_cadence.mid', 'Plagal cadence in C', 72, (4, 4), 1, 0, 2, False,
+     [(chord(F3, A3, C4, F4), 2), (chord(C3, C4, E4, G4), 4)]),
+    (111, 'i_iv_v_i.mid', 'I-IV-V-I in C', 80, (4, 4), 1, 0, 2, False,
+     [(chord(C3, E4, G4, C5), 4), (chord(F3, F4, A4, C5), 4), (chord(G3, D4, G4, B4), 4), (chord(C3, E4, G4, C5), 4)]),
+    (112, 'jazz_ii_v_i.mid', 'ii7-V7-Imaj7 in C', 96, (4, 4), 1, 0, 2, False,
+     [(chord(D3, F4, A4, C5), 4), (chord(G3, F4, B4, D5), 4), (chord(C3, E4, G4, B4), 8)]),
+    (113, 'jig_six_eight.mid', 'A jig in 6/8', 90, (6, 8), 1, 0, 2, False,
+     [([C4], 0.5), ([E4], 0.5), ([G4], 0.5), ([C5], 0.5), ([G4], 0.5), ([E4], 0.5)] * 2
+     + [([F4], 0.5), ([A4], 0.5), ([C5], 0.5), ([G4], 1.5)]),
+    (114, 'minor_i_iv_v_i.mid', 'i-iv-V-i in A minor', 80, (4, 4), 2, 0, 27, False,
+     [(chord(A3, C4, E4, A4), 4), (chord(D3, D4, F4, A4), 4), (chord(E3, B3, E4, GS4), 4), (chord(A3, C4, E4, A4), 4)]),
+    (115, 'turnaround.mid', 'I-vi-ii-V turnaround in C', 96, (4, 4), 1, 0, 2, False,
+     [(chord(C3, E4, G4, B4), 4), (chord(A3, C4, E4, G4), 4), (chord(D3, F4, A4, C5), 4), (chord(G3, F4, B4, D5), 4)]),
+    (116, 'walking_bass.mid', 'A walking bass in F', 120, (4, 4), 1, -1, 17, False,
+     [([F3], 1), ([A3], 1), ([C4], 1), ([A3], 1), ([BB3], 1), ([D4], 1), ([F4], 1), ([D4], 1),
+      ([C4], 1), ([E4], 1), ([G4], 1), ([E4], 1), ([F3], 4)]),
+]
+
+
+def vlq(value):
+    out = [value & 0x7F]
+    value >>= 7
+    while value:
+        out.insert(0, (value & 0x7F) | 0x80)
+        value >>= 7
+    return bytes(out)
+
+
+def smf(tempo, timesig, drum, listing):
+    channel = 9 if drum else 0
+    events = []
+    micro = int(60_000_000 / tempo)
+    events.append((0, b'\xff\x51\x03' + micro.to_bytes(3, 'big')))
+    num, den = timesig
+    events.append((0, bytes([0xFF, 0x58, 0x04, num, int(math.log2(den)), 24, 8])))
+    if not drum:
+        events.append((0, bytes([0xC0 | channel, 0])))  # acoustic grand piano
+    tick = 0
+    for notes, beats in listing:
+        length = int(beats * PPQ)
+        for n in notes:
+            events.append((tick, bytes([0x90 | channel, n, 80])))
+        for n in notes:
+            events.append((tick + length - (10 if not drum else 0), bytes([0x80 | channel, n, 0])))
+        tick += length
+    events.append((tick, b'\xff\x2f\x00'))
+    events.sort(key=lambda e: (e[0], 0 if e[1][0] & 0xF0 == 0x80 else 1))
+    track = bytearray()
+    last = 0
+    for t, data in events:
+        track += vlq(t - last) + data
+        last = t
+    header = b'MThd' + (6).to_bytes(4, 'big') + (0).to_bytes(2, 'big') + (1).to_bytes(2, 'big') + PPQ.to_bytes(2, 'big')
+    return header + b'MTrk' + len(track).to_bytes(4, 'big') + bytes(track), tick
+
+
+def ms_of(ticks, tempo):
+    return int(round(ticks / PPQ * 60000 / tempo))
+
+
+def esc(text):
+    return text.replace("'", "''")
+
+
+def main():
+    time_sig_num = {(2, 4): 6, (3, 4): 7, (4, 4): 8, (6, 8): 20}
+    lines = ['/* The supplied library media, written by tools/generators/make_library_media.py;',
+             '   change the generator, not this file. */']
+    for num, name, title, tempo, ts, tonality, keysig, tonic, drum, listing in PIECES:
+        data, ticks = smf(tempo, ts, drum, listing)
+        item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
+        braced = '{' + str(item) + '}'
+        size_kb = (len(data) + 1023) // 1024
+        lines.append("INSERT INTO C_CONTENT_FILE (FILE_NUM, COPYRIGHT, FILE_NAME, CONTENT_TYPE, URL, COMPOSER_NUM, UUID, "
+                     "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', 4, NULL, NULL, '%s', 0, %d);"
+                     % (num, esc('Selvane supplied content'), esc(name), braced, size_kb))
+        lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
+        lines.append("INSERT INTO C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, EXTRACT_DESC, TAGS, START_POS, "
+                     "END_POS, IS_DEFAULT, START_BEAT, END_AFTER_BEAT, START_TONALITY, START_KEY_SIG, START_TONIC_NOTE, "
+                     "START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, EDITABLE, META_INFO) VALUES (%d, %d, '%s', NULL, NULL, "
+                     "0, %d, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
+                     % (num, num * 10, esc(title), ms_of(ticks, tempo), tonality, keysig, tonic, tempo,
+                        time_sig_num[ts]))
+    with open(OUT, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(lines) + '\n')
+
+
+if __name__ == '__main__':
+    main()
