@@ -20,6 +20,7 @@
 #include "app/useractions.h"
 #include "app/i18n.h"
 #include "courses/syllabus.h"
+#include "courses/editors/courseentriespage.h"
 #include "notation/editor/buttonimageregistry.h"
 
 #include "widgets/helpsystem.h"
@@ -149,6 +150,11 @@ void registerProgramParts()
     TFormDispatch::registerSpecialForm(14, 1, [](TAppSession *session, QWidget *window, int) {
         return showScoringSystemSettings(14, session, window);
     });
+    // the entries of a course (22, 23) or a test (24)
+    for (int formId : {22, 23, 24})
+        TFormDispatch::registerSpecialForm(formId, 1, [formId](TAppSession *session, QWidget *window, int courseNum) {
+            return showEntriesForm(formId, session, window, courseNum);
+        });
     userActionDialogs().changeDetails = [](int userNum, QWidget *parent) -> QDialog * {
         return new TfrmChangeDetails(userNum, parent);
     };
