@@ -1,6 +1,8 @@
 #include "app/homedata.h"
 
 #include <QLocale>
+
+#include <algorithm>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -296,6 +298,30 @@ bool THomeDatabaseSource::readPracticeTopics(TTaskResult &result, const THomePra
         r.minutes = activityMinutes(q.valueAt(6).toLongLong());
         rows.append(r);
     }
+    if (filter.topicNum != -2)
+        return true;
+    // Every other topic of the program's groups, without results.
+    QSet<int> shown;
+    for (const THomePracticeRow &r : qAsConst(rows))
+        shown.insert(r.topicNum);
+    TSqlQuery all(m_db);
+    if (!all.prepare(result, QStringLiteral("select distinct t.TOPIC_NUM, t.TOPIC_NAME from G_TOPICS t join "
+                                            "G_TOPIC_GROUPS g on g.TOPIC_NUM = t.TOPIC_NUM where g.APP_NUM = :APP_NUM")))
+        return false;
+    all.bindInt(QStringLiteral(":APP_NUM"), m_appNum);
+    if (!all.exec(result))
+        return false;
+    while (all.next()) {
+        if (shown.contains(all.valueInt(0)))
+            continue;
+        THomePracticeRow r;
+        r.topicNum = all.valueInt(0);
+        r.topicName = all.valueString(1).trimmed();
+        rows.append(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const THomePracticeRow &a, const THomePracticeRow &b) {
+        return a.topicName.compare(b.topicName, Qt::CaseInsensitive) < 0;
+    });
     return true;
 }
 

@@ -604,6 +604,9 @@ void TMainPageStudentHome::checkReloads()
 
 bool TMainPageStudentHome::reloadChanged(TTaskResult &result, QString &message)
 {
+    // The progress window and the loads process events: a current item the view sets meanwhile must not
+    // change the task shown.
+    std::unique_ptr<TReentrancyGuard> loading(new TReentrancyGuard(m_updating));
     TLongRunningTask task(true, this, tr("Reloading information"), true, TProgressForm::animHourglass, 500);
     if (m_reloadCourses && !loadCourses(result, 0))
         return false;
@@ -629,6 +632,7 @@ bool TMainPageStudentHome::reloadChanged(TTaskResult &result, QString &message)
     }
     m_reloadActivity = m_reloadCourses = m_reloadCourseResults = m_reloadPractice = m_reloadTests =
         m_reloadTestResults = false;
+    loading.reset();
 
     if (m_currentKind == 0) {
         if (visibleItem(2)) {

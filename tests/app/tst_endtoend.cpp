@@ -7,6 +7,8 @@
 
 #include "app/mainpagepractise.h"
 #include "app/mainpagestudenthome.h"
+#include "users/schoolmessage.h"
+#include "widgets/treewidget.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programsound.h"
@@ -521,6 +523,16 @@ private slots:
         // A student lands on the home page; the practice page is one click away.
         QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<TMainPageStudentHome *>()
                                      && m_window->findChild<TMainPageStudentHome *>()->isVisible(), 5000);
+        {
+            // The courses and tests of class 1, the quiz due now chosen first.
+            TMainPageStudentHome *home = m_window->findChild<TMainPageStudentHome *>();
+            QVERIFY(home->tasks()->findItem(1900003, 6));
+            QVERIFY(home->tasks()->findItem(1900001, 4));
+            QVERIFY(home->tasks()->findItem(1900002, 17));
+            QVERIFY(home->tasks()->findItem(1900004, 20));
+            QCOMPARE(home->tasks()->currentItem(), home->tasks()->findItem(1900003, 6));
+            QCOMPARE(home->messages()->rowCount(), 1);
+        }
         screenshot(m_window.get(), QStringLiteral("03-home-page"));
         QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
         auto *practiseButton = m_window->findChild<QToolButton *>(QStringLiteral("toolbtn_practise"));

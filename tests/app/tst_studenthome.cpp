@@ -182,6 +182,10 @@ private slots:
     void failedLoadKeepsFlags();
     void activityMinutes_data();
     void activityMinutes();
+    void availabilityWindows_data();
+    void availabilityWindows();
+    void nameWithoutGroup();
+    void databaseSource();
     void screenshotsOfEachPage();
 
 private:
@@ -304,6 +308,15 @@ void TestStudentHome::defaultIsFirstPriorityTest()
     // Messages stay on show until the student picks an item.
     QCOMPARE(page->stack()->currentWidget()->objectName(), QStringLiteral("pageMessages"));
     QVERIFY(!page->reloadPending());
+
+    // A language change rebuilds the tree and reloads everything; the default is chosen again.
+    clickItem(*page, page->tasks()->findItem(1000010, 4));
+    const int passes = page->reloadCount();
+    page->retranslate();
+    QCOMPARE(page->reloadCount(), passes + 1);
+    QVERIFY(!page->reloadPending());
+    QCOMPARE(page->tasks()->currentItem()->data(0, 256).toInt(), 1000020);
+    QCOMPARE(page->shownPage(), QStringLiteral("test"));
 }
 
 void TestStudentHome::priorityOrder()
@@ -593,6 +606,160 @@ void TestStudentHome::activityMinutes()
     QFETCH(qint64, ms);
     QFETCH(int, minutes);
     QCOMPARE(::activityMinutes(ms), minutes);
+}
+
+void TestStudentHome::availabilityWindows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("startDays");
+    QTest::addColumn<int>("endDays");
+    QTest::addColumn<int>("dayOfWeek");
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("to");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+    const QDate d = kNow.date();   // a Tuesday, noon
+    QTest::newRow("date, open now") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(13, 0) << true
+                                    << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(13, 0, 59));
+    QTest::newRow("date, closed today") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(11, 0) << false << QDateTime()
+                                        << QDateTime();
+    QTest::newRow("date, end minute still runs") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(12, 0) << true
+                                                 << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(12, 0, 59));
+    QTest::newRow("date tomorrow") << 0 << 1 << 1 << 1 << QTime() << QTime() << false
+                                   << QDateTime(d.addDays(1), QTime(0, 0)) << QDateTime(d.addDays(1), QTime(23, 59, 59));
+    QTest::newRow("range, later today") << 1 << -1 << 1 << 1 << QTime(13, 0) << QTime(14, 0) << false
+                                        << QDateTime(d, QTime(13, 0)) << QDateTime(d, QTime(14, 0, 59));
+    QTest::newRow("range, done today") << 1 << -1 << 1 << 1 << QTime(9, 0) << QTime(10, 0) << false
+                                       << QDateTime(d.addDays(1), QTime(9, 0)) << QDateTime(d.addDays(1), QTime(10, 0, 59));
+    QTest::newRow("range, all day") << 1 << -2 << 3 << 1 << QTime() << QTime() << true << QDateTime(d, QTime(0, 0))
+                                    << QDateTime(d.addDays(3), QTime(23, 59, 59));
+    QTest::newRow("range ended") << 1 << -5 << -1 << 1 << QTime() << QTime() << false << QDateTime() << QDateTime();
+    QTest::newRow("weekday today") << 2 << 0 << 0 << 2 << QTime() << QTime() << true << QDateTime(d, QTime(0, 0))
+                                   << QDateTime(d, QTime(23, 59, 59));
+    QTest::newRow("weekday Monday") << 2 << 0 << 0 << 1 << QTime() << QTime() << false
+                                    << QDateTime(d.addDays(6), QTime(0, 0)) << QDateTime(d.addDays(6), QTime(23, 59, 59));
+    QTest::newRow("weekday today, over") << 2 << 0 << 0 << 2 << QTime(8, 0) << QTime(9, 0) << false
+                                         << QDateTime(d.addDays(7), QTime(8, 0)) << QDateTime(d.addDays(7), QTime(9, 0, 59));
+}
+
+void TestStudentHome::availabilityWindows()
+{
+    QFETCH(int, type);
+    QFETCH(int, startDays);
+    QFETCH(int, endDays);
+    QFETCH(int, dayOfWeek);
+    QFETCH(QTime, from);
+    QFETCH(QTime, to);
+    QFETCH(bool, available);
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+    TCourseTimeslot slot;
+    slot.TIMESLOT_TYPE = type;
+    slot.START_DATE = kNow.date().addDays(startDays);
+    slot.END_DATE = kNow.date().addDays(endDays);
+    slot.DAY_OF_WEEK = dayOfWeek;
+    slot.START_TIME_FROM = from;
+    slot.START_TIME_TO = to;
+    const THomeWindow w = homeNextWindow({slot}, kNow);
+    QCOMPARE(w.availableNow, available);
+    QCOMPARE(w.start, start);
+    QCOMPARE(w.end, end);
+    // The earliest window of several wins; no timeslots is always available.
+    TCourseTimeslot later = window(kNow.date().addDays(9));
+    QCOMPARE(homeNextWindow({later, slot}, kNow).start, start.isValid() ? start : later.START_DATE.startOfDay());
+    QVERIFY(homeNextWindow({}, kNow).availableNow);
+}
+
+void TestStudentHome::nameWithoutGroup()
+{
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1 - Intervals"), QStringLiteral("Grade 1")), QStringLiteral("Intervals"));
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1 -  "), QStringLiteral("Grade 1")), QStringLiteral("Grade 1 -  "));
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("grade 1 x"), QStringLiteral("Grade 1")), QStringLiteral("grade 1 x"));
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1"), QStringLiteral("Grade 1")), QStringLiteral("Grade 1"));
+}
+
+void TestStudentHome::databaseSource()
+{
+    QSqlQuery q(fx.database());
+    const QStringList setup{
+        QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1)").arg(kUser),
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800001, 0, 1, 'Mine')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, HIDDEN) values (1800002, 0, 1, 'Hidden', 1)",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800003, 0, 1, 'Other class')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800004, 1, 1, 'My test')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800005, 0, 2, 'Other program')",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800001, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800002, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800004, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800005, 1)",
+        "insert into G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK) values (1800001, 1, 2, 3)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1800004, 1, 90)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1800004, 2, 0)",
+        "insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) values (1800001, 15, 201, 1, 'Bench level')",
+        QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
+                       "TIME_SPENT_MSECS) values (1800001, %1, '2026-03-09', 10, 7, 61000)").arg(kUser),
+        QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
+                       "TIME_SPENT_MSECS) values (1800001, %1, '2026-03-01', 4, 4, 60000)").arg(kUser)};
+    for (const QString &sql : setup)
+        QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
+
+    THomeDatabaseSource source(fx.database(), 1, QStringLiteral("US"));
+    TTaskResult result;
+    TCourseList courses;
+    QVERIFY2(source.loadCourses(result, kUser, 0, 0, courses), qPrintable(result.text()));
+    QCOMPARE(courses.count(), 1);
+    QCOMPARE(courses.at(0)->COURSE_NAME, QStringLiteral("Mine"));
+    QCOMPARE(courses.at(0)->timeslots.size(), 1);
+    TCourseList one;
+    QVERIFY(source.loadCourses(result, kUser, 0, 1800003, one));
+    QCOMPARE(one.count(), 1);
+    TCourseList tests;
+    QVERIFY(source.loadCourses(result, kUser, 1, 0, tests));
+    QCOMPARE(tests.count(), 1);
+
+    struct TTarget : ICourseSummaryTarget {
+        TCourseSummaries test;
+        TCourseSummaries *summariesOf(int num) override { return num == 1800004 ? &test : nullptr; }
+    } target;
+    QVERIFY(source.readEntries(result, kUser, 1, target));
+    QCOMPARE(target.test.entrySummaries.size(), 2);
+    QCOMPARE(target.test.entrySummaries.at(0).timeLimitSecs, 90);
+
+    QList<THomeActivityEntry> activity;
+    QVERIFY2(source.readActivity(result, kUser, 20, activity), qPrintable(result.text()));
+    QCOMPARE(activity.size(), 2);
+    QCOMPARE(activity.at(0).date.date(), QDate(2026, 3, 9));
+    QCOMPARE(activity.at(0).minutes, 2);
+    QCOMPARE(activity.at(1).minutes, 1);
+    QCOMPARE(activity.at(0).topicNum, 201);
+
+    THomePracticeFilter filter;
+    filter.userNum = kUser;
+    QList<THomePracticeRow> rows;
+    QVERIFY2(source.readPracticeTopics(result, filter, rows), qPrintable(result.text()));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).topicName, QStringLiteral("Interval Comparison"));
+    QCOMPARE(rows.at(0).pracAttempted, 14);
+    QCOMPARE(rows.at(0).minutes, 3);
+    filter.startDate = QDate(2026, 3, 5);
+    QVERIFY(source.readPracticeTopics(result, filter, rows));
+    QCOMPARE(rows.at(0).pracAttempted, 10);
+    filter.topicNum = -2;
+    QVERIFY(source.readPracticeTopics(result, filter, rows));
+    QVERIFY(rows.size() > 1);
+    filter.topicNum = 201;
+    QVERIFY2(source.readPracticeLevels(result, filter, rows), qPrintable(result.text()));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).levelName, QStringLiteral("Bench level"));
+    QCOMPARE(rows.at(0).syllabusNum, 15);
+    filter.syllabusNum = 16;
+    QVERIFY(source.readPracticeLevels(result, filter, rows));
+    QCOMPARE(rows.size(), 0);
+
+    for (const char *sql : {"delete from G_STATS where LEVEL_DEF_NUM = 1800001", "delete from G_LEVEL where LEVEL_DEF_NUM = 1800001",
+                            "delete from G_COURSE where COURSE_NUM between 1800001 and 1800005"})
+        QVERIFY(q.exec(QLatin1String(sql)));
 }
 
 void TestStudentHome::screenshotsOfEachPage()
