@@ -222,7 +222,8 @@ bool TAdminCoursesPage::storeDetails(bool validate)
     if (c->COURSE_TYPE == TCourse::ckLesson)
         store(c->LESSON_TOPIC_NUM, comboLessonTopic->currentValue(-1));
     store(c->COPYRIGHT_MESSAGE, courseCopyright->toPlainText());
-    if (comboApplication->count() > 0)
+    // only page 22 shows the application; elsewhere the stored number stays
+    if (comboApplication->count() > 0 && pageId() == ADMIN_COURSE_FULL)
         store(c->APP_NUM, comboApplication->currentValue(0));
     if (c->COURSE_TYPE != TCourse::ckLesson) {
         QList<int> checked = classList->checkedValues();

@@ -57,6 +57,7 @@ public:
         });
         exec(QStringLiteral("DELETE FROM G_LTI_RESULT"));
         exec(QStringLiteral("DELETE FROM G_LTI_TASK"));
+        exec(QStringLiteral("DELETE FROM G_COURSE_USER WHERE COURSE_NUM >= 1000000 OR TEST_NUM >= 1000000"));
         exec(QStringLiteral("DELETE FROM G_COURSE_ENTRY WHERE COURSE_NUM >= 1000000 OR COURSE_NUM BETWEEN 800001 AND 800009"));
         exec(QStringLiteral("DELETE FROM G_COURSE_CLASS WHERE COURSE_NUM >= 1000000 OR COURSE_NUM BETWEEN 800001 AND 800009"));
         exec(QStringLiteral("DELETE FROM G_COURSE WHERE COURSE_NUM >= 1000000 OR COURSE_NUM BETWEEN 800001 AND 800009"));
@@ -94,6 +95,14 @@ public:
         QCoreApplication::processEvents();
     }
     template <typename T> T *child(const char *name) { return page->findChild<T *>(QLatin1String(name)); }
+
+    // Gives the course results: one student's attempt record.
+    void addResults(int courseNum, int retake)
+    {
+        exec(QStringLiteral("UPDATE OR INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1000500, 'results.student') MATCHING (USER_NUM)"));
+        exec(QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) VALUES (%1, 1000500, %1)").arg(courseNum));
+        exec(QStringLiteral("UPDATE G_COURSE SET RETAKE = %1 WHERE COURSE_NUM = %2").arg(retake).arg(courseNum));
+    }
 
     TFirebirdFixture db;
     std::unique_ptr<TAppSession> session;

@@ -1,5 +1,7 @@
 #include <QtTest>
 #include <QAction>
+#include <QLabel>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -20,6 +22,10 @@ private slots:
     void clearFourCourses();
     void disableClassCoursesOnlyCourses();
     void failedImportReloads();
+    void failedClassDeleteKeepsLinks();
+    void resultsLimitAttempts();
+    void courseWithResultsNotDeleted();
+    void settingsCopiedOnlyWhenAccepted();
 
 private:
     TCoursesPageFixture f;
@@ -151,6 +157,87 @@ void TestCourseActions::failedImportReloads()
     QCOMPARE(f.boxes.last().title, QStringLiteral("Import course"));
     QCOMPARE(f.boxes.last().text, QStringLiteral("The file is not a course file."));
     QCOMPARE(f.page->currentCourseNum(), 1000003);
+}
+
+void TestCourseActions::failedClassDeleteKeepsLinks()
+{
+    f.exec(QStringLiteral("INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (1000002, 1)"));
+    f.exec(QStringLiteral("CREATE EXCEPTION E_TEST_LINKS_LOCKED 'Class links are locked'"));
+    f.exec(QStringLiteral("CREATE TRIGGER T_TEST_LINKS_LOCKED FOR G_COURSE_CLASS BEFORE DELETE AS BEGIN "
+                          "EXCEPTION E_TEST_LINKS_LOCKED; END"));
+    f.makePage(ADMIN_COURSE_COURSE);
+    f.select({1000002});
+    auto *classes = f.child<TCheckBoxList>("classList");
+    classes->setCurrentRow(classes->rowOfValue(1));
+    f.answers = {QMessageBox::Yes};
+    QMetaObject::invokeMethod(f.page.get(), "on_actionDisableClassCourses_triggered");
+    f.exec(QStringLiteral("DROP TRIGGER T_TEST_LINKS_LOCKED"));
+    f.exec(QStringLiteral("DROP EXCEPTION E_TEST_LINKS_LOCKED"));
+    QCOMPARE(f.boxes.size(), 2);
+    QCOMPARE(f.boxes.last().text, QStringLiteral("Unable to make the courses unavailable to the class."));
+    QVERIFY2((f.boxes.last().text + f.boxes.last().details).contains(QStringLiteral("Class links are locked")),
+             qPrintable(f.boxes.last().text + f.boxes.last().details));
+    QVERIFY(f.session->courses()->findNum(1000002)->classes.contains(1));
+    QVERIFY(classes->isValueChecked(1));
+}
+
+void TestCourseActions::resultsLimitAttempts()
+{
+    f.addResults(1000003, 3);
+    f.makePage(ADMIN_COURSE_COURSE);
+    f.select({1000003});
+    auto *attempts = f.child<QSpinBox>("courseNumAttempts");
+    auto *help = f.child<QLabel>("labelAttemptsHelp");
+    QCOMPARE(attempts->minimum(), 3);
+    QCOMPARE(attempts->value(), 3);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->text(), QStringLiteral("(minimum is limited due to existing results)"));
+    f.select({1000002});
+    QCOMPARE(attempts->minimum(), 1);
+    QVERIFY(!help->isVisible());
+    // two selected, one with results: the spin box cannot go below its 3 attempts
+    f.select({1000002, 1000003});
+    QCOMPARE(attempts->text(), QStringLiteral("-"));
+    QCOMPARE(attempts->minimum(), 2);
+    attempts->stepUp();
+    QCOMPARE(f.rows(QStringLiteral("SELECT RETAKE FROM G_COURSE WHERE COURSE_NUM IN (1000002, 1000003)")),
+             QStringList({"3", "3"}));
+}
+
+void TestCourseActions::courseWithResultsNotDeleted()
+{
+    f.addResults(1000003, 1);
+    f.makePage(ADMIN_COURSE_COURSE);
+    f.select({1000003});
+    QMetaObject::invokeMethod(f.page.get(), "on_btnDeleteCourse_clicked");
+    QCOMPARE(f.boxes.size(), 1);
+    QCOMPARE(f.boxes.first().text, QStringLiteral("You are not allowed to delete 'Rhythm basics', as it has results.\n"
+                                                  "You can clear the results and try again."));
+    // several: the first refused course stops the whole deletion
+    f.boxes.clear();
+    f.select({1000002, 1000003});
+    QMetaObject::invokeMethod(f.page.get(), "on_btnDeleteCourse_clicked");
+    QCOMPARE(f.boxes.size(), 1);
+    QCOMPARE(f.boxes.first().title, QStringLiteral("Delete multiple courses"));
+    QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM G_COURSE WHERE COURSE_NUM IN (1000002, 1000003)")),
+             QStringList("2"));
+}
+
+void TestCourseActions::settingsCopiedOnlyWhenAccepted()
+{
+    f.makePage(ADMIN_COURSE_COURSE);
+    f.select({1000002});
+    TCourse *course = f.session->courses()->findNum(1000002);
+    int shown = 0;
+    TAdminCoursesPage::setDialogRunner([&shown](QDialog *) {
+        ++shown;
+        return int(QDialog::Rejected);
+    });
+    course->drillOptions.optionsModified = false;
+    QMetaObject::invokeMethod(f.page.get(), "on_btnSettingsCourse_clicked");
+    QCOMPARE(shown, 1);
+    QVERIFY(!course->isModified());
+    TAdminCoursesPage::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
 }
 
 QTEST_MAIN(TestCourseActions)

@@ -49,6 +49,9 @@ private slots:
     void builtInNotDeleted();
     void previewIds_data();
     void previewIds();
+    void coursePageHidesKindAndApplication();
+    void lessonTopicKeptForCourses();
+    void entriesLockType();
     void picture();
 
 private:
@@ -91,6 +94,7 @@ void TestCoursesPage::init()
             return QMessageBox::Ok;
         return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
     });
+    exec(QStringLiteral("DELETE FROM G_COURSE_ENTRY WHERE COURSE_NUM >= 1000000"));
     exec(QStringLiteral("DELETE FROM G_COURSE_CLASS WHERE COURSE_NUM >= 1000000 OR COURSE_NUM BETWEEN 800001 AND 800009"));
     exec(QStringLiteral("DELETE FROM G_COURSE WHERE COURSE_NUM >= 1000000 OR COURSE_NUM BETWEEN 800001 AND 800009"));
     for (const QString &line : QString::fromLatin1(courseData).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -290,6 +294,41 @@ void TestCoursesPage::previewIds()
     QCOMPARE(spy.last().at(0).toInt(), int(ADMIN_COURSE_FULL));
     QCOMPARE(spy.last().at(1).toULongLong(), 1ull);
     QCOMPARE(spy.last().at(2).toInt(), courseNum);
+}
+
+void TestCoursesPage::coursePageHidesKindAndApplication()
+{
+    makePage(ADMIN_COURSE_COURSE);
+    QVERIFY(!child<QWidget>("courseFilterType")->isVisible());
+    QVERIFY(!child<QWidget>("comboApplication")->isVisible());
+    QVERIFY(!child<QWidget>("groupCourseType")->isVisible());
+    QVERIFY(!child<QWidget>("groupTimeLimit")->isVisible());
+    QVERIFY(child<QCheckBox>("cbFilterCourse")->isChecked());
+    QVERIFY(!child<QCheckBox>("cbFilterTest")->isChecked());
+    QVERIFY(!item(1000010));
+}
+
+void TestCoursesPage::lessonTopicKeptForCourses()
+{
+    exec(QStringLiteral("UPDATE G_COURSE SET LESSON_TOPIC_NUM = 987654 WHERE COURSE_NUM = 1000003"));
+    makePage(ADMIN_COURSE_FULL);
+    select({1000003});
+    child<TLineEdit>("courseName")->setText(QStringLiteral("Rhythm first steps"));
+    select({1000002});
+    QCOMPARE(rows(QStringLiteral("SELECT COURSE_NAME, LESSON_TOPIC_NUM FROM G_COURSE WHERE COURSE_NUM = 1000003")),
+             QStringList("Rhythm first steps|987654"));
+}
+
+void TestCoursesPage::entriesLockType()
+{
+    exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) VALUES (1000002, 1, 0)"));
+    makePage(ADMIN_COURSE_FULL);
+    select({1000002});
+    QVERIFY(!child<QWidget>("groupCourseType")->isEnabled());
+    QCOMPARE(child<QLabel>("labelEntriesStatus")->text(), QStringLiteral("Contains 1 entry"));
+    select({1000003});
+    QVERIFY(child<QWidget>("groupCourseType")->isEnabled());
+    QCOMPARE(child<QLabel>("labelEntriesStatus")->text(), QStringLiteral("No entries yet"));
 }
 
 void TestCoursesPage::picture()
