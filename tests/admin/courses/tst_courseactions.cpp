@@ -7,6 +7,7 @@
 
 #include "tests/admin/courses/coursesfixture.h"
 #include "widgets/checkboxlist.h"
+#include "widgets/combobox.h"
 
 class TestCourseActions : public QObject
 {
@@ -26,6 +27,7 @@ private slots:
     void resultsLimitAttempts();
     void courseWithResultsNotDeleted();
     void settingsCopiedOnlyWhenAccepted();
+    void timeLimitsCopiedOnClose();
 
 private:
     TCoursesPageFixture f;
@@ -238,6 +240,25 @@ void TestCourseActions::settingsCopiedOnlyWhenAccepted()
     QCOMPARE(shown, 1);
     QVERIFY(!course->isModified());
     TAdminCoursesPage::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+}
+
+void TestCourseActions::timeLimitsCopiedOnClose()
+{
+    f.makePage(ADMIN_COURSE_TEST);
+    f.select({1000010});
+    QVERIFY(f.child<QWidget>("btnTimeLimit")->isEnabled());
+    TAdminCoursesPage::setDialogRunner([](QDialog *dialog) {
+        auto *whole = dialog->findChild<TComboBox *>(QStringLiteral("timeLimitWhole"));
+        if (whole)
+            whole->setCurrentValue(10);
+        return int(QDialog::Rejected);
+    });
+    QMetaObject::invokeMethod(f.page.get(), "on_btnTimeLimit_clicked");
+    TAdminCoursesPage::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+    QCOMPARE(f.session->courses()->findNum(1000010)->TIME_LIMIT, 600);
+    QVERIFY(f.page->canLeave());
+    QCOMPARE(f.rows(QStringLiteral("SELECT TIME_LIMIT FROM G_COURSE WHERE COURSE_NUM = 1000010")), QStringList("600"));
+    QVERIFY(f.boxes.isEmpty());
 }
 
 QTEST_MAIN(TestCourseActions)

@@ -47,6 +47,7 @@ private slots:
     void severalSelectedOptions();
     void newTestNameSelected();
     void builtInNotDeleted();
+    void deleteSelectsNeighbourBelow();
     void previewIds_data();
     void previewIds();
     void coursePageHidesKindAndApplication();
@@ -266,7 +267,21 @@ void TestCoursesPage::builtInNotDeleted()
     QMetaObject::invokeMethod(page.get(), "on_btnDeleteCourse_clicked");
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM G_COURSE WHERE COURSE_NUM IN (1000001, 1000002, 1000003)")),
              QStringList("0"));
-    QVERIFY(page->currentCourseNum() > 0);
+    // the neighbour of "One" is its group item: the first course is selected
+    QCOMPARE(page->currentCourseNum(), 1000004);
+}
+
+void TestCoursesPage::deleteSelectsNeighbourBelow()
+{
+    makePage(ADMIN_COURSE_COURSE);
+    select({1000003});
+    answers = {QMessageBox::Yes, QMessageBox::Yes};
+    QMetaObject::invokeMethod(page.get(), "on_btnDeleteCourse_clicked");
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.first().text, QStringLiteral("Are you sure you wish to delete this course?\n\nRhythm basics"));
+    QCOMPARE(boxes.first().defaultButton, QMessageBox::No);
+    QVERIFY(!item(1000003));
+    QCOMPARE(page->currentCourseNum(), 1000004);
 }
 
 void TestCoursesPage::previewIds_data()
