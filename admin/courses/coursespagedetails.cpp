@@ -121,6 +121,8 @@ void TAdminCoursesPage::updateControls(const TCourse *course, bool &hasResults)
                                                        rbScoreDisplayQuestionQtyDetailedFull, rbScoreDisplayNone,
                                                        labelTimeLimit, groupTimeLimit})
         w->setVisible(test);
+    // the score display is all a course's results row could hold
+    labelResults->setVisible(test);
     const bool platformShown = test && programSettings()->cloudSessionWithoutFlag();
     labelPlatform->setVisible(platformShown);
     groupPlatform->setVisible(platformShown);

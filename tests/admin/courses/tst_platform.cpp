@@ -16,6 +16,7 @@ private slots:
     void attachTestOnFullPage();
     void taskWithResultsNotReassigned();
     void attachedCourseNotDeleted();
+    void infoWithoutLimitsShowsNothing();
     void browserConversion_data();
     void browserConversion();
 
@@ -117,6 +118,14 @@ void TestCoursePlatform::attachedCourseNotDeleted()
     QCOMPARE(f.boxes.first().text,
              QStringLiteral("You are not allowed to delete 'Ear two', as it is attached to another Moodle task or assessment."));
     QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM G_COURSE WHERE COURSE_NUM = 1000002")), QStringList("1"));
+}
+
+void TestCoursePlatform::infoWithoutLimitsShowsNothing()
+{
+    // outside a cloud session every topic and library questions work in the browser
+    f.makePage(ADMIN_COURSE_TEST);
+    QMetaObject::invokeMethod(f.page.get(), "on_btnInfoPlatform_clicked");
+    QVERIFY(f.boxes.isEmpty());
 }
 
 void TestCoursePlatform::browserConversion_data()
