@@ -216,6 +216,10 @@ TAdminCoursesPage::TAdminCoursesPage(int pageId, TAppSession *session, QWidget *
 
     btnAttachLti->hide();
     groupLtiResultAttemptType->hide();
+    // without the exchange layer's readers and writers there is nothing to offer
+    actionExportCourse->setVisible(bool(coursesPageHooks().exportCourse) || bool(coursesPageHooks().exportTest));
+    actionImportCourse->setVisible(bool(pageId == ADMIN_COURSE_TEST ? coursesPageHooks().importTest
+                                                                    : coursesPageHooks().importCourse));
     {
         TValueNameList apps;
         TSqlQuery q(session->mainDatabase());
