@@ -10,6 +10,7 @@
 #include "admin/adminhtmlviewerpage.h"
 #include "admin/adminclassespage.h"
 #include "admin/courses/topicgrouppage.h"
+#include "admin/courses/coursespage.h"
 #include "admin/courses/syllabuspage.h"
 #include "app/startup.h"
 #include "admin/notation/notationeditor.h"
@@ -191,6 +192,7 @@ void registerProgramParts()
     registerClassesPage();
     registerTopicGroupPages();
     registerSyllabusPage();
+    registerCoursesPage();
     setStartupLoader("Loading Date Ranges", [](TTaskResult &result, const TStartupLoadContext &c) {
         return TDateRangeList::instance().load(result, c.database);
     });

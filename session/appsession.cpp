@@ -526,6 +526,24 @@ bool TAppSession::refreshCourseEntryStats(TCourse *course)
     return true;
 }
 
+bool TAppSession::reloadEntryCounts()
+{
+    m_lastResult->clear();
+    if (!m_courses)
+        return true;
+    TSqlQuery q(m_mainDb);
+    if (!q.exec(*m_lastResult, QStringLiteral("select c.COURSE_NUM, %1 from G_COURSE c").arg(courseEntryStatsColumns())))
+        return false;
+    while (q.next()) {
+        if (TCourse *course = m_courses->findNum(q.valueInt(QStringLiteral("COURSE_NUM")))) {
+            course->initialEntryCount = q.valueInt(QStringLiteral("INITIAL_ENTRY_COUNT"));
+            course->totalEntryTime = q.valueInt(QStringLiteral("TOTAL_ENTRY_TIME"));
+        }
+    }
+    emit coursesReloaded();
+    return true;
+}
+
 QString TAppSession::lastFolder() const
 {
     if (!m_lastFolder.isEmpty() && QDir(m_lastFolder).exists())

@@ -109,6 +109,8 @@ public:
     TNumberNameList syllabusListForUser(int number) const;
     bool createCourse(int kind, const QString &name, int &courseNum);
     bool refreshCourseEntryStats(TCourse *course);
+    // Reads the entry counts and entry time totals of every cached course again.
+    bool reloadEntryCounts();
     QString lastFolder() const;
     void setLastFolder(const QString &folder) { m_lastFolder = folder; }
 

@@ -41,10 +41,18 @@ struct TFakeCourse
     QString name;
     QString group;
     int retake = 1;
-    TCourseTimeslotList timeslots;
+    QList<TCourseTimeslot> timeslots;
     QVector<int> attempts;   // completed flag per attempt
     bool userHasIt = true;
 };
+
+TCourseTimeslotList slotList(std::initializer_list<TCourseTimeslot> items)
+{
+    TCourseTimeslotList list;
+    for (const TCourseTimeslot &t : items)
+        list.append(t);
+    return list;
+}
 
 TCourseTimeslot window(const QDate &date, const QTime &from = QTime(), const QTime &to = QTime())
 {
@@ -77,7 +85,7 @@ public:
             c->COURSE_NAME = f.name;
             c->GROUP_NAME = f.group;
             c->RETAKE = f.retake;
-            c->timeslots = f.timeslots;
+            static_cast<QList<TCourseTimeslot> &>(c->timeslots) = f.timeslots;
             into.add(c);
         }
         return true;
@@ -661,14 +669,14 @@ void TestStudentHome::availabilityWindows()
     slot.DAY_OF_WEEK = dayOfWeek;
     slot.START_TIME_FROM = from;
     slot.START_TIME_TO = to;
-    const THomeWindow w = homeNextWindow({slot}, kNow);
+    const THomeWindow w = homeNextWindow(slotList({slot}), kNow);
     QCOMPARE(w.availableNow, available);
     QCOMPARE(w.start, start);
     QCOMPARE(w.end, end);
     // The earliest window of several wins; no timeslots is always available.
     TCourseTimeslot later = window(kNow.date().addDays(9));
-    QCOMPARE(homeNextWindow({later, slot}, kNow).start, start.isValid() ? start : later.START_DATE.startOfDay());
-    QVERIFY(homeNextWindow({}, kNow).availableNow);
+    QCOMPARE(homeNextWindow(slotList({later, slot}), kNow).start, start.isValid() ? start : later.START_DATE.startOfDay());
+    QVERIFY(homeNextWindow(TCourseTimeslotList(), kNow).availableNow);
 }
 
 void TestStudentHome::nameWithoutGroup()
