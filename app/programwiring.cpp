@@ -39,6 +39,7 @@
 #include "topics/rhythm/rhythmtopics.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
+#include "reports/adminreportspage.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -81,6 +82,7 @@ void registerProgramParts()
         return new TfrmAbout(user, parent);
     };
     registerSettingsPage();
+    registerReportsPage();
     userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
         return new TSetupWizard(session, parent);
     };
