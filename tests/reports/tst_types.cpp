@@ -64,6 +64,12 @@ void TestReportTypes::everyType_data()
     QTest::newRow("3") << 3 << 1000001 << 0 << 0 << false << 1
                        << QStringList{"Class Levels", "Violin 1", "Interval Comparison", "Major 3rd or Perfect 5th"} << 1
                        << "LEVEL_NAME";
+    QTest::newRow("4") << 4 << 0 << 0 << 0 << false << 1
+                       << QStringList{"Test Information", "Ear Test March", "Violin 1", "3/1/24", "Time limit: 10:00"}
+                       << 3 << "TEST_NAME";
+    QTest::newRow("15") << 15 << 0 << 0 << 0 << false << 1
+                        << QStringList{"Course Information", "Intervals Term 1", "Violin 1", "Attempts: 2"} << -1
+                        << "COURSE_NAME";
     QTest::newRow("6") << 6 << 0 << 0 << 15 << false << 1
                        << QStringList{"Syllabus Details", "Complete Syllabus", "Acoustic Grand Piano"} << 1
                        << "SYLLABUS_DESC";

@@ -13,6 +13,8 @@ TYPES = {
     1: (0, 'User List', 'The users of each class with their login names, access levels and email addresses.', 'c'),
     2: (7, 'Class Syllabuses and Options', 'The syllabuses of each class and the practice options the class gives its students.', 'c'),
     3: (7, 'Class Levels', 'The minimum level of each topic and syllabus that each class sets.', 'c'),
+    4: (6, 'Test Information', 'Each test with its attempts, time limit, classes and the dates it is available.', 't'),
+    15: (5, 'Course Information', 'Each course with its attempts, classes and the dates it is available.', 'k'),
     6: (4, 'Syllabus Details', 'The description, country, instrument, drum sounds and rhythm terms of each syllabus.', 's'),
     7: (1, 'Practise Results Overall', 'Each student\'s practice over the date range: questions, correct answers and percentages.', 'udp'),
     8: (1, 'Practise Results by Syllabus', 'Each student\'s practice over the date range, syllabus by syllabus.', 'udsp'),

@@ -123,6 +123,41 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </pageFooter>
 </report>
 ');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (4, 'Test Information', 'Each test with its attempts, time limit, classes and the dates it is available.', 6, 0, 0, 1, 0, 0, 0, 0, 0, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (4, 0, 'en_US', '<report version="1" orientation="portrait" title="Test Information">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="21">
+      <label x="0" y="0" w="180" h="8" size="14" bold="true">Test Information</label>
+      <label x="0" y="9" w="32" h="5" bold="true">Test:</label>
+      <param x="33" y="9" w="140" h="5" name="testName"/>
+      <line x="0" y="16" w="180" h="0"/>
+      <label x="4" y="16" w="60" h="5" bold="true" size="8">Classes and availability</label>
+  </pageHeader>
+  <group name="Test" by="TEST_NUM">
+    <header height="1"/>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="0" y="0.5" w="110" h="5" column="TEST_NAME" bold="true" size="10" printWhen="row.SUB_RECORD_TYPE == 0"/>
+      <expr x="110" y="0.5" w="70" h="5" align="right" size="8" printWhen="row.SUB_RECORD_TYPE == 0">''Attempts: '' + row.RETAKE + (row.TIME_LIMIT > 0 ? ''   Time limit: '' + korvun.formatTime(row.TIME_LIMIT) : '''')</expr>
+      <label x="6" y="0.5" w="20" h="5" printWhen="row.SUB_RECORD_TYPE == 1">Class:</label>
+      <field x="26" y="0.5" w="100" h="5" column="CLASS_NAME" printWhen="row.SUB_RECORD_TYPE == 1"/>
+      <label x="6" y="0.5" w="20" h="5" printWhen="row.SUB_RECORD_TYPE == 2">Available:</label>
+      <field x="26" y="0.5" w="40" h="5" column="START_DATE" type="date" printWhen="row.SUB_RECORD_TYPE == 2"/>
+      <label x="66" y="0.5" w="8" h="5" align="center" printWhen="row.SUB_RECORD_TYPE == 2">to</label>
+      <field x="74" y="0.5" w="40" h="5" column="END_DATE" type="date" printWhen="row.SUB_RECORD_TYPE == 2"/>
+      <field x="120" y="0.5" w="25" h="5" column="START_TIME_FROM" type="datetime" printWhen="row.SUB_RECORD_TYPE == 2"/>
+      <field x="150" y="0.5" w="25" h="5" column="START_TIME_TO" type="datetime" printWhen="row.SUB_RECORD_TYPE == 2"/>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="180" h="0"/>
+      <label x="0" y="2" w="100" h="5" size="7">Test Information</label>
+      <pageNumber x="120" y="2" w="60" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
 INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (6, 'Syllabus Details', 'The description, country, instrument, drum sounds and rhythm terms of each syllabus.', 4, 0, 0, 0, 1, 0, 0, 0, 0, '');
 INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (6, 0, 'en_US', '<report version="1" orientation="portrait" title="Syllabus Details">
   <datasource id="main" kind="sql"/>
@@ -414,6 +449,41 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   <pageFooter height="8">
       <line x="0" y="1" w="180" h="0"/>
       <label x="0" y="2" w="100" h="5" size="7">Class Topics</label>
+      <pageNumber x="120" y="2" w="60" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (15, 'Course Information', 'Each course with its attempts, classes and the dates it is available.', 5, 0, 0, 0, 0, 0, 0, 1, 0, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (15, 0, 'en_US', '<report version="1" orientation="portrait" title="Course Information">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="21">
+      <label x="0" y="0" w="180" h="8" size="14" bold="true">Course Information</label>
+      <label x="0" y="9" w="32" h="5" bold="true">Course:</label>
+      <param x="33" y="9" w="140" h="5" name="courseName"/>
+      <line x="0" y="16" w="180" h="0"/>
+      <label x="4" y="16" w="60" h="5" bold="true" size="8">Classes and availability</label>
+  </pageHeader>
+  <group name="Course" by="COURSE_NUM">
+    <header height="1"/>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="0" y="0.5" w="110" h="5" column="COURSE_NAME" bold="true" size="10" printWhen="row.SUB_RECORD_TYPE == 0"/>
+      <expr x="110" y="0.5" w="70" h="5" align="right" size="8" printWhen="row.SUB_RECORD_TYPE == 0">''Attempts: '' + row.RETAKE + (row.TIME_LIMIT > 0 ? ''   Time limit: '' + korvun.formatTime(row.TIME_LIMIT) : '''')</expr>
+      <label x="6" y="0.5" w="20" h="5" printWhen="row.SUB_RECORD_TYPE == 1">Class:</label>
+      <field x="26" y="0.5" w="100" h="5" column="CLASS_NAME" printWhen="row.SUB_RECORD_TYPE == 1"/>
+      <label x="6" y="0.5" w="20" h="5" printWhen="row.SUB_RECORD_TYPE == 2">Available:</label>
+      <field x="26" y="0.5" w="40" h="5" column="START_DATE" type="date" printWhen="row.SUB_RECORD_TYPE == 2"/>
+      <label x="66" y="0.5" w="8" h="5" align="center" printWhen="row.SUB_RECORD_TYPE == 2">to</label>
+      <field x="74" y="0.5" w="40" h="5" column="END_DATE" type="date" printWhen="row.SUB_RECORD_TYPE == 2"/>
+      <field x="120" y="0.5" w="25" h="5" column="START_TIME_FROM" type="datetime" printWhen="row.SUB_RECORD_TYPE == 2"/>
+      <field x="150" y="0.5" w="25" h="5" column="START_TIME_TO" type="datetime" printWhen="row.SUB_RECORD_TYPE == 2"/>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="180" h="0"/>
+      <label x="0" y="2" w="100" h="5" size="7">Course Information</label>
       <pageNumber x="120" y="2" w="60" h="5" align="right" size="7">Page %1 of %2</pageNumber>
   </pageFooter>
 </report>
