@@ -48,6 +48,10 @@ bool TReportSqlDataSource::open()
         return false;
     }
     const QSqlRecord rec = m_query->record();
+    m_record = rec;
+    m_columns.clear();
+    for (int i = 0; i < rec.count(); ++i)
+        m_columns.insert(rec.fieldName(i), i);
     if (m_params) {
         for (const QString &name : qAsConst(m_params->durationTagColumns))
             m_tagColumns.append(rec.indexOf(name));
@@ -75,12 +79,15 @@ bool TReportSqlDataSource::next()
 
 QSqlRecord TReportSqlDataSource::record() const
 {
-    return m_query ? m_query->record() : QSqlRecord();
+    return m_query ? m_record : QSqlRecord();
 }
 
 int TReportSqlDataSource::columnIndex(const QString &name) const
 {
-    return m_query ? m_query->record().indexOf(name) : -1;
+    if (!m_query)
+        return -1;
+    const auto it = m_columns.constFind(name);
+    return it != m_columns.constEnd() ? it.value() : m_record.indexOf(name);
 }
 
 QString TReportSqlDataSource::lastError() const
@@ -98,11 +105,13 @@ bool TReportSqlDataSource::queryError() const
 void TReportSqlDataSource::close()
 {
     m_query.reset();
+    m_record = QSqlRecord();
+    m_columns.clear();
 }
 
 QVariant TReportSqlDataSource::rawValue(int column) const
 {
-    if (!m_query || column < 0 || column >= m_query->record().count())
+    if (!m_query || column < 0 || column >= m_record.count())
         return QVariant();
     return m_query->value(column);
 }

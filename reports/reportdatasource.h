@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QHash>
 #include <QSqlRecord>
 #include <memory>
 
@@ -50,6 +51,8 @@ private:
     QString m_sql;
     std::unique_ptr<TSqlQuery> m_query;
     QString m_error;
+    QSqlRecord m_record;
+    QHash<QString, int> m_columns;
     QList<int> m_tagColumns;
     QMap<int, int> m_translatedColumnIndexes;
     int m_classNameIdx = -1;
