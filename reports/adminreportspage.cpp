@@ -1,6 +1,10 @@
 #include "reports/adminreportspage.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QStackedWidget>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,7 +35,7 @@
 std::function<void(QWidget *, const QString &, const QString &)> TAdminReportsPage::warningBox;
 
 namespace {
-enum { itGroup = 1, itReport = 2, itAll = 6, itClass = 7, itUser = 8 };
+enum { itGroup = 1, itReport = 2, itNameGroup = 3, itCourse = 4, itTest = 5, itAll = 6, itClass = 7, itUser = 8 };
 
 class TAdminReportsPageADMIN_REPORT : public TAdminPageFactory
 {
@@ -106,6 +110,7 @@ TAdminReportsPage::TAdminReportsPage(TAppSession *session, QWidget *parent)
     connect(session, &TAppSession::syllabiReloaded, this, &TAdminReportsPage::refreshSyllabusLists);
     connect(session, &TAppSession::topicsReloaded, this, &TAdminReportsPage::refreshTopicLists);
     connect(session, &TAppSession::usersReloaded, this, &TAdminReportsPage::refreshUserLists);
+    connect(session, &TAppSession::coursesReloaded, this, &TAdminReportsPage::refreshCourseLists);
     connect(session, &TAppSession::classRenamed, this, &TAdminReportsPage::classRenamed);
     connect(session, &TAppSession::syllabusRenamed, this, &TAdminReportsPage::syllabusRenamed);
     connect(session, &TAppSession::userRenamed, this, &TAdminReportsPage::userRenamed);
@@ -116,6 +121,12 @@ TAdminReportsPage::TAdminReportsPage(TAppSession *session, QWidget *parent)
         return;
     }
     refreshClassLists();
+    if (!session->reloadCourses(false)) {
+        showError(tr("We couldn't read test and course details."), none);
+        return;
+    }
+    fillCourseList(itCourse);
+    fillCourseList(itTest);
     if (!session->reloadSyllabi(false)) {
         showError(tr("We couldn't read syllabus details."), none);
         return;
@@ -224,6 +235,8 @@ void TAdminReportsPage::buildForm()
     dl->addWidget(m_groupInactive);
     dl->addWidget(m_selectTopicsGroup, 1);
 
+    buildCoursePanes(m_paramsWidget);
+    columns->addWidget(m_courseTestOptions, 1);
     auto *right = new QWidget(m_paramsWidget);
     right->setObjectName(QStringLiteral("userSyllabusDatePercentageGroup"));
     auto *rl = new QVBoxLayout(right);
@@ -394,6 +407,19 @@ void TAdminReportsPage::applyReportType()
     }
     if (m_selectTopics->rowCount() > 0 && m_selectTopics->currentRow() < 0)
         m_selectTopics->setCurrentCell(0, 0);
+    m_courseTestOptions->setVisible(m_current.selectTests || m_current.selectCourses);
+    m_courseTestOptions->setCurrentWidget(m_current.selectTests ? m_testOptionsPage : m_courseOptionsPage);
+    m_groupTestAttempts->setVisible(t == 11 || t == 13);
+    m_groupTestDetail->setVisible(t == 11 || t == 13);
+    m_groupTestIncompleteUse->setVisible(t == 11 || t == 13 || t == 23);
+    m_cbIncludeNotAttempted->setVisible(t == 13);
+    if (t != 13)
+        m_cbIncludeNotAttempted->setChecked(t == 12);
+    m_groupCourseAttempts->setVisible(t == 17 || t == 19);
+    m_groupCourseAttempts->setEnabled(t == 17);
+    m_groupCourseEntries->setVisible(t == 17);
+    updateAllItemEnabled(itCourse);
+    updateAllItemEnabled(itTest);
     m_groupInactive->setVisible(t == 20);
     syllabus_changed();
     for (const char *name : {"userSyllabusGroup", "dateTopicGroup", "userSyllabusDateGroup",
@@ -540,6 +566,37 @@ QString TAdminReportsPage::prepareParams()
     }
     if (!m_selectPercentage->isHidden() && m_selectPercentage->isEnabled())
         m_selectPercentage->getFilter(p.percentage, p.detailedScore, p.percentageWarning);
+    if (m_current.selectTests) {
+        p.testNum = m_testSelect->currentItem() && m_testSelect->currentItem()->type() == itTest
+            ? m_testSelect->currentValue()
+            : 0;
+        if (p.testNum > 0) {
+            p.testCaption = m_testSelect->currentItem()->data(0, Qt::EditRole + 1000).toString();
+            if (t == 13)
+                p.reportXmlIndex = 1;
+        }
+        p.setTestAttempt(m_testAttemptGroup->checkedId(), m_comboTestAttempts->currentData().toInt(), p.detailedScore);
+    }
+    p.regularTests = m_cbRegular->isChecked();
+    p.completedOnly = m_cbCompletedOnly->isChecked();
+    p.courseTests = m_cbCourse->isChecked();
+    p.gradeIncomplete = m_incompleteGroup->checkedId();
+    p.showNotAttempted = m_cbIncludeNotAttempted->isEnabled() && m_cbIncludeNotAttempted->isChecked();
+    if (m_current.selectCourses) {
+        p.courseNum = m_courseSelect->currentItem() && m_courseSelect->currentItem()->type() == itCourse
+            ? m_courseSelect->currentValue()
+            : 0;
+        if (p.courseNum > 0)
+            p.courseCaption = m_courseSelect->currentItem()->data(0, Qt::EditRole + 1000).toString();
+        p.setCourseAttempt(m_courseAttemptGroup->checkedId(), m_comboCourseAttempts->currentData().toInt());
+    }
+    p.hideLessonEntries = m_courseEntriesHideLessons->isChecked();
+    if (session()->courses()) {
+        for (TCourse *c : *session()->courses()) {
+            if (c->COURSE_NUM < 1000000 || c->TRANSLATE)
+                p.translatableCourses << c->COURSE_NUM;
+        }
+    }
     return QString();
 }
 
@@ -575,4 +632,301 @@ bool TAdminReportsPage::canLeave()
     }
     programSettings()->modified = false;
     return true;
+}
+
+// ---- tests and courses
+
+void TAdminReportsPage::buildCoursePanes(QWidget *parent)
+{
+    m_courseTestOptions = new QStackedWidget(parent);
+    m_courseTestOptions->setObjectName(QStringLiteral("courseTestOptions"));
+    m_testOptionsPage = new QWidget(m_courseTestOptions);
+    m_testOptionsPage->setObjectName(QStringLiteral("testOptionsPage"));
+    auto *tl = new QVBoxLayout(m_testOptionsPage);
+    tl->setContentsMargins(0, 0, 0, 0);
+    m_testSelectGroup = new QGroupBox(m_testOptionsPage);
+    m_testSelectGroup->setObjectName(QStringLiteral("testSelectGroup"));
+    auto *tsl = new QVBoxLayout(m_testSelectGroup);
+    m_testSelect = new TTreeWidget(m_testSelectGroup);
+    m_testSelect->setObjectName(QStringLiteral("testSelect"));
+    m_courseSelect = new TTreeWidget;
+    m_courseSelect->setObjectName(QStringLiteral("courseSelect"));
+    for (TTreeWidget *t : {m_testSelect, m_courseSelect}) {
+        t->setMinimumWidth(240);
+        t->setFrameShape(QFrame::NoFrame);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setWordWrap(true);
+        t->setHeaderHidden(true);
+    }
+    tsl->addWidget(m_testSelect);
+    m_groupTestAttempts = new QGroupBox(m_testOptionsPage);
+    m_groupTestAttempts->setObjectName(QStringLiteral("groupTestAttempts"));
+    auto *ag = new QGridLayout(m_groupTestAttempts);
+    ag->setHorizontalSpacing(20);
+    static const char *names[] = {"rbTestAttemptLast", "rbTestAttemptAll", "rbTestAttemptCombined",
+                                  "rbTestAttemptSingle", "rbTestAttemptBest", "rbTestAttemptWorst"};
+    m_testAttemptGroup = new QButtonGroup(this);
+    for (int i = 0; i < 6; ++i) {
+        m_rbTestAttempt[i] = new QRadioButton(m_groupTestAttempts);
+        m_rbTestAttempt[i]->setObjectName(QLatin1String(names[i]));
+        m_testAttemptGroup->addButton(m_rbTestAttempt[i], i);
+    }
+    m_rbTestAttempt[0]->setChecked(true);
+    m_comboTestAttempts = new QComboBox(m_groupTestAttempts);
+    m_comboTestAttempts->setObjectName(QStringLiteral("comboTestAttempts"));
+    ag->addWidget(m_rbTestAttempt[0], 0, 0);
+    ag->addWidget(m_rbTestAttempt[1], 0, 1, 1, 2);
+    ag->addWidget(m_rbTestAttempt[4], 1, 0);
+    ag->addWidget(m_rbTestAttempt[2], 1, 1, 1, 2);
+    ag->addWidget(m_rbTestAttempt[5], 2, 0);
+    ag->addWidget(m_rbTestAttempt[3], 2, 1);
+    ag->addWidget(m_comboTestAttempts, 2, 2);
+    m_cbCompletedOnly = new QCheckBox(m_groupTestAttempts);
+    m_cbCompletedOnly->setObjectName(QStringLiteral("cbTestResultsCompletedOnly"));
+    ag->addWidget(m_cbCompletedOnly, 3, 0, 1, 3);
+    m_groupTestIncompleteUse = new QGroupBox(m_testOptionsPage);
+    m_groupTestIncompleteUse->setObjectName(QStringLiteral("groupTestIncompleteUse"));
+    auto *il = new QVBoxLayout(m_groupTestIncompleteUse);
+    m_incompleteTotal = new QRadioButton(m_groupTestIncompleteUse);
+    m_incompleteTotal->setObjectName(QStringLiteral("testIncompleteUseTotal"));
+    m_incompleteTotal->setChecked(true);
+    m_incompleteAttempted = new QRadioButton(m_groupTestIncompleteUse);
+    m_incompleteAttempted->setObjectName(QStringLiteral("testIncompleteUseAttempted"));
+    il->addWidget(m_incompleteTotal);
+    il->addWidget(m_incompleteAttempted);
+    m_incompleteGroup = new QButtonGroup(this);
+    m_incompleteGroup->addButton(m_incompleteAttempted, 0);
+    m_incompleteGroup->addButton(m_incompleteTotal, 1);
+    m_groupTestDetail = new QGroupBox(m_testOptionsPage);
+    m_groupTestDetail->setObjectName(QStringLiteral("groupTestDetail"));
+    auto *dl = new QHBoxLayout(m_groupTestDetail);
+    m_cbRegular = new QCheckBox(m_groupTestDetail);
+    m_cbRegular->setObjectName(QStringLiteral("cbTestResultsRegular"));
+    m_cbRegular->setChecked(true);
+    m_cbCourse = new QCheckBox(m_groupTestDetail);
+    m_cbCourse->setObjectName(QStringLiteral("cbTestResultsCourse"));
+    dl->addWidget(m_cbRegular);
+    dl->addWidget(m_cbCourse);
+    m_cbIncludeNotAttempted = new QCheckBox(m_testOptionsPage);
+    m_cbIncludeNotAttempted->setObjectName(QStringLiteral("cbTestIncludeNotAttempted"));
+    tl->addWidget(m_testSelectGroup, 1);
+    tl->addWidget(m_groupTestAttempts);
+    tl->addWidget(m_groupTestIncompleteUse);
+    tl->addWidget(m_groupTestDetail);
+    tl->addWidget(m_cbIncludeNotAttempted);
+
+    m_courseOptionsPage = new QWidget(m_courseTestOptions);
+    m_courseOptionsPage->setObjectName(QStringLiteral("courseOptionsPage"));
+    auto *cl = new QVBoxLayout(m_courseOptionsPage);
+    cl->setContentsMargins(0, 0, 0, 0);
+    m_courseSelectGroup = new QGroupBox(m_courseOptionsPage);
+    m_courseSelectGroup->setObjectName(QStringLiteral("courseSelectGroup"));
+    auto *csl = new QVBoxLayout(m_courseSelectGroup);
+    m_courseSelect->setParent(m_courseSelectGroup);
+    csl->addWidget(m_courseSelect);
+    m_groupCourseAttempts = new QGroupBox(m_courseOptionsPage);
+    m_groupCourseAttempts->setObjectName(QStringLiteral("groupCourseAttempts"));
+    auto *cg = new QGridLayout(m_groupCourseAttempts);
+    m_rbCourseLast = new QRadioButton(m_groupCourseAttempts);
+    m_rbCourseLast->setObjectName(QStringLiteral("rbCourseAttemptLast"));
+    m_rbCourseLast->setChecked(true);
+    m_rbCourseSingle = new QRadioButton(m_groupCourseAttempts);
+    m_rbCourseSingle->setObjectName(QStringLiteral("rbCourseAttemptSingle"));
+    m_comboCourseAttempts = new QComboBox(m_groupCourseAttempts);
+    m_comboCourseAttempts->setObjectName(QStringLiteral("comboCourseAttempts"));
+    cg->addWidget(m_rbCourseLast, 0, 0, 1, 2);
+    cg->addWidget(m_rbCourseSingle, 1, 0, 1, 2);
+    cg->addWidget(m_comboCourseAttempts, 2, 1);
+    cg->setColumnMinimumWidth(0, 20);
+    m_courseAttemptGroup = new QButtonGroup(this);
+    m_courseAttemptGroup->addButton(m_rbCourseLast, 0);
+    m_courseAttemptGroup->addButton(m_rbCourseSingle, 3);
+    m_groupCourseEntries = new QGroupBox(m_courseOptionsPage);
+    m_groupCourseEntries->setObjectName(QStringLiteral("groupCourseEntries"));
+    auto *el = new QVBoxLayout(m_groupCourseEntries);
+    m_courseEntriesAll = new QRadioButton(m_groupCourseEntries);
+    m_courseEntriesAll->setObjectName(QStringLiteral("courseEntriesAll"));
+    m_courseEntriesHideLessons = new QRadioButton(m_groupCourseEntries);
+    m_courseEntriesHideLessons->setObjectName(QStringLiteral("courseEntriesHideLessons"));
+    m_courseEntriesHideLessons->setChecked(true);
+    el->addWidget(m_courseEntriesAll);
+    el->addWidget(m_courseEntriesHideLessons);
+    cl->addWidget(m_courseSelectGroup, 1);
+    cl->addWidget(m_groupCourseAttempts);
+    cl->addWidget(m_groupCourseEntries);
+    m_courseTestOptions->addWidget(m_testOptionsPage);
+    m_courseTestOptions->addWidget(m_courseOptionsPage);
+    m_courseTestOptions->setCurrentIndex(0);
+
+    m_testSelectGroup->setTitle(trForm("Tests"));
+    m_groupTestAttempts->setTitle(trForm("Test Attempt"));
+    static const char *texts[] = {"Last", "All separately", "All combined", "Single", "Best", "Worst"};
+    for (int i = 0; i < 6; ++i)
+        m_rbTestAttempt[i]->setText(trForm(texts[i]));
+    m_cbCompletedOnly->setText(trForm("Only show completed test attempts"));
+    m_groupTestIncompleteUse->setTitle(trForm("Grade incomplete tests using..."));
+    m_incompleteTotal->setText(trForm("Total questions and marks"));
+    m_incompleteAttempted->setText(trForm("Attempted questions and marks"));
+    m_groupTestDetail->setTitle(trForm("Test Results"));
+    m_cbRegular->setText(trForm("Regular test results"));
+    m_cbCourse->setText(trForm("Course test results"));
+    m_cbIncludeNotAttempted->setText(trForm("Show users who have not attempted"));
+    m_courseSelectGroup->setTitle(trForm("Courses"));
+    m_groupCourseAttempts->setTitle(trForm("Course Attempt"));
+    m_rbCourseLast->setText(trForm("Results from last attempt"));
+    m_rbCourseSingle->setText(trForm("Results from a single attempt"));
+    m_groupCourseEntries->setTitle(trForm("Course Entries"));
+    m_courseEntriesAll->setText(trForm("Show all entries"));
+    m_courseEntriesHideLessons->setText(trForm("Hide lesson and display entries"));
+
+    connect(m_testSelect, &QTreeWidget::currentItemChanged, this, &TAdminReportsPage::on_testSelect_currentItemChanged);
+    connect(m_courseSelect, &QTreeWidget::currentItemChanged, this,
+            &TAdminReportsPage::on_courseSelect_currentItemChanged);
+    connect(m_testAttemptGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminReportsPage::testAttemptTypeClicked);
+    connect(m_courseAttemptGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminReportsPage::courseAttemptTypeClicked);
+    connect(m_selectUsers, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_loading) {
+            updateAllItemEnabled(itCourse);
+            updateAllItemEnabled(itTest);
+        }
+    });
+}
+
+void TAdminReportsPage::refreshCourseLists()
+{
+    fillCourseList(itCourse);
+    fillCourseList(itTest);
+}
+
+static bool allCourseItemEnabled(int kind, int type, QTreeWidgetItem *userItem)
+{
+    const bool singleUser = userItem && userItem->type() == itUser && userItem->data(0, Qt::UserRole).toInt() > 0;
+    return !(((kind == itCourse && type == 17) || (kind == itTest && type == 11)) && !singleUser);
+}
+
+void TAdminReportsPage::fillCourseList(int kind)
+{
+    TTreeWidget *tree = kind == itCourse ? m_courseSelect : m_testSelect;
+    const int remembered = tree->currentItem() ? tree->currentValue() : -1;
+    const bool was = m_loading;
+    m_loading = true;
+    tree->clear();
+    QTreeWidgetItem *all = tree->addItem(nullptr, -1, tr("All"), 0, kind);
+    const bool allEnabled = allCourseItemEnabled(kind, m_current.reportTypeNum, m_selectUsers->currentItem());
+    all->setFlags(allEnabled ? all->flags() | Qt::ItemIsEnabled : all->flags() & ~Qt::ItemIsEnabled);
+    QTreeWidgetItem *heading = nullptr;
+    QTreeWidgetItem *first = nullptr;
+    QTreeWidgetItem *select = nullptr;
+    bool previousBuiltIn = false;
+    bool any = false;
+    if (session()->courses()) {
+        for (TCourse *c : *session()->courses()) {
+            if (c->COURSE_TYPE != (kind == itCourse ? TCourse::ckCourse : TCourse::ckTest))
+                continue;
+            if (c->HIDDEN && programSettings()->appNum != 0 && programSettings()->appNum != 3)
+                continue;
+            const bool builtIn = c->COURSE_NUM < 1000000;
+            QTreeWidgetItem *item;
+            if (c->GROUP_NAME.isEmpty()) {
+                item = tree->addItem(nullptr, -1, c->COURSE_NAME, c->COURSE_NUM, kind);
+            } else {
+                if (!heading || heading->text(0) != c->GROUP_NAME || (any && builtIn != previousBuiltIn))
+                    heading = tree->addItem(nullptr, -1, c->GROUP_NAME, 0, itNameGroup);
+                QString shortName = c->COURSE_NAME;
+                if (shortName.startsWith(c->GROUP_NAME))
+                    shortName = shortName.mid(c->GROUP_NAME.size()).trimmed();
+                item = tree->addItem(heading, -1, shortName, c->COURSE_NUM, kind);
+            }
+            item->setData(0, Qt::EditRole + 1000, c->COURSE_NAME);
+            previousBuiltIn = builtIn;
+            any = true;
+            if (!first)
+                first = item;
+            if (c->COURSE_NUM == remembered)
+                select = item;
+        }
+    }
+    if (!select)
+        select = allEnabled || !first ? all : first;
+    if (select->parent())
+        select->parent()->setExpanded(true);
+    tree->resizeColumnToContents(0);
+    m_loading = was;
+    if (tree->currentItem() == select) {
+        if (kind == itCourse)
+            on_courseSelect_currentItemChanged();
+        else
+            on_testSelect_currentItemChanged();
+    } else {
+        tree->setCurrentItem(select);
+    }
+}
+
+void TAdminReportsPage::updateAllItemEnabled(int kind)
+{
+    TTreeWidget *tree = kind == itCourse ? m_courseSelect : m_testSelect;
+    QTreeWidgetItem *all = tree->topLevelItem(0);
+    if (!all)
+        return;
+    const bool enabled = allCourseItemEnabled(kind, m_current.reportTypeNum, m_selectUsers->currentItem());
+    all->setFlags(enabled ? all->flags() | Qt::ItemIsEnabled : all->flags() & ~Qt::ItemIsEnabled);
+    if (!enabled && tree->currentItem() == all && tree->topLevelItemCount() > 1) {
+        QTreeWidgetItem *next = tree->topLevelItem(1);
+        if (next->type() == itNameGroup && next->childCount() > 0) {
+            next->setExpanded(true);
+            next = next->child(0);
+        }
+        tree->setCurrentItem(next);
+    }
+}
+
+static void fillAttempts(QComboBox *combo, int count)
+{
+    combo->clear();
+    for (int n = 1; n <= qMax(1, count); ++n)
+        combo->addItem(QCoreApplication::translate("TAdminReportsPage", "Attempt %1").arg(n), n);
+}
+
+void TAdminReportsPage::on_courseSelect_currentItemChanged()
+{
+    if (m_loading)
+        return;
+    TCourse *c = session()->courses() ? session()->courses()->findNum(m_courseSelect->currentValue()) : nullptr;
+    setCopyright(c ? c->COPYRIGHT_MESSAGE : QString());
+    fillAttempts(m_comboCourseAttempts, c ? c->RETAKE : 1);
+    if (c) {
+        m_groupCourseAttempts->setEnabled(m_current.reportTypeNum == 17);
+    } else {
+        m_groupCourseAttempts->setEnabled(false);
+        m_rbCourseLast->setChecked(true);
+    }
+    courseAttemptTypeClicked();
+}
+
+void TAdminReportsPage::on_testSelect_currentItemChanged()
+{
+    if (m_loading)
+        return;
+    TCourse *c = session()->courses() ? session()->courses()->findNum(m_testSelect->currentValue()) : nullptr;
+    m_cbIncludeNotAttempted->setEnabled(c != nullptr);
+    m_cbIncludeNotAttempted->setChecked(c != nullptr);
+    setCopyright(c ? c->COPYRIGHT_MESSAGE : QString());
+    fillAttempts(m_comboTestAttempts, c ? c->RETAKE : 1);
+    testAttemptTypeClicked();
+}
+
+void TAdminReportsPage::testAttemptTypeClicked()
+{
+    const bool single = m_rbTestAttempt[3]->isChecked();
+    m_comboTestAttempts->setEnabled(single);
+    m_cbCompletedOnly->setEnabled(!single);
+    if (single)
+        m_cbCompletedOnly->setChecked(false);
+}
+
+void TAdminReportsPage::courseAttemptTypeClicked()
+{
+    m_comboCourseAttempts->setEnabled(m_rbCourseSingle->isChecked());
 }

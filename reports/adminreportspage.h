@@ -52,6 +52,11 @@ public:
     QTreeWidgetItem *classHeading() const { return m_classHeading; }
     QTreeWidgetItem *userHeading() const { return m_userHeading; }
     TSettingsPaperSize *paperSize() const { return m_paper; }
+    TTreeWidget *testSelect() const { return m_testSelect; }
+    TTreeWidget *courseSelect() const { return m_courseSelect; }
+    QComboBox *testAttempts() const { return m_comboTestAttempts; }
+    QComboBox *courseAttempts() const { return m_comboCourseAttempts; }
+    QStackedWidget *courseTestOptions() const { return m_courseTestOptions; }
 
     // Warning and error boxes of the page (tests): title, text.
     static std::function<void(QWidget *, const QString &, const QString &)> warningBox;
@@ -67,12 +72,20 @@ private slots:
     void syllabusRenamed(int syllabusNum, const QString &name);
     void userRenamed(int userNum, const QString &name);
     void syllabus_changed();
+    void refreshCourseLists();
+    void on_testSelect_currentItemChanged();
+    void on_courseSelect_currentItemChanged();
+    void testAttemptTypeClicked();
+    void courseAttemptTypeClicked();
 
 private:
     void buildForm();
     void retranslateForm();
     void applyReportType();
     void fillReportTree();
+    void fillCourseList(int kind);
+    void updateAllItemEnabled(int kind);
+    void buildCoursePanes(QWidget *parent);
     int defaultDatePreset() const;
     void showError(const QString &message, const TTaskResult &result);
 
@@ -97,6 +110,17 @@ private:
     QGroupBox *m_groupInactive;
     QRadioButton *m_inactivePractise, *m_inactiveTests, *m_inactiveCourses, *m_inactiveLogIn;
     TSelectResultsPercentage *m_selectPercentage;
+    QStackedWidget *m_courseTestOptions;
+    QWidget *m_testOptionsPage, *m_courseOptionsPage;
+    TTreeWidget *m_testSelect, *m_courseSelect;
+    QGroupBox *m_testSelectGroup, *m_courseSelectGroup, *m_groupTestAttempts, *m_groupTestIncompleteUse;
+    QGroupBox *m_groupTestDetail, *m_groupCourseAttempts, *m_groupCourseEntries;
+    QButtonGroup *m_testAttemptGroup, *m_courseAttemptGroup, *m_incompleteGroup;
+    QRadioButton *m_rbTestAttempt[6];
+    QRadioButton *m_rbCourseLast, *m_rbCourseSingle, *m_incompleteTotal, *m_incompleteAttempted;
+    QRadioButton *m_courseEntriesAll, *m_courseEntriesHideLessons;
+    QComboBox *m_comboTestAttempts, *m_comboCourseAttempts;
+    QCheckBox *m_cbCompletedOnly, *m_cbRegular, *m_cbCourse, *m_cbIncludeNotAttempted;
     QTreeWidgetItem *m_allItem = nullptr;
     QTreeWidgetItem *m_classHeading = nullptr;
     QTreeWidgetItem *m_userHeading = nullptr;

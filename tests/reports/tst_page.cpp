@@ -1,5 +1,7 @@
 #include <QtTest>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QStackedWidget>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +30,7 @@ private slots:
     void refusals();
     void viewReportOpensPreview();
     void failedSaveStays();
+    void testsAndCourses();
 
 private:
     QTreeWidgetItem *reportItem(TAdminReportsPage &page, int type)
@@ -208,6 +211,36 @@ void TestReportsPage::failedSaveStays()
     session->mainDatabase() = school.db;
     programSettings()->modified = false;
     QVERIFY(page.canLeave());
+}
+
+void TestReportsPage::testsAndCourses()
+{
+    TAdminReportsPage page(session.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    select(page, 4);
+    QVERIFY(page.courseTestOptions()->isVisible());
+    QTreeWidgetItem *test = page.testSelect()->findItem(1000021, 5);
+    QVERIFY(test);
+    QTest::mouseClick(page.testSelect()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.testSelect()->visualItemRect(test).center());
+    QCOMPARE(page.testAttempts()->count(), 3);
+    QCOMPARE(page.testAttempts()->itemText(2), QStringLiteral("Attempt 3"));
+    QCOMPARE(page.prepareParams(), QString());
+    QCOMPARE(page.params()->testNum, 1000021);
+    QCOMPARE(page.params()->testCaption, QStringLiteral("Ear Test March"));
+    select(page, 15);
+    QVERIFY(page.courseTestOptions()->isVisible());
+    QCOMPARE(page.courseTestOptions()->currentIndex(), 1);
+    QTreeWidgetItem *course = page.courseSelect()->findItem(1000020, 4);
+    QVERIFY(course);
+    QTest::mouseClick(page.courseSelect()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.courseSelect()->visualItemRect(course).center());
+    QCOMPARE(page.courseAttempts()->count(), 2);
+    QCOMPARE(page.prepareParams(), QString());
+    QCOMPARE(page.params()->courseNum, 1000020);
+    select(page, 7);
+    QVERIFY(!page.courseTestOptions()->isVisible());
 }
 
 QTEST_MAIN(TestReportsPage)
