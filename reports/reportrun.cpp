@@ -71,10 +71,9 @@ void TReportRun::pageStarted(int page)
 {
     if (!m_progressForm)
         return;
-    if (page == 1) {
-        m_pageMessagesOff = !m_pageMessagesOff;
+    // Our engine announces each page once, so page messages stay on.
+    if (page == 1)
         m_progressForm->cancelButton()->setVisible(true);
-    }
     if (!m_pageMessagesOff)
         m_progressForm->setProgressMessage(tr("Producing page %1").arg(page));
 }

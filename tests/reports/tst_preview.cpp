@@ -10,6 +10,7 @@
 #include "courses/syllabus.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportrun.h"
+#include "widgets/progress.h"
 #include "reportschool.h"
 
 class TestReportPreview : public QObject
@@ -26,6 +27,7 @@ private slots:
     void printsAPageRange();
     void showsTheReportModally();
     void pdfAndCsvFromTheWindow();
+    void progressMessages();
 
 private:
     std::unique_ptr<TReportPages> pages(int rows, TReportRun **keep = nullptr);
@@ -208,6 +210,31 @@ void TestReportPreview::pdfAndCsvFromTheWindow()
     QCOMPARE(asked.at(1), QStringLiteral("Export to CSV File|") + dir.path() + QStringLiteral("/report.csv"));
     w.setReport(nullptr);
     delete run;
+}
+
+void TestReportPreview::progressMessages()
+{
+    pages(1);
+    QStringList messages;
+    TReportRun run(params.get());
+    auto note = [&] {
+        if (TProgressForm *f = currentProgressForm())
+            messages << f->progressMessage();
+    };
+    connect(&run, &TReportEngine::dataSourceOpen, this, note);
+    connect(&run, &TReportEngine::pageProgress, this, note);
+    QTimer poll;
+    poll.setInterval(20);
+    poll.start();
+    connect(&poll, &QTimer::timeout, this, [] {
+        if (auto *w = qobject_cast<TReportPreviewWindow *>(QApplication::activeModalWidget()))
+            w->reject();
+    });
+    QWidget parent;
+    QCOMPARE(run.runPreview(&parent), QString());
+    QCOMPARE(messages, QStringList({QStringLiteral("Running report"), QStringLiteral("Producing page 1")}));
+    params->reportXml.clear();
+    QCOMPARE(run.runPreview(&parent), QStringLiteral("Report definition is empty."));
 }
 
 QTEST_MAIN(TestReportPreview)
