@@ -372,16 +372,16 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="133.5" y="19" w="32" h="5" bold="true">Results:</label>
       <param x="166.5" y="19" w="98.5" h="5" name="percentageCutoff"/>
       <line x="0" y="26" w="267" h="0"/>
-      <label x="0" y="27" w="50" h="5" bold="true" align="left" size="8">Syllabus</label>
-      <label x="50" y="27" w="50" h="5" bold="true" align="left" size="8">Topic</label>
-      <label x="100" y="27" w="60" h="5" bold="true" align="left" size="8">Level</label>
-      <label x="160" y="27" w="17" h="5" bold="true" align="right" size="8">Questions</label>
-      <label x="177" y="27" w="15" h="5" bold="true" align="right" size="8">Correct</label>
-      <label x="192" y="27" w="16" h="5" bold="true" align="right" size="8">%</label>
-      <label x="208" y="27" w="22" h="5" bold="true" align="left" size="8"></label>
-      <label x="230" y="27" w="16" h="5" bold="true" align="right" size="8">Detailed %</label>
-      <label x="246" y="27" w="18" h="5" bold="true" align="right" size="8">Time</label>
-      <label x="264" y="27" w="22" h="5" bold="true" align="right" size="8">Last</label>
+      <label x="0" y="27" w="40" h="5" bold="true" align="left" size="8">Syllabus</label>
+      <label x="40" y="27" w="45" h="5" bold="true" align="left" size="8">Topic</label>
+      <label x="85" y="27" w="56" h="5" bold="true" align="left" size="8">Level</label>
+      <label x="141" y="27" w="17" h="5" bold="true" align="right" size="8">Questions</label>
+      <label x="158" y="27" w="15" h="5" bold="true" align="right" size="8">Correct</label>
+      <label x="173" y="27" w="16" h="5" bold="true" align="right" size="8">%</label>
+      <label x="189" y="27" w="22" h="5" bold="true" align="left" size="8"></label>
+      <label x="211" y="27" w="16" h="5" bold="true" align="right" size="8">Detailed %</label>
+      <label x="227" y="27" w="18" h="5" bold="true" align="right" size="8">Time</label>
+      <label x="245" y="27" w="22" h="5" bold="true" align="right" size="8">Last</label>
       <line x="0" y="32" w="267" h="0"/>
   </pageHeader>
   <group name="Class" by="CLASS_NAME">
@@ -395,16 +395,16 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="0" y="0.5" w="49" h="5" column="SYLLABUS_NAME" align="left"/>
-      <field x="50" y="0.5" w="49" h="5" column="TOPIC_NAME" align="left"/>
-      <field x="100" y="0.5" w="59" h="5" column="LEVEL_NAME" align="left"/>
-      <field x="160" y="0.5" w="16" h="5" column="PRAC_ATTEMPTED" align="right" type="number"/>
-      <field x="177" y="0.5" w="14" h="5" column="PRAC_CORRECT" align="right" type="number"/>
-      <field x="192" y="0.5" w="15" h="5" column="PRAC_PERCENT" align="right" type="number" format="0.00"/>
-      <bar x="209" y="1.5" w="19" h="3" column="PRAC_PERCENT"/>
-      <field x="230" y="0.5" w="15" h="5" column="COMPLEX_PERCENT" align="right" type="number" format="0.00"/>
-      <expr x="246" y="0.5" w="17" h="5" align="right">korvun.formatTime(row.TIME_SPENT_SECS)</expr>
-      <field x="264" y="0.5" w="21" h="5" column="LAST_DATE" align="right" type="date"/>
+      <field x="0" y="0.5" w="39" h="5" column="SYLLABUS_NAME" align="left"/>
+      <field x="40" y="0.5" w="44" h="5" column="TOPIC_NAME" align="left"/>
+      <field x="85" y="0.5" w="55" h="5" column="LEVEL_NAME" align="left"/>
+      <field x="141" y="0.5" w="16" h="5" column="PRAC_ATTEMPTED" align="right" type="number"/>
+      <field x="158" y="0.5" w="14" h="5" column="PRAC_CORRECT" align="right" type="number"/>
+      <field x="173" y="0.5" w="15" h="5" column="PRAC_PERCENT" align="right" type="number" format="0.00"/>
+      <bar x="190" y="1.5" w="19" h="3" column="PRAC_PERCENT"/>
+      <field x="211" y="0.5" w="15" h="5" column="COMPLEX_PERCENT" align="right" type="number" format="0.00"/>
+      <expr x="227" y="0.5" w="17" h="5" align="right">korvun.formatTime(row.TIME_SPENT_SECS)</expr>
+      <field x="245" y="0.5" w="21" h="5" column="LAST_DATE" align="right" type="date"/>
   </detail>
   <noData height="12">
       <label x="0" y="3" w="267" h="6" size="10" italic="true">No results for these selections.</label>
