@@ -1,5 +1,6 @@
 #include "app/logindialog.h"
 
+#include "database/sqlquery.h"
 #include "session/appsession.h"
 #include "widgets/progress.h"
 #include "settings/makeraddresses.h"
@@ -303,6 +304,15 @@ void TfrmLogin::databaseLogin()
         loggedInUserNum = -2;
     if (loggedInUserNum > 0) {
         loginResult = lrLoggedIn;
+        // The inactive-students report reads the latest login; a failure here
+        // does not stop the login.
+        TSqlQuery stamp(m_database);
+        TTaskResult ignored;
+        if (stamp.prepare(ignored, QStringLiteral("update G_USER set LAST_LOGIN_TIME = :T where USER_NUM = :U"))) {
+            stamp.bindDateTime(QStringLiteral(":T"), QDateTime::currentDateTime());
+            stamp.bindInt(QStringLiteral(":U"), loggedInUserNum);
+            stamp.exec(ignored);
+        }
         return;
     }
     if (!settings->USER_LOGIN_FRIENDLY) {

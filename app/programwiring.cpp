@@ -61,6 +61,7 @@
 #include "widgets/widgetinterface.h"
 #include "admin/messagepage.h"
 #include "widgets/dialogs/adminpassworddialog.h"
+#include "reports/adminreportspage.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -136,6 +137,7 @@ void registerProgramParts()
         return ok;
     });
     registerNotationEditorPage();
+    registerReportsPage();
     userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
         return new TSetupWizard(session, parent);
     };

@@ -33,6 +33,7 @@
 #include "theory/rhythmfragment.h"
 #include "theory/timesig.h"
 #include "theory/scale.h"
+#include "reports/reportparams.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -142,9 +143,11 @@ QVector<TStartupLoader> makeLoaders()
         harData().loadHarmonyData(c.database, messages);
         return messages;
     };
+    TStartupLoader reports = tableStep(1, lsReports, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Reports"), false);
+    reports.load = [](TTaskResult &result, const TStartupLoadContext &c) { return reportTypes.load(result, c.database); };
     t << harmony
       << tableStep(1, lsCadences, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Cadences"), false)
-      << tableStep(1, lsReports, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Reports"), false)
+      << reports
       << tableStep(1, lsTimeZones, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Time Zones"), false)
       << tableStep(1, lsLessons, QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Lessons"), false);
     // phase two: content tables

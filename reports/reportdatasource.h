@@ -1,0 +1,67 @@
+#pragma once
+
+// The SQL data source of report runs, CSV export and the pages that read the
+// rows of a report query: runs the parameters' statement and gives values
+// with built-in content texts translated and duration tags written out in the
+// row's rhythm terminology.
+
+#include <QObject>
+#include <QPointer>
+#include <QHash>
+#include <QSqlRecord>
+#include <memory>
+
+#include "reports/reportparams.h"
+
+class TSqlQuery;
+
+class TReportSqlDataSource : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TReportSqlDataSource(QObject *parent = nullptr);
+    ~TReportSqlDataSource() override;
+
+    QString id() const { return m_id; }
+    void setId(const QString &id) { m_id = id; }
+    void setParams(TReportParams *params, const QString &connectionName = QString());
+    TReportParams *params() const { return m_params; }
+    QString connectionName() const { return m_connectionName; }
+    QString sql() const { return m_sql; }
+
+    bool open();
+    bool next();
+    QVariant value(int column);
+    QVariant value(const QString &column);
+    QSqlRecord record() const;
+    int columnIndex(const QString &name) const;
+    QString lastError() const;
+    bool queryError() const;
+    void close();
+
+    int rhythmTerms() const { return m_rhythmTerms; }
+
+private:
+    QVariant rawValue(int column) const;
+    bool readsAsInt(int column, int &value);
+
+    QString m_id;
+    QPointer<TReportParams> m_params;
+    QString m_connectionName;
+    QString m_sql;
+    std::unique_ptr<TSqlQuery> m_query;
+    QString m_error;
+    QSqlRecord m_record;
+    QHash<QString, int> m_columns;
+    QList<int> m_tagColumns;
+    QMap<int, int> m_translatedColumnIndexes;
+    int m_classNameIdx = -1;
+    int m_courseNumIdx = -1;
+    int m_entryTypeDescIdx = -1;
+    int m_rhythmUsIdx = -1;
+    int m_syllabusNumIdx = -1;
+    int m_syllabusNameIdx = -1;
+    int m_topicNameIdx = -1;
+    int m_levelNameIdx = -1;
+    int m_rhythmTerms = 0;
+};

@@ -1,0 +1,916 @@
+#include "reports/reportengine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QJSEngine>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <cmath>
+
+#include "reports/reportdatasource.h"
+#include "reports/reportevaluator.h"
+
+static const int maxDefinitionBytes = 1024 * 1024;
+static const int maxDefinitionItems = 10000;
+static const qreal ptPerMm = 72.0 / 25.4;
+static const qreal marginMm = 15.0;
+
+static QString trEngine(const char *text)
+{
+    return QCoreApplication::translate("TReportEngine", text);
+}
+
+// ---- parsing
+
+namespace {
+
+class TDefinitionParser
+{
+public:
+    explicit TDefinitionParser(const QString &xml) : r(xml) {}
+
+    QString parse(TReportDefinitionModel &m)
+    {
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.tokenType() == QXmlStreamReader::DTD)
+                return fail(trEngine("a document type declaration is not allowed"));
+            if (r.isStartElement()) {
+                if (r.name() != QLatin1String("report"))
+                    return fail(trEngine("unknown element '%1'").arg(r.name().toString()));
+                if (!readReport(m))
+                    return m_error;
+            }
+        }
+        if (r.hasError())
+            return fail(r.errorString());
+        return QString();
+    }
+
+private:
+    QString fail(const QString &what)
+    {
+        if (m_error.isEmpty())
+            m_error = trEngine("Report definition error: %1 at line %2, column %3.")
+                          .arg(what)
+                          .arg(r.lineNumber())
+                          .arg(r.columnNumber());
+        return m_error;
+    }
+
+    bool checkAttributes(const QStringList &allowed)
+    {
+        for (const QXmlStreamAttribute &a : r.attributes()) {
+            if (!allowed.contains(a.name().toString())) {
+                fail(trEngine("unknown attribute '%1' of '%2'").arg(a.name().toString(), r.name().toString()));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QString attr(const char *name, const QString &def = QString()) const
+    {
+        const QStringRef v = r.attributes().value(QLatin1String(name));
+        return v.isNull() ? def : v.toString();
+    }
+
+    bool number(const char *name, qreal &out)
+    {
+        const QString s = attr(name);
+        if (s.isEmpty())
+            return true;
+        bool ok = false;
+        const qreal v = s.toDouble(&ok);
+        if (!ok || !std::isfinite(v) || v < -10000 || v > 100000) {
+            fail(trEngine("bad number '%1' in attribute '%2'").arg(s, QLatin1String(name)));
+            return false;
+        }
+        out = v;
+        return true;
+    }
+
+    bool boolean(const char *name, bool &out)
+    {
+        const QString s = attr(name);
+        if (s.isEmpty())
+            return true;
+        if (s == QLatin1String("true") || s == QLatin1String("1"))
+            out = true;
+        else if (s == QLatin1String("false") || s == QLatin1String("0"))
+            out = false;
+        else {
+            fail(trEngine("bad flag '%1' in attribute '%2'").arg(s, QLatin1String(name)));
+            return false;
+        }
+        return true;
+    }
+
+    bool readReport(TReportDefinitionModel &m)
+    {
+        if (!checkAttributes({QStringLiteral("version"), QStringLiteral("orientation"), QStringLiteral("title"),
+                              QStringLiteral("pageSize")}))
+            return false;
+        m.version = attr("version", QStringLiteral("1")).toInt();
+        const QString o = attr("orientation", QStringLiteral("portrait"));
+        if (o == QLatin1String("landscape") || o == QLatin1String("1"))
+            m.orientation = 1;
+        else if (o == QLatin1String("portrait") || o == QLatin1String("0"))
+            m.orientation = 0;
+        else {
+            fail(trEngine("bad orientation '%1'").arg(o));
+            return false;
+        }
+        m.title = attr("title");
+        m.pageSize = attr("pageSize") == QLatin1String("Letter") ? 2 : 0;
+        while (r.readNextStartElement()) {
+            const QString n = r.name().toString();
+            bool ok = true;
+            if (n == QLatin1String("datasource"))
+                ok = readDataSource(m);
+            else if (n == QLatin1String("pageHeader"))
+                ok = readBand(m.pageHeader);
+            else if (n == QLatin1String("reportHeader"))
+                ok = readBand(m.reportHeader);
+            else if (n == QLatin1String("group"))
+                ok = readGroup(m);
+            else if (n == QLatin1String("detail")) {
+                m.detailDataSource = attr("datasource");
+                ok = readBand(m.detail, {QStringLiteral("datasource")});
+            } else if (n == QLatin1String("noData"))
+                ok = readBand(m.noData);
+            else if (n == QLatin1String("reportFooter"))
+                ok = readBand(m.reportFooter);
+            else if (n == QLatin1String("pageFooter"))
+                ok = readBand(m.pageFooter);
+            else {
+                fail(trEngine("unknown element '%1'").arg(n));
+                return false;
+            }
+            if (!ok)
+                return false;
+        }
+        if (r.hasError()) {
+            fail(r.errorString());
+            return false;
+        }
+        return true;
+    }
+
+    bool readDataSource(TReportDefinitionModel &m)
+    {
+        if (!checkAttributes({QStringLiteral("id"), QStringLiteral("kind"), QStringLiteral("connection")}))
+            return false;
+        TReportDataSourceDef d;
+        d.id = attr("id");
+        d.kind = attr("kind", QStringLiteral("sql"));
+        d.connection = attr("connection");
+        if (d.id.isEmpty()) {
+            fail(trEngine("a data source needs an id"));
+            return false;
+        }
+        if (d.kind != QLatin1String("sql")) {
+            fail(trEngine("unknown data source kind '%1'").arg(d.kind));
+            return false;
+        }
+        d.sql = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
+        if (r.hasError()) {
+            fail(r.errorString());
+            return false;
+        }
+        m.dataSources.append(d);
+        return true;
+    }
+
+    bool readGroup(TReportDefinitionModel &m)
+    {
+        if (!checkAttributes({QStringLiteral("name"), QStringLiteral("by"), QStringLiteral("startsOnNewPage")}))
+            return false;
+        TReportGroupDef g;
+        g.name = attr("name");
+        g.by = attr("by");
+        if (!boolean("startsOnNewPage", g.startsOnNewPage))
+            return false;
+        while (r.readNextStartElement()) {
+            if (r.name() == QLatin1String("header")) {
+                if (!readBand(g.header))
+                    return false;
+            } else if (r.name() == QLatin1String("footer")) {
+                if (!readBand(g.footer))
+                    return false;
+            } else {
+                fail(trEngine("unknown element '%1'").arg(r.name().toString()));
+                return false;
+            }
+        }
+        m.groups.append(g);
+        return true;
+    }
+
+    bool readBand(TReportBandDef &band, QStringList extra = QStringList())
+    {
+        extra << QStringLiteral("height");
+        if (!checkAttributes(extra))
+            return false;
+        band.defined = true;
+        if (!number("height", band.heightMm))
+            return false;
+        while (r.readNextStartElement()) {
+            if (++m_items > maxDefinitionItems) {
+                fail(trEngine("more than %1 items").arg(maxDefinitionItems));
+                return false;
+            }
+            TReportItemDef item;
+            if (!readItem(item))
+                return false;
+            band.items.append(item);
+        }
+        return !r.hasError() || (fail(r.errorString()), false);
+    }
+
+    bool readItem(TReportItemDef &item)
+    {
+        static const QMap<QString, TReportItemDef::Kind> kinds = {
+            {QStringLiteral("label"), TReportItemDef::Label}, {QStringLiteral("field"), TReportItemDef::Field},
+            {QStringLiteral("param"), TReportItemDef::Param}, {QStringLiteral("expr"), TReportItemDef::Expr},
+            {QStringLiteral("line"), TReportItemDef::Line}, {QStringLiteral("box"), TReportItemDef::Box},
+            {QStringLiteral("bar"), TReportItemDef::Bar}, {QStringLiteral("pageNumber"), TReportItemDef::PageNumber}};
+        const QString n = r.name().toString();
+        if (!kinds.contains(n)) {
+            fail(trEngine("unknown element '%1'").arg(n));
+            return false;
+        }
+        item.kind = kinds.value(n);
+        item.line = int(r.lineNumber());
+        if (!checkAttributes({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("w"), QStringLiteral("h"),
+                              QStringLiteral("column"), QStringLiteral("type"), QStringLiteral("format"),
+                              QStringLiteral("font"), QStringLiteral("size"), QStringLiteral("bold"),
+                              QStringLiteral("italic"), QStringLiteral("align"), QStringLiteral("wrap"),
+                              QStringLiteral("printWhen"), QStringLiteral("name"), QStringLiteral("lineWidth")}))
+            return false;
+        qreal x = 0, y = 0, w = 0, h = 0;
+        if (!number("x", x) || !number("y", y) || !number("w", w) || !number("h", h) || !number("size", item.fontSize)
+            || !number("lineWidth", item.lineWidth) || !boolean("bold", item.bold) || !boolean("italic", item.italic)
+            || !boolean("wrap", item.wrap))
+            return false;
+        if (item.fontSize <= 0 || item.fontSize > 200) {
+            fail(trEngine("bad font size"));
+            return false;
+        }
+        item.rectMm = QRectF(x, y, w, h);
+        item.column = attr("column");
+        item.type = attr("type", QStringLiteral("text"));
+        if (!QStringList({QStringLiteral("text"), QStringLiteral("number"), QStringLiteral("date"),
+                          QStringLiteral("datetime")})
+                 .contains(item.type)) {
+            fail(trEngine("unknown field type '%1'").arg(item.type));
+            return false;
+        }
+        item.format = attr("format");
+        item.fontFamily = attr("font");
+        item.printWhen = attr("printWhen");
+        const QString a = attr("align", QStringLiteral("left"));
+        Qt::Alignment h2 = Qt::AlignLeft;
+        if (a == QLatin1String("center"))
+            h2 = Qt::AlignHCenter;
+        else if (a == QLatin1String("right"))
+            h2 = Qt::AlignRight;
+        else if (a != QLatin1String("left")) {
+            fail(trEngine("bad alignment '%1'").arg(a));
+            return false;
+        }
+        item.alignment = h2 | (item.wrap ? Qt::AlignTop : Qt::AlignVCenter);
+        const QString paramName = attr("name");
+        const QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (r.hasError()) {
+            fail(r.errorString());
+            return false;
+        }
+        item.text = item.kind == TReportItemDef::Param ? (paramName.isEmpty() ? text.trimmed() : paramName) : text;
+        if (item.kind == TReportItemDef::Expr)
+            item.text = item.text.trimmed();
+        if (item.kind == TReportItemDef::PageNumber && item.text.trimmed().isEmpty())
+            item.text = QStringLiteral("Page %1 of %2");
+        if ((item.kind == TReportItemDef::Field || item.kind == TReportItemDef::Bar) && item.column.isEmpty()
+            && !(item.kind == TReportItemDef::Bar && !item.text.trimmed().isEmpty())) {
+            fail(trEngine("'%1' needs a column").arg(n));
+            return false;
+        }
+        if (item.kind == TReportItemDef::Bar)
+            item.text = item.text.trimmed();
+        return true;
+    }
+
+    QXmlStreamReader r;
+    QString m_error;
+    int m_items = 0;
+};
+
+} // namespace
+
+QString TReportEngine::parseDefinition(const QString &xml, TReportDefinitionModel &model)
+{
+    model = TReportDefinitionModel();
+    if (xml.trimmed().isEmpty())
+        return trEngine("Report definition is empty.");
+    if (xml.toUtf8().size() > maxDefinitionBytes)
+        return trEngine("Report definition error: %1 at line %2, column %3.")
+            .arg(trEngine("the definition is larger than 1 MiB"))
+            .arg(1)
+            .arg(1);
+    TDefinitionParser p(xml);
+    return p.parse(model);
+}
+
+// ---- engine
+
+TReportEngine::TReportEngine(QObject *parent) : QObject(parent), m_pages(new TReportPages) {}
+
+TReportEngine::~TReportEngine()
+{
+    qDeleteAll(m_dataSources);
+    m_dataSources.clear();
+    m_korvun = nullptr;
+}
+
+void TReportEngine::cancel()
+{
+    m_cancelled = true;
+    if (m_js)
+        m_js->setInterrupted(true);
+}
+
+bool TReportEngine::checkCancel()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!m_cancelled)
+        return false;
+    m_result.set(trEngine("Report cancelled by user"), TTaskResult::etUserCancelled);
+    return true;
+}
+
+void TReportEngine::replaceDataSource(const QString &id, TReportSqlDataSource *source)
+{
+    delete m_dataSources.take(id);
+    source->setParent(nullptr);
+    source->setId(id);
+    m_dataSources.insert(id, source);
+}
+
+TReportGroupDef *TReportEngine::group(const QString &name)
+{
+    for (TReportGroupDef &g : m_def.groups) {
+        if (g.name == name)
+            return &g;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TReportPages> TReportEngine::takePages()
+{
+    std::unique_ptr<TReportPages> out = std::move(m_pages);
+    m_pages.reset(new TReportPages);
+    return out;
+}
+
+bool TReportEngine::compileItem(TReportItemDef &item)
+{
+    auto compile = [&](const QString &code, QJSValue &out) -> bool {
+        const QJSValue f = m_js->evaluate(QStringLiteral("(function(row, params) { return (%1\n); })").arg(code));
+        if (f.isError() || !f.isCallable()) {
+            m_result.set(trEngine("Report expression error in '%1': %2").arg(code, f.toString()),
+                         TTaskResult::etGeneralError);
+            return false;
+        }
+        out = f;
+        return true;
+    };
+    if ((item.kind == TReportItemDef::Expr || (item.kind == TReportItemDef::Bar && item.column.isEmpty()))
+        && !compile(item.text, item.exprFunction))
+        return false;
+    if (!item.printWhen.isEmpty() && !compile(item.printWhen, item.printWhenFunction))
+        return false;
+    return true;
+}
+
+bool TReportEngine::compileScripts()
+{
+    m_js.reset(new QJSEngine);
+    // A parent keeps the script engine from taking ownership.
+    auto *korvun = new TReportEvaluator(this);
+    m_korvun = korvun;
+    m_js->globalObject().setProperty(QStringLiteral("korvun"), m_js->newQObject(korvun));
+    m_paramsValue = m_js->newObject();
+    for (auto it = m_parameters.constBegin(); it != m_parameters.constEnd(); ++it)
+        m_paramsValue.setProperty(it.key(), it.value());
+    QList<TReportBandDef *> bands = {&m_def.pageHeader, &m_def.reportHeader, &m_def.detail,
+                                     &m_def.noData,     &m_def.reportFooter, &m_def.pageFooter};
+    for (TReportGroupDef &g : m_def.groups)
+        bands << &g.header << &g.footer;
+    for (TReportBandDef *b : bands) {
+        for (TReportItemDef &item : b->items) {
+            if (item.kind == TReportItemDef::Expr || !item.printWhen.isEmpty()
+                || (item.kind == TReportItemDef::Bar && item.column.isEmpty()))
+                m_hasScripts = true;
+            if (!compileItem(item))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TReportEngine::runReport()
+{
+    m_result.clear();
+    m_cancelled = false;
+    m_pages.reset(new TReportPages);
+    qDeleteAll(m_dataSources);
+    m_dataSources.clear();
+    const QString error = parseDefinition(m_xml, m_def);
+    if (!error.isEmpty()) {
+        m_result.set(error, TTaskResult::etGeneralError);
+        return false;
+    }
+    for (const TReportDataSourceDef &d : qAsConst(m_def.dataSources)) {
+        auto *ds = new TReportSqlDataSource;
+        ds->setId(d.id);
+        m_dataSources.insert(d.id, ds);
+    }
+    definitionRead();
+    if (!compileScripts())
+        return false;
+    for (auto it = m_dataSources.constBegin(); it != m_dataSources.constEnd(); ++it) {
+        emit dataSourceOpen(it.key());
+        if (checkCancel())
+            return false;
+        if (!it.value()->open()) {
+            m_result.set(trEngine("Unable to open data source %1.  %2").arg(it.key(), it.value()->lastError()),
+                         TTaskResult::etGeneralError);
+            return false;
+        }
+    }
+    TReportSqlDataSource *detail = m_dataSources.value(m_def.detailDataSource);
+    if (!detail && !m_dataSources.isEmpty())
+        detail = m_dataSources.first();
+    const bool ok = layout(detail);
+    m_js.reset();
+    delete m_korvun;
+    m_korvun = nullptr;
+    if (!ok) {
+        m_pages.reset(new TReportPages);
+        return false;
+    }
+    return true;
+}
+
+// ---- layout
+
+static QSizeF pageSizePoints(int pageSize, int orientation)
+{
+    QSizeF s = pageSize == 2 ? QSizeF(612, 792) : QSizeF(595.2756, 841.8898);
+    return orientation == 1 ? s.transposed() : s;
+}
+
+static const QPaintDevice *measureDevice()
+{
+    static QImage image = [] {
+        QImage i(4, 4, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(2835);
+        i.setDotsPerMeterY(2835);
+        return i;
+    }();
+    return &image;
+}
+
+QFont TReportEngine::itemFont(const TReportItemDef &item) const
+{
+    QFont f(item.fontFamily.isEmpty() ? QStringLiteral("Liberation Sans") : item.fontFamily);
+    f.setPointSizeF(item.fontSize);
+    f.setBold(item.bold);
+    f.setItalic(item.italic);
+    return f;
+}
+
+QVariant TReportEngine::columnValue(const QString &column)
+{
+    if (!m_current)
+        return QVariant();
+    return m_current->value(column);
+}
+
+QJSValue TReportEngine::rowObject()
+{
+    if (m_rowValueValid)
+        return m_rowValue;
+    m_rowValue = m_js->newObject();
+    if (m_current) {
+        const QSqlRecord rec = m_current->record();
+        for (int i = 0; i < rec.count(); ++i) {
+            const QVariant v = m_current->value(i);
+            QJSValue jv;
+            if (v.isNull())
+                jv = QJSValue(QJSValue::NullValue);
+            else if (v.type() == QVariant::Int || v.type() == QVariant::LongLong || v.type() == QVariant::Double)
+                jv = QJSValue(v.toDouble());
+            else
+                jv = QJSValue(v.toString());
+            m_rowValue.setProperty(rec.fieldName(i), jv);
+        }
+    }
+    m_rowValueValid = true;
+    return m_rowValue;
+}
+
+QString TReportEngine::fieldText(const TReportItemDef &item, const QVariant &value) const
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    const QLocale loc;
+    if (item.type == QLatin1String("number")) {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (!ok)
+            return value.toString();
+        const int dot = item.format.indexOf(QLatin1Char('.'));
+        const int decimals = dot < 0 ? 0 : item.format.size() - dot - 1;
+        return QString::number(d, 'f', decimals);
+    }
+    if (item.type == QLatin1String("date")) {
+        const QDate d = value.toDate();
+        if (!d.isValid())
+            return value.toString();
+        return item.format.isEmpty() ? loc.toString(d, QLocale::ShortFormat) : d.toString(item.format);
+    }
+    if (item.type == QLatin1String("datetime")) {
+        const QDateTime d = value.toDateTime();
+        if (!d.isValid())
+            return value.toString();
+        return item.format.isEmpty() ? loc.toString(d, QLocale::ShortFormat) : d.toString(item.format);
+    }
+    return value.toString();
+}
+
+QString TReportEngine::itemText(const TReportItemDef &item, bool &visible)
+{
+    visible = true;
+    if (item.printWhenFunction.isCallable()) {
+        const QJSValue v = QJSValue(item.printWhenFunction).call({rowObject(), m_paramsValue});
+        if (v.isError()) {
+            m_result.set(trEngine("Report expression error in '%1': %2").arg(item.printWhen, v.toString()),
+                         TTaskResult::etGeneralError);
+            visible = false;
+            return QString();
+        }
+        visible = v.toBool();
+        if (!visible)
+            return QString();
+    }
+    switch (item.kind) {
+    case TReportItemDef::Label: return item.text;
+    case TReportItemDef::Param: return m_parameters.value(item.text);
+    case TReportItemDef::Field: return fieldText(item, columnValue(item.column));
+    case TReportItemDef::Expr: {
+        const QJSValue v = QJSValue(item.exprFunction).call({rowObject(), m_paramsValue});
+        if (v.isError()) {
+            m_result.set(trEngine("Report expression error in '%1': %2").arg(item.text, v.toString()),
+                         TTaskResult::etGeneralError);
+            return QString();
+        }
+        return v.isUndefined() || v.isNull() ? QString() : v.toString();
+    }
+    default: return QString();
+    }
+}
+
+qreal TReportEngine::bandHeight(const TReportBandDef &band)
+{
+    qreal h = band.heightMm * ptPerMm;
+    for (const TReportItemDef &item : band.items) {
+        if (!item.wrap || (item.kind != TReportItemDef::Field && item.kind != TReportItemDef::Label
+                           && item.kind != TReportItemDef::Expr && item.kind != TReportItemDef::Param))
+            continue;
+        bool visible = true;
+        const QString text = itemText(item, visible);
+        if (!visible || text.isEmpty())
+            continue;
+        QFontMetricsF fm(itemFont(item), const_cast<QPaintDevice *>(measureDevice()));
+        const QRectF r = fm.boundingRect(QRectF(0, 0, item.rectMm.width() * ptPerMm, 1e6),
+                                         int(item.alignment) | Qt::TextWordWrap, text);
+        h = qMax(h, item.rectMm.y() * ptPerMm + r.height() + 1);
+    }
+    return h;
+}
+
+void TReportEngine::startPage()
+{
+    TReportPage page;
+    page.size = pageSizePoints(m_def.pageSize, m_def.orientation);
+    m_pages->pages.append(page);
+    m_page = &m_pages->pages.last();
+    m_y = marginMm * ptPerMm;
+    m_bottom = page.size.height() - marginMm * ptPerMm;
+    if (m_def.pageFooter.defined)
+        m_bottom -= m_def.pageFooter.heightMm * ptPerMm;
+    if (m_def.endless)
+        m_bottom = 1e9;
+    emit pageProgress(m_pages->pages.size());
+    if (m_def.pageHeader.defined)
+        placeBand(m_def.pageHeader, false);
+}
+
+void TReportEngine::finishPage()
+{
+    if (!m_page)
+        return;
+    if (m_def.endless) {
+        const qreal footer = m_def.pageFooter.defined ? m_def.pageFooter.heightMm * ptPerMm : 0;
+        m_page->size.setHeight(m_y + footer + marginMm * ptPerMm);
+        m_bottom = m_y;
+    }
+    if (m_def.pageFooter.defined) {
+        const qreal saveBottom = m_bottom;
+        m_y = m_page->size.height() - marginMm * ptPerMm - m_def.pageFooter.heightMm * ptPerMm;
+        m_bottom = 1e9;
+        placeBand(m_def.pageFooter, false);
+        m_bottom = saveBottom;
+    }
+    m_page = nullptr;
+}
+
+bool TReportEngine::placeBand(const TReportBandDef &band, bool allowBreak)
+{
+    if (!band.defined)
+        return true;
+    const qreal h = bandHeight(band);
+    if (allowBreak && m_y + h > m_bottom + 0.01) {
+        finishPage();
+        startPage();
+    }
+    const qreal left = marginMm * ptPerMm;
+    for (const TReportItemDef &item : band.items) {
+        TReportPaintOp op;
+        op.rect = QRectF(left + item.rectMm.x() * ptPerMm, m_y + item.rectMm.y() * ptPerMm,
+                         item.rectMm.width() * ptPerMm, item.rectMm.height() * ptPerMm);
+        op.lineWidth = item.lineWidth;
+        bool visible = true;
+        switch (item.kind) {
+        case TReportItemDef::Line:
+        case TReportItemDef::Box:
+            if (item.printWhenFunction.isCallable())
+                itemText(item, visible);
+            if (!visible)
+                continue;
+            op.kind = item.kind == TReportItemDef::Line ? TReportPaintOp::Line : TReportPaintOp::Rect;
+            break;
+        case TReportItemDef::Bar: {
+            if (item.printWhenFunction.isCallable())
+                itemText(item, visible);
+            if (!visible)
+                continue;
+            op.kind = TReportPaintOp::Bar;
+            if (!item.column.isEmpty()) {
+                op.percent = columnValue(item.column).toDouble();
+            } else {
+                const QJSValue v = QJSValue(item.exprFunction).call({rowObject(), m_paramsValue});
+                op.percent = v.isError() ? 0 : v.toNumber();
+            }
+            if (!std::isfinite(op.percent))
+                op.percent = 0;
+            op.percent = qBound(0.0, op.percent, 100.0);
+            break;
+        }
+        case TReportItemDef::PageNumber:
+            op.kind = TReportPaintOp::PageNumber;
+            op.text = item.text;
+            op.font = itemFont(item);
+            op.flags = int(item.alignment);
+            break;
+        default: {
+            op.text = itemText(item, visible);
+            if (!visible || op.text.isEmpty())
+                continue;
+            op.kind = TReportPaintOp::Text;
+            op.font = itemFont(item);
+            op.flags = int(item.alignment) | (item.wrap ? Qt::TextWordWrap : 0);
+            if (item.wrap)
+                op.rect.setHeight(qMax(op.rect.height(), h - item.rectMm.y() * ptPerMm));
+            break;
+        }
+        }
+        m_page->ops.append(op);
+    }
+    if (m_result.errorType() != TTaskResult::etNoError)
+        return false;
+    m_y += h;
+    return true;
+}
+
+bool TReportEngine::layout(TReportSqlDataSource *detail)
+{
+    m_current = detail;
+    m_rowValueValid = false;
+    startPage();
+    if (!placeBand(m_def.reportHeader))
+        return false;
+    bool hasRows = detail && detail->next();
+    if (!hasRows) {
+        if (detail && detail->queryError()) {
+            m_result.set(trEngine("Unable to open data source %1.  %2").arg(detail->id(), detail->lastError()),
+                         TTaskResult::etGeneralError);
+            return false;
+        }
+        if (m_def.noData.defined) {
+            if (!placeBand(m_def.noData))
+                return false;
+        } else {
+            TReportBandDef band;
+            band.defined = true;
+            band.heightMm = 10;
+            TReportItemDef item;
+            item.text = trEngine("No results for these selections.");
+            item.rectMm = QRectF(0, 2, 180, 6);
+            item.fontSize = 10;
+            band.items.append(item);
+            if (!placeBand(band))
+                return false;
+        }
+    } else {
+        QVector<QVariant> groupValues(m_def.groups.size());
+        bool first = true;
+        int rows = 0;
+        while (hasRows) {
+            m_rowValueValid = false;
+            if ((++rows % 50) == 0 && checkCancel())
+                return false;
+            int changed = -1;
+            for (int g = 0; g < m_def.groups.size(); ++g) {
+                const QVariant v = m_def.groups[g].by.isEmpty() ? QVariant() : detail->value(m_def.groups[g].by);
+                if (first || v != groupValues[g]) {
+                    changed = g;
+                    break;
+                }
+            }
+            if (changed >= 0) {
+                if (!first) {
+                    // Footers of the closing groups read the previous row's values
+                    // only through parameters; they are laid out with the new row.
+                    for (int g = m_def.groups.size() - 1; g >= changed; --g) {
+                        if (!placeBand(m_def.groups[g].footer))
+                            return false;
+                    }
+                }
+                for (int g = changed; g < m_def.groups.size(); ++g) {
+                    groupValues[g] = m_def.groups[g].by.isEmpty() ? QVariant() : detail->value(m_def.groups[g].by);
+                    if (!first && m_def.groups[g].startsOnNewPage && g == changed) {
+                        finishPage();
+                        startPage();
+                    }
+                    if (!placeBand(m_def.groups[g].header))
+                        return false;
+                }
+            }
+            first = false;
+            if (!placeBand(m_def.detail))
+                return false;
+            hasRows = detail->next();
+        }
+        if (detail->queryError()) {
+            m_result.set(trEngine("Unable to open data source %1.  %2").arg(detail->id(), detail->lastError()),
+                         TTaskResult::etGeneralError);
+            return false;
+        }
+        for (int g = m_def.groups.size() - 1; g >= 0; --g) {
+            if (!placeBand(m_def.groups[g].footer))
+                return false;
+        }
+    }
+    if (!placeBand(m_def.reportFooter))
+        return false;
+    finishPage();
+    if (checkCancel())
+        return false;
+    m_pages->orientation = m_def.orientation;
+    m_pages->pageSize = m_def.pageSize;
+    m_pages->endless = m_def.endless;
+    return true;
+}
+
+// ---- painting
+
+static QString pageNumberText(QString format, int index, int count)
+{
+    return format.replace(QLatin1String("%1"), QString::number(index + 1))
+        .replace(QLatin1String("%2"), QString::number(count));
+}
+
+static void paintBar(QPainter &p, const QRectF &rect, qreal percent)
+{
+    // As the score bar widget paints: a rounded frame filled to the percentage.
+    const qreal r = qMin(rect.height() / 2, 6.0);
+    QPainterPath path;
+    path.addRoundedRect(rect, r, r);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillPath(path, QColor(0xE6, 0xE6, 0xE6));
+    p.setClipPath(path);
+    QRectF fill = rect;
+    fill.setWidth(rect.width() * int(percent) / 100.0);
+    p.fillRect(fill, QColor(0x3C, 0x8D, 0xC8));
+    p.setClipping(false);
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.5));
+    p.drawPath(path);
+    p.restore();
+}
+
+void TReportPages::paintPage(QPainter &painter, int index) const
+{
+    if (index < 0 || index >= pages.size())
+        return;
+    const TReportPage &page = pages.at(index);
+    QPaintDevice *device = painter.device();
+    const qreal fontScale = device ? 72.0 / device->logicalDpiY() : 1.0;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.5));
+    for (const TReportPaintOp &op : page.ops) {
+        switch (op.kind) {
+        case TReportPaintOp::Text:
+        case TReportPaintOp::PageNumber: {
+            QFont f = op.font;
+            f.setPointSizeF(op.font.pointSizeF() * fontScale);
+            painter.setFont(f);
+            painter.setPen(Qt::black);
+            QString text = op.text;
+            if (op.kind == TReportPaintOp::PageNumber)
+                text = pageNumberText(op.text, index, pages.size());
+            painter.drawText(op.rect, op.flags, text);
+            break;
+        }
+        case TReportPaintOp::Line:
+            painter.setPen(QPen(Qt::black, op.lineWidth));
+            painter.drawLine(op.rect.topLeft(), op.rect.bottomRight());
+            break;
+        case TReportPaintOp::Rect:
+            painter.setPen(QPen(Qt::black, op.lineWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(op.rect);
+            break;
+        case TReportPaintOp::Bar: paintBar(painter, op.rect, op.percent); break;
+        }
+    }
+    painter.restore();
+}
+
+QString TReportPages::pageText(int index) const
+{
+    QStringList parts;
+    if (index >= 0 && index < pages.size()) {
+        for (const TReportPaintOp &op : pages.at(index).ops) {
+            if (op.kind == TReportPaintOp::Text)
+                parts << op.text;
+            else if (op.kind == TReportPaintOp::PageNumber)
+                parts << pageNumberText(op.text, index, pages.size());
+        }
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString writeReportPdf(const TReportPages &pages, const QString &fileName, int fromPage, int toPage)
+{
+    if (pages.pageCount() == 0)
+        return trEngine("The report has no pages.");
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return trEngine("Unable to open output file %1").arg(fileName);
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(72);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const int last = toPage < 1 ? pages.pageCount() : qMin(toPage, pages.pageCount());
+        const int first = qMax(1, fromPage);
+        writer.setPageSize(QPageSize(pages.pages.at(first - 1).size, QPageSize::Point));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            return trEngine("Unable to open output file %1").arg(fileName);
+        }
+        for (int i = first; i <= last; ++i) {
+            if (i > first) {
+                writer.setPageSize(QPageSize(pages.pages.at(i - 1).size, QPageSize::Point));
+                writer.newPage();
+            }
+            pages.paintPage(painter, i - 1);
+        }
+        painter.end();
+    }
+    if (!file.commit())
+        return trEngine("Unable to write output file %1").arg(fileName);
+    return QString();
+}

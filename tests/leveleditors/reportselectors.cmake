@@ -1,0 +1,1 @@
+selvane_test(leveleditors_reportselectors WIDGETS SOURCES tst_reportselectors.cpp LIBS leveleditors)

@@ -1,0 +1,276 @@
+#include <QtTest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "courses/syllabus.h"
+#include "reports/reportdatasource.h"
+#include "reports/reportrun.h"
+#include "reportschool.h"
+
+namespace {
+const char *numbersSql = "with recursive n(i) as (select 1 from rdb$database union all select i + 1 from n "
+                         "where i < %1) select i as NUM, mod(i, 3) as G, cast('2024-03-05' as date) as D, "
+                         "'2024-03-05' as D2, cast('2024-03-05 09:15:00' as timestamp) as TS from n";
+
+QString numbersDefinition(const QString &extraGroup = QString(), const QString &formats = QString())
+{
+    return QStringLiteral(
+               "<report version=\"1\" orientation=\"portrait\">"
+               "<datasource id=\"main\" kind=\"sql\"/>"
+               "<pageHeader height=\"10\"><label x=\"0\" y=\"0\" w=\"100\" h=\"6\" bold=\"true\">Numbers</label>"
+               "</pageHeader>%1"
+               "<detail datasource=\"main\" height=\"6\"><field x=\"0\" y=\"0\" w=\"20\" h=\"5\" column=\"NUM\" "
+               "type=\"number\"/>%2</detail>"
+               "<pageFooter height=\"8\"><pageNumber x=\"100\" y=\"1\" w=\"80\" h=\"5\" align=\"right\"/>"
+               "</pageFooter></report>")
+        .arg(extraGroup, formats);
+}
+}
+
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void brokenDefinitions_data();
+    void brokenDefinitions();
+    void twoDataSourcesRunTheQuery();
+    void pagesOfTheirBands();
+    void endlessIsOnePage();
+    void groupsStartNewPages();
+    void formats();
+    void emptyResultPrintsNoData();
+    void queryError();
+    void cancelAfterPage2LeavesNoFile();
+    void csv();
+    void csvFetchErrorKeepsOldFile();
+
+private:
+    std::unique_ptr<TReportParams> params(const QString &sql, const QString &xml)
+    {
+        auto p = std::make_unique<TReportParams>(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+        p->sqlText = sql;
+        p->reportXml = xml;
+        return p;
+    }
+    TReportSchool school;
+    QTemporaryDir dir;
+};
+
+void TestReportEngine::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(school.setUp(), qPrintable(school.error));
+}
+
+void TestReportEngine::init()
+{
+    programSettings()->REPORT_PAPER = QStringLiteral("A4");
+}
+
+void TestReportEngine::brokenDefinitions_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown element") << "<report>\n  <banner/></report>"
+                                     << "Report definition error: unknown element 'banner' at line 2, column 11.";
+    QTest::newRow("unknown attribute") << "<report colour=\"red\"/>"
+                                       << "Report definition error: unknown attribute 'colour' of 'report' at line 1";
+    QTest::newRow("doctype") << "<!DOCTYPE report [<!ENTITY x \"y\">]><report/>"
+                             << "Report definition error: a document type declaration is not allowed";
+    QTest::newRow("not closed") << "<report><detail>" << "Report definition error: ";
+    QTest::newRow("bad expression") << "<report><detail><expr>row.(</expr></detail></report>"
+                                    << "Report expression error in 'row.(': ";
+    QTest::newRow("empty") << "" << "Report definition is empty.";
+    QString big = QStringLiteral("<report><detail>");
+    for (int i = 0; i < 10001; ++i)
+        big += QStringLiteral("<line/>");
+    QTest::newRow("too many items") << big + "</detail></report>"
+                                    << "Report definition error: more than 10000 items";
+    QTest::newRow("too large") << QStringLiteral("<report>") + QString(1024 * 1024, QLatin1Char(' ')) + "</report>"
+                               << "Report definition error: the definition is larger than 1 MiB";
+}
+
+void TestReportEngine::brokenDefinitions()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, message);
+    TReportEngine engine;
+    engine.setReportXml(xml);
+    QVERIFY(!engine.runReport());
+    QVERIFY2(engine.lastErrorMessage().startsWith(message), qPrintable(engine.lastErrorMessage()));
+}
+
+void TestReportEngine::twoDataSourcesRunTheQuery()
+{
+    QString xml = numbersDefinition();
+    xml.replace(QStringLiteral("<datasource id=\"main\" kind=\"sql\"/>"),
+                QStringLiteral("<datasource id=\"main\" kind=\"sql\">select 1 from rdb$database</datasource>"
+                               "<datasource id=\"other\" kind=\"sql\"/>"));
+    auto p = params(QString::fromLatin1(numbersSql).arg(5), xml);
+    TReportRun run(p.get());
+    run.setReportXml(xml);
+    QSignalSpy opened(&run, &TReportEngine::dataSourceOpen);
+    QVERIFY2(run.runReport(), qPrintable(run.lastErrorMessage()));
+    QCOMPARE(opened.count(), 2);
+    QCOMPARE(run.dataSources().size(), 2);
+    for (TReportSqlDataSource *ds : run.dataSources())
+        QCOMPARE(ds->sql(), p->sqlText);
+}
+
+void TestReportEngine::pagesOfTheirBands()
+{
+    // 267 mm of A4 less 10 mm header and 8 mm footer hold 41 rows of 6 mm.
+    auto p = params(QString::fromLatin1(numbersSql).arg(120), numbersDefinition());
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QSignalSpy progress(&run, &TReportEngine::pageProgress);
+    QVERIFY2(run.runReport(), qPrintable(run.lastErrorMessage()));
+    QCOMPARE(run.pages().pageCount(), 3);
+    QCOMPARE(progress.count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(run.pages().pageText(i).contains(QStringLiteral("Page %1 of 3").arg(i + 1)));
+    QVERIFY(run.pages().pageText(0).contains(QStringLiteral("\n41\n")));
+    QVERIFY(!run.pages().pageText(0).contains(QStringLiteral("\n42\n")));
+    QVERIFY(run.pages().pageText(2).contains(QStringLiteral("\n120\n")));
+}
+
+void TestReportEngine::endlessIsOnePage()
+{
+    programSettings()->REPORT_PAPER = QStringLiteral("A4~");
+    auto p = params(QString::fromLatin1(numbersSql).arg(120), numbersDefinition());
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY(run.runReport());
+    QCOMPARE(run.pages().pageCount(), 1);
+    QVERIFY(run.pages().pages.at(0).size.height() > 120 * 6 * 72 / 25.4);
+}
+
+void TestReportEngine::groupsStartNewPages()
+{
+    const QString group = QStringLiteral("<group name=\"Syllabus\" by=\"G\" startsOnNewPage=\"true\"><header height=\"6\">"
+                                         "<field x=\"0\" y=\"0\" w=\"30\" h=\"5\" column=\"G\"/></header></group>");
+    auto p = params(QString::fromLatin1(numbersSql).arg(3) + QStringLiteral(" order by 2"), numbersDefinition(group));
+    {
+        TReportRun run(p.get());
+        run.setReportXml(p->reportXml);
+        QVERIFY(run.runReport());
+        QCOMPARE(run.pages().pageCount(), 3);
+    }
+    p->reportType = 6;
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY(run.runReport());
+    QCOMPARE(run.pages().pageCount(), 1);
+}
+
+void TestReportEngine::formats()
+{
+    const QString fields = QStringLiteral(
+        "<field x=\"20\" y=\"0\" w=\"30\" h=\"5\" column=\"D\" type=\"date\"/>"
+        "<field x=\"50\" y=\"0\" w=\"30\" h=\"5\" column=\"D2\"/>"
+        "<field x=\"80\" y=\"0\" w=\"50\" h=\"5\" column=\"TS\" type=\"datetime\" format=\"MM/dd/yyyy HH:mm:ss\"/>");
+    auto p = params(QString::fromLatin1(numbersSql).arg(1), numbersDefinition(QString(), fields));
+    p->columnFormats.insert(QStringLiteral("D"), QStringLiteral("yyyy/MM/dd"));
+    p->columnFormats.insert(QStringLiteral("D2"), QStringLiteral("yyyy/MM/dd"));
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY(run.runReport());
+    const QString text = run.pages().pageText(0);
+    QVERIFY2(text.contains(QStringLiteral("2024/03/05")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("2024-03-05")), qPrintable(text));
+    const QString shortDateTime = QLocale().toString(QDateTime(QDate(2024, 3, 5), QTime(9, 15)), QLocale::ShortFormat);
+    QVERIFY2(text.contains(shortDateTime), qPrintable(text));
+}
+
+void TestReportEngine::emptyResultPrintsNoData()
+{
+    auto p = params(QStringLiteral("select 1 as NUM from rdb$database where 1 = 0"), numbersDefinition());
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY(run.runReport());
+    QCOMPARE(run.pages().pageCount(), 1);
+    QVERIFY(run.pages().pageText(0).contains(QStringLiteral("Numbers")));
+    QVERIFY(run.pages().pageText(0).contains(QStringLiteral("No results for these selections.")));
+    const QString file = dir.filePath(QStringLiteral("empty.csv"));
+    QCOMPARE(run.exportCsv(file), QString());
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF\"NUM\"\n"));
+}
+
+void TestReportEngine::queryError()
+{
+    auto p = params(QStringLiteral("select * from NO_SUCH_TABLE"), numbersDefinition());
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY(!run.runReport());
+    QVERIFY2(run.lastErrorMessage().startsWith(QStringLiteral("Unable to open data source main.  ")),
+             qPrintable(run.lastErrorMessage()));
+}
+
+void TestReportEngine::cancelAfterPage2LeavesNoFile()
+{
+    auto p = params(QString::fromLatin1(numbersSql).arg(400), numbersDefinition());
+    TReportRun run(p.get());
+    connect(&run, &TReportEngine::pageProgress, &run, [&run](int page) {
+        if (page == 2)
+            run.cancel();
+    });
+    const QString file = dir.filePath(QStringLiteral("cancelled.pdf"));
+    QCOMPARE(run.runToPdf(file), QStringLiteral("Report cancelled by user"));
+    QCOMPARE(run.result().errorType(), TTaskResult::etUserCancelled);
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestReportEngine::csv()
+{
+    auto p = params(QStringLiteral("select 'say \"hi\"' as T1, '  two' || ascii_char(10) || 'lines  ' as T2, "
+                                   "cast('2016-03-01 10:20:30' as timestamp) as TS, 1 as FLAG, 0 as FLAG2, "
+                                   "1 as USE_GUITAR, 5 as COMPLEX_SCORE, 9 as KEY_NUM from rdb$database"),
+                    numbersDefinition());
+    p->yesNoColumns << QStringLiteral("FLAG") << QStringLiteral("FLAG2") << QStringLiteral("USE_GUITAR");
+    p->csvOmittedColumns << QStringLiteral("KEY_NUM");
+    TReportRun run(p.get());
+    const QString file = dir.filePath(QStringLiteral("values.csv"));
+    QCOMPARE(run.exportCsv(file), QString());
+    QProcess py;
+    py.start(QStringLiteral("python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import csv,sys,json\nrows=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig')))\n"
+                             "print(json.dumps(rows))"),
+              file});
+    QVERIFY(py.waitForFinished(10000));
+    const QJsonArray rows = QJsonDocument::fromJson(py.readAllStandardOutput()).array();
+    QCOMPARE(rows.size(), 2);
+    const QStringList header = rows.at(0).toVariant().toStringList();
+    QCOMPARE(header, QStringList({"T1", "T2", "TS", "FLAG", "FLAG2", "USE_GUITAR", "DETAILED_SCORE"}));
+    const QStringList row = rows.at(1).toVariant().toStringList();
+    QCOMPARE(row, QStringList({"say \"hi\"", "two  lines", "2016-03-01 10:20:30", "Yes", "No", "Syllabus", "5"}));
+}
+
+void TestReportEngine::csvFetchErrorKeepsOldFile()
+{
+    const QString file = dir.filePath(QStringLiteral("old.csv"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old contents\n");
+    }
+    auto p = params(QStringLiteral("select 10 / (3 - r) as X from (select 1 as r from rdb$database union all "
+                                   "select 2 from rdb$database union all select 3 from rdb$database)"),
+                    numbersDefinition());
+    TReportRun run(p.get());
+    const QString error = run.exportCsv(file);
+    QVERIFY2(error.startsWith(QStringLiteral("Unable to fetch on csv query.  ")), qPrintable(error));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("old contents\n"));
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_engine.moc"

@@ -1,0 +1,247 @@
+#include <QtTest>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QStackedWidget>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "leveleditors/selectdaterange.h"
+#include "leveleditors/selectresultspercentage.h"
+#include "reports/adminreportspage.h"
+#include "reports/reportengine.h"
+#include "reports/reportpreviewwindow.h"
+#include "reportschool.h"
+#include "session/appsession.h"
+#include "widgets/tablewidget.h"
+#include "widgets/treewidget.h"
+
+class TestReportsPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void firstFillSelectsActivitySummary();
+    void noTypesLeavesViewDisabled();
+    void datePresetsDefaultAndRemembered();
+    void allDisabledForActivity();
+    void refusals();
+    void viewReportOpensPreview();
+    void failedSaveStays();
+    void testsAndCourses();
+
+private:
+    QTreeWidgetItem *reportItem(TAdminReportsPage &page, int type)
+    {
+        return page.reportTree()->findItem(type, 2);
+    }
+    void select(TAdminReportsPage &page, int type)
+    {
+        QTreeWidgetItem *item = reportItem(page, type);
+        QVERIFY(item);
+        page.reportTree()->scrollToItem(item);
+        const QRect r = page.reportTree()->visualItemRect(item);
+        QTest::mouseClick(page.reportTree()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QCOMPARE(page.currentReportType(), type);
+    }
+    void clickUserItem(TAdminReportsPage &page, QTreeWidgetItem *item)
+    {
+        page.selectUsers()->scrollToItem(item);
+        QTest::mouseClick(page.selectUsers()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          page.selectUsers()->visualItemRect(item).center());
+    }
+    TReportSchool school;
+    std::unique_ptr<TAppSession> session;
+    QStringList warnings;
+};
+
+void TestReportsPage::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(school.setUp(), qPrintable(school.error));
+    TSelectDateRange::today = [] { return QDate(2024, 3, 13); };
+    TAdminReportsPage::warningBox = [this](QWidget *, const QString &, const QString &text) { warnings << text; };
+}
+
+void TestReportsPage::init()
+{
+    warnings.clear();
+    programSettings()->REPORT_PAPER = QStringLiteral("A4");
+    programSettings()->modified = false;
+    programSettings()->databaseCloud = false;
+    session.reset(new TAppSession(false));
+    session->mainDatabase() = school.db;
+}
+
+void TestReportsPage::firstFillSelectsActivitySummary()
+{
+    TAdminReportsPage page(session.get());
+    page.resize(1464, 1006);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.currentReportType(), 23);
+    QVERIFY(page.viewReportButton()->isEnabled());
+    QVERIFY(page.classHeading()->childCount() >= 2);
+    QVERIFY(page.userHeading()->childCount() >= 4);
+    select(page, 7);
+    page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/reports/reports_page_practice.png"));
+    select(page, 1);
+    QVERIFY(page.userHeading()->isHidden());
+    QCOMPARE(page.allItem()->text(0), QStringLiteral("All classes"));
+    page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/reports/reports_page_listing.png"));
+    // Clicking a group heading deselects the report type.
+    QTreeWidgetItem *heading = reportItem(page, 1)->parent();
+    QTest::mouseClick(page.reportTree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.reportTree()->visualItemRect(heading).center());
+    QCOMPARE(page.currentReportType(), 0);
+    QVERIFY(!page.viewReportButton()->isEnabled());
+    QCOMPARE(page.prepareParams(), QStringLiteral("Please select a report!"));
+}
+
+void TestReportsPage::noTypesLeavesViewDisabled()
+{
+    TReportTypeList saved;
+    while (!reportTypes.isEmpty())
+        saved.add(reportTypes.takeAt(0));
+    {
+        TAdminReportsPage page(session.get());
+        QCOMPARE(page.currentReportType(), 0);
+        QVERIFY(!page.viewReportButton()->isEnabled());
+    }
+    while (!saved.isEmpty())
+        reportTypes.add(saved.takeAt(0));
+}
+
+void TestReportsPage::datePresetsDefaultAndRemembered()
+{
+    TAdminReportsPage page(session.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    select(page, 7);
+    QCOMPARE(page.selectDateRange()->presetValue(), 7);
+    select(page, 20);
+    QCOMPARE(page.selectDateRange()->presetValue(), 0);
+    page.selectDateRange()->selectPreset(3);
+    select(page, 7);
+    QCOMPARE(page.selectDateRange()->presetValue(), 7);
+    page.selectDateRange()->selectPreset(8);
+    select(page, 20);
+    QCOMPARE(page.selectDateRange()->presetValue(), 3);
+    select(page, 7);
+    QCOMPARE(page.selectDateRange()->presetValue(), 8);
+    QCOMPARE(page.selectDateRange()->startDate(), QDate(2024, 3, 1));
+}
+
+void TestReportsPage::allDisabledForActivity()
+{
+    TAdminReportsPage page(session.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    select(page, 24);
+    QVERIFY(!(page.allItem()->flags() & Qt::ItemIsEnabled));
+    QVERIFY(page.selectUsers()->currentItem() != page.allItem());
+    TTableWidget *presets = page.selectDateRange()->presetTable();
+    QVERIFY(!(presets->item(0, 0)->flags() & Qt::ItemIsEnabled));
+    QVERIFY(page.selectDateRange()->presetValue() != 0);
+    select(page, 7);
+    QVERIFY(page.allItem()->flags() & Qt::ItemIsEnabled);
+}
+
+void TestReportsPage::refusals()
+{
+    TAdminReportsPage page(session.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    select(page, 1);
+    clickUserItem(page, page.classHeading());
+    QTest::mouseClick(page.viewReportButton(), Qt::LeftButton);
+    QCOMPARE(warnings, QStringList{QStringLiteral("Please select a class!")});
+    select(page, 7);
+    clickUserItem(page, page.userHeading());
+    QTest::mouseClick(page.viewReportButton(), Qt::LeftButton);
+    QCOMPARE(warnings.value(1), QStringLiteral("Please select a class or user!"));
+    // The percentage threshold reaches the parameters with its warning.
+    page.selectPercentage()->belowButton()->click();
+    page.selectPercentage()->belowBox()->setValue(30);
+    clickUserItem(page, page.classHeading()->child(0));
+    QCOMPARE(page.prepareParams(), QString());
+    QCOMPARE(page.params()->percentage, -30);
+    QVERIFY(!page.params()->percentageWarning.isEmpty());
+    QVERIFY(page.params()->classNum > 0);
+}
+
+void TestReportsPage::viewReportOpensPreview()
+{
+    TAdminReportsPage page(session.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    select(page, 7);
+    page.selectDateRange()->selectPreset(12);
+    page.selectDateRange()->startEdit()->setDate(QDate(2024, 3, 1));
+    page.selectDateRange()->finishEdit()->setDate(QDate(2024, 3, 31));
+    QTreeWidgetItem *violin = page.selectUsers()->findItem(1000001, 7);
+    QVERIFY(violin);
+    clickUserItem(page, violin);
+    QString text;
+    QTimer poll;
+    poll.setInterval(20);
+    poll.start();
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *w = qobject_cast<TReportPreviewWindow *>(QApplication::activeModalWidget())) {
+            text = w->output()->pageText(0);
+            w->reject();
+        }
+    });
+    QTest::mouseClick(page.viewReportButton(), Qt::LeftButton);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(text.contains(QStringLiteral("Brook, Ada")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Violin 1")));
+}
+
+void TestReportsPage::failedSaveStays()
+{
+    TAdminReportsPage page(session.get());
+    programSettings()->modified = true;
+    QSqlDatabase closed;
+    session->mainDatabase() = closed;
+    QVERIFY(!page.canLeave());
+    QCOMPARE(warnings.value(0).section(QLatin1Char('\n'), 0, 0), QStringLiteral("We couldn't save page size details."));
+    session->mainDatabase() = school.db;
+    programSettings()->modified = false;
+    QVERIFY(page.canLeave());
+}
+
+void TestReportsPage::testsAndCourses()
+{
+    TAdminReportsPage page(session.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    select(page, 4);
+    QVERIFY(page.courseTestOptions()->isVisible());
+    QTreeWidgetItem *test = page.testSelect()->findItem(1000021, 5);
+    QVERIFY(test);
+    QTest::mouseClick(page.testSelect()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.testSelect()->visualItemRect(test).center());
+    QCOMPARE(page.testAttempts()->count(), 3);
+    QCOMPARE(page.testAttempts()->itemText(2), QStringLiteral("Attempt 3"));
+    QCOMPARE(page.prepareParams(), QString());
+    QCOMPARE(page.params()->testNum, 1000021);
+    QCOMPARE(page.params()->testCaption, QStringLiteral("Ear Test March"));
+    select(page, 15);
+    QVERIFY(page.courseTestOptions()->isVisible());
+    QCOMPARE(page.courseTestOptions()->currentIndex(), 1);
+    QTreeWidgetItem *course = page.courseSelect()->findItem(1000020, 4);
+    QVERIFY(course);
+    QTest::mouseClick(page.courseSelect()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.courseSelect()->visualItemRect(course).center());
+    QCOMPARE(page.courseAttempts()->count(), 2);
+    QCOMPARE(page.prepareParams(), QString());
+    QCOMPARE(page.params()->courseNum, 1000020);
+    select(page, 7);
+    QVERIFY(!page.courseTestOptions()->isVisible());
+}
+
+QTEST_MAIN(TestReportsPage)
+#include "tst_page.moc"

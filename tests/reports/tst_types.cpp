@@ -1,0 +1,177 @@
+#include <QtTest>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "courses/syllabus.h"
+#include "reports/reportrun.h"
+#include "reportschool.h"
+
+namespace {
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}
+
+// Every supplied report type on the seeded school: a PDF holding its title,
+// captions and the school's names and scores, and a CSV of its rows.
+class TestReportTypes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyType_data();
+    void everyType();
+    void contentScriptIsCurrent();
+
+private:
+    TReportSchool school;
+    QTemporaryDir dir;
+};
+
+void TestReportTypes::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    programSettings()->REPORT_PAPER = QStringLiteral("A4");
+    QVERIFY2(school.setUp(), qPrintable(school.error));
+    for (const char *tool : {"pdfinfo", "pdftotext", "pdftoppm", "python3"})
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
+}
+
+void TestReportTypes::everyType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("classNum");
+    QTest::addColumn<int>("userNum");
+    QTest::addColumn<int>("syllabusNum");
+    QTest::addColumn<bool>("march");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("csvRows");
+    QTest::addColumn<QString>("csvHeaderPart");
+    QTest::newRow("1") << 1 << 1000001 << 0 << 0 << false << 1
+                       << QStringList{"User List", "Violin 1", "Brook, Ada", "ada@school.test", "*****", "Teacher"} << 3
+                       << "LOGIN_NAME";
+    QTest::newRow("2") << 2 << 0 << 0 << 0 << false << 1
+                       << QStringList{"Class Syllabuses and Options", "Violin 1", "Theory A", "Complete Syllabus"} << 3
+                       << "RETRYWRONG";
+    QTest::newRow("3") << 3 << 1000001 << 0 << 0 << false << 1
+                       << QStringList{"Class Levels", "Violin 1", "Interval Comparison", "Major 3rd or Perfect 5th"} << 1
+                       << "LEVEL_NAME";
+    QTest::newRow("4") << 4 << 0 << 0 << 0 << false << 1
+                       << QStringList{"Test Information", "Ear Test March", "Violin 1", "3/1/24", "Time limit: 10:00"}
+                       << 3 << "TEST_NAME";
+    QTest::newRow("15") << 15 << 0 << 0 << 0 << false << 1
+                        << QStringList{"Course Information", "Intervals Term 1", "Violin 1", "Attempts: 2"} << -1
+                        << "COURSE_NAME";
+    QTest::newRow("6") << 6 << 0 << 0 << 15 << false << 1
+                       << QStringList{"Syllabus Details", "Complete Syllabus", "Acoustic Grand Piano"} << 1
+                       << "SYLLABUS_DESC";
+    QTest::newRow("7") << 7 << 1000001 << 0 << 0 << true << 1
+                       << QStringList{"Practise Results Overall", "Brook, Ada", "80.00", "Carter, Ben", "50.00", "2:05",
+                                      "3/1/24 to 3/31/24"}
+                       << 2 << "DETAILED_PERCENT";
+    QTest::newRow("8") << 8 << 1000001 << 0 << 0 << true << 1
+                       << QStringList{"Practise Results by Syllabus", "Brook, Ada", "Complete Syllabus", "80.00"} << 2
+                       << "SYLLABUS_NAME";
+    QTest::newRow("9") << 9 << 1000001 << 0 << 0 << true << 1
+                       << QStringList{"Practise Results by Topic", "Brook, Ada", "Interval Comparison", "80.00"} << 2
+                       << "TOPIC_NAME";
+    QTest::newRow("10") << 10 << 1000001 << 0 << 0 << true << 1
+                        << QStringList{"Detailed Practise Results", "2nds and 3rds Ascending", "83.33", "75.00"} << 3
+                        << "LEVEL_NAME";
+    QTest::newRow("14") << 14 << 1000001 << 0 << 0 << false << 1
+                        << QStringList{"Class Topics", "Interval Comparison", "Yes"} << 1 << "TOPIC_ACTIVE";
+    QTest::newRow("20") << 20 << 0 << 0 << 0 << true << 1
+                        << QStringList{"Inactive Students", "O'Dunn, Cleo", "Students with no practice results"} << 1
+                        << "LOGIN_NAME";
+    QTest::newRow("21") << 21 << 0 << 0 << 15 << false << -1
+                        << QStringList{"Syllabus Levels", "Complete Syllabus", "Major 3rd or Perfect 5th"} << -1
+                        << "LEVEL_DESC";
+    QTest::newRow("23") << 23 << 1000001 << 0 << 0 << true << 1
+                        << QStringList{"Activity Summary", "Brook, Ada", "Practice", "Interval Comparison"} << 3
+                        << "ACTIVITY_NAME";
+    QTest::newRow("24") << 24 << 0 << 1000001 << 0 << true << 1
+                        << QStringList{"Activity by Date", "Brook, Ada", "3/12/24"} << 2 << "STATS_DATE";
+}
+
+void TestReportTypes::everyType()
+{
+    QFETCH(int, type);
+    QFETCH(int, classNum);
+    QFETCH(int, userNum);
+    QFETCH(int, syllabusNum);
+    QFETCH(bool, march);
+    QFETCH(int, pages);
+    QFETCH(QStringList, texts);
+    QFETCH(int, csvRows);
+    QFETCH(QString, csvHeaderPart);
+    QVERIFY2(reportTypes.findType(type), "type not supplied");
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = type;
+    p.classNum = classNum;
+    if (classNum)
+        p.classCaption = QStringLiteral("Violin 1");
+    p.userNum = userNum;
+    p.syllabusNum = syllabusNum;
+    p.syllabusLevels = type == 21;
+    p.inactiveKind = type == 20 ? 1 : 0;
+    if (march) {
+        p.dateFrom = QDate(2024, 3, 1);
+        p.dateTo = QDate(2024, 3, 31);
+    }
+    TTaskResult r;
+    QVERIFY2(p.prepareReport(r), qPrintable(r.text()));
+    TReportRun report(&p);
+    const QString pdf = dir.filePath(QStringLiteral("type%1.pdf").arg(type));
+    QCOMPARE(report.runToPdf(pdf), QString());
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QString &t : texts)
+        QVERIFY2(text.contains(t), qPrintable(QStringLiteral("'%1' missing in:\n%2").arg(t, text)));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const int pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    if (pages > 0)
+        QCOMPARE(pageCount, pages);
+    else
+        QVERIFY(pageCount >= 1);
+    const QString png = dir.filePath(QStringLiteral("type%1").arg(type));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
+                                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png});
+    QImage image(png + QStringLiteral(".png"));
+    QVERIFY(!image.isNull());
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 250;
+    QVERIFY2(dark * 100 >= image.width() * image.height(), qPrintable(QString::number(dark)));
+
+    const QString csv = dir.filePath(QStringLiteral("type%1.csv").arg(type));
+    QCOMPARE(report.exportCsv(csv), QString());
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.value(0).contains(QLatin1Char('"') + csvHeaderPart + QLatin1Char('"')), qPrintable(lines.value(0)));
+    for (const QString &omitted : qAsConst(p.csvOmittedColumns))
+        QVERIFY(!lines.value(0).contains(QLatin1Char('"') + omitted + QLatin1Char('"')));
+    if (csvRows >= 0)
+        QCOMPARE(lines.size() - 1, csvRows);
+}
+
+void TestReportTypes::contentScriptIsCurrent()
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"), {QStringLiteral(SELVANE_SOURCE_DIR "/tools/generators/make_report_content.py"),
+                                        QStringLiteral(SELVANE_SOURCE_DIR), QStringLiteral("--check")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+}
+
+QTEST_MAIN(TestReportTypes)
+#include "tst_types.moc"
