@@ -41,17 +41,17 @@ static QString listFilter(const QString &alias, const QString &numColumn, bool t
     return s;
 }
 
-QString courseFilterSql(const QString &alias, const QString &countryCode, int appNum, int userNum)
+QString reportCourseFilterSql(const QString &alias, const QString &countryCode, int appNum, int userNum)
 {
     return listFilter(alias, QStringLiteral("course_num"), false, countryCode, appNum, userNum);
 }
 
-QString testFilterSql(const QString &alias, const QString &countryCode, int appNum, int userNum)
+QString reportTestFilterSql(const QString &alias, const QString &countryCode, int appNum, int userNum)
 {
     return listFilter(alias, QStringLiteral("test_num"), true, countryCode, appNum, userNum);
 }
 
-QString shortDateFormat()
+QString reportShortDateFormat()
 {
     QString f = QLocale().dateFormat(QLocale::ShortFormat);
     if (!f.contains(QLatin1String("ddd")))
@@ -59,7 +59,7 @@ QString shortDateFormat()
     return f;
 }
 
-QString shortTimeFormat()
+QString reportShortTimeFormat()
 {
     QString f = QLocale().timeFormat(QLocale::ShortFormat);
     f.remove(QStringLiteral(":ss"));

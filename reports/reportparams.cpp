@@ -394,12 +394,12 @@ QString TReportParams::fillTemplate(const QString &tmpl, const QStringList &valu
 
 QString TReportParams::testConditions(const QString &alias) const
 {
-    return testFilterSql(alias, countryCode, appNum, 0);
+    return reportTestFilterSql(alias, countryCode, appNum, 0);
 }
 
 QString TReportParams::courseConditions(const QString &alias, int user) const
 {
-    return courseFilterSql(alias, countryCode, appNum, user);
+    return reportCourseFilterSql(alias, countryCode, appNum, user);
 }
 
 void TReportParams::addPercentageParameters()
@@ -497,10 +497,10 @@ void TReportParams::buildCourseInformation()
     translate(QStringLiteral("CLASS_NAME"), cxClassName);
     translate(QStringLiteral("COPYRIGHT_MESSAGE"), cxCourseCopyright);
     translate(QStringLiteral("COURSE_NAME"), cxCourseName);
-    columnFormats.insert(QStringLiteral("START_DATE"), shortDateFormat());
-    columnFormats.insert(QStringLiteral("END_DATE"), shortDateFormat());
-    columnFormats.insert(QStringLiteral("START_TIME_FROM"), shortTimeFormat());
-    columnFormats.insert(QStringLiteral("START_TIME_TO"), shortTimeFormat());
+    columnFormats.insert(QStringLiteral("START_DATE"), reportShortDateFormat());
+    columnFormats.insert(QStringLiteral("END_DATE"), reportShortDateFormat());
+    columnFormats.insert(QStringLiteral("START_TIME_FROM"), reportShortTimeFormat());
+    columnFormats.insert(QStringLiteral("START_TIME_TO"), reportShortTimeFormat());
 }
 
 void TReportParams::buildCourseEntries()
@@ -530,7 +530,7 @@ void TReportParams::buildTestInformation()
     sqlText = fillTemplate(QStringLiteral("SELECT %1 FROM PROC_TEST_VIEW(1) v WHERE (1 = 1)"), {selectList});
     if (testNum > 0)
         sqlText += QStringLiteral(" AND (v.test_num = %1)").arg(testNum);
-    sqlText += testFilterSql(QStringLiteral("v"), countryCode, appNum, 0);
+    sqlText += reportTestFilterSql(QStringLiteral("v"), countryCode, appNum, 0);
     sqlText += QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), v.sub_record_type, "
                               "UPPER(v.class_name), v.timeslot_seq");
     reportParameters.insert(QStringLiteral("testName"), testCaption);
@@ -541,10 +541,10 @@ void TReportParams::buildTestInformation()
     translate(QStringLiteral("CLASS_NAME"), cxClassName);
     translate(QStringLiteral("COPYRIGHT_MESSAGE"), cxCourseCopyright);
     translate(QStringLiteral("TEST_NAME"), cxCourseName);
-    columnFormats.insert(QStringLiteral("START_DATE"), shortDateFormat());
-    columnFormats.insert(QStringLiteral("END_DATE"), shortDateFormat());
-    columnFormats.insert(QStringLiteral("START_TIME_FROM"), shortTimeFormat());
-    columnFormats.insert(QStringLiteral("START_TIME_TO"), shortTimeFormat());
+    columnFormats.insert(QStringLiteral("START_DATE"), reportShortDateFormat());
+    columnFormats.insert(QStringLiteral("END_DATE"), reportShortDateFormat());
+    columnFormats.insert(QStringLiteral("START_TIME_FROM"), reportShortTimeFormat());
+    columnFormats.insert(QStringLiteral("START_TIME_TO"), reportShortTimeFormat());
 }
 
 void TReportParams::buildTestEntries()
@@ -552,7 +552,7 @@ void TReportParams::buildTestEntries()
     sqlText = fillTemplate(QStringLiteral("SELECT %1 FROM PROC_TEST_ENTRIES_VIEW v WHERE (1 = 1)"), {selectList});
     if (testNum > 0)
         sqlText += QStringLiteral(" AND (v.test_num = %1)").arg(testNum);
-    sqlText += testFilterSql(QStringLiteral("v"), countryCode, appNum, userNum);
+    sqlText += reportTestFilterSql(QStringLiteral("v"), countryCode, appNum, userNum);
     sqlText += QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), v.entry_num");
     reportParameters.insert(QStringLiteral("testName"), testCaption);
     csvOmittedColumns << QStringLiteral("HIDDEN") << QStringLiteral("TEST_SORT_KEY") << QStringLiteral("LEVEL_DEF_NUM")
@@ -765,7 +765,7 @@ void TReportParams::buildTestEntryResults()
     translate(QStringLiteral("TEST_COPYRIGHT"), cxCourseCopyright);
     translate(QStringLiteral("TOPIC_NAME"), cxTopicName);
     columnFormats.insert(QStringLiteral("STATS_DATE"),
-                         QLocale().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + shortTimeFormat());
+                         QLocale().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + reportShortTimeFormat());
 }
 
 void TReportParams::buildTestStatus()

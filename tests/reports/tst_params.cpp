@@ -108,7 +108,7 @@ void TestReportParams::statements_data()
         << 12 << "test=31 class=5"
         << QStringLiteral("select * from res_test_status (1, 31, 5, NULL, NULL, 0, '< First Name >', '< Last Name >', "
                           "'') v where 1 = 1 ")
-               + testFilterSql(QStringLiteral("v"), QStringLiteral("US"), 1, 0)
+               + reportTestFilterSql(QStringLiteral("v"), QStringLiteral("US"), 1, 0)
                + QStringLiteral(" order by upper(class_name), upper(test_name), last_name, first_name, login_name");
 }
 
@@ -274,10 +274,10 @@ void TestReportParams::passwordsNeverPrinted()
 
 void TestReportParams::countryCodeOnlyAsLetters()
 {
-    QVERIFY(courseFilterSql(QStringLiteral("v"), QStringLiteral("US"), 1, 0).contains(QStringLiteral("'US'")));
-    const QString bad = courseFilterSql(QStringLiteral("v"), QStringLiteral("U'"), 1, 0);
+    QVERIFY(reportCourseFilterSql(QStringLiteral("v"), QStringLiteral("US"), 1, 0).contains(QStringLiteral("'US'")));
+    const QString bad = reportCourseFilterSql(QStringLiteral("v"), QStringLiteral("U'"), 1, 0);
     QVERIFY(!bad.contains(QStringLiteral("U'")));
-    QVERIFY(testFilterSql(QStringLiteral("v"), QString(), 1, 0).contains(QStringLiteral("900000")));
+    QVERIFY(reportTestFilterSql(QStringLiteral("v"), QString(), 1, 0).contains(QStringLiteral("900000")));
 }
 
 void TestReportParams::typeList()

@@ -66,7 +66,8 @@ void TestReportTypes::everyType_data()
                        << "LEVEL_NAME";
     QTest::newRow("4") << 4 << 0 << 0 << 0 << false << 1
                        << QStringList{"Test Information", "Ear Test March", "Violin 1", "3/1/24", "Time limit: 10:00"}
-                       << 3 << "TEST_NAME";
+                       // the seeded school's test and the supplied first-year test
+                       << 5 << "TEST_NAME";
     QTest::newRow("15") << 15 << 0 << 0 << 0 << false << 1
                         << QStringList{"Course Information", "Intervals Term 1", "Violin 1", "Attempts: 2"} << -1
                         << "COURSE_NAME";
