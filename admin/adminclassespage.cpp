@@ -472,6 +472,10 @@ void TAdminClassesPage::refreshSyllabusList()
     if (m_shown)
         fitSyllabusHeight();
     m_loading = was;
+    // the refilled rows are unchecked: show the classes' syllabi again, or the
+    // next save would take every syllabus from the shown class
+    if (!m_loading)
+        updateDetails();
 }
 
 void TAdminClassesPage::refreshUserList()

@@ -1,4 +1,5 @@
 #include "app/dispatch.h"
+#include "admin/adminregistry.h"
 
 #include "admin/adminmanager.h"
 #include "admin/adminpage.h"
@@ -104,7 +105,10 @@ void TFormDispatch::adminFormShow(int formId, qulonglong showPage, int currentNu
             practiseStart(currentNum, low);
             break;
         case 48:
-            if (currentNum > 0)
+            // a tab names a course entry: the course number high, the entry low
+            if (showPage != 0)
+                singleDrillEntryStart(int(quint32(showPage >> 32)), low);
+            else if (currentNum > 0)
                 singleDrillStart(currentNum);
             break;
         case 73:
@@ -128,6 +132,9 @@ void TFormDispatch::adminFormShow(int formId, qulonglong showPage, int currentNu
                                : TAdminManager::instance()->createForm(formId, int(quint32(showPage & 0xffffffffu)),
                                                                        currentNum, m_session, m_window);
     task.reset();
+    // A page without a form of its own goes into the page stack.
+    if (!form && !special && m_pages && TAdminPageFactory::find(formId) && m_pages->showPage(formId))
+        return;
     if (!form) {
         // A form of this kind that is not part of the program is refused
         // plainly; any other id is unexpected.
@@ -233,6 +240,7 @@ class TMissingDrillRunner : public TMissingRunner<ISingleDrillRunner>
 {
 public:
     bool startQuestion(int) override { return fail(); }
+    bool startEntry(int, int) override { return fail(); }
 };
 
 class TMissingCourseRunner : public TMissingRunner<ICourseRunner>
@@ -279,6 +287,18 @@ void TFormDispatch::practiseFinished()
 
 void TFormDispatch::singleDrillStart(int questionNum)
 {
+    startSingleDrill([questionNum](ISingleDrillRunner *runner) { return runner->startQuestion(questionNum); });
+}
+
+void TFormDispatch::singleDrillEntryStart(int courseNum, int entryNum)
+{
+    startSingleDrill([courseNum, entryNum](ISingleDrillRunner *runner) {
+        return runner->startEntry(courseNum, entryNum);
+    });
+}
+
+void TFormDispatch::startSingleDrill(const std::function<bool(ISingleDrillRunner *)> &start)
+{
     if (!m_drillRunner) {
         m_drillRunner = m_drillFactory ? m_drillFactory(runnerContext()) : nullptr;
         if (!m_drillRunner)
@@ -290,7 +310,7 @@ void TFormDispatch::singleDrillStart(int questionNum)
     setNavigation(false);
     if (m_pages)
         m_pages->showNormalToolBarEnable(false);
-    if (m_drillRunner->startQuestion(questionNum)) {
+    if (start(m_drillRunner.get())) {
         if (!m_formStack.isEmpty())
             m_formStack.last()->hide();
         return;

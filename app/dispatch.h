@@ -68,6 +68,7 @@ public slots:
     void practiseStart(int topicNum, int syllabusNum);
     void practiseFinished();
     void singleDrillStart(int questionNum);
+    void singleDrillEntryStart(int courseNum, int entryNum);
     void singleDrillFinished();
     void courseStart(int courseNum, int resumeAttemptNum, bool previewMode);
     void courseFinished();
@@ -78,6 +79,7 @@ public slots:
 
 private:
     void showForm(TAdminForm *form, bool owned, bool needsConnect);
+    void startSingleDrill(const std::function<bool(ISingleDrillRunner *)> &start);
     void setNavigation(bool enabled);
     TAdminForm *createSpecialForm(int formId, qulonglong showPage, int currentNum);
     // The course and test starts share one path; isTest picks the runner and texts.

@@ -172,6 +172,9 @@ void Ti18nSystem::fillLanguageCombo(QComboBox *combo) const
     if (!combo)
         return;
     combo->clear();
+    // before the list is read (a cloud school logs in first) the program's own language
+    if (m_languages.isEmpty())
+        combo->addItem(QIcon(), tr("English"), QStringLiteral("en_US"));
     for (const Ti18nLanguage &language : m_languages) {
         if (language.code.startsWith(QLatin1String("zh_")))
             continue;

@@ -154,13 +154,13 @@ bool TKorvunMain::chooseUser(QWidget *parent, bool atStartup)
     // automatic login of one configured user
     QString message;
     if (userExistNumber(result, m_session.database(), settings->USER_AUTO_NUM)) {
-        const QString password = decodeStoredSecret(settings->USER_AUTO_PASSWORD_ENC, settings->databaseValuesKey());
-        if (!checkUserNumberLogin(result, m_session.database(), settings->USER_AUTO_NUM, password))
+        // the form kept a copy of the user's hash: a changed password ends the automatic login
+        QString stored;
+        if (!storedPasswordHash(result, m_session.database(), settings->USER_AUTO_NUM, stored)
+            || !settings->autoLoginHashMatches(stored))
             message = tr("You have previously setup the software to automatically login a specified user.  "
                          "Unfortunately, the password you specified is no longer valid.  Please contact your "
                          "teacher or administrator for further assistance.");
-        else
-            m_autoLoginPassword = password;
     } else {
         message = tr("You have previously setup the software to automatically login a specified user.  "
                      "Unfortunately, we can't find the user you specified in our database.  This is probably as a "

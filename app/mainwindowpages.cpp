@@ -6,6 +6,7 @@
 #include "admin/adminaccess.h"
 #include "app/dispatch.h"
 #include "app/mainpagepractise.h"
+#include "app/mainpagestudenthome.h"
 #include "app/mainpages.h"
 #include "app/useractions.h"
 #include "settings/programsettings.h"
@@ -13,6 +14,7 @@
 void TKorvunMain::initialisePages()
 {
     registerPractisePage();
+    registerStudentHomePage();
     installLtiTaskLoader();
     auto *pages = new TMainPages(&m_session, this, m_appNum);
     m_pages = pages;

@@ -1,5 +1,8 @@
 #include "app/programwiring.h"
 #include "app/about.h"
+#include "admin/adminnetwork.h"
+#include "admin/adminsecurity.h"
+#include "admin/adminuserspage.h"
 #include "admin/scoringsettings.h"
 #include "admin/usersystemsettings.h"
 #include "admin/daterange.h"
@@ -7,15 +10,21 @@
 #include "admin/adminclassespage.h"
 #include "admin/courses/topicgrouppage.h"
 #include "admin/courses/syllabuspage.h"
+#include "admin/courses/coursedrillpercentageform.h"
 #include "app/startup.h"
+#include "admin/notation/notationeditor.h"
 #include "app/dispatch.h"
 #include "app/changedetails.h"
+#include "app/logindialog.h"
+#include "app/mainwindow.h"
+#include "session/appsession.h"
 #include "app/mainpagesettings.h"
 #include "app/setupwizard.h"
 #include "exchange/checkupdate.h"
 #include "app/useractions.h"
 #include "app/i18n.h"
 #include "courses/syllabus.h"
+#include "courses/editors/courseentriespage.h"
 #include "notation/editor/buttonimageregistry.h"
 
 #include "widgets/helpsystem.h"
@@ -37,6 +46,7 @@
 #include "topics/chords/schorecleveleditor.h"
 #include "topics/harmony/choprotopic.h"
 #include "topics/harmony/scadtopic.h"
+#include "topics/jazz/sjazfortopic.h"
 #include "topics/intervals/sintrecleveleditor.h"
 #include "leveleditors/rangedialogs.h"
 #include "topics/intervals/intervaltopics.h"
@@ -45,6 +55,8 @@
 #include "topics/rhythm/rhythmtopics.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
+#include "admin/messagepage.h"
+#include "widgets/dialogs/adminpassworddialog.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -71,6 +83,7 @@ void registerProgramParts()
     registerRhythmTopics();
     registerHarmonyTopics();
     registerCadenceTopics();
+    registerJazzTopics();
     TNotationDocument::install();
     setPlatformDecoderFactory(TFfmpegSource::create);
     setPcmEncoder(TOpusEncoder::encodeSource);
@@ -87,6 +100,37 @@ void registerProgramParts()
         return new TfrmAbout(user, parent);
     };
     registerSettingsPage();
+    registerMessagePage();
+    registerAdminUsersPage();
+    registerAdminSystemForms();
+    // the network form hands changed connection settings to the main window
+    TfrmAdminNetwork::setSettingsChange([](const TProgramSettings &candidate, QWidget *form) {
+        for (QWidget *w = form; w; w = w->parentWidget())
+            if (auto *main = qobject_cast<TKorvunMain *>(w))
+                return main->applyDatabaseSettings(candidate, form);
+        showErrorBox(form, QString(), QCoreApplication::translate("TfrmAdminNetwork",
+                                                                  "Internal error.  Unable to get main screen."));
+        return false;
+    });
+    // the administration password prompt checks the school's salted hash
+    setAdministrationPasswordCheck(
+        [](const QString &typed) { return programSettings()->administrationPasswordMatches(typed); });
+    // switching full security on from the users page: the administrator logs in
+    TAdminUsersPage::setSecurityLogin([](QWidget *parent, TAppSession *session, const TUser &) {
+        QPointer<TfrmLogin> dialog = new TfrmLogin(false, !session->isCloudDatabase(), session->database(),
+                                                   session->localDatabase(), parent);
+        dialog->exec();
+        const bool ok = dialog && dialog->loginResult == TfrmLogin::lrLoggedIn && dialog->loggedInUserNum > 0;
+        if (ok) {
+            TUser user;
+            user.USER_NUM = dialog->loggedInUserNum;
+            session->setCurrentUser(user, false);
+        }
+        if (dialog)
+            dialog->deleteLater();
+        return ok;
+    });
+    registerNotationEditorPage();
     userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
         return new TSetupWizard(session, parent);
     };
@@ -120,6 +164,11 @@ void registerProgramParts()
     TFormDispatch::registerSpecialForm(14, 1, [](TAppSession *session, QWidget *window, int) {
         return showScoringSystemSettings(14, session, window);
     });
+    // the entries of a course (22, 23) or a test (24)
+    for (int formId : {22, 23, 24})
+        TFormDispatch::registerSpecialForm(formId, 1, [formId](TAppSession *session, QWidget *window, int courseNum) {
+            return showEntriesForm(formId, session, window, courseNum);
+        });
     userActionDialogs().changeDetails = [](int userNum, QWidget *parent) -> QDialog * {
         return new TfrmChangeDetails(userNum, parent);
     };
@@ -134,6 +183,17 @@ void registerProgramParts()
     registerClassesPage();
     registerTopicGroupPages();
     registerSyllabusPage();
+    {
+        TCourseEntriesPage::TServices entryServices;
+        entryServices.percentages = [](QWidget *parent, TCourse *course, TCourseEntry *entry) {
+            QPointer<TAdminCourseDrillPercentageForm> form = new TAdminCourseDrillPercentageForm(parent);
+            form->setCourseEntry(course, entry);
+            form->exec();
+            if (form)
+                form->deleteLater();
+        };
+        TCourseEntriesPage::setServices(entryServices);
+    }
     setStartupLoader("Loading Date Ranges", [](TTaskResult &result, const TStartupLoadContext &c) {
         return TDateRangeList::instance().load(result, c.database);
     });

@@ -469,12 +469,14 @@ static QHash<QString, QColor> buildStyleColours()
         {"PulTap_Medium", "red"},         {"PulTap_Bad", "yellow"},
         {"PulTap_Missed", "red"},         {"PulTap_Good", "green"},
         {"PulTap_Between", "yellow"},     {"PulTap_Progress", "blue"},
-        {"Course_Entry_Drill", "black"},  {"Course_Entry_Lesson", "green"},
-        {"Course_Entry_Test", "red"},     {"Course_Entry_Display", "blue"},
+        {"Course_Entry_Drill", "black"},
     };
     for (const auto &c : copies)
         t.insert(QLatin1String(c.name), t.value(QLatin1String(c.base)));
 
+    t.insert(QStringLiteral("Course_Entry_Lesson"), QColor(QStringLiteral("#68b619")));
+    t.insert(QStringLiteral("Course_Entry_Test"), QColor(QStringLiteral("#d83333")));
+    t.insert(QStringLiteral("Course_Entry_Display"), QColor(QStringLiteral("#0099cc")));
     t.insert(QStringLiteral("Tap_FaintLine"), QColor(QStringLiteral("#d8d8d8")));
     t.insert(QStringLiteral("Progression_Disabled"), QColor(QStringLiteral("#A0A0A0")));
     t.insert(QStringLiteral("Progression_Current_Border"), QColor(QStringLiteral("#A0A0A0")));

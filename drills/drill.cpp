@@ -7,6 +7,7 @@
 #include "database/sqlquery.h"
 #include "core/random.h"
 #include "core/taskresult.h"
+#include "drills/genericlevel.h"
 #include "drills/registeredtopic.h"
 #include "drills/topiclevel.h"
 #include "drills/topiclevelbatch.h"
@@ -438,9 +439,7 @@ void TDrill::useCustomLibraryLevel(const QList<int> &sequence)
 {
     clearTopicLevels();
     levels.clear();
-    TTopicLevel *level = topic ? topic->createLevel() : nullptr;
-    if (!level)
-        level = new TTopicLevel;
+    TTopicLevel *level = new TGenericLevel;
     level->setVoiceRange(userVocalRange());
     useLibrarySequence(level, sequence);
     ownsTopicLevels = true;

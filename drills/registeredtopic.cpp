@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include "drills/genericlevel.h"
 #include "drills/topiclevel.h"
 
 TTopicPtrList &registeredTopicList()
@@ -79,23 +80,24 @@ TTopicLevel *TRegisteredTopic::customLevel()
 
 TGenericTopic::TGenericTopic(int number) : TRegisteredTopic(number, nullptr) {}
 
-// The library question topic comes later; until then it makes nothing.
-TDrill *TGenericTopic::createDrill(QObject *)
+TDrill *TGenericTopic::createDrill(QObject *parent)
 {
-    return nullptr;
+    return new TGenericDrill(this, parent);
 }
 
 TTopicLevel *TGenericTopic::createLevel()
 {
-    return nullptr;
+    return new TGenericLevel;
 }
 
-TDrillForm *TGenericTopic::createDrillForm(TDrill *, QWidget *)
+TDrillForm *TGenericTopic::createDrillForm(TDrill *drill, QWidget *parent)
 {
-    return nullptr;
+    TGenericDrillFormFactory factory = genericDrillFormFactory();
+    return factory ? factory(drill, parent) : nullptr;
 }
 
-QWidget *TGenericTopic::createLevelEditor(QWidget *)
+QWidget *TGenericTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr;
+    TGenericLevelEditorFactory factory = genericLevelEditorFactory();
+    return factory ? factory(parent) : nullptr;
 }

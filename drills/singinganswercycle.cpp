@@ -97,9 +97,9 @@ void TSingingAnswerCycle::noteOn(TNoteName noteName, int octave)
         return;
     const TPitch pitch(noteName, octave);
     // A held or repeated note counts once.
-    if (m_answer->indexOfNoteNumber(pitch.midiNote()) >= 0)
+    if (!acceptRepeatedNotes && m_answer->indexOfNoteNumber(pitch.midiNote()) >= 0)
         return;
-    m_answer->appendNote(pitch, 1);
+    m_answer->appendNote(pitch, answerDuration);
     updateLamps();
     if (m_answer->size() < m_expected) {
         TAudioSystem::instance()->midiHub()->setExpectedNote(m_answer->size());

@@ -36,6 +36,10 @@ public:
     int answerCount() const { return m_answer ? m_answer->size() : 0; }
     // Imitation windows clear this: the hub is told the next note only after each sung one.
     bool expectFirstNote = true;
+    // Lines that may repeat a pitch set this: every sung note counts.
+    bool acceptRepeatedNotes = false;
+    // Duration code the sung notes are stored with.
+    int answerDuration = 1;
 
 private:
     bool openMicrophone();

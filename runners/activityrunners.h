@@ -37,6 +37,13 @@ class ISingleDrillRunner : public IActivityRunner
 {
 public:
     virtual bool startQuestion(int questionNum) = 0;
+    // Runs the drill of a course entry once (the course entries page's Run).
+    virtual bool startEntry(int courseNum, int entryNum)
+    {
+        (void)courseNum;
+        (void)entryNum;
+        return false;
+    }
 };
 
 struct TActivityRunnerContext {

@@ -250,7 +250,16 @@ public:
     bool saveToDatabase(TTaskResult &result, const QSqlDatabase &db);
     bool saveLanguageAndStartupSound(TTaskResult &result, const QSqlDatabase &db);
     bool saveSingleShowCorrect(TTaskResult &result, const QSqlDatabase &db, bool value);
+    // The automatic login keeps only a copy of the user's password hash (taken
+    // by the security form): a typed password is never stored.
     bool setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &db, const QString &plainPassword);
+    // Whether the automatic-login copy still equals the user's stored hash.
+    bool autoLoginHashMatches(const QString &storedPassWord) const;
+    // Stores the salted hash of the trimmed, upper-cased administration
+    // password; an empty text clears it (no password set).
+    void setAdministrationPassword(const QString &plain);
+    // Empty setting: only an empty entry passes; a malformed one refuses all.
+    bool administrationPasswordMatches(const QString &typed) const;
     // Country of the system locale for the paper and terminology defaults;
     // tests set it (AnyCountry goes back to the system locale).
     static void setLocaleCountry(QLocale::Country country);

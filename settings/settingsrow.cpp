@@ -3,6 +3,7 @@
 #include "settings/programsettings.h"
 
 #include "core/utilities.h"
+#include "database/cloudpassword.h"
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
 
@@ -184,11 +185,34 @@ bool TProgramSettings::saveSingleShowCorrect(TTaskResult &result, const QSqlData
 
 bool TProgramSettings::setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &db, const QString &plainPassword)
 {
-    if (SECURITY_LEVEL != 3)
-        return true;
-    const QString stored = encodeStoredSecret(plainPassword, databaseValuesKey());
-    if (stored == USER_AUTO_PASSWORD_ENC)
-        return true;
-    USER_AUTO_PASSWORD_ENC = stored;
-    return saveToDatabase(result, db);
+    Q_UNUSED(result)
+    Q_UNUSED(db)
+    Q_UNUSED(plainPassword)
+    // nothing reversible is kept: a changed password ends the automatic login
+    return true;
+}
+
+bool TProgramSettings::autoLoginHashMatches(const QString &storedPassWord) const
+{
+    return !USER_AUTO_PASSWORD_ENC.isEmpty() && TPasswordHash::isHash(USER_AUTO_PASSWORD_ENC)
+        && USER_AUTO_PASSWORD_ENC == storedPassWord;
+}
+
+void TProgramSettings::setAdministrationPassword(const QString &plain)
+{
+    const QString text = plain.trimmed().toUpper();
+    ADMIN_PASSWORD_ENC = text.isEmpty() ? QString() : TPasswordHash::hash(text);
+}
+
+bool TProgramSettings::administrationPasswordMatches(const QString &typed) const
+{
+    const QString stored = ADMIN_PASSWORD_ENC.trimmed();
+    const QString text = typed.trimmed().toUpper();
+    if (stored.isEmpty())
+        return text.isEmpty();
+    if (!TPasswordHash::isHash(stored)) {
+        qWarning("The administration password setting is unreadable: every entry is refused.");
+        return false;
+    }
+    return TPasswordHash::verify(text, stored);
 }

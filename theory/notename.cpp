@@ -221,9 +221,11 @@ void TPitch::moveToNextLetter(int direction)
 {
     if (isNone() || (direction != 0 && direction != 1))
         return;
-    if (direction == 0 && noteName == TNoteNameClass::nnB)
+    // the octave turns between the letters B and C, whatever their accidentals
+    const int letter = int(noteName) / 5;
+    if (direction == 0 && letter == 6)
         ++octave;
-    else if (direction == 1 && noteName == TNoteNameClass::nnC)
+    else if (direction == 1 && letter == 0)
         --octave;
     noteName = noteNameNextLetter(noteName, direction);
 }

@@ -61,6 +61,20 @@ QString passwordForStorage(const QString &typed, const TProgramSettings &setting
     return settings.PWS_CASESENSITIVE ? typed : typed.toUpper();
 }
 
+bool storedPasswordHash(TTaskResult &result, QSqlDatabase db, int userNum, QString &hash)
+{
+    hash.clear();
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("select PASS_WORD from G_USER where USER_NUM = :num")))
+        return false;
+    q.bindInt(QStringLiteral(":num"), userNum);
+    if (!q.exec(result))
+        return false;
+    if (q.next())
+        hash = q.valueString(0);
+    return true;
+}
+
 bool loginNameInUse(TTaskResult &result, QSqlDatabase db, const QString &loginName, int userNum)
 {
     TSqlQuery q(db);

@@ -32,12 +32,6 @@ const QStringList kColumns = {
     QStringLiteral("DISABLE_LOGIN"), QStringLiteral("DISABLE_LOGIN_CRM"),
     QStringLiteral("USE_INSTRUMENT_FOR_DRILLS")};
 
-bool execSimple(TTaskResult &result, QSqlDatabase db, const QString &sql)
-{
-    TSqlQuery q(db);
-    return q.exec(result, sql);
-}
-
 bool saveFlag(TTaskResult &result, QSqlDatabase db, const QString &sql, const QString &param,
               int userNum, bool value)
 {
@@ -432,33 +426,45 @@ bool userExistNumber(TTaskResult &result, QSqlDatabase db, int userNum)
     return q.valueInt(0) > 0;
 }
 
+namespace {
+// Runs a result-clearing procedure with its numbers bound.
+bool execProcedure(TTaskResult &result, QSqlDatabase db, const QString &sql, const QList<int> &numbers)
+{
+    TSqlQuery q(db);
+    if (!q.prepare(result, sql))
+        return false;
+    for (int i = 0; i < numbers.size(); ++i)
+        q.bindInt(QStringLiteral(":N%1").arg(i), numbers.at(i));
+    return q.exec(result);
+}
+} // namespace
+
 bool clearUserPractiseResults(TTaskResult &result, QSqlDatabase db, int userNum)
 {
-    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_PRAC_USER(%1)").arg(userNum));
+    return execProcedure(result, db, QStringLiteral("execute procedure CLEARRES_PRAC_USER(:N0)"), {userNum});
 }
 
 bool clearUserCourseResults(TTaskResult &result, QSqlDatabase db, int userNum)
 {
-    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_COURSE_USER(%1)").arg(userNum));
+    return execProcedure(result, db, QStringLiteral("execute procedure CLEARRES_COURSE_USER(:N0)"), {userNum});
 }
 
 bool clearUserTestResults(TTaskResult &result, QSqlDatabase db, int userNum)
 {
-    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_TEST_USER(%1)").arg(userNum));
+    return execProcedure(result, db, QStringLiteral("execute procedure CLEARRES_TEST_USER(:N0)"), {userNum});
 }
 
+// The procedure takes the course first.
 bool clearUserSingleCourseResults(TTaskResult &result, QSqlDatabase db, int userNum, int courseNum)
 {
-    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_COURSESINGLE_USER(%1, %2)")
-                                      .arg(courseNum)
-                                      .arg(userNum));
+    return execProcedure(result, db, QStringLiteral("execute procedure CLEARRES_COURSESINGLE_USER(:N0, :N1)"),
+                         {courseNum, userNum});
 }
 
 bool clearUserSingleTestResults(TTaskResult &result, QSqlDatabase db, int userNum, int testNum)
 {
-    return execSimple(result, db, QStringLiteral("execute procedure CLEARRES_TESTSINGLE_USER(%1,%2)")
-                                      .arg(userNum)
-                                      .arg(testNum));
+    return execProcedure(result, db, QStringLiteral("execute procedure CLEARRES_TESTSINGLE_USER(:N0, :N1)"),
+                         {userNum, testNum});
 }
 
 void retranslateAccessLevels(TAccessLevelList &list)

@@ -64,6 +64,8 @@ public:
     // First problem that keeps the record from being saved, empty when none.
     QString validationError() const;
     bool accessAbove(int level) const;
+    // Whether the user outranks an editor of that access level under full security.
+    bool accessBelow(int editorAccess) const { return accessAbove(editorAccess); }
     bool isUserNum(int userNum) const;
 
     // Stores the salted hash of the password (after the case rule) in PASS_WORD

@@ -6,6 +6,7 @@
 
 #include "core/utilities.h"
 #include "database/sqlquery.h"
+#include "users/userimport.h"
 
 namespace {
 class TUserFinder
@@ -186,12 +187,6 @@ int TUserList::exportText(TTaskResult &result, QSqlDatabase db, const QString &f
                           bool includePasswords)
 {
     Q_UNUSED(includePasswords) // password hashes are never exported
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        result.set(QCoreApplication::translate("TUserList", "Unable to open file %1").arg(fileName),
-                   TTaskResult::etGeneralError);
-        return -1;
-    }
     QStringList columns = {QStringLiteral("LOGIN_NAME"), QStringLiteral("CLASS_NAME")};
     if (format == 1)
         columns << QStringLiteral("FIRST_NAME") << QStringLiteral("LAST_NAME") << QStringLiteral("EMAIL")
@@ -203,19 +198,35 @@ int TUserList::exportText(TTaskResult &result, QSqlDatabase db, const QString &f
                          "order by u.LOGIN_NAME")
         : QStringLiteral("select u.LOGIN_NAME, c.CLASS_NAME from G_USER u, G_CLASS c where "
                          "u.USER_ACCESS = 0 and c.CLASS_NUM = u.CLASS_NUM order by u.LOGIN_NAME");
+    auto joined = [](const QStringList &fields) {
+        QStringList quoted;
+        for (const QString &f : fields)
+            quoted << csvQuoteField(f);
+        return quoted.join(QLatin1Char(',')).toUtf8() + '\n';
+    };
     TSqlQuery q(db);
     if (!q.exec(result, sql))
         return -1;
-    QByteArray out = csvJoin(columns).toUtf8() + '\n';
+    QByteArray out = joined(columns);
     int lines = 0;
     while (q.next()) {
         QStringList values;
         for (int i = 0; i < columns.size(); ++i)
             values << q.valueString(i);
-        out += csvJoin(values).toUtf8() + '\n';
+        out += joined(values);
         ++lines;
     }
-    file.write(out);
-    file.close();
+    // Written whole or not at all.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.set(QCoreApplication::translate("TUserList", "Unable to open file %1").arg(fileName),
+                   TTaskResult::etGeneralError, file.errorString());
+        return -1;
+    }
+    if (file.write(out) != out.size() || !file.commit()) {
+        result.set(QCoreApplication::translate("TUserList", "Unable to write file %1").arg(fileName),
+                   TTaskResult::etGeneralError, file.errorString());
+        return -1;
+    }
     return lines;
 }

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QDesktopWidget>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -165,6 +166,30 @@ TMessageBoxHook setMessageBoxHook(TMessageBoxHook hook)
     TMessageBoxHook previous = messageBoxHook();
     messageBoxHook() = std::move(hook);
     return previous;
+}
+
+namespace {
+TFileDialogHook &fileDialogHook()
+{
+    static TFileDialogHook hook;
+    return hook;
+}
+}
+
+TFileDialogHook setFileDialogHook(TFileDialogHook hook)
+{
+    TFileDialogHook previous = fileDialogHook();
+    fileDialogHook() = std::move(hook);
+    return previous;
+}
+
+QString askFileName(QWidget *parent, const QString &title, const QString &startName, const QString &filter,
+                    bool save)
+{
+    if (fileDialogHook())
+        return fileDialogHook()(title, startName, filter, save);
+    return save ? QFileDialog::getSaveFileName(parent, title, startName, filter)
+                : QFileDialog::getOpenFileName(parent, title, startName, filter);
 }
 
 void setButtonImageRegistry(IButtonImageRegistry *registry)

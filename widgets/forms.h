@@ -50,6 +50,15 @@ using TMessageBoxHook = std::function<QMessageBox::StandardButton(const TMessage
 // An empty hook restores the real boxes. Returns the previous hook.
 TMessageBoxHook setMessageBoxHook(TMessageBoxHook hook);
 
+// File dialogs: title, start name, filter and whether a file is saved; the
+// chosen path, or empty when cancelled. Tests answer them through the hook.
+using TFileDialogHook = std::function<QString(const QString &title, const QString &startName,
+                                              const QString &filter, bool save)>;
+// An empty hook restores the real dialogs. Returns the previous hook.
+TFileDialogHook setFileDialogHook(TFileDialogHook hook);
+QString askFileName(QWidget *parent, const QString &title, const QString &startName, const QString &filter,
+                    bool save);
+
 // Button images come from the image registry of the widget library.
 class IButtonImageRegistry
 {

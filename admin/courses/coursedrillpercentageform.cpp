@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "admin/adminpage.h"
+#include "courses/courseentry.h"
 
 namespace {
 
@@ -19,32 +20,7 @@ QString trForm(const char *text)
     return QCoreApplication::translate("TAdminCourseDrillPercentageForm", text);
 }
 
-QString trDrill(const char *text)
-{
-    return QCoreApplication::translate("TCourseEntryDrill", text);
-}
-
 } // namespace
-
-QString TCourseDrillPercentages::percentageError() const
-{
-    if (PERC_BACKWARD >= PERC_FORWARD)
-        return trDrill("Your backwards percentage must be smaller than your forward pecentage!");
-    if (!PERC_B_REPEAT && !PERC_B_CONTINUE)
-        return trDrill("You have not enabled any backward actions!");
-    if (!PERC_S_REPEAT && !PERC_S_CONTINUE)
-        return trDrill("You have not enabled any stationary actions!");
-    if (!PERC_F_REPEAT && !PERC_F_CONTINUE)
-        return trDrill("You have not enabled any forward actions!");
-    return QString();
-}
-
-void TCourseDrillPercentages::copyActions(const TCourseDrillPercentages &other)
-{
-    const bool was = modified;
-    *this = other;
-    modified = was;
-}
 
 TAdminCourseDrillPercentageForm::TAdminCourseDrillPercentageForm(QWidget *parent)
     : TKorvunForm(parent, dialogWindowFlags)
@@ -177,17 +153,18 @@ void TAdminCourseDrillPercentageForm::retranslateUi()
     setWindowTitle(trForm("Percentage Question Parameters"));
 }
 
-void TAdminCourseDrillPercentageForm::setCourseEntry(TCourseDrillPercentages *drill)
+void TAdminCourseDrillPercentageForm::setCourseEntry(TCourse *course, TCourseEntry *entry)
 {
-    m_drill = drill;
+    m_course = course;
+    m_entry = entry;
     loadValues();
 }
 
 void TAdminCourseDrillPercentageForm::loadValues()
 {
-    if (!m_drill)
+    if (!m_course || !m_entry || !m_entry->drill())
         return;
-    const TCourseDrillPercentages &d = *m_drill;
+    const TCourseEntryDrill &d = *m_entry->drill();
     backPercentage->setValue(d.PERC_BACKWARD);
     forwardPercentage->setValue(d.PERC_FORWARD);
     resetQuestions->setChecked(d.PERC_RESET_QUESTIONS);
@@ -204,9 +181,10 @@ void TAdminCourseDrillPercentageForm::loadValues()
 
 bool TAdminCourseDrillPercentageForm::storeValues()
 {
-    if (!m_drill)
+    TCourseEntryDrill *drill = m_entry ? m_entry->drill() : nullptr;
+    if (!m_course || !drill)
         return false;
-    TCourseDrillPercentages d;
+    TCourseEntryDrill d;
     d.PERC_BACKWARD = backPercentage->value();
     d.PERC_FORWARD = forwardPercentage->value();
     d.PERC_RESET_QUESTIONS = resetQuestions->isChecked();
@@ -224,8 +202,8 @@ bool TAdminCourseDrillPercentageForm::storeValues()
         showWarning(tr("Error"), message);
         return false;
     }
-    m_drill->copyActions(d);
-    m_drill->modified = true;
+    drill->copyActions(d);
+    drill->modified = true;
     return true;
 }
 

@@ -10,29 +10,8 @@ class QGroupBox;
 class QLabel;
 class QSpinBox;
 class QToolButton;
-
-// The percentage columns of a course entry's drill settings.
-struct TCourseDrillPercentages
-{
-    int PERC_FORWARD = 80;
-    int PERC_BACKWARD = 50;
-    bool PERC_RESET_QUESTIONS = true;
-    bool PERC_F_REPEAT = false;
-    bool PERC_F_LESSONS = false;
-    bool PERC_F_CONTINUE = true;
-    bool PERC_B_REPEAT = true;
-    bool PERC_B_LESSONS = false;
-    bool PERC_B_CONTINUE = false;
-    bool PERC_S_REPEAT = true;
-    bool PERC_S_LESSONS = false;
-    bool PERC_S_CONTINUE = false;
-    // set when the dialog closes with valid values
-    bool modified = false;
-
-    // The first rule the values break, empty when they pass.
-    QString percentageError() const;
-    void copyActions(const TCourseDrillPercentages &other);
-};
+class TCourse;
+class TCourseEntry;
 
 class TAdminCourseDrillPercentageForm : public TKorvunForm
 {
@@ -41,9 +20,9 @@ public:
     explicit TAdminCourseDrillPercentageForm(QWidget *parent = nullptr);
     ~TAdminCourseDrillPercentageForm() override;
 
-    // The drill settings of the course entry edited; the dialog refuses to
-    // close without them.
-    void setCourseEntry(TCourseDrillPercentages *drill);
+    // The course and its drill entry edited; the dialog refuses to close
+    // without them.
+    void setCourseEntry(TCourse *course, TCourseEntry *entry);
     void retranslateUi() override;
 
 private slots:
@@ -56,7 +35,8 @@ private:
     void loadValues();
     bool storeValues();
 
-    TCourseDrillPercentages *m_drill = nullptr;
+    TCourse *m_course = nullptr;
+    TCourseEntry *m_entry = nullptr;
 
     QLabel *windowCaption = nullptr;
     QToolButton *btnHelp = nullptr;

@@ -10,6 +10,8 @@
 #include "notation/musicfont.h"
 #include "notation/io/notationdocument.h"
 #include "notation/editor/notepalette.h"
+#include "notation/editor/partlabelbuttons.h"
+#include "sound/midi/midiplay.h"
 #include "notation/system.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
@@ -28,6 +30,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
+#include <QToolButton>
 #include <QStyle>
 #include <QWindow>
 
@@ -72,6 +76,7 @@ TNotation::~TNotation()
 
 void TNotation::setCanvas(QWidget* c)
 {
+    deleteChordWidgets();
     m_editBoxOptions.boxes.clear();
     m_canvas = c;
     c->setFocusPolicy(Qt::StrongFocus);
@@ -80,6 +85,7 @@ void TNotation::setCanvas(QWidget* c)
     viewport()->installEventFilter(this);
     setWidget(c);
     relayout();
+    updateChordWidgets();
 }
 
 int TNotation::unzoomed(int pixels) const { return toScoreUnits(pixels, zoom); }
@@ -262,6 +268,14 @@ double TNotation::devicePixelRatio() const
 
 void TNotation::clear()
 {
+    deleteChordWidgets();
+    for (const QPointer<TPartLabelButtons>& b : qAsConst(m_partButtons))
+        delete b.data();
+    m_partButtons.clear();
+    delete m_jazzRowButtons.data();
+    delete m_figuredRowButtons.data();
+    m_partActive.clear();
+    m_partGreyed.clear();
     TNotationScore::clear();
     deleteEditBoxes();
     horizontalScrollBar()->setValue(0);
@@ -446,10 +460,14 @@ TNotationBarChord* TNotation::addJazzChord()
 void TNotation::selectBarChord(int barIndex, int barOffset, bool jazz, bool scrollIntoView)
 {
     TNotationBarChord* chord = selectChord(barIndex, barOffset, jazz ? 1 : 0);
-    if (chord && scrollIntoView) {
-        const TNotationBar* bar = barAt(barIndex);
-        if (bar)
-            ensureVisible(zoomed(bar->x + chord->x), verticalScrollBar()->value());
+    for (auto it = m_chordFrames.constBegin(); it != m_chordFrames.constEnd(); ++it)
+        if (it.value())
+            it.value()->setSelected(it.key() == chord);
+    TMidiPlay* midi = player();
+    const bool playing = midi && midi->isPlaying();
+    if (chord && scrollIntoView && !playing) {
+        if (TChordFrame* frame = chordFrame(chord))
+            ensureWidgetVisible(frame, 50, 50);
     }
     repaint();
 }
@@ -532,15 +550,57 @@ void TNotation::NotePaletteSelectionChanged(int voice, int notePressed, int dots
 
 // ---- Parts and chord rows: the score's own behaviour until their buttons exist
 
-void TNotation::BarChordsViewToggled(int, bool) {}
+void TNotation::BarChordsViewToggled(int aboveBelow, bool checked)
+{
+    const bool jazzRow = aboveBelow == 0;
+    bool first = true;
+    for (int i = 0; i < barCount(); ++i) {
+        TNotationBar* b = barAt(i);
+        for (int k = 0; k < b->chordCount(); ++k) {
+            TNotationBarChord* c = b->chord(k);
+            if (c->jazz != jazzRow)
+                continue;
+            TChordFrame* frame = chordFrame(c);
+            if (!frame)
+                continue;
+            const bool keep = first && keepFirstChord && firstChordIsJazz == jazzRow;
+            first = false;
+            frame->setEnabled(checked || keep);
+        }
+    }
+}
 
 void TNotation::PartButtonToggled(int partIndex, bool checked)
 {
-    if (TNotationPart* p = partAt(partIndex))
-        p->playable = checked;
+    TNotationPart* p = partAt(partIndex);
+    if (!p)
+        return;
+    setPartActive(partIndex, checked);
+    for (int m = 0; m < p->count(); ++m)
+        p->measureAt(m)->selected = checked && selectionMode == 1;
+    while (m_partGreyed.size() < partCount())
+        m_partGreyed.append(false);
+    m_partGreyed[partIndex] = !checked;
+    p->setColour(checked ? QColor(Qt::black) : QColor(Qt::lightGray));
+    if (!checked)
+        clearHoverRange();
+    repaint();
 }
 
-void TNotation::PartEditButtonToggled(int partIndex, bool checked) { partEditToggled(partIndex, checked); }
+void TNotation::PartEditButtonToggled(int partIndex, bool checked)
+{
+    TNotationPart* p = partAt(partIndex);
+    if (!p || isPartGreyed(partIndex))
+        return;
+    setPartActive(partIndex, checked);
+    if (!checked) {
+        for (int m = 0; m < p->count(); ++m)
+            p->measureAt(m)->selected = selectionMode == 1;
+        clearHoverRange();
+    }
+    partEditToggled(partIndex, checked);
+    repaint();
+}
 
 void TNotation::PlayPositionChanged(int ticks) { setPlayPosition(ticks); }
 
@@ -782,4 +842,390 @@ void TNotation::positionEditBoxes()
             }
         }
     }
+}
+
+// ---- Chord-symbol frames, part and chord-row buttons, extract selections
+
+TChordFrame* TNotation::chordFrame(const TNotationBarChord* chord) const
+{
+    return m_chordFrames.value(chord).data();
+}
+
+TPartLabelButtons* TNotation::partButtons(int partIndex) const
+{
+    return partIndex >= 0 && partIndex < m_partButtons.size() ? m_partButtons.at(partIndex).data() : nullptr;
+}
+
+TPartLabelButtons* TNotation::jazzRowButtons() const { return m_jazzRowButtons.data(); }
+
+TPartLabelButtons* TNotation::figuredRowButtons() const { return m_figuredRowButtons.data(); }
+
+void TNotation::chordAdded(TNotationBarChord* chord)
+{
+    if (!chord || !m_canvas || chordFrame(chord))
+        return;
+    auto* frame = new TChordFrame(m_canvas);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::All, QPalette::Base, Qt::transparent);
+    frame->setPalette(palette);
+    frame->setJazz(false);
+    frame->setDisplayState(true);
+    frame->setSelected(false);
+    frame->resize(20, chord->jazz ? 30 : 32);
+    frame->show();
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setFrameShape(QFrame::NoFrame);
+    if (!chord->correct)
+        frame->highlight();
+    frame->setDisplayState(false);
+    frame->style()->unpolish(frame);
+    m_chordFrames.insert(chord, frame);
+}
+
+// Frames of chords that are gone (bars cleared, rows removed) go with them.
+void TNotation::pruneChordFrames()
+{
+    QSet<const TNotationBarChord*> alive;
+    for (int i = 0; i < barCount(); ++i) {
+        const TNotationBar* b = barAt(i);
+        for (int k = 0; k < b->chordCount(); ++k)
+            alive.insert(b->chord(k));
+    }
+    for (auto it = m_chordFrames.begin(); it != m_chordFrames.end();) {
+        if (!alive.contains(it.key()) || !it.value()) {
+            if (it.value()) {
+                it.value()->hide();
+                it.value()->deleteLater();
+            }
+            it = m_chordFrames.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TNotation::updateChordWidgets()
+{
+    pruneChordFrames();
+    for (int i = 0; i < barCount(); ++i) {
+        TNotationBar* b = barAt(i);
+        for (int k = 0; k < b->chordCount(); ++k) {
+            TNotationBarChord* c = b->chord(k);
+            if (!chordFrame(c))
+                chordAdded(c);
+            if (TChordFrame* frame = chordFrame(c))
+                frame->setChord(c->text);
+        }
+    }
+}
+
+void TNotation::deleteChordWidgets()
+{
+    for (const QPointer<TChordFrame>& frame : qAsConst(m_chordFrames))
+        if (frame) {
+            frame->hide();
+            frame->deleteLater();
+        }
+    m_chordFrames.clear();
+}
+
+void TNotation::afterLoad()
+{
+    TNotationScore::afterLoad();
+    updateChordWidgets();
+}
+
+void TNotation::afterLayout()
+{
+    TNotationScore::afterLayout();
+    pruneChordFrames();
+    // Part buttons stand at the start of the first system, just above each staff.
+    if (const TNotationSystem* first = systemCount() > 0 ? system(0) : nullptr) {
+        for (int p = 0; p < m_partButtons.size(); ++p)
+            if (TPartLabelButtons* b = m_partButtons.at(p).data())
+                b->move(2, std::max(0, zoomed(first->y + first->staffTop(p)) - b->height() - 2));
+    }
+    if ((jazzRows <= 0 && figuredRows <= 0) || systemCount() == 0)
+        return;
+    for (int s = 0; s < systemCount(); ++s) {
+        const int upper = systemTop(s) + 1;
+        const int lower = systemBottom(s) - figuredRows * 34 + 2;
+        if (s == 0) {
+            const int x = zoomed(firstSystemIndent + extraIndent);
+            if (TPartLabelButtons* b = jazzRowButtons())
+                b->move(x, (30 - b->height()) / 2 + upper);
+            if (TPartLabelButtons* b = figuredRowButtons())
+                b->move(x, (32 - b->height()) / 2 + lower);
+        }
+    }
+    for (int i = 0; i < barCount(); ++i) {
+        TNotationBar* b = barAt(i);
+        const int s = b->owner ? systems.indexOf(b->owner) : -1;
+        if (s < 0)
+            continue;
+        const int upper = systemTop(s) + 1;
+        const int lower = systemBottom(s) - figuredRows * 34 + 2;
+        for (int k = 0; k < b->chordCount(); ++k) {
+            TNotationBarChord* c = b->chord(k);
+            if (!chordFrame(c))
+                chordAdded(c);
+            TChordFrame* frame = chordFrame(c);
+            if (!frame)
+                continue;
+            frame->setChord(c->text);
+            frame->setSelected(c->selected);
+            const int width = std::max(20, frame->minimumSizeHint().width());
+            frame->resize(width, c->jazz ? 30 : 32);
+            const TNotationSymbol* column = nullptr;
+            for (int d = 0; d < b->divisions.count(); ++d) {
+                const TNotationSymbol* division = b->divisions.at(d);
+                if (division->offset <= c->offset && (!column || division->offset >= column->offset))
+                    column = division;
+            }
+            if (!column)
+                continue;
+            const int y = c->jazz ? upper + c->row * 32 : lower + c->row * 34;
+            frame->move(zoomed(column->x + b->x) - frame->width() / 2, y);
+            frame->show();
+        }
+    }
+}
+
+void TNotation::createPartButtons(bool showPlay, bool showView, bool showEdit, bool showPercussion,
+                                  bool interactive, bool editAsHighlight, bool editAsAssess)
+{
+    for (const QPointer<TPartLabelButtons>& b : qAsConst(m_partButtons))
+        delete b.data();
+    m_partButtons.clear();
+    for (int i = 0; i < partCount(); ++i) {
+        auto* b = new TPartLabelButtons(m_canvas);
+        b->setIndex(i);
+        b->setButtonsShown(showPlay, showView, showEdit, showPercussion, interactive);
+        if (editAsAssess)
+            b->showAsAssess();
+        if (editAsHighlight)
+            b->showAsHighlight();
+        b->show();
+        if (interactive) {
+            if (showView)
+                connect(b, &TPartLabelButtons::viewToggled, this, &TNotation::PartButtonToggled);
+            else if (showPlay)
+                connect(b, &TPartLabelButtons::playToggled, this, &TNotation::PartButtonToggled);
+            if (showEdit || editAsHighlight)
+                connect(b, &TPartLabelButtons::editToggled, this, &TNotation::PartEditButtonToggled);
+            if (showPercussion)
+                connect(b, &TPartLabelButtons::percussionToggled, this, &TNotation::PartPercussionToggled);
+        }
+        m_partButtons.append(b);
+    }
+    relayout();
+}
+
+void TNotation::createChordRowButtons(bool keepFirst, bool firstIsJazz, bool interactive)
+{
+    delete m_jazzRowButtons.data();
+    delete m_figuredRowButtons.data();
+    if (partCount() == 0)
+        return;
+    auto make = [this, interactive](int id) {
+        auto* b = new TPartLabelButtons(m_canvas);
+        b->setIndex(id);
+        b->setButtonsShown(false, true, false, false, interactive);
+        b->show();
+        connect(b, &TPartLabelButtons::viewToggled, this, &TNotation::BarChordsViewToggled);
+        return b;
+    };
+    if (jazzRows > 0 && !(keepFirst && firstIsJazz))
+        m_jazzRowButtons = make(0);
+    if (figuredRows > 0 && !(keepFirst && !firstIsJazz))
+        m_figuredRowButtons = make(1);
+    relayout();
+}
+
+void TNotation::setChordRowsVisible(bool showJazz, bool showFigured, bool keepFirst, bool keepInJazzRow)
+{
+    if (mouseMode != nmmSelectSticky) {
+        TNotationScore::setChordRowsVisible(showJazz, showFigured, keepFirst, keepInJazzRow);
+        updateChordWidgets();
+        return;
+    }
+    keepFirstChord = keepFirst;
+    firstChordIsJazz = keepInJazzRow;
+    if (TPartLabelButtons* b = jazzRowButtons())
+        b->setViewChecked(showJazz);
+    else
+        BarChordsViewToggled(0, false);
+    if (TPartLabelButtons* b = figuredRowButtons())
+        b->setViewChecked(showFigured);
+    else
+        BarChordsViewToggled(1, false);
+}
+
+bool TNotation::setEditParts(const QList<int>& indexes, bool setFlags)
+{
+    if (mouseMode != nmmSelectSticky)
+        return TNotationScore::setEditParts(indexes, setFlags);
+    for (int i = 0; i < partCount(); ++i) {
+        const bool on = indexes.contains(i);
+        if (TPartLabelButtons* b = partButtons(i))
+            b->setEditChecked(on);
+        if (setFlags)
+            setPartActive(i, on);
+    }
+    return true;
+}
+
+bool TNotation::setPercussionParts(const QList<int>& indexes)
+{
+    if (mouseMode != nmmSelectSticky)
+        return TNotationScore::setPercussionParts(indexes);
+    for (int i = 0; i < partCount(); ++i)
+        if (TPartLabelButtons* b = partButtons(i))
+            b->setPercussionChecked(indexes.contains(i));
+    for (int i : indexes)
+        if (TNotationPart* p = partAt(i))
+            p->makePercussion();
+    return true;
+}
+
+bool TNotation::setPlayParts(const QList<int>& indexes)
+{
+    if (mouseMode != nmmSelectSticky)
+        return TNotationScore::setPlayParts(indexes);
+    for (int i = 0; i < partCount(); ++i)
+        if (TPartLabelButtons* b = partButtons(i))
+            b->setPlayChecked(indexes.contains(i));
+    return true;
+}
+
+bool TNotation::setViewParts(const QList<int>& indexes, QList<int>& hidden)
+{
+    if (mouseMode != nmmSelectSticky)
+        return TNotationScore::setViewParts(indexes, hidden);
+    for (int i = 0; i < partCount(); ++i)
+        if (TPartLabelButtons* b = partButtons(i))
+            b->setViewChecked(indexes.contains(i));
+    return true;
+}
+
+void TNotation::setPartActive(int partIndex, bool on)
+{
+    if (partIndex < 0 || partIndex >= partCount())
+        return;
+    while (m_partActive.size() < partCount())
+        m_partActive.append(true);
+    m_partActive[partIndex] = on;
+}
+
+bool TNotation::isPartActive(int partIndex) const
+{
+    if (partIndex < 0 || partIndex >= partCount())
+        return false;
+    return partIndex < m_partActive.size() ? m_partActive.at(partIndex) : true;
+}
+
+bool TNotation::isPartGreyed(int partIndex) const
+{
+    return partIndex >= 0 && partIndex < m_partGreyed.size() && m_partGreyed.at(partIndex);
+}
+
+void TNotation::setActivePartsStemDirection(int voice, int direction)
+{
+    for (int i = 0; i < partCount(); ++i)
+        if (isPartActive(i))
+            partAt(i)->setStemDirection(voice, direction);
+    relayout();
+}
+
+// kind: 0 play, 1 view, 2 edit, 3 percussion.
+QList<int> TNotation::checkedParts(int kind) const
+{
+    QList<int> out;
+    for (int i = 0; i < partCount(); ++i) {
+        const TPartLabelButtons* b = partButtons(i);
+        if (!b)
+            continue;
+        const QToolButton* button = kind == 0 ? b->btnPartPlay
+                                  : kind == 1 ? b->btnPartView
+                                  : kind == 2 ? b->btnPartEdit
+                                              : b->btnPartPercussion;
+        if (button->isChecked())
+            out.append(i);
+    }
+    return out;
+}
+
+QList<int> TNotation::playCheckedParts() const { return checkedParts(0); }
+QList<int> TNotation::viewCheckedParts() const { return checkedParts(1); }
+QList<int> TNotation::editCheckedParts() const { return checkedParts(2); }
+QList<int> TNotation::percussionCheckedParts() const { return checkedParts(3); }
+
+TExtractSelection TNotation::selections() const
+{
+    TExtractSelection out;
+    out.editModeDurations = 0;
+    out.editModePitches = 0;
+    const TPartLabelButtons* first = partButtons(0);
+    if (partCount() > 0 && first) {
+        out.hasPlay = !first->btnPartPlay->isHidden();
+        if (out.hasPlay)
+            out.playParts = playCheckedParts();
+        out.hasView = !first->btnPartView->isHidden();
+        if (out.hasView)
+            out.viewParts = viewCheckedParts();
+        out.hasEdit = !first->btnPartEdit->isHidden();
+        if (out.hasEdit)
+            out.editParts = editCheckedParts();
+        out.hasPercussion = !first->btnPartPercussion->isHidden();
+        if (out.hasPercussion)
+            out.percussionParts = percussionCheckedParts();
+        if (const TPartLabelButtons* b = jazzRowButtons())
+            out.showJazz = b->btnPartView->isChecked();
+        if (const TPartLabelButtons* b = figuredRowButtons())
+            out.showFigured = b->btnPartView->isChecked();
+    }
+    if (selectionMode < 1 || selectionMode > 3)
+        return out;
+    for (int p = 0; p < partCount(); ++p) {
+        if (!isPartActive(p))
+            continue;
+        const TNotationPart* part = partAt(p);
+        auto eventSelected = [](const TNotationMeasure* m, int* firstTick, int* lastTick) {
+            bool any = false;
+            for (int v = 0; v < m->voiceCount(); ++v) {
+                const TNotationVoice* voice = m->voiceAt(v);
+                for (int e = 0; voice && e < voice->count(); ++e) {
+                    const TNotationEvent* ev = voice->event(e);
+                    if (!ev->selected)
+                        continue;
+                    if (!any || ev->offset < *firstTick)
+                        *firstTick = ev->offset;
+                    if (!any || ev->offset > *lastTick)
+                        *lastTick = ev->offset;
+                    any = true;
+                }
+            }
+            return any;
+        };
+        int runStart = -1;
+        for (int m = 0; m <= part->count(); ++m) {
+            const TNotationMeasure* measure = m < part->count() ? part->measureAt(m) : nullptr;
+            int firstTick = 0, lastTick = 0;
+            const bool events = measure && eventSelected(measure, &firstTick, &lastTick);
+            bool qualifies = false;
+            if (measure)
+                qualifies = selectionMode == 1 ? (!measure->selected && !events) : (measure->selected && !events);
+            if (qualifies) {
+                if (runStart < 0)
+                    runStart = m;
+                continue;
+            }
+            if (runStart >= 0)
+                out.ranges.append(TExtractRange{p, runStart, -1, m - 1});
+            runStart = -1;
+            if (events)
+                out.ranges.append(TExtractRange{p, m, firstTick, lastTick});
+        }
+    }
+    return out;
 }

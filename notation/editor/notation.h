@@ -6,15 +6,22 @@
 
 #include "theory/tapresult.h"
 #include "notation/editor/notepalette.h"
+#include "notation/extractoptions.h"
 #include "notation/score.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QScrollArea>
 
 class QFontMetrics;
 class QLabel;
+class TChordFrame;
 class TLabelWidget;
+class TPartLabelButtons;
+
+// What a library question shows and selects of a score extract.
+using TExtractSelection = TExtractOptions;
 
 // How a drill window asks for rows of answer boxes under one voice of one part.
 struct TNotationEditBoxOptions {
@@ -96,6 +103,14 @@ public:
     void notesEdited() override;
     void scrollTo(int x, int y) override;
     void setEventMinWidths(int value, bool left, bool right, int part, int voice) override;
+    void setChordRowsVisible(bool jazz, bool figured, bool keepFirst, bool keepInJazzRow) override;
+    void chordAdded(TNotationBarChord* chord) override;
+    void afterLayout() override;
+    void afterLoad() override;
+    bool setEditParts(const QList<int>& indexes, bool setFlags) override;
+    bool setPercussionParts(const QList<int>& indexes) override;
+    bool setPlayParts(const QList<int>& indexes) override;
+    bool setViewParts(const QList<int>& indexes, QList<int>& hidden) override;
     TNotationBarChord* selectFiguredChord() override;
     TNotationBarChord* selectJazzChord() override;
     TNotationBarChord* addFiguredChord() override;
@@ -103,6 +118,32 @@ public:
 
     // Selects one chord symbol (bar -1: none) and deselects the others.
     void selectBarChord(int barIndex, int barOffset, bool jazz, bool scrollIntoView);
+
+    // Chord-symbol frames and the label buttons of parts and chord rows.
+    void createPartButtons(bool showPlay, bool showView, bool showEdit, bool showPercussion, bool interactive,
+                           bool editAsHighlight, bool editAsAssess);
+    void createChordRowButtons(bool keepFirstChord, bool firstChordIsJazz, bool interactive);
+    void deleteChordWidgets();
+    void updateChordWidgets();
+    TChordFrame* chordFrame(const TNotationBarChord* chord) const;
+    TPartLabelButtons* partButtons(int partIndex) const;
+    TPartLabelButtons* jazzRowButtons() const;
+    TPartLabelButtons* figuredRowButtons() const;
+    // The parts, chord rows and stretches a library question uses; extractSelection is the same.
+    TExtractSelection selections() const;
+    TExtractSelection extractSelection() const { return selections(); }
+    QList<int> editCheckedParts() const;
+    QList<int> percussionCheckedParts() const;
+    QList<int> playCheckedParts() const;
+    QList<int> viewCheckedParts() const;
+    void setActivePartsStemDirection(int voice, int direction);
+    bool isPartActive(int partIndex) const;
+    bool isPartGreyed(int partIndex) const;
+
+    // 1 notate, 2 highlight, 3 chord: which stretches the selections report.
+    int selectionMode = 1;
+    bool keepFirstChord = false;
+    bool firstChordIsJazz = false;
     // Height of the answer-box band a hover leaves out of the staves: negative below, positive above.
     int answerBandExtent() const;
     // Whether a view point lies where the answer boxes of a system sit.
@@ -141,6 +182,16 @@ private:
     int resolvedPart() const;
     int unzoomed(int pixels) const;
     TNotationBarChord* chordSelected(int barIndex, TNotationBarChord* chord);
+    QList<int> checkedParts(int kind) const;
+    void setPartActive(int partIndex, bool on);
+    void pruneChordFrames();
+
+    QHash<const TNotationBarChord*, QPointer<TChordFrame>> m_chordFrames;
+    QList<QPointer<TPartLabelButtons>> m_partButtons;
+    QPointer<TPartLabelButtons> m_jazzRowButtons;
+    QPointer<TPartLabelButtons> m_figuredRowButtons;
+    QList<bool> m_partActive;
+    QList<bool> m_partGreyed;
 
     TNotationEditBoxOptions m_editBoxOptions;
     QPointer<TfrmNotePalette> m_notePalette;

@@ -3,7 +3,12 @@
 // answered questions with its stored results, and shutdown during practice.
 // Run under xvfb with SELVANE_SCREENSHOTS=<folder> it keeps a PNG of each page.
 #include "session/appsession.h"
+#include <QToolButton>
+
 #include "app/mainpagepractise.h"
+#include "app/mainpagestudenthome.h"
+#include "users/schoolmessage.h"
+#include "widgets/treewidget.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programsound.h"
@@ -53,6 +58,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QWizard>
 #include <QTimer>
 #include <QtTest>
 
@@ -448,6 +454,21 @@ private slots:
         QString schoolShown;
         QString startButton;
         const TDemoLogin student = login(0);
+        // A new installation opens the set-up wizard first: keep its choices.
+        int wizards = 0;
+        driver.add([&](QWidget *modal) {
+            auto *wizard = qobject_cast<QWizard *>(modal);
+            if (!wizard)
+                return false;
+            ++wizards;
+            screenshot(wizard, QStringLiteral("01-setup-wizard"));
+            QTimer::singleShot(0, wizard, [wizard] {
+                for (int step = 0; step < 10 && !wizard->button(QWizard::FinishButton)->isVisible(); ++step)
+                    wizard->next();
+                wizard->button(QWizard::FinishButton)->click();
+            });
+            return true;
+        });
         driver.add([&](QWidget *modal) {
             if (modal->metaObject()->className() != QByteArray("TfrmLogin"))
                 return false;
@@ -474,6 +495,8 @@ private slots:
         m_window.reset(new TKorvunMain(1));
         QVERIFY2(waitFor([&] { return m_window->isLoggedIn() && m_window->isVisible(); }, 120000),
                  qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        QCOMPARE(wizards, 1);
+        QVERIFY(programSettings()->programRunOnce);
         QCOMPARE(loginDialogs, 1);
         QCOMPARE(caption, QStringLiteral("Cloud Login"));
         QCOMPARE(schoolShown, QStringLiteral("DEMO"));
@@ -497,6 +520,26 @@ private slots:
                  }, 5000),
                  qPrintable(expected));
         QVERIFY(QFile::exists(programSettings()->cloudDataFolder() + QStringLiteral("/korvun5.fdb")));
+        // A student lands on the home page; the practice page is one click away.
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<TMainPageStudentHome *>()
+                                     && m_window->findChild<TMainPageStudentHome *>()->isVisible(), 5000);
+        {
+            // The courses and tests of class 1, the quiz due now chosen first.
+            TMainPageStudentHome *home = m_window->findChild<TMainPageStudentHome *>();
+            QVERIFY(home->tasks()->findItem(1900003, 6));
+            QVERIFY(home->tasks()->findItem(1900001, 4));
+            QVERIFY(home->tasks()->findItem(1900002, 17));
+            QVERIFY(home->tasks()->findItem(1900004, 20));
+            QCOMPARE(home->tasks()->currentItem(), home->tasks()->findItem(1900003, 6));
+            QCOMPARE(home->messages()->rowCount(), 1);
+        }
+        screenshot(m_window.get(), QStringLiteral("03-home-page"));
+        QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
+        auto *practiseButton = m_window->findChild<QToolButton *>(QStringLiteral("toolbtn_practise"));
+        QVERIFY(practiseButton);
+        QTest::mouseClick(practiseButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<TMainPagePractise *>()
+                                     && m_window->findChild<TMainPagePractise *>()->isVisible(), 5000);
         screenshot(m_window.get(), QStringLiteral("03-practice-page"));
         QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Start-up: exec of the program to the first paint of its login dialog, on
 its embedded default against the stand-in service already running, under a
-virtual display with a PulseAudio null sink; the peer is GNU Solfege to its
-main window's map. Ours and the peer alternate, five runs each."""
+virtual display and the PulseAudio null sink of with-null-sink.sh; the peer
+is GNU Solfege to its main window's map. Ours and the peer alternate, five runs each."""
 import argparse
 import os
 import select
@@ -53,28 +53,6 @@ def start_xvfb(env):
         return None
     env["DISPLAY"] = ":" + number.decode().strip()
     return proc
-
-
-def start_pulse(env, folder):
-    if not shutil.which("pulseaudio"):
-        return False
-    runtime = os.path.join(folder, "pulse")
-    os.makedirs(runtime, exist_ok=True)
-    env["PULSE_RUNTIME_PATH"] = runtime
-    env["PULSE_SERVER"] = "unix:" + os.path.join(runtime, "native")
-    subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n",
-                    "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=bench",
-                    "--load=module-always-sink"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(50):
-        if os.path.exists(os.path.join(runtime, "native")):
-            return True
-        time.sleep(0.1)
-    return False
-
-
-def stop_pulse(env):
-    if "PULSE_RUNTIME_PATH" in env and shutil.which("pulseaudio"):
-        subprocess.run(["pulseaudio", "--kill"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def ours_once(program, env):
@@ -138,8 +116,8 @@ def main():
         skipped("no display (Xvfb is not installed)")
     server = None
     try:
-        if not start_pulse(env, folder):
-            skipped("no sound server (pulseaudio is not installed)")
+        if not env.get("PULSE_SERVER"):
+            skipped("no sound server (run under with-null-sink.sh)")
         run = os.path.join(folder, "run")
         server = subprocess.Popen([args.cloudserver, "--run-folder", run, "--program", "/bin/sleep", "--", "3600"],
                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
@@ -187,7 +165,6 @@ def main():
             # the service and its placeholder child
             os.killpg(server.pid, signal.SIGKILL)
             server.wait()
-        stop_pulse(env)
         if xvfb is not None:
             xvfb.kill()
         shutil.rmtree(folder, ignore_errors=True)

@@ -239,15 +239,18 @@ void TestSession::coursesLoadWithLinks()
     exec(QStringLiteral("insert into G_COURSE_COUNTRY values (1000003, 'ZZ')"));
     exec(QStringLiteral("insert into G_COURSE_CLASS values (1000001, 3)"));
     exec(QStringLiteral("insert into G_COURSE_CLASS values (1000001, 2)"));
-    exec(QStringLiteral("insert into G_COURSE_ENTRY values (1000001, 1, 30)"));
-    exec(QStringLiteral("insert into G_COURSE_ENTRY values (1000001, 2, 45)"));
+    exec(QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1000001, 1, 30)"));
+    exec(QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1000001, 2, 45)"));
     exec(QStringLiteral("insert into G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK) "
                         "values (1000001, 1, 2, 3)"));
     TAppSession session;
     session.reconnect();
     QVERIFY2(session.reloadCourses(true), qPrintable(session.lastResult().text()));
-    QCOMPARE(session.courses()->count(), 1);
-    const TCourse *c = session.courses()->at(0);
+    // every course of the program; the country restriction is the lists' filter
+    QCOMPARE(session.courses()->count(), 2);
+    QVERIFY(!session.courses()->findNum(1000002) && !session.courses()->findNum(950000));
+    const TCourse *c = session.courses()->findNum(1000001);
+    QVERIFY(c);
     QCOMPARE(c->COURSE_NAME, QStringLiteral("Intervals"));
     QCOMPARE(c->classes, QList<int>({2, 3}));
     QCOMPARE(c->initialEntryCount, 2);
@@ -258,7 +261,7 @@ void TestSession::coursesLoadWithLinks()
     int num = 0;
     QVERIFY(session.createCourse(0, QStringLiteral("New"), num));
     QVERIFY(num >= 1000000);
-    QCOMPARE(session.courses()->count(), 2);
+    QCOMPARE(session.courses()->count(), 3);
 }
 
 void TestSession::userNameListFiltersAndSorts()

@@ -267,12 +267,11 @@ void TestSettingsRow::autoLoginPassword()
     QCOMPARE(rowCount(fx.database()), 0);
     QVERIFY(s.USER_AUTO_PASSWORD_ENC.isEmpty());
 
+    // the automatic login keeps no reversible secret: a typed password is never stored
     s.SECURITY_LEVEL = 3;
     QVERIFY2(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("secret")), qPrintable(result.text()));
-    const QString stored = column(fx.database(), "USER_AUTO_PASSWORD_ENC").toString();
-    QCOMPARE(stored, s.USER_AUTO_PASSWORD_ENC);
-    QVERIFY(!stored.contains(QStringLiteral("secret")));
-    QCOMPARE(decodeStoredSecret(stored, s.databaseValuesKey()), QStringLiteral("secret"));
+    QVERIFY(s.USER_AUTO_PASSWORD_ENC.isEmpty());
+    QCOMPARE(rowCount(fx.database()), 0);
 }
 
 QTEST_MAIN(TestSettingsRow)

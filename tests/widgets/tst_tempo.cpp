@@ -149,6 +149,43 @@ private slots:
         QVERIFY(count(disabled, grey) > 0);
         QVERIFY(count(disabled, white) > 0);
     }
+    void valuesChangeTheGlyph()
+    {
+        TNotationDuration glyph(nullptr, 0, 100, 4);
+        const QSize plain = glyph.size();
+        glyph.setEvent(4, 1, false);
+        QVERIFY2(glyph.width() > plain.width(), "a dotted quarter is wider");
+        QCOMPARE(glyph.dotCount(), 1);
+        glyph.setEvent(4, 0, true);
+        QVERIFY(glyph.isRest());
+        QVERIFY(glyph.size() != plain);
+        QCOMPARE(glyph.size(), glyph.sizeHint());
+
+        // scale 0 (or below) sizes and paints at 100 per cent
+        TNotationDuration unscaled(nullptr, 0, 0, 4);
+        QCOMPARE(unscaled.size(), plain);
+    }
+
+    void colourPaintsTheGlyph()
+    {
+        TNotationDuration glyph(nullptr, 0, 200, 4);
+        glyph.setAutoFillBackground(true);
+        QPalette palette = glyph.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        glyph.setPalette(palette);
+        auto reds = [](const QImage &image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c(image.pixel(x, y));
+                    n += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                }
+            return n;
+        };
+        QCOMPARE(reds(glyph.grab().toImage()), 0);
+        glyph.setColour(Qt::red);
+        QVERIFY(reds(glyph.grab().toImage()) > 20);
+    }
 };
 
 QTEST_MAIN(TestTempoControls)

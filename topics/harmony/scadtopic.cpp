@@ -4,6 +4,7 @@
 #include "topics/harmony/scaddrillform.h"
 #include "topics/harmony/scadlevel.h"
 #include "topics/harmony/scadleveleditor.h"
+#include "topics/harmony/scousintopic.h"
 #include "topics/harmony/sfortopic.h"
 #include "topics/harmony/smodtopic.h"
 
@@ -21,6 +22,7 @@ void registerCadenceTopics()
     registerTopic(&g_cadTopic);
     registerTopic(&modTopic());
     registerTopic(&forTopic());
+    registerTopic(&couSinTopic());
 }
 
 TSCadTopic::TSCadTopic() : TRegisteredTopic(TSCadLevel::TopicNumber, "S_CAD") {}

@@ -139,6 +139,41 @@ void TJazzChordGrid::buildResultGrid(const TJazzProgression &correct, const TJaz
     }
 }
 
+QList<QList<TJazzChordFrame *>> TJazzChordGrid::buildChoiceGrid(const QList<TJazzProgression *> &choices,
+                                                                 int timeSignature, const TMidiPlayNoteList &rhythm,
+                                                                 int leftMargin)
+{
+    TUpdatesLock lock(this);
+    fillRhythm(timeSignature, rhythm);
+    extraIndent = leftMargin;
+    relayout();
+    QList<QList<TJazzChordFrame *>> out;
+    if (choices.isEmpty())
+        return out;
+    const QList<QList<QWidget *>> rows = makeBoxes(100, choices.size());
+    int widest = 0;
+    for (int r = 0; r < rows.size() && r < choices.size(); ++r) {
+        const TJazzProgression *p = choices.at(r);
+        QList<TJazzChordFrame *> row;
+        for (int i = 0; i < rows.at(r).size(); ++i) {
+            auto *cell = qobject_cast<TJazzChordFrame *>(rows.at(r).at(i));
+            if (!cell)
+                continue;
+            cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            cell->setFrameShape(QFrame::NoFrame);
+            cell->setIntValue(r);
+            if (const TJazzChord *c = p ? p->chords.value(i) : nullptr)
+                cell->setChord(p->chordSymbol(*c));
+            widest = qMax(widest, cell->minimumSizeHint().width());
+            row << cell;
+        }
+        out << row;
+    }
+    setEventMinWidths(widest, false, true, partCount() - 1, 0);
+    relayout();
+    return out;
+}
+
 void TJazzChordGrid::clearAnswers()
 {
     for (TJazzChordFrame *c : m_cells)

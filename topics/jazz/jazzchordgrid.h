@@ -21,6 +21,11 @@ public:
                          const TMidiPlayNoteList &rhythm);
     void buildResultGrid(const TJazzProgression &correct, const TJazzProgression &answer, bool correctRowOnly,
                          int timeSignature, const TMidiPlayNoteList &rhythm);
+    // One row of cells per choice under the rhythm, each cell showing its
+    // chord and holding its row number; a left margin is kept for the
+    // choice buttons.
+    QList<QList<TJazzChordFrame *>> buildChoiceGrid(const QList<TJazzProgression *> &choices, int timeSignature,
+                                                     const TMidiPlayNoteList &rhythm, int leftMargin);
     void clearAnswers();
     void setAnswer(int index, int chordNum, const QString &symbol);
     void selectAnswer(int index);

@@ -4,6 +4,8 @@
 #include <QSpinBox>
 
 #include "admin/courses/coursedrillpercentageform.h"
+#include "courses/courseentry.h"
+#include "courses/courselist.h"
 #include "widgets/forms.h"
 
 class TestDrillPercentage : public QObject
@@ -22,6 +24,10 @@ private slots:
 
 private:
     bool closeForm(TAdminCourseDrillPercentageForm &form);
+    // a course with one drill entry of default settings
+    TCourseEntryDrill *newDrill();
+    TCourse course;
+    std::unique_ptr<TCourseEntry> entry;
     QList<TMessageBoxRecord> boxes;
 };
 
@@ -37,6 +43,13 @@ void TestDrillPercentage::init()
 void TestDrillPercentage::cleanup()
 {
     setMessageBoxHook({});
+}
+
+TCourseEntryDrill *TestDrillPercentage::newDrill()
+{
+    entry.reset(new TCourseEntry);
+    entry->setEntryType(TCourseEntry::ekLevelDrill);
+    return entry->ensureDrill();
 }
 
 bool TestDrillPercentage::closeForm(TAdminCourseDrillPercentageForm &form)
@@ -67,9 +80,9 @@ void TestDrillPercentage::rules()
     QFETCH(int, forward);
     QFETCH(QStringList, cleared);
     QFETCH(QString, message);
-    TCourseDrillPercentages drill;
+    TCourseEntryDrill &drill = *newDrill();
     TAdminCourseDrillPercentageForm form;
-    form.setCourseEntry(&drill);
+    form.setCourseEntry(&course, entry.get());
     form.show();
     form.findChild<QSpinBox *>(QStringLiteral("backPercentage"))->setValue(back);
     form.findChild<QSpinBox *>(QStringLiteral("forwardPercentage"))->setValue(forward);
@@ -86,13 +99,13 @@ void TestDrillPercentage::rules()
 
 void TestDrillPercentage::resetQuestionsFixed()
 {
-    TCourseDrillPercentages drill;
+    TCourseEntryDrill &drill = *newDrill();
     drill.PERC_RESET_QUESTIONS = false;
     TAdminCourseDrillPercentageForm form;
     auto *reset = form.findChild<QCheckBox *>(QStringLiteral("resetQuestions"));
     QVERIFY(reset->isChecked());
     QVERIFY(!reset->isEnabled());
-    form.setCourseEntry(&drill);
+    form.setCourseEntry(&course, entry.get());
     // shown with the record's value, never changed here
     QVERIFY(!reset->isChecked());
     QVERIFY(!reset->isEnabled());
@@ -102,12 +115,14 @@ void TestDrillPercentage::resetQuestionsFixed()
 
 void TestDrillPercentage::validCloseMarksModified()
 {
-    TCourseDrillPercentages drill;
+    TCourseEntryDrill &drill = *newDrill();
     drill.PERC_BACKWARD = 30;
     drill.PERC_FORWARD = 90;
     drill.PERC_S_CONTINUE = true;
+    drill.PERC_F_REPEAT = false;
+    drill.modified = false;
     TAdminCourseDrillPercentageForm form;
-    form.setCourseEntry(&drill);
+    form.setCourseEntry(&course, entry.get());
     form.show();
     QCOMPARE(form.findChild<QSpinBox *>(QStringLiteral("forwardPercentage"))->value(), 90);
     form.findChild<QSpinBox *>(QStringLiteral("backPercentage"))->setValue(45);
@@ -119,9 +134,10 @@ void TestDrillPercentage::validCloseMarksModified()
     QVERIFY(drill.PERC_F_REPEAT);
     QVERIFY(drill.PERC_S_CONTINUE);
     // unchanged values mark the record too
-    TCourseDrillPercentages same;
+    TCourseEntryDrill &same = *newDrill();
+    same.modified = false;
     TAdminCourseDrillPercentageForm again;
-    again.setCourseEntry(&same);
+    again.setCourseEntry(&course, entry.get());
     QVERIFY(closeForm(again));
     QVERIFY(same.modified);
 }
@@ -129,6 +145,11 @@ void TestDrillPercentage::validCloseMarksModified()
 void TestDrillPercentage::withoutEntryStaysOpen()
 {
     TAdminCourseDrillPercentageForm form;
+    QVERIFY(!closeForm(form));
+    // an entry that is not a drill has no percentages either
+    TCourseEntry lesson;
+    lesson.setEntryType(TCourseEntry::ekLesson);
+    form.setCourseEntry(&course, &lesson);
     QVERIFY(!closeForm(form));
 }
 
@@ -145,9 +166,9 @@ void TestDrillPercentage::spinLimits()
 
 void TestDrillPercentage::picture()
 {
-    TCourseDrillPercentages drill;
+    newDrill();
     TAdminCourseDrillPercentageForm form;
-    form.setCourseEntry(&drill);
+    form.setCourseEntry(&course, entry.get());
     form.show();
     QVERIFY(form.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/drillpercentage.png")));
 }

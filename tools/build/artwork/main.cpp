@@ -1027,6 +1027,41 @@ void professor(int s, const QString &name)
 
 } // namespace
 
+// Small list tools: add (green plus), delete (red cross), down and up (blue arrows).
+void listTool(int kind, int s, const QString &name)
+{
+    QImage img = canvas(16 * s, 16 * s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
+    if (kind <= 1) {
+        const QColor c = kind == 0 ? QColor(0x2E, 0x9E, 0x3E) : QColor(0xC8, 0x2A, 0x2A);
+        p.setPen(QPen(c.darker(130), 3.2, Qt::SolidLine, Qt::RoundCap));
+        if (kind == 0) {
+            p.drawLine(QPointF(8, 3), QPointF(8, 13));
+            p.drawLine(QPointF(3, 8), QPointF(13, 8));
+        } else {
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        }
+    } else {
+        QPainterPath arrow;
+        if (kind == 2) {
+            arrow.moveTo(8, 14); arrow.lineTo(2.5, 7.5); arrow.lineTo(5.5, 7.5); arrow.lineTo(5.5, 2);
+            arrow.lineTo(10.5, 2); arrow.lineTo(10.5, 7.5); arrow.lineTo(13.5, 7.5);
+        } else {
+            arrow.moveTo(8, 2); arrow.lineTo(2.5, 8.5); arrow.lineTo(5.5, 8.5); arrow.lineTo(5.5, 14);
+            arrow.lineTo(10.5, 14); arrow.lineTo(10.5, 8.5); arrow.lineTo(13.5, 8.5);
+        }
+        arrow.closeSubpath();
+        p.setPen(QPen(QColor(0x1F, 0x4F, 0x98), 1));
+        p.setBrush(QColor(0x4A, 0x86, 0xD8));
+        p.drawPath(arrow);
+    }
+    p.end();
+    save(img, name);
+}
+
 int renderReferencePictures(const QString &fontPath, const QString &listPath, const QString &outDir,
                             const QString &prefix);
 
@@ -1060,6 +1095,10 @@ int main(int argc, char **argv)
         dividerDown(s, QStringLiteral("images/horizontaldividergradientbar_down%1.png").arg(r));
         greyBar(s, QStringLiteral("images/greygradientbar_sml%1.png").arg(r));
         professor(s, QStringLiteral("images/prof%1.png").arg(r));
+        listTool(0, s, QStringLiteral("images/add%1.png").arg(r));
+        listTool(1, s, QStringLiteral("images/delete%1.png").arg(r));
+        listTool(2, s, QStringLiteral("images/down%1.png").arg(r));
+        listTool(3, s, QStringLiteral("images/up%1.png").arg(r));
     }
     noteButton(QColor("#6FB2F5"), QColor("#1F63B8"), QStringLiteral("images/guitar_notebutton_blue.png"));
     noteButton(QColor("#5B6066"), QColor("#111316"), QStringLiteral("images/guitar_notebutton_black.png"));

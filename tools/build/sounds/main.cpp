@@ -234,7 +234,9 @@ void writeOpus(const QVector<float> &samples, int rate, const QString &name)
 
 // ---- the General MIDI set-up file ----------------------------------------
 
-void writeGmSetup(const QString &listing)
+// A one-track file from a listing: "division n" and lines of hexadecimal
+// event bytes (delta time first); name is the file written under midi/.
+void writeMidiListing(const QString &listing, const QString &name)
 {
     QFile in(listing);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -275,10 +277,19 @@ void writeGmSetup(const QString &listing)
     file.append("MTrk");
     be32(file, quint32(track.size()));
     file.append(track);
-    QFile out(outPath(QStringLiteral("midi/gmsetup.mid")));
+    QFile out(outPath(QStringLiteral("midi/") + name));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size())
-        die(QStringLiteral("cannot write gmsetup.mid"));
-    written << QStringLiteral("midi/gmsetup.mid");
+        die(QStringLiteral("cannot write %1").arg(name));
+    written << QStringLiteral("midi/") + name;
+}
+
+// The General MIDI set-up, and the chord test listed beside it.
+void writeGmSetup(const QString &listing)
+{
+    writeMidiListing(listing, QStringLiteral("gmsetup.mid"));
+    const QString chordTest = QFileInfo(listing).absoluteDir().filePath(QStringLiteral("c10am001.txt"));
+    if (QFileInfo::exists(chordTest))
+        writeMidiListing(chordTest, QStringLiteral("c10am001.mid"));
 }
 
 // ---- the sounds -----------------------------------------------------------

@@ -1,0 +1,193 @@
+#include "app/homecourseinfo.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/homedata.h"
+#include "core/clock.h"
+#include "courses/courselist.h"
+#include "courses/coursesummaries.h"
+#include "widgets/forms.h"
+
+namespace {
+QLabel *valueLabel(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(QStringLiteral("-"), parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QString availabilityText(const TCourseTimeslotList &timeslots, const QDateTime &now, bool &available)
+{
+    const THomeWindow w = homeNextWindow(timeslots, now);
+    available = w.availableNow;
+    if (timeslots.isEmpty())
+        return THomeCourseInfo::tr("Always available.");
+    if (!w.valid())
+        return THomeCourseInfo::tr("Not available again.");
+    if (w.availableNow) {
+        if (w.end.date() == now.date())
+            return THomeCourseInfo::tr("Available until %1 today.").arg(homeShortTime(w.end.time()));
+        return THomeCourseInfo::tr("Available until %1 %2.").arg(homeShortDate(w.end.date()), homeShortTime(w.end.time()));
+    }
+    return THomeCourseInfo::tr("Next available from %1 %2 to %3 %4.")
+        .arg(homeShortDate(w.start.date()), homeShortTime(w.start.time()), homeShortDate(w.end.date()),
+             homeShortTime(w.end.time()));
+}
+} // namespace
+
+THomeCourseInfo::THomeCourseInfo(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("courseInfo"));
+    setStyleSheet(QStringLiteral("#btnStart, #btnResume {min-width: 120px}"));
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("taskHeading"));
+    m_heading->setWordWrap(true);
+    m_heading->setProperty("style", QStringLiteral("pageSubHeading"));
+    m_heading->setTextFormat(Qt::PlainText);
+    grid->addWidget(m_heading, 0, 0, 1, 4);
+
+    auto *buttons = new QWidget(this);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_start = new QPushButton(tr("START"), buttons);
+    m_start->setObjectName(QStringLiteral("btnStart"));
+    m_start->setProperty("style", QStringLiteral("btnBlank"));
+    m_resume = new QPushButton(tr("RESUME"), buttons);
+    m_resume->setObjectName(QStringLiteral("btnResume"));
+    m_resume->setProperty("style", QStringLiteral("btnBlank"));
+    row->addWidget(m_start);
+    row->addWidget(m_resume);
+    row->addStretch(1);
+    grid->addWidget(buttons, 1, 0, 1, 4);
+
+    auto *details = new QGroupBox(tr("Details"), this);
+    details->setObjectName(QStringLiteral("detailsGroup"));
+    auto *dg = new QGridLayout(details);
+    m_description = new QLabel(details);
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_description->setMinimumSize(400, 60);
+    m_description->setTextFormat(Qt::PlainText);
+    dg->addWidget(m_description, 0, 0, 1, 4);
+    dg->addWidget(new QLabel(tr("Entries:"), details), 2, 0);
+    dg->addWidget(m_entries = valueLabel(details, "entryCount"), 2, 1);
+    dg->addWidget(new QLabel(tr("Questions:"), details), 2, 2);
+    dg->addWidget(m_questions = valueLabel(details, "totalQuestions"), 2, 3);
+    dg->addWidget(new QLabel(tr("Time Limit:"), details), 3, 0);
+    dg->addWidget(m_timeLimit = valueLabel(details, "timeLimitInfo"), 3, 1);
+    dg->addWidget(new QLabel(tr("Resumeable:"), details), 3, 2);
+    dg->addWidget(m_canResume = valueLabel(details, "canResume"), 3, 3);
+    m_timeslotLabel = new QLabel(tr("Timeslots:"), details);
+    m_timeslotLabel->setObjectName(QStringLiteral("labelTimeslot"));
+    dg->addWidget(m_timeslotLabel, 4, 0, Qt::AlignTop);
+    m_timeslots = valueLabel(details, "timeslotInfo");
+    m_timeslots->setWordWrap(true);
+    m_timeslots->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dg->addWidget(m_timeslots, 4, 1, 1, 3);
+    dg->setColumnStretch(1, 1);
+    dg->setColumnStretch(3, 1);
+    grid->addWidget(details, 2, 0, 2, 2);
+
+    auto *attempts = new QGroupBox(tr("Attempts"), this);
+    attempts->setObjectName(QStringLiteral("groupAttempts"));
+    auto *ag = new QGridLayout(attempts);
+    ag->addWidget(new QLabel(tr("Maximum:"), attempts), 0, 0);
+    ag->addWidget(m_maxAttempts = valueLabel(attempts, "maxAttempts"), 0, 1);
+    ag->addWidget(new QLabel(tr("Remaining:"), attempts), 1, 0);
+    ag->addWidget(m_remaining = valueLabel(attempts, "remainingAttempts"), 1, 1);
+    m_progressLabel = new QLabel(attempts);
+    m_progressLabel->setObjectName(QStringLiteral("labelProgress"));
+    ag->addWidget(m_progressLabel, 3, 0);
+    m_progress = new QProgressBar(attempts);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setTextVisible(false);
+    ag->addWidget(m_progress, 4, 0, 1, 2);
+    m_latest = new QLabel(attempts);
+    m_latest->setObjectName(QStringLiteral("latestAttempt"));
+    m_latest->setAlignment(Qt::AlignCenter);
+    ag->addWidget(m_latest, 5, 0, 1, 2);
+    ag->setRowStretch(6, 1);
+    grid->addWidget(attempts, 2, 2, 2, 2);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(2, 1);
+
+    connect(m_start, &QPushButton::clicked, this, [this] { startPressed(); });
+    connect(m_resume, &QPushButton::clicked, this, [this] { emit resumeClicked(); });
+    setCourse(nullptr, nullptr, false);
+}
+
+void THomeCourseInfo::setCourse(const TCourse *course, const TCourseSummaries *summaries, bool mayStart)
+{
+    if (!course || !summaries) {
+        m_description->clear();
+        for (QLabel *l : {m_entries, m_questions, m_timeLimit, m_canResume, m_maxAttempts, m_remaining})
+            l->setText(QStringLiteral("-"));
+        for (QWidget *w : {static_cast<QWidget *>(m_timeslotLabel), static_cast<QWidget *>(m_timeslots),
+                           static_cast<QWidget *>(m_progressLabel), static_cast<QWidget *>(m_progress),
+                           static_cast<QWidget *>(m_latest)})
+            w->hide();
+        m_start->setEnabled(false);
+        m_resume->setEnabled(false);
+        return;
+    }
+    const int n = summaries->attemptCount();
+    const int entries = summaries->entrySummaries.size();
+    const int questions = summaries->totalQuestions();
+    m_heading->setText(course->COURSE_NAME);
+    m_description->setText(course->COURSE_DESC);
+    m_entries->setText(QString::number(entries));
+    m_questions->setText(QString::number(questions));
+    m_timeLimit->setText(course->TIME_LIMIT > 0 ? tr("%n minute(s)", nullptr, course->TIME_LIMIT) : tr("None"));
+    m_canResume->setText(course->RESUME ? tr("Yes") : tr("No"));
+    m_maxAttempts->setText(QString::number(course->RETAKE));
+    m_remaining->setText(QString::number(course->RETAKE - n));
+
+    const TCourseAttemptResult *latest = summaries->latestAttempt();
+    const int total = course->COURSE_TYPE == 1 ? questions : entries;
+    m_latest->setVisible(n > 0);
+    m_latest->setText(tr("ATTEMPT %1").arg(n));
+    m_progressLabel->setText(tr("Progress - Attempt %1").arg(n));
+    const bool progress = n > 0 && total > 0;
+    m_progressLabel->setVisible(progress);
+    m_progress->setVisible(progress);
+    if (progress && latest) {
+        int value = 0;
+        for (const TCourseEntryResult &r : latest->entryResults) {
+            if (course->COURSE_TYPE == 1)
+                value += r.attempted;
+            else if (r.completed)
+                value = qMax(value, r.entryNum);
+        }
+        m_progress->setRange(0, total);
+        m_progress->setValue(qMin(value, total));
+        m_latest->setText(tr("ATTEMPT %1").arg(n) + QLatin1String("  ") + m_progress->text());
+    }
+
+    bool available = true;
+    const bool lesson = course->COURSE_TYPE == 2;
+    m_timeslotLabel->setVisible(!lesson);
+    m_timeslots->setVisible(!lesson);
+    if (!lesson)
+        m_timeslots->setText(availabilityText(course->timeslots, programNowLocal(), available));
+    m_start->setEnabled(mayStart && available && n < course->RETAKE);
+    m_resume->setEnabled(mayStart && available && course->RESUME && n > 0 && latest && latest->completed == 0);
+}
+
+void THomeCourseInfo::startPressed()
+{
+    if (m_resume->isEnabled()
+        && !askYesNoBox(this, tr("Start"),
+                        tr("You can still resume your last attempt. \n\nIf you start a new attempt you cannot go "
+                           "back and resume any prior attempts. \n\nAre you really sure that you wish to start a "
+                           "new attempt?")))
+        return;
+    emit startClicked();
+}

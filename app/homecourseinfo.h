@@ -1,0 +1,51 @@
+#pragma once
+
+// The panel of the student home page that shows one course or test: its
+// name and description, entries and questions, availability and attempts,
+// with the buttons that start a new attempt or resume the latest.
+
+#include <QFrame>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class TCourse;
+struct TCourseSummaries;
+
+class THomeCourseInfo : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit THomeCourseInfo(QWidget *parent = nullptr);
+
+    // A null course empties the panel; without mayStart no button is enabled.
+    void setCourse(const TCourse *course, const TCourseSummaries *summaries, bool mayStart);
+
+    QPushButton *startButton() const { return m_start; }
+    QPushButton *resumeButton() const { return m_resume; }
+    QLabel *heading() const { return m_heading; }
+    QLabel *availability() const { return m_timeslots; }
+
+signals:
+    void startClicked();
+    void resumeClicked();
+
+private:
+    void startPressed();
+
+    QLabel *m_heading;
+    QPushButton *m_start;
+    QPushButton *m_resume;
+    QLabel *m_description;
+    QLabel *m_entries;
+    QLabel *m_questions;
+    QLabel *m_timeLimit;
+    QLabel *m_canResume;
+    QLabel *m_timeslotLabel;
+    QLabel *m_timeslots;
+    QLabel *m_maxAttempts;
+    QLabel *m_remaining;
+    QLabel *m_progressLabel;
+    QProgressBar *m_progress;
+    QLabel *m_latest;
+};

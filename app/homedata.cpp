@@ -1,0 +1,361 @@
+#include "app/homedata.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include "database/sqlquery.h"
+
+namespace {
+
+// One timeslot's window in the student's local time.
+bool timeslotWindow(const TCourseTimeslot &slot, const QDateTime &now, QDateTime &start, QDateTime &end)
+{
+    const QDate d = now.date();
+    const QTime t = now.time();
+    const bool open = !slot.START_TIME_TO.isValid() || t <= slot.START_TIME_TO.addSecs(59);
+    QDate startDate, endDate;
+    switch (slot.TIMESLOT_TYPE) {
+    case 0:
+        if (slot.START_DATE.isValid() && (slot.START_DATE > d || (slot.START_DATE == d && open)))
+            startDate = endDate = slot.START_DATE;
+        break;
+    case 1:
+        if (!slot.END_DATE.isValid() || d > slot.END_DATE)
+            break;
+        if (slot.START_DATE > d)
+            startDate = slot.START_DATE;
+        else if (open)
+            startDate = d;
+        else if (d < slot.END_DATE)
+            startDate = d.addDays(1);
+        if (startDate.isValid())
+            endDate = slot.START_TIME_TO.isValid() ? startDate : slot.END_DATE;
+        break;
+    default: {
+        int k = slot.DAY_OF_WEEK - d.dayOfWeek();
+        if (k == 0)
+            startDate = open ? d : d.addDays(7);
+        else
+            startDate = d.addDays(k < 0 ? k + 7 : k);
+        endDate = startDate;
+        break;
+    }
+    }
+    if (!startDate.isValid())
+        return false;
+    start = QDateTime(startDate, slot.START_TIME_FROM.isValid() ? slot.START_TIME_FROM : QTime(0, 0));
+    end = QDateTime(endDate, slot.START_TIME_TO.isValid() ? slot.START_TIME_TO.addSecs(59) : QTime(23, 59, 59));
+    return true;
+}
+
+QString formatWithWeekday(QString format)
+{
+    if (!format.contains(QLatin1String("ddd")))
+        format.prepend(QLatin1String("ddd "));
+    return format;
+}
+
+} // namespace
+
+THomeWindow homeNextWindow(const TCourseTimeslotList &timeslots, const QDateTime &nowLocal)
+{
+    THomeWindow window;
+    if (timeslots.isEmpty()) {
+        window.availableNow = true;
+        return window;
+    }
+    const QDateTime now = nowLocal.toLocalTime();
+    for (const TCourseTimeslot &slot : timeslots) {
+        QDateTime start, end;
+        if (!timeslotWindow(slot, now, start, end))
+            continue;
+        if (!window.start.isValid() || start < window.start) {
+            window.start = start;
+            window.end = end;
+        }
+    }
+    window.availableNow = window.start.isValid() && window.start <= now && now <= window.end;
+    return window;
+}
+
+bool homeAvailableNow(const TCourseTimeslotList &timeslots, const QDateTime &nowLocal)
+{
+    return homeNextWindow(timeslots, nowLocal).availableNow;
+}
+
+QString courseNameWithoutGroup(const QString &name, const QString &group)
+{
+    if (group.isEmpty() || !name.startsWith(group) || name.size() <= group.size())
+        return name;
+    int i = group.size();
+    while (i < name.size() && (name.at(i).isSpace() || name.at(i) == QLatin1Char('-')))
+        ++i;
+    return i < name.size() ? name.mid(i) : name;
+}
+
+bool courseCanStartAttempt(const TCourse &course, const TCourseSummaries &summaries)
+{
+    if (course.RETAKE <= 0)
+        return false;
+    const TCourseAttemptResult *latest = summaries.latestAttempt();
+    return summaries.attemptCount() < course.RETAKE || (latest && latest->completed == 0);
+}
+
+QString homeShortDate(const QDate &date)
+{
+    const QLocale locale;
+    return locale.toString(date, formatWithWeekday(locale.dateFormat(QLocale::ShortFormat)));
+}
+
+QString homeShortTime(const QTime &time)
+{
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QLatin1String(":ss"));
+    return locale.toString(time, format);
+}
+
+QString THomeTaskEntry::dueText() const
+{
+    QString text = name + QLatin1Char('\n')
+                   + tr("Due: %1 %2").arg(homeShortDate(windowEnd.date()), homeShortTime(windowEnd.time()));
+    if (allAttemptsUsed)
+        text += QLatin1Char('\n') + tr("All attempts completed.");
+    return text;
+}
+
+QString THomeTaskEntry::startsText() const
+{
+    return name + QLatin1Char('\n')
+           + tr("Starts: %1 %2").arg(homeShortDate(windowStart.date()), homeShortTime(windowStart.time()));
+}
+
+bool homeTaskLessThan(const THomeTaskEntry &a, const THomeTaskEntry &b)
+{
+    if (a.availableNow != b.availableNow)
+        return a.availableNow;
+    const bool actionA = a.noAttemptsYet || a.latestUnfinished;
+    const bool actionB = b.noAttemptsYet || b.latestUnfinished;
+    if (actionA != actionB)
+        return actionA;
+    if (a.allAttemptsUsed != b.allAttemptsUsed)
+        return !a.allAttemptsUsed;
+    if (a.windowEnd != b.windowEnd)
+        return a.windowEnd < b.windowEnd;
+    if (a.windowStart != b.windowStart)
+        return a.windowStart < b.windowStart;
+    const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
+    if (byName != 0)
+        return byName < 0;
+    return a.number < b.number;
+}
+
+int activityMinutes(qint64 msecs)
+{
+    return int((msecs + 59000) / 60000);
+}
+
+// ---- THomeDatabaseSource
+
+THomeDatabaseSource::THomeDatabaseSource(QSqlDatabase db, int appNum, const QString &country)
+    : m_db(db), m_appNum(appNum), m_country(country)
+{
+}
+
+bool THomeDatabaseSource::loadCourses(TTaskResult &result, int userNum, int courseType, int number,
+                                      TCourseList &into)
+{
+    QSet<int> allowed;
+    if (number < 1) {
+        TSqlQuery q(m_db);
+        if (!q.prepare(result, QStringLiteral("select COURSE_NUM from VIEW_USERS_DISTINCT_COURSES "
+                                              "where USER_NUM = :USER_NUM")))
+            return false;
+        q.bindInt(QStringLiteral(":USER_NUM"), userNum);
+        if (!q.exec(result))
+            return false;
+        while (q.next())
+            allowed.insert(q.valueInt(0));
+    }
+    TCourseList all;
+    if (!all.load(result, m_db, m_appNum, m_country))
+        return false;
+    TCourseList chosen;
+    for (int i = all.count() - 1; i >= 0; --i) {
+        const TCourse *c = all.at(i);
+        const bool wanted = number >= 1 ? c->COURSE_NUM == number
+                                        : allowed.contains(c->COURSE_NUM) && !c->HIDDEN && !c->IS_DEPRECATED;
+        if (wanted && c->COURSE_TYPE == courseType)
+            chosen.insert(0, all.takeAt(i));
+    }
+    TSqlQuery q(m_db);
+    if (!chosen.loadTimeslots(result, q))
+        return false;
+    while (!chosen.isEmpty())
+        into.add(chosen.takeAt(0));
+    return true;
+}
+
+bool THomeDatabaseSource::readEntries(TTaskResult &result, int, int courseType, ICourseSummaryTarget &target)
+{
+    // The entries' own rows: numbers and time limits.
+    TSqlQuery q(m_db);
+    const QString key = courseType == 1 ? QStringLiteral("TEST_NUM") : QStringLiteral("COURSE_NUM");
+    if (!q.exec(result, QStringLiteral("select e.COURSE_NUM as %1, e.ENTRY_NUM, e.TIME_LIMIT_SECS as "
+                                       "ENTRY_TIME_LIMIT_SECONDS from G_COURSE_ENTRY e join G_COURSE c on "
+                                       "c.COURSE_NUM = e.COURSE_NUM where c.COURSE_TYPE = %2 "
+                                       "order by e.COURSE_NUM, e.ENTRY_NUM")
+                                .arg(key)
+                                .arg(courseType)))
+        return false;
+    return courseType == 1 ? readTestEntryView(result, q, target) : readCourseEntryView(result, q, target);
+}
+
+bool THomeDatabaseSource::readResults(TTaskResult &, int, int, ICourseSummaryTarget &, ICourseMissingHandler *)
+{
+    // Course and test attempts are not recorded in this database yet.
+    return true;
+}
+
+bool THomeDatabaseSource::readActivity(TTaskResult &result, int userNum, int count, QList<THomeActivityEntry> &rows)
+{
+    rows.clear();
+    TSqlQuery q(m_db);
+    if (!q.prepare(result, QStringLiteral("select first %1 s.STATS_DATE, l.TOPIC_NUM, sum(s.TIME_SPENT_MSECS) "
+                                          "from G_STATS s join G_LEVEL l on l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM "
+                                          "where s.USER_NUM = :USER_NUM group by s.STATS_DATE, l.TOPIC_NUM "
+                                          "order by s.STATS_DATE desc, l.TOPIC_NUM")
+                               .arg(qMax(0, count))))
+        return false;
+    q.bindInt(QStringLiteral(":USER_NUM"), userNum);
+    if (!q.exec(result))
+        return false;
+    while (q.next()) {
+        THomeActivityEntry e;
+        e.date = QDateTime(q.valueDate(0), QTime(0, 0));
+        e.type = 1;
+        e.topicNum = q.valueInt(1);
+        e.minutes = activityMinutes(q.valueAt(2).toLongLong());
+        rows.append(e);
+    }
+    return true;
+}
+
+namespace {
+QString practiceWhere(const THomePracticeFilter &f)
+{
+    QString where = QStringLiteral("where s.USER_NUM = :USER_NUM");
+    if (f.startDate.isValid())
+        where += QStringLiteral(" and s.STATS_DATE >= :START_DATE");
+    if (f.finishDate.isValid())
+        where += QStringLiteral(" and s.STATS_DATE <= :FINISH_DATE");
+    if (f.syllabusNum > 0)
+        where += QStringLiteral(" and l.SYLLABUS_NUM = :SYLLABUS_NUM");
+    return where;
+}
+
+void bindPractice(TSqlQuery &q, const THomePracticeFilter &f)
+{
+    q.bindInt(QStringLiteral(":USER_NUM"), f.userNum);
+    if (f.startDate.isValid())
+        q.bindDate(QStringLiteral(":START_DATE"), f.startDate);
+    if (f.finishDate.isValid())
+        q.bindDate(QStringLiteral(":FINISH_DATE"), f.finishDate);
+    if (f.syllabusNum > 0)
+        q.bindInt(QStringLiteral(":SYLLABUS_NUM"), f.syllabusNum);
+}
+
+const char *const kSums = "sum(s.COMPLEX_CORRECT), sum(s.COMPLEX_EXPECTED), sum(s.PRAC_CORRECT), "
+                          "sum(s.PRAC_ATTEMPTED), sum(s.TIME_SPENT_MSECS)";
+} // namespace
+
+bool THomeDatabaseSource::readPracticeTopics(TTaskResult &result, const THomePracticeFilter &filter,
+                                             QList<THomePracticeRow> &rows)
+{
+    rows.clear();
+    TSqlQuery q(m_db);
+    const QString sql = QStringLiteral("select l.TOPIC_NUM, max(t.TOPIC_NAME), %1 from G_STATS s join G_LEVEL l on "
+                                       "l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM left join G_TOPICS t on t.TOPIC_NUM = "
+                                       "l.TOPIC_NUM %2 group by l.TOPIC_NUM order by 2")
+                            .arg(QLatin1String(kSums), practiceWhere(filter));
+    if (!q.prepare(result, sql))
+        return false;
+    bindPractice(q, filter);
+    if (!q.exec(result))
+        return false;
+    while (q.next()) {
+        THomePracticeRow r;
+        r.topicNum = q.valueInt(0);
+        r.topicName = q.valueString(1).trimmed();
+        r.complexCorrect = q.valueInt(2);
+        r.complexTotal = q.valueInt(3);
+        r.pracCorrect = q.valueInt(4);
+        r.pracAttempted = q.valueInt(5);
+        r.minutes = activityMinutes(q.valueAt(6).toLongLong());
+        rows.append(r);
+    }
+    if (filter.topicNum != -2)
+        return true;
+    // Every other topic of the program's groups, without results.
+    QSet<int> shown;
+    for (const THomePracticeRow &r : qAsConst(rows))
+        shown.insert(r.topicNum);
+    TSqlQuery all(m_db);
+    if (!all.prepare(result, QStringLiteral("select distinct t.TOPIC_NUM, t.TOPIC_NAME from G_TOPICS t join "
+                                            "G_TOPIC_GROUPS g on g.TOPIC_NUM = t.TOPIC_NUM where g.APP_NUM = :APP_NUM")))
+        return false;
+    all.bindInt(QStringLiteral(":APP_NUM"), m_appNum);
+    if (!all.exec(result))
+        return false;
+    while (all.next()) {
+        if (shown.contains(all.valueInt(0)))
+            continue;
+        THomePracticeRow r;
+        r.topicNum = all.valueInt(0);
+        r.topicName = all.valueString(1).trimmed();
+        rows.append(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const THomePracticeRow &a, const THomePracticeRow &b) {
+        return a.topicName.compare(b.topicName, Qt::CaseInsensitive) < 0;
+    });
+    return true;
+}
+
+bool THomeDatabaseSource::readPracticeLevels(TTaskResult &result, const THomePracticeFilter &filter,
+                                             QList<THomePracticeRow> &rows)
+{
+    rows.clear();
+    TSqlQuery q(m_db);
+    QString where = practiceWhere(filter);
+    if (filter.topicNum > 0)
+        where += QStringLiteral(" and l.TOPIC_NUM = :TOPIC_NUM");
+    const QString sql = QStringLiteral("select l.SYLLABUS_NUM, max(y.SYLLABUS_NAME), max(l.LEVEL_NAME), %1 from "
+                                       "G_STATS s join G_LEVEL l on l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM left join "
+                                       "G_SYLLABUS y on y.SYLLABUS_NUM = l.SYLLABUS_NUM %2 group by "
+                                       "l.SYLLABUS_NUM, l.LEVEL_SEQ_NUM order by 2, l.LEVEL_SEQ_NUM")
+                            .arg(QLatin1String(kSums), where);
+    if (!q.prepare(result, sql))
+        return false;
+    bindPractice(q, filter);
+    if (filter.topicNum > 0)
+        q.bindInt(QStringLiteral(":TOPIC_NUM"), filter.topicNum);
+    if (!q.exec(result))
+        return false;
+    while (q.next()) {
+        THomePracticeRow r;
+        r.syllabusNum = q.valueInt(0);
+        r.syllabusName = q.valueString(1);
+        r.levelName = q.valueString(2);
+        r.complexCorrect = q.valueInt(3);
+        r.complexTotal = q.valueInt(4);
+        r.pracCorrect = q.valueInt(5);
+        r.pracAttempted = q.valueInt(6);
+        r.minutes = activityMinutes(q.valueAt(7).toLongLong());
+        rows.append(r);
+    }
+    return true;
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+// The student home page's data: the student's courses and tests with their
+// availability windows, the task entries built from them, the latest
+// activity, and the reader of entries, results and activity behind a small
+// interface that the page asks.
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "core/taskresult.h"
+#include "courses/courselist.h"
+#include "courses/coursesummaries.h"
+
+// The next (or current) availability window of a course.
+struct THomeWindow
+{
+    QDateTime start;
+    QDateTime end;
+    bool availableNow = false;
+    bool valid() const { return start.isValid() && end.isValid(); }
+};
+
+// Without timeslots a course is always available (availableNow, no window).
+THomeWindow homeNextWindow(const TCourseTimeslotList &timeslots, const QDateTime &nowLocal);
+bool homeAvailableNow(const TCourseTimeslotList &timeslots, const QDateTime &nowLocal);
+
+// The name shown under a group item: the group name and the blanks and "-"
+// after it taken off the front.
+QString courseNameWithoutGroup(const QString &name, const QString &group);
+// RETAKE above 0 and fewer attempts than it or the latest not completed.
+bool courseCanStartAttempt(const TCourse &course, const TCourseSummaries &summaries);
+
+// The short formats of the page: the locale's short date with a weekday in
+// front when it has none, and the short time without seconds.
+QString homeShortDate(const QDate &date);
+QString homeShortTime(const QTime &time);
+
+struct THomeTaskEntry
+{
+    Q_DECLARE_TR_FUNCTIONS(TMainPageStudentHome)
+public:
+    bool allAttemptsUsed = false;
+    bool availableNow = false;
+    bool noAttemptsYet = false;
+    bool latestUnfinished = false;
+    QDateTime windowStart;
+    QDateTime windowEnd;
+    int number = 0;
+    QString name;
+
+    QString dueText() const;
+    QString startsText() const;
+};
+bool homeTaskLessThan(const THomeTaskEntry &a, const THomeTaskEntry &b);
+
+struct THomeActivityEntry
+{
+    QDateTime date;
+    int type = 0;
+    int minutes = 0;
+    int topicNum = 0;
+    QString topicName;
+    int courseNum = 0;
+    QString courseName;
+    int attempt = 0;
+    int firstEntry = 0;
+    int lastEntry = 0;
+    bool completed = false;
+};
+// (ms + 59000) / 60000
+int activityMinutes(qint64 msecs);
+
+// One practice row of the topic or level breakdown.
+struct THomePracticeRow
+{
+    int topicNum = 0;
+    QString topicName;
+    int syllabusNum = 0;
+    QString syllabusName;
+    QString levelName;
+    int complexCorrect = 0;
+    int complexTotal = 0;
+    int pracCorrect = 0;
+    int pracAttempted = 0;
+    int minutes = 0;
+};
+
+struct THomePracticeFilter
+{
+    int userNum = 0;
+    QDate startDate;   // invalid: no limit
+    QDate finishDate;  // invalid: no limit
+    int syllabusNum = 0; // 0: every syllabus
+    int topicNum = 0;  // levels: the topic; topics: 0 hides topics without results, -2 shows them
+    bool hideEmpty = true;
+};
+
+// Where the page reads what its lists show. The program reads the database;
+// tests install their own.
+class IHomeDataSource
+{
+public:
+    virtual ~IHomeDataSource() = default;
+    // The user's courses (courseType 0) or tests (1); a number above 0 loads
+    // only that one, whatever the user's classes.
+    virtual bool loadCourses(TTaskResult &result, int userNum, int courseType, int number, TCourseList &into) = 0;
+    virtual bool readEntries(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target) = 0;
+    virtual bool readResults(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target,
+                             ICourseMissingHandler *handler) = 0;
+    // Rows newest first, at most count; names are filled by the page.
+    virtual bool readActivity(TTaskResult &result, int userNum, int count, QList<THomeActivityEntry> &rows) = 0;
+    virtual bool readPracticeTopics(TTaskResult &result, const THomePracticeFilter &filter,
+                                    QList<THomePracticeRow> &rows) = 0;
+    virtual bool readPracticeLevels(TTaskResult &result, const THomePracticeFilter &filter,
+                                    QList<THomePracticeRow> &rows) = 0;
+};
+
+// The database reader: courses through the user's classes, entries from the
+// course entries, practice from the practice statistics.
+class THomeDatabaseSource : public IHomeDataSource
+{
+public:
+    THomeDatabaseSource(QSqlDatabase db, int appNum, const QString &country);
+
+    bool loadCourses(TTaskResult &result, int userNum, int courseType, int number, TCourseList &into) override;
+    bool readEntries(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target) override;
+    bool readResults(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target,
+                     ICourseMissingHandler *handler) override;
+    bool readActivity(TTaskResult &result, int userNum, int count, QList<THomeActivityEntry> &rows) override;
+    bool readPracticeTopics(TTaskResult &result, const THomePracticeFilter &filter,
+                            QList<THomePracticeRow> &rows) override;
+    bool readPracticeLevels(TTaskResult &result, const THomePracticeFilter &filter,
+                            QList<THomePracticeRow> &rows) override;
+
+private:
+    QSqlDatabase m_db;
+    int m_appNum;
+    QString m_country;
+};

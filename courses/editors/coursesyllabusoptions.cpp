@@ -1,0 +1,173 @@
+#include "courses/editors/coursesyllabusoptions.h"
+
+#include "admin/adminpage.h"
+#include "courses/courselist.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+TCourseSyllabusOptions::TEditorFactory &drillFactory()
+{
+    static TCourseSyllabusOptions::TEditorFactory f;
+    return f;
+}
+TCourseSyllabusOptions::TEditorFactory &chordFactory()
+{
+    static TCourseSyllabusOptions::TEditorFactory f;
+    return f;
+}
+} // namespace
+
+void TCourseSyllabusOptions::setEditorFactories(TEditorFactory drillOptions, TEditorFactory chordSymbols)
+{
+    drillFactory() = std::move(drillOptions);
+    chordFactory() = std::move(chordSymbols);
+}
+
+TCourseSyllabusOptions::TCourseSyllabusOptions(QWidget *parent)
+    : TKorvunForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                              | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+      working(new TDrillOptions)
+{
+    setObjectName(QStringLiteral("CourseSyllabusOptions"));
+    setStyleSheet(QStringLiteral("#btnOk {min-width: 150px}"));
+    auto *grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(20);
+    auto *titleRow = new QHBoxLayout;
+    windowCaption = new QLabel(this);
+    windowCaption->setObjectName(QStringLiteral("windowCaption"));
+    windowCaption->setProperty("style", QStringLiteral("heading1"));
+    btnHelp = new QToolButton(this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setProperty("style", QStringLiteral("btnTool"));
+    btnHelp->setIconSize(QSize(20, 20));
+    btnHelp->setAutoRaise(true);
+    if (buttonImageRegistry())
+        buttonImageRegistry()->applyButtonImage(btnHelp, btnHelp->objectName());
+    titleRow->addWidget(windowCaption);
+    titleRow->addStretch(1);
+    titleRow->addWidget(btnHelp);
+    grid->addLayout(titleRow, 0, 0, 1, 2);
+    if (drillFactory())
+        drillEditor = drillFactory()(this);
+    if (drillEditor) {
+        drillEditor->widget()->setObjectName(QStringLiteral("syllabus_options"));
+        grid->addWidget(drillEditor->widget(), 3, 0);
+    }
+    groupDrillOptions = new QGroupBox(this);
+    groupDrillOptions->setObjectName(QStringLiteral("groupDrillOptions"));
+    auto *chordBox = new QVBoxLayout(groupDrillOptions);
+    if (chordFactory())
+        chordEditor = chordFactory()(groupDrillOptions);
+    if (chordEditor) {
+        chordEditor->widget()->setObjectName(QStringLiteral("syllabusOptionsChord"));
+        chordBox->addWidget(chordEditor->widget());
+    } else {
+        groupDrillOptions->hide();
+    }
+    grid->addWidget(groupDrillOptions, 3, 1);
+    useSyllabus = new QCheckBox(this);
+    useSyllabus->setObjectName(QStringLiteral("useSyllabus"));
+    useSyllabus->setChecked(true);
+    useSyllabus->setEnabled(false);
+    grid->addWidget(useSyllabus, 4, 0);
+    useOptionsForNonFixed = new QCheckBox(this);
+    useOptionsForNonFixed->setObjectName(QStringLiteral("useOptionsForNonFixed"));
+    grid->addWidget(useOptionsForNonFixed, 5, 0);
+    connect(btnHelp, &QToolButton::clicked, this, &TCourseSyllabusOptions::on_btnHelp_clicked);
+    btnHelp->setVisible(TAdminServices::helpShown());
+    retranslateUi();
+}
+
+TCourseSyllabusOptions::~TCourseSyllabusOptions()
+{
+    delete drillEditor;
+    delete chordEditor;
+    delete working;
+}
+
+void TCourseSyllabusOptions::retranslateUi()
+{
+    // the caption keeps the course's name across a language change
+    windowCaption->setText(tr("Options - %1").arg(courseName));
+    btnHelp->setToolTip(tr("Help"));
+    groupDrillOptions->setTitle(tr("Chords"));
+    useSyllabus->setText(tr("Use these settings for all library questions"));
+    useOptionsForNonFixed->setText(tr("Use these settings to override all other syllabus and level settings"));
+}
+
+void TCourseSyllabusOptions::setCourse(const TCourse &course)
+{
+    setWindowTitle(QStringLiteral(" "));
+    courseName = course.COURSE_NAME;
+    windowCaption->setText(tr("Options - %1").arg(courseName));
+    courseType = course.COURSE_TYPE;
+    useOptionsForNonFixed->setChecked(course.USE_OPTIONS_FOR_NON_FIXED);
+    *working = course.drillOptions;
+    if (drillEditor)
+        drillEditor->showOptions(course.drillOptions);
+    if (chordEditor)
+        chordEditor->showOptions(course.drillOptions);
+}
+
+bool TCourseSyllabusOptions::checkOptions(QString &error)
+{
+    TDrillOptions probe = *working;
+    if (drillEditor && !drillEditor->getOptions(probe, error))
+        return false;
+    return !chordEditor || chordEditor->getOptions(probe, error);
+}
+
+bool TCourseSyllabusOptions::getCourse(TCourse &course)
+{
+    QString error;
+    if (!checkOptions(error))
+        return false;
+    if (course.USE_OPTIONS_FOR_NON_FIXED != useOptionsForNonFixed->isChecked()) {
+        course.USE_OPTIONS_FOR_NON_FIXED = useOptionsForNonFixed->isChecked();
+        course.modified = true;
+    }
+    if (drillEditor)
+        drillEditor->getOptions(course.drillOptions, error);
+    if (chordEditor)
+        chordEditor->getOptions(course.drillOptions, error);
+    return true;
+}
+
+QString TCourseSyllabusOptions::helpPath() const
+{
+    if (courseType == TCourse::ckTest)
+        return QStringLiteral("/admin/test_syllabus_options.html");
+    if (courseType == TCourse::ckCourse)
+        return QStringLiteral("/admin/course_syllabus_options.html");
+    return QString();
+}
+
+void TCourseSyllabusOptions::on_btnHelp_clicked()
+{
+    const QString path = helpPath();
+    if (!path.isEmpty())
+        TAdminServices::showHelp(path);
+}
+
+void TCourseSyllabusOptions::closeEvent(QCloseEvent *event)
+{
+    TAdminServices::stopAllSound();
+    // the chord symbols are checked before the window goes, so a refusal
+    // leaves the dialog open and the course untouched
+    QString error;
+    if (!checkOptions(error)) {
+        showWarningBox(this, tr("Chord Symbols"), error);
+        event->ignore();
+        return;
+    }
+    event->accept();
+    done(1);
+}

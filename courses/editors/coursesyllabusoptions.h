@@ -1,0 +1,69 @@
+#pragma once
+
+// The dialog in which a teacher edits the drill options a course or test
+// carries (terminology, metronome, solfege, sounds, chord symbols) and
+// whether they override every syllabus and level setting of the course.
+
+#include <functional>
+
+#include "widgets/forms.h"
+
+class QCheckBox;
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+class TCourse;
+class TDrillOptions;
+
+// An editor of part of a drill options record, shown inside the dialog; the
+// syllabus options pages provide them.
+class ICourseOptionsEditor
+{
+public:
+    virtual ~ICourseOptionsEditor() = default;
+    virtual QWidget *widget() = 0;
+    virtual void showOptions(const TDrillOptions &options) = 0;
+    // Writes the shown values; false (with the reason) leaves options as they were.
+    virtual bool getOptions(TDrillOptions &options, QString &error) = 0;
+};
+
+class TCourseSyllabusOptions : public TKorvunForm
+{
+    Q_OBJECT
+public:
+    using TEditorFactory = std::function<ICourseOptionsEditor *(QWidget *parent)>;
+    // The drill options editor and the chord symbol editor.
+    static void setEditorFactories(TEditorFactory drillOptions, TEditorFactory chordSymbols);
+
+    explicit TCourseSyllabusOptions(QWidget *parent = nullptr);
+    ~TCourseSyllabusOptions() override;
+
+    void setCourse(const TCourse &course);
+    // False when the chord symbols were refused; nothing is written then.
+    bool getCourse(TCourse &course);
+    void retranslateUi() override;
+    QString helpPath() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_btnHelp_clicked();
+
+private:
+    bool checkOptions(QString &error);
+
+    int courseType = 0;
+    QString courseName;
+    TDrillOptions *working = nullptr;
+    ICourseOptionsEditor *drillEditor = nullptr;
+    ICourseOptionsEditor *chordEditor = nullptr;
+
+public:
+    QLabel *windowCaption = nullptr;
+    QToolButton *btnHelp = nullptr;
+    QGroupBox *groupDrillOptions = nullptr;
+    QCheckBox *useSyllabus = nullptr;
+    QCheckBox *useOptionsForNonFixed = nullptr;
+};

@@ -1,0 +1,327 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include "admin/adminregistry.h"
+#include "admin/messagepage.h"
+#include "core/clock.h"
+#include "courses/schoolclass.h"
+#include "database/dbtransaction.h"
+#include "database/sqlquery.h"
+#include "session/appsession.h"
+#include "tests/support/firebirdfixture.h"
+#include "users/schoolmessage.h"
+#include "widgets/forms.h"
+#include "widgets/listwidget.h"
+#include "widgets/tablewidget.h"
+#include "widgets/textedit.h"
+
+namespace {
+const QDateTime kNow(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+
+class TFixtureSession : public TAppSession
+{
+public:
+    QSqlDatabase db;
+    QSqlDatabase &database() override { return db; }
+};
+} // namespace
+
+class TestMessagePage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newMessageCannotBeLeft();
+    void displayPeriod();
+    void namesDifferingInCase();
+    void classFilterAndSelectAll();
+    void screenshot();
+    void deletingTheOnlyMessage();
+    void typingRenamesTheRow();
+    void failedDeleteKeepsTheMessage();
+
+private:
+    template <typename T> T *child(const char *name) { return page->findChild<T *>(QLatin1String(name)); }
+    void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void clickRow(TListWidget *list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    }
+    void fillNew(const QString &name, const QString &text, bool selvane)
+    {
+        click(child<QToolButton>("btnNewMessage"));
+        QLineEdit *edit = child<QLineEdit>("messageName");
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        child<TTextEdit>("messageText")->setPlainText(text);
+        child<QCheckBox>("showSelvane")->setChecked(selvane);
+    }
+    QStringList warnings() const
+    {
+        QStringList out;
+        for (const TMessageBoxRecord &r : boxes)
+            out << r.text;
+        return out;
+    }
+    int storeMessage(const QString &name, const QList<int> &users, const QList<int> &viewed = {});
+
+    TFirebirdFixture fx;
+    std::unique_ptr<TFixtureSession> session;
+    std::unique_ptr<TAdminMessagePage> page;
+    QList<TMessageBoxRecord> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+};
+
+void TestMessagePage::initTestCase()
+{
+    const QString extra = QStringLiteral(
+        "CREATE EXCEPTION E_TEST_DELETE 'message delete refused';\n"
+        "SET TERM ^ ;\n"
+        "CREATE TRIGGER T_TEST_MESSAGE_DELETE FOR G_SCHOOL_MESSAGE BEFORE DELETE AS BEGIN\n"
+        "  IF (RDB$GET_CONTEXT('USER_SESSION', 'FAIL_DELETE') = '1') THEN EXCEPTION E_TEST_DELETE;\n"
+        "END^\n"
+        "SET TERM ; ^\n");
+    QVERIFY2(fx.createFromProjectScripts(extra), qPrintable(fx.lastError()));
+    setProgramClock([] { return kNow; });
+    setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        boxes.append(r);
+        return r.buttons & QMessageBox::Yes ? answer : QMessageBox::Ok;
+    });
+}
+
+void TestMessagePage::init()
+{
+    boxes.clear();
+    answer = QMessageBox::Yes;
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("delete from G_SCHOOL_MESSAGE")));
+    QVERIFY(q.exec(QStringLiteral("delete from G_USER where USER_NUM >= 1000000")));
+    session.reset(new TFixtureSession);
+    session->db = fx.database();
+    for (int c : {2, 3}) {
+        auto *cls = new TClass;
+        cls->CLASS_NUM = c;
+        cls->CLASS_NAME = QStringLiteral("Class %1").arg(c);
+        session->classes()->add(cls);
+    }
+    const QList<QPair<int, int>> users{{1000001, 2}, {1000002, 3}, {1000003, 2}};
+    for (const auto &u : users) {
+        QVERIFY(q.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, FIRST_NAME, LAST_NAME) values "
+                                      "(%1, 'U%1', 'First', 'User %1')").arg(u.first)));
+        auto *user = new TUser;
+        user->USER_NUM = u.first;
+        user->LOGIN_NAME = QStringLiteral("U%1").arg(u.first);
+        user->FIRST_NAME = QStringLiteral("First");
+        user->LAST_NAME = QStringLiteral("User %1").arg(u.first);
+        user->classes = {u.second};
+        session->users().add(user);
+    }
+}
+
+void TestMessagePage::cleanup()
+{
+    page.reset();
+    session.reset();
+}
+
+int TestMessagePage::storeMessage(const QString &name, const QList<int> &users, const QList<int> &viewed)
+{
+    TTaskResult result;
+    TSchoolMessageList list;
+    auto *m = new TSchoolMessage;
+    m->isNew = true;
+    m->MESSAGE_NUM = newSchoolMessageNum(result, fx.database());
+    m->MESSAGE_NAME = name;
+    m->MESSAGE_TEXT = QStringLiteral("Text of ") + name;
+    m->MESSAGE_CREATED_UTC = kNow;
+    m->apps = {1};
+    for (int u : users) {
+        auto *r = new TUserMessage;
+        r->isNew = true;
+        r->USER_NUM = u;
+        r->MESSAGE_NUM = m->MESSAGE_NUM;
+        if (viewed.contains(u))
+            r->MESSAGE_VIEWED_UTC = kNow.addSecs(-3600);
+        m->recipients.add(r);
+    }
+    list.add(m);
+    TDbTransaction t(fx.database());
+    TSqlQuery q(fx.database());
+    if (!list.save(result, q) || !t.commit(result))
+        return -1;
+    return m->MESSAGE_NUM;
+}
+
+void TestMessagePage::newMessageCannotBeLeft()
+{
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    QSignalSpy changed(session.get(), &TAppSession::messagesChanged);
+    TListWidget *list = child<TListWidget>("messages");
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!child<QWidget>("groupMessageDetails")->isEnabled());
+    click(child<QToolButton>("btnNewMessage"));
+    QCOMPARE(list->count(), 1);
+    QVERIFY(child<QWidget>("groupMessageDetails")->isEnabled());
+    QVERIFY(!child<QCheckBox>("showSelvane")->isChecked());
+
+    click(child<QToolButton>("btnNewMessage"));
+    QCOMPARE(warnings().last(), QStringLiteral("Each message must have a name and some text!"));
+    QCOMPARE(list->count(), 1);
+    QTest::keyClicks(child<QLineEdit>("messageName"), QStringLiteral("Concert"));
+    child<TTextEdit>("messageText")->setPlainText(QStringLiteral("Friday at seven"));
+    QVERIFY(!page->canLeave());
+    QCOMPARE(warnings().last(), QStringLiteral("The message must be enabled for at least one application."));
+    QCOMPARE(changed.count(), 0);
+    child<QCheckBox>("showSelvane")->setChecked(true);
+    QVERIFY(page->canLeave());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select MESSAGE_NAME, MESSAGE_TEXT from G_SCHOOL_MESSAGE")),
+             QStringList() << QStringLiteral("Concert|Friday at seven"));
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select APP_NUM from G_SCHOOL_MESSAGE_APP")), QStringList() << "1");
+
+    // A second new message refuses the selection of the first until it is complete.
+    click(child<QToolButton>("btnNewMessage"));
+    QCOMPARE(list->count(), 2);
+    const int fresh = page->currentMessage();
+    clickRow(list, 1);
+    QTRY_COMPARE(page->currentMessage(), fresh);
+    QTRY_COMPARE(list->currentValue(0), fresh);
+    QCOMPARE(warnings().last(), QStringLiteral("Each message must have a name and some text!"));
+}
+
+void TestMessagePage::displayPeriod()
+{
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    fillNew(QStringLiteral("Exam week"), QStringLiteral("Good luck"), true);
+    child<QCheckBox>("timeRange")->setChecked(true);
+    QVERIFY(child<QDateEdit>("dateTo")->isEnabled());
+    child<QDateEdit>("dateFrom")->setDate(QDate(2026, 3, 12));
+    child<QTimeEdit>("timeFrom")->setTime(QTime(9, 0));
+    child<QDateEdit>("dateTo")->setDate(QDate(2026, 3, 12));
+    child<QTimeEdit>("timeTo")->setTime(QTime(8, 59));
+    QVERIFY(!page->canLeave());
+    QCOMPARE(warnings().last(), QStringLiteral("The display finish time must be after the start time."));
+    child<QTimeEdit>("timeTo")->setTime(QTime(9, 0));
+    QVERIFY(page->canLeave());
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select DELIVER_TYPE from G_SCHOOL_MESSAGE")), QStringList() << "1");
+}
+
+void TestMessagePage::namesDifferingInCase()
+{
+    storeMessage(QStringLiteral("Concert"), {});
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    fillNew(QStringLiteral("CONCERT"), QStringLiteral("Another"), true);
+    QVERIFY(!page->canLeave());
+    QCOMPARE(warnings().last(), QStringLiteral("You cannot have two messages with the same Name"));
+}
+
+void TestMessagePage::classFilterAndSelectAll()
+{
+    const int num = storeMessage(QStringLiteral("Recital"), {1000003}, {1000003});
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    QCOMPARE(page->currentMessage(), num);
+    TTableWidget *users = child<TTableWidget>("users");
+    const int rowA = users->rowOfValue(1000001, 0), rowB = users->rowOfValue(1000002, 0),
+              rowC = users->rowOfValue(1000003, 0);
+    QVERIFY(users->item(rowC, 1)->text().size() > 0);
+    QVERIFY(!(users->item(rowC, 0)->flags() & Qt::ItemIsEnabled));
+    clickRow(child<TListWidget>("classes"), 1);   // Class 2
+    QVERIFY(users->isRowHidden(rowB));
+    QVERIFY(!users->isRowHidden(rowA));
+    child<QAction>("actionSelectAll")->trigger();
+    QCOMPARE(users->cellCheckState(rowA, 0), Qt::Checked);
+    child<QAction>("actionSelectNone")->trigger();
+    QCOMPARE(users->cellCheckState(rowA, 0), Qt::Unchecked);
+    QCOMPARE(users->cellCheckState(rowC, 0), Qt::Checked);   // viewed: kept
+    child<QAction>("actionSelectAll")->trigger();
+    clickRow(child<TListWidget>("classes"), 0);   // All users
+    QVERIFY(!users->isRowHidden(rowB));
+    QCOMPARE(users->cellCheckState(rowB, 0), Qt::Unchecked);
+    QCOMPARE(users->cellCheckState(rowA, 0), Qt::Checked);
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select USER_NUM from G_USER_MESSAGE order by USER_NUM")),
+             QStringList({"1000001", "1000003"}));
+}
+
+void TestMessagePage::screenshot()
+{
+    storeMessage(QStringLiteral("Concert reminder"), {1000001, 1000003}, {1000003});
+    storeMessage(QStringLiteral("Exam week"), {1000002});
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->resize(1151, 614);
+    page->show();
+    QTest::qWait(20);
+    const QString dir = QStringLiteral(SELVANE_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    QVERIFY(page->grab().save(dir + QStringLiteral("/messages-page.png")));
+}
+
+void TestMessagePage::deletingTheOnlyMessage()
+{
+    const int num = storeMessage(QStringLiteral("Only"), {1000001});
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    QCOMPARE(page->currentMessage(), num);
+    QVERIFY(child<QToolButton>("btnDeleteMessage")->isEnabled());
+    click(child<QToolButton>("btnDeleteMessage"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Are you sure you wish to delete message \"Only\"?"));
+    QCOMPARE(child<TListWidget>("messages")->count(), 0);
+    QVERIFY(!child<QWidget>("groupMessageDetails")->isEnabled());
+    QVERIFY(!child<QToolButton>("btnDeleteMessage")->isEnabled());
+    QVERIFY(!child<QWidget>("users")->isEnabled());
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select count(*) from G_USER_MESSAGE")), QStringList() << "0");
+}
+
+void TestMessagePage::typingRenamesTheRow()
+{
+    storeMessage(QStringLiteral("Old"), {});
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    QLineEdit *name = child<QLineEdit>("messageName");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("New name"));
+    QCOMPARE(child<TListWidget>("messages")->item(0)->text(), QStringLiteral("New name"));
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select MESSAGE_NAME from G_SCHOOL_MESSAGE")), QStringList() << "Old");
+}
+
+void TestMessagePage::failedDeleteKeepsTheMessage()
+{
+    const int keep = storeMessage(QStringLiteral("Keep me"), {});
+    storeMessage(QStringLiteral("Other"), {});
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    TListWidget *list = child<TListWidget>("messages");
+    clickRow(list, list->rowOfValue(keep));
+    QCOMPARE(page->currentMessage(), keep);
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("select rdb$set_context('USER_SESSION', 'FAIL_DELETE', '1') from rdb$database")));
+    QVERIFY(q.next());
+    click(child<QToolButton>("btnDeleteMessage"));
+    QCOMPARE(boxes.last().text, QStringLiteral("We couldn't save message details."));
+    QVERIFY(q.exec(QStringLiteral("select rdb$set_context('USER_SESSION', 'FAIL_DELETE', '0') from rdb$database")));
+    QVERIFY(q.next());
+    QVERIFY(page->messageList().findNum(keep));
+    QVERIFY(!page->messageList().findNum(keep)->deleted);
+    // The next, unrelated save leaves it in place.
+    child<QLineEdit>("messageTitle")->setText(QStringLiteral("Still here"));
+    QVERIFY(page->canLeave());
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select MESSAGE_TITLE from G_SCHOOL_MESSAGE where MESSAGE_NUM = %1").arg(keep)),
+             QStringList() << "Still here");
+}
+
+QTEST_MAIN(TestMessagePage)
+#include "tst_messagepage.moc"

@@ -1,0 +1,718 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+
+#include "admin/adminlanguage.h"
+#include "admin/adminnetwork.h"
+#include "admin/adminsoundpic.h"
+#include "sound/midi/smf.h"
+#include "theory/melodydata.h"
+#include "theory/rhythmfragment.h"
+#include "theory/playnote.h"
+#include <QGroupBox>
+#include <QSlider>
+#include "admin/adminsecurity.h"
+#include "settings/pages/languagepages.h"
+#include "database/cloudpassword.h"
+#include "session/appsession.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "users/passwordrules.h"
+#include "users/user.h"
+#include "widgets/dialogs/adminpassworddialog.h"
+#include "widgets/forms.h"
+
+class TestSystemForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loginsNeedASystemAdministrator();
+    void automaticLoginPassword_data();
+    void automaticLoginPassword();
+    void otherLevelsClearTheAutomaticLogin();
+    void failedSaveKeepsTheSettings();
+    void automaticLoginFollowsTheStoredHash();
+    void administrationPrompt_data();
+    void administrationPrompt();
+    void languageChangeAsksNothing();
+    void terminologyChangeOffersSyllabi_data();
+    void terminologyChangeOffersSyllabi();
+    void networkUntouchedKeepsTheConnection_data();
+    void networkUntouchedKeepsTheConnection();
+    void networkPortReset();
+    void networkChangeAsksAndHandsOver();
+    void soundFormOnInputReopensOnce();
+    void soundFormWithoutMidiInputs();
+    void soundSliders();
+    void soundStudentInCloud();
+    void soundSaveFailureKeepsTheForm();
+    void libraryCacheClearsOnlyItsFiles();
+    void soundTestsPlay();
+    void soundDeviceChanges();
+    void pictures();
+
+private:
+    void addUser(int num, const QString &login, int access, const QString &password);
+    QString settingsRow(const char *columns);
+    TFirebirdFixture fixture;
+    TAppSession session{true};
+    QStringList boxes;
+    QList<QMessageBox::StandardButton> answers;
+};
+
+// Texts a picture shows that a finished form must not: leftovers of the
+// designer and object names in place of translated texts.
+QStringList unfinishedTexts(QWidget *root)
+{
+    QStringList bad;
+    auto check = [&bad](const QObject *o, const QString &text) {
+        if (text.contains(QLatin1String("TODO")) || text.contains(QLatin1String("TextLabel"))
+            || text.contains(QLatin1String("PLACEHOLDER")) || (!o->objectName().isEmpty() && text == o->objectName()))
+            bad << o->objectName() + QStringLiteral(": ") + text;
+    };
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            check(l, l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            check(b, b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            check(g, g->title());
+        else if (auto *t = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                check(t, t->tabText(i)); // pages may be named as their tabs read
+    }
+    return bad;
+}
+
+namespace {
+int reopenings = 0;
+QList<bool> played; // the metronome flag of each test file played
+QStringList fakeMidiInputs;
+void installFakeDevices()
+{
+    TfrmAdminSoundPic::TDevices d;
+    d.midiOutputs = [] { return QStringList{"Synth"}; };
+    d.midiInputs = [] { return fakeMidiInputs; };
+    d.waveOutputs = [] { return QStringList{"Speakers", "Headphones"}; };
+    d.reopenAll = [](QWidget *) { ++reopenings; };
+    d.reopenMidiOutput = [](QWidget *) {};
+    d.reopenMidiInput = [](QWidget *) {};
+    d.stopAll = [] {};
+    d.playFile = [](const TSMF &, bool, bool metronome) { played << metronome; };
+    TfrmAdminSoundPic::setDevices(d);
+}
+} // namespace
+
+void TestSystemForms::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    installFakeDevices();
+    QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+    programSettings()->setAppNum(1);
+    TTaskResult r;
+    QVERIFY2(programSettings()->loadFromDatabase(r, fixture.database()), qPrintable(r.text()));
+}
+
+void TestSystemForms::init()
+{
+    boxes.clear();
+    answers.clear();
+    setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        boxes << r.text;
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return r.defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : r.defaultButton;
+    });
+    session.mainDatabase() = fixture.database();
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("DELETE FROM G_USER"));
+    TProgramSettings *s = programSettings();
+    s->SECURITY_LEVEL = 0;
+    s->USER_AUTO_NUM = 0;
+    s->USER_AUTO_PASSWORD_ENC.clear();
+    s->PWS_CASESENSITIVE = false;
+    s->setAdministrationPassword(QStringLiteral("Secret"));
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    addUser(1000001, "AMY", 0, "Melody1");
+}
+
+void TestSystemForms::cleanup() { setMessageBoxHook({}); }
+
+void TestSystemForms::addUser(int num, const QString &login, int access, const QString &password)
+{
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.prepare("INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD, USER_ACCESS) VALUES (?, ?, ?, ?)"));
+    q.addBindValue(num);
+    q.addBindValue(login);
+    q.addBindValue(TPasswordHash::hash(passwordForStorage(password, *programSettings()), 1000));
+    q.addBindValue(access);
+    QVERIFY(q.exec());
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO G_USER_APP (USER_NUM, APP_NUM) VALUES (%1, 1)").arg(num)));
+}
+
+QString TestSystemForms::settingsRow(const char *columns)
+{
+    return queryRows(fixture.database(), QStringLiteral("SELECT %1 FROM G_SETTINGS WHERE APP_NUM = 1")
+                                             .arg(QLatin1String(columns)))
+        .value(0);
+}
+
+void TestSystemForms::loginsNeedASystemAdministrator()
+{
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    form.findChild<QRadioButton *>("secLogins")->click();
+    QVERIFY(!form.close());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith("You must create a System Administrator user"));
+    QVERIFY(form.findChild<QRadioButton *>("secNone")->isChecked());
+    QVERIFY(!form.findChild<QComboBox *>("userLookupBox")->isEnabled());
+    QCOMPARE(settingsRow("SECURITY_LEVEL"), QStringLiteral("0"));
+    QCOMPARE(programSettings()->SECURITY_LEVEL, 0);
+    // now with one: the question, then level 2
+    addUser(1000002, "ROOT", 3, "x");
+    TfrmAdminGeneral again(11, &session);
+    again.show();
+    again.findChild<QRadioButton *>("secLogins")->click();
+    boxes.clear();
+    QVERIFY(again.close());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith("You have selected to use full security."));
+    QCOMPARE(settingsRow("SECURITY_LEVEL"), QStringLiteral("2"));
+    QVERIFY(again.logInAgain());
+    // none of it touched the administration password
+    QVERIFY(programSettings()->administrationPasswordMatches(QStringLiteral("secret")));
+}
+
+void TestSystemForms::automaticLoginPassword_data()
+{
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("any case with blanks") << false << "  melody1 " << true;
+    QTest::newRow("wrong") << false << "melody2" << false;
+    QTest::newRow("case-sensitive, as typed") << true << " Melody1 " << true;
+    QTest::newRow("case-sensitive, other case") << true << "MELODY1" << false;
+}
+
+void TestSystemForms::automaticLoginPassword()
+{
+    QFETCH(bool, caseSensitive);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    programSettings()->PWS_CASESENSITIVE = caseSensitive;
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("DELETE FROM G_USER"));
+    addUser(1000001, "AMY", 0, "Melody1");
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    auto *password = form.findChild<QLineEdit *>("userPassword");
+    QVERIFY(password->text().isEmpty());
+    form.findChild<QRadioButton *>("secAutoLogon")->click();
+    auto *user = form.findChild<QComboBox *>("userLookupBox");
+    user->setCurrentIndex(user->findData(1000001));
+    password->setText(typed);
+    QCOMPARE(form.close(), accepted);
+    if (accepted) {
+        QCOMPARE(settingsRow("SECURITY_LEVEL, USER_AUTO_NUM"), QStringLiteral("3|1000001"));
+        const QString hash = queryRows(fixture.database(), "SELECT PASS_WORD FROM G_USER WHERE USER_NUM = 1000001").value(0);
+        QCOMPARE(settingsRow("USER_AUTO_PASSWORD_ENC"), hash);
+        QVERIFY(!settingsRow("USER_AUTO_PASSWORD_ENC").contains("elody"));
+        QCOMPARE(programSettings()->USER_AUTO_NUM, 1000001);
+    } else {
+        QCOMPARE(boxes, QStringList{"Your user password is incorrect!"});
+        QCOMPARE(programSettings()->SECURITY_LEVEL, 0);
+        QCOMPARE(settingsRow("SECURITY_LEVEL"), QStringLiteral("0"));
+    }
+    // reopened and closed unchanged: no new login
+    if (accepted) {
+        TfrmAdminGeneral same(11, &session);
+        same.show();
+        QVERIFY(same.findChild<QLineEdit *>("userPassword")->text().isEmpty());
+        same.findChild<QLineEdit *>("userPassword")->setText(typed);
+        QVERIFY(same.close());
+        QVERIFY(!same.logInAgain());
+    }
+}
+
+void TestSystemForms::otherLevelsClearTheAutomaticLogin()
+{
+    TProgramSettings *s = programSettings();
+    s->SECURITY_LEVEL = 3;
+    s->USER_AUTO_NUM = 1000001;
+    s->USER_AUTO_PASSWORD_ENC = queryRows(fixture.database(), "SELECT PASS_WORD FROM G_USER").value(0);
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    QVERIFY(form.findChild<QRadioButton *>("secAutoLogon")->isChecked());
+    form.findChild<QRadioButton *>("secNone")->click();
+    QVERIFY(form.close());
+    QCOMPARE(settingsRow("SECURITY_LEVEL, USER_AUTO_NUM, USER_AUTO_PASSWORD_ENC"), QStringLiteral("0|0|"));
+    QVERIFY(s->USER_AUTO_PASSWORD_ENC.isEmpty());
+    QVERIFY(TPasswordHash::isHash(settingsRow("ADMIN_PASSWORD_ENC")));
+}
+
+void TestSystemForms::failedSaveKeepsTheSettings()
+{
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    form.findChild<QCheckBox *>("singleUserShowCorrect")->setChecked(!programSettings()->USER_SINGLE_SHOW_CORRECT);
+    const bool before = programSettings()->USER_SINGLE_SHOW_CORRECT;
+    session.mainDatabase() = QSqlDatabase();
+    QVERIFY(!form.close());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith("We couldn't save security details."));
+    QCOMPARE(programSettings()->USER_SINGLE_SHOW_CORRECT, before);
+    session.mainDatabase() = fixture.database();
+    QVERIFY(form.close());
+    QCOMPARE(programSettings()->USER_SINGLE_SHOW_CORRECT, !before);
+}
+
+void TestSystemForms::automaticLoginFollowsTheStoredHash()
+{
+    TTaskResult r;
+    QString hash;
+    QVERIFY(storedPasswordHash(r, fixture.database(), 1000001, hash));
+    TProgramSettings *s = programSettings();
+    s->USER_AUTO_PASSWORD_ENC = hash;
+    QVERIFY(s->autoLoginHashMatches(hash));
+    // the user chose a new password: the copy no longer matches
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("UPDATE G_USER SET PASS_WORD = '" + TPasswordHash::hash("OTHER", 1000) + "' WHERE USER_NUM = 1000001"));
+    QVERIFY(storedPasswordHash(r, fixture.database(), 1000001, hash));
+    QVERIFY(!s->autoLoginHashMatches(hash));
+    s->USER_AUTO_PASSWORD_ENC.clear();
+    QVERIFY(!s->autoLoginHashMatches(QString()));
+}
+
+void TestSystemForms::administrationPrompt_data()
+{
+    QTest::addColumn<QString>("stored"); // "=" then plain text to set, else the raw setting
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("set, any case and blanks") << "=Secret" << " secret " << true;
+    QTest::newRow("set, wrong") << "=Secret" << "secrets" << false;
+    QTest::newRow("set, empty entry") << "=Secret" << "" << false;
+    QTest::newRow("none set, empty") << "=" << "" << true;
+    QTest::newRow("none set, blanks") << "=" << "   " << true;
+    QTest::newRow("none set, text") << "=" << "secret" << false;
+    QTest::newRow("malformed, text") << "scrambled-old-value" << " secret " << false;
+    QTest::newRow("malformed, empty") << "scrambled-old-value" << "" << false;
+}
+
+void TestSystemForms::administrationPrompt()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    TProgramSettings *s = programSettings();
+    if (stored.startsWith('='))
+        s->setAdministrationPassword(stored.mid(1));
+    else
+        s->ADMIN_PASSWORD_ENC = stored;
+    QVERIFY(!s->ADMIN_PASSWORD_ENC.contains("ecret", Qt::CaseInsensitive));
+    // as the program installs it
+    setAdministrationPasswordCheck([](const QString &t) { return programSettings()->administrationPasswordMatches(t); });
+    TfrmAdminPassword dialog(false);
+    dialog.findChild<QLineEdit *>("password")->setText(typed);
+    dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(boxes.isEmpty(), accepted);
+    setAdministrationPasswordCheck(nullptr);
+    s->setAdministrationPassword(QStringLiteral("Secret"));
+}
+
+void TestSystemForms::languageChangeAsksNothing()
+{
+    TSettingsLanguage::setLanguageSystem({[](QComboBox *combo) {
+                                              combo->addItem(QStringLiteral("English"), QStringLiteral("en_US"));
+                                              combo->addItem(QStringLiteral("Deutsch"), QStringLiteral("de_DE"));
+                                          },
+                                          [](const QString &) { return true; }});
+    TProgramSettings *s = programSettings();
+    s->LANG_CURRENT = QStringLiteral("en_US");
+    s->LANG_GERMAN_NOTATION = false;
+    // German always uses the American rhythm names: with them already, only the language changes
+    s->LANG_RHYTHM = 1;
+    s->modified = false;
+    QSignalSpy options(&session, &TAppSession::languageOptionsChanged);
+    TfrmAdminLanguage form(16, &session);
+    form.show();
+    auto *combo = form.findChild<QComboBox *>("comboLanguage");
+    QVERIFY(combo);
+    combo->setCurrentIndex(combo->findData(QStringLiteral("de_DE")));
+    QVERIFY(s->modified);
+    QVERIFY(form.close());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join("|")));
+    QCOMPARE(options.count(), 0);
+    QCOMPARE(settingsRow("LANG_CURRENT, LANG_GERMAN_NOTATION"), QStringLiteral("de_DE|1"));
+    s->LANG_CURRENT = QStringLiteral("en_US");
+    s->LANG_GERMAN_NOTATION = false;
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    TSettingsLanguage::setLanguageSystem({});
+}
+
+void TestSystemForms::terminologyChangeOffersSyllabi_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestSystemForms::terminologyChangeOffersSyllabi()
+{
+    QFETCH(bool, yes);
+    TProgramSettings *s = programSettings();
+    s->LANG_RHYTHM = 1;
+    s->modified = false;
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("UPDATE G_DRILL_OPTIONS SET RHYTHM_US = 1, RHYTHM_UK = 0"));
+    const QString changeable = "SELECT COUNT(*) FROM G_DRILL_OPTIONS d WHERE d.RHYTHM_UK = 1 AND d.DRILL_OPTIONS_NUM IN "
+                               "(SELECT s.DRILL_OPTIONS_NUM FROM G_SYLLABUS s WHERE s.ALLOW_TERMINOLOGY_CHANGE = 1)";
+    const QString all = "SELECT COUNT(*) FROM G_DRILL_OPTIONS d WHERE d.DRILL_OPTIONS_NUM IN "
+                        "(SELECT s.DRILL_OPTIONS_NUM FROM G_SYLLABUS s WHERE s.ALLOW_TERMINOLOGY_CHANGE = 1)";
+    QSignalSpy options(&session, &TAppSession::languageOptionsChanged);
+    TfrmAdminLanguage form(16, &session);
+    form.show();
+    form.findChild<QRadioButton *>("rhythm_uk")->click();
+    QCOMPARE(s->LANG_RHYTHM, 0);
+    answers << (yes ? QMessageBox::Yes : QMessageBox::No);
+    QVERIFY(form.close());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().contains("can automatically modify the terminology choices of all appropriate syllabi"));
+    QCOMPARE(options.count(), 1);
+    QCOMPARE(settingsRow("LANG_RHYTHM"), QStringLiteral("0"));
+    const QString changed = queryRows(fixture.database(), changeable).value(0);
+    QCOMPARE(changed, yes ? queryRows(fixture.database(), all).value(0) : QStringLiteral("0"));
+    if (yes)
+        QVERIFY(changed.toInt() > 0);
+}
+
+void TestSystemForms::networkUntouchedKeepsTheConnection_data()
+{
+    QTest::addColumn<bool>("usersMayChange");
+    QTest::newRow("users may change cloud settings") << true;
+    QTest::newRow("they may not") << false;
+}
+
+void TestSystemForms::networkUntouchedKeepsTheConnection()
+{
+    QFETCH(bool, usersMayChange);
+    TProgramSettings *s = programSettings();
+    s->cloudUserCanChangeSettings = usersMayChange;
+    s->cloudSchool = QStringLiteral("DEMO");
+    s->databaseCloud = true;
+    int changes = 0;
+    TfrmAdminNetwork::setSettingsChange([&changes](const TProgramSettings &, QWidget *) {
+        ++changes;
+        return true;
+    });
+    TfrmAdminNetwork form(12, &session);
+    form.show();
+    QVERIFY(form.close());
+    QCOMPARE(changes, 0);
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(s->cloudUserCanChangeSettings, usersMayChange);
+    TfrmAdminNetwork::setSettingsChange({});
+}
+
+void TestSystemForms::networkPortReset()
+{
+    TfrmAdminNetwork form(12, &session);
+    auto *port = form.findChild<QLineEdit *>("databasePort");
+    port->setText("4000");
+    // the shared-database tab is hidden in this edition: its slot still resets
+    QVERIFY(QMetaObject::invokeMethod(&form, "on_btnPortReset_clicked"));
+    QCOMPARE(port->text(), QStringLiteral("3050"));
+    QVERIFY(form.findChild<QCheckBox *>("cbDefaultPort")->isChecked());
+    QVERIFY(!port->isEnabledTo(port->parentWidget()));
+    auto *reset = form.findChild<QPushButton *>("btnPortReset");
+    QVERIFY(!reset->isEnabledTo(reset->parentWidget()));
+    QVERIFY(form.findChild<QRadioButton *>("useCloudDatabase")->isChecked());
+    QVERIFY(!form.findChild<QRadioButton *>("useLocalDatabase")->isEnabled());
+}
+
+void TestSystemForms::networkChangeAsksAndHandsOver()
+{
+    TProgramSettings *s = programSettings();
+    s->cloudUserCanChangeSettings = false;
+    s->cloudSchool = QStringLiteral("DEMO");
+    s->databaseCloud = true;
+    QString handed;
+    TfrmAdminNetwork::setSettingsChange([&handed](const TProgramSettings &candidate, QWidget *) {
+        handed = candidate.cloudSchool;
+        return true;
+    });
+    TfrmAdminNetwork form(12, &session);
+    form.show();
+    auto *code = form.findChild<QLineEdit *>("cloudSchoolCode");
+    code->setText("   ");
+    QVERIFY(!form.close());
+    QCOMPARE(boxes, QStringList{"You must specify a school code for your cloud service!"});
+    code->setText(" NORTH ");
+    boxes.clear();
+    answers << QMessageBox::No;
+    QVERIFY(!form.close());
+    QCOMPARE(boxes, QStringList{"You have chosen a cloud database and will be asked to login.\n\nAre you ready to "
+                                "continue?"});
+    QVERIFY(handed.isEmpty());
+    QCOMPARE(s->cloudSchool, QStringLiteral("DEMO"));
+    answers << QMessageBox::Yes;
+    QVERIFY(form.close());
+    QCOMPARE(handed, QStringLiteral("NORTH"));
+    // without the main window's change the form says so and stays open
+    TfrmAdminNetwork::setSettingsChange({});
+    TfrmAdminNetwork other(12, &session);
+    other.show();
+    other.findChild<QLineEdit *>("cloudSchoolCode")->setText("SOUTH");
+    boxes.clear();
+    QVERIFY(!other.close());
+    QCOMPARE(boxes, QStringList{"Internal error.  Unable to get main screen."});
+}
+
+void TestSystemForms::soundFormOnInputReopensOnce()
+{
+    fakeMidiInputs = QStringList{QStringLiteral("Keys")};
+    reopenings = 0;
+    TfrmAdminSoundPic form(21, 1, &session);
+    QCOMPARE(reopenings, 1);
+    QCOMPARE(form.findChild<QTabWidget *>("adminPage")->currentWidget()->objectName(), QStringLiteral("Input"));
+    reopenings = 0;
+    TfrmAdminSoundPic playback(21, 0, &session);
+    QCOMPARE(reopenings, 0);
+    playback.findChild<QTabWidget *>("adminPage")->setCurrentIndex(1);
+    QCOMPARE(reopenings, 1);
+}
+
+void TestSystemForms::soundFormWithoutMidiInputs()
+{
+    fakeMidiInputs.clear();
+    programSettings()->MIDI_INPUT = true;
+    TfrmAdminSoundPic form(21, 0, &session);
+    QVERIFY(!programSettings()->MIDI_INPUT);
+    auto *use = form.findChild<QCheckBox *>("useMIDIInput");
+    QVERIFY(!use->isEnabled() && !use->isChecked());
+    programSettings()->MIDI_OUTPUT = false;
+    TfrmAdminSoundPic off(21, 0, &session);
+    QVERIFY(!off.findChild<QGroupBox *>("settingsMIDIOut")->isEnabled());
+    programSettings()->MIDI_OUTPUT = true;
+    programSettings()->MIDI_INPUT = true;
+    fakeMidiInputs = QStringList{QStringLiteral("Keys")};
+}
+
+void TestSystemForms::soundSliders()
+{
+    TProgramSettings *s = programSettings();
+    TfrmAdminSoundPic form(21, 2, &session);
+    for (const char *name : {"melodyScale", "metronomeScale", "rhythmScale"}) {
+        auto *slider = form.findChild<QSlider *>(name);
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), 44);
+        slider->setValue(60);
+        QCOMPARE(slider->value(), 44);
+    }
+    QCOMPARE(s->midi_emph_mel, 44);
+    QCOMPARE(s->midi_emph_rhy, 44);
+    auto *bass = form.findChild<QSlider *>("chordScale");
+    QCOMPARE(bass->minimum(), -32);
+    QCOMPARE(bass->maximum(), 32);
+    bass->setValue(-12);
+    QCOMPARE(s->midi_emph_cho, -12);
+    s->midi_emph_mel = 30;
+    s->midi_emph_rhy = 40;
+    s->midi_emph_met = 32;
+    s->midi_emph_cho = 0;
+}
+
+void TestSystemForms::soundStudentInCloud()
+{
+    TProgramSettings *s = programSettings();
+    s->databaseCloud = true;
+    TUser student;
+    student.USER_NUM = 1000001;
+    student.USER_ACCESS = 0;
+    session.setCurrentUser(student, false);
+    {
+        TfrmAdminSoundPic form(21, 1, &session);
+        form.show();
+        QVERIFY(!form.findChild<QCheckBox *>("midiThrough")->isVisible());
+        QVERIFY(!form.findChild<QGroupBox *>("groupMIDIQuestionOptions")->isVisible());
+        form.findChild<QTabWidget *>("adminPage")->setCurrentIndex(0);
+        QVERIFY(form.findChild<QGroupBox *>("groupLibraryCache")->isVisible());
+    }
+    TUser teacher;
+    teacher.USER_NUM = 1000002;
+    teacher.USER_ACCESS = 1;
+    session.setCurrentUser(teacher, false);
+    {
+        TfrmAdminSoundPic form(21, 1, &session);
+        form.show();
+        QVERIFY(form.findChild<QCheckBox *>("midiThrough")->isVisible());
+        QVERIFY(form.findChild<QGroupBox *>("groupMIDIQuestionOptions")->isVisible());
+    }
+    s->databaseCloud = false;
+    TfrmAdminSoundPic local(21, 0, &session);
+    local.show();
+    QVERIFY(!local.findChild<QGroupBox *>("groupLibraryCache")->isVisible());
+    session.setCurrentUser(TUser(), false);
+}
+
+void TestSystemForms::soundSaveFailureKeepsTheForm()
+{
+    TfrmAdminSoundPic form(21, 0, &session);
+    form.show();
+    form.findChild<QCheckBox *>("useMicInput")->click();
+    const bool mic = programSettings()->mic_input;
+    session.mainDatabase() = QSqlDatabase();
+    QVERIFY(!form.close());
+    QVERIFY2(boxes.contains("Unable to save sound details."), qPrintable(boxes.join("|")));
+    session.mainDatabase() = fixture.database();
+    QVERIFY(form.close());
+    QCOMPARE(settingsRow("USER_SINGLE_VOICE").isEmpty(), false);
+    programSettings()->mic_input = !mic;
+}
+
+void TestSystemForms::libraryCacheClearsOnlyItsFiles()
+{
+    QTemporaryDir cache;
+    QTemporaryDir outside;
+    auto touch = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    };
+    QVERIFY(touch(cache.filePath("a.waveenv")));
+    QVERIFY(touch(cache.filePath("b.item")));
+    QVERIFY(touch(cache.filePath("keep.txt")));
+    QVERIFY(QDir(cache.path()).mkdir("sub"));
+    QVERIFY(touch(cache.filePath("sub/deep.item")));
+    QVERIFY(touch(outside.filePath("precious.item")));
+    QVERIFY(QFile::link(outside.filePath("precious.item"), cache.filePath("link.item")));
+    QCOMPARE(TfrmAdminSoundPic::clearLibraryCache({cache.path()}, {cache.path()}), 2);
+    QVERIFY(!QFile::exists(cache.filePath("a.waveenv")) && !QFile::exists(cache.filePath("b.item")));
+    QVERIFY(QFile::exists(cache.filePath("keep.txt")));
+    QVERIFY(QFile::exists(cache.filePath("sub/deep.item")));
+    QVERIFY(QFile::exists(outside.filePath("precious.item")));
+    // answering No keeps everything
+    programSettings()->databaseCloud = true;
+    TfrmAdminSoundPic form(21, 0, &session);
+    form.findChild<QPushButton *>("btnClearLibraryCache")->click();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith("Are you sure you wish to clear your library cache?"));
+    programSettings()->databaseCloud = false;
+}
+
+void TestSystemForms::soundTestsPlay()
+{
+    int rows = 0;
+    QVERIFY(melodyData().load(fixture.database(), rows).isEmpty());
+    TTaskResult loaded;
+    QVERIFY2(rhythmFragments().load(loaded, fixture.database()), qPrintable(loaded.text()));
+    for (int i = 0; i < 10; ++i) {
+        TSMF file;
+        TMidiPlayNoteList notes;
+        QCOMPARE(TfrmAdminSoundPic::makeTestMelody(file, 30, &notes), QString());
+        int ticks = 0, low = 127, high = 0;
+        for (const TMidiPlayNote &n : notes) {
+            ticks += n.actualTicks();
+            if (!n.rest) {
+                low = qMin(low, n.noteNum);
+                high = qMax(high, n.noteNum);
+            }
+        }
+        QCOMPARE(ticks, 2 * TICKS_PER_WHOLE);
+        QVERIFY2(high - low <= 12, qPrintable(QStringLiteral("%1 to %2").arg(low).arg(high)));
+    }
+    played.clear();
+    TfrmAdminSoundPic form(21, 2, &session);
+    form.findChild<QPushButton *>("btnPlayTestRhythm")->click();
+    form.findChild<QPushButton *>("btnPlayTestMelody")->click();
+    form.findChild<QPushButton *>("btnPlayTestChord")->click();
+    QCOMPARE(played, (QList<bool>{true, false, false}));
+    // the chord test: A minor, its bass line on channel 3 follows the slider
+    TSMF chords;
+    QCOMPARE(TfrmAdminSoundPic::makeTestChords(chords, 20), QString());
+    QList<int> bass, upper;
+    for (const TMidiEvent &e : chords.events)
+        if (e.type == metNoteOn && e.data2() > 0)
+            (e.channel() == 3 ? bass : upper) << e.data1() * 1000 + e.data2();
+    QCOMPARE(bass, (QList<int>{45110, 50110, 40110, 45110}));
+    QCOMPARE(upper.size(), 12);
+    QCOMPARE(upper.first(), 57080);
+    QVERIFY(boxes.isEmpty());
+}
+
+void TestSystemForms::soundDeviceChanges()
+{
+    programSettings()->wave_output_device = QStringLiteral("Headphones");
+    TfrmAdminSoundPic form(21, 1, &session);
+    auto *list = form.findChild<QComboBox *>("waveOutputDeviceList");
+    QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
+    form.waveDeviceNameChanged(true, QStringLiteral("Headphones"), QStringLiteral("USB"));
+    QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
+    form.waveDeviceNameChanged(false, QStringLiteral("Headphones"), QStringLiteral("USB Headphones"));
+    QCOMPARE(list->currentText(), QStringLiteral("USB Headphones"));
+    form.waveOutDeviceChanged(QStringLiteral("Speakers"), true);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
+    QCOMPARE(programSettings()->wave_output_device, QStringLiteral("Headphones"));
+    auto *activity = form.findChild<QLabel *>("midiActivity");
+    form.noteOn();
+    QVERIFY(activity->text().contains("green"));
+    form.noteOff();
+    QVERIFY(!activity->text().contains("green"));
+}
+
+void TestSystemForms::pictures()
+{
+    {
+        TfrmAdminSoundPic sound(21, 0, &session);
+        sound.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sound));
+        QVERIFY(sound.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/soundform.png")));
+        QCOMPARE(unfinishedTexts(&sound), QStringList());
+        sound.findChild<QTabWidget *>("adminPage")->setCurrentIndex(2);
+        QVERIFY(sound.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/soundform_emphasis.png")));
+        sound.close();
+    }
+    {
+        TfrmAdminNetwork network(12, &session);
+        network.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&network));
+        QVERIFY(network.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/networkform.png")));
+        QCOMPARE(unfinishedTexts(&network), QStringList());
+        TfrmAdminNetwork::setSettingsChange([](const TProgramSettings &, QWidget *) { return true; });
+        network.close();
+        TfrmAdminNetwork::setSettingsChange({});
+    }
+    TfrmAdminLanguage language(16, &session);
+    language.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&language));
+    QVERIFY(language.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/languageform.png")));
+    QCOMPARE(unfinishedTexts(&language), QStringList());
+    language.close();
+
+    TfrmAdminGeneral form(11, &session);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/securityform.png")));
+    QCOMPARE(unfinishedTexts(&form), QStringList());
+    form.findChild<QRadioButton *>("secNone")->click();
+}
+
+QTEST_MAIN(TestSystemForms)
+#include "tst_systemforms.moc"

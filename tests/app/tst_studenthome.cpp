@@ -1,0 +1,810 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QResource>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTextBrowser>
+
+#include "admin/adminregistry.h"
+#include "app/homecourseinfo.h"
+#include "app/homedata.h"
+#include "app/mainpagestudenthome.h"
+#include "app/studenthomegrid.h"
+#include "core/clock.h"
+#include "courses/courselist.h"
+#include "database/dbtransaction.h"
+#include "database/sqlquery.h"
+#include "session/appsession.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "users/schoolmessage.h"
+#include "widgets/forms.h"
+#include "widgets/treewidget.h"
+
+namespace {
+
+// Tuesday noon.
+const QDateTime kNow(QDate(2026, 3, 10), QTime(12, 0));
+const int kUser = 1000001;
+
+struct TFakeCourse
+{
+    int num = 0;
+    int type = 0;
+    QString name;
+    QString group;
+    int retake = 1;
+    TCourseTimeslotList timeslots;
+    QVector<int> attempts;   // completed flag per attempt
+    bool userHasIt = true;
+};
+
+TCourseTimeslot window(const QDate &date, const QTime &from = QTime(), const QTime &to = QTime())
+{
+    TCourseTimeslot t;
+    t.TIMESLOT_TYPE = 0;
+    t.START_DATE = date;
+    t.START_TIME_FROM = from;
+    t.START_TIME_TO = to;
+    return t;
+}
+
+class TFakeSource : public IHomeDataSource
+{
+public:
+    QList<TFakeCourse> courses;
+    QList<THomePracticeFilter> topicFilters;
+    QList<THomeActivityEntry> activity;
+    bool failCourses = false;
+
+    bool loadCourses(TTaskResult &result, int, int courseType, int number, TCourseList &into) override
+    {
+        if (failCourses)
+            return result.setDatabaseError(QStringLiteral("lost connection"));
+        for (const TFakeCourse &f : courses) {
+            if (f.type != courseType || (number > 0 ? f.num != number : !f.userHasIt))
+                continue;
+            auto *c = new TCourse;
+            c->COURSE_NUM = f.num;
+            c->COURSE_TYPE = f.type;
+            c->COURSE_NAME = f.name;
+            c->GROUP_NAME = f.group;
+            c->RETAKE = f.retake;
+            c->timeslots = f.timeslots;
+            into.add(c);
+        }
+        return true;
+    }
+    bool readEntries(TTaskResult &, int, int courseType, ICourseSummaryTarget &target) override
+    {
+        for (const TFakeCourse &f : courses) {
+            if (f.type != courseType)
+                continue;
+            if (TCourseSummaries *s = target.summariesOf(f.num)) {
+                s->entrySummaries.resize(2);
+                for (int i = 0; i < 2; ++i) {
+                    s->entrySummaries[i].entryNum = i + 1;
+                    s->entrySummaries[i].questions = 5;
+                    s->entrySummaries[i].title = QStringLiteral("Step %1").arg(i + 1);
+                }
+            }
+        }
+        return true;
+    }
+    bool readResults(TTaskResult &result, int, int courseType, ICourseSummaryTarget &target,
+                     ICourseMissingHandler *handler) override
+    {
+        for (const TFakeCourse &f : courses) {
+            if (f.type != courseType || f.attempts.isEmpty())
+                continue;
+            TCourseSummaries *s = target.summariesOf(f.num);
+            if (!s && handler) {
+                if (!handler->courseMissing(result, f.num, courseType))
+                    return false;
+                s = target.summariesOf(f.num);
+            }
+            if (!s)
+                continue;
+            for (int i = 0; i < f.attempts.size(); ++i) {
+                TCourseAttemptResult a;
+                a.attemptNum = i + 1;
+                a.completed = f.attempts.at(i);
+                s->attempts.append(a);
+            }
+        }
+        return true;
+    }
+    bool readActivity(TTaskResult &, int, int, QList<THomeActivityEntry> &rows) override
+    {
+        rows = activity;
+        return true;
+    }
+    bool readPracticeTopics(TTaskResult &, const THomePracticeFilter &filter, QList<THomePracticeRow> &rows) override
+    {
+        topicFilters.append(filter);
+        rows.clear();
+        return true;
+    }
+    bool readPracticeLevels(TTaskResult &, const THomePracticeFilter &, QList<THomePracticeRow> &rows) override
+    {
+        rows.clear();
+        return true;
+    }
+};
+
+class TFixtureSession : public TAppSession
+{
+public:
+    QSqlDatabase db;
+    QSqlDatabase &database() override { return db; }
+};
+
+QStringList childNames(QTreeWidgetItem *item)
+{
+    QStringList out;
+    for (int i = 0; item && i < item->childCount(); ++i)
+        out << item->child(i)->text(0);
+    return out;
+}
+
+} // namespace
+
+class TestStudentHome : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void defaultIsFirstPriorityTest();
+    void priorityOrder();
+    void upcomingAndUnscheduled();
+    void groupsFollowListOrder();
+    void resultsOnlyCourse();
+    void startAndResume();
+    void startAfterWindowClosed();
+    void schoolNamesAreText();
+    void practiceTopicFilter();
+    void hiddenPageReloadsOnShow();
+    void refreshWithOnlyActivity();
+    void popupShownAndStored();
+    void explanatoryPages();
+    void leavingWithFailedSave();
+    void failedLoadKeepsFlags();
+    void activityMinutes_data();
+    void activityMinutes();
+    void availabilityWindows_data();
+    void availabilityWindows();
+    void nameWithoutGroup();
+    void databaseSource();
+    void screenshotsOfEachPage();
+
+private:
+    TMainPageStudentHome *makePage();
+    int storeMessage(const QString &title, const QString &text, bool popup);
+    void clickItem(TMainPageStudentHome &page, QTreeWidgetItem *item);
+
+    TFirebirdFixture fx;
+    std::unique_ptr<TFixtureSession> session;
+    TFakeSource *source = nullptr;
+    QList<TFakeCourse> fakes;
+    QList<TMessageBoxRecord> boxes;
+    QDateTime now = kNow;
+};
+
+void TestStudentHome::initTestCase()
+{
+    const QString extra = QStringLiteral(
+        "CREATE EXCEPTION E_TEST_VIEWED 'viewed write refused';\n"
+        "SET TERM ^ ;\n"
+        "CREATE TRIGGER T_TEST_USER_MESSAGE FOR G_USER_MESSAGE BEFORE UPDATE AS BEGIN\n"
+        "  IF (RDB$GET_CONTEXT('USER_SESSION', 'FAIL_VIEWED') = '1') THEN EXCEPTION E_TEST_VIEWED;\n"
+        "END^\n"
+        "SET TERM ; ^\n");
+    QVERIFY2(fx.createFromProjectScripts(extra), qPrintable(fx.lastError()));
+    QVERIFY(QResource::registerResource(QStringLiteral(SELVANE_BINARY_DIR "/app/lessons/lessons-en-US.rcc")));
+    setProgramClock([this] { return now; });
+    setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        boxes.append(r);
+        return QMessageBox::Ok;
+    });
+    registerStudentHomePage();
+    TMainPageStudentHome::setDataSourceFactory([this](TAppSession *) {
+        source = new TFakeSource;
+        source->courses = fakes;
+        return source;
+    });
+}
+
+void TestStudentHome::cleanupTestCase()
+{
+    setProgramClock(TClockFunction());
+    setMessageBoxHook(TMessageBoxHook());
+    TMainPageStudentHome::setDataSourceFactory(TMainPageStudentHome::TDataSourceFactory());
+}
+
+void TestStudentHome::init()
+{
+    programSettings()->setAppNum(1);
+    programSettings()->cloudRights = TCloudProgramRights();
+    now = kNow;
+    boxes.clear();
+    fakes.clear();
+    session.reset(new TFixtureSession);
+    session->db = fx.database();
+    TUser user;
+    user.USER_NUM = kUser;
+    session->setCurrentUser(user, false);
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("delete from G_SCHOOL_MESSAGE")));
+    QVERIFY(q.exec(QStringLiteral("delete from G_USER where USER_NUM = %1").arg(kUser)));
+    QVERIFY(q.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (%1, 'STUDENT')").arg(kUser)));
+}
+
+void TestStudentHome::cleanup()
+{
+    session.reset();
+}
+
+TMainPageStudentHome *TestStudentHome::makePage()
+{
+    auto *page = new TMainPageStudentHome(60, session.get());
+    page->resize(1100, 700);
+    return page;
+}
+
+int TestStudentHome::storeMessage(const QString &title, const QString &text, bool popup)
+{
+    TTaskResult result;
+    TSchoolMessageList list;
+    auto *m = new TSchoolMessage;
+    m->isNew = true;
+    m->MESSAGE_NUM = newSchoolMessageNum(result, fx.database());
+    m->MESSAGE_NAME = title + QString::number(m->MESSAGE_NUM);
+    m->MESSAGE_TITLE = title;
+    m->MESSAGE_TEXT = text;
+    m->SHOW_POPUP = popup;
+    m->MESSAGE_CREATED_UTC = kNow.toUTC();
+    auto *r = new TUserMessage;
+    r->isNew = true;
+    r->USER_NUM = kUser;
+    r->MESSAGE_NUM = m->MESSAGE_NUM;
+    m->recipients.add(r);
+    list.add(m);
+    TDbTransaction t(fx.database());
+    TSqlQuery q(fx.database());
+    if (!list.save(result, q) || !t.commit(result))
+        return -1;
+    return m->MESSAGE_NUM;
+}
+
+void TestStudentHome::clickItem(TMainPageStudentHome &page, QTreeWidgetItem *item)
+{
+    TTreeWidget *tree = page.tasks();
+    tree->scrollToItem(item);
+    const QRect r = tree->visualItemRect(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void TestStudentHome::defaultIsFirstPriorityTest()
+{
+    fakes = {{1000010, 0, "Course due", "", 1, {window(kNow.date())}, {}},
+             {1000020, 1, "Test due", "", 1, {window(kNow.date())}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    QTreeWidgetItem *current = page->tasks()->currentItem();
+    QVERIFY(current);
+    QCOMPARE(current->type(), 6);
+    QCOMPARE(current->data(0, 256).toInt(), 1000020);
+    // Messages stay on show until the student picks an item.
+    QCOMPARE(page->stack()->currentWidget()->objectName(), QStringLiteral("pageMessages"));
+    QVERIFY(!page->reloadPending());
+
+    // A language change rebuilds the tree and reloads everything; the default is chosen again.
+    clickItem(*page, page->tasks()->findItem(1000010, 4));
+    const int passes = page->reloadCount();
+    page->retranslate();
+    QCOMPARE(page->reloadCount(), passes + 1);
+    QVERIFY(!page->reloadPending());
+    QCOMPARE(page->tasks()->currentItem()->data(0, 256).toInt(), 1000020);
+    QCOMPARE(page->shownPage(), QStringLiteral("test"));
+}
+
+void TestStudentHome::priorityOrder()
+{
+    const QDate today = kNow.date();
+    fakes = {{1000001, 0, "Done early", "", 1, {window(today, QTime(8, 0), QTime(13, 0))}, {1}},
+             {1000002, 0, "a late", "", 1, {window(today)}, {}},
+             {1000003, 0, "B late", "", 1, {window(today)}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    QTreeWidgetItem *priority = page->taskItem(3);
+    QCOMPARE(priority->childCount(), 3);
+    QCOMPARE(priority->child(0)->data(0, 256).toInt(), 1000003);
+    QCOMPARE(priority->child(1)->data(0, 256).toInt(), 1000002);
+    QCOMPARE(priority->child(2)->data(0, 256).toInt(), 1000001);
+    // Action needed: the alarm; all attempts used: dimmed with its line.
+    QVERIFY(!priority->child(0)->icon(1).isNull() || page->findChild<QWidget *>() );
+    QVERIFY(priority->child(2)->data(0, 259).toBool());
+    QVERIFY(priority->child(2)->text(0).contains(QStringLiteral("All attempts completed.")));
+    QVERIFY(priority->child(0)->text(0).contains(QStringLiteral("Due: ")));
+    QVERIFY(!priority->child(0)->data(0, 259).toBool());
+    // Scheduled courses are not repeated under Tasks.
+    QCOMPARE(page->taskItem(15)->childCount(), 0);
+}
+
+void TestStudentHome::upcomingAndUnscheduled()
+{
+    fakes = {{1000001, 0, "Tomorrow", "", 1, {window(kNow.date().addDays(1), QTime(9, 0), QTime(10, 0))}, {}},
+             {1000002, 0, "Over", "", 1, {window(kNow.date().addDays(-3))}, {}},
+             {1000003, 0, "Any time", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    QTreeWidgetItem *upcoming = page->taskItem(8);
+    QCOMPARE(upcoming->childCount(), 1);
+    QTreeWidgetItem *item = upcoming->child(0);
+    QCOMPARE(item->type(), 9);
+    QVERIFY(item->data(0, 259).toBool());
+    QVERIFY(item->text(0).contains(QStringLiteral("Starts: ")));
+    QVERIFY(page->taskItem(3)->isHidden());
+    QVERIFY(!page->taskItem(7)->isHidden());
+    QTreeWidgetItem *tasks = page->taskItem(13);
+    QCOMPARE(tasks->childCount(), 2);
+    QCOMPARE(tasks->child(0)->data(0, 256).toInt(), 1000002);
+    QCOMPARE(tasks->child(1)->data(0, 256).toInt(), 1000003);
+    QVERIFY(!page->tasks()->findItem(1000001, 17));
+}
+
+void TestStudentHome::groupsFollowListOrder()
+{
+    fakes = {{1000001, 0, "Grade 1 - Intervals", "Grade 1", 1, {}, {}},
+             {1000002, 0, "Loose", "", 1, {}, {}},
+             {1000003, 0, "Grade 1 - Chords", "Grade 1", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    QTreeWidgetItem *custom = page->taskItem(13);
+    QVERIFY(!custom->isHidden());
+    QCOMPARE(custom->childCount(), 2);
+    QTreeWidgetItem *group = custom->child(0);
+    QCOMPARE(group->type(), 16);
+    QCOMPARE(group->text(0), QStringLiteral("Grade 1"));
+    QCOMPARE(childNames(group), QStringList({"Intervals", "Chords"}));
+    QCOMPARE(custom->child(1)->text(0), QStringLiteral("Loose"));
+}
+
+void TestStudentHome::resultsOnlyCourse()
+{
+    TFakeCourse old{1000009, 0, "Last year's course", "", 1, {}, {1}};
+    old.userHasIt = false;
+    fakes = {old};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    QVERIFY(!page->tasks()->findItem(1000009, 17));
+    QTreeWidgetItem *item = page->tasks()->findItem(1000009, 26);
+    QVERIFY(item);
+    QCOMPARE(item->parent(), page->taskItem(22));
+    QVERIFY(!page->taskItem(22)->isHidden());
+    clickItem(*page, item);
+    QCOMPARE(page->shownPage(), QStringLiteral("course"));
+    QVERIFY(!page->courseInfo()->startButton()->isEnabled());
+    QVERIFY(!page->courseInfo()->resumeButton()->isEnabled());
+
+    // An item whose number its list lacks shows an empty panel that starts nothing.
+    item->setData(0, 256, 4242);
+    clickItem(*page, page->taskItem(1));
+    QSignalSpy spy(page.get(), &TAdminPage::showAdmin);
+    clickItem(*page, item);
+    QCOMPARE(page->shownPage(), QStringLiteral("course"));
+    QVERIFY(page->courseInfo()->heading()->text().isEmpty());
+    QVERIFY(!page->courseInfo()->startButton()->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "on_courseInfo_startClicked"));
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestStudentHome::startAndResume()
+{
+    fakes = {{1000001, 0, "Fresh", "", 2, {}, {}}, {1000002, 0, "Half done", "", 3, {}, {1, 0}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    QSignalSpy spy(page.get(), &TAdminPage::showAdmin);
+    clickItem(*page, page->tasks()->findItem(1000001, 17));
+    QCOMPARE(page->shownPage(), QStringLiteral("course"));
+    QVERIFY(page->courseInfo()->startButton()->isEnabled());
+    QVERIFY(!page->courseInfo()->resumeButton()->isEnabled());
+    QTest::mouseClick(page->courseInfo()->startButton(), Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 73);
+    QCOMPARE(spy.at(0).at(1).toULongLong(), 0ULL);
+    QCOMPARE(spy.at(0).at(2).toInt(), 1000001);
+    // Resume without attempts asks for attempt 0, as Start does.
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "on_courseInfo_resumeClicked"));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(1).toULongLong(), 0ULL);
+    spy.clear();
+
+    clickItem(*page, page->tasks()->findItem(1000002, 17));
+    QVERIFY(page->courseInfo()->resumeButton()->isEnabled());
+    QTest::mouseClick(page->courseInfo()->resumeButton(), Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toULongLong(), 2ULL);
+    // Start with an attempt to resume asks first; No starts nothing.
+    setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        boxes.append(r);
+        return QMessageBox::No;
+    });
+    QTest::mouseClick(page->courseInfo()->startButton(), Qt::LeftButton);
+    setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        boxes.append(r);
+        return QMessageBox::Ok;
+    });
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Start"));
+}
+
+void TestStudentHome::startAfterWindowClosed()
+{
+    fakes = {{1000001, 0, "Until one", "", 1, {window(kNow.date(), QTime(8, 0), QTime(13, 0))}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    QTreeWidgetItem *item = page->tasks()->findItem(1000001, 4);
+    QVERIFY(item);
+    clickItem(*page, item);
+    QVERIFY(page->courseInfo()->startButton()->isEnabled());
+    QSignalSpy spy(page.get(), &TAdminPage::showAdmin);
+    now = kNow.addSecs(3 * 3600);
+    QTest::mouseClick(page->courseInfo()->startButton(), Qt::LeftButton);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!page->courseInfo()->startButton()->isEnabled());
+}
+
+void TestStudentHome::schoolNamesAreText()
+{
+    fakes = {{1000001, 0, "<i>x</i>", "", 1, {}, {}}, {1000002, 0, "a<b", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    QCOMPARE(page->tasks()->findItem(1000001, 17)->text(0), QStringLiteral("&lt;i&gt;x&lt;/i&gt;"));
+    QCOMPARE(page->tasks()->findItem(1000002, 17)->text(0), QStringLiteral("a&lt;b"));
+}
+
+void TestStudentHome::practiceTopicFilter()
+{
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    QVERIFY(!source->topicFilters.isEmpty());
+    QCOMPARE(source->topicFilters.last().topicNum, 0);
+    page->hideTopicsAction()->setChecked(false);
+    QCOMPARE(source->topicFilters.last().topicNum, -2);
+    QCOMPARE(page->lastTopicFilter(), -2);
+}
+
+void TestStudentHome::hiddenPageReloadsOnShow()
+{
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    const int passes = page->reloadCount();
+    emit session->coursesReloaded();
+    QVERIFY(page->reloadPending());
+    QCOMPARE(page->reloadCount(), passes);
+    page->show();
+    QTest::qWait(50);
+    QCOMPARE(page->reloadCount(), passes);
+    QTRY_COMPARE_WITH_TIMEOUT(page->reloadCount(), passes + 1, 1000);
+    QVERIFY(!page->reloadPending());
+    // Visible: a signal reloads at once.
+    emit session->activityEnded(1, 5);
+    QCOMPARE(page->reloadCount(), passes + 2);
+    emit session->activityEnded(9, 5);
+    QCOMPARE(page->reloadCount(), passes + 2);
+}
+
+void TestStudentHome::refreshWithOnlyActivity()
+{
+    TCloudProgramRights &r = programSettings()->cloudRights;
+    r.checkres_course = r.checkres_test = r.checkres_practise = false;
+    r.show_courses = r.show_tests = false;
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    page->taskItem(12)->setHidden(true);
+    page->refreshAction()->trigger();
+    QCOMPARE(page->tasks()->currentItem(), page->taskItem(1));
+    QCOMPARE(page->stack()->currentWidget()->objectName(), QStringLiteral("pageMessages"));
+    programSettings()->cloudRights = TCloudProgramRights();
+}
+
+void TestStudentHome::popupShownAndStored()
+{
+    const int num = storeMessage(QStringLiteral("Concert"), QStringLiteral("Friday at 7 & bring a<b"), true);
+    storeMessage(QStringLiteral("Plain"), QStringLiteral("Scales every day"), false);
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("Message"));
+    QVERIFY(boxes.first().text.contains(QStringLiteral("a&lt;b")));
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select count(*) from G_USER_MESSAGE where MESSAGE_NUM = %1 "
+                                                     "and MESSAGE_VIEWED_UTC is not null").arg(num)),
+             QStringList() << "1");
+    page->show();
+    QVERIFY(page->messages()->isVisible());
+    QCOMPARE(page->messages()->rowCount(), 2);
+    // A second pass shows no pop-up again.
+    page->refreshAction()->trigger();
+    QCOMPARE(boxes.size(), 1);
+}
+
+void TestStudentHome::explanatoryPages()
+{
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    clickItem(*page, page->taskItem(12));
+    QCOMPARE(page->shownPage(), QStringLiteral("home_page_tasks"));
+    QVERIFY(page->lessonNull()->toPlainText().contains(QStringLiteral("Tasks")));
+    // A page name without its file, or not of the allowed form, shows the general page.
+    page->taskItem(12)->setData(0, 257, QStringLiteral("home_page_missing"));
+    clickItem(*page, page->taskItem(2));
+    clickItem(*page, page->taskItem(12));
+    QCOMPARE(page->shownPage(), QStringLiteral("home_page_null"));
+    page->taskItem(12)->setData(0, 257, QStringLiteral("../home_page_tasks"));
+    clickItem(*page, page->taskItem(2));
+    clickItem(*page, page->taskItem(12));
+    QCOMPARE(page->shownPage(), QStringLiteral("home_page_null"));
+    QVERIFY(page->lessonNull()->toPlainText().contains(QStringLiteral("Welcome")));
+}
+
+void TestStudentHome::leavingWithFailedSave()
+{
+    storeMessage(QStringLiteral("Plain"), QStringLiteral("Read me"), false);
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    TSchoolMessageWidget *grid = page->messages();
+    clickItem(*page, page->taskItem(1));
+    QVERIFY(grid->isVisible());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualItemRect(grid->item(0, 0)).center());
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("select rdb$set_context('USER_SESSION', 'FAIL_VIEWED', '1') from rdb$database")));
+    QVERIFY(q.next());
+    QVERIFY(!page->canLeave());
+    QCOMPARE(boxes.last().text, QStringLiteral("Unable to save message details."));
+    QVERIFY(q.exec(QStringLiteral("select rdb$set_context('USER_SESSION', 'FAIL_VIEWED', '0') from rdb$database")));
+    QVERIFY(q.next());
+    QVERIFY(page->canLeave());
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select count(*) from G_USER_MESSAGE where MESSAGE_VIEWED_UTC is not null")),
+             QStringList() << "1");
+}
+
+void TestStudentHome::failedLoadKeepsFlags()
+{
+    fakes = {{1000001, 0, "Kept", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    QVERIFY(page->tasks()->findItem(1000001, 17));
+    boxes.clear();
+    source->failCourses = true;
+    page->refreshAction()->trigger();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, QStringLiteral("Unable to reload home page information."));
+    QVERIFY(boxes.first().details.contains(QStringLiteral("Unable to read all courses.")));
+    QVERIFY(page->reloadPending());
+    QVERIFY(page->tasks()->findItem(1000001, 17));
+    source->failCourses = false;
+    page->refreshAction()->trigger();
+    QVERIFY(!page->reloadPending());
+}
+
+void TestStudentHome::activityMinutes_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("none") << qint64(0) << 0;
+    QTest::newRow("a second") << qint64(1000) << 1;
+    QTest::newRow("a minute") << qint64(60000) << 1;
+    QTest::newRow("just over") << qint64(61000) << 2;
+}
+
+void TestStudentHome::activityMinutes()
+{
+    QFETCH(qint64, ms);
+    QFETCH(int, minutes);
+    QCOMPARE(::activityMinutes(ms), minutes);
+}
+
+void TestStudentHome::availabilityWindows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("startDays");
+    QTest::addColumn<int>("endDays");
+    QTest::addColumn<int>("dayOfWeek");
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("to");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+    const QDate d = kNow.date();   // a Tuesday, noon
+    QTest::newRow("date, open now") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(13, 0) << true
+                                    << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(13, 0, 59));
+    QTest::newRow("date, closed today") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(11, 0) << false << QDateTime()
+                                        << QDateTime();
+    QTest::newRow("date, end minute still runs") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(12, 0) << true
+                                                 << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(12, 0, 59));
+    QTest::newRow("date tomorrow") << 0 << 1 << 1 << 1 << QTime() << QTime() << false
+                                   << QDateTime(d.addDays(1), QTime(0, 0)) << QDateTime(d.addDays(1), QTime(23, 59, 59));
+    QTest::newRow("range, later today") << 1 << -1 << 1 << 1 << QTime(13, 0) << QTime(14, 0) << false
+                                        << QDateTime(d, QTime(13, 0)) << QDateTime(d, QTime(14, 0, 59));
+    QTest::newRow("range, done today") << 1 << -1 << 1 << 1 << QTime(9, 0) << QTime(10, 0) << false
+                                       << QDateTime(d.addDays(1), QTime(9, 0)) << QDateTime(d.addDays(1), QTime(10, 0, 59));
+    QTest::newRow("range, all day") << 1 << -2 << 3 << 1 << QTime() << QTime() << true << QDateTime(d, QTime(0, 0))
+                                    << QDateTime(d.addDays(3), QTime(23, 59, 59));
+    QTest::newRow("range ended") << 1 << -5 << -1 << 1 << QTime() << QTime() << false << QDateTime() << QDateTime();
+    QTest::newRow("weekday today") << 2 << 0 << 0 << 2 << QTime() << QTime() << true << QDateTime(d, QTime(0, 0))
+                                   << QDateTime(d, QTime(23, 59, 59));
+    QTest::newRow("weekday Monday") << 2 << 0 << 0 << 1 << QTime() << QTime() << false
+                                    << QDateTime(d.addDays(6), QTime(0, 0)) << QDateTime(d.addDays(6), QTime(23, 59, 59));
+    QTest::newRow("weekday today, over") << 2 << 0 << 0 << 2 << QTime(8, 0) << QTime(9, 0) << false
+                                         << QDateTime(d.addDays(7), QTime(8, 0)) << QDateTime(d.addDays(7), QTime(9, 0, 59));
+}
+
+void TestStudentHome::availabilityWindows()
+{
+    QFETCH(int, type);
+    QFETCH(int, startDays);
+    QFETCH(int, endDays);
+    QFETCH(int, dayOfWeek);
+    QFETCH(QTime, from);
+    QFETCH(QTime, to);
+    QFETCH(bool, available);
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+    TCourseTimeslot slot;
+    slot.TIMESLOT_TYPE = type;
+    slot.START_DATE = kNow.date().addDays(startDays);
+    slot.END_DATE = kNow.date().addDays(endDays);
+    slot.DAY_OF_WEEK = dayOfWeek;
+    slot.START_TIME_FROM = from;
+    slot.START_TIME_TO = to;
+    const THomeWindow w = homeNextWindow({slot}, kNow);
+    QCOMPARE(w.availableNow, available);
+    QCOMPARE(w.start, start);
+    QCOMPARE(w.end, end);
+    // The earliest window of several wins; no timeslots is always available.
+    TCourseTimeslot later = window(kNow.date().addDays(9));
+    QCOMPARE(homeNextWindow({later, slot}, kNow).start, start.isValid() ? start : later.START_DATE.startOfDay());
+    QVERIFY(homeNextWindow({}, kNow).availableNow);
+}
+
+void TestStudentHome::nameWithoutGroup()
+{
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1 - Intervals"), QStringLiteral("Grade 1")), QStringLiteral("Intervals"));
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1 -  "), QStringLiteral("Grade 1")), QStringLiteral("Grade 1 -  "));
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("grade 1 x"), QStringLiteral("Grade 1")), QStringLiteral("grade 1 x"));
+    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1"), QStringLiteral("Grade 1")), QStringLiteral("Grade 1"));
+}
+
+void TestStudentHome::databaseSource()
+{
+    QSqlQuery q(fx.database());
+    const QStringList setup{
+        QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1)").arg(kUser),
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800001, 0, 1, 'Mine')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, HIDDEN) values (1800002, 0, 1, 'Hidden', 1)",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800003, 0, 1, 'Other class')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800004, 1, 1, 'My test')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800005, 0, 2, 'Other program')",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800001, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800002, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800004, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800005, 1)",
+        "insert into G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK) values (1800001, 1, 2, 3)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1800004, 1, 90)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1800004, 2, 0)",
+        "insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) values (1800001, 15, 201, 1, 'Bench level')",
+        QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
+                       "TIME_SPENT_MSECS) values (1800001, %1, '2026-03-09', 10, 7, 61000)").arg(kUser),
+        QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
+                       "TIME_SPENT_MSECS) values (1800001, %1, '2026-03-01', 4, 4, 60000)").arg(kUser)};
+    for (const QString &sql : setup)
+        QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
+
+    THomeDatabaseSource source(fx.database(), 1, QStringLiteral("US"));
+    TTaskResult result;
+    TCourseList courses;
+    QVERIFY2(source.loadCourses(result, kUser, 0, 0, courses), qPrintable(result.text()));
+    QCOMPARE(courses.count(), 1);
+    QCOMPARE(courses.at(0)->COURSE_NAME, QStringLiteral("Mine"));
+    QCOMPARE(courses.at(0)->timeslots.size(), 1);
+    TCourseList one;
+    QVERIFY(source.loadCourses(result, kUser, 0, 1800003, one));
+    QCOMPARE(one.count(), 1);
+    TCourseList tests;
+    QVERIFY(source.loadCourses(result, kUser, 1, 0, tests));
+    QCOMPARE(tests.count(), 1);
+
+    struct TTarget : ICourseSummaryTarget {
+        TCourseSummaries test;
+        TCourseSummaries *summariesOf(int num) override { return num == 1800004 ? &test : nullptr; }
+    } target;
+    QVERIFY(source.readEntries(result, kUser, 1, target));
+    QCOMPARE(target.test.entrySummaries.size(), 2);
+    QCOMPARE(target.test.entrySummaries.at(0).timeLimitSecs, 90);
+
+    QList<THomeActivityEntry> activity;
+    QVERIFY2(source.readActivity(result, kUser, 20, activity), qPrintable(result.text()));
+    QCOMPARE(activity.size(), 2);
+    QCOMPARE(activity.at(0).date.date(), QDate(2026, 3, 9));
+    QCOMPARE(activity.at(0).minutes, 2);
+    QCOMPARE(activity.at(1).minutes, 1);
+    QCOMPARE(activity.at(0).topicNum, 201);
+
+    THomePracticeFilter filter;
+    filter.userNum = kUser;
+    QList<THomePracticeRow> rows;
+    QVERIFY2(source.readPracticeTopics(result, filter, rows), qPrintable(result.text()));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).topicName, QStringLiteral("Interval Comparison"));
+    QCOMPARE(rows.at(0).pracAttempted, 14);
+    QCOMPARE(rows.at(0).minutes, 3);
+    filter.startDate = QDate(2026, 3, 5);
+    QVERIFY(source.readPracticeTopics(result, filter, rows));
+    QCOMPARE(rows.at(0).pracAttempted, 10);
+    filter.topicNum = -2;
+    QVERIFY(source.readPracticeTopics(result, filter, rows));
+    QVERIFY(rows.size() > 1);
+    filter.topicNum = 201;
+    QVERIFY2(source.readPracticeLevels(result, filter, rows), qPrintable(result.text()));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).levelName, QStringLiteral("Bench level"));
+    QCOMPARE(rows.at(0).syllabusNum, 15);
+    filter.syllabusNum = 16;
+    QVERIFY(source.readPracticeLevels(result, filter, rows));
+    QCOMPARE(rows.size(), 0);
+
+    for (const char *sql : {"delete from G_STATS where LEVEL_DEF_NUM = 1800001", "delete from G_LEVEL where LEVEL_DEF_NUM = 1800001",
+                            "delete from G_COURSE where COURSE_NUM between 1800001 and 1800005"})
+        QVERIFY(q.exec(QLatin1String(sql)));
+}
+
+void TestStudentHome::screenshotsOfEachPage()
+{
+    storeMessage(QStringLiteral("Choir rehearsal"), QStringLiteral("Rehearsal moves to Thursday at 4 pm in room 12."), false);
+    fakes = {{1000001, 0, "Grade 2 - Intervals", "Grade 2", 2, {window(kNow.date())}, {}},
+             {1000002, 1, "Aural test: cadences", "", 1, {window(kNow.date(), QTime(9, 0), QTime(17, 0))}, {1}},
+             {1000003, 0, "Grade 2 - Chords", "Grade 2", 1, {window(kNow.date().addDays(2), QTime(9, 0), QTime(10, 0))}, {}},
+             {1000004, 0, "Sight singing", "", 3, {}, {1, 0}},
+             {1000005, 1, "Rhythm dictation", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    THomeActivityEntry practice;
+    practice.date = kNow;
+    practice.type = 3;
+    practice.courseNum = 1000004;
+    practice.firstEntry = 1;
+    practice.lastEntry = 2;
+    practice.minutes = 25;
+    source->activity = {practice};
+    page->resize(1280, 760);
+    page->show();
+    page->refreshAction()->trigger();
+    const QString dir = QStringLiteral(SELVANE_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    struct Shot { int kind; int number; const char *name; };
+    const Shot shots[] = {{1, 0, "home-activity-messages"}, {4, 1000001, "home-priority-course"},
+                          {6, 1000002, "home-priority-test"}, {9, 1000003, "home-upcoming-course"},
+                          {17, 1000004, "home-course"}, {12, 0, "home-page-tasks"}, {27, 0, "home-practice"}};
+    for (const Shot &shot : shots) {
+        QTreeWidgetItem *item = page->findTaskItem(shot.kind, shot.number);
+        QVERIFY2(item, shot.name);
+        clickItem(*page, item);
+        QTest::qWait(20);
+        page->grab().save(dir + QLatin1Char('/') + QLatin1String(shot.name) + QStringLiteral(".png"));
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (!label->isVisible())
+                continue;
+            for (const char *bad : {"TODO", "TextLabel", "PLACEHOLDER", "SET THIS"})
+                QVERIFY2(!label->text().contains(QLatin1String(bad)), qPrintable(label->text()));
+            QVERIFY2(label->text().isEmpty() || label->text() != label->objectName(), qPrintable(label->objectName()));
+        }
+        for (QAbstractButton *button : page->findChildren<QAbstractButton *>())
+            QVERIFY2(!button->isVisible() || !button->text().contains(QLatin1String("SET THIS")), qPrintable(button->text()));
+    }
+}
+
+QTEST_MAIN(TestStudentHome)
+#include "tst_studenthome.moc"

@@ -1,0 +1,1 @@
+selvane_fuzz_target(displaypage MAX_LEN 4096 LIBS courses)

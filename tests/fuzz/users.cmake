@@ -1,0 +1,1 @@
+selvane_fuzz_target(studentlist MAX_LEN 8192 LIBS users)
