@@ -11,6 +11,8 @@
 #include "admin/courses/topicgrouppage.h"
 #include "admin/courses/syllabuspage.h"
 #include "admin/courses/coursedrillpercentageform.h"
+#include "courses/editors/syllabusentriespage.h"
+#include "courses/editors/syllabusoptions.h"
 #include "app/startup.h"
 #include "admin/notation/notationeditor.h"
 #include "app/dispatch.h"
@@ -25,6 +27,9 @@
 #include "app/i18n.h"
 #include "courses/syllabus.h"
 #include "courses/editors/courseentriespage.h"
+#include "courses/editors/classmetropage.h"
+#include "courses/editors/classprofessorpage.h"
+#include "courses/editors/classtopicspage.h"
 #include "notation/editor/buttonimageregistry.h"
 
 #include "widgets/helpsystem.h"
@@ -169,6 +174,10 @@ void registerProgramParts()
         TFormDispatch::registerSpecialForm(formId, 1, [formId](TAppSession *session, QWidget *window, int courseNum) {
             return showEntriesForm(formId, session, window, courseNum);
         });
+    // the class settings form: metronome and controllers, topics, professor
+    TFormDispatch::registerSpecialForm(13, 0, showClassMetroPage);
+    TFormDispatch::registerSpecialForm(13, 1, showClassTopicsPage);
+    TFormDispatch::registerSpecialForm(13, 2, showClassProfessorPage);
     userActionDialogs().changeDetails = [](int userNum, QWidget *parent) -> QDialog * {
         return new TfrmChangeDetails(userNum, parent);
     };
@@ -183,6 +192,22 @@ void registerProgramParts()
     registerClassesPage();
     registerTopicGroupPages();
     registerSyllabusPage();
+    TAdminSyllabusPage::setEntriesPageFactory(
+        [](int pageId, TAppSession *session, TAdminPage *owner) -> TAdminPage * {
+            auto *entries = new TSyllabusEntriesPage(pageId, session);
+            entries->setOwnerPage(owner);
+            return entries;
+        },
+        [](TAdminPage *entries, int syllabusNum) {
+            if (auto *page = qobject_cast<TSyllabusEntriesPage *>(entries))
+                page->setSyllabus(syllabusNum);
+        });
+    TAdminSyllabusPage::setOptionsPage(
+        [](int pageId, TAppSession *session) -> TAdminPage * { return new TSyllabusOptionsPage(pageId, session); },
+        [](TAdminPage *page, int syllabusNum, int kind) {
+            auto *options = qobject_cast<TSyllabusOptionsPage *>(page);
+            return options ? options->pageTitle(syllabusNum, kind) : QString();
+        });
     {
         TCourseEntriesPage::TServices entryServices;
         entryServices.percentages = [](QWidget *parent, TCourse *course, TCourseEntry *entry) {

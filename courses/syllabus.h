@@ -51,6 +51,8 @@ public:
 
     QString validationError(const QSqlDatabase &db) const;
     bool isLockedImport() const { return LOCK_WHEN_IMPORTED && IMPORTED; }
+    // Its levels and options may be changed: editable and not locked on import.
+    bool isModifiable() const { return EDITABLE && !isLockedImport(); }
     bool isTranslatable() const { return syllabusNum < 1000000 || TRANSLATE; }
     bool isBuiltIn() const { return syllabusNum < 1000000; }
     void translateTexts();

@@ -35,6 +35,7 @@ namespace {
 struct TSyllabusPageHooks
 {
     TAdminSyllabusPage::EntriesPageFactory entries;
+    TAdminSyllabusPage::EntriesSyllabusFunction entriesSyllabus;
     TAdminSyllabusPage::OptionsPageFactory options;
     TAdminSyllabusPage::OptionsTitleFunction optionsTitle;
     TAdminSyllabusPage::ExportFunction exportSyllabus;
@@ -138,9 +139,10 @@ void registerSyllabusPage()
     Q_UNUSED(factory)
 }
 
-void TAdminSyllabusPage::setEntriesPageFactory(EntriesPageFactory factory)
+void TAdminSyllabusPage::setEntriesPageFactory(EntriesPageFactory factory, EntriesSyllabusFunction setSyllabus)
 {
     hooks().entries = std::move(factory);
+    hooks().entriesSyllabus = std::move(setSyllabus);
 }
 
 void TAdminSyllabusPage::setOptionsPage(OptionsPageFactory factory, OptionsTitleFunction title)
@@ -212,7 +214,7 @@ TAdminSyllabusPage::TAdminSyllabusPage(int pageId, TAppSession *session, QWidget
         for (QWidget *w : std::initializer_list<QWidget *>{labelCountry, comboCountry, lockWhenImported, labelCopyright, copyright})
             w->hide();
     }
-    TAdminPage *entries = hooks().entries ? hooks().entries(pageId, session) : nullptr;
+    TAdminPage *entries = hooks().entries ? hooks().entries(pageId, session, this) : nullptr;
     if (!entries)
         entries = new TSyllabusTopicsView(pageId, session);
     m_entriesPage = entries;
@@ -475,8 +477,13 @@ void TAdminSyllabusPage::showSyllabusDetails()
         w->setEnabled(rows);
     for (QAction *a : {actionExportSyllabus, actionChordSymbolOptions, actionTimeSigGroupingOptions})
         a->setEnabled(rows);
-    if (m_entriesPage)
-        QMetaObject::invokeMethod(m_entriesPage, "setSyllabus", Q_ARG(int, s == &m_blank ? 0 : m_currentSyllabus));
+    if (m_entriesPage) {
+        const int shown = s == &m_blank ? 0 : m_currentSyllabus;
+        if (hooks().entries && hooks().entriesSyllabus)
+            hooks().entriesSyllabus(m_entriesPage, shown);
+        else
+            QMetaObject::invokeMethod(m_entriesPage, "setSyllabus", Q_ARG(int, shown));
+    }
     m_updating = false;
     emit syllabusSelected(m_currentSyllabus);
 }

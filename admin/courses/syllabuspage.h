@@ -44,14 +44,15 @@ public:
     enum { DrillOptions = 34, ChordSymbols = 35, Beaming = 36 };
 
     // Pages of neighbouring subsystems the page hosts. The entries page shows
-    // the topics and levels of the syllabus given to its slot setSyllabus(int);
+    // the topics and levels of the syllabus given to setSyllabus;
     // the options page loads one kind of option of a syllabus and returns the
     // form's title. Without them the page shows the syllabus's topics read-only
     // and offers no option forms.
-    using EntriesPageFactory = std::function<TAdminPage *(int pageId, TAppSession *session)>;
+    using EntriesPageFactory = std::function<TAdminPage *(int pageId, TAppSession *session, TAdminPage *owner)>;
+    using EntriesSyllabusFunction = std::function<void(TAdminPage *entries, int syllabusNum)>;
     using OptionsPageFactory = std::function<TAdminPage *(int pageId, TAppSession *session)>;
     using OptionsTitleFunction = std::function<QString(TAdminPage *page, int syllabusNum, int kind)>;
-    static void setEntriesPageFactory(EntriesPageFactory factory);
+    static void setEntriesPageFactory(EntriesPageFactory factory, EntriesSyllabusFunction setSyllabus);
     static void setOptionsPage(OptionsPageFactory factory, OptionsTitleFunction title);
     // Exchange files: the error text, empty on success.
     using ExportFunction = std::function<QString(const QSqlDatabase &db, int syllabusNum, const QString &fileName,

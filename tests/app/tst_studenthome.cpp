@@ -708,15 +708,23 @@ void TestStudentHome::databaseSource()
     TTaskResult result;
     TCourseList courses;
     QVERIFY2(source.loadCourses(result, kUser, 0, 0, courses), qPrintable(result.text()));
-    QCOMPARE(courses.count(), 1);
-    QCOMPARE(courses.at(0)->COURSE_NAME, QStringLiteral("Mine"));
-    QCOMPARE(courses.at(0)->timeslots.size(), 1);
+    // the school's own courses beside those supplied with the default class
+    auto own = [](const TCourseList &list) {
+        QList<const TCourse *> out;
+        for (const TCourse *c : list)
+            if (c->COURSE_NUM >= 1800000)
+                out << c;
+        return out;
+    };
+    QCOMPARE(own(courses).count(), 1);
+    QCOMPARE(own(courses).at(0)->COURSE_NAME, QStringLiteral("Mine"));
+    QCOMPARE(own(courses).at(0)->timeslots.size(), 1);
     TCourseList one;
     QVERIFY(source.loadCourses(result, kUser, 0, 1800003, one));
     QCOMPARE(one.count(), 1);
     TCourseList tests;
     QVERIFY(source.loadCourses(result, kUser, 1, 0, tests));
-    QCOMPARE(tests.count(), 1);
+    QCOMPARE(own(tests).count(), 1);
 
     struct TTarget : ICourseSummaryTarget {
         TCourseSummaries test;

@@ -12,6 +12,8 @@
 #include "admin/adminregistry.h"
 #include "admin/courses/syllabuspage.h"
 #include "core/utilities.h"
+#include "courses/editors/syllabusentriespage.h"
+#include "courses/editors/syllabusoptions.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
@@ -72,6 +74,7 @@ private slots:
     void optionsForms();
     void fileNameSafe();
     void picture();
+    void hostsEntriesAndOptionsPages();
 
 private:
     void exec(const QString &sql);
@@ -416,6 +419,36 @@ void TestSyllabusPage::picture()
     makePage();
     select(1000100);
     QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/syllabuspage.png")));
+}
+
+// Last: the hooks stay installed.
+void TestSyllabusPage::hostsEntriesAndOptionsPages()
+{
+    QList<int> shown;
+    TAdminSyllabusPage::setEntriesPageFactory(
+        [](int pageId, TAppSession *s, TAdminPage *owner) -> TAdminPage * {
+            auto *entries = new TSyllabusEntriesPage(pageId, s);
+            entries->setOwnerPage(owner);
+            return entries;
+        },
+        [&shown](TAdminPage *entries, int num) {
+            shown << num;
+            if (auto *page = qobject_cast<TSyllabusEntriesPage *>(entries))
+                page->setSyllabus(num);
+        });
+    TAdminSyllabusPage::setOptionsPage(
+        [](int pageId, TAppSession *s) -> TAdminPage * { return new TSyllabusOptionsPage(pageId, s); },
+        [](TAdminPage *page, int num, int kind) { return qobject_cast<TSyllabusOptionsPage *>(page)->pageTitle(num, kind); });
+    makePage();
+    QVERIFY(qobject_cast<TSyllabusEntriesPage *>(page->entriesPage()));
+    select(1000100);
+    QCOMPARE(shown.last(), 1000100);
+    QVERIFY(page->canLeave());
+    child<QAction>("actionChordSymbolOptions")->trigger();
+    QVERIFY(page->optionsForm());
+    QCOMPARE(page->optionsForm()->captionLabel()->text(), QStringLiteral("Chord Symbols - Aural: Grade 1"));
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/syllabuspage_entries.png")));
 }
 
 QTEST_MAIN(TestSyllabusPage)
