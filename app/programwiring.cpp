@@ -11,8 +11,6 @@
 #include "admin/courses/topicgrouppage.h"
 #include "admin/courses/syllabuspage.h"
 #include "admin/courses/coursedrillpercentageform.h"
-#include "courses/editors/syllabusentriespage.h"
-#include "courses/editors/syllabusoptions.h"
 #include "app/startup.h"
 #include "admin/notation/notationeditor.h"
 #include "app/dispatch.h"
@@ -192,22 +190,6 @@ void registerProgramParts()
     registerClassesPage();
     registerTopicGroupPages();
     registerSyllabusPage();
-    TAdminSyllabusPage::setEntriesPageFactory(
-        [](int pageId, TAppSession *session, TAdminPage *owner) -> TAdminPage * {
-            auto *entries = new TSyllabusEntriesPage(pageId, session);
-            entries->setOwnerPage(owner);
-            return entries;
-        },
-        [](TAdminPage *entries, int syllabusNum) {
-            if (auto *page = qobject_cast<TSyllabusEntriesPage *>(entries))
-                page->setSyllabus(syllabusNum);
-        });
-    TAdminSyllabusPage::setOptionsPage(
-        [](int pageId, TAppSession *session) -> TAdminPage * { return new TSyllabusOptionsPage(pageId, session); },
-        [](TAdminPage *page, int syllabusNum, int kind) {
-            auto *options = qobject_cast<TSyllabusOptionsPage *>(page);
-            return options ? options->pageTitle(syllabusNum, kind) : QString();
-        });
     {
         TCourseEntriesPage::TServices entryServices;
         entryServices.percentages = [](QWidget *parent, TCourse *course, TCourseEntry *entry) {

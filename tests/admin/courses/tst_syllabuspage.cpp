@@ -257,15 +257,17 @@ void TestSyllabusPage::suppliedSyllabusReadOnly()
     QVERIFY(!child<QLineEdit>("edtSyllabusName")->isEnabled());
     QVERIFY(!child<QPlainTextEdit>("memoSyllabusDescription")->isEnabled());
     QVERIFY(!child<QToolButton>("btnDeleteSyllabus")->isEnabled());
-    auto *options = child<TSyllabusRhythmOptions>("syllabusOptionsMain");
+    auto *options = child<TSyllabusOptionsWidget>("syllabusOptionsMain");
     QVERIFY(options->isEnabled());
-    const bool uk = options->ukBox()->isChecked();
-    options->ukBox()->setChecked(!uk);
+    auto *ukBox = options->findChild<QCheckBox *>(QStringLiteral("cbRhythmUK"));
+    QVERIFY(ukBox && ukBox->isEnabled());
+    const bool uk = ukBox->isChecked();
+    ukBox->setChecked(!uk);
     QVERIFY(page->canLeave());
     QCOMPARE(rows(QStringLiteral("SELECT o.RHYTHM_UK FROM G_SYLLABUS s JOIN G_DRILL_OPTIONS o ON o.DRILL_OPTIONS_NUM = "
                                  "s.DRILL_OPTIONS_NUM WHERE s.SYLLABUS_NUM = 15")),
              QStringList(uk ? "0" : "1"));
-    options->ukBox()->setChecked(uk);
+    ukBox->setChecked(uk);
     QVERIFY(page->canLeave());
 }
 
