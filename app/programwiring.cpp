@@ -7,6 +7,7 @@
 #include "admin/usersystemsettings.h"
 #include "admin/daterange.h"
 #include "admin/adminhtmlviewerpage.h"
+#include "lessons/lessonwidget.h"
 #include "admin/adminclassespage.h"
 #include "admin/courses/topicgrouppage.h"
 #include "admin/courses/syllabuspage.h"
@@ -187,6 +188,12 @@ void registerProgramParts()
     TSChoRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
     // the user editor lists every instrument in its keys from the reference data
     registerHtmlViewerPage();
+    // the HTML viewer shows pages in the lesson viewer, with its interactive objects
+    TAdminHtmlViewerPage::setViewer({[](QWidget *parent) -> QWidget * { return new TLessonWidget(parent); },
+                                     [](QWidget *viewer, const QString &address) {
+                                         if (auto *lesson = qobject_cast<TLessonWidget *>(viewer))
+                                             lesson->loadPage(address);
+                                     }});
     registerClassesPage();
     registerTopicGroupPages();
     registerSyllabusPage();
