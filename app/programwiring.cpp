@@ -195,6 +195,8 @@ void registerProgramParts()
                                              lesson->loadPage(address);
                                      }});
     registerClassesPage();
+    TAdminClassesPage::setSyllabusEditorFactory(
+        [](QWidget *parent) -> TNameDefaultEditor * { return new TClassSyllabusEditor(parent); });
     registerTopicGroupPages();
     registerSyllabusPage();
     {

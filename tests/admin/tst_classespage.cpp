@@ -71,6 +71,7 @@ private slots:
     void picture();
     void reloadedSyllabiKeepClassSyllabi();
     void embedsUsersPage();
+    void takesInstalledSyllabusEditor();
 
 private:
     void exec(const QString &sql);
@@ -441,6 +442,22 @@ void TestClassesPage::reloadedSyllabiKeepClassSyllabi()
     QVERIFY(p->canLeave());
     QVERIFY(boxes.isEmpty());
     QCOMPARE(rows(QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS WHERE CLASS_NUM = 2001")), QStringList("15"));
+}
+
+void TestClassesPage::takesInstalledSyllabusEditor()
+{
+    class TOwnEditor : public TNameDefaultEditor
+    {
+    public:
+        using TNameDefaultEditor::TNameDefaultEditor;
+    };
+    TAdminClassesPage::setSyllabusEditorFactory([](QWidget *parent) -> TNameDefaultEditor * { return new TOwnEditor(parent); });
+    TAdminClassesPage *p = makePage();
+    TAdminClassesPage::setSyllabusEditorFactory({});
+    auto *editor = p->findChild<TNameDefaultEditor *>(QStringLiteral("classSyllabus"));
+    QVERIFY(dynamic_cast<TOwnEditor *>(editor));
+    selectRows(p, {2002});
+    QCOMPARE(editor->cellCheckState(editor->rowOfValue(15, 0), 0), Qt::Checked);
 }
 
 QTEST_MAIN(TestClassesPage)
