@@ -35,6 +35,12 @@ TAdminClassesPage::UsersPageFactory &usersPageFactory()
     return factory;
 }
 
+TAdminClassesPage::SyllabusEditorFactory &syllabusEditorFactory()
+{
+    static TAdminClassesPage::SyllabusEditorFactory factory;
+    return factory;
+}
+
 QString trForm(const char *text)
 {
     return QCoreApplication::translate("adminClassesPage", text);
@@ -139,6 +145,11 @@ void registerClassesPage()
 {
     static TAdminClassesPageADMIN_USER_CLASS factory;
     Q_UNUSED(factory)
+}
+
+void TAdminClassesPage::setSyllabusEditorFactory(SyllabusEditorFactory factory)
+{
+    syllabusEditorFactory() = std::move(factory);
 }
 
 void TAdminClassesPage::setUsersPageFactory(UsersPageFactory factory)
@@ -293,7 +304,9 @@ void TAdminClassesPage::buildForm()
     labelSyllabi = new QLabel(nameGroup);
     labelSyllabi->setObjectName(QStringLiteral("labelSyllabi"));
     labelSyllabi->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    classSyllabus = new TNameDefaultEditor(nameGroup);
+    classSyllabus = syllabusEditorFactory() ? syllabusEditorFactory()(nameGroup) : nullptr;
+    if (!classSyllabus)
+        classSyllabus = new TNameDefaultEditor(nameGroup);
     classSyllabus->setObjectName(QStringLiteral("classSyllabus"));
     classSyllabus->setColumnCount(2);
     classSyllabus->setMinimumHeight(128);
@@ -472,6 +485,10 @@ void TAdminClassesPage::refreshSyllabusList()
     if (m_shown)
         fitSyllabusHeight();
     m_loading = was;
+    // the refilled rows are unchecked: show the classes' syllabi again, or the
+    // next save would take every syllabus from the shown class
+    if (!m_loading)
+        updateDetails();
 }
 
 void TAdminClassesPage::refreshUserList()

@@ -43,6 +43,10 @@ public:
     // registered under id 10 is used, else a plain list of the class's users.
     using UsersPageFactory = std::function<TAdminPage *(TAppSession *session, QWidget *parent)>;
     static void setUsersPageFactory(UsersPageFactory factory);
+    // The class syllabus editor of the class settings (installed by the
+    // program); without it a plain name and default editor.
+    using SyllabusEditorFactory = std::function<TNameDefaultEditor *(QWidget *parent)>;
+    static void setSyllabusEditorFactory(SyllabusEditorFactory factory);
 
     // The placeholder name of a new class.
     QString newClassName() const { return m_newClassName; }

@@ -24,6 +24,12 @@ TAdminHtmlViewerPage::FileDialogFunction &fileDialog()
     return function;
 }
 
+TAdminHtmlViewerPage::TViewer &installedViewer()
+{
+    static TAdminHtmlViewerPage::TViewer viewer;
+    return viewer;
+}
+
 TAdminHtmlViewerPage::UrlDialogFunction &urlDialog()
 {
     static TAdminHtmlViewerPage::UrlDialogFunction function;
@@ -56,6 +62,12 @@ TAdminHtmlViewerPage::TAdminHtmlViewerPage(int pageId, TAppSession *session, QWi
 {
     initAdminHtmlResources();
     ui->setupUi(this);
+    if (installedViewer().create && installedViewer().load) {
+        m_viewer = installedViewer().create(this);
+        m_viewer->setObjectName(QStringLiteral("lessonViewer"));
+        ui->verticalLayout->replaceWidget(ui->viewer, m_viewer);
+        ui->viewer->hide();
+    }
     setMinimumWidth(800);
     setExpandable(true);
     if (menu) {
@@ -98,6 +110,13 @@ QTextBrowser *TAdminHtmlViewerPage::viewer() const
     return ui->viewer;
 }
 
+QWidget *TAdminHtmlViewerPage::viewerWidget() const
+{
+    if (m_viewer)
+        return m_viewer;
+    return ui->viewer;
+}
+
 bool TAdminHtmlViewerPage::isLoadableAddress(const QUrl &url)
 {
     if (!url.isValid())
@@ -113,6 +132,12 @@ bool TAdminHtmlViewerPage::loadPage(const QString &address)
     if (!isLoadableAddress(url))
         return false;
     const QString path = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
+    if (m_viewer) {
+        if (!QFileInfo::exists(path))
+            return false;
+        installedViewer().load(m_viewer, address);
+        return true;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -165,6 +190,11 @@ void TAdminHtmlViewerPage::refresh()
 void TAdminHtmlViewerPage::setFileDialog(FileDialogFunction function)
 {
     fileDialog() = std::move(function);
+}
+
+void TAdminHtmlViewerPage::setViewer(const TViewer &viewer)
+{
+    installedViewer() = viewer;
 }
 
 void TAdminHtmlViewerPage::setUrlDialog(UrlDialogFunction function)

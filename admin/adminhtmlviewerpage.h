@@ -40,6 +40,16 @@ public:
     static void setFileDialog(FileDialogFunction function);
     static void setUrlDialog(UrlDialogFunction function);
 
+    // The lesson viewer, installed by the program: it takes the place of the
+    // plain browser and is given every address that passes the rule above.
+    struct TViewer {
+        std::function<QWidget *(QWidget *parent)> create;
+        std::function<void(QWidget *viewer, const QString &address)> load;
+    };
+    static void setViewer(const TViewer &viewer);
+    // The widget that shows the pages: the installed viewer, else the browser.
+    QWidget *viewerWidget() const;
+
 signals:
     void selectHtmlViewerPage();
 
@@ -51,6 +61,7 @@ public slots:
 private:
     Ui::adminHtmlViewerPage *ui;
     QString m_address;
+    QWidget *m_viewer = nullptr;
 };
 
 void registerHtmlViewerPage();

@@ -8,10 +8,12 @@
 #include "admin/usersystemsettings.h"
 #include "admin/daterange.h"
 #include "admin/adminhtmlviewerpage.h"
+#include "lessons/lessonwidget.h"
 #include "admin/adminclassespage.h"
 #include "admin/courses/topicgrouppage.h"
 #include "admin/courses/coursespage.h"
 #include "admin/courses/syllabuspage.h"
+#include "admin/courses/coursedrillpercentageform.h"
 #include "app/startup.h"
 #include "admin/notation/notationeditor.h"
 #include "app/dispatch.h"
@@ -191,10 +193,29 @@ void registerProgramParts()
     TSChoRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
     // the user editor lists every instrument in its keys from the reference data
     registerHtmlViewerPage();
+    // the HTML viewer shows pages in the lesson viewer, with its interactive objects
+    TAdminHtmlViewerPage::setViewer({[](QWidget *parent) -> QWidget * { return new TLessonWidget(parent); },
+                                     [](QWidget *viewer, const QString &address) {
+                                         if (auto *lesson = qobject_cast<TLessonWidget *>(viewer))
+                                             lesson->loadPage(address);
+                                     }});
     registerClassesPage();
+    TAdminClassesPage::setSyllabusEditorFactory(
+        [](QWidget *parent) -> TNameDefaultEditor * { return new TClassSyllabusEditor(parent); });
     registerTopicGroupPages();
     registerSyllabusPage();
     registerCoursesPage();
+    {
+        TCourseEntriesPage::TServices entryServices;
+        entryServices.percentages = [](QWidget *parent, TCourse *course, TCourseEntry *entry) {
+            QPointer<TAdminCourseDrillPercentageForm> form = new TAdminCourseDrillPercentageForm(parent);
+            form->setCourseEntry(course, entry);
+            form->exec();
+            if (form)
+                form->deleteLater();
+        };
+        TCourseEntriesPage::setServices(entryServices);
+    }
     setStartupLoader("Loading Date Ranges", [](TTaskResult &result, const TStartupLoadContext &c) {
         return TDateRangeList::instance().load(result, c.database);
     });

@@ -34,10 +34,15 @@ QString numberList(const QList<int> &numbers)
     return texts.join(QLatin1Char(','));
 }
 
-bool runProcedure(TTaskResult &result, QSqlDatabase db, const QString &sql)
+// Runs a procedure with its class numbers bound, never written into the text.
+bool runProcedure(TTaskResult &result, QSqlDatabase db, const QString &sql, const QList<QPair<QString, int>> &numbers)
 {
     TSqlQuery q(db);
-    return q.exec(result, sql);
+    if (!q.prepare(result, sql))
+        return false;
+    for (const auto &n : numbers)
+        q.bindInt(n.first, n.second);
+    return q.exec(result);
 }
 
 } // namespace
@@ -572,24 +577,28 @@ int copyClass(TTaskResult &result, int classNum, QSqlDatabase db)
     const int newNum = newClassNum(result, db);
     if (newNum < 1)
         return newNum;
-    if (!runProcedure(result, db, QStringLiteral("execute procedure PROC_CLASS_COPY(%1,%2)").arg(classNum).arg(newNum)))
+    if (!runProcedure(result, db, QStringLiteral("execute procedure PROC_CLASS_COPY(:SOURCE_NUM, :NEW_NUM)"),
+                      {{QStringLiteral(":SOURCE_NUM"), classNum}, {QStringLiteral(":NEW_NUM"), newNum}}))
         return -1;
     return newNum;
 }
 
 bool clearClassCourseResults(TTaskResult &result, int classNum, QSqlDatabase db)
 {
-    return runProcedure(result, db, QStringLiteral("execute procedure CLEARRES_COURSE_CLASS(%1)").arg(classNum));
+    return runProcedure(result, db, QStringLiteral("execute procedure CLEARRES_COURSE_CLASS(:CLASS_NUM)"),
+                        {{QStringLiteral(":CLASS_NUM"), classNum}});
 }
 
 bool clearClassPractiseResults(TTaskResult &result, int classNum, QSqlDatabase db)
 {
-    return runProcedure(result, db, QStringLiteral("execute procedure CLEARRES_PRAC_CLASS(%1)").arg(classNum));
+    return runProcedure(result, db, QStringLiteral("execute procedure CLEARRES_PRAC_CLASS(:CLASS_NUM)"),
+                        {{QStringLiteral(":CLASS_NUM"), classNum}});
 }
 
 bool clearClassTestResults(TTaskResult &result, int classNum, QSqlDatabase db)
 {
-    return runProcedure(result, db, QStringLiteral("execute procedure CLEARRES_TEST_CLASS(%1)").arg(classNum));
+    return runProcedure(result, db, QStringLiteral("execute procedure CLEARRES_TEST_CLASS(:CLASS_NUM)"),
+                        {{QStringLiteral(":CLASS_NUM"), classNum}});
 }
 
 int classNameMaxChars(QSqlDatabase db)

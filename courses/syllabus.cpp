@@ -462,7 +462,11 @@ int TSyllabusList::copySyllabusRow(TTaskResult &result, int sourceNum, QSqlDatab
     if (newNum < 1)
         return newNum;
     TSqlQuery q(db);
-    if (!q.exec(result, QStringLiteral("execute procedure PROC_SYLLABUS_COPY(%1,%2)").arg(sourceNum).arg(newNum)))
+    if (!q.prepare(result, QStringLiteral("execute procedure PROC_SYLLABUS_COPY(:SOURCE_NUM, :NEW_NUM)")))
+        return -1;
+    q.bindInt(QStringLiteral(":SOURCE_NUM"), sourceNum);
+    q.bindInt(QStringLiteral(":NEW_NUM"), newNum);
+    if (!q.exec(result))
         return -1;
     return newNum;
 }

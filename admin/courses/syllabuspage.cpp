@@ -21,6 +21,8 @@
 #include "admin/adminformgeneric.h"
 #include "admin/adminregistry.h"
 #include "core/utilities.h"
+#include "courses/editors/syllabusentriespage.h"
+#include "courses/editors/syllabusoptions.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "drills/topicmanager.h"
@@ -35,6 +37,7 @@ namespace {
 struct TSyllabusPageHooks
 {
     TAdminSyllabusPage::EntriesPageFactory entries;
+    TAdminSyllabusPage::EntriesSyllabusFunction entriesSyllabus;
     TAdminSyllabusPage::OptionsPageFactory options;
     TAdminSyllabusPage::OptionsTitleFunction optionsTitle;
     TAdminSyllabusPage::ExportFunction exportSyllabus;
@@ -71,48 +74,6 @@ QAction *formAction(QObject *parent, const char *name)
     return a;
 }
 
-// Shown beside the list when no entries page is installed: the topics the
-// syllabus has levels for.
-class TSyllabusTopicsView : public TAdminPage
-{
-    Q_OBJECT
-public:
-    TSyllabusTopicsView(int pageId, TAppSession *session) : TAdminPage(pageId, session, nullptr)
-    {
-        auto *layout = new QVBoxLayout(this);
-        m_title = new QLabel(this);
-        m_title->setObjectName(QStringLiteral("labelSyllabusTopics"));
-        m_title->setProperty("style", QStringLiteral("pageSubHeading"));
-        m_list = new QListWidget(this);
-        m_list->setObjectName(QStringLiteral("syllabusTopics"));
-        layout->addWidget(m_title);
-        layout->addWidget(m_list);
-        retranslate();
-    }
-    void retranslate() override { m_title->setText(tr("Topics and levels")); }
-    bool canLeave() override { return true; }
-
-public slots:
-    void setSyllabus(int syllabusNum)
-    {
-        m_list->clear();
-        const TSyllabus *s = session()->syllabi() ? session()->syllabi()->findNum(syllabusNum) : nullptr;
-        const QSharedPointer<TTopicManager> manager = session()->topicManager();
-        if (!s || !manager)
-            return;
-        for (int topicNum : s->topicsWithLevels()) {
-            const TTopicPtr topic = TTopicManager::topicByNumber(manager->allTopics, topicNum);
-            const TLevel *first = nullptr;
-            Q_UNUSED(first)
-            m_list->addItem(topic ? topic->topicName : tr("Topic %1").arg(topicNum));
-        }
-    }
-
-private:
-    QLabel *m_title;
-    QListWidget *m_list;
-};
-
 class TAdminSyllabusPageADMIN_SYLLABUS : public TAdminPageFactory
 {
 public:
@@ -138,9 +99,10 @@ void registerSyllabusPage()
     Q_UNUSED(factory)
 }
 
-void TAdminSyllabusPage::setEntriesPageFactory(EntriesPageFactory factory)
+void TAdminSyllabusPage::setEntriesPageFactory(EntriesPageFactory factory, EntriesSyllabusFunction setSyllabus)
 {
     hooks().entries = std::move(factory);
+    hooks().entriesSyllabus = std::move(setSyllabus);
 }
 
 void TAdminSyllabusPage::setOptionsPage(OptionsPageFactory factory, OptionsTitleFunction title)
@@ -162,42 +124,6 @@ void TAdminSyllabusPage::setFileDialog(FileDialogFunction function)
 
 // ---------------------------------------------------------------------------
 
-TSyllabusRhythmOptions::TSyllabusRhythmOptions(QWidget *parent) : QWidget(parent)
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_us = new QCheckBox(this);
-    m_us->setObjectName(QStringLiteral("rhythmUS"));
-    m_uk = new QCheckBox(this);
-    m_uk->setObjectName(QStringLiteral("rhythmUK"));
-    layout->addWidget(m_us);
-    layout->addWidget(m_uk);
-    retranslate();
-}
-
-void TSyllabusRhythmOptions::retranslate()
-{
-    m_us->setText(tr("American rhythm names (quarter note)"));
-    m_uk->setText(tr("British rhythm names (crotchet)"));
-}
-
-void TSyllabusRhythmOptions::setOptions(const TDrillOptions &options)
-{
-    m_us->setChecked(options.rhythmUS);
-    m_uk->setChecked(options.rhythmUK);
-}
-
-void TSyllabusRhythmOptions::getOptions(TDrillOptions &options) const
-{
-    if (options.rhythmUS != m_us->isChecked() || options.rhythmUK != m_uk->isChecked()) {
-        options.rhythmUS = m_us->isChecked();
-        options.rhythmUK = m_uk->isChecked();
-        options.optionsModified = true;
-    }
-}
-
-// ---------------------------------------------------------------------------
-
 TAdminSyllabusPage::TAdminSyllabusPage(int pageId, TAppSession *session, QWidget *parent)
     : TAdminPage(pageId, session, parent)
 {
@@ -212,9 +138,12 @@ TAdminSyllabusPage::TAdminSyllabusPage(int pageId, TAppSession *session, QWidget
         for (QWidget *w : std::initializer_list<QWidget *>{labelCountry, comboCountry, lockWhenImported, labelCopyright, copyright})
             w->hide();
     }
-    TAdminPage *entries = hooks().entries ? hooks().entries(pageId, session) : nullptr;
-    if (!entries)
-        entries = new TSyllabusTopicsView(pageId, session);
+    TAdminPage *entries = hooks().entries ? hooks().entries(pageId, session, this) : nullptr;
+    if (!entries) {
+        auto *page = new TSyllabusEntriesPage(pageId, session);
+        page->setOwnerPage(this);
+        entries = page;
+    }
     m_entriesPage = entries;
     static_cast<QHBoxLayout *>(layout())->addWidget(entries, 2);
     connect(session, &TAppSession::syllabiReloaded, this, &TAdminSyllabusPage::refreshSyllabusList);
@@ -313,8 +242,10 @@ void TAdminSyllabusPage::buildForm()
     copyright->setMaximumHeight(60);
     addRow(3, labelCopyright, "labelCopyright", copyright);
     labelCopyright->setWordWrap(true);
-    syllabusOptionsMain = new TSyllabusRhythmOptions(groupSyllabusDetails);
+    syllabusOptionsMain = new TSyllabusOptionsWidget(groupSyllabusDetails);
     syllabusOptionsMain->setObjectName(QStringLiteral("syllabusOptionsMain"));
+    syllabusOptionsMain->setShowForMain(true);
+    syllabusOptionsMain->fillComboBoxes();
     addRow(4, label, "label", syllabusOptionsMain);
     lockWhenImported = new QCheckBox(groupSyllabusDetails);
     lockWhenImported->setObjectName(QStringLiteral("lockWhenImported"));
@@ -346,8 +277,7 @@ void TAdminSyllabusPage::buildForm()
     m_settingsMenu->addAction(actionTimeSigGroupingOptions);
     btnSettingsSyllabus->setMenu(m_settingsMenu);
     btnSettingsSyllabus->setPopupMode(QToolButton::InstantPopup);
-    // without the neighbouring pages and exchange code these have nothing to open
-    btnSettingsSyllabus->setVisible(bool(hooks().options));
+    // without the exchange code these have nothing to run
     actionImportSyllabus->setVisible(bool(hooks().importSyllabus));
     actionExportSyllabus->setVisible(bool(hooks().exportSyllabus));
     retranslateForm();
@@ -475,8 +405,13 @@ void TAdminSyllabusPage::showSyllabusDetails()
         w->setEnabled(rows);
     for (QAction *a : {actionExportSyllabus, actionChordSymbolOptions, actionTimeSigGroupingOptions})
         a->setEnabled(rows);
-    if (m_entriesPage)
-        QMetaObject::invokeMethod(m_entriesPage, "setSyllabus", Q_ARG(int, s == &m_blank ? 0 : m_currentSyllabus));
+    if (m_entriesPage) {
+        const int shown = s == &m_blank ? 0 : m_currentSyllabus;
+        if (hooks().entries && hooks().entriesSyllabus)
+            hooks().entriesSyllabus(m_entriesPage, shown);
+        else if (auto *page = qobject_cast<TSyllabusEntriesPage *>(m_entriesPage.data()))
+            page->setSyllabus(shown);
+    }
     m_updating = false;
     emit syllabusSelected(m_currentSyllabus);
 }
@@ -776,11 +711,12 @@ void TAdminSyllabusPage::on_actionTimeSigGroupingOptions_triggered()
 
 void TAdminSyllabusPage::showOptionsForm(int kind)
 {
-    if (!threeChecks() || !hooks().options)
+    if (!threeChecks())
         return;
     bool created = false;
     if (!m_optionsForm) {
-        m_optionsPage = hooks().options(pageId(), session());
+        m_optionsPage = hooks().options ? hooks().options(pageId(), session())
+                                        : new TSyllabusOptionsPage(pageId(), session());
         if (!m_optionsPage)
             return;
         m_optionsForm = new TAdminFormGeneric(m_optionsPage, session()->contentFrame(), adminFormFlags);
@@ -788,7 +724,11 @@ void TAdminSyllabusPage::showOptionsForm(int kind)
         created = true;
     }
     m_optionsKind = kind;
-    const QString title = hooks().optionsTitle ? hooks().optionsTitle(m_optionsPage, m_currentSyllabus, kind) : QString();
+    QString title;
+    if (hooks().optionsTitle)
+        title = hooks().optionsTitle(m_optionsPage, m_currentSyllabus, kind);
+    else if (auto *options = qobject_cast<TSyllabusOptionsPage *>(m_optionsPage.data()))
+        title = options->pageTitle(m_currentSyllabus, kind);
     m_optionsForm->setWindowCaption(title);
     emit showAdminForm(m_optionsForm, created);
 }
@@ -810,4 +750,3 @@ void TAdminSyllabusPage::showAvailabilityNote()
                      "SHIFT and clicking for consecutive classes in a list, or CTRL for non-consecutive classes."));
 }
 
-#include "syllabuspage.moc"

@@ -22,7 +22,7 @@ class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 class TListWidget;
-class TSyllabusRhythmOptions;
+class TSyllabusOptionsWidget;
 
 class TAdminSyllabusPage : public TAdminPage
 {
@@ -43,15 +43,15 @@ public:
     // Option kinds of the options page.
     enum { DrillOptions = 34, ChordSymbols = 35, Beaming = 36 };
 
-    // Pages of neighbouring subsystems the page hosts. The entries page shows
-    // the topics and levels of the syllabus given to its slot setSyllabus(int);
-    // the options page loads one kind of option of a syllabus and returns the
-    // form's title. Without them the page shows the syllabus's topics read-only
-    // and offers no option forms.
-    using EntriesPageFactory = std::function<TAdminPage *(int pageId, TAppSession *session)>;
+    // Replacements of the hosted pages (tests install fakes): the entries page
+    // shows the topics and levels of the syllabus given to setSyllabus; the
+    // options page loads one kind of option of a syllabus and returns the
+    // form's title. Without them the syllabus entries and options pages are used.
+    using EntriesPageFactory = std::function<TAdminPage *(int pageId, TAppSession *session, TAdminPage *owner)>;
+    using EntriesSyllabusFunction = std::function<void(TAdminPage *entries, int syllabusNum)>;
     using OptionsPageFactory = std::function<TAdminPage *(int pageId, TAppSession *session)>;
     using OptionsTitleFunction = std::function<QString(TAdminPage *page, int syllabusNum, int kind)>;
-    static void setEntriesPageFactory(EntriesPageFactory factory);
+    static void setEntriesPageFactory(EntriesPageFactory factory, EntriesSyllabusFunction setSyllabus);
     static void setOptionsPage(OptionsPageFactory factory, OptionsTitleFunction title);
     // Exchange files: the error text, empty on success.
     using ExportFunction = std::function<QString(const QSqlDatabase &db, int syllabusNum, const QString &fileName,
@@ -131,7 +131,7 @@ private:
     QLabel *labelCopyright = nullptr;
     QPlainTextEdit *copyright = nullptr;
     QLabel *label = nullptr;
-    TSyllabusRhythmOptions *syllabusOptionsMain = nullptr;
+    TSyllabusOptionsWidget *syllabusOptionsMain = nullptr;
     QCheckBox *lockWhenImported = nullptr;
     QAction *actionImportSyllabus = nullptr;
     QAction *actionExportSyllabus = nullptr;
@@ -141,23 +141,6 @@ private:
     QAction *actionShowKorvunSyllabi = nullptr;
     QAction *actionShowCustomSyllabi = nullptr;
     QAction *actionShowAllCountries = nullptr;
-};
-
-// The rhythm terminology of a syllabus's drill options: American, British or both.
-class TSyllabusRhythmOptions : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit TSyllabusRhythmOptions(QWidget *parent = nullptr);
-    void setOptions(const TDrillOptions &options);
-    void getOptions(TDrillOptions &options) const;
-    void retranslate();
-    QCheckBox *usBox() const { return m_us; }
-    QCheckBox *ukBox() const { return m_uk; }
-
-private:
-    QCheckBox *m_us;
-    QCheckBox *m_uk;
 };
 
 void registerSyllabusPage();

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,7 +12,9 @@
 
 #include "admin/adminclassespage.h"
 #include "admin/adminregistry.h"
+#include "admin/adminuserspage.h"
 #include "courses/schoolclass.h"
+#include "courses/syllabus.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
@@ -66,6 +69,9 @@ private slots:
     void clearingRunsInOrder();
     void completeSyllabusOnly();
     void picture();
+    void reloadedSyllabiKeepClassSyllabi();
+    void embedsUsersPage();
+    void takesInstalledSyllabusEditor();
 
 private:
     void exec(const QString &sql);
@@ -407,6 +413,51 @@ void TestClassesPage::picture()
     QTest::qWait(20);
     const QImage image = p->grab().toImage();
     QVERIFY(image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/classespage.png")));
+}
+
+// Last: the users page registered under id 10 stays registered.
+void TestClassesPage::embedsUsersPage()
+{
+    // the users page opens on the Default Class, left empty here: a shown user would need a password
+    exec(QStringLiteral("UPDATE G_USER SET CLASS_NUM = 2003 WHERE USER_NUM IN (3001, 3002)"));
+    registerAdminUsersPage();
+    TAdminClassesPage *p = makePage();
+    auto *users = qobject_cast<TAdminUsersPage *>(p->usersPage());
+    QVERIFY(users);
+    selectRows(p, {2002});
+    auto *filter = users->findChild<QComboBox *>(QStringLiteral("userClassFilter"));
+    QVERIFY(filter);
+    QTRY_COMPARE(filter->currentData().toInt(), 2002);
+    QVERIFY(users->isEnabled());
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(p->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/peoplepage.png")));
+}
+
+void TestClassesPage::reloadedSyllabiKeepClassSyllabi()
+{
+    TAdminClassesPage *p = makePage();
+    selectRows(p, {2001});
+    QVERIFY(session->reloadSyllabi(true));
+    QCoreApplication::processEvents();
+    QVERIFY(p->canLeave());
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(rows(QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS WHERE CLASS_NUM = 2001")), QStringList("15"));
+}
+
+void TestClassesPage::takesInstalledSyllabusEditor()
+{
+    class TOwnEditor : public TNameDefaultEditor
+    {
+    public:
+        using TNameDefaultEditor::TNameDefaultEditor;
+    };
+    TAdminClassesPage::setSyllabusEditorFactory([](QWidget *parent) -> TNameDefaultEditor * { return new TOwnEditor(parent); });
+    TAdminClassesPage *p = makePage();
+    TAdminClassesPage::setSyllabusEditorFactory({});
+    auto *editor = p->findChild<TNameDefaultEditor *>(QStringLiteral("classSyllabus"));
+    QVERIFY(dynamic_cast<TOwnEditor *>(editor));
+    selectRows(p, {2002});
+    QCOMPARE(editor->cellCheckState(editor->rowOfValue(15, 0), 0), Qt::Checked);
 }
 
 QTEST_MAIN(TestClassesPage)

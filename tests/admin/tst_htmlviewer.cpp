@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -19,6 +20,7 @@ private slots:
     void addresses_data();
     void addresses();
     void registration();
+    void lessonViewerGetsAllowedAddresses();
 
 private:
     static bool writeFile(const QString &path, const QByteArray &html);
@@ -115,6 +117,31 @@ void TestHtmlViewer::registration()
     QVERIFY(factory);
     QCOMPARE(factory->name(), QStringLiteral("html_viewer"));
     QCOMPARE(QString::fromLatin1(factory->caption()), QStringLiteral("Html Viewer"));
+}
+
+void TestHtmlViewer::lessonViewerGetsAllowedAddresses()
+{
+    QStringList loaded;
+    TAdminHtmlViewerPage::setViewer({[](QWidget *parent) -> QWidget * { return new QLabel(parent); },
+                                     [&loaded](QWidget *, const QString &address) { loaded << address; }});
+    const QString path = dir.filePath(QStringLiteral("lesson2.html"));
+    QVERIFY(writeFile(path, "<p>Lesson</p>"));
+    {
+        TAdminHtmlViewerPage page(ADMIN_HTML_VIEWER, &session);
+        QVERIFY(qobject_cast<QLabel *>(page.viewerWidget()));
+        QVERIFY(page.viewer()->isHidden());
+        TAdminHtmlViewerPage::setUrlDialog([](QWidget *, QString &text) {
+            text = QStringLiteral("https://example.org/lesson.html");
+            return true;
+        });
+        page.openUrl();
+        TAdminHtmlViewerPage::setFileDialog([path](QWidget *) { return path; });
+        page.open();
+        page.refresh();
+    }
+    TAdminHtmlViewerPage::setViewer({});
+    const QString local = QUrl::fromLocalFile(path).toString();
+    QCOMPARE(loaded, QStringList({QStringLiteral("qrc:/html/viewer_start.html"), local, local}));
 }
 
 QTEST_MAIN(TestHtmlViewer)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "courses/syllabus.h"
+#include "database/sqlquery.h"
 #include "settings/programsettings.h"
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
@@ -118,6 +119,8 @@ private slots:
     void colours_data();
     void colours();
     void heading();
+    void savedNames_data();
+    void savedNames();
 
 private:
     int count(const QString &sql);
@@ -550,6 +553,36 @@ void TestTopicGroups::heading()
     QCOMPARE(group.menuText(), QStringLiteral("EAR  TRAINING & THEORY"));
     group.groupName = QStringLiteral("  ");
     QCOMPARE(group.validationError(), QStringLiteral("Each group must have a name!"));
+}
+
+void TestTopicGroups::savedNames_data()
+{
+    QTest::addColumn<int>("groupNum");
+    QTest::addColumn<QString>("stored");
+    // the shown name is a translation of a supplied group's; a school group's is its own
+    QTest::newRow("supplied") << 2 << "Chords|Chords";
+    QTest::newRow("school") << 20 << "Akkorde|Akk^orde";
+}
+
+void TestTopicGroups::savedNames()
+{
+    QFETCH(int, groupNum);
+    QFETCH(QString, stored);
+    TTopicGroup *g = manager->group(1, groupNum);
+    QVERIFY(g);
+    g->groupName = QStringLiteral("Akkorde");
+    g->groupNameFormatted = QStringLiteral("Akk^orde");
+    g->modified = true;
+    TTaskResult r;
+    TSqlQuery q(fx->database());
+    QVERIFY2(g->save(r, q), qPrintable(r.text()));
+    QSqlQuery read(fx->database());
+    QVERIFY(read.exec(QStringLiteral("select GROUP_NAME, GROUP_NAME_FORMATTED from G_GROUPS where APP_NUM = 1 and "
+                                     "GROUP_NUM = %1").arg(groupNum)) && read.next());
+    QCOMPARE(read.value(0).toString() + QLatin1Char('|') + read.value(1).toString(), stored);
+    // the next test starts from the stored names again
+    exec(QStringLiteral("update G_GROUPS set GROUP_NAME = 'Chords', GROUP_NAME_FORMATTED = 'Chords' where APP_NUM = 1 "
+                        "and GROUP_NUM = 2"));
 }
 
 QTEST_GUILESS_MAIN(TestTopicGroups)

@@ -12,6 +12,8 @@
 #include "admin/adminregistry.h"
 #include "admin/courses/syllabuspage.h"
 #include "core/utilities.h"
+#include "courses/editors/syllabusentriespage.h"
+#include "courses/editors/syllabusoptions.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
@@ -72,6 +74,7 @@ private slots:
     void optionsForms();
     void fileNameSafe();
     void picture();
+    void hostsEntriesAndOptionsPages();
 
 private:
     void exec(const QString &sql);
@@ -254,15 +257,17 @@ void TestSyllabusPage::suppliedSyllabusReadOnly()
     QVERIFY(!child<QLineEdit>("edtSyllabusName")->isEnabled());
     QVERIFY(!child<QPlainTextEdit>("memoSyllabusDescription")->isEnabled());
     QVERIFY(!child<QToolButton>("btnDeleteSyllabus")->isEnabled());
-    auto *options = child<TSyllabusRhythmOptions>("syllabusOptionsMain");
+    auto *options = child<TSyllabusOptionsWidget>("syllabusOptionsMain");
     QVERIFY(options->isEnabled());
-    const bool uk = options->ukBox()->isChecked();
-    options->ukBox()->setChecked(!uk);
+    auto *ukBox = options->findChild<QCheckBox *>(QStringLiteral("cbRhythmUK"));
+    QVERIFY(ukBox && ukBox->isEnabled());
+    const bool uk = ukBox->isChecked();
+    ukBox->setChecked(!uk);
     QVERIFY(page->canLeave());
     QCOMPARE(rows(QStringLiteral("SELECT o.RHYTHM_UK FROM G_SYLLABUS s JOIN G_DRILL_OPTIONS o ON o.DRILL_OPTIONS_NUM = "
                                  "s.DRILL_OPTIONS_NUM WHERE s.SYLLABUS_NUM = 15")),
              QStringList(uk ? "0" : "1"));
-    options->ukBox()->setChecked(uk);
+    ukBox->setChecked(uk);
     QVERIFY(page->canLeave());
 }
 
@@ -416,6 +421,36 @@ void TestSyllabusPage::picture()
     makePage();
     select(1000100);
     QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/syllabuspage.png")));
+}
+
+// Last: the hooks stay installed.
+void TestSyllabusPage::hostsEntriesAndOptionsPages()
+{
+    QList<int> shown;
+    TAdminSyllabusPage::setEntriesPageFactory(
+        [](int pageId, TAppSession *s, TAdminPage *owner) -> TAdminPage * {
+            auto *entries = new TSyllabusEntriesPage(pageId, s);
+            entries->setOwnerPage(owner);
+            return entries;
+        },
+        [&shown](TAdminPage *entries, int num) {
+            shown << num;
+            if (auto *page = qobject_cast<TSyllabusEntriesPage *>(entries))
+                page->setSyllabus(num);
+        });
+    TAdminSyllabusPage::setOptionsPage(
+        [](int pageId, TAppSession *s) -> TAdminPage * { return new TSyllabusOptionsPage(pageId, s); },
+        [](TAdminPage *page, int num, int kind) { return qobject_cast<TSyllabusOptionsPage *>(page)->pageTitle(num, kind); });
+    makePage();
+    QVERIFY(qobject_cast<TSyllabusEntriesPage *>(page->entriesPage()));
+    select(1000100);
+    QCOMPARE(shown.last(), 1000100);
+    QVERIFY(page->canLeave());
+    child<QAction>("actionChordSymbolOptions")->trigger();
+    QVERIFY(page->optionsForm());
+    QCOMPARE(page->optionsForm()->captionLabel()->text(), QStringLiteral("Chord Symbols - Aural: Grade 1"));
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(page->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/syllabuspage_entries.png")));
 }
 
 QTEST_MAIN(TestSyllabusPage)
