@@ -1,0 +1,928 @@
+#include "exchange/xmlimport.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+#include "core/utilities.h"
+#include "database/dbconnections.h"
+#include "database/dbtransaction.h"
+#include "database/schemacache.h"
+#include "database/sqlquery.h"
+#include "exchange/exchangefile.h"
+#include "settings/makeraddresses.h"
+#include "settings/programsettings.h"
+#include "widgets/forms.h"
+#include "widgets/progress.h"
+
+using ExchangeFile::attributeInt;
+
+namespace {
+
+QString attr(const QDomElement &element, const char *name)
+{
+    return element.attribute(QLatin1String(name));
+}
+
+const QString kLevelDefNum = QStringLiteral("LEVEL_DEF_NUM");
+
+} // namespace
+
+TXmlImport::TXmlImport(const QSqlDatabase &db, QWidget *parent, int importerAccess)
+    : QObject(nullptr), database(db), parentWidget(parent), m_importerAccess(importerAccess)
+{
+    TTaskResult versionResult;
+    dbVersion = TDatabase::databaseVersion(versionResult, database);
+    if (parent)
+        task = new TLongRunningTask(true, parent, tr("Importing"), true, TProgressForm::animHourglass, 500);
+}
+
+TXmlImport::~TXmlImport()
+{
+    if (task) {
+        if (TProgressForm *form = task->window())
+            form->hideForm();
+        task->deleteLater();
+    }
+}
+
+// ---- Run
+
+QString TXmlImport::ImportFile(const QString &fileName, const QString &root)
+{
+    QString text;
+    QStringList accepted{root};
+    if (root == QLatin1String("KorvunCourse"))
+        accepted << QStringLiteral("KorvunTest");
+    try {
+        LoadFile(fileName);
+        TDbTransaction transaction(database);
+        if (!transaction.started())
+            throw EXmlError(tr("ImportFile: Unable to start a transaction."));
+        ImportDocument(accepted);
+        result.clear();
+        if (!transaction.commit(result))
+            throw EXmlError(tr("ImportFile: Unable to commit."), result);
+    } catch (const EXmlError &e) {
+        switch (e.kind) {
+        case EXmlError::Version:
+            text = tr("The file that you are trying to import was created with a different database version to "
+                      "your own.  Please ensure that you are running the latest version - it is available for "
+                      "download from %1.")
+                       .arg(TMakerAddresses::instance().downloadUrl)
+                + QStringLiteral("\n\n")
+                + tr("If you continue to receive this error, ensure that the person who has exported the file has "
+                     "also updated to the latest version.");
+            break;
+        case EXmlError::Cancelled:
+            text = QStringLiteral("Import cancelled!");
+            break;
+        case EXmlError::Root:
+            text = tr("The file that you are trying to import is not a valid %1 file.").arg(root);
+            break;
+        default:
+            text = tr("There was an error when importing the file.");
+            break;
+        }
+        if (e.kind != EXmlError::Cancelled)
+            text += QStringLiteral("\n\n") + tr("Error: ") + e.message;
+        // Nothing of the run stays, so no item was imported.
+        m_importedNumber = -1;
+    }
+    return text;
+}
+
+void TXmlImport::LoadFile(const QString &fileName)
+{
+    QString error;
+    if (!ExchangeFile::loadExchangeFile(fileName, doc, error))
+        throw EXmlError(error);
+}
+
+void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
+{
+    m_importedNumber = -1;
+    const ExchangeFile::TDocumentCheck check = ExchangeFile::checkExchangeDocument(doc, acceptedRoots, dbVersion);
+    rootName = check.rootName;
+    if (!check.ok)
+        throw EXmlError(check.message, check.kind);
+    fileVersion = check.fileVersion;
+    ReportProgress(tr("Importing %1 version %2 into database version %3").arg(rootName).arg(fileVersion).arg(dbVersion));
+    CheckPrograms();
+    QDomElement root = doc.documentElement();
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        InputTopNode(child);
+}
+
+void TXmlImport::CheckPrograms()
+{
+    const int appNum = m_appNum >= 0 ? m_appNum : programSettings()->appNum;
+    if (appNum != 1 && appNum != 2)
+        return;
+    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() != QLatin1String("G_COURSE") && e.tagName() != QLatin1String("G_TEST"))
+            continue;
+        const QString text = attr(e, "APP_NUM");
+        bool ok = false;
+        const int fileApp = text.toInt(&ok);
+        if (text.isEmpty() || !ok || fileApp == appNum)
+            continue;
+        const bool test = e.tagName() == QLatin1String("G_TEST") || attr(e, "COURSE_TYPE") == QLatin1String("1");
+        const QString message =
+            test ? tr("The Test that you are wanting to import uses topics from %2, which are not in this program %1.  "
+                      "Please import it using %2.")
+                 : tr("The Course that you are wanting to import uses topics from %2, which are not in this program "
+                      "%1.  Please import it using %2.");
+        throw EXmlError(message.arg(TProgramSettings::programNameForApp(appNum), TProgramSettings::programNameForApp(fileApp)));
+    }
+}
+
+void TXmlImport::InputTopNode(QDomElement &element)
+{
+    const QString name = element.tagName();
+    if (name == QLatin1String("C_CHORD"))
+        InputChord(element);
+    else if (name == QLatin1String("C_SCALE"))
+        ImportScale(element);
+    else if (name == QLatin1String("C_CONCEPT"))
+        InputQuestionItem(element, QStringLiteral("CONCEPT_NUM"), conceptKeys);
+    else if (name == QLatin1String("C_TERM"))
+        InputQuestionItem(element, QStringLiteral("TERM_NUM"), termKeys);
+    else if (name == QLatin1String("C_CHORDSCALE_RELATION"))
+        InputChordScale(element);
+    else if (name == QLatin1String("G_DRILL_OPTIONS"))
+        InputDrillOptions(element);
+    else if (name == QLatin1String("G_SYLLABUS"))
+        ImportSyllabus(element);
+    else if (name == QLatin1String("G_COURSE"))
+        ImportTest(element);
+    else if (name == QLatin1String("CLASSES") || name == QLatin1String("USERS") || name == QLatin1String("G_TEST"))
+        throw EXmlError(tr("This program cannot import '%1' nodes yet.").arg(name));
+    else
+        throw EXmlError(tr("Unknown top node '%1'").arg(name));
+}
+
+// ---- Services
+
+int TXmlImport::GetID(const QString &table)
+{
+    TSqlQuery query(database);
+    result.clear();
+    if (table == QLatin1String("G_DRILL_OPTIONS")) {
+        if (!query.exec(result, QStringLiteral("select DRILL_OPTIONS_NUM from PROC_NEW_DRILL_OPTIONS")) || !query.next())
+            throw EXmlError(tr("GetID: Unable to get new key for '%1'").arg(table), result);
+        return query.valueInt(0);
+    }
+    const int key = query.getTableKey(result, table);
+    if (key <= 0) {
+        if (!result.isOk())
+            throw EXmlError(tr("GetID: Unexpected result %1 for '%2'").arg(key).arg(table), result);
+        throw EXmlError(tr("GetID: Unexpected result %1 for '%2'").arg(key).arg(table));
+    }
+    return key;
+}
+
+int TXmlImport::FindName(const QDomElement &element, const QString &keyColumn, const QString &nameColumn)
+{
+    const QString table = element.tagName();
+    const TConnectionSchema *schema = TSqlQuery::schemaOf(database);
+    if (!plainName(table) || !plainName(keyColumn) || !plainName(nameColumn) || !schema || !schema->table(table))
+        throw EXmlError(tr("InsertRow: Table '%1' is not accepted here").arg(table));
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("select %1 from %2 where upper(%3) = upper(:name)").arg(keyColumn, table, nameColumn)))
+        throw EXmlError(tr("FindName: Unable to prepare select for table '%1' key '%2' name '%3'").arg(table, keyColumn, nameColumn),
+                        result);
+    query.bindValue(QStringLiteral(":name"), element.attribute(nameColumn));
+    if (!query.exec(result))
+        throw EXmlError(tr("FindName: Unable to execute select for table '%1'").arg(table), result);
+    return query.next() ? query.valueInt(0) : 0;
+}
+
+QString TXmlImport::KeyExists(const QDomElement &element, const QString &keyColumn, const QString &nameColumn,
+                              const QString &table)
+{
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("select %1 from %2 where %3 = :key_field").arg(nameColumn, table, keyColumn)))
+        throw EXmlError(tr("KeyExists: Unable to prepare select for table '%1' key '%2' name '%3'").arg(table, keyColumn, nameColumn),
+                        result);
+    query.bindValue(QStringLiteral(":key_field"), attributeInt(element, keyColumn));
+    if (!query.exec(result))
+        throw EXmlError(tr("KeyExists: Unable to execute select for table '%1'").arg(table), result);
+    return query.next() ? query.valueString(0) : QString();
+}
+
+void TXmlImport::FixupName(QDomElement &element, const QString &nameColumn)
+{
+    const QString table = element.tagName();
+    const QString base = element.attribute(nameColumn).left(70);
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("select %1 from %2 where upper(%1) = upper(:name)").arg(nameColumn, table)))
+        throw EXmlError(tr("FixupName: Unable to prepare select for table '%1' name '%2'").arg(table, nameColumn), result);
+    for (int n = 0;; ++n) {
+        QString candidate = base;
+        if (n == 1)
+            candidate += QStringLiteral(" <") + tr("Imported") + QLatin1Char('>');
+        else if (n > 1)
+            candidate += QStringLiteral(" <") + tr("Imported") + QLatin1Char(' ') + QString::number(n) + QLatin1Char('>');
+        query.bindValue(QStringLiteral(":name"), candidate);
+        if (!query.exec(result))
+            throw EXmlError(tr("FixupName: Unable to execute select for table '%1'").arg(table), result);
+        if (!query.next()) {
+            element.setAttribute(nameColumn, candidate);
+            return;
+        }
+    }
+}
+
+int TXmlImport::FixupReference(QDomElement &element, const QString &column, const TKeyMap &map, bool mustExist, int *newOut)
+{
+    const int oldKey = attributeInt(element, column);
+    int newKey = oldKey;
+    if (!isStockRecordNum(oldKey) || column == kLevelDefNum) {
+        if (map.contains(oldKey))
+            newKey = map.value(oldKey);
+        else if (mustExist)
+            throw EXmlError(tr("FixupReference: Old key for node '%1' field '%2' value %3 not found")
+                                .arg(element.tagName(), column)
+                                .arg(oldKey));
+        element.setAttribute(column, newKey);
+    }
+    if (newOut)
+        *newOut = newKey;
+    return oldKey;
+}
+
+void TXmlImport::AddKeyMapping(QDomElement &element, const QString &column, TKeyMap &map, int oldKey, int newKey)
+{
+    if (map.contains(oldKey))
+        throw EXmlError(tr("Old key %1 already in map for field '%2.%3' ").arg(oldKey).arg(element.tagName(), column));
+    map.insert(oldKey, newKey);
+    element.setAttribute(column, newKey);
+}
+
+int TXmlImport::MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey)
+{
+    const int oldKey = attributeInt(element, column);
+    AddKeyMapping(element, column, map, oldKey, newKey);
+    return oldKey;
+}
+
+int TXmlImport::KeepKey(QDomElement &element, const QString &column, TKeyMap &map)
+{
+    const int oldKey = attributeInt(element, column);
+    AddKeyMapping(element, column, map, oldKey, oldKey);
+    return oldKey;
+}
+
+void TXmlImport::ClearZeroAttribute(QDomElement &element, const QString &column)
+{
+    if (element.attribute(column) == QLatin1String("0"))
+        element.setAttribute(column, QString());
+}
+
+bool TXmlImport::plainName(const QString &name) const
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Z][A-Z0-9_]{0,62}$"));
+    return pattern.match(name).hasMatch();
+}
+
+void TXmlImport::checkTable(const QString &table, const QDomElement &element, const QSet<QString> &acceptedTables) const
+{
+    const TConnectionSchema *schema = TSqlQuery::schemaOf(database);
+    const TTableSchema *tableSchema = schema ? schema->table(table) : nullptr;
+    if (!plainName(table) || !acceptedTables.contains(table) || !tableSchema)
+        throw EXmlError(tr("InsertRow: Table '%1' is not accepted here").arg(table));
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QString column = attributes.item(i).nodeName();
+        if (!plainName(column) || !tableSchema->columnIndex.contains(column))
+            throw EXmlError(tr("InsertRow: Table '%1' has no column '%2'").arg(table, column));
+    }
+}
+
+void TXmlImport::InsertRow(QDomElement &element, bool updateOrInsert, const QSet<QString> &acceptedTables)
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QString table = element.tagName();
+    if (table == QLatin1String("G_SYLLABUS_SOLFEGE"))
+        table = QStringLiteral("G_DRILL_SOLFEGE");
+    checkTable(table, element, acceptedTables);
+    const QString verb = updateOrInsert ? QStringLiteral("update or insert") : QStringLiteral("insert");
+    const QDomNamedNodeMap attributes = element.attributes();
+    QStringList columns, params;
+    for (int i = 0; i < attributes.count(); ++i) {
+        columns << attributes.item(i).nodeName();
+        params << QStringLiteral(":p") + attributes.item(i).nodeName();
+    }
+    if (columns.isEmpty())
+        throw EXmlError(tr("InsertRow: Table '%1' has no column '%2'").arg(table, QString()));
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("%1 into %2(%3) values (%4)").arg(verb, table, columns.join(QLatin1Char(',')),
+                                                                                 params.join(QLatin1Char(',')))))
+        throw EXmlError(tr("Unable to prepare %2 for '%1'").arg(table, verb), result);
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QString value = attributes.item(i).nodeValue();
+        query.bindValue(params.at(i), value.isEmpty() ? QVariant(QVariant::String) : QVariant(value));
+    }
+    if (!query.exec(result))
+        throw EXmlError(tr("Unable to execute %2 for '%1'").arg(table, verb), result);
+}
+
+bool TXmlImport::AskQuestion(const QString &title, const QString &text, bool defaultYes)
+{
+    TProgressForm *form = task ? task->window() : nullptr;
+    const bool wasVisible = form && form->isVisible();
+    if (form)
+        form->hideForm();
+    const bool yes = askYesNoBox(parentWidget, title, text, defaultYes ? QMessageBox::Yes : QMessageBox::No);
+    if (form && wasVisible)
+        form->show();
+    return yes;
+}
+
+void TXmlImport::ThrowCancelled()
+{
+    throw EXmlError(tr("Cancelled by user"), EXmlError::Cancelled);
+}
+
+void TXmlImport::ReportProgress(const QString &text)
+{
+    m_messages << text;
+    if (task)
+        task->setProgressMessage(text);
+    emit importMessage(text);
+}
+
+// ---- Library content and drill options
+
+void TXmlImport::ImportScale(QDomElement &element)
+{
+    const int oldKey = attributeInt(element, "SCALE_NUM");
+    if (isStockRecordNum(oldKey)) {
+        // Supplied scales are the same everywhere.
+        KeepKey(element, QStringLiteral("SCALE_NUM"), scaleKeys);
+        return;
+    }
+    const int existing = FindName(element, QStringLiteral("SCALE_NUM"), QStringLiteral("SCALE_NAME"));
+    if (existing > 0) {
+        MapKey(element, QStringLiteral("SCALE_NUM"), scaleKeys, existing);
+        return;
+    }
+    const int newKey = GetID(QStringLiteral("C_SCALE"));
+    MapKey(element, QStringLiteral("SCALE_NUM"), scaleKeys, newKey);
+    InsertRow(element, false, {QStringLiteral("C_SCALE")});
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() != QLatin1String("C_SCALE_HOMEKEYS"))
+            throw EXmlError(tr("ImportScale: Unexpected sub-node '%1'").arg(child.tagName()));
+        child.setAttribute(QStringLiteral("SCALE_NUM"), newKey);
+        FixupReference(child, QStringLiteral("SOURCE_SCALE_NUM"), scaleKeys, true);
+        InsertRow(child, false, {QStringLiteral("C_SCALE_HOMEKEYS")});
+    }
+}
+
+void TXmlImport::InputChord(QDomElement &element)
+{
+    const int oldKey = attributeInt(element, "CHORD_NUM");
+    if (isStockRecordNum(oldKey)) {
+        KeepKey(element, QStringLiteral("CHORD_NUM"), chordKeys);
+        return;
+    }
+    const int existing = FindName(element, QStringLiteral("CHORD_NUM"), QStringLiteral("CHORD_NAME"));
+    if (existing > 0) {
+        MapKey(element, QStringLiteral("CHORD_NUM"), chordKeys, existing);
+        return;
+    }
+    const int newKey = GetID(QStringLiteral("C_CHORD"));
+    MapKey(element, QStringLiteral("CHORD_NUM"), chordKeys, newKey);
+    const bool older = fileVersion <= 49;
+    if (older)
+        element.removeAttribute(QStringLiteral("CHOSCAREL_ONLY"));
+    InsertRow(element, false, {QStringLiteral("C_CHORD")});
+    if (older) {
+        // Older chords had no contexts: they take the default ones.
+        for (int context : {1, 8}) {
+            QDomElement row = doc.createElement(QStringLiteral("C_CHORD_CONTEXT_L"));
+            row.setAttribute(QStringLiteral("CHORD_NUM"), newKey);
+            row.setAttribute(QStringLiteral("CHORD_CONTEXT_NUM"), context);
+            InsertRow(row, false, {QStringLiteral("C_CHORD_CONTEXT_L")});
+        }
+        return;
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() != QLatin1String("C_CHORD_CONTEXT_L"))
+            throw EXmlError(tr("InputChord: Unexpected sub-node '%1'").arg(child.tagName()));
+        child.setAttribute(QStringLiteral("CHORD_NUM"), newKey);
+        InsertRow(child, false, {QStringLiteral("C_CHORD_CONTEXT_L")});
+    }
+}
+
+void TXmlImport::InputQuestionItem(QDomElement &element, const QString &keyColumn, TKeyMap &map)
+{
+    const QString table = element.tagName();
+    if (isStockRecordNum(attributeInt(element, keyColumn))) {
+        KeepKey(element, keyColumn, map);
+        return;
+    }
+    const int existing = FindName(element, keyColumn, QStringLiteral("QUESTION"));
+    if (existing > 0) {
+        MapKey(element, keyColumn, map, existing);
+        return;
+    }
+    MapKey(element, keyColumn, map, GetID(table));
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("InputConcept: Node '%1' has unexpected sub-nodes").arg(table));
+    InsertRow(element, false, {table});
+}
+
+void TXmlImport::InputChordScale(QDomElement &element)
+{
+    int chord = 0, scale = 0;
+    FixupReference(element, QStringLiteral("CHORD_NUM"), chordKeys, true, &chord);
+    FixupReference(element, QStringLiteral("SCALE_NUM"), scaleKeys, true, &scale);
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("select 1 from C_CHORDSCALE_RELATION where CHORD_NUM = :c and SCALE_NUM = :s")))
+        throw EXmlError(tr("InputChordScale: Unable to prepare select"), result);
+    query.bindValue(QStringLiteral(":c"), chord);
+    query.bindValue(QStringLiteral(":s"), scale);
+    if (!query.exec(result))
+        throw EXmlError(tr("InputChordScale: Unable to execute select"), result);
+    if (query.next())
+        return;
+    InsertRow(element, false, {QStringLiteral("C_CHORDSCALE_RELATION")});
+}
+
+void TXmlImport::InputDrillOptions(QDomElement &element)
+{
+    // Every drill-options row is new.
+    MapKey(element, QStringLiteral("DRILL_OPTIONS_NUM"), drillOptionsKeys, GetID(QStringLiteral("G_DRILL_OPTIONS")));
+    InsertRow(element, true, {QStringLiteral("G_DRILL_OPTIONS")});
+}
+
+// ---- Syllabuses and levels
+
+void TXmlImport::ImportSyllabus(QDomElement &element)
+{
+    const bool syllabusFile = rootName == QLatin1String("KorvunSyllabus");
+    const int number = attributeInt(element, "SYLLABUS_NUM");
+    const QString importedName = attr(element, "SYLLABUS_NAME");
+    if (isStockRecordNum(number)) {
+        const QString existingName =
+            KeyExists(element, QStringLiteral("SYLLABUS_NUM"), QStringLiteral("SYLLABUS_NAME"), QStringLiteral("G_SYLLABUS"));
+        if (syllabusFile && !existingName.isEmpty())
+            throw EXmlError(tr("A syllabus already exists with name '%2' (imported id %1)").arg(number).arg(existingName));
+        KeepKey(element, QStringLiteral("SYLLABUS_NUM"), syllabusKeys);
+        bool missing = false;
+        int i = 0;
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement(), ++i) {
+            if (i % 100 == 0)
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (child.tagName() != QLatin1String("G_LEVEL"))
+                continue;
+            if (KeyExists(child, kLevelDefNum, QStringLiteral("LEVEL_NAME"), QStringLiteral("G_LEVEL")).isEmpty())
+                missing = true;
+            else
+                KeepKey(child, kLevelDefNum, levelKeys);
+        }
+        ReportProgress(tr("Skipping matching syllabus %1").arg(importedName));
+        if (missing)
+            ReportProgress(tr("Levels in syllabus %1 are missing. This is typically caused by Korvun Software syllabus "
+                              "changes and is not a problem.")
+                               .arg(importedName));
+        if (syllabusFile)
+            m_importedNumber = number;
+        return;
+    }
+
+    int existing = FindName(element, QStringLiteral("SYLLABUS_NUM"), QStringLiteral("SYLLABUS_NAME"));
+    ReportProgress(tr("Importing syllabus %1").arg(importedName));
+    existingLevels.clear();
+    replacedLevels.clear();
+    if (existing > 0) {
+        TSqlQuery levels(database);
+        result.clear();
+        if (!levels.prepare(result, QStringLiteral("select LEVEL_DEF_NUM, TOPIC_NUM, LEVEL_NAME from G_LEVEL where "
+                                                   "SYLLABUS_NUM = :s order by TOPIC_NUM, LEVEL_SEQ_NUM")))
+            throw EXmlError(tr("Unable to read existing syllabus levels %1.").arg(importedName), result);
+        levels.bindValue(QStringLiteral(":s"), existing);
+        if (!levels.exec(result))
+            throw EXmlError(tr("Unable to read existing syllabus levels %1.").arg(importedName), result);
+        while (levels.next())
+            existingLevels.append({levels.valueInt(0), levels.valueInt(1), levels.valueString(2)});
+    }
+    const int newNumber = GetID(QStringLiteral("G_SYLLABUS"));
+    MapKey(element, QStringLiteral("SYLLABUS_NUM"), syllabusKeys, newNumber);
+    const bool locked = element.attribute(QStringLiteral("LOCK_WHEN_IMPORTED"), QStringLiteral("0")) == QLatin1String("1");
+    element.setAttribute(QStringLiteral("IMPORTED"), locked ? QStringLiteral("1") : QStringLiteral("0"));
+    if (existing > 0) {
+        TSqlQuery flag(database);
+        result.clear();
+        if (!flag.exec(result, QStringLiteral("select IMPORTED from G_SYLLABUS where SYLLABUS_NUM=%1").arg(existing)) || !flag.next())
+            throw EXmlError(tr("Unable to read existing syllabus imported flag %1.").arg(importedName), result);
+        if (locked && flag.valueInt(0) == 0) {
+            if (!AskQuestion(tr("Import locked syllabus?"),
+                             tr("You already have the original version of the syllabus '%1' on your system.  The version "
+                                "that you are importing would be locked.  You can continue to import this syllabus but you "
+                                "will import a copy of the syllabus, it won't overwrite your original.\n\nDo you wish to "
+                                "continue the import?")
+                                 .arg(importedName),
+                             false))
+                ThrowCancelled();
+            existing = 0;
+            existingLevels.clear();
+        }
+    }
+
+    int drillOptions = 0;
+    if (fileVersion >= 50) {
+        if (attributeInt(element, "DRILL_OPTIONS_NUM") != 0)
+            FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), drillOptionsKeys, true, &drillOptions);
+        else
+            ClearZeroAttribute(element, QStringLiteral("DRILL_OPTIONS_NUM"));
+    } else {
+        drillOptions = GetID(QStringLiteral("G_DRILL_OPTIONS"));
+        QDomElement options = doc.createElement(QStringLiteral("G_DRILL_OPTIONS"));
+        options.setAttribute(QStringLiteral("DRILL_OPTIONS_NUM"), drillOptions);
+        for (const char *column : {"RHYTHM_US", "RHYTHM_UK", "INSTRUMENT_NUMBER", "RANDOM_INSTRUMENT", "DRUM_NUMBER",
+                                   "METRONOME_START", "METRONOME_BEAT"}) {
+            const QString name = QLatin1String(column);
+            if (element.hasAttribute(name)) {
+                options.setAttribute(name, element.attribute(name));
+                element.removeAttribute(name);
+            }
+        }
+        InsertRow(options, false, {QStringLiteral("G_DRILL_OPTIONS")});
+        const int oldOptions = attributeInt(element, "DRILL_OPTIONS_NUM");
+        if (oldOptions != 0 && !drillOptionsKeys.contains(oldOptions))
+            drillOptionsKeys.insert(oldOptions, drillOptions);
+        element.setAttribute(QStringLiteral("DRILL_OPTIONS_NUM"), drillOptions);
+        element.removeAttribute(QStringLiteral("SOLFEGE"));
+        element.removeAttribute(QStringLiteral("SOLFEGE_FIXED"));
+    }
+    FixupName(element, QStringLiteral("SYLLABUS_NAME"));
+    ClearZeroAttribute(element, QStringLiteral("CREATED_BY"));
+    // The row alone: its children are written below.
+    QDomElement row = element.cloneNode(false).toElement();
+    InsertRow(row, false, {QStringLiteral("G_SYLLABUS")});
+    const int count = element.childNodes().count();
+    if (task)
+        task->setProgressRange(0, count);
+    int i = 0;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement(), ++i) {
+        if (task)
+            task->setProgressValue(i);
+        if (fileVersion >= 66)
+            InputSyllabusChild(child, newNumber, drillOptions);
+        else
+            InputLevel(child, newNumber, drillOptions);
+    }
+    if (task)
+        task->hideProgressBar();
+    if (existing > 0
+        && AskQuestion(tr("Replace existing syllabus?"),
+                       tr("The syllabus you are importing, '%1' is already present in your system.  If you choose to "
+                          "replace it then we will transfer any existing results and test entries that are linked to the "
+                          "new version of the syllabus, where possible.  Any results or test entries that we can't match "
+                          "will be LOST.\n\nThis process may take some time, depending on the volume of results.\n\nDo you "
+                          "wish to replace your current '%1' syllabus?")
+                           .arg(importedName),
+                       false)) {
+        ReportProgress(tr("Replacing syllabus %1").arg(importedName));
+        ReplaceSyllabus(existing, newNumber, importedName);
+    }
+    existingLevels.clear();
+    replacedLevels.clear();
+    if (syllabusFile)
+        m_importedNumber = newNumber;
+}
+
+void TXmlImport::InputSyllabusChild(QDomElement &element, int syllabus, int drillOptions)
+{
+    const QString name = element.tagName();
+    if (name == QLatin1String("G_SYLLABUS_SOLFEGE") || name == QLatin1String("G_DRILL_SOLFEGE")
+        || name == QLatin1String("G_LEVEL")) {
+        InputLevel(element, syllabus, drillOptions);
+        return;
+    }
+    int level = 0;
+    FixupReference(element, kLevelDefNum, levelKeys, true, &level);
+    InsertSubLevel(element, level);
+}
+
+void TXmlImport::InputLevel(QDomElement &element, int syllabus, int drillOptions)
+{
+    const QString name = element.tagName();
+    if (name == QLatin1String("G_SYLLABUS_SOLFEGE") || name == QLatin1String("G_DRILL_SOLFEGE")) {
+        if (!element.firstChildElement().isNull())
+            throw EXmlError(tr("InputLevel: Node '%1' has unexpected sub-nodes").arg(name));
+        element.removeAttribute(QStringLiteral("SYLLABUS_NUM"));
+        element.setAttribute(QStringLiteral("DRILL_OPTIONS_NUM"), drillOptions);
+        InsertRow(element, true, {QStringLiteral("G_DRILL_SOLFEGE")});
+        return;
+    }
+    if (name != QLatin1String("G_LEVEL"))
+        throw EXmlError(tr("InputLevel: Invalid syllabus sub-node '%1', expected G_LEVEL").arg(name));
+    int level = 0;
+    if (isStockRecordNum(syllabus)) {
+        level = KeepKey(element, kLevelDefNum, levelKeys);
+    } else {
+        level = GetID(QStringLiteral("G_LEVEL"));
+        MapKey(element, kLevelDefNum, levelKeys, level);
+        const int topic = attributeInt(element, "TOPIC_NUM");
+        const QString levelName = attr(element, "LEVEL_NAME");
+        for (const TExistingLevel &old : qAsConst(existingLevels)) {
+            if (old.topic == topic && old.name.compare(levelName, Qt::CaseInsensitive) == 0) {
+                if (!replacedLevels.contains(old.number))
+                    replacedLevels.insert(old.number, level);
+                break;
+            }
+        }
+    }
+    element.setAttribute(QStringLiteral("SYLLABUS_NUM"), syllabus);
+    ClearZeroAttribute(element, QStringLiteral("USER_NUM"));
+    QDomElement row = element.cloneNode(false).toElement();
+    InsertRow(row, false, {QStringLiteral("G_LEVEL")});
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        InsertSubLevel(child, level);
+}
+
+QSet<QString> TXmlImport::levelSubTables(int topicNum)
+{
+    if (topicTables.contains(topicNum))
+        return topicTables.value(topicNum);
+    QSet<QString> tables{QStringLiteral("L_CONTENT_QUESTION")};
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("select DATABASE_NAME from G_TOPICS where TOPIC_NUM = :t union "
+                                              "select LINK_TABLE_NAME from G_TOPIC_LINK where TOPIC_NUM = :t2")))
+        throw EXmlError(tr("InsertSubLevel: Unable to read the tables of topic %1").arg(topicNum), result);
+    query.bindValue(QStringLiteral(":t"), topicNum);
+    query.bindValue(QStringLiteral(":t2"), topicNum);
+    if (!query.exec(result))
+        throw EXmlError(tr("InsertSubLevel: Unable to read the tables of topic %1").arg(topicNum), result);
+    while (query.next()) {
+        const QString table = query.valueString(0).trimmed().toUpper();
+        if (!table.isEmpty())
+            tables.insert(table);
+    }
+    topicTables.insert(topicNum, tables);
+    return tables;
+}
+
+void TXmlImport::InsertSubLevel(QDomElement &element, int level)
+{
+    const QString name = element.tagName();
+    element.setAttribute(kLevelDefNum, level);
+    // Only the level's own topic table, that topic's link tables and the question links.
+    TSqlQuery topicQuery(database);
+    result.clear();
+    if (!topicQuery.exec(result, QStringLiteral("select TOPIC_NUM from G_LEVEL where LEVEL_DEF_NUM = %1").arg(level))
+        || !topicQuery.next())
+        throw EXmlError(tr("InsertRow: Table '%1' is not accepted here").arg(name));
+    const QSet<QString> accepted = levelSubTables(topicQuery.valueInt(0));
+
+    static const struct {
+        const char *table;
+        const char *column;
+    } references[] = {{"L_SCALE", "SCALE_NUM"},     {"L_CHORD", "CHORD_NUM"}, {"L_CHORD_CONTEXT", "CHORD_NUM"},
+                      {"L_CONCEPT", "CONCEPT_NUM"}, {"L_TERM", "TERM_NUM"}};
+    for (const auto &ref : references) {
+        if (name != QLatin1String(ref.table))
+            continue;
+        const QString column = QLatin1String(ref.column);
+        const TKeyMap &map = column == QLatin1String("SCALE_NUM")     ? scaleKeys
+                             : column == QLatin1String("CHORD_NUM")   ? chordKeys
+                             : column == QLatin1String("CONCEPT_NUM") ? conceptKeys
+                                                                      : termKeys;
+        FixupReference(element, column, map, true);
+    }
+    if (name == QLatin1String("L_SYMBOL") && attr(element, "SYMBOL_NUM") == QLatin1String("248"))
+        element.setAttribute(QStringLiteral("SYMBOL_NUM"), QStringLiteral("265"));
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("InsertSubLevel: Node '%1' has unexpected sub-nodes").arg(name));
+    InsertRow(element, !name.startsWith(QLatin1String("L_")), accepted);
+}
+
+void TXmlImport::ReplaceSyllabus(int oldSyllabus, int newSyllabus, const QString &name)
+{
+    QStringList oldLevels, newLevels;
+    for (auto it = replacedLevels.cbegin(); it != replacedLevels.cend(); ++it) {
+        oldLevels << QString::number(it.key());
+        newLevels << QString::number(it.value());
+    }
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("execute procedure PROC_REPLACE_SYLLABUS(:oldID,:newID,:name,:oldLevels,:newLevels)")))
+        throw EXmlError(tr("ReplaceSyllabus: Unable to prepare replace syllabus"), result);
+    query.bindValue(QStringLiteral(":oldID"), oldSyllabus);
+    query.bindValue(QStringLiteral(":newID"), newSyllabus);
+    query.bindValue(QStringLiteral(":name"), name);
+    query.bindValue(QStringLiteral(":oldLevels"), oldLevels.join(QLatin1Char(',')));
+    query.bindValue(QStringLiteral(":newLevels"), newLevels.join(QLatin1Char(',')));
+    if (!query.exec(result))
+        throw EXmlError(tr("ReplaceSyllabus: Unable to execute replace syllabus"), result);
+}
+
+// ---- Courses and tests
+
+void TXmlImport::ImportTest(QDomElement &element)
+{
+    const int type = element.attribute(QStringLiteral("COURSE_TYPE"), QStringLiteral("-1")).toInt();
+    const bool test = type == 1;
+    const bool ownKind = (test && rootName == QLatin1String("KorvunTest")) || (!test && rootName == QLatin1String("KorvunCourse"));
+    const int number = attributeInt(element, "COURSE_NUM");
+    if (isStockRecordNum(number)) {
+        const QString existingName =
+            KeyExists(element, QStringLiteral("COURSE_NUM"), QStringLiteral("COURSE_NAME"), QStringLiteral("G_COURSE"));
+        if (ownKind && !existingName.isEmpty())
+            throw EXmlError((test ? tr("A test already exists with name '%2' (id %1)") : tr("A course already exists with name '%2' (id %1)"))
+                                .arg(number)
+                                .arg(existingName));
+        ReportProgress(tr("Skipping matching course %1").arg(attr(element, "COURSE_NAME")));
+        return;
+    }
+    const int newNumber = GetID(QStringLiteral("G_COURSE"));
+    MapKey(element, QStringLiteral("COURSE_NUM"), courseKeys, newNumber);
+    const bool locked = element.attribute(QStringLiteral("LOCK_WHEN_IMPORTED"), QStringLiteral("0")) == QLatin1String("1");
+    element.setAttribute(QStringLiteral("IMPORTED"), locked ? QStringLiteral("1") : QStringLiteral("0"));
+    // Only an item of the same type is the same item: a test never replaces a course.
+    int existing = 0;
+    {
+        TSqlQuery query(database);
+        result.clear();
+        if (!query.prepare(result, QStringLiteral("select COURSE_NUM from G_COURSE where upper(COURSE_NAME) = upper(:name) "
+                                                  "and COURSE_TYPE = :type")))
+            throw EXmlError(tr("FindName: Unable to prepare select for table '%1' key '%2' name '%3'")
+                                .arg(QStringLiteral("G_COURSE"), QStringLiteral("COURSE_NUM"), QStringLiteral("COURSE_NAME")),
+                            result);
+        query.bindValue(QStringLiteral(":name"), attr(element, "COURSE_NAME"));
+        query.bindValue(QStringLiteral(":type"), type < 0 ? 0 : type);
+        if (!query.exec(result))
+            throw EXmlError(tr("FindName: Unable to execute select for table '%1'").arg(QStringLiteral("G_COURSE")), result);
+        if (query.next())
+            existing = query.valueInt(0);
+    }
+    const QString importedName = attr(element, "COURSE_NAME");
+    FixupName(element, QStringLiteral("COURSE_NAME"));
+    ClearZeroAttribute(element, QStringLiteral("APP_NUM"));
+    ClearZeroAttribute(element, QStringLiteral("LESSON_TOPIC_NUM"));
+    // The course's own drill options come before it in the file.
+    if (!attr(element, "DRILL_OPTIONS_NUM").isEmpty())
+        FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), drillOptionsKeys, true);
+    if (existing > 0) {
+        TSqlQuery flag(database);
+        result.clear();
+        if (!flag.exec(result, QStringLiteral("select IMPORTED from G_COURSE where COURSE_NUM=%1").arg(existing)) || !flag.next())
+            throw EXmlError(tr("Unable to read existing course imported flag %1.").arg(importedName), result);
+        if (locked && flag.valueInt(0) == 0) {
+            const QString title = test ? tr("Import locked test?") : tr("Import locked course?");
+            const QString text =
+                test ? tr("You already have the original version of the test '%1' on your system.  The version that you "
+                          "are importing would be locked.  You can continue to import this test but you will import a "
+                          "copy, it won't overwrite your original.\n\nDo you wish to continue the import?")
+                     : tr("You already have the original version of the course '%1' on your system.  The version that you "
+                          "are importing would be locked.  You can continue to import this course but you will import a "
+                          "copy, it won't overwrite your original.\n\nDo you wish to continue the import?");
+            if (!AskQuestion(title, text.arg(importedName), false))
+                ThrowCancelled();
+            existing = 0;
+        }
+    }
+    ReportProgress((test ? tr("Importing test %1") : tr("Importing course %1")).arg(attr(element, "COURSE_NAME")));
+    QDomElement row = element.cloneNode(false).toElement();
+    InsertRow(row, false, {QStringLiteral("G_COURSE")});
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        InputCourseEntry(child, newNumber);
+
+    bool replaced = false;
+    if (existing > 0) {
+        const QString title = test ? tr("Replace existing test?") : tr("Replace existing course?");
+        const QString text =
+            test ? tr("The test you are importing, '%1' is already present in your system.  If you choose to replace it "
+                      "then we will transfer any existing results that are linked to the new version of the test, where "
+                      "possible.  Any results that we can't match will be LOST.\n\nThis process may take some time, "
+                      "depending on the volume of results.\n\nDo you wish to replace your current '%1' test?")
+                 : tr("The course you are importing, '%1' is already present in your system.  If you choose to replace "
+                      "it then we will transfer any existing results that are linked to the new version of the course, "
+                      "where possible.  Any results that we can't match will be LOST.\n\nThis process may take some "
+                      "time, depending on the volume of results.\n\nDo you wish to replace your current '%1' course?");
+        if (AskQuestion(title, text.arg(importedName), false)) {
+            ReportProgress((test ? tr("Replacing test %1") : tr("Replacing course %1")).arg(importedName));
+            ReplaceCourse(existing, newNumber, importedName);
+            replaced = true;
+        }
+    }
+    if (!replaced) {
+        const QString text =
+            test ? tr("Would you like to assign the imported test to the Default Class - highly recommended!\n\n(if the "
+                      "test is not assigned to any classes, then you won't be able to use it)")
+                 : tr("Would you like to assign the imported course to the Default Class - highly recommended!\n\n(if "
+                      "the course is not assigned to any classes, then you won't be able to use it)");
+        if (AskQuestion(tr("Assign Default Class"), text, true))
+            AssignDefaultClass(newNumber, importedName);
+    }
+    if (ownKind)
+        m_importedNumber = newNumber;
+}
+
+void TXmlImport::InputCourseEntry(QDomElement &element, int course)
+{
+    const QString name = element.tagName();
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("InputCourseEntry: Node '%1' has unexpected sub-nodes").arg(name));
+    element.setAttribute(QStringLiteral("COURSE_NUM"), course);
+    if (name == QLatin1String("G_COURSE_ENTRY")) {
+        ClearZeroAttribute(element, QStringLiteral("LESSON_NUM"));
+        ClearZeroAttribute(element, QStringLiteral("TEST_NUM"));
+        FixupReference(element, QStringLiteral("LESSON_NUM"), courseKeys, true);
+        FixupReference(element, QStringLiteral("TEST_NUM"), courseKeys, true);
+        // An empty reference stays empty rather than becoming 0.
+        for (const char *column : {"LESSON_NUM", "TEST_NUM"})
+            ClearZeroAttribute(element, QLatin1String(column));
+    } else if (name == QLatin1String("G_COURSE_ENTRY_DRILL")) {
+        // A library drill has no level.
+        if (!attr(element, "LEVEL_DEF_NUM").isEmpty())
+            FixupReference(element, kLevelDefNum, levelKeys, true);
+        const bool older = element.hasAttribute(QStringLiteral("REPLAYS")) || element.hasAttribute(QStringLiteral("DRILL_TYPE"));
+        if (older) {
+            const int replays = attributeInt(element, "REPLAYS");
+            const int replays2 = attributeInt(element, "REPLAYS_2");
+            const int drillType = attributeInt(element, "DRILL_TYPE");
+            if (replays >= 0)
+                element.setAttribute(QStringLiteral("PLAYS"), replays + 1);
+            if (replays2 >= 0)
+                element.setAttribute(QStringLiteral("PLAYS_2"), replays2 + 1);
+            element.setAttribute(QStringLiteral("USE_ASSESSMENT_PERCENTAGES"), drillType == 2 ? 1 : drillType);
+            for (const char *column : {"REPLAYS", "REPLAYS_2", "DRILL_TYPE", "FIXED_LEVEL_DEF_NUM", "DRILL_OPTIONS_NUM"})
+                element.removeAttribute(QLatin1String(column));
+        } else if (element.hasAttribute(QStringLiteral("DRILL_OPTIONS_NUM"))) {
+            ClearZeroAttribute(element, QStringLiteral("DRILL_OPTIONS_NUM"));
+            if (!attr(element, "DRILL_OPTIONS_NUM").isEmpty()) {
+                const int oldOptions = attributeInt(element, "DRILL_OPTIONS_NUM");
+                if (!drillOptionsKeys.contains(oldOptions))
+                    throw EXmlError(tr("FixupReference: Old key for node '%1' field '%2' value %3 not found")
+                                        .arg(name, QStringLiteral("DRILL_OPTIONS_NUM"))
+                                        .arg(oldOptions));
+                element.setAttribute(QStringLiteral("DRILL_OPTIONS_NUM"), drillOptionsKeys.value(oldOptions));
+            }
+        }
+    } else if (name != QLatin1String("G_COURSE_TIMESLOT")) {
+        throw EXmlError(tr("Unexpected course sub-node '%1'").arg(name));
+    }
+    InsertRow(element, false, {name});
+}
+
+void TXmlImport::ReplaceCourse(int oldCourse, int newCourse, const QString &name)
+{
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("execute procedure PROC_REPLACE_COURSE(:oldID,:newID,:name)")))
+        throw EXmlError(tr("ReplaceCourse: Unable to prepare replace course"), result);
+    query.bindValue(QStringLiteral(":oldID"), oldCourse);
+    query.bindValue(QStringLiteral(":newID"), newCourse);
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!query.exec(result))
+        throw EXmlError(tr("ReplaceCourse: Unable to execute replace course"), result);
+}
+
+void TXmlImport::AssignDefaultClass(int course, const QString &name)
+{
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.exec(result, QStringLiteral("select 1 from G_COURSE_CLASS where COURSE_NUM=%1 and CLASS_NUM=%2").arg(course).arg(1)))
+        throw EXmlError(tr("Add Default Class to imported course '%1'").arg(name), result);
+    if (query.next())
+        return;
+    if (!query.exec(result, QStringLiteral("insert into G_COURSE_CLASS(COURSE_NUM,CLASS_NUM) values (%1,%2)").arg(course).arg(1)))
+        throw EXmlError(tr("Add Default Class to imported course '%1'").arg(name), result);
+}
+
+// ---- Entry points
+
+static QString runImport(const QSqlDatabase &db, const QString &fileName, const QString &root, int &importedNumber,
+                         QWidget *parent, int importerAccess)
+{
+    TXmlImport importer(db, parent, importerAccess);
+    const QString text = importer.ImportFile(fileName, root);
+    importedNumber = importer.importedNumber();
+    return text;
+}
+
+QString importCourse(const QSqlDatabase &db, const QString &fileName, int &importedNumber, QWidget *parent, int importerAccess)
+{
+    return runImport(db, fileName, QStringLiteral("KorvunCourse"), importedNumber, parent, importerAccess);
+}
+
+QString importSyllabus(const QSqlDatabase &db, const QString &fileName, int &importedNumber, QWidget *parent, int importerAccess)
+{
+    return runImport(db, fileName, QStringLiteral("KorvunSyllabus"), importedNumber, parent, importerAccess);
+}
+
+QString importTest(const QSqlDatabase &db, const QString &fileName, int &importedNumber, QWidget *parent, int importerAccess)
+{
+    return runImport(db, fileName, QStringLiteral("KorvunTest"), importedNumber, parent, importerAccess);
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+// Import of one exchange file into the connected database. Own record numbers
+// (1000000 and above) get new numbers through old-to-new key maps; supplied
+// rows are kept or only matched. The whole run is one transaction: after any
+// failure, a declined question included, no row of the file stays.
+
+#include <QDomDocument>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include "core/taskresult.h"
+#include "exchange/xmlerror.h"
+
+class TLongRunningTask;
+class TDbTransaction;
+
+typedef QHash<int, int> TKeyMap;
+
+class TXmlImport : public QObject
+{
+    Q_OBJECT
+public:
+    // importerAccess: the access level of the user who imports (caps imported users).
+    TXmlImport(const QSqlDatabase &db, QWidget *parent, int importerAccess = 0);
+    ~TXmlImport() override;
+
+    QString ImportFile(const QString &fileName, const QString &rootName);
+    int importedNumber() const { return m_importedNumber; }
+    // Every progress text of the run, in order.
+    const QStringList &messages() const { return m_messages; }
+
+    // The application number the program check compares with (tests set it).
+    void setAppNum(int appNum) { m_appNum = appNum; }
+
+    // Services for the steps, public for the tests.
+    int GetID(const QString &table);
+    int FindName(const QDomElement &element, const QString &keyColumn, const QString &nameColumn);
+    QString KeyExists(const QDomElement &element, const QString &keyColumn, const QString &nameColumn,
+                      const QString &table);
+    void FixupName(QDomElement &element, const QString &nameColumn);
+    int FixupReference(QDomElement &element, const QString &column, const TKeyMap &map, bool mustExist,
+                       int *newOut = nullptr);
+    void AddKeyMapping(QDomElement &element, const QString &column, TKeyMap &map, int oldKey, int newKey);
+    int MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey);
+    int KeepKey(QDomElement &element, const QString &column, TKeyMap &map);
+    static bool IsKeyMapped(const TKeyMap &map, int oldKey) { return map.contains(oldKey); }
+    static void ClearZeroAttribute(QDomElement &element, const QString &column);
+    void InsertRow(QDomElement &element, bool updateOrInsert, const QSet<QString> &acceptedTables);
+
+signals:
+    void importMessage(const QString &message);
+
+private:
+    void LoadFile(const QString &fileName);
+    void ImportDocument(const QStringList &acceptedRoots);
+    void CheckPrograms();
+    void InputTopNode(QDomElement &element);
+
+    // Library content and drill options.
+    void ImportScale(QDomElement &element);
+    void InputChord(QDomElement &element);
+    void InputQuestionItem(QDomElement &element, const QString &keyColumn, TKeyMap &map);
+    void InputChordScale(QDomElement &element);
+    void InputDrillOptions(QDomElement &element);
+
+    // Syllabuses and levels.
+    void ImportSyllabus(QDomElement &element);
+    void InputSyllabusChild(QDomElement &element, int syllabus, int drillOptions);
+    void InputLevel(QDomElement &element, int syllabus, int drillOptions);
+    void InsertSubLevel(QDomElement &element, int level);
+    void ReplaceSyllabus(int oldSyllabus, int newSyllabus, const QString &name);
+
+    // Courses and tests.
+    void ImportTest(QDomElement &element);
+    void InputCourseEntry(QDomElement &element, int course);
+    void ReplaceCourse(int oldCourse, int newCourse, const QString &name);
+    void AssignDefaultClass(int course, const QString &name);
+
+    bool AskQuestion(const QString &title, const QString &text, bool defaultYes);
+    [[noreturn]] void ThrowCancelled();
+    void ReportProgress(const QString &text);
+
+    bool plainName(const QString &name) const;
+    void checkTable(const QString &table, const QDomElement &element, const QSet<QString> &acceptedTables) const;
+    QSet<QString> levelSubTables(int topicNum);
+    static QString upper(const QString &text) { return text.toUpper(); }
+
+    struct TExistingLevel {
+        int number;
+        int topic;
+        QString name;
+    };
+
+    QSqlDatabase database;
+    QDomDocument doc;
+    int dbVersion = -1;
+    int fileVersion = 0;
+    QString rootName;
+    QWidget *parentWidget = nullptr;
+    TLongRunningTask *task = nullptr;
+    TTaskResult result;
+    int m_importedNumber = -1;
+    int m_importerAccess = 0;
+    int m_appNum = -1;
+    QStringList m_messages;
+
+    TKeyMap chordKeys, classKeys, conceptKeys, courseKeys, drillOptionsKeys, levelKeys, scaleKeys, syllabusKeys,
+        termKeys, testKeys, userKeys;
+    QList<TExistingLevel> existingLevels;
+    // Existing level -> new level, for the syllabus being imported only.
+    QMap<int, int> replacedLevels;
+    QHash<int, QSet<QString>> topicTables;
+};
+
+// Entry points of the course and syllabus pages: the result text, empty on
+// success; the number of the imported item, -1 when none.
+QString importCourse(const QSqlDatabase &db, const QString &fileName, int &importedNumber, QWidget *parent,
+                     int importerAccess = 0);
+QString importSyllabus(const QSqlDatabase &db, const QString &fileName, int &importedNumber, QWidget *parent,
+                       int importerAccess = 0);
+QString importTest(const QSqlDatabase &db, const QString &fileName, int &importedNumber, QWidget *parent,
+                   int importerAccess = 0);

@@ -1,0 +1,381 @@
+// Import of exchange files: the frame's checks and texts, the one
+// transaction of a run, the syllabus, level and course steps, and the round
+// trip of a school's course from one database into a fresh one.
+
+#include "database/sqlquery.h"
+#include "drills/topicmanager.h"
+#include "exchange/exchangefile.h"
+#include "exchange/xmlexport.h"
+#include "exchange/xmlimport.h"
+#include "tests/support/firebirdfixture.h"
+#include "widgets/forms.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestXmlImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void courseRoundTrip();
+    void sameCourseTwiceReplaces();
+    void failureLeavesNoRow_data();
+    void failureLeavesNoRow();
+    void frameTexts_data();
+    void frameTexts();
+    void programCheck();
+    void namesMadeUnique();
+    void stockSyllabusInSyllabusFile();
+    void syllabusReplaceMovesResults();
+
+private:
+    static int scalar(const QSqlDatabase &db, const QString &sql);
+    static void exec(const QSqlDatabase &db, const QString &sql);
+    QString writeFile(const QString &name, const QByteArray &xml);
+    QMap<QString, int> counts();
+    QString import(const QString &path, const QString &root, int *number = nullptr, int appNum = 3);
+
+    TFirebirdFixture source;
+    TFirebirdFixture target;
+    QTemporaryDir dir;
+    QString courseFile;
+    int dbVersion = 0;
+    // Answers by box title; a title not listed answers No.
+    QMap<QString, QMessageBox::StandardButton> answers;
+    QStringList asked;
+};
+
+int TestXmlImport::scalar(const QSqlDatabase &db, const QString &sql)
+{
+    TSqlQuery query(db);
+    TTaskResult result;
+    if (!query.exec(result, sql) || !query.next())
+        return -1;
+    return query.valueInt(0);
+}
+
+void TestXmlImport::exec(const QSqlDatabase &db, const QString &sql)
+{
+    TSqlQuery query(db);
+    TTaskResult result;
+    QVERIFY2(query.exec(result, sql), qPrintable(result.text()));
+}
+
+QString TestXmlImport::writeFile(const QString &name, const QByteArray &xml)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(xml);
+    return path;
+}
+
+QMap<QString, int> TestXmlImport::counts()
+{
+    QMap<QString, int> map;
+    for (const char *table : {"G_SYLLABUS", "G_LEVEL", "L_SCALE", "C_SCALE", "C_SCALE_HOMEKEYS", "G_COURSE", "G_COURSE_ENTRY",
+                              "G_COURSE_ENTRY_DRILL", "G_COURSE_TIMESLOT", "G_COURSE_CLASS", "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE"})
+        map.insert(QLatin1String(table), scalar(target.database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table))));
+    return map;
+}
+
+QString TestXmlImport::import(const QString &path, const QString &root, int *number, int appNum)
+{
+    TXmlImport importer(target.database(), nullptr);
+    importer.setAppNum(appNum);
+    const QString text = importer.ImportFile(path, root);
+    if (number)
+        *number = importer.importedNumber();
+    return text;
+}
+
+void TestXmlImport::initTestCase()
+{
+    QVERIFY2(source.createFromProjectScripts(), qPrintable(source.lastError()));
+    QVERIFY2(target.createFromProjectScripts(), qPrintable(target.lastError()));
+    exec(target.database(), QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000400, 'pupil')"));
+    const QSqlDatabase db = source.database();
+    dbVersion = scalar(db, QStringLiteral("select max(VERSION_NUM) from G_VERSION"));
+    exec(db, QStringLiteral("execute procedure PROC_SYLLABUS_COPY(15, 1000001)"));
+    exec(db, QStringLiteral("update G_SYLLABUS set SYLLABUS_NAME = 'School Syllabus' where SYLLABUS_NUM = 1000001"));
+    exec(db, QStringLiteral("insert into C_SCALE (SCALE_NUM, SCALE_NAME, NOTES_MP) values (1000005, 'School Mode', 'C D Eb F G A Bb')"));
+    exec(db, QStringLiteral("insert into C_SCALE_HOMEKEYS (SCALE_NUM, SOURCE_SCALE_NUM, DEGREE) values (1000005, 1000005, 1)"));
+    const int level = scalar(db, QStringLiteral("select first 1 lev.LEVEL_DEF_NUM from G_LEVEL lev, G_TOPIC_LINK tl where "
+                                                "lev.SYLLABUS_NUM = 1000001 and tl.TOPIC_NUM = lev.TOPIC_NUM and "
+                                                "tl.LINK_TABLE_NAME = 'L_SCALE' order by lev.LEVEL_DEF_NUM"));
+    QVERIFY(level > 0);
+    exec(db, QStringLiteral("insert into L_SCALE (LEVEL_DEF_NUM, SCALE_NUM) values (%1, 1000005)").arg(level));
+    exec(db, QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1000020, 1, 1, 'Scale Test')"));
+    exec(db, QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1000020, 1, 0, 'Modes')"));
+    exec(db, QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM, PLAYS) values (1000020, 1, %1, 3)").arg(level));
+    exec(db, QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1000021, 0, 1, 'Modes Course')"));
+    exec(db, QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, DISPLAY_DESC, LESSON_NUM) "
+                            "values (1000021, 1, 3, 'Welcome', 'Hello', NULL)"));
+    exec(db, QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1000021, 2, 0, 'Mode drill')"));
+    exec(db, QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM) values (1000021, 2, %1)").arg(level));
+    exec(db, QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, TEST_NUM) "
+                            "values (1000021, 3, 2, 'Final test', 1000020)"));
+    exec(db, QStringLiteral("insert into G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ) values (1000021, 1)"));
+
+    QSharedPointer<TTopicManager> topics(new TTopicManager);
+    TTaskResult result;
+    QVERIFY2(topics->load(result, db, 0, false), qPrintable(result.text()));
+    courseFile = dir.filePath(QStringLiteral("course.xml"));
+    QCOMPARE(exportCourse(db, 1000021, courseFile, topics, nullptr), QString());
+
+    setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        asked << r.title;
+        return answers.value(r.title, QMessageBox::No);
+    });
+}
+
+void TestXmlImport::init()
+{
+    answers.clear();
+    asked.clear();
+}
+
+void TestXmlImport::cleanupTestCase()
+{
+    setMessageBoxHook(TMessageBoxHook());
+}
+
+void TestXmlImport::courseRoundTrip()
+{
+    const QMap<QString, int> before = counts();
+    answers.insert(QStringLiteral("Assign Default Class"), QMessageBox::Yes);
+    int number = -1;
+    QCOMPARE(import(courseFile, QStringLiteral("KorvunCourse"), &number), QString());
+    QVERIFY(number >= 1000000);
+    QCOMPARE(asked, (QStringList{QStringLiteral("Assign Default Class"), QStringLiteral("Assign Default Class")}));
+    const QSqlDatabase db = target.database();
+    const QMap<QString, int> after = counts();
+    QCOMPARE(after["G_SYLLABUS"], before["G_SYLLABUS"] + 1);
+    QCOMPARE(after["G_LEVEL"] - before["G_LEVEL"], scalar(source.database(), QStringLiteral("select count(*) from G_LEVEL where SYLLABUS_NUM = 1000001")));
+    QCOMPARE(after["C_SCALE"], before["C_SCALE"] + 1);
+    QCOMPARE(after["G_COURSE"], before["G_COURSE"] + 2);
+    QCOMPARE(after["G_COURSE_ENTRY"], before["G_COURSE_ENTRY"] + 4);
+    QCOMPARE(after["G_COURSE_TIMESLOT"], before["G_COURSE_TIMESLOT"] + 1);
+    QCOMPARE(after["G_COURSE_CLASS"], before["G_COURSE_CLASS"] + 2);
+    // Keys mapped: the scale link, the home key, the test entry and the drill level.
+    const int scale = scalar(db, QStringLiteral("select SCALE_NUM from C_SCALE where SCALE_NAME = 'School Mode'"));
+    QVERIFY(scale >= 1000000);
+    QCOMPARE(scalar(db, QStringLiteral("select SOURCE_SCALE_NUM from C_SCALE_HOMEKEYS where SCALE_NUM = %1").arg(scale)), scale);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from L_SCALE ls join G_LEVEL lev on lev.LEVEL_DEF_NUM = ls.LEVEL_DEF_NUM "
+                                       "where ls.SCALE_NUM = %1 and lev.SYLLABUS_NUM >= 1000000").arg(scale)), 1);
+    const int test = scalar(db, QStringLiteral("select COURSE_NUM from G_COURSE where COURSE_NAME = 'Scale Test'"));
+    QCOMPARE(scalar(db, QStringLiteral("select TEST_NUM from G_COURSE_ENTRY where COURSE_NUM = %1 and ENTRY_NUM = 3").arg(number)), test);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_COURSE_ENTRY where COURSE_NUM = %1 and ENTRY_NUM = 1 and LESSON_NUM is null").arg(number)), 1);
+    QCOMPARE(scalar(db, QStringLiteral("select PLAYS from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1").arg(test)), 3);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_COURSE_ENTRY_DRILL ced join G_LEVEL lev on lev.LEVEL_DEF_NUM = "
+                                       "ced.LEVEL_DEF_NUM join G_SYLLABUS s on s.SYLLABUS_NUM = lev.SYLLABUS_NUM where "
+                                       "ced.COURSE_NUM = %1 and s.SYLLABUS_NAME = 'School Syllabus'").arg(number)), 1);
+}
+
+void TestXmlImport::sameCourseTwiceReplaces()
+{
+    const QSqlDatabase db = target.database();
+    const int firstCourse = scalar(db, QStringLiteral("select COURSE_NUM from G_COURSE where COURSE_NAME = 'Modes Course'"));
+    QVERIFY(firstCourse > 0);
+    exec(db, QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) values (1000500, 1000400, %1)").arg(firstCourse));
+    const int oldSyllabus = scalar(db, QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS where SYLLABUS_NAME = 'School Syllabus'"));
+    const QMap<QString, int> before = counts();
+    answers.insert(QStringLiteral("Replace existing course?"), QMessageBox::Yes);
+    answers.insert(QStringLiteral("Replace existing test?"), QMessageBox::Yes);
+    answers.insert(QStringLiteral("Replace existing syllabus?"), QMessageBox::Yes);
+    int number = -1;
+    QCOMPARE(import(courseFile, QStringLiteral("KorvunCourse"), &number), QString());
+    QCOMPARE(asked, (QStringList{QStringLiteral("Replace existing syllabus?"), QStringLiteral("Replace existing test?"),
+                                 QStringLiteral("Replace existing course?")}));
+    QCOMPARE(counts(), before);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_COURSE where COURSE_NUM = %1").arg(firstCourse)), 0);
+    QCOMPARE(scalar(db, QStringLiteral("select COURSE_NUM from G_COURSE_USER where COURSE_USER_NUM = 1000500")), number);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_SYLLABUS where SYLLABUS_NUM = %1").arg(oldSyllabus)), 0);
+    // The class links came over with the replacement.
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_COURSE_CLASS where COURSE_NUM = %1").arg(number)), 1);
+    // The replaced names were made unique, then the originals went: the names carry the suffix.
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_COURSE where COURSE_NAME = 'Modes Course <Imported>'")), 1);
+}
+
+void TestXmlImport::failureLeavesNoRow_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("error");
+    const QByteArray head = "<KorvunCourse DBVersion=\"" + QByteArray::number(113) + "\">"
+        "<C_SCALE SCALE_NUM=\"1000900\" SCALE_NAME=\"Failing Mode\" NOTES_MP=\"C D E\"/>"
+        "<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000901\"/>"
+        "<G_SYLLABUS SYLLABUS_NUM=\"1000902\" SYLLABUS_NAME=\"Failing Syllabus\" DRILL_OPTIONS_NUM=\"1000901\">"
+        "<G_LEVEL LEVEL_DEF_NUM=\"1000903\" SYLLABUS_NUM=\"1000902\" TOPIC_NUM=\"%TOPIC%\" LEVEL_SEQ_NUM=\"1\" LEVEL_NAME=\"L1\"/>";
+    QTest::newRow("unknown level in the last node")
+        << QByteArray(head + "</G_SYLLABUS><G_COURSE COURSE_NUM=\"1000904\" COURSE_TYPE=\"0\" COURSE_NAME=\"Failing\">"
+                             "<G_COURSE_ENTRY COURSE_NUM=\"1000904\" ENTRY_NUM=\"1\" ENTRY_TYPE=\"0\"/>"
+                             "<G_COURSE_ENTRY_DRILL COURSE_NUM=\"1000904\" ENTRY_NUM=\"1\" LEVEL_DEF_NUM=\"1000999\"/>"
+                             "</G_COURSE></KorvunCourse>")
+        << QStringLiteral("FixupReference: Old key for node 'G_COURSE_ENTRY_DRILL' field 'LEVEL_DEF_NUM' value 1000999 not found");
+    QTest::newRow("a user row as level sub-row")
+        << QByteArray(head + "<G_USER LEVEL_DEF_NUM=\"1000903\" USER_NUM=\"1\" USER_ACCESS=\"3\"/></G_SYLLABUS></KorvunCourse>")
+        << QStringLiteral("InsertRow: Table 'G_USER' is not accepted here");
+    QTest::newRow("a settings row as level sub-row")
+        << QByteArray(head + "<G_SETTINGS LEVEL_DEF_NUM=\"1000903\"/></G_SYLLABUS></KorvunCourse>")
+        << QStringLiteral("InsertRow: Table 'G_SETTINGS' is not accepted here");
+    QTest::newRow("an attribute that is SQL")
+        << QByteArray(head.left(head.indexOf("<G_LEVEL")) + "<G_LEVEL LEVEL_DEF_NUM=\"1000903\" SYLLABUS_NUM=\"1000902\" "
+                      "TOPIC_NUM=\"%TOPIC%\" LEVEL_NAME=\"L1\" X=\"1\"/></G_SYLLABUS></KorvunCourse>")
+        << QStringLiteral("InsertRow: Table 'G_LEVEL' has no column 'X'");
+    QTest::newRow("an unknown top node")
+        << QByteArray(head + "</G_SYLLABUS><G_SECRET/></KorvunCourse>") << QStringLiteral("Unknown top node 'G_SECRET'");
+    QTest::newRow("a key twice")
+        << QByteArray(head + "<G_LEVEL LEVEL_DEF_NUM=\"1000903\" SYLLABUS_NUM=\"1000902\" TOPIC_NUM=\"%TOPIC%\" "
+                             "LEVEL_NAME=\"L2\"/></G_SYLLABUS></KorvunCourse>")
+        << QStringLiteral("Old key 1000903 already in map for field 'G_LEVEL.LEVEL_DEF_NUM' ");
+    QTest::newRow("an undefined own scale")
+        << QByteArray(head + "<L_SCALE LEVEL_DEF_NUM=\"1000903\" SCALE_NUM=\"1000777\"/></G_SYLLABUS></KorvunCourse>")
+        << QStringLiteral("FixupReference: Old key for node 'L_SCALE' field 'SCALE_NUM' value 1000777 not found");
+}
+
+void TestXmlImport::failureLeavesNoRow()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, error);
+    const int topic = scalar(target.database(), QStringLiteral("select first 1 TOPIC_NUM from G_TOPIC_LINK where LINK_TABLE_NAME = 'L_SCALE'"));
+    xml.replace("%TOPIC%", QByteArray::number(topic));
+    const QMap<QString, int> before = counts();
+    answers.insert(QStringLiteral("Assign Default Class"), QMessageBox::Yes);
+    const QString text = import(writeFile(QStringLiteral("failing.xml"), xml), QStringLiteral("KorvunCourse"));
+    QCOMPARE(text, QStringLiteral("There was an error when importing the file.\n\nError: ") + error);
+    QCOMPARE(counts(), before);
+}
+
+void TestXmlImport::frameTexts_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("text");
+    const QString versionText = QStringLiteral(
+        "The file that you are trying to import was created with a different database version to your own.  Please "
+        "ensure that you are running the latest version - it is available for download from https://www.korvunsoftware.com/download/."
+        "\n\nIf you continue to receive this error, ensure that the person who has exported the file has also updated to the latest version."
+        "\n\nError: ");
+    QTest::newRow("version 25") << QByteArray("<KorvunCourse DBVersion=\"25\"/>") << QStringLiteral("KorvunCourse")
+                                << versionText + QStringLiteral("XML has incompatible DB version 25, expected 113");
+    QTest::newRow("version 114") << QByteArray("<KorvunCourse DBVersion=\"114\"/>") << QStringLiteral("KorvunCourse")
+                                 << versionText + QStringLiteral("XML has incompatible DB version 114, expected 113");
+    QTest::newRow("course file as test") << QByteArray("<KorvunCourse DBVersion=\"113\"/>") << QStringLiteral("KorvunTest")
+                                         << QStringLiteral("The file that you are trying to import is not a valid KorvunTest file.\n\n"
+                                                           "Error: XML has root node KorvunCourse, expected KorvunTest");
+    QTest::newRow("test file as course") << QByteArray("<KorvunTest DBVersion=\"26\"/>") << QStringLiteral("KorvunCourse") << QString();
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("KorvunCourse")
+                                << QStringLiteral("There was an error when importing the file.\n\nError: LoadFile: Unable to parse XML");
+}
+
+void TestXmlImport::frameTexts()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, root);
+    QFETCH(QString, text);
+    QCOMPARE(dbVersion, 113);
+    QCOMPARE(import(writeFile(QStringLiteral("frame.xml"), xml), root), text);
+}
+
+void TestXmlImport::programCheck()
+{
+    const QMap<QString, int> before = counts();
+    const QByteArray xml = "<KorvunCourse DBVersion=\"113\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000901\"/>"
+                           "<G_COURSE COURSE_NUM=\"1000904\" COURSE_TYPE=\"0\" APP_NUM=\"2\" COURSE_NAME=\"Other\"/></KorvunCourse>";
+    const QString path = writeFile(QStringLiteral("program.xml"), xml);
+    const QString text = import(path, QStringLiteral("KorvunCourse"), nullptr, 1);
+    QVERIFY2(text.startsWith(QStringLiteral("There was an error when importing the file.\n\nError: The Course that you are wanting to import uses topics from ")),
+             qPrintable(text));
+    QCOMPARE(counts(), before);
+    // With both programs, or an empty APP_NUM, there is no check.
+    QByteArray empty = xml;
+    empty.replace("APP_NUM=\"2\"", "APP_NUM=\"\"");
+    QCOMPARE(import(writeFile(QStringLiteral("program2.xml"), empty), QStringLiteral("KorvunCourse"), nullptr, 1), QString());
+    exec(target.database(), QStringLiteral("delete from G_COURSE where COURSE_NAME = 'Other'"));
+}
+
+void TestXmlImport::namesMadeUnique()
+{
+    const QSqlDatabase db = target.database();
+    const QString longName = QString(75, QLatin1Char('n'));
+    exec(db, QStringLiteral("insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) values (1999001, 'Twin')"));
+    exec(db, QStringLiteral("insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) values (1999002, 'Twin <Imported>')"));
+    TXmlImport importer(db, nullptr);
+    QDomDocument doc;
+    QDomElement e = doc.createElement(QStringLiteral("G_SYLLABUS"));
+    e.setAttribute(QStringLiteral("SYLLABUS_NAME"), QStringLiteral("twin"));
+    importer.FixupName(e, QStringLiteral("SYLLABUS_NAME"));
+    QCOMPARE(e.attribute(QStringLiteral("SYLLABUS_NAME")), QStringLiteral("twin <Imported 2>"));
+    e.setAttribute(QStringLiteral("SYLLABUS_NAME"), longName);
+    importer.FixupName(e, QStringLiteral("SYLLABUS_NAME"));
+    QCOMPARE(e.attribute(QStringLiteral("SYLLABUS_NAME")), longName.left(70));
+    // A stock reference is never looked up; "0" is cleared to NULL.
+    e.setAttribute(QStringLiteral("SCALE_NUM"), 12);
+    TKeyMap map;
+    QCOMPARE(importer.FixupReference(e, QStringLiteral("SCALE_NUM"), map, true), 12);
+    QCOMPARE(e.attribute(QStringLiteral("SCALE_NUM")), QStringLiteral("12"));
+    e.setAttribute(QStringLiteral("CREATED_BY"), QStringLiteral("0"));
+    TXmlImport::ClearZeroAttribute(e, QStringLiteral("CREATED_BY"));
+    QCOMPARE(e.attribute(QStringLiteral("CREATED_BY")), QString());
+    exec(db, QStringLiteral("delete from G_SYLLABUS where SYLLABUS_NUM in (1999001, 1999002)"));
+}
+
+void TestXmlImport::stockSyllabusInSyllabusFile()
+{
+    QSharedPointer<TTopicManager> topics(new TTopicManager);
+    TTaskResult result;
+    QVERIFY(topics->load(result, source.database(), 0, false));
+    const QString path = dir.filePath(QStringLiteral("stock.xml"));
+    QCOMPARE(exportSyllabus(source.database(), 15, path, topics, nullptr), QString());
+    QCOMPARE(import(path, QStringLiteral("KorvunSyllabus")),
+             QStringLiteral("There was an error when importing the file.\n\nError: A syllabus already exists with name "
+                            "'Complete Syllabus' (imported id 15)"));
+    // A declined lock question cancels the whole run.
+    const QString own = dir.filePath(QStringLiteral("own.xml"));
+    QCOMPARE(exportSyllabus(source.database(), 1000001, own, topics, nullptr), QString());
+    QDomDocument doc;
+    QString error;
+    QVERIFY(ExchangeFile::loadExchangeFile(own, doc, error));
+    doc.documentElement().firstChildElement(QStringLiteral("G_SYLLABUS")).setAttribute(QStringLiteral("LOCK_WHEN_IMPORTED"), 1);
+    QVERIFY(ExchangeFile::saveExchangeFile(own, doc, error));
+    // The namesake here is the school's original, not an imported copy.
+    QCOMPARE(scalar(target.database(), QStringLiteral("select count(*) from G_SYLLABUS where SYLLABUS_NAME starting with 'School Syllabus'")), 1);
+    exec(target.database(), QStringLiteral("update G_SYLLABUS set IMPORTED = 0, SYLLABUS_NAME = 'School Syllabus' where SYLLABUS_NAME starting with 'School Syllabus'"));
+    const QMap<QString, int> before = counts();
+    QCOMPARE(import(own, QStringLiteral("KorvunSyllabus")), QStringLiteral("Import cancelled!"));
+    QCOMPARE(asked, QStringList{QStringLiteral("Import locked syllabus?")});
+    QCOMPARE(counts(), before);
+}
+
+void TestXmlImport::syllabusReplaceMovesResults()
+{
+    const QSqlDatabase db = target.database();
+    // Two school syllabuses; results on a level of each.
+    const int mine = scalar(db, QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS where SYLLABUS_NAME = 'School Syllabus'"));
+    exec(db, QStringLiteral("execute procedure PROC_SYLLABUS_COPY(15, 1000777)"));
+    exec(db, QStringLiteral("update G_SYLLABUS set SYLLABUS_NAME = 'Other Syllabus' where SYLLABUS_NUM = 1000777"));
+    const int myLevel = scalar(db, QStringLiteral("select first 1 LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = %1 order by TOPIC_NUM, LEVEL_SEQ_NUM").arg(mine));
+    const int otherLevel = scalar(db, QStringLiteral("select first 1 LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = 1000777 order by TOPIC_NUM, LEVEL_SEQ_NUM"));
+    exec(db, QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED) values (%1, 1000400, '2026-01-05', 7)").arg(myLevel));
+    exec(db, QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED) values (%1, 1000400, '2026-01-05', 9)").arg(otherLevel));
+    QSharedPointer<TTopicManager> topics(new TTopicManager);
+    TTaskResult result;
+    QVERIFY(topics->load(result, source.database(), 0, false));
+    const QString path = dir.filePath(QStringLiteral("replace.xml"));
+    QCOMPARE(exportSyllabus(source.database(), 1000001, path, topics, nullptr), QString());
+    answers.insert(QStringLiteral("Replace existing syllabus?"), QMessageBox::Yes);
+    int number = -1;
+    QCOMPARE(import(path, QStringLiteral("KorvunSyllabus"), &number), QString());
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_SYLLABUS where SYLLABUS_NUM = %1").arg(mine)), 0);
+    QCOMPARE(scalar(db, QStringLiteral("select lev.SYLLABUS_NUM from G_STATS st join G_LEVEL lev on lev.LEVEL_DEF_NUM = "
+                                       "st.LEVEL_DEF_NUM where st.PRAC_ATTEMPTED = 7")), number);
+    // The other syllabus's results stay where they were.
+    QCOMPARE(scalar(db, QStringLiteral("select LEVEL_DEF_NUM from G_STATS where PRAC_ATTEMPTED = 9")), otherLevel);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_SYLLABUS where SYLLABUS_NUM = 1000777")), 1);
+}
+
+QTEST_MAIN(TestXmlImport)
+#include "tst_xmlimport.moc"
