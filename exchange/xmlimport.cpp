@@ -63,6 +63,13 @@ QString TXmlImport::ImportFile(const QString &fileName, const QString &root)
         result.clear();
         if (!transaction.commit(result))
             throw EXmlError(tr("ImportFile: Unable to commit."), result);
+        if (!usersWithoutPassword.isEmpty()) {
+            if (TProgressForm *form = task ? task->window() : nullptr)
+                form->hideForm();
+            showInformationBox(parentWidget, tr("Importing users"),
+                               tr("These imported users have no password yet; give them one on the users page: %1")
+                                   .arg(usersWithoutPassword.join(QStringLiteral(", "))));
+        }
     } catch (const EXmlError &e) {
         switch (e.kind) {
         case EXmlError::Version:
@@ -88,6 +95,7 @@ QString TXmlImport::ImportFile(const QString &fileName, const QString &root)
             text += QStringLiteral("\n\n") + tr("Error: ") + e.message;
         // Nothing of the run stays, so no item was imported.
         m_importedNumber = -1;
+        usersWithoutPassword.clear();
     }
     return text;
 }
@@ -112,6 +120,7 @@ void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
     QDomElement root = doc.documentElement();
     for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         InputTopNode(child);
+    UpdateClassSyllabus();
 }
 
 void TXmlImport::CheckPrograms()
@@ -156,7 +165,11 @@ void TXmlImport::InputTopNode(QDomElement &element)
         ImportSyllabus(element);
     else if (name == QLatin1String("G_COURSE"))
         ImportTest(element);
-    else if (name == QLatin1String("CLASSES") || name == QLatin1String("USERS") || name == QLatin1String("G_TEST"))
+    else if (name == QLatin1String("CLASSES"))
+        ImportClasses(element);
+    else if (name == QLatin1String("USERS"))
+        ImportUsers(element);
+    else if (name == QLatin1String("G_TEST"))
         throw EXmlError(tr("This program cannot import '%1' nodes yet.").arg(name));
     else
         throw EXmlError(tr("Unknown top node '%1'").arg(name));
@@ -899,6 +912,174 @@ void TXmlImport::AssignDefaultClass(int course, const QString &name)
         return;
     if (!query.exec(result, QStringLiteral("insert into G_COURSE_CLASS(COURSE_NUM,CLASS_NUM) values (%1,%2)").arg(course).arg(1)))
         throw EXmlError(tr("Add Default Class to imported course '%1'").arg(name), result);
+}
+
+// ---- Classes and users
+
+void TXmlImport::ImportClasses(QDomElement &element)
+{
+    ReportProgress(tr("Importing classes"));
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("G_CLASS"))
+            InputClass(child);
+        else if (child.tagName() == QLatin1String("G_CLASS_SYLLABUS"))
+            InputClassSyllabus(child);
+        else
+            throw EXmlError(tr("Unknown classes node '%1'").arg(child.tagName()));
+    }
+}
+
+void TXmlImport::InputClass(QDomElement &element)
+{
+    const QString name = attr(element, "CLASS_NAME");
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("Class node '%1' has unexpected sub-nodes").arg(name));
+    const int syllabus = attributeInt(element, "SYLLABUS_NUM");
+    const int user = attributeInt(element, "USER_NUM");
+    element.removeAttribute(QStringLiteral("SYLLABUS_NUM"));
+    element.removeAttribute(QStringLiteral("USER_NUM"));
+    const int existing = FindName(element, QStringLiteral("CLASS_NUM"), QStringLiteral("CLASS_NAME"));
+    int number = existing;
+    if (existing != 0) {
+        if (existing != 1)
+            throw EXmlError(tr("Class '%1' has unexpected standard id %2").arg(name).arg(existing));
+        // The default class is only matched: a file never rewrites it.
+        MapKey(element, QStringLiteral("CLASS_NUM"), classKeys, existing);
+    } else {
+        number = GetID(QStringLiteral("G_CLASS"));
+        MapKey(element, QStringLiteral("CLASS_NUM"), classKeys, number);
+        if (fileVersion < 50)
+            element.setAttribute(QStringLiteral("USE_SOLFEGE"), QStringLiteral("0"));
+        InsertRow(element, false, {QStringLiteral("G_CLASS")});
+    }
+    if (syllabus > 0)
+        classSyllabus.insert(number, syllabus);
+    if (user > 0)
+        classUser.insert(number, user);
+}
+
+void TXmlImport::InputClassSyllabus(QDomElement &element)
+{
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("Class node '%1' has unexpected sub-nodes").arg(attr(element, "CLASS_NUM")));
+    const int classNum = attributeInt(element, "CLASS_NUM");
+    const int syllabus = attributeInt(element, "SYLLABUS_NUM");
+    if (classNum > 0 && syllabus > 0)
+        classSyllabusLinks.insert(classNum, syllabus);
+}
+
+void TXmlImport::ImportUsers(QDomElement &element)
+{
+    ReportProgress(tr("Importing users"));
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("G_USER"))
+            InputUser(child);
+        else if (child.tagName() == QLatin1String("G_USER_CLASS"))
+            InputUserClass(child);
+        else
+            throw EXmlError(tr("Unknown users node '%1'").arg(child.tagName()));
+    }
+    UpdateClassUsers();
+}
+
+void TXmlImport::InputUser(QDomElement &element)
+{
+    const QString login = attr(element, "LOGIN_NAME");
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("User node '%1' has unexpected sub-nodes").arg(login));
+    const int existing = FindName(element, QStringLiteral("USER_NUM"), QStringLiteral("LOGIN_NAME"));
+    if (existing != 0) {
+        // An existing user is never changed by a file.
+        MapKey(element, QStringLiteral("USER_NUM"), userKeys, existing);
+        return;
+    }
+    MapKey(element, QStringLiteral("USER_NUM"), userKeys, GetID(QStringLiteral("G_USER")));
+    const int oldClass = FixupReference(element, QStringLiteral("CLASS_NUM"), classKeys, true);
+    if (isStockRecordNum(oldClass) && oldClass != 1)
+        element.setAttribute(QStringLiteral("CLASS_NUM"), QStringLiteral("1"));
+    if (fileVersion >= 50 && !attr(element, "DRILL_OPTIONS_NUM").isEmpty())
+        FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), drillOptionsKeys, true);
+    else if (fileVersion < 50)
+        element.removeAttribute(QStringLiteral("DRILL_OPTIONS_NUM"));
+    // A password never comes from a file, and no one gains more rights than the importer has.
+    element.removeAttribute(QStringLiteral("PASS_WORD"));
+    element.setAttribute(QStringLiteral("MUST_CHANGE_PASSWORD"), QStringLiteral("1"));
+    const int access = attributeInt(element, "USER_ACCESS");
+    element.setAttribute(QStringLiteral("USER_ACCESS"), qBound(0, access, qMax(0, m_importerAccess)));
+    InsertRow(element, false, {QStringLiteral("G_USER")});
+    usersWithoutPassword << login;
+}
+
+void TXmlImport::InputUserClass(QDomElement &element)
+{
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("UserClass node %1,%2 has unexpected sub-nodes").arg(attr(element, "USER_NUM"), attr(element, "CLASS_NUM")));
+    int user = 0, classNum = 0;
+    FixupReference(element, QStringLiteral("USER_NUM"), userKeys, true, &user);
+    FixupReference(element, QStringLiteral("CLASS_NUM"), classKeys, true, &classNum);
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.exec(result, QStringLiteral("select 1 from G_USER_CLASS where USER_NUM = %1 and CLASS_NUM = %2").arg(user).arg(classNum)))
+        throw EXmlError(tr("Unable to execute %2 for '%1'").arg(QStringLiteral("G_USER_CLASS"), QStringLiteral("select")), result);
+    if (query.next())
+        return;
+    InsertRow(element, false, {QStringLiteral("G_USER_CLASS")});
+}
+
+void TXmlImport::UpdateClassUsers()
+{
+    if (classUser.isEmpty())
+        return;
+    ReportProgress(tr("Updating class-user"));
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("update G_CLASS set USER_NUM = :USER_NUM where CLASS_NUM = :CLASS_NUM")))
+        throw EXmlError(tr("Unable to prepare class user update"), result);
+    for (auto it = classUser.cbegin(); it != classUser.cend(); ++it) {
+        const int user = isStockRecordNum(it.value()) ? it.value() : userKeys.value(it.value(), 0);
+        if (user <= 0 || it.key() == 1)
+            continue;
+        query.bindValue(QStringLiteral(":CLASS_NUM"), it.key());
+        query.bindValue(QStringLiteral(":USER_NUM"), user);
+        if (!query.exec(result))
+            throw EXmlError(tr("Unable to execute class user update"), result);
+    }
+}
+
+void TXmlImport::UpdateClassSyllabus()
+{
+    if (classSyllabusLinks.isEmpty() && classSyllabus.isEmpty())
+        return;
+    // Stock syllabuses keep their numbers; own ones are mapped, or left out when the file lacked them.
+    auto mapped = [this](int syllabus) {
+        if (isStockRecordNum(syllabus))
+            return syllabus;
+        return syllabusKeys.value(syllabus, 0);
+    };
+    TSqlQuery query(database);
+    for (auto it = classSyllabus.cbegin(); it != classSyllabus.cend(); ++it) {
+        const int syllabus = mapped(it.value());
+        if (syllabus <= 0 || it.key() == 1)
+            continue;
+        result.clear();
+        if (!query.exec(result, QStringLiteral("update G_CLASS set SYLLABUS_NUM = %1 where CLASS_NUM = %2").arg(syllabus).arg(it.key())))
+            throw EXmlError(tr("UpdateClassSyllabus: Unable to update class syllabus"), result);
+    }
+    for (auto it = classSyllabusLinks.cbegin(); it != classSyllabusLinks.cend(); ++it) {
+        const int classNum = classKeys.value(it.key(), 0);
+        const int syllabus = mapped(it.value());
+        if (classNum <= 0 || syllabus <= 0)
+            continue;
+        result.clear();
+        if (!query.exec(result, QStringLiteral("select 1 from G_CLASS_SYLLABUS where CLASS_NUM = %1 and SYLLABUS_NUM = %2")
+                                    .arg(classNum)
+                                    .arg(syllabus)))
+            throw EXmlError(tr("UpdateClassSyllabus: Unable to read class syllabus"), result);
+        if (query.next())
+            continue;
+        if (!query.exec(result, QStringLiteral("insert into G_CLASS_SYLLABUS values (%1, %2)").arg(classNum).arg(syllabus)))
+            throw EXmlError(tr("UpdateClassSyllabus: Unable to insert class syllabus"), result);
+    }
 }
 
 // ---- Entry points

@@ -34,6 +34,8 @@ public:
     int importedNumber() const { return m_importedNumber; }
     // Every progress text of the run, in order.
     const QStringList &messages() const { return m_messages; }
+    // The imported users that still need a password (after a committed run).
+    const QStringList &newUsersWithoutPassword() const { return usersWithoutPassword; }
 
     // The application number the program check compares with (tests set it).
     void setAppNum(int appNum) { m_appNum = appNum; }
@@ -82,6 +84,17 @@ private:
     void ReplaceCourse(int oldCourse, int newCourse, const QString &name);
     void AssignDefaultClass(int course, const QString &name);
 
+    // Classes and users.
+    void ImportClasses(QDomElement &element);
+    void InputClass(QDomElement &element);
+    void InputClassSyllabus(QDomElement &element);
+    void ImportUsers(QDomElement &element);
+    void InputUser(QDomElement &element);
+    void InputUserClass(QDomElement &element);
+    void UpdateClassUsers();
+    // Fix-up after the last top node: class-syllabus links and class syllabuses.
+    void UpdateClassSyllabus();
+
     bool AskQuestion(const QString &title, const QString &text, bool defaultYes);
     [[noreturn]] void ThrowCancelled();
     void ReportProgress(const QString &text);
@@ -116,6 +129,13 @@ private:
     // Existing level -> new level, for the syllabus being imported only.
     QMap<int, int> replacedLevels;
     QHash<int, QSet<QString>> topicTables;
+    // Old class -> old syllabus of the file's class-syllabus links.
+    QHash<int, int> classSyllabusLinks;
+    // New class -> old syllabus, and new class -> old teacher, of the class rows.
+    QHash<int, int> classSyllabus;
+    QHash<int, int> classUser;
+    // Login names of the users this run created, who have no password yet.
+    QStringList usersWithoutPassword;
 };
 
 // Entry points of the course and syllabus pages: the result text, empty on

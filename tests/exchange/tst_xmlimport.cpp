@@ -30,6 +30,8 @@ private slots:
     void namesMadeUnique();
     void stockSyllabusInSyllabusFile();
     void syllabusReplaceMovesResults();
+    void classesAndUsers();
+    void usersBeforeClassesStop();
 
 private:
     static int scalar(const QSqlDatabase &db, const QString &sql);
@@ -43,6 +45,7 @@ private:
     QTemporaryDir dir;
     QString courseFile;
     int dbVersion = 0;
+    QStringList informed;
     // Answers by box title; a title not listed answers No.
     QMap<QString, QMessageBox::StandardButton> answers;
     QStringList asked;
@@ -127,6 +130,10 @@ void TestXmlImport::initTestCase()
     QCOMPARE(exportCourse(db, 1000021, courseFile, topics, nullptr), QString());
 
     setMessageBoxHook([this](const TMessageBoxRecord &r) {
+        if (r.icon == QMessageBox::Information) {
+            informed << r.text;
+            return QMessageBox::Ok;
+        }
         asked << r.title;
         return answers.value(r.title, QMessageBox::No);
     });
@@ -136,6 +143,7 @@ void TestXmlImport::init()
 {
     answers.clear();
     asked.clear();
+    informed.clear();
 }
 
 void TestXmlImport::cleanupTestCase()
@@ -375,6 +383,72 @@ void TestXmlImport::syllabusReplaceMovesResults()
     // The other syllabus's results stay where they were.
     QCOMPARE(scalar(db, QStringLiteral("select LEVEL_DEF_NUM from G_STATS where PRAC_ATTEMPTED = 9")), otherLevel);
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_SYLLABUS where SYLLABUS_NUM = 1000777")), 1);
+}
+
+void TestXmlImport::classesAndUsers()
+{
+    const QSqlDatabase db = target.database();
+    const auto classOne = [&db] {
+        TSqlQuery query(db);
+        TTaskResult result;
+        query.exec(result, QStringLiteral("select * from G_CLASS where CLASS_NUM = 1"));
+        QStringList values;
+        if (query.next())
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.value(i).toString();
+        return values;
+    };
+    const QStringList before = classOne();
+    TSqlQuery nameQuery(db);
+    TTaskResult result;
+    QVERIFY(nameQuery.exec(result, QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = 1")) && nameQuery.next());
+    const QByteArray defaultName = nameQuery.valueString(0).toUpper().toUtf8();
+    const QByteArray xml = "<KorvunCourse DBVersion=\"113\"><CLASSES>"
+        "<G_CLASS CLASS_NUM=\"1000070\" CLASS_NAME=\"" + defaultName + "\" PERC_UP=\"99\" USER_NUM=\"1000060\"/>"
+        "<G_CLASS CLASS_NUM=\"1000050\" CLASS_NAME=\"Choir\" SYLLABUS_NUM=\"1000007\" USER_NUM=\"1000060\"/>"
+        "<G_CLASS_SYLLABUS CLASS_NUM=\"1000050\" SYLLABUS_NUM=\"12\"/>"
+        "<G_CLASS_SYLLABUS CLASS_NUM=\"1000070\" SYLLABUS_NUM=\"1000008\"/>"
+        "</CLASSES><USERS>"
+        "<G_USER USER_NUM=\"1000060\" LOGIN_NAME=\"newteacher\" USER_ACCESS=\"3\" PASS_WORD=\"pbkdf2-sha256$known\" CLASS_NUM=\"1000050\"/>"
+        "<G_USER USER_NUM=\"1000061\" LOGIN_NAME=\"PUPIL\" USER_ACCESS=\"3\"/>"
+        "<G_USER USER_NUM=\"1000062\" LOGIN_NAME=\"nopupil\" CLASS_NUM=\"\"/>"
+        "<G_USER_CLASS USER_NUM=\"1000061\" CLASS_NUM=\"1000050\"/>"
+        "<G_USER_CLASS USER_NUM=\"1000061\" CLASS_NUM=\"1000050\"/>"
+        "</USERS></KorvunCourse>";
+    QCOMPARE(import(writeFile(QStringLiteral("people.xml"), xml), QStringLiteral("KorvunCourse")), QString());
+    QCOMPARE(classOne(), before);
+    const int choir = scalar(db, QStringLiteral("select CLASS_NUM from G_CLASS where CLASS_NAME = 'Choir'"));
+    QVERIFY(choir >= 1000000 && choir != 1000050);
+    const int teacher = scalar(db, QStringLiteral("select USER_NUM from G_USER where LOGIN_NAME = 'newteacher'"));
+    QCOMPARE(scalar(db, QStringLiteral("select USER_NUM from G_CLASS where CLASS_NUM = %1").arg(choir)), teacher);
+    QCOMPARE(scalar(db, QStringLiteral("select CLASS_NUM from G_USER where USER_NUM = %1").arg(teacher)), choir);
+    QCOMPARE(scalar(db, QStringLiteral("select USER_ACCESS from G_USER where USER_NUM = %1").arg(teacher)), 0);
+    QCOMPARE(scalar(db, QStringLiteral("select MUST_CHANGE_PASSWORD from G_USER where USER_NUM = %1").arg(teacher)), 1);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_USER where USER_NUM = %1 and PASS_WORD = ''").arg(teacher)), 1);
+    QCOMPARE(scalar(db, QStringLiteral("select USER_NUM from USER_CHECK_NAME('newteacher', 'pbkdf2-sha256$known')")), 0);
+    QCOMPARE(scalar(db, QStringLiteral("select CLASS_NUM from G_USER where LOGIN_NAME = 'nopupil'")), 1);
+    // The existing login keeps its row and gains the link once.
+    QCOMPARE(scalar(db, QStringLiteral("select USER_ACCESS from G_USER where USER_NUM = 1000400")), 0);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_USER_CLASS where USER_NUM = 1000400 and CLASS_NUM = %1").arg(choir)), 1);
+    // Stock syllabus links stay, an own syllabus the file lacks is left out.
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_CLASS_SYLLABUS where CLASS_NUM = %1 and SYLLABUS_NUM = 12").arg(choir)), 1);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_CLASS_SYLLABUS where SYLLABUS_NUM = 1000008")), 0);
+    QCOMPARE(informed, QStringList{QStringLiteral("These imported users have no password yet; give them one on the users page: newteacher, nopupil")});
+}
+
+void TestXmlImport::usersBeforeClassesStop()
+{
+    const QMap<QString, int> before = counts();
+    const int users = scalar(target.database(), QStringLiteral("select count(*) from G_USER"));
+    const QByteArray xml = "<KorvunCourse DBVersion=\"113\"><USERS>"
+        "<G_USER USER_NUM=\"1000160\" LOGIN_NAME=\"early\" CLASS_NUM=\"1000150\"/></USERS><CLASSES>"
+        "<G_CLASS CLASS_NUM=\"1000150\" CLASS_NAME=\"Late\"/></CLASSES></KorvunCourse>";
+    QCOMPARE(import(writeFile(QStringLiteral("early.xml"), xml), QStringLiteral("KorvunCourse")),
+             QStringLiteral("There was an error when importing the file.\n\nError: FixupReference: Old key for node "
+                            "'G_USER' field 'CLASS_NUM' value 1000150 not found"));
+    QCOMPARE(scalar(target.database(), QStringLiteral("select count(*) from G_USER")), users);
+    QCOMPARE(counts(), before);
+    QVERIFY(informed.isEmpty());
 }
 
 QTEST_MAIN(TestXmlImport)
