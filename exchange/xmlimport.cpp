@@ -121,6 +121,8 @@ void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
     for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         InputTopNode(child);
     UpdateClassSyllabus();
+    UpdatePultapAccuracy();
+    UpdateTuplets();
 }
 
 void TXmlImport::CheckPrograms()
@@ -715,9 +717,226 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int level)
     }
     if (name == QLatin1String("L_SYMBOL") && attr(element, "SYMBOL_NUM") == QLatin1String("248"))
         element.setAttribute(QStringLiteral("SYMBOL_NUM"), QStringLiteral("265"));
-    if (!element.firstChildElement().isNull())
+    const bool nestedRelations = name == QLatin1String("V_SCAHOMKEY") || name == QLatin1String("V_CHOSCAREL");
+    if (!nestedRelations && !element.firstChildElement().isNull())
         throw EXmlError(tr("InsertSubLevel: Node '%1' has unexpected sub-nodes").arg(name));
-    InsertRow(element, !name.startsWith(QLatin1String("L_")), accepted);
+    if (name.startsWith(QLatin1String("L_"))) {
+        if (fileVersion <= 49 && name == QLatin1String("L_RHYTHM_TIME")) {
+            const int timeSig = attributeInt(element, "TIME_SIG_NUM");
+            static const struct {
+                const char *column;
+                int rhythm;
+            } tuplets[] = {{"TRIPLET_QUAVER", 0}, {"TRIPLET_CROTCHET", 19}, {"TRIPLET_MINIM", 7},
+                           {"DUPLET_QUAVER", 57}, {"DUPLET_SEMIQUAVER", 87}};
+            for (const auto &t : tuplets) {
+                const QString column = QLatin1String(t.column);
+                if (element.attribute(column) == QLatin1String("1"))
+                    tupletRows.append({level, timeSig, t.rhythm ? t.rhythm : (timeSig <= 4 ? 165 : 67)});
+                element.removeAttribute(column);
+            }
+            // Absent columns keep the table's defaults.
+            if (element.hasAttribute(QStringLiteral("NUMBER_BAR")))
+                element.setAttribute(QStringLiteral("NUMBER_BAR_MAX"), attr(element, "NUMBER_BAR"));
+            if (element.hasAttribute(QStringLiteral("TEMPO")))
+                element.setAttribute(QStringLiteral("TEMPO_MAX"), attr(element, "TEMPO"));
+        }
+        InsertRow(element, false, accepted);
+        return;
+    }
+    static const QSet<QString> intervalTables = {QStringLiteral("S_INTCOM"), QStringLiteral("S_INTIMI"),
+                                                 QStringLiteral("S_INTREC"), QStringLiteral("S_INTSIN"),
+                                                 QStringLiteral("V_INT")};
+    if (fileVersion <= 49 && name == QLatin1String("S_PULTAP")) {
+        const int accuracy = element.attribute(QStringLiteral("ACCURACY"), QStringLiteral("-1")).toInt();
+        if (accuracy >= 0 && accuracy != 2)
+            levelAccuracy.insert(level, accuracy);
+        element.removeAttribute(QStringLiteral("ACCURACY"));
+    } else if (fileVersion <= 52 && intervalTables.contains(name)) {
+        ConvertIntervalRow(element, accepted);
+    } else if (fileVersion <= 49
+               && (name == QLatin1String("V_CHO") || name == QLatin1String("V_JAZCHO") || name == QLatin1String("V_JAZCHOSYM"))) {
+        for (int i = 0; i <= 7; ++i) {
+            element.removeAttribute(QStringLiteral("KEY_SHARP_%1").arg(i));
+            element.removeAttribute(QStringLiteral("KEY_FLAT_%1").arg(i));
+        }
+        if (name == QLatin1String("V_JAZCHOSYM"))
+            element.removeAttribute(QStringLiteral("SHOW_KEY_SIGNATURE"));
+    }
+    QDomElement row = element.cloneNode(false).toElement();
+    InsertRow(row, true, accepted);
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (name == QLatin1String("V_SCAHOMKEY"))
+            FixupChordScale(child, level, QStringLiteral("SCALE_NUM"), QStringLiteral("V_SCAHOMKEY_L"), accepted);
+        else
+            FixupChordScale(child, level, QStringLiteral("CHORD_NUM"), QStringLiteral("V_CHOSCAREL_RELATION"), accepted);
+    }
+}
+
+namespace {
+
+// The interval columns of older interval rows and the interval each stands for.
+const struct {
+    const char *column;
+    int interval;
+} intervalColumns[25] = {{"MIN2", 13},   {"MAJ2", 14},   {"MIN3", 23},  {"MAJ3", 24},   {"PERF4", 33},
+                         {"TRI", 147},   {"PERF5", 44},  {"MIN6", 53},  {"MAJ6", 54},   {"MIN7", 63},
+                         {"MAJ7", 64},   {"OCT", 73},    {"MIN9", 82},  {"MAJ9", 83},   {"MIN10", 92},
+                         {"MAJ10", 93},  {"PERF11", 102}, {"TRI2", 148}, {"PERF12", 113}, {"MIN13", 122},
+                         {"MAJ13", 123}, {"MIN14", 132}, {"MAJ14", 133}, {"OCT2", 142},  {"UNISON", 4}};
+
+QString intervalColumn(int i, const QString &prefix)
+{
+    return prefix.isEmpty() ? QLatin1String(intervalColumns[i].column) : prefix + QString::number(i);
+}
+
+bool flagSet(const QDomElement &element, const char *column)
+{
+    const QString value = element.attribute(QLatin1String(column), QStringLiteral("0"));
+    return value != QLatin1String("0");
+}
+
+} // namespace
+
+void TXmlImport::InsertIntervalRows(QDomElement &element, int group, int columnCount, const QString &prefix, bool sibling,
+                                    const QSet<QString> &accepted)
+{
+    QDomElement row = doc.createElement(QStringLiteral("L_INTERVAL"));
+    row.setAttribute(kLevelDefNum, attr(element, "LEVEL_DEF_NUM"));
+    row.setAttribute(QStringLiteral("GROUP_NUM"), group);
+    QSet<QString> intervalTable = accepted;
+    intervalTable.insert(QStringLiteral("L_INTERVAL"));
+    for (int i = 0; i < columnCount; ++i) {
+        if (element.attribute(intervalColumn(i, prefix), QStringLiteral("0")) == QLatin1String("0"))
+            continue;
+        QList<int> numbers{intervalColumns[i].interval};
+        if (sibling && numbers.first() == 147)
+            numbers = {34, 43};
+        else if (sibling && numbers.first() == 148)
+            numbers = {103, 112};
+        for (int number : numbers) {
+            row.setAttribute(QStringLiteral("INTERVAL_NUM"), number);
+            InsertRow(row, false, intervalTable);
+        }
+    }
+}
+
+void TXmlImport::ConvertIntervalRow(QDomElement &element, const QSet<QString> &accepted)
+{
+    const QString name = element.tagName();
+    auto remove = [&element](int count, const QString &prefix, const QStringList &further) {
+        for (int i = 0; i < count; ++i)
+            element.removeAttribute(intervalColumn(i, prefix));
+        for (const QString &column : further)
+            element.removeAttribute(column);
+    };
+    const QStringList intFlags{QStringLiteral("INT_MELODY"), QStringLiteral("INT_CHORD"), QStringLiteral("INT_UP"),
+                               QStringLiteral("INT_DOWN")};
+    if (name == QLatin1String("S_INTCOM") || name == QLatin1String("S_INTREC")) {
+        const int count = name == QLatin1String("S_INTCOM") ? 12 : 25;
+        if (flagSet(element, "INT_MELODY") && flagSet(element, "INT_UP"))
+            InsertIntervalRows(element, 1, count, QString(), false, accepted);
+        if (flagSet(element, "INT_MELODY") && flagSet(element, "INT_DOWN"))
+            InsertIntervalRows(element, 2, count, QString(), false, accepted);
+        if (flagSet(element, "INT_CHORD"))
+            InsertIntervalRows(element, 3, count, QString(), false, accepted);
+        // Columns past the ones examined never exist in these tables now.
+        remove(25, QString(), intFlags);
+    } else if (name == QLatin1String("S_INTIMI")) {
+        if (flagSet(element, "AS_MELODY_UP"))
+            InsertIntervalRows(element, 1, 12, QString(), false, accepted);
+        if (flagSet(element, "AS_MELODY_DOWN"))
+            InsertIntervalRows(element, 2, 12, QString(), false, accepted);
+        if (flagSet(element, "AS_CHORD"))
+            InsertIntervalRows(element, 3, 12, QString(), false, accepted);
+        remove(25, QString(), {QStringLiteral("AS_MELODY_UP"), QStringLiteral("AS_MELODY_DOWN"), QStringLiteral("AS_CHORD")});
+    } else if (name == QLatin1String("S_INTSIN")) {
+        if (flagSet(element, "INT_UP"))
+            InsertIntervalRows(element, 1, 12, QString(), false, accepted);
+        if (flagSet(element, "INT_DOWN"))
+            InsertIntervalRows(element, 2, 12, QString(), false, accepted);
+        remove(25, QString(), {QStringLiteral("INT_UP"), QStringLiteral("INT_DOWN")});
+    } else {
+        static const struct {
+            int group;
+            const char *prefix;
+            const char *flag;
+        } groups[] = {{4, "INT_RND_ASC_", "START_RANDOM"}, {5, "INT_RND_DESC_", "START_RANDOM"},
+                      {6, "INT_MAJ_ASC_", "START_TONIC"},  {7, "INT_MAJ_DESC_", "START_TONIC"},
+                      {8, "INT_MIN_ASC_", "START_TONIC"},  {9, "INT_MIN_DESC_", "START_TONIC"}};
+        for (const auto &g : groups) {
+            const QString prefix = QLatin1String(g.prefix);
+            if (flagSet(element, g.flag))
+                InsertIntervalRows(element, g.group, 24, prefix, true, accepted);
+            remove(24, prefix, {});
+        }
+    }
+}
+
+void TXmlImport::FixupChordScale(QDomElement &element, int newLevel, const QString &keyColumn, const QString &expectedName,
+                                 const QSet<QString> &accepted)
+{
+    if (element.tagName() != expectedName)
+        throw EXmlError(tr("FixupChordScale: Node is '%1', expected '%2'").arg(element.tagName(), expectedName));
+    element.setAttribute(kLevelDefNum, newLevel);
+    const bool scale = keyColumn == QLatin1String("SCALE_NUM");
+    const int oldKey = FixupReference(element, keyColumn, scale ? scaleKeys : chordKeys, true);
+    QDomElement row = element.cloneNode(false).toElement();
+    InsertRow(row, false, accepted);
+    if (fileVersion >= 50 || rootName == QLatin1String("KorvunTransfer"))
+        return;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() != QLatin1String("C_CHORDSCALE_RELATION"))
+            throw EXmlError(tr("FixupChordScale: Found sub-node '%1', expected C_CHORDSCALE_RELATION").arg(child.tagName()));
+        FixupReference(child, QStringLiteral("SCALE_NUM"), scaleKeys, true);
+        FixupReference(child, QStringLiteral("CHORD_NUM"), chordKeys, true);
+    }
+    if (isStockRecordNum(oldKey) && !element.firstChildElement().isNull()) {
+        TSqlQuery query(database);
+        result.clear();
+        if (!query.prepare(result, QStringLiteral("delete from C_CHORDSCALE_RELATION where %1 = :oldID").arg(keyColumn)))
+            throw EXmlError(tr("Unable to prepare delete for C_CHORDSCALE_RELATION"), result);
+        query.bindValue(QStringLiteral(":oldID"), oldKey);
+        if (!query.exec(result))
+            throw EXmlError(tr("Unable to execute delete for C_CHORDSCALE_RELATION"), result);
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        InsertRow(child, false, {QStringLiteral("C_CHORDSCALE_RELATION")});
+}
+
+void TXmlImport::UpdatePultapAccuracy()
+{
+    if (levelAccuracy.isEmpty())
+        return;
+    ReportProgress(tr("Updating pulse tapping accuracy"));
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("update L_RHYTHM_TIME set ACCURACY = :ACCURACY where LEVEL_DEF_NUM = :LEVEL_DEF_NUM")))
+        throw EXmlError(tr("UpdatePultapAccuracy: Unable to prepare update"), result);
+    for (auto it = levelAccuracy.cbegin(); it != levelAccuracy.cend(); ++it) {
+        query.bindValue(QStringLiteral(":ACCURACY"), it.value());
+        query.bindValue(QStringLiteral(":LEVEL_DEF_NUM"), it.key());
+        if (!query.exec(result))
+            throw EXmlError(tr("UpdatePultapAccuracy: Unable to execute update"), result);
+    }
+}
+
+void TXmlImport::UpdateTuplets()
+{
+    if (tupletRows.isEmpty())
+        return;
+    ReportProgress(tr("Updating tuplets"));
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("update or insert into L_RHYTHM_FRAGMENT(LEVEL_DEF_NUM, TIME_SIG_NUM, RHYTHM_NUM) "
+                                              "values (:LEVEL_DEF_NUM, :TIME_SIG_NUM, :RHYTHM_NUM)")))
+        throw EXmlError(tr("UpdateTuplets: Unable to prepare insert"), result);
+    for (const QVector<int> &row : qAsConst(tupletRows)) {
+        query.bindValue(QStringLiteral(":LEVEL_DEF_NUM"), row.at(0));
+        query.bindValue(QStringLiteral(":TIME_SIG_NUM"), row.at(1));
+        query.bindValue(QStringLiteral(":RHYTHM_NUM"), row.at(2));
+        if (!query.exec(result))
+            throw EXmlError(tr("UpdateTuplets: Unable to execute insert"), result);
+    }
 }
 
 void TXmlImport::ReplaceSyllabus(int oldSyllabus, int newSyllabus, const QString &name)

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QVector>
 
 #include "core/taskresult.h"
 #include "exchange/xmlerror.h"
@@ -77,6 +78,14 @@ private:
     void InputLevel(QDomElement &element, int syllabus, int drillOptions);
     void InsertSubLevel(QDomElement &element, int level);
     void ReplaceSyllabus(int oldSyllabus, int newSyllabus, const QString &name);
+    // Older level rows: interval flags become L_INTERVAL rows.
+    void ConvertIntervalRow(QDomElement &element, const QSet<QString> &accepted);
+    void InsertIntervalRows(QDomElement &element, int group, int columnCount, const QString &prefix, bool sibling,
+                            const QSet<QString> &accepted);
+    void FixupChordScale(QDomElement &element, int newLevel, const QString &keyColumn, const QString &expectedName,
+                         const QSet<QString> &accepted);
+    void UpdatePultapAccuracy();
+    void UpdateTuplets();
 
     // Courses and tests.
     void ImportTest(QDomElement &element);
@@ -129,6 +138,9 @@ private:
     // Existing level -> new level, for the syllabus being imported only.
     QMap<int, int> replacedLevels;
     QHash<int, QSet<QString>> topicTables;
+    // New level -> pulse-tapping accuracy, and (level, time signature, rhythm) tuplets, of older files.
+    QMap<int, int> levelAccuracy;
+    QList<QVector<int>> tupletRows;
     // Old class -> old syllabus of the file's class-syllabus links.
     QHash<int, int> classSyllabusLinks;
     // New class -> old syllabus, and new class -> old teacher, of the class rows.

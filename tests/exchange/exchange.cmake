@@ -2,3 +2,4 @@
 selvane_test(exchange_format SOURCES tst_exchangeformat.cpp LIBS exchange)
 selvane_test(exchange_export WIDGETS SOURCES tst_xmlexport.cpp LIBS exchange test_support)
 selvane_test(exchange_import WIDGETS SOURCES tst_xmlimport.cpp LIBS exchange test_support)
+selvane_test(exchange_levels SOURCES tst_importlevels.cpp LIBS exchange test_support)
