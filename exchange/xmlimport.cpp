@@ -376,23 +376,21 @@ void TXmlImport::ReportProgress(const QString &text)
 
 void TXmlImport::ImportScale(QDomElement &element)
 {
-    const int oldKey = attributeInt(element, "SCALE_NUM");
-    if (isStockRecordNum(oldKey)) {
-        // Supplied scales are the same everywhere.
-        KeepKey(element, QStringLiteral("SCALE_NUM"), scaleKeys);
-        return;
-    }
     const int existing = FindName(element, QStringLiteral("SCALE_NUM"), QStringLiteral("SCALE_NAME"));
-    if (existing > 0) {
+    if (existing != 0) {
+        // The library has it: later references point to it, nothing is written.
         MapKey(element, QStringLiteral("SCALE_NUM"), scaleKeys, existing);
         return;
     }
     const int newKey = GetID(QStringLiteral("C_SCALE"));
     MapKey(element, QStringLiteral("SCALE_NUM"), scaleKeys, newKey);
-    InsertRow(element, false, {QStringLiteral("C_SCALE")});
+    QDomElement row = element.cloneNode(false).toElement();
+    InsertRow(row, false, {QStringLiteral("C_SCALE")});
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() != QLatin1String("C_SCALE_HOMEKEYS"))
-            throw EXmlError(tr("ImportScale: Unexpected sub-node '%1'").arg(child.tagName()));
+            throw EXmlError(tr("Unexpected scale sub-node '%1'").arg(child.tagName()));
+        if (!child.firstChildElement().isNull())
+            throw EXmlError(tr("InputScaleSub: Node '%1' has unexpected sub-nodes").arg(child.tagName()));
         child.setAttribute(QStringLiteral("SCALE_NUM"), newKey);
         FixupReference(child, QStringLiteral("SOURCE_SCALE_NUM"), scaleKeys, true);
         InsertRow(child, false, {QStringLiteral("C_SCALE_HOMEKEYS")});
@@ -401,35 +399,37 @@ void TXmlImport::ImportScale(QDomElement &element)
 
 void TXmlImport::InputChord(QDomElement &element)
 {
-    const int oldKey = attributeInt(element, "CHORD_NUM");
-    if (isStockRecordNum(oldKey)) {
-        KeepKey(element, QStringLiteral("CHORD_NUM"), chordKeys);
-        return;
-    }
     const int existing = FindName(element, QStringLiteral("CHORD_NUM"), QStringLiteral("CHORD_NAME"));
-    if (existing > 0) {
+    if (existing != 0) {
         MapKey(element, QStringLiteral("CHORD_NUM"), chordKeys, existing);
         return;
     }
     const int newKey = GetID(QStringLiteral("C_CHORD"));
     MapKey(element, QStringLiteral("CHORD_NUM"), chordKeys, newKey);
-    const bool older = fileVersion <= 49;
-    if (older)
+    if (fileVersion < 50) {
+        // Older chords carry no contexts: they take the default ones.
+        if (!element.firstChildElement().isNull())
+            throw EXmlError(tr("InputChord: Has unexpected sub-nodes on older version"));
         element.removeAttribute(QStringLiteral("CHOSCAREL_ONLY"));
-    InsertRow(element, false, {QStringLiteral("C_CHORD")});
-    if (older) {
-        // Older chords had no contexts: they take the default ones.
+        element.setAttribute(QStringLiteral("DEFAULT_CONTEXT_MAJOR"), QStringLiteral("1"));
+        element.setAttribute(QStringLiteral("DEFAULT_CONTEXT_MINOR"), QStringLiteral("8"));
         for (int context : {1, 8}) {
             QDomElement row = doc.createElement(QStringLiteral("C_CHORD_CONTEXT_L"));
             row.setAttribute(QStringLiteral("CHORD_NUM"), newKey);
             row.setAttribute(QStringLiteral("CHORD_CONTEXT_NUM"), context);
-            InsertRow(row, false, {QStringLiteral("C_CHORD_CONTEXT_L")});
+            row.setAttribute(QStringLiteral("NON_STANDARD"), 0);
+            element.appendChild(row);
         }
-        return;
     }
+    ClearZeroAttribute(element, QStringLiteral("DEFAULT_CONTEXT_MAJOR"));
+    ClearZeroAttribute(element, QStringLiteral("DEFAULT_CONTEXT_MINOR"));
+    QDomElement row = element.cloneNode(false).toElement();
+    InsertRow(row, false, {QStringLiteral("C_CHORD")});
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() != QLatin1String("C_CHORD_CONTEXT_L"))
-            throw EXmlError(tr("InputChord: Unexpected sub-node '%1'").arg(child.tagName()));
+            throw EXmlError(tr("Unexpected chord sub-node '%1'").arg(child.tagName()));
+        if (!child.firstChildElement().isNull())
+            throw EXmlError(tr("InputChordSub: Node '%1' has unexpected sub-nodes").arg(child.tagName()));
         child.setAttribute(QStringLiteral("CHORD_NUM"), newKey);
         InsertRow(child, false, {QStringLiteral("C_CHORD_CONTEXT_L")});
     }
@@ -438,18 +438,16 @@ void TXmlImport::InputChord(QDomElement &element)
 void TXmlImport::InputQuestionItem(QDomElement &element, const QString &keyColumn, TKeyMap &map)
 {
     const QString table = element.tagName();
-    if (isStockRecordNum(attributeInt(element, keyColumn))) {
-        KeepKey(element, keyColumn, map);
-        return;
-    }
+    const bool concept = table == QLatin1String("C_CONCEPT");
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(concept ? tr("InputConcept: Has unexpected sub-nodes") : tr("InputTerm: Has unexpected sub-nodes"));
     const int existing = FindName(element, keyColumn, QStringLiteral("QUESTION"));
-    if (existing > 0) {
+    if (existing != 0) {
         MapKey(element, keyColumn, map, existing);
         return;
     }
     MapKey(element, keyColumn, map, GetID(table));
-    if (!element.firstChildElement().isNull())
-        throw EXmlError(tr("InputConcept: Node '%1' has unexpected sub-nodes").arg(table));
+    element.removeAttribute(QStringLiteral("LANGID"));
     InsertRow(element, false, {table});
 }
 
@@ -460,7 +458,9 @@ void TXmlImport::InputChordScale(QDomElement &element)
     FixupReference(element, QStringLiteral("SCALE_NUM"), scaleKeys, true, &scale);
     TSqlQuery query(database);
     result.clear();
-    if (!query.prepare(result, QStringLiteral("select 1 from C_CHORDSCALE_RELATION where CHORD_NUM = :c and SCALE_NUM = :s")))
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("InputChordScale: Has unexpected sub-nodes"));
+    if (!query.prepare(result, QStringLiteral("select CHORD_NUM from C_CHORDSCALE_RELATION where CHORD_NUM = :c and SCALE_NUM = :s")))
         throw EXmlError(tr("InputChordScale: Unable to prepare select"), result);
     query.bindValue(QStringLiteral(":c"), chord);
     query.bindValue(QStringLiteral(":s"), scale);
@@ -474,6 +474,8 @@ void TXmlImport::InputChordScale(QDomElement &element)
 void TXmlImport::InputDrillOptions(QDomElement &element)
 {
     // Every drill-options row is new.
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("InputDrillOptions: Has unexpected sub-nodes"));
     MapKey(element, QStringLiteral("DRILL_OPTIONS_NUM"), drillOptionsKeys, GetID(QStringLiteral("G_DRILL_OPTIONS")));
     InsertRow(element, true, {QStringLiteral("G_DRILL_OPTIONS")});
 }

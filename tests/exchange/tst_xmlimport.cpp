@@ -31,6 +31,7 @@ private slots:
     void stockSyllabusInSyllabusFile();
     void syllabusReplaceMovesResults();
     void classesAndUsers();
+    void libraryContent();
     void usersBeforeClassesStop();
 
 private:
@@ -434,6 +435,52 @@ void TestXmlImport::classesAndUsers()
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_CLASS_SYLLABUS where CLASS_NUM = %1 and SYLLABUS_NUM = 12").arg(choir)), 1);
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_CLASS_SYLLABUS where SYLLABUS_NUM = 1000008")), 0);
     QCOMPARE(informed, QStringList{QStringLiteral("These imported users have no password yet; give them one on the users page: newteacher, nopupil")});
+}
+
+void TestXmlImport::libraryContent()
+{
+    const QSqlDatabase db = target.database();
+    const QByteArray xml = "<KorvunCourse DBVersion=\"113\">"
+        "<C_CHORD CHORD_NUM=\"1000800\" CHORD_NAME=\"major 6TH\" NOTES_MP=\"O5CEGA\">"
+        "<C_CHORD_CONTEXT_L CHORD_NUM=\"1000800\" CHORD_CONTEXT_NUM=\"1\" NON_STANDARD=\"0\"/></C_CHORD>"
+        "<C_CHORD CHORD_NUM=\"1000801\" CHORD_NAME=\"School Chord\" NOTES_MP=\"O5CEG\" DEFAULT_CONTEXT_MINOR=\"0\">"
+        "<C_CHORD_CONTEXT_L CHORD_NUM=\"1000801\" CHORD_CONTEXT_NUM=\"1\" NON_STANDARD=\"0\"/></C_CHORD>"
+        "<C_SCALE SCALE_NUM=\"1000802\" SCALE_NAME=\"Import Mode\" NOTES_MP=\"C D E\">"
+        "<C_SCALE_HOMEKEYS SCALE_NUM=\"1000802\" SOURCE_SCALE_NUM=\"1000802\" DEGREE=\"1\"/></C_SCALE>"
+        "<C_CHORDSCALE_RELATION CHORD_NUM=\"1000801\" SCALE_NUM=\"1000802\"/>"
+        "<C_CHORDSCALE_RELATION CHORD_NUM=\"1000800\" SCALE_NUM=\"1000802\"/>"
+        "<C_CHORDSCALE_RELATION CHORD_NUM=\"1000801\" SCALE_NUM=\"1000802\"/>"
+        "<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000803\"/></KorvunCourse>";
+    const QString path = writeFile(QStringLiteral("content.xml"), xml);
+    const int chords = scalar(db, QStringLiteral("select count(*) from C_CHORD"));
+    const int contexts = scalar(db, QStringLiteral("select count(*) from C_CHORD_CONTEXT_L"));
+    const int options = scalar(db, QStringLiteral("select count(*) from G_DRILL_OPTIONS"));
+    QCOMPARE(import(path, QStringLiteral("KorvunCourse")), QString());
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORD")), chords + 1);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORD_CONTEXT_L")), contexts + 1);
+    const int chord = scalar(db, QStringLiteral("select CHORD_NUM from C_CHORD where CHORD_NAME = 'School Chord'"));
+    const int scale = scalar(db, QStringLiteral("select SCALE_NUM from C_SCALE where SCALE_NAME = 'Import Mode'"));
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORD where CHORD_NUM = %1 and DEFAULT_CONTEXT_MINOR is null").arg(chord)), 1);
+    QCOMPARE(scalar(db, QStringLiteral("select SOURCE_SCALE_NUM from C_SCALE_HOMEKEYS where SCALE_NUM = %1").arg(scale)), scale);
+    // The case-insensitive match takes the references: the supplied chord 1.
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORDSCALE_RELATION where SCALE_NUM = %1").arg(scale)), 2);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORDSCALE_RELATION where SCALE_NUM = %1 and CHORD_NUM = 1").arg(scale)), 1);
+    // The same file again: no library row, new drill options.
+    QCOMPARE(import(path, QStringLiteral("KorvunCourse")), QString());
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORD")), chords + 1);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_SCALE where SCALE_NAME = 'Import Mode'")), 1);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORDSCALE_RELATION where SCALE_NUM = %1").arg(scale)), 2);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_DRILL_OPTIONS")), options + 2);
+    // A chord of version 49 takes the default contexts 1 and 8.
+    const QByteArray old = "<KorvunCourse DBVersion=\"49\"><C_CHORD CHORD_NUM=\"1000810\" CHORD_NAME=\"Old Chord\" "
+                           "NOTES_MP=\"O5CEG\" CHOSCAREL_ONLY=\"0\"/></KorvunCourse>";
+    QCOMPARE(import(writeFile(QStringLiteral("old.xml"), old), QStringLiteral("KorvunCourse")), QString());
+    const int oldChord = scalar(db, QStringLiteral("select CHORD_NUM from C_CHORD where CHORD_NAME = 'Old Chord'"));
+    // Two rows, contexts 1 and 8, both standard: 100 per row plus the context numbers.
+    QCOMPARE(scalar(db, QStringLiteral("select 100 * count(*) + sum(CHORD_CONTEXT_NUM) from C_CHORD_CONTEXT_L "
+                                       "where CHORD_NUM = %1 and NON_STANDARD = 0").arg(oldChord)), 209);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORD_CONTEXT_L where CHORD_NUM = %1").arg(oldChord)), 2);
+    QCOMPARE(scalar(db, QStringLiteral("select DEFAULT_CONTEXT_MAJOR * 10 + DEFAULT_CONTEXT_MINOR from C_CHORD where CHORD_NUM = %1").arg(oldChord)), 18);
 }
 
 void TestXmlImport::usersBeforeClassesStop()
