@@ -172,7 +172,7 @@ void TXmlImport::InputTopNode(QDomElement &element)
     else if (name == QLatin1String("USERS"))
         ImportUsers(element);
     else if (name == QLatin1String("G_TEST"))
-        throw EXmlError(tr("This program cannot import '%1' nodes yet.").arg(name));
+        ImportTest35(element);
     else
         throw EXmlError(tr("Unknown top node '%1'").arg(name));
 }
@@ -1133,6 +1133,96 @@ void TXmlImport::AssignDefaultClass(int course, const QString &name)
         return;
     if (!query.exec(result, QStringLiteral("insert into G_COURSE_CLASS(COURSE_NUM,CLASS_NUM) values (%1,%2)").arg(course).arg(1)))
         throw EXmlError(tr("Add Default Class to imported course '%1'").arg(name), result);
+}
+
+// ---- Tests of the 3.5 layout
+
+void TXmlImport::ImportTest35(QDomElement &element)
+{
+    const int oldTest = attributeInt(element, "TEST_NUM");
+    const int newNumber = GetID(QStringLiteral("G_COURSE"));
+    QDomElement course = doc.createElement(QStringLiteral("G_COURSE"));
+    course.setAttribute(QStringLiteral("COURSE_NUM"), newNumber);
+    course.setAttribute(QStringLiteral("COURSE_NAME"), attr(element, "TEST_NAME"));
+    course.setAttribute(QStringLiteral("COURSE_DESC"), attr(element, "TEST_NAME"));
+    course.setAttribute(QStringLiteral("COURSE_TYPE"), 1);
+    static const struct {
+        const char *to;
+        const char *from;
+    } columns[] = {{"APP_NUM", "APP_NUM"},   {"CAN_DELETE", "CAN_DELETE"},           {"RESUME", "RESUME"},
+                   {"RETAKE", "RETAKE"},     {"TIME_LIMIT", "TIME_LIMIT"},           {"TEST_TELLANSWER", "TELLANSWER"},
+                   {"TEST_TEMPO_CHANGE", "TEMPO_CHANGE"}};
+    // Absent or empty columns keep the table's defaults (they are not nullable).
+    for (const auto &c : columns)
+        if (!attr(element, c.from).isEmpty())
+            course.setAttribute(QLatin1String(c.to), attr(element, c.from));
+    FixupName(course, QStringLiteral("COURSE_NAME"));
+    ReportProgress(tr("Importing 3.5 test %1").arg(attr(course, "COURSE_NAME")));
+    InsertRow(course, false, {QStringLiteral("G_COURSE")});
+    AddKeyMapping(element, QStringLiteral("TEST_NUM"), testKeys, oldTest, newNumber);
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        InputTestEntry35(child, newNumber);
+    m_importedNumber = newNumber;
+}
+
+void TXmlImport::InputTestEntry35(QDomElement &element, int course)
+{
+    const QString name = element.tagName();
+    if (!element.firstChildElement().isNull())
+        throw EXmlError(tr("InputTestEntry35: Node '%1' has unexpected sub-nodes").arg(name));
+    if (name == QLatin1String("G_TESTCLASS")) {
+        QDomElement row = doc.createElement(QStringLiteral("G_COURSE_CLASS"));
+        row.setAttribute(QStringLiteral("COURSE_NUM"), course);
+        int classNum = 0;
+        FixupReference(element, QStringLiteral("CLASS_NUM"), classKeys, true, &classNum);
+        row.setAttribute(QStringLiteral("CLASS_NUM"), classNum);
+        InsertRow(row, false, {QStringLiteral("G_COURSE_CLASS")});
+        return;
+    }
+    if (name != QLatin1String("G_TESTENTRIES"))
+        throw EXmlError(tr("Unexpected 3.5 test sub-node '%1'").arg(name));
+    // Own levels must come from the file; a supplied level keeps its number.
+    const int oldLevel = attributeInt(element, "LEVEL_DEF_NUM");
+    int level = oldLevel;
+    if (levelKeys.contains(oldLevel))
+        level = levelKeys.value(oldLevel);
+    else if (!isStockRecordNum(oldLevel))
+        throw EXmlError(tr("FixupReference: Old key for node '%1' field '%2' value %3 not found")
+                            .arg(name, kLevelDefNum)
+                            .arg(oldLevel));
+    TSqlQuery query(database);
+    result.clear();
+    if (!query.prepare(result, QStringLiteral("select L.level_name, T.topic_name from G_LEVEL L,  G_TOPICS T where "
+                                              "L.LEVEL_DEF_NUM = :DEFNUM and T.TOPIC_NUM = L.TOPIC_NUM")))
+        throw EXmlError(tr("InputTestEntry35: Unable to prepare select"), result);
+    query.bindValue(QStringLiteral(":DEFNUM"), level);
+    if (!query.exec(result))
+        throw EXmlError(tr("InputTestEntry35: Unable to execute select"), result);
+    const QString title = query.next() ? query.valueString(1) + QStringLiteral(": ") + query.valueString(0)
+                                             + QStringLiteral(", ") + attr(element, "QUESTIONS")
+                                       : QStringLiteral("Entry ") + attr(element, "ENTRY_NUM");
+    QDomElement entry = doc.createElement(QStringLiteral("G_COURSE_ENTRY"));
+    entry.setAttribute(QStringLiteral("COURSE_NUM"), course);
+    entry.setAttribute(QStringLiteral("ENTRY_NUM"), attr(element, "ENTRY_NUM"));
+    entry.setAttribute(QStringLiteral("ENTRY_TITLE"), title);
+    entry.setAttribute(QStringLiteral("ENTRY_TYPE"), level > 0 ? 0 : 3);
+    if (level <= 0)
+        entry.setAttribute(QStringLiteral("DISPLAY_DESC"), title);
+    InsertRow(entry, false, {QStringLiteral("G_COURSE_ENTRY")});
+    if (level <= 0)
+        return;
+    QDomElement drill = doc.createElement(QStringLiteral("G_COURSE_ENTRY_DRILL"));
+    drill.setAttribute(QStringLiteral("COURSE_NUM"), course);
+    drill.setAttribute(QStringLiteral("ENTRY_NUM"), attr(element, "ENTRY_NUM"));
+    drill.setAttribute(QStringLiteral("LEVEL_DEF_NUM"), level);
+    if (!attr(element, "QUESTIONS").isEmpty())
+        drill.setAttribute(QStringLiteral("QUESTIONS"), attr(element, "QUESTIONS"));
+    // Plays count the first hearing: one more than the replays of the older form.
+    const int replays = element.attribute(QStringLiteral("REPLAYS"), QStringLiteral("0")).toInt();
+    const int replays2 = element.attribute(QStringLiteral("REPLAYS2"), QStringLiteral("0")).toInt();
+    drill.setAttribute(QStringLiteral("PLAYS"), replays >= 0 ? replays + 1 : replays);
+    drill.setAttribute(QStringLiteral("PLAYS_2"), replays2 >= 0 ? replays2 + 1 : replays2);
+    InsertRow(drill, false, {QStringLiteral("G_COURSE_ENTRY_DRILL")});
 }
 
 // ---- Classes and users

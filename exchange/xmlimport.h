@@ -92,6 +92,9 @@ private:
     void InputCourseEntry(QDomElement &element, int course);
     void ReplaceCourse(int oldCourse, int newCourse, const QString &name);
     void AssignDefaultClass(int course, const QString &name);
+    // Tests of the older 3.5 layout.
+    void ImportTest35(QDomElement &element);
+    void InputTestEntry35(QDomElement &element, int course);
 
     // Classes and users.
     void ImportClasses(QDomElement &element);

@@ -32,6 +32,8 @@ private slots:
     void syllabusReplaceMovesResults();
     void classesAndUsers();
     void libraryContent();
+    void olderTests_data();
+    void olderTests();
     void usersBeforeClassesStop();
 
 private:
@@ -481,6 +483,63 @@ void TestXmlImport::libraryContent()
                                        "where CHORD_NUM = %1 and NON_STANDARD = 0").arg(oldChord)), 209);
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORD_CONTEXT_L where CHORD_NUM = %1").arg(oldChord)), 2);
     QCOMPARE(scalar(db, QStringLiteral("select DEFAULT_CONTEXT_MAJOR * 10 + DEFAULT_CONTEXT_MINOR from C_CHORD where CHORD_NUM = %1").arg(oldChord)), 18);
+}
+
+void TestXmlImport::olderTests_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("entries and a class")
+        << QByteArray("<G_TESTENTRIES ENTRY_NUM=\"1\" LEVEL_DEF_NUM=\"201001\" QUESTIONS=\"10\" REPLAYS=\"2\"/>"
+                      "<G_TESTENTRIES ENTRY_NUM=\"2\" LEVEL_DEF_NUM=\"199999\" QUESTIONS=\"5\"/>"
+                      "<G_TESTENTRIES ENTRY_NUM=\"3\"/><G_TESTCLASS CLASS_NUM=\"1\"/>")
+        << QString();
+    QTest::newRow("an own level the file lacks")
+        << QByteArray("<G_TESTENTRIES ENTRY_NUM=\"1\" LEVEL_DEF_NUM=\"1000999\"/>")
+        << QStringLiteral("FixupReference: Old key for node 'G_TESTENTRIES' field 'LEVEL_DEF_NUM' value 1000999 not found");
+    QTest::newRow("an unknown child") << QByteArray("<G_TESTOTHER/>") << QStringLiteral("Unexpected 3.5 test sub-node 'G_TESTOTHER'");
+    QTest::newRow("the same test twice")
+        << QByteArray("</G_TEST><G_TEST TEST_NUM=\"1000003\" TEST_NAME=\"Again\">")
+        << QStringLiteral("Old key 1000003 already in map for field 'G_TEST.TEST_NUM' ");
+}
+
+void TestXmlImport::olderTests()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(QString, error);
+    const QSqlDatabase db = target.database();
+    const QByteArray xml = "<KorvunTest DBVersion=\"40\"><G_TEST TEST_NUM=\"1000003\" TEST_NAME=\"First-Year Ear Training - "
+                           "Intervals\" APP_NUM=\"1\" RETAKE=\"2\">" + children + "</G_TEST></KorvunTest>";
+    const QMap<QString, int> before = counts();
+    int number = -1;
+    const QString text = import(writeFile(QStringLiteral("test35.xml"), xml), QStringLiteral("KorvunTest"), &number);
+    if (!error.isEmpty()) {
+        QCOMPARE(text, QStringLiteral("There was an error when importing the file.\n\nError: ") + error);
+        QCOMPARE(counts(), before);
+        return;
+    }
+    QCOMPARE(text, QString());
+    QVERIFY(number >= 1000000);
+    TSqlQuery query(db);
+    TTaskResult result;
+    QVERIFY(query.exec(result, QStringLiteral("select COURSE_NAME, COURSE_DESC, COURSE_TYPE, RETAKE from G_COURSE where COURSE_NUM = %1").arg(number)));
+    QVERIFY(query.next());
+    QCOMPARE(query.valueString(0), QStringLiteral("First-Year Ear Training - Intervals <Imported>"));
+    QCOMPARE(query.valueString(1), QStringLiteral("First-Year Ear Training - Intervals"));
+    QCOMPARE(query.valueInt(2), 1);
+    QCOMPARE(query.valueInt(3), 2);
+    QVERIFY(query.exec(result, QStringLiteral("select ENTRY_TYPE, ENTRY_TITLE, DISPLAY_DESC from G_COURSE_ENTRY where COURSE_NUM = %1 order by ENTRY_NUM").arg(number)));
+    QStringList entries;
+    while (query.next())
+        entries << QStringLiteral("%1|%2|%3").arg(query.valueInt(0)).arg(query.valueString(1), query.valueString(2));
+    QCOMPARE(entries, (QStringList{QStringLiteral("0|Interval Comparison: Major 3rd or Perfect 5th, 10|"),
+                                   QStringLiteral("0|Entry 2|"), QStringLiteral("3|Entry 3|Entry 3")}));
+    QVERIFY(query.exec(result, QStringLiteral("select ENTRY_NUM, LEVEL_DEF_NUM, PLAYS from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1 order by ENTRY_NUM").arg(number)));
+    QStringList drills;
+    while (query.next())
+        drills << QStringLiteral("%1|%2|%3").arg(query.valueInt(0)).arg(query.valueInt(1)).arg(query.valueInt(2));
+    QCOMPARE(drills, (QStringList{QStringLiteral("1|201001|3"), QStringLiteral("2|199999|1")}));
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_COURSE_CLASS where COURSE_NUM = %1 and CLASS_NUM = 1").arg(number)), 1);
 }
 
 void TestXmlImport::usersBeforeClassesStop()
