@@ -2,6 +2,7 @@
 // transaction of a run, the syllabus, level and course steps, and the round
 // trip of a school's course from one database into a fresh one.
 
+#include "database/schemacache.h"
 #include "database/sqlquery.h"
 #include "drills/topicmanager.h"
 #include "exchange/exchangefile.h"
@@ -21,6 +22,7 @@ private slots:
     void init();
     void cleanupTestCase();
     void courseRoundTrip();
+    void syllabusRoundTripRowForRow();
     void sameCourseTwiceReplaces();
     void failureLeavesNoRow_data();
     void failureLeavesNoRow();
@@ -38,6 +40,9 @@ private slots:
 
 private:
     static int scalar(const QSqlDatabase &db, const QString &sql);
+    // Every row of the syllabus's level tables, its level numbers written as
+    // topic and sequence and the given own keys replaced by their names.
+    static QStringList levelRows(const QSqlDatabase &db, int syllabus, const QHash<int, QString> &ownKeys);
     static void exec(const QSqlDatabase &db, const QString &sql);
     QString writeFile(const QString &name, const QByteArray &xml);
     QMap<QString, int> counts();
@@ -184,6 +189,53 @@ void TestXmlImport::courseRoundTrip()
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_COURSE_ENTRY_DRILL ced join G_LEVEL lev on lev.LEVEL_DEF_NUM = "
                                        "ced.LEVEL_DEF_NUM join G_SYLLABUS s on s.SYLLABUS_NUM = lev.SYLLABUS_NUM where "
                                        "ced.COURSE_NUM = %1 and s.SYLLABUS_NAME = 'School Syllabus'").arg(number)), 1);
+}
+
+QStringList TestXmlImport::levelRows(const QSqlDatabase &db, int syllabus, const QHash<int, QString> &ownKeys)
+{
+    QStringList rows;
+    const TConnectionSchema *schema = TSqlQuery::schemaOf(db);
+    if (!schema)
+        return rows;
+    for (auto it = schema->tables.cbegin(); it != schema->tables.cend(); ++it) {
+        const TTableSchema *table = it.value();
+        if (!table->columnIndex.contains(QStringLiteral("LEVEL_DEF_NUM")) || !table->name.startsWith(QLatin1String("L_"))
+            && !table->name.startsWith(QLatin1String("S_")) && table->name != QLatin1String("G_LEVEL"))
+            continue;
+        TSqlQuery query(db);
+        TTaskResult result;
+        if (!query.exec(result, QStringLiteral("select lev.TOPIC_NUM, lev.LEVEL_SEQ_NUM, t.* from %1 t, G_LEVEL lev where "
+                                               "lev.SYLLABUS_NUM = %2 and t.LEVEL_DEF_NUM = lev.LEVEL_DEF_NUM")
+                                    .arg(table->name)
+                                    .arg(syllabus)))
+            continue;
+        while (query.next()) {
+            const QSqlRecord record = query.record();
+            QStringList values{table->name, query.value(0).toString(), query.value(1).toString()};
+            for (int i = 2; i < record.count(); ++i) {
+                const QString name = record.fieldName(i).toUpper();
+                if (name == QLatin1String("LEVEL_DEF_NUM") || name == QLatin1String("SYLLABUS_NUM"))
+                    continue;
+                const QVariant value = query.value(i);
+                const QString text = value.isNull() ? QStringLiteral("<null>") : value.toString();
+                values << name + QLatin1Char('=') + ownKeys.value(value.toInt(), text);
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+    }
+    rows.sort();
+    return rows;
+}
+
+void TestXmlImport::syllabusRoundTripRowForRow()
+{
+    const QSqlDatabase db = target.database();
+    const int copy = scalar(db, QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS where SYLLABUS_NAME = 'School Syllabus'"));
+    const int scale = scalar(db, QStringLiteral("select SCALE_NUM from C_SCALE where SCALE_NAME = 'School Mode'"));
+    QVERIFY(copy >= 1000000 && scale >= 1000000);
+    const QStringList sourceRows = levelRows(source.database(), 1000001, {{1000005, QStringLiteral("School Mode")}});
+    QVERIFY(sourceRows.size() > 100);
+    QCOMPARE(levelRows(db, copy, {{scale, QStringLiteral("School Mode")}}), sourceRows);
 }
 
 void TestXmlImport::sameCourseTwiceReplaces()
