@@ -60,6 +60,7 @@ QString TXmlImport::ImportFile(const QString &fileName, const QString &root)
         if (!transaction.started())
             throw EXmlError(tr("ImportFile: Unable to start a transaction."));
         ImportDocument(accepted);
+        insertQueries.clear();
         result.clear();
         if (!transaction.commit(result))
             throw EXmlError(tr("ImportFile: Unable to commit."), result);
@@ -71,6 +72,7 @@ QString TXmlImport::ImportFile(const QString &fileName, const QString &root)
                                    .arg(usersWithoutPassword.join(QStringLiteral(", "))));
         }
     } catch (const EXmlError &e) {
+        insertQueries.clear();
         switch (e.kind) {
         case EXmlError::Version:
             text = tr("The file that you are trying to import was created with a different database version to "
@@ -320,7 +322,8 @@ void TXmlImport::checkTable(const QString &table, const QDomElement &element, co
 
 void TXmlImport::InsertRow(QDomElement &element, bool updateOrInsert, const QSet<QString> &acceptedTables)
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (++rowsWritten % 100 == 0)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QString table = element.tagName();
     if (table == QLatin1String("G_SYLLABUS_SOLFEGE"))
         table = QStringLiteral("G_DRILL_SOLFEGE");
@@ -334,16 +337,22 @@ void TXmlImport::InsertRow(QDomElement &element, bool updateOrInsert, const QSet
     }
     if (columns.isEmpty())
         throw EXmlError(tr("InsertRow: Table '%1' has no column '%2'").arg(table, QString()));
-    TSqlQuery query(database);
+    const QString sql = QStringLiteral("%1 into %2(%3) values (%4)")
+                            .arg(verb, table, columns.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
+    // Rows of one table with the same columns share one prepared statement.
+    QSharedPointer<TSqlQuery> query = insertQueries.value(sql);
     result.clear();
-    if (!query.prepare(result, QStringLiteral("%1 into %2(%3) values (%4)").arg(verb, table, columns.join(QLatin1Char(',')),
-                                                                                 params.join(QLatin1Char(',')))))
-        throw EXmlError(tr("Unable to prepare %2 for '%1'").arg(table, verb), result);
+    if (!query) {
+        query.reset(new TSqlQuery(database));
+        if (!query->prepare(result, sql))
+            throw EXmlError(tr("Unable to prepare %2 for '%1'").arg(table, verb), result);
+        insertQueries.insert(sql, query);
+    }
     for (int i = 0; i < attributes.count(); ++i) {
         const QString value = attributes.item(i).nodeValue();
-        query.bindValue(params.at(i), value.isEmpty() ? QVariant(QVariant::String) : QVariant(value));
+        query->bindValue(params.at(i), value.isEmpty() ? QVariant(QVariant::String) : QVariant(value));
     }
-    if (!query.exec(result))
+    if (!query->exec(result))
         throw EXmlError(tr("Unable to execute %2 for '%1'").arg(table, verb), result);
 }
 
@@ -663,6 +672,7 @@ void TXmlImport::InputLevel(QDomElement &element, int syllabus, int drillOptions
     ClearZeroAttribute(element, QStringLiteral("USER_NUM"));
     QDomElement row = element.cloneNode(false).toElement();
     InsertRow(row, false, {QStringLiteral("G_LEVEL")});
+    levelTopics.insert(level, attributeInt(element, "TOPIC_NUM"));
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         InsertSubLevel(child, level);
 }
@@ -695,12 +705,9 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int level)
     const QString name = element.tagName();
     element.setAttribute(kLevelDefNum, level);
     // Only the level's own topic table, that topic's link tables and the question links.
-    TSqlQuery topicQuery(database);
-    result.clear();
-    if (!topicQuery.exec(result, QStringLiteral("select TOPIC_NUM from G_LEVEL where LEVEL_DEF_NUM = %1").arg(level))
-        || !topicQuery.next())
+    if (!levelTopics.contains(level))
         throw EXmlError(tr("InsertRow: Table '%1' is not accepted here").arg(name));
-    const QSet<QString> accepted = levelSubTables(topicQuery.valueInt(0));
+    const QSet<QString> accepted = levelSubTables(levelTopics.value(level));
 
     static const struct {
         const char *table;

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QSet>
+#include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
@@ -141,6 +142,11 @@ private:
     // Existing level -> new level, for the syllabus being imported only.
     QMap<int, int> replacedLevels;
     QHash<int, QSet<QString>> topicTables;
+    // New level -> its topic, for the tables its sub-rows may name.
+    QHash<int, int> levelTopics;
+    // Prepared row writers by statement text, for the run only.
+    QHash<QString, QSharedPointer<class TSqlQuery>> insertQueries;
+    int rowsWritten = 0;
     // New level -> pulse-tapping accuracy, and (level, time signature, rhythm) tuplets, of older files.
     QMap<int, int> levelAccuracy;
     QList<QVector<int>> tupletRows;
