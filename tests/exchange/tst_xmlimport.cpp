@@ -34,6 +34,7 @@ private slots:
     void syllabusReplaceMovesResults();
     void classesAndUsers();
     void libraryContent();
+    void testNamedLikeCourseLeavesIt();
     void olderTests_data();
     void olderTests();
     void usersBeforeClassesStop();
@@ -535,6 +536,21 @@ void TestXmlImport::libraryContent()
                                        "where CHORD_NUM = %1 and NON_STANDARD = 0").arg(oldChord)), 209);
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from C_CHORD_CONTEXT_L where CHORD_NUM = %1").arg(oldChord)), 2);
     QCOMPARE(scalar(db, QStringLiteral("select DEFAULT_CONTEXT_MAJOR * 10 + DEFAULT_CONTEXT_MINOR from C_CHORD where CHORD_NUM = %1").arg(oldChord)), 18);
+}
+
+void TestXmlImport::testNamedLikeCourseLeavesIt()
+{
+    const QSqlDatabase db = target.database();
+    exec(db, QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1999500, 0, 1, 'Ear Course')"));
+    const QByteArray xml = "<KorvunTest DBVersion=\"113\"><G_COURSE COURSE_NUM=\"1000950\" COURSE_TYPE=\"1\" APP_NUM=\"1\" "
+                           "COURSE_NAME=\"ear course\"/></KorvunTest>";
+    answers.insert(QStringLiteral("Replace existing test?"), QMessageBox::Yes);
+    int number = -1;
+    QCOMPARE(import(writeFile(QStringLiteral("namesake.xml"), xml), QStringLiteral("KorvunTest"), &number), QString());
+    // Only the default class question: a test never replaces a course.
+    QCOMPARE(asked, QStringList{QStringLiteral("Assign Default Class")});
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_COURSE where COURSE_NUM = 1999500")), 1);
+    QCOMPARE(scalar(db, QStringLiteral("select COURSE_TYPE from G_COURSE where COURSE_NUM = %1").arg(number)), 1);
 }
 
 void TestXmlImport::olderTests_data()
