@@ -213,7 +213,9 @@ int TXmlImport::FindName(const QDomElement &element, const QString &keyColumn, c
     query.bindValue(QStringLiteral(":name"), element.attribute(nameColumn));
     if (!query.exec(result))
         throw EXmlError(tr("FindName: Unable to execute select for table '%1'").arg(table), result);
-    return query.next() ? query.valueInt(0) : 0;
+    if (query.next())
+        return query.valueInt(0);
+    return writtenNames.value(table + QLatin1Char('.') + nameColumn).value(element.attribute(nameColumn).toUpper(), 0);
 }
 
 QString TXmlImport::KeyExists(const QDomElement &element, const QString &keyColumn, const QString &nameColumn,
@@ -247,7 +249,7 @@ void TXmlImport::FixupName(QDomElement &element, const QString &nameColumn)
         query.bindValue(QStringLiteral(":name"), candidate);
         if (!query.exec(result))
             throw EXmlError(tr("FixupName: Unable to execute select for table '%1'").arg(table), result);
-        if (!query.next()) {
+        if (!query.next() && !writtenNames.value(table + QLatin1Char('.') + nameColumn).contains(candidate.toUpper())) {
             element.setAttribute(nameColumn, candidate);
             return;
         }
@@ -354,6 +356,38 @@ void TXmlImport::InsertRow(QDomElement &element, bool updateOrInsert, const QSet
     }
     if (!query->exec(result))
         throw EXmlError(tr("Unable to execute %2 for '%1'").arg(table, verb), result);
+    recordWrite(element, table);
+}
+
+void TXmlImport::recordWrite(const QDomElement &element, const QString &table)
+{
+    static const QHash<QString, QPair<QString, QString>> named = {
+        {QStringLiteral("G_SYLLABUS"), {QStringLiteral("SYLLABUS_NUM"), QStringLiteral("SYLLABUS_NAME")}},
+        {QStringLiteral("G_COURSE"), {QStringLiteral("COURSE_NUM"), QStringLiteral("COURSE_NAME")}},
+        {QStringLiteral("C_CHORD"), {QStringLiteral("CHORD_NUM"), QStringLiteral("CHORD_NAME")}},
+        {QStringLiteral("C_SCALE"), {QStringLiteral("SCALE_NUM"), QStringLiteral("SCALE_NAME")}},
+        {QStringLiteral("C_CONCEPT"), {QStringLiteral("CONCEPT_NUM"), QStringLiteral("QUESTION")}},
+        {QStringLiteral("C_TERM"), {QStringLiteral("TERM_NUM"), QStringLiteral("QUESTION")}},
+        {QStringLiteral("G_CLASS"), {QStringLiteral("CLASS_NUM"), QStringLiteral("CLASS_NAME")}},
+        {QStringLiteral("G_USER"), {QStringLiteral("USER_NUM"), QStringLiteral("LOGIN_NAME")}}};
+    static const QHash<QString, QPair<QString, QString>> links = {
+        {QStringLiteral("C_CHORDSCALE_RELATION"), {QStringLiteral("CHORD_NUM"), QStringLiteral("SCALE_NUM")}},
+        {QStringLiteral("G_USER_CLASS"), {QStringLiteral("USER_NUM"), QStringLiteral("CLASS_NUM")}},
+        {QStringLiteral("G_COURSE_CLASS"), {QStringLiteral("COURSE_NUM"), QStringLiteral("CLASS_NUM")}},
+        {QStringLiteral("G_CLASS_SYLLABUS"), {QStringLiteral("CLASS_NUM"), QStringLiteral("SYLLABUS_NUM")}}};
+    if (named.contains(table)) {
+        const QPair<QString, QString> columns = named.value(table);
+        writtenNames[table + QLatin1Char('.') + columns.second].insert(element.attribute(columns.second).toUpper(),
+                                                                       attributeInt(element, columns.first));
+    } else if (links.contains(table)) {
+        const QPair<QString, QString> columns = links.value(table);
+        writtenLinks.insert(QStringLiteral("%1|%2|%3").arg(table).arg(attributeInt(element, columns.first)).arg(attributeInt(element, columns.second)));
+    }
+}
+
+bool TXmlImport::linkWritten(const QString &table, int first, int second) const
+{
+    return writtenLinks.contains(QStringLiteral("%1|%2|%3").arg(table).arg(first).arg(second));
 }
 
 bool TXmlImport::AskQuestion(const QString &title, const QString &text, bool defaultYes)
@@ -475,7 +509,7 @@ void TXmlImport::InputChordScale(QDomElement &element)
     query.bindValue(QStringLiteral(":s"), scale);
     if (!query.exec(result))
         throw EXmlError(tr("InputChordScale: Unable to execute select"), result);
-    if (query.next())
+    if (query.next() || linkWritten(QStringLiteral("C_CHORDSCALE_RELATION"), chord, scale))
         return;
     InsertRow(element, false, {QStringLiteral("C_CHORDSCALE_RELATION")});
 }
@@ -673,6 +707,7 @@ void TXmlImport::InputLevel(QDomElement &element, int syllabus, int drillOptions
     QDomElement row = element.cloneNode(false).toElement();
     InsertRow(row, false, {QStringLiteral("G_LEVEL")});
     levelTopics.insert(level, attributeInt(element, "TOPIC_NUM"));
+    levelNames.insert(level, attr(element, "LEVEL_NAME"));
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         InsertSubLevel(child, level);
 }
@@ -1136,10 +1171,11 @@ void TXmlImport::AssignDefaultClass(int course, const QString &name)
     result.clear();
     if (!query.exec(result, QStringLiteral("select 1 from G_COURSE_CLASS where COURSE_NUM=%1 and CLASS_NUM=%2").arg(course).arg(1)))
         throw EXmlError(tr("Add Default Class to imported course '%1'").arg(name), result);
-    if (query.next())
+    if (query.next() || linkWritten(QStringLiteral("G_COURSE_CLASS"), course, 1))
         return;
     if (!query.exec(result, QStringLiteral("insert into G_COURSE_CLASS(COURSE_NUM,CLASS_NUM) values (%1,%2)").arg(course).arg(1)))
         throw EXmlError(tr("Add Default Class to imported course '%1'").arg(name), result);
+    writtenLinks.insert(QStringLiteral("G_COURSE_CLASS|%1|1").arg(course));
 }
 
 // ---- Tests of the 3.5 layout
@@ -1205,9 +1241,19 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int course)
     query.bindValue(QStringLiteral(":DEFNUM"), level);
     if (!query.exec(result))
         throw EXmlError(tr("InputTestEntry35: Unable to execute select"), result);
-    const QString title = query.next() ? query.valueString(1) + QStringLiteral(": ") + query.valueString(0)
-                                             + QStringLiteral(", ") + attr(element, "QUESTIONS")
-                                       : QStringLiteral("Entry ") + attr(element, "ENTRY_NUM");
+    QString title = query.next() ? query.valueString(1) + QStringLiteral(": ") + query.valueString(0)
+                                       + QStringLiteral(", ") + attr(element, "QUESTIONS")
+                                 : QString();
+    if (title.isEmpty() && levelNames.contains(level)) {
+        // A level this run wrote, not yet visible on every connection.
+        TSqlQuery topic(database);
+        if (topic.exec(result, QStringLiteral("select TOPIC_NAME from G_TOPICS where TOPIC_NUM = %1").arg(levelTopics.value(level)))
+            && topic.next())
+            title = topic.valueString(0) + QStringLiteral(": ") + levelNames.value(level) + QStringLiteral(", ")
+                + attr(element, "QUESTIONS");
+    }
+    if (title.isEmpty())
+        title = QStringLiteral("Entry ") + attr(element, "ENTRY_NUM");
     QDomElement entry = doc.createElement(QStringLiteral("G_COURSE_ENTRY"));
     entry.setAttribute(QStringLiteral("COURSE_NUM"), course);
     entry.setAttribute(QStringLiteral("ENTRY_NUM"), attr(element, "ENTRY_NUM"));
@@ -1339,7 +1385,7 @@ void TXmlImport::InputUserClass(QDomElement &element)
     result.clear();
     if (!query.exec(result, QStringLiteral("select 1 from G_USER_CLASS where USER_NUM = %1 and CLASS_NUM = %2").arg(user).arg(classNum)))
         throw EXmlError(tr("Unable to execute %2 for '%1'").arg(QStringLiteral("G_USER_CLASS"), QStringLiteral("select")), result);
-    if (query.next())
+    if (query.next() || linkWritten(QStringLiteral("G_USER_CLASS"), user, classNum))
         return;
     InsertRow(element, false, {QStringLiteral("G_USER_CLASS")});
 }
@@ -1393,10 +1439,11 @@ void TXmlImport::UpdateClassSyllabus()
                                     .arg(classNum)
                                     .arg(syllabus)))
             throw EXmlError(tr("UpdateClassSyllabus: Unable to read class syllabus"), result);
-        if (query.next())
+        if (query.next() || linkWritten(QStringLiteral("G_CLASS_SYLLABUS"), classNum, syllabus))
             continue;
         if (!query.exec(result, QStringLiteral("insert into G_CLASS_SYLLABUS values (%1, %2)").arg(classNum).arg(syllabus)))
             throw EXmlError(tr("UpdateClassSyllabus: Unable to insert class syllabus"), result);
+        writtenLinks.insert(QStringLiteral("G_CLASS_SYLLABUS|%1|%2").arg(classNum).arg(syllabus));
     }
 }
 

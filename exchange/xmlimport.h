@@ -144,9 +144,17 @@ private:
     QHash<int, QSet<QString>> topicTables;
     // New level -> its topic, for the tables its sub-rows may name.
     QHash<int, int> levelTopics;
+    QHash<int, QString> levelNames;
     // Prepared row writers by statement text, for the run only.
     QHash<QString, QSharedPointer<class TSqlQuery>> insertQueries;
     int rowsWritten = 0;
+    // What this run wrote, for checks that must see it before the commit (a
+    // cloud connection sends the writes at commit): the key of each name
+    // written, by "TABLE.COLUMN" and upper-case name, and the link rows written.
+    QHash<QString, QHash<QString, int>> writtenNames;
+    QSet<QString> writtenLinks;
+    void recordWrite(const QDomElement &element, const QString &table);
+    bool linkWritten(const QString &table, int first, int second) const;
     // New level -> pulse-tapping accuracy, and (level, time signature, rhythm) tuplets, of older files.
     QMap<int, int> levelAccuracy;
     QList<QVector<int>> tupletRows;
