@@ -37,7 +37,15 @@ QString TestImportLevels::rows(const QString &sql)
 
 void TestImportLevels::initTestCase()
 {
-    QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+    // The sibling program's interval topic and a symbol link table, as tests make them.
+    const QString ddl = QStringLiteral(
+        "CREATE TABLE V_INT (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY, START_RANDOM SMALLINT DEFAULT 0, "
+        "START_TONIC SMALLINT DEFAULT 0);\n"
+        "CREATE TABLE L_SYMBOL (LEVEL_DEF_NUM INTEGER NOT NULL, SYMBOL_NUM INTEGER NOT NULL, "
+        "PRIMARY KEY (LEVEL_DEF_NUM, SYMBOL_NUM));\n"
+        "INSERT INTO G_TOPICS (TOPIC_NUM, TOPIC_NAME, DATABASE_NAME) VALUES (9101, 'Sibling Intervals', 'V_INT');\n"
+        "INSERT INTO G_TOPIC_LINK (TOPIC_NUM, LINK_TABLE_NAME) VALUES (9101, 'L_SYMBOL');\n");
+    QVERIFY2(fixture.createFromProjectScripts(ddl), qPrintable(fixture.lastError()));
 }
 
 void TestImportLevels::levelRows_data()
@@ -49,7 +57,15 @@ void TestImportLevels::levelRows_data()
     QTest::addColumn<QString>("tuplets");
     QTest::addColumn<int>("accuracy");
     QTest::addColumn<QString>("error");
-    const int intcom = 201, intrec = 202, pultap = 243;
+    const int intcom = 201, intrec = 202, pultap = 243, sibling = 9101;
+    QTest::newRow("V_INT 52, major ascending tritone")
+        << 52 << sibling
+        << QByteArray("<V_INT LEVEL_DEF_NUM=\"1000903\" START_TONIC=\"1\" START_RANDOM=\"0\" INT_MAJ_ASC_5=\"1\" "
+                      "INT_MAJ_ASC_3=\"0\" INT_MIN_DESC_5=\"0\" INT_RND_ASC_5=\"1\"/>")
+        << QStringLiteral("6:34 6:43") << QString() << -1 << QString();
+    QTest::newRow("L_SYMBOL 248 becomes 265")
+        << 113 << sibling << QByteArray("<L_SYMBOL LEVEL_DEF_NUM=\"1000903\" SYMBOL_NUM=\"248\"/><L_SYMBOL LEVEL_DEF_NUM=\"1000903\" SYMBOL_NUM=\"12\"/>")
+        << QString() << QString() << -1 << QString();
     QTest::newRow("S_INTCOM 52, only MAJ3")
         << 52 << intcom
         << QByteArray("<S_INTCOM LEVEL_DEF_NUM=\"1000903\" INT_MELODY=\"1\" INT_UP=\"1\" INT_DOWN=\"0\" INT_CHORD=\"0\" "
@@ -139,6 +155,9 @@ void TestImportLevels::levelRows()
              intervals);
     QCOMPARE(rows(QStringLiteral("select TIME_SIG_NUM, RHYTHM_NUM from L_RHYTHM_FRAGMENT where LEVEL_DEF_NUM in %1 order by 1, 2").arg(levelSql)),
              tuplets);
+    if (QByteArray(QTest::currentDataTag()).startsWith("L_SYMBOL"))
+        QCOMPARE(rows(QStringLiteral("select SYMBOL_NUM, 0 from L_SYMBOL where LEVEL_DEF_NUM in %1 order by 1").arg(levelSql)),
+                 QStringLiteral("12:0 265:0"));
     if (accuracy >= 0)
         QCOMPARE(rows(QStringLiteral("select ACCURACY, 0 from L_RHYTHM_TIME where LEVEL_DEF_NUM in %1").arg(levelSql)),
                  QStringLiteral("%1:0").arg(accuracy));
