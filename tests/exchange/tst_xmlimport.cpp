@@ -35,6 +35,7 @@ private slots:
     void classesAndUsers();
     void libraryContent();
     void testNamedLikeCourseLeavesIt();
+    void stockCourseSkipped();
     void olderTests_data();
     void olderTests();
     void usersBeforeClassesStop();
@@ -551,6 +552,26 @@ void TestXmlImport::testNamedLikeCourseLeavesIt()
     QCOMPARE(asked, QStringList{QStringLiteral("Assign Default Class")});
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_COURSE where COURSE_NUM = 1999500")), 1);
     QCOMPARE(scalar(db, QStringLiteral("select COURSE_TYPE from G_COURSE where COURSE_NUM = %1").arg(number)), 1);
+}
+
+void TestXmlImport::stockCourseSkipped()
+{
+    const QMap<QString, int> before = counts();
+    const QByteArray xml = "<KorvunCourse DBVersion=\"113\"><G_COURSE COURSE_NUM=\"710002\" COURSE_TYPE=\"1\" APP_NUM=\"1\" "
+                           "COURSE_NAME=\"Supplied\"><G_COURSE_ENTRY COURSE_NUM=\"710002\" ENTRY_NUM=\"1\"/></G_COURSE></KorvunCourse>";
+    TXmlImport importer(target.database(), nullptr);
+    importer.setAppNum(3);
+    QCOMPARE(importer.ImportFile(writeFile(QStringLiteral("stock.xml"), xml), QStringLiteral("KorvunCourse")), QString());
+    QVERIFY(importer.messages().contains(QStringLiteral("Skipping matching course Supplied")));
+    QCOMPARE(importer.importedNumber(), -1);
+    QCOMPARE(counts(), before);
+    QVERIFY(asked.isEmpty());
+    // The same supplied course as the file's own item is already here.
+    QByteArray own = xml;
+    own.replace("COURSE_TYPE=\"1\"", "COURSE_TYPE=\"0\"");
+    QCOMPARE(import(writeFile(QStringLiteral("stock2.xml"), own), QStringLiteral("KorvunCourse")),
+             QStringLiteral("There was an error when importing the file.\n\nError: A course already exists with name "
+                            "'First-Year Ear Training - Pitch Comparison' (id 710002)"));
 }
 
 void TestXmlImport::olderTests_data()
