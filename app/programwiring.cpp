@@ -24,6 +24,8 @@
 #include "app/mainpagesettings.h"
 #include "app/setupwizard.h"
 #include "exchange/checkupdate.h"
+#include "exchange/xmlexport.h"
+#include "exchange/xmlimport.h"
 #include "app/useractions.h"
 #include "app/i18n.h"
 #include "courses/syllabus.h"
@@ -111,6 +113,14 @@ void registerProgramParts()
     registerMessagePage();
     registerAdminUsersPage();
     registerAdminSystemForms();
+    // the syllabus page exports and imports exchange files
+    TAdminSyllabusPage::setExchangeFunctions(
+        [](const QSqlDatabase &db, int syllabusNum, const QString &fileName, const QSharedPointer<TTopicManager> &topics) {
+            return exportSyllabus(db, syllabusNum, fileName, topics, QApplication::activeWindow());
+        },
+        [](const QSqlDatabase &db, const QString &fileName, int &newNum) {
+            return importSyllabus(db, fileName, newNum, QApplication::activeWindow());
+        });
     // the network form hands changed connection settings to the main window
     TfrmAdminNetwork::setSettingsChange([](const TProgramSettings &candidate, QWidget *form) {
         for (QWidget *w = form; w; w = w->parentWidget())
