@@ -121,6 +121,19 @@ void registerProgramParts()
         [](const QSqlDatabase &db, const QString &fileName, int &newNum) {
             return importSyllabus(db, fileName, newNum, QApplication::activeWindow());
         });
+    // the courses and tests page exports and imports exchange files; imported
+    // users get at most student rights
+    TAdminCoursesPage::setExchangeFunctions(
+        [](const QSqlDatabase &db, int courseNum, const QString &fileName, const QSharedPointer<TTopicManager> &topics,
+           QWidget *parent) { return exportCourse(db, courseNum, fileName, topics, parent); },
+        [](const QSqlDatabase &db, int testNum, const QString &fileName, const QSharedPointer<TTopicManager> &topics,
+           QWidget *parent) { return exportTest(db, testNum, fileName, topics, parent); },
+        [](const QString &fileName, const QSqlDatabase &db, int &newNum, QWidget *parent) {
+            return importCourse(db, fileName, newNum, parent);
+        },
+        [](const QString &fileName, const QSqlDatabase &db, int &newNum, QWidget *parent) {
+            return importTest(db, fileName, newNum, parent);
+        });
     // the network form hands changed connection settings to the main window
     TfrmAdminNetwork::setSettingsChange([](const TProgramSettings &candidate, QWidget *form) {
         for (QWidget *w = form; w; w = w->parentWidget())
