@@ -785,6 +785,11 @@ void TestSystemForms::soundPagesClicked()
     auto *metronome = form.findChild<QSlider *>("metronomeScale");
     QCOMPARE(metronome->value(), s->midi_emph_met);
     QCOMPARE(form.findChild<QSlider *>("chordScale")->value(), s->midi_emph_cho);
+    // a sound effect switched on the playback page reaches the saved row
+    QCheckBox *closing = waveOptions(&form)->soundBox(ssClosing);
+    const bool closingWas = closing->isChecked();
+    QTest::mouseClick(closing, Qt::LeftButton, {}, QPoint(6, closing->height() / 2));
+    QCOMPARE(s->soundEnabled(ssClosing), !closingWas);
 
     // the input page: enabling MIDI input reopens the input, and so does a device
     auto *tabs = form.findChild<QTabWidget *>("adminPage");
@@ -816,6 +821,8 @@ void TestSystemForms::soundPagesClicked()
     QVERIFY(!form.findChild<QWidget *>("settingsPictures")->isVisible());
     QVERIFY(form.close());
     QCOMPARE(settingsRow("MIDI_STOP_UPON_INPUT"), s->MIDI_STOP_UPON_INPUT ? "1" : "0");
+    QCOMPARE(settingsRow("SOUND_CLOSING"), closingWas ? "0" : "1");
+    s->setSoundEnabled(ssClosing, closingWas);
     s->MIDI_STOP_UPON_INPUT = false;
     s->MIDI_INPUT = true;
     s->setReducedEmphasis(false);
