@@ -620,6 +620,13 @@ void TestSystemForms::soundStudentInCloud()
         form.findChild<QTabWidget *>("adminPage")->setCurrentIndex(0);
         QVERIFY(form.findChild<QGroupBox *>("groupLibraryCache")->isVisible());
     }
+    {
+        const bool may = s->CLOUD_CAN_CHANGE_SOUNDS;
+        s->CLOUD_CAN_CHANGE_SOUNDS = !may;
+        TfrmAdminSoundPic form(21, 0, &session);
+        QCOMPARE(!waveOptions(&form)->autoSwitchBox()->isHidden(), !may);
+        s->CLOUD_CAN_CHANGE_SOUNDS = may;
+    }
     TUser teacher;
     teacher.USER_NUM = 1000002;
     teacher.USER_ACCESS = 1;
