@@ -31,7 +31,6 @@
 #include "sound/midi/rhythmsmf.h"
 #include "sound/soundstartup.h"
 #include "sound/wave/wavedevices.h"
-#include "widgets/combobox.h"
 #include "widgets/progress.h"
 
 namespace {
