@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -21,14 +19,18 @@
 #include "core/taskresult.h"
 #include "database/dbtransaction.h"
 #include "session/appsession.h"
+#include "settings/pages/picturespaper.h"
+#include "settings/pages/soundpages.h"
 #include "settings/programsettings.h"
 #include "sound/midi/melodysmf.h"
 #include "theory/interval.h"
+#include "sound/midi/mididevices.h"
 #include "sound/midi/midihub.h"
 #include "sound/midi/midimessages.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/rhythmsmf.h"
 #include "sound/soundstartup.h"
+#include "sound/wave/wavedevices.h"
 #include "widgets/progress.h"
 
 namespace {
@@ -47,12 +49,9 @@ TfrmAdminSoundPic::TDevices &devices()
     return d;
 }
 
-QStringList midiOutputs() { return devices().midiOutputs ? devices().midiOutputs() : TMidiSystem::instance()->outputNames(); }
-QStringList midiInputs() { return devices().midiInputs ? devices().midiInputs() : TMidiSystem::instance()->inputNames(); }
-QStringList waveOutputs()
-{
-    return devices().waveOutputs ? devices().waveOutputs() : TWaveSystem::instance()->outputDeviceNames();
-}
+QStringList midiOutputs() { return TMidiSystem::instance()->outputNames(); }
+QStringList midiInputs() { return TMidiSystem::instance()->inputNames(); }
+QStringList waveOutputs() { return TWaveSystem::instance()->outputDeviceNames(); }
 
 void reopenAll(QWidget *parent)
 {
@@ -226,56 +225,93 @@ void TfrmAdminSoundPic::on_btnPlayTestChord_clicked()
 
 void TfrmAdminSoundPic::waveOutDeviceChanged(const QString &, bool)
 {
-    const bool was = m_filling;
-    m_filling = true;
-    waveOutputDeviceList->clear();
-    waveOutputDeviceList->addItems(waveOutputs());
-    waveOutputDeviceList->setCurrentIndex(waveOutputDeviceList->findText(programSettings()->wave_output_device));
-    m_filling = was;
+    settingsWaveOptions->setDevices(waveOutputs());
+    settingsWaveOptions->selectDevice(programSettings()->wave_output_device);
 }
 
 void TfrmAdminSoundPic::waveDeviceNameChanged(bool isInput, const QString &oldName, const QString &newName)
 {
-    if (isInput)
-        return;
-    const int index = waveOutputDeviceList->findText(oldName);
-    if (index >= 0)
-        waveOutputDeviceList->setItemText(index, newName);
+    if (!isInput)
+        settingsWaveOptions->replaceDeviceName(oldName, newName);
 }
 
+// The indicator follows the keyboard only while the input page shows and
+// the hub listens.
 void TfrmAdminSoundPic::noteOn()
 {
-    if (m_currentPageName == QLatin1String("Input"))
-        midiActivity->setText(QStringLiteral("<span style=\"color: green;\">\u25CF</span>"));
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    if (m_currentPageName == QLatin1String("Input") && hub && hub->isActive())
+        settingsMIDIIn->setIndicator(true);
 }
 
 void TfrmAdminSoundPic::noteOff()
 {
-    if (m_currentPageName == QLatin1String("Input"))
-        midiActivity->setText(QStringLiteral("<span style=\"color: gray;\">\u25CB</span>"));
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    if (m_currentPageName == QLatin1String("Input") && hub && hub->isActive())
+        settingsMIDIIn->setIndicator(false);
 }
 
 void TfrmAdminSoundPic::startMonitor()
 {
-    // real devices only: tests drive the slots themselves
-    if (devices().reopenAll || m_monitorConnected)
-        return;
     TMidiHub *hub = TAudioSystem::instance()->midiHub();
     if (!hub)
         return;
-    connect(hub, &TMidiHub::noteOn, this, &TfrmAdminSoundPic::noteOn);
-    connect(hub, &TMidiHub::noteOff, this, &TfrmAdminSoundPic::noteOff);
-    m_monitorConnected = true;
+    if (!m_monitorConnected) {
+        connect(hub, &TMidiHub::noteOn, this, &TfrmAdminSoundPic::noteOn);
+        connect(hub, &TMidiHub::noteOff, this, &TfrmAdminSoundPic::noteOff);
+        m_monitorConnected = true;
+    }
+    if (programSettings()->MIDI_INPUT)
+        hub->setActive(true);
 }
 
 void TfrmAdminSoundPic::stopMonitor()
 {
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->stopMicrophone(false);
+    TMidiHub *hub = audio->midiHub();
+    if (hub)
+        hub->setActive(false);
     if (!m_monitorConnected)
         return;
-    if (TMidiHub *hub = TAudioSystem::instance()->midiHub())
-        disconnect(hub, nullptr, this, nullptr);
+    if (hub) {
+        disconnect(hub, &TMidiHub::noteOn, this, &TfrmAdminSoundPic::noteOn);
+        disconnect(hub, &TMidiHub::noteOff, this, &TfrmAdminSoundPic::noteOff);
+    }
     m_monitorConnected = false;
 }
+
+void TfrmAdminSoundPic::on_settingsMIDIOut_midiOutputDeviceList_currentIndexChanged()
+{
+    if (m_initialising)
+        return;
+    stopMonitor();
+    reopenMidiOutput(this);
+    // opening an output may change the emphasis settings
+    fillEmphasis();
+    startMonitor();
+}
+
+void TfrmAdminSoundPic::on_settingsMIDIIn_useMIDIInput_clicked(bool)
+{
+    on_settingsMIDIIn_midiInputDeviceList_currentIndexChanged();
+}
+
+void TfrmAdminSoundPic::on_settingsMIDIIn_midiInputDeviceList_currentIndexChanged()
+{
+    if (m_initialising)
+        return;
+    stopMonitor();
+    reopenMidiInput(this);
+    startMonitor();
+}
+
+void TfrmAdminSoundPic::on_stopMIDIuponInput_clicked()
+{
+    programSettings()->MIDI_STOP_UPON_INPUT = stopMIDIuponInput->isChecked();
+}
+
+void TfrmAdminSoundPic::on_useMicInput_clicked() { programSettings()->mic_input = !useMicInput->isChecked(); }
 
 void TfrmAdminSoundPic::on_btnPlayTestRhythm_clicked()
 {
@@ -331,8 +367,6 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     m_filling = true;
     setObjectName(QStringLiteral("frmAdminSoundPic"));
     setMinimumWidth(600);
-    resize(780, 520);
-    setMinimumHeight(500);
     setStyleSheet(QStringLiteral("#btnClearLibraryCache {min-width: 120px }\n"));
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -354,28 +388,11 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     pageOutput = named<QWidget>(adminPage, "Output");
     auto *output = new QVBoxLayout(pageOutput);
     output->setObjectName(QStringLiteral("verticalLayout_5"));
-    settingsWaveOptions = named<QGroupBox>(pageOutput, "settingsWaveOptions");
-    auto *wave = new QGridLayout(settingsWaveOptions);
-    lblWaveOutput = named<QLabel>(settingsWaveOptions, "lblWaveOutput");
-    waveOutputDeviceList = named<QComboBox>(settingsWaveOptions, "waveOutputDeviceList");
-    wave->addWidget(lblWaveOutput, 0, 0);
-    wave->addWidget(waveOutputDeviceList, 0, 1);
-    wave->setColumnStretch(1, 1);
+    settingsWaveOptions = new TSettingsWaveOptions(pageOutput);
+    settingsWaveOptions->setObjectName(QStringLiteral("settingsWaveOptions"));
     output->addWidget(settingsWaveOptions);
-    settingsMIDIOut = named<QGroupBox>(pageOutput, "settingsMIDIOut");
-    auto *midiOut = new QGridLayout(settingsMIDIOut);
-    lblMidiOutput = named<QLabel>(settingsMIDIOut, "lblMidiOutput");
-    midiOutputDeviceList = named<QComboBox>(settingsMIDIOut, "midiOutputDeviceList");
-    lblVolume = named<QLabel>(settingsMIDIOut, "lblVolume");
-    midiVolume = named<QSpinBox>(settingsMIDIOut, "midiVolume");
-    midiVolume->setRange(0, 127);
-    midiGmReset = named<QCheckBox>(settingsMIDIOut, "midiGmReset");
-    midiOut->addWidget(lblMidiOutput, 0, 0);
-    midiOut->addWidget(midiOutputDeviceList, 0, 1);
-    midiOut->addWidget(lblVolume, 1, 0);
-    midiOut->addWidget(midiVolume, 1, 1, Qt::AlignLeft);
-    midiOut->addWidget(midiGmReset, 2, 0, 1, 2);
-    midiOut->setColumnStretch(1, 1);
+    settingsMIDIOut = new TSettingsMIDIOut(pageOutput);
+    settingsMIDIOut->setObjectName(QStringLiteral("settingsMIDIOut"));
     output->addWidget(settingsMIDIOut);
     groupLibraryCache = named<QGroupBox>(pageOutput, "groupLibraryCache");
     auto *cache = new QHBoxLayout(groupLibraryCache);
@@ -391,20 +408,8 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     pageInput = named<QWidget>(adminPage, "Input");
     auto *input = new QVBoxLayout(pageInput);
     input->setObjectName(QStringLiteral("verticalLayout_4"));
-    settingsMIDIIn = named<QGroupBox>(pageInput, "settingsMIDIIn");
-    auto *midiIn = new QGridLayout(settingsMIDIIn);
-    useMIDIInput = named<QCheckBox>(settingsMIDIIn, "useMIDIInput");
-    lblMidiInput = named<QLabel>(settingsMIDIIn, "lblMidiInput");
-    midiInputDeviceList = named<QComboBox>(settingsMIDIIn, "midiInputDeviceList");
-    midiThrough = named<QCheckBox>(settingsMIDIIn, "midiThrough");
-    midiActivity = named<QLabel>(settingsMIDIIn, "midiActivity");
-    midiActivity->setTextFormat(Qt::RichText);
-    midiIn->addWidget(useMIDIInput, 0, 0, 1, 2);
-    midiIn->addWidget(lblMidiInput, 1, 0);
-    midiIn->addWidget(midiInputDeviceList, 1, 1);
-    midiIn->addWidget(midiActivity, 1, 2);
-    midiIn->addWidget(midiThrough, 2, 0, 1, 2);
-    midiIn->setColumnStretch(1, 1);
+    settingsMIDIIn = new TSettingsMIDIIn(pageInput);
+    settingsMIDIIn->setObjectName(QStringLiteral("settingsMIDIIn"));
     input->addWidget(settingsMIDIIn);
     groupMIDIQuestionOptions = named<QGroupBox>(pageInput, "groupMIDIQuestionOptions");
     auto *options = new QVBoxLayout(groupMIDIQuestionOptions);
@@ -413,6 +418,9 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     options->addWidget(useMicInput);
     options->addWidget(stopMIDIuponInput);
     input->addWidget(groupMIDIQuestionOptions);
+    settingsTappingDelay = new TSettingsTappingDelay(pageInput);
+    settingsTappingDelay->setObjectName(QStringLiteral("settingsTappingDelay"));
+    input->addWidget(settingsTappingDelay);
     input->addStretch();
     adminPage->addTab(pageInput, QString());
 
@@ -463,38 +471,54 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     emphasisLayout->addStretch();
     adminPage->addTab(pageEmphasis, QString());
 
+    // Pictures (kept off the tab widget)
+    pagePictures = named<QWidget>(adminPage, "Pictures");
+    auto *pictures = new QVBoxLayout(pagePictures);
+    LMDSimpleLabel1 = wrapped(pagePictures, "LMDSimpleLabel1");
+    pictures->addWidget(LMDSimpleLabel1);
+    settingsPictures = new TSettingsPictures(pagePictures);
+    settingsPictures->setObjectName(QStringLiteral("settingsPictures"));
+    pictures->addWidget(settingsPictures);
+    pictures->addStretch();
+    adminPage->addTab(pagePictures, QString());
+
     retranslateUi();
-    setWindowTitle(QStringLiteral(" "));
     btnHelp->setVisible(TAdminServices::helpShown());
+    adminPage->removeTab(adminPage->indexOf(pagePictures));
+    pagePictures->hide();
     for (QSlider *s : {melodyScale, metronomeScale, rhythmScale})
         s->setMaximum(44);
 
     TProgramSettings *settings = programSettings();
     stopAll();
+    TMidiSystem::instance()->enumerateInputs();
+    TMidiSystem::instance()->enumerateOutputs();
     // MIDI output
-    midiOutputDeviceList->addItems(midiOutputs());
+    settingsMIDIOut->setDevices(midiOutputs());
     settingsMIDIOut->setEnabled(settings->MIDI_OUTPUT);
-    midiVolume->setValue(settings->midi_default_volume);
-    midiOutputDeviceList->setCurrentIndex(midiOutputDeviceList->findText(settings->midi_output_device));
-    midiGmReset->setChecked(settings->midi_gm_reset);
+    settingsMIDIOut->setVolume(settings->midi_default_volume);
+    settingsMIDIOut->selectDevice(settings->midi_output_device);
+    settingsMIDIOut->setGmReset(settings->midi_gm_reset);
     reopenMidiOutput(this);
     // MIDI input
-    const QStringList inputs = midiInputs();
-    midiInputDeviceList->addItems(inputs);
-    m_hasMidiInputs = !inputs.isEmpty();
-    useMIDIInput->setEnabled(m_hasMidiInputs);
+    settingsMIDIIn->setDevices(midiInputs());
+    m_hasMidiInputs = settingsMIDIIn->deviceCount() > 0;
+    settingsMIDIIn->setUseMidiInputEnabled(m_hasMidiInputs);
     if (m_hasMidiInputs)
-        midiInputDeviceList->setCurrentIndex(qMax(0, midiInputDeviceList->findText(settings->midi_input_device)));
+        settingsMIDIIn->selectCurrentDevice();
     else
         settings->MIDI_INPUT = false;
-    useMIDIInput->setChecked(settings->MIDI_INPUT);
-    midiInputDeviceList->setEnabled(m_hasMidiInputs && settings->MIDI_INPUT);
-    midiThrough->setChecked(settings->MIDI_THROUGH);
+    settingsMIDIIn->setUseMidiInput(settings->MIDI_INPUT);
+    settingsMIDIIn->setMidiThrough(settings->MIDI_THROUGH);
     stopMIDIuponInput->setChecked(settings->MIDI_STOP_UPON_INPUT);
     useMicInput->setChecked(!settings->mic_input);
     fillEmphasis();
-    waveOutputDeviceList->addItems(waveOutputs());
-    waveOutputDeviceList->setCurrentIndex(waveOutputDeviceList->findText(settings->wave_output_device));
+    settingsTappingDelay->loadSettings();
+    TWaveSystem::instance()->enumerateOutputs();
+    settingsWaveOptions->loadSoundFlags();
+    settingsWaveOptions->setDevices(waveOutputs());
+    settingsWaveOptions->selectDevice(settings->wave_output_device);
+    settingsPictures->loadSettings();
     m_filling = false;
 
     if (showPage >= 0 && showPage < adminPage->count() && showPage != adminPage->currentIndex())
@@ -510,37 +534,14 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     connect(btnPlayTestMelody, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnPlayTestMelody_clicked);
     connect(btnPlayTestChord, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnPlayTestChord_clicked);
     connect(btnClearLibraryCache, &QPushButton::clicked, this, &TfrmAdminSoundPic::on_btnClearLibraryCache_clicked);
-    connect(midiOutputDeviceList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
-        if (m_initialising || m_filling)
-            return;
-        programSettings()->midi_output_device = midiOutputDeviceList->currentText();
-        reopenMidiOutput(this);
-        // opening an output may change the emphasis settings
-        fillEmphasis();
-    });
-    connect(midiVolume, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
-        if (!m_filling)
-            programSettings()->midi_default_volume = v;
-    });
-    connect(midiGmReset, &QCheckBox::clicked, this, [](bool on) { programSettings()->midi_gm_reset = on; });
-    auto midiInputChanged = [this] {
-        if (m_initialising || m_filling)
-            return;
-        TProgramSettings *s = programSettings();
-        s->MIDI_INPUT = useMIDIInput->isChecked() && m_hasMidiInputs;
-        s->midi_input_device = midiInputDeviceList->currentText();
-        midiInputDeviceList->setEnabled(s->MIDI_INPUT);
-        reopenMidiInput(this);
-    };
-    connect(useMIDIInput, &QCheckBox::clicked, this, midiInputChanged);
-    connect(midiInputDeviceList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, midiInputChanged);
-    connect(midiThrough, &QCheckBox::clicked, this, [](bool on) { programSettings()->MIDI_THROUGH = on; });
-    connect(stopMIDIuponInput, &QCheckBox::clicked, this, [](bool on) { programSettings()->MIDI_STOP_UPON_INPUT = on; });
-    connect(useMicInput, &QCheckBox::clicked, this, [](bool on) { programSettings()->mic_input = !on; });
-    connect(waveOutputDeviceList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
-        if (!m_filling)
-            programSettings()->wave_output_device = waveOutputDeviceList->currentText();
-    });
+    connect(settingsMIDIOut, &TSettingsMIDIOut::midiOutputDeviceList_currentIndexChanged, this,
+            &TfrmAdminSoundPic::on_settingsMIDIOut_midiOutputDeviceList_currentIndexChanged);
+    connect(settingsMIDIIn, &TSettingsMIDIIn::useMIDIInput_clicked, this,
+            &TfrmAdminSoundPic::on_settingsMIDIIn_useMIDIInput_clicked);
+    connect(settingsMIDIIn, &TSettingsMIDIIn::midiInputDeviceList_currentIndexChanged, this,
+            &TfrmAdminSoundPic::on_settingsMIDIIn_midiInputDeviceList_currentIndexChanged);
+    connect(stopMIDIuponInput, &QCheckBox::clicked, this, &TfrmAdminSoundPic::on_stopMIDIuponInput_clicked);
+    connect(useMicInput, &QCheckBox::clicked, this, &TfrmAdminSoundPic::on_useMicInput_clicked);
     auto store = [this](int &setting) {
         return [this, &setting](int value) {
             if (!m_filling)
@@ -552,12 +553,13 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int formId, int showPage, TAppSession *sess
     connect(chordScale, &QSlider::valueChanged, this, store(settings->midi_emph_cho));
     connect(melodyScale, &QSlider::valueChanged, this, store(settings->midi_emph_mel));
 
-    if (!devices().waveOutputs) {
-        connect(TWaveSystem::instance(), &TWaveSystem::waveOutDeviceChanged, this,
-                &TfrmAdminSoundPic::waveOutDeviceChanged);
-        connect(TWaveSystem::instance(), &TWaveSystem::audioHardwareNameChanged, this,
-                &TfrmAdminSoundPic::waveDeviceNameChanged);
-    }
+    connect(TWaveSystem::instance(), &TWaveSystem::waveOutDeviceChanged, this,
+            &TfrmAdminSoundPic::waveOutDeviceChanged);
+    connect(TWaveSystem::instance(), &TWaveSystem::audioHardwareNameChanged, this,
+            &TfrmAdminSoundPic::waveDeviceNameChanged);
+    // every page fits, the tallest included
+    setMinimumSize(layout->totalMinimumSize().expandedTo(QSize(600, 0)));
+    resize(sizeHint().expandedTo(QSize(680, 0)).expandedTo(minimumSize()));
     m_initialising = false;
     on_adminPage_currentChanged(adminPage->currentIndex());
 }
@@ -581,9 +583,18 @@ void TfrmAdminSoundPic::applyStudentRules()
     const TProgramSettings *s = programSettings();
     const auto user = session()->currentUser();
     const bool student = user && !user->deleted && user->USER_ACCESS == 0;
-    if (s->databaseCloud && student) {
-        midiThrough->hide();
+    QCheckBox *autoSwitch = settingsWaveOptions->autoSwitchBox();
+    if (!s->databaseCloud) {
+        autoSwitch->setVisible(true);
+        settingsWaveOptions->setCloudControlsVisible(false);
+    } else if (student) {
+        settingsMIDIIn->setMidiThroughVisible(false);
         groupMIDIQuestionOptions->hide();
+        autoSwitch->setVisible(s->CLOUD_CAN_CHANGE_SOUNDS);
+        settingsWaveOptions->setCloudControlsVisible(false);
+    } else {
+        autoSwitch->setVisible(true);
+        settingsWaveOptions->setCloudControlsVisible(true);
     }
 }
 
@@ -594,18 +605,8 @@ void TfrmAdminSoundPic::retranslateUi()
     adminPage->setTabText(adminPage->indexOf(pageOutput), tr("Playback"));
     adminPage->setTabText(adminPage->indexOf(pageInput), tr("Input"));
     adminPage->setTabText(adminPage->indexOf(pageEmphasis), tr("Emphasis"));
-    settingsWaveOptions->setTitle(tr("Sound Output"));
-    lblWaveOutput->setText(tr("Output device:"));
-    settingsMIDIOut->setTitle(tr("MIDI Output"));
-    lblMidiOutput->setText(tr("MIDI output device:"));
-    lblVolume->setText(tr("Default volume:"));
-    midiGmReset->setText(tr("Reset the MIDI device when the program starts"));
     groupLibraryCache->setTitle(tr("Library Cache"));
     btnClearLibraryCache->setText(tr("Clear Library Cache"));
-    settingsMIDIIn->setTitle(tr("MIDI Input"));
-    useMIDIInput->setText(tr("Use MIDI input"));
-    lblMidiInput->setText(tr("MIDI input device:"));
-    midiThrough->setText(tr("Play the notes received through the MIDI output (MIDI through)"));
     groupMIDIQuestionOptions->setTitle(tr("Input Options"));
     useMicInput->setText(tr("Disable microphone input"));
     stopMIDIuponInput->setText(
@@ -622,6 +623,16 @@ void TfrmAdminSoundPic::retranslateUi()
     btnPlayTestMelody->setText(tr("Test"));
     btnPlayTestChord->setText(tr("Test"));
     Label2->setText(tr("When Melodies are played the major beats are emphasized."));
+    LMDSimpleLabel1->setText(
+        tr("When you submit an answer, the screen that informs you whether you answered the question correctly or "
+           "incorrectly also has a picture showing.\n\nYou can choose to have a simple tick or cross, or have a "
+           "picture chosen randomly from the full selection.  The full selection contains cartoon type pictures, and "
+           "may be considered suitable for younger students."));
+    settingsWaveOptions->retranslateUi();
+    settingsMIDIOut->retranslateUi();
+    settingsMIDIIn->retranslateUi();
+    settingsTappingDelay->retranslateUi();
+    settingsPictures->retranslateUi();
     setWindowTitle(QStringLiteral(" "));
 }
 
@@ -631,14 +642,15 @@ void TfrmAdminSoundPic::on_adminPage_currentChanged(int index)
 {
     if (m_initialising)
         return;
+    settingsTappingDelay->stopIfRunning();
     QWidget *page = adminPage->widget(index);
     m_currentPageName = page ? page->objectName() : QString();
     stopMonitor();
     if (m_currentPageName == QLatin1String("Input")) {
         TLongRunningTask task(true, this, tr("Refreshing input devices"), true, TProgressForm::animHourglass, 0);
         reopenAll(this);
-        noteOff();
         startMonitor();
+        settingsTappingDelay->loadSettings();
     }
 }
 
@@ -654,12 +666,16 @@ void TfrmAdminSoundPic::on_btnClearLibraryCache_clicked()
 bool TfrmAdminSoundPic::saveSound()
 {
     TProgramSettings *settings = programSettings();
+    // what the sound layer followed while the form was open
+    storeSoundSettings(*settings);
     if (!settings->saveToIni())
         showError(tr("%1 can't save your changes.\n\nPlease ensure that you can write to the ini file, shown below.  "
                      "(This generally means having Administrator access on your local machine, but only when "
                      "making changes to settings.)")
                           .arg(settings->programName)
                       + QStringLiteral("\n\n") + settings->iniFileAbsolutePath());
+    if (settings->studentCanChangeSounds())
+        settings->saveCloudSettings(true);
     TTaskResult result;
     TDbTransaction transaction(session()->database());
     if (!settings->saveToDatabase(result, session()->database())) {
@@ -675,11 +691,10 @@ bool TfrmAdminSoundPic::saveSound()
 
 void TfrmAdminSoundPic::closeEvent(QCloseEvent *event)
 {
+    settingsTappingDelay->stopIfRunning();
     stopPlayer();
     stopMonitor();
-    if (!devices().waveOutputs)
-        disconnect(TWaveSystem::instance(), nullptr, this, nullptr);
-    stopAll();
+    disconnect(TWaveSystem::instance(), nullptr, this, nullptr);
     reopenAll(parentWidget());
     if (!saveSound()) {
         event->ignore();

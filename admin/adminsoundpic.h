@@ -9,16 +9,19 @@
 #include "admin/adminpage.h"
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class TMidiPlayNoteList;
 class TSMF;
+class TSettingsMIDIIn;
+class TSettingsMIDIOut;
+class TSettingsPictures;
+class TSettingsTappingDelay;
+class TSettingsWaveOptions;
 
 class TfrmAdminSoundPic : public TAdminForm
 {
@@ -30,12 +33,10 @@ public:
     void retranslateUi() override;
     bool saveSound();
 
-    // What the form does to the sound devices (tests install fakes).
+    // What the form does to the sound devices (tests install fakes); the
+    // device lists come from the MIDI and wave systems.
     struct TDevices
     {
-        std::function<QStringList()> midiOutputs;
-        std::function<QStringList()> midiInputs;
-        std::function<QStringList()> waveOutputs;
         // Closes every device and opens them all again with the settings.
         std::function<void(QWidget *parent)> reopenAll;
         std::function<void(QWidget *parent)> reopenMidiOutput;
@@ -69,6 +70,11 @@ public slots:
     void noteOff();
     void on_btnHelp_clicked();
     void on_btnClearLibraryCache_clicked();
+    void on_settingsMIDIOut_midiOutputDeviceList_currentIndexChanged();
+    void on_settingsMIDIIn_useMIDIInput_clicked(bool value);
+    void on_settingsMIDIIn_midiInputDeviceList_currentIndexChanged();
+    void on_stopMIDIuponInput_clicked();
+    void on_useMicInput_clicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -87,14 +93,16 @@ private:
     QLabel *windowCaption;
     QToolButton *btnHelp;
     QTabWidget *adminPage;
-    QWidget *pageOutput, *pageInput, *pageEmphasis;
-    QGroupBox *settingsWaveOptions, *settingsMIDIOut, *groupLibraryCache, *settingsMIDIIn, *groupMIDIQuestionOptions;
-    QLabel *lblWaveOutput, *lblMidiOutput, *lblVolume, *lblMidiInput, *midiActivity;
-    QComboBox *waveOutputDeviceList, *midiOutputDeviceList, *midiInputDeviceList;
-    QSpinBox *midiVolume;
-    QCheckBox *midiGmReset, *useMIDIInput, *midiThrough, *useMicInput, *stopMIDIuponInput;
+    QWidget *pageOutput, *pageInput, *pageEmphasis, *pagePictures;
+    TSettingsWaveOptions *settingsWaveOptions;
+    TSettingsMIDIOut *settingsMIDIOut;
+    TSettingsMIDIIn *settingsMIDIIn;
+    TSettingsTappingDelay *settingsTappingDelay;
+    TSettingsPictures *settingsPictures;
+    QGroupBox *groupLibraryCache, *groupMIDIQuestionOptions;
+    QCheckBox *useMicInput, *stopMIDIuponInput;
     QPushButton *btnClearLibraryCache, *btnPlayTestRhythm, *btnPlayTestMelody, *btnPlayTestChord;
-    QLabel *label_2, *Label6, *Label9, *Label8, *label, *Label7, *label_3, *Label2;
+    QLabel *label_2, *Label6, *Label9, *Label8, *label, *Label7, *label_3, *Label2, *LMDSimpleLabel1;
     QSlider *metronomeScale, *rhythmScale, *chordScale, *melodyScale;
 };
 

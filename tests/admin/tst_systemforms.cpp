@@ -10,7 +10,14 @@
 #include "admin/adminlanguage.h"
 #include "admin/adminnetwork.h"
 #include "admin/adminsoundpic.h"
+#include "settings/pages/soundpages.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midihub.h"
 #include "sound/midi/smf.h"
+#include "sound/wave/wavefake.h"
+#include "sound/wave/wavepump.h"
+#include "widgets/combobox.h"
 #include "theory/melodydata.h"
 #include "theory/rhythmfragment.h"
 #include "theory/playnote.h"
@@ -57,12 +64,15 @@ private slots:
     void libraryCacheClearsOnlyItsFiles();
     void soundTestsPlay();
     void soundDeviceChanges();
+    void soundPagesClicked();
+    void soundCloseStoresTheSoundLayer();
     void pictures();
 
 private:
     void addUser(int num, const QString &login, int access, const QString &password);
     QString settingsRow(const char *columns);
     TFirebirdFixture fixture;
+    TFakeWaveDeviceProvider wave;
     TAppSession session{true};
     QStringList boxes;
     QList<QMessageBox::StandardButton> answers;
@@ -95,21 +105,67 @@ QStringList unfinishedTexts(QWidget *root)
 }
 
 namespace {
-int reopenings = 0;
+int reopenings = 0, outputReopenings = 0, inputReopenings = 0;
+bool openOutputs = false; // the output hook opens the fake device for real
 QList<bool> played; // the metronome flag of each test file played
 QStringList fakeMidiInputs;
+
+// The built-in synthesizer (no volume, reduced emphasis) and an interface.
+class TDeviceLike : public TMidiOutputRecorder
+{
+public:
+    TDeviceLike(const QString &name, bool softSynth) : TMidiOutputRecorder(name), m_soft(softSynth) {}
+    bool supportsLongMessages() const override { return !m_soft; }
+    int latencyMsecs() const override { return m_soft ? 80 : 5; }
+    bool isSoftSynth() const override { return m_soft; }
+
+private:
+    bool m_soft;
+};
+
+class TFakeMidi : public TMidiSystem
+{
+public:
+    void enumerateInputs() override
+    {
+        deleteInputs();
+        for (const QString &n : fakeMidiInputs)
+            m_inputs.append(new TMidiInputFake(n));
+    }
+    void enumerateOutputs() override
+    {
+        deleteOutputs();
+        m_outputs.append(new TDeviceLike(QStringLiteral("Built-in Synthesizer"), true));
+        m_outputs.append(new TDeviceLike(QStringLiteral("USB MIDI Interface"), false));
+    }
+    bool loadSoundFonts(TTaskResult &) override { return true; }
+};
+
 void installFakeDevices()
 {
+    TMidiSystem::setFactory([] { return new TFakeMidi; });
     TfrmAdminSoundPic::TDevices d;
-    d.midiOutputs = [] { return QStringList{"Synth"}; };
-    d.midiInputs = [] { return fakeMidiInputs; };
-    d.waveOutputs = [] { return QStringList{"Speakers", "Headphones"}; };
     d.reopenAll = [](QWidget *) { ++reopenings; };
-    d.reopenMidiOutput = [](QWidget *) {};
-    d.reopenMidiInput = [](QWidget *) {};
+    d.reopenMidiOutput = [](QWidget *parent) {
+        ++outputReopenings;
+        if (!openOutputs)
+            return;
+        TAudioSettings &a = TAudioSystem::instance()->settings();
+        a.MIDI_OUTPUT = programSettings()->MIDI_OUTPUT;
+        a.midi_output_device = programSettings()->midi_output_device;
+        QVERIFY(TAudioSystem::instance()->openMidiOutput(parent));
+    };
+    d.reopenMidiInput = [](QWidget *) { ++inputReopenings; };
     d.stopAll = [] {};
     d.playFile = [](const TSMF &, bool, bool metronome) { played << metronome; };
     TfrmAdminSoundPic::setDevices(d);
+}
+
+TSettingsMIDIIn *midiIn(QWidget *form) { return form->findChild<TSettingsMIDIIn *>("settingsMIDIIn"); }
+TSettingsMIDIOut *midiOut(QWidget *form) { return form->findChild<TSettingsMIDIOut *>("settingsMIDIOut"); }
+TSettingsWaveOptions *waveOptions(QWidget *form)
+{
+    return form->findChild<TSettingsWaveOptions *>("settingsWaveOptions");
 }
 } // namespace
 
@@ -117,6 +173,11 @@ void TestSystemForms::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     installFakeDevices();
+    wave.outputs = {TFakeWaveDeviceProvider::device(QStringLiteral("Speakers")),
+                    TFakeWaveDeviceProvider::device(QStringLiteral("Headphones"))};
+    TWaveSystem::setFactory([this] { return new TPumpWaveSystem(&wave); });
+    TWaveSystem::release();
+    TAudioSystem::instance()->setSleepHook([](int) {});
     QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
     programSettings()->setAppNum(1);
     TTaskResult r;
@@ -505,11 +566,12 @@ void TestSystemForms::soundFormWithoutMidiInputs()
     programSettings()->MIDI_INPUT = true;
     TfrmAdminSoundPic form(21, 0, &session);
     QVERIFY(!programSettings()->MIDI_INPUT);
-    auto *use = form.findChild<QCheckBox *>("useMIDIInput");
+    QCheckBox *use = midiIn(&form)->useInputBox();
     QVERIFY(!use->isEnabled() && !use->isChecked());
+    QVERIFY(!midiIn(&form)->deviceList()->isEnabled());
     programSettings()->MIDI_OUTPUT = false;
     TfrmAdminSoundPic off(21, 0, &session);
-    QVERIFY(!off.findChild<QGroupBox *>("settingsMIDIOut")->isEnabled());
+    QVERIFY(!midiOut(&off)->isEnabled());
     programSettings()->MIDI_OUTPUT = true;
     programSettings()->MIDI_INPUT = true;
     fakeMidiInputs = QStringList{QStringLiteral("Keys")};
@@ -550,10 +612,20 @@ void TestSystemForms::soundStudentInCloud()
     {
         TfrmAdminSoundPic form(21, 1, &session);
         form.show();
-        QVERIFY(!form.findChild<QCheckBox *>("midiThrough")->isVisible());
+        QVERIFY(!midiIn(&form)->throughBox()->isVisible());
         QVERIFY(!form.findChild<QGroupBox *>("groupMIDIQuestionOptions")->isVisible());
+        // the school decides whether students follow new devices
+        QCOMPARE(!waveOptions(&form)->autoSwitchBox()->isHidden(), s->CLOUD_CAN_CHANGE_SOUNDS);
+        QVERIFY(waveOptions(&form)->cloudBox()->isHidden());
         form.findChild<QTabWidget *>("adminPage")->setCurrentIndex(0);
         QVERIFY(form.findChild<QGroupBox *>("groupLibraryCache")->isVisible());
+    }
+    {
+        const bool may = s->CLOUD_CAN_CHANGE_SOUNDS;
+        s->CLOUD_CAN_CHANGE_SOUNDS = !may;
+        TfrmAdminSoundPic form(21, 0, &session);
+        QCOMPARE(!waveOptions(&form)->autoSwitchBox()->isHidden(), !may);
+        s->CLOUD_CAN_CHANGE_SOUNDS = may;
     }
     TUser teacher;
     teacher.USER_NUM = 1000002;
@@ -562,13 +634,17 @@ void TestSystemForms::soundStudentInCloud()
     {
         TfrmAdminSoundPic form(21, 1, &session);
         form.show();
-        QVERIFY(form.findChild<QCheckBox *>("midiThrough")->isVisible());
+        QVERIFY(midiIn(&form)->throughBox()->isVisible());
         QVERIFY(form.findChild<QGroupBox *>("groupMIDIQuestionOptions")->isVisible());
+        QVERIFY(!waveOptions(&form)->autoSwitchBox()->isHidden());
+        QVERIFY(!waveOptions(&form)->cloudBox()->isHidden());
     }
     s->databaseCloud = false;
     TfrmAdminSoundPic local(21, 0, &session);
     local.show();
     QVERIFY(!local.findChild<QGroupBox *>("groupLibraryCache")->isVisible());
+    QVERIFY(waveOptions(&local)->autoSwitchBox()->isVisible());
+    QVERIFY(waveOptions(&local)->cloudBox()->isHidden());
     session.setCurrentUser(TUser(), false);
 }
 
@@ -658,36 +734,150 @@ void TestSystemForms::soundTestsPlay()
 
 void TestSystemForms::soundDeviceChanges()
 {
-    programSettings()->wave_output_device = QStringLiteral("Headphones");
+    fakeMidiInputs = QStringList{QStringLiteral("Keys")};
+    programSettings()->MIDI_INPUT = true;
+    programSettings()->wave_output_device = QStringLiteral("headphones");
     TfrmAdminSoundPic form(21, 1, &session);
-    auto *list = form.findChild<QComboBox *>("waveOutputDeviceList");
+    QComboBox *list = waveOptions(&form)->deviceList();
+    QCOMPARE(list->count(), 2);
     QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
     form.waveDeviceNameChanged(true, QStringLiteral("Headphones"), QStringLiteral("USB"));
     QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
     form.waveDeviceNameChanged(false, QStringLiteral("Headphones"), QStringLiteral("USB Headphones"));
     QCOMPARE(list->currentText(), QStringLiteral("USB Headphones"));
-    form.waveOutDeviceChanged(QStringLiteral("Speakers"), true);
+    // a device plugged in: the list comes again from the sound card
+    emit TWaveSystem::instance()->waveOutDeviceChanged(QStringLiteral("Speakers"), true);
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
-    QCOMPARE(programSettings()->wave_output_device, QStringLiteral("Headphones"));
-    auto *activity = form.findChild<QLabel *>("midiActivity");
-    form.noteOn();
-    QVERIFY(activity->text().contains("green"));
-    form.noteOff();
-    QVERIFY(!activity->text().contains("green"));
+    QCOMPARE(programSettings()->activeWaveOutputDevice, QStringLiteral("Headphones"));
+
+    // the keyboard lights the input page's indicator while the hub listens
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    QVERIFY(hub->isActive());
+    QLabel *indicator = midiIn(&form)->indicator();
+    emit hub->noteOn(TNoteNameClass::nnC, 4, 0);
+    QVERIFY(indicator->styleSheet().contains("#92c83e"));
+    emit hub->noteOff(TNoteNameClass::nnC, 4, 10);
+    QVERIFY(indicator->styleSheet().isEmpty());
+    // on another page the form no longer listens
+    form.findChild<QTabWidget *>("adminPage")->setCurrentIndex(0);
+    QVERIFY(!hub->isActive());
+    emit hub->noteOn(TNoteNameClass::nnC, 4, 20);
+    QVERIFY(indicator->styleSheet().isEmpty());
+}
+
+void TestSystemForms::soundPagesClicked()
+{
+    TProgramSettings *s = programSettings();
+    fakeMidiInputs = QStringList{QStringLiteral("Keys"), QStringLiteral("Pads")};
+    s->MIDI_OUTPUT = true;
+    s->MIDI_INPUT = false;
+    s->midi_output_device = QStringLiteral("usb midi interface");
+    s->midi_input_device = QStringLiteral("PADS");
+    s->setReducedEmphasis(false);
+    TfrmAdminSoundPic form(21, 0, &session);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TSettingsMIDIOut *out = midiOut(&form);
+    QCOMPARE(out->deviceList()->currentText(), QStringLiteral("USB MIDI Interface"));
+    QCOMPARE(s->midi_output_device, QStringLiteral("USB MIDI Interface"));
+    QCOMPARE(midiIn(&form)->deviceList()->currentText(), QStringLiteral("Pads"));
+
+    // choosing the built-in synthesizer reopens the output and the sliders
+    // show the reduced emphasis it brings
+    outputReopenings = 0;
+    out->deviceList()->setCurrentIndex(0);
+    QCOMPARE(outputReopenings, 1);
+    QVERIFY(out->volumeSlider()->isHidden());
+    auto *metronome = form.findChild<QSlider *>("metronomeScale");
+    QCOMPARE(metronome->value(), s->midi_emph_met);
+    QCOMPARE(form.findChild<QSlider *>("chordScale")->value(), s->midi_emph_cho);
+    // a sound effect switched on the playback page reaches the saved row
+    QCheckBox *closing = waveOptions(&form)->soundBox(ssClosing);
+    const bool closingWas = closing->isChecked();
+    QTest::mouseClick(closing, Qt::LeftButton, {}, QPoint(6, closing->height() / 2));
+    QCOMPARE(s->soundEnabled(ssClosing), !closingWas);
+
+    // the input page: enabling MIDI input reopens the input, and so does a device
+    auto *tabs = form.findChild<QTabWidget *>("adminPage");
+    tabs->setCurrentIndex(1);
+    TSettingsMIDIIn *in = midiIn(&form);
+    inputReopenings = 0;
+    QTRY_VERIFY(in->useInputBox()->isVisible() && in->useInputBox()->isEnabled());
+    QVERIFY2(!in->useInputBox()->isChecked(), "starts off");
+    QTest::mouseClick(in->useInputBox(), Qt::LeftButton, {}, QPoint(6, in->useInputBox()->height() / 2));
+    QVERIFY(s->MIDI_INPUT);
+    QVERIFY(in->deviceList()->isEnabled());
+    QCOMPARE(inputReopenings, 1);
+    in->deviceList()->setCurrentIndex(0);
+    QCOMPARE(s->midi_input_device, QStringLiteral("Keys"));
+    QCOMPARE(inputReopenings, 2);
+    QTest::mouseClick(form.findChild<QCheckBox *>("stopMIDIuponInput"), Qt::LeftButton);
+    QCOMPARE(s->MIDI_STOP_UPON_INPUT, form.findChild<QCheckBox *>("stopMIDIuponInput")->isChecked());
+
+    // a running tapping test stops when the page is left
+    auto *tapping = form.findChild<TSettingsTappingDelay *>("settingsTappingDelay");
+    QVERIFY(tapping->isVisible());
+    QTest::mouseClick(tapping->startStopButton(), Qt::LeftButton);
+    QVERIFY(tapping->isRunning());
+    tabs->setCurrentIndex(2);
+    QVERIFY(!tapping->isRunning());
+
+    // the pictures page is kept off the tabs
+    QCOMPARE(tabs->count(), 3);
+    QVERIFY(!form.findChild<QWidget *>("settingsPictures")->isVisible());
+    QVERIFY(form.close());
+    QCOMPARE(settingsRow("MIDI_STOP_UPON_INPUT"), s->MIDI_STOP_UPON_INPUT ? "1" : "0");
+    QCOMPARE(settingsRow("SOUND_CLOSING"), closingWas ? "0" : "1");
+    s->setSoundEnabled(ssClosing, closingWas);
+    s->MIDI_STOP_UPON_INPUT = false;
+    s->MIDI_INPUT = true;
+    s->setReducedEmphasis(false);
+    fakeMidiInputs = QStringList{QStringLiteral("Keys")};
+}
+
+void TestSystemForms::soundCloseStoresTheSoundLayer()
+{
+    // the volume set on the device reaches the settings before they are saved
+    TProgramSettings *s = programSettings();
+    s->midimastervolumes.clear();
+    TAudioSystem::instance()->settings().midimastervolumes.clear();
+    s->midi_output_device = QStringLiteral("USB MIDI Interface");
+    openOutputs = true;
+    TfrmAdminSoundPic form(21, 0, &session);
+    openOutputs = false;
+    form.show();
+    QSlider *volume = midiOut(&form)->volumeSlider();
+    QVERIFY(volume->isVisible());
+    volume->setValue(70);
+    QVERIFY(form.close());
+    QCOMPARE(s->midimastervolumes.value(QStringLiteral("USB MIDI Interface")), 70);
 }
 
 void TestSystemForms::pictures()
 {
     {
+        // a teacher in a cloud session sees every control of the form
+        TUser teacher;
+        teacher.USER_NUM = 1000002;
+        teacher.USER_ACCESS = 1;
+        session.setCurrentUser(teacher, false);
+        programSettings()->databaseCloud = true;
         TfrmAdminSoundPic sound(21, 0, &session);
         sound.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sound));
-        QVERIFY(sound.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/soundform.png")));
-        QCOMPARE(unfinishedTexts(&sound), QStringList());
-        sound.findChild<QTabWidget *>("adminPage")->setCurrentIndex(2);
-        QVERIFY(sound.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/soundform_emphasis.png")));
+        auto *tabs = sound.findChild<QTabWidget *>("adminPage");
+        const QStringList files{"/soundform.png", "/soundform_input.png", "/soundform_emphasis.png"};
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QVERIFY(sound.grab().save(QCoreApplication::applicationDirPath() + files.at(i)));
+            QCOMPARE(unfinishedTexts(&sound), QStringList());
+        }
+        QVERIFY(!midiIn(&sound)->throughBox()->isHidden());
+        QVERIFY(!sound.findChild<QGroupBox *>("groupMIDIQuestionOptions")->isHidden());
         sound.close();
+        session.setCurrentUser(TUser(), false);
+        programSettings()->databaseCloud = false;
     }
     {
         TfrmAdminNetwork network(12, &session);
