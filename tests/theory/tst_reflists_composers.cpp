@@ -232,6 +232,22 @@ private slots:
                 QVERIFY2(c->dateBirth < c->dateDeath, qPrintable(name));
             QVERIFY(!c->editable && c->url.isEmpty());
         }
+        // every composer's period is a dated period holding the years known of the composer
+        const QStringList periods = queryRows(
+            supplied.database(),
+            QStringLiteral("SELECT c.COMPOSER_NUM, p.START_YEAR, p.END_YEAR, EXTRACT(YEAR FROM c.DATE_BIRTH), "
+                           "EXTRACT(YEAR FROM c.DATE_DEATH) FROM C_COMPOSER c LEFT JOIN C_MUSIC_PERIOD p "
+                           "ON p.MUSIC_PERIOD_NUM = c.MUSIC_PERIOD ORDER BY 1"));
+        QCOMPARE(periods.size(), composers.count());
+        for (const QString &line : periods) {
+            const QStringList f = line.split(QLatin1Char('|'));
+            QVERIFY2(f.value(1) != QLatin1String("NULL"), qPrintable(line));
+            const int first = f.value(1).toInt(), last = f.value(2).toInt();
+            if (f.value(3) != QLatin1String("NULL"))
+                QVERIFY2(f.value(3).toInt() + 20 <= last, qPrintable(line));
+            if (f.value(4) != QLatin1String("NULL"))
+                QVERIFY2(f.value(4).toInt() >= first, qPrintable(line));
+        }
         TConceptList &concepts = TConceptList::instance();
         QVERIFY2(concepts.load(result, supplied.database()), qPrintable(result.text()));
         QVERIFY(concepts.count() >= 100);

@@ -625,14 +625,22 @@ def sample_list():
 # composer's working life (from the 20th birthday to the death, or the
 # dates known); the dated periods are (number, first year, last year).
 
-MUSIC_PERIODS = []
+MUSIC_PERIODS = [(1, 500, 1400), (2, 1400, 1600), (3, 1600, 1750), (4, 1730, 1820), (5, 1800, 1910), (6, 1875, 1925),
+                 (7, 1890, 1975), (8, 1960, 2000), (9, 1975, 2030)]  # as content/760_library.sql supplies them
+
+# Working years of the composers whose dates are not documented to the day.
+WORKING_YEARS = {2: (1150, 1201), 3: (1180, 1230), 4: (1320, 1377), 11: (1477, 1505), 18: (1577, 1602),
+                 19: (1583, 1626)}
 
 
-def music_period(birth, death):
-    if not MUSIC_PERIODS or not (birth or death):
+def music_period(birth, death, num=0):
+    if num in WORKING_YEARS:
+        start, end = WORKING_YEARS[num]
+    elif not MUSIC_PERIODS or not (birth or death):
         return None
-    start = int((birth or death)[:4]) + (20 if birth else -20)
-    end = int(death[:4]) if death else start + 40
+    else:
+        start = int((birth or death)[:4]) + (20 if birth else -20)
+        end = int(death[:4]) if death else start + 40
     for num, first, last in MUSIC_PERIODS:
         if first <= start and end <= last:
             return num
@@ -649,7 +657,7 @@ def composer_rows():
     for num, (first, last, birth, death, country) in enumerate(COMPOSERS, 1):
         if birth and death:
             assert birth < death, last
-        period = music_period(birth, death)
+        period = music_period(birth, death, num)
         out.append('INSERT INTO C_COMPOSER (COMPOSER_NUM, NAME_FIRST, NAME_LAST, DATE_BIRTH, DATE_DEATH, MUSIC_PERIOD, '
                    'URL, EDITABLE, COUNTRY_BIRTH) VALUES (%d, %s, %s, %s, %s, %s, NULL, 0, %s);'
                    % (num, q(first), q(last), q(birth), q(death), 'NULL' if period is None else period, q(country)))
