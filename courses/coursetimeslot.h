@@ -52,6 +52,7 @@ class TCourseTimeslotList : public QList<TCourseTimeslot>
 {
     Q_DECLARE_TR_FUNCTIONS(TCourseTimeslotList)
 public:
+    using QList<TCourseTimeslot>::QList;
     // The earliest window of the slots; true when now lies in it (and for an
     // empty list, which is always available).
     bool nextWindow(const QDateTime &now, QDateTime &start, QDateTime &end, bool &daily) const;
