@@ -1,6 +1,7 @@
 // The main window's pages container and the dispatch of showAdmin requests.
 
 #include "runners/practiserunner.h"
+#include "runners/singledrillrunner.h"
 #include "app/mainwindow.h"
 
 #include "admin/adminaccess.h"
@@ -46,6 +47,7 @@ void TKorvunMain::initialisePages()
     hooks.clearPendingTask = [this] { m_pendingTask = nullptr; };
     m_dispatch->setHooks(hooks);
     m_dispatch->setPractiseRunnerFactory(practiseRunnerFactory());
+    m_dispatch->setSingleDrillRunnerFactory(singleDrillRunnerFactory());
     connect(pages, &TMainPages::showAdmin, m_dispatch, &TFormDispatch::adminFormShow);
     connect(pages, &TMainPages::showAdminForm, m_dispatch, &TFormDispatch::adminFormShowForm);
     connect(pages, &TMainPages::showCopyright, this, &TKorvunMain::showCopyright);
