@@ -1,6 +1,7 @@
 // The main window's pages container and the dispatch of showAdmin requests.
 
 #include "runners/practiserunner.h"
+#include "runners/courserunner.h"
 #include "runners/singledrillrunner.h"
 #include "app/mainwindow.h"
 
@@ -48,6 +49,7 @@ void TKorvunMain::initialisePages()
     m_dispatch->setHooks(hooks);
     m_dispatch->setPractiseRunnerFactory(practiseRunnerFactory());
     m_dispatch->setSingleDrillRunnerFactory(singleDrillRunnerFactory());
+    m_dispatch->setCourseRunnerFactory(courseRunnerFactory());
     connect(pages, &TMainPages::showAdmin, m_dispatch, &TFormDispatch::adminFormShow);
     connect(pages, &TMainPages::showAdminForm, m_dispatch, &TFormDispatch::adminFormShowForm);
     connect(pages, &TMainPages::showCopyright, this, &TKorvunMain::showCopyright);

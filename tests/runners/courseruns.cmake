@@ -8,3 +8,5 @@ if(NOT TARGET test_fixturetopic)
 endif()
 selvane_test(runners_singledrill WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_singledrill.cpp
   LIBS test_fixturetopic ${courseruns_group} test_support)
+selvane_test(runners_courserunner WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_courserunner.cpp
+  LIBS test_fixturetopic ${courseruns_group} test_support TIMEOUT 300)

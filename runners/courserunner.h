@@ -1,0 +1,97 @@
+#pragma once
+
+// Takes the current user through one course: loads and checks it, begins or
+// resumes an attempt, runs its drill and page entries one after another,
+// decides after every entry, keeps the countdowns and writes every scored
+// answer as it comes.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include "runners/activityrunners.h"
+#include "runners/courserunnerstate.h"
+
+class QWidget;
+class TCourseTimer;
+class TDrill;
+class TQuestionRunner;
+class TSyllabus;
+class TSyllabusList;
+class TTopicManager;
+
+class TCourseRunnerBase : public TCourseRunnerState
+{
+    Q_OBJECT
+public:
+    TCourseRunnerBase(TAppSession *session, QWidget *parent, QWidget *hostWidget, TLtiTask *task);
+
+    void stopTimer();
+    void dropDrill();
+    bool expiryPending(int level);
+
+    QWidget *parentWidget = nullptr;
+    TQuestionRunner *questionRunner = nullptr;
+    TCourseTimer *courseTimer = nullptr;
+    TDrill *drill = nullptr;
+
+signals:
+    void showActivityToolBar();
+};
+
+class TCourseRunner : public TCourseRunnerBase
+{
+    Q_OBJECT
+public:
+    TCourseRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget, QObject *toolBar, TLtiTask *task);
+
+    bool start(int courseNum, int resumeAttemptNum, QSharedPointer<TTopicManager> topics,
+               QSharedPointer<TSyllabusList> syllabusList, bool preview);
+    // Writes the running entry as left (the program is closing).
+    void storeResults();
+    bool isRunning() const { return running; }
+
+    // Asked after an entry that did not move the student forward; returns
+    // the action (0 go on, 1 repeat). Tests replace it.
+    using TDecisionFunction = std::function<int(TCourseRunnerEntry *entry, QWidget *parent)>;
+    static void setDecisionFunction(TDecisionFunction decide);
+
+    int gotoEntryTarget = 0;
+    int pendingAction = 0;
+    QPointer<QObject> toolBar;
+
+public slots:
+    void activateEntryWindow() override;
+    void gotoEntry(int entryNum);
+
+private slots:
+    void countdownExpired(int level);
+    void countdownShowWarning(int level);
+    void countdownTicking();
+    void drillQuestionEnded(int drillResult);
+
+private:
+    bool loadCourse(int courseNum);
+    bool prepareEntries();
+    bool beginAttempt(int resumeAttemptNum);
+    bool startEntry();
+    bool startDrillEntry();
+    void showPageEntry();
+    void entryEnded(int action);
+    void finish();
+    void startNextEntry();
+    void closeEntryWindow();
+    int decide(TCourseRunnerEntry *entry);
+    void showDrillToolBar();
+    void showTimes();
+    QString courseName() const;
+    TSyllabus *entrySyllabus(const TCourseEntry *entry) const;
+
+    QSharedPointer<TTopicManager> topicManager;
+    QSharedPointer<TSyllabusList> syllabi;
+    QElapsedTimer sinceTimeSave;
+    bool running = false;
+    bool finished = false;
+};
+
+TCourseRunnerFactory courseRunnerFactory();
