@@ -50,6 +50,7 @@ void TKorvunMain::initialisePages()
     m_dispatch->setPractiseRunnerFactory(practiseRunnerFactory());
     m_dispatch->setSingleDrillRunnerFactory(singleDrillRunnerFactory());
     m_dispatch->setCourseRunnerFactory(courseRunnerFactory());
+    m_dispatch->setTestRunnerFactory(testRunnerFactory());
     connect(pages, &TMainPages::showAdmin, m_dispatch, &TFormDispatch::adminFormShow);
     connect(pages, &TMainPages::showAdminForm, m_dispatch, &TFormDispatch::adminFormShowForm);
     connect(pages, &TMainPages::showCopyright, this, &TKorvunMain::showCopyright);

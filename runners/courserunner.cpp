@@ -184,7 +184,10 @@ bool TCourseRunner::loadCourse(int courseNum)
         return taskResult.addContext(tr("Unable to read entries for course %1.").arg(name));
     }
     loaded->updateTotalEntryTime();
+    const int type = loaded->COURSE_TYPE;
     setCourse(loaded);
+    if (testMode && type != 1)
+        return taskResult.set(tr("Course %1 is not type Test.").arg(courseNum), TTaskResult::etSoftError);
     return true;
 }
 
@@ -217,6 +220,10 @@ bool TCourseRunner::prepareEntries()
                                   TTaskResult::etGeneralError);
         TTaskResult r;
         e->resetTally();
+        if (testMode && !e->isDrill())
+            return taskResult.set(tr("The '%1' test has entries that are not drills, or that are invalid.")
+                                      .arg(courseName()),
+                                  TTaskResult::etSoftError);
         if (ce->ENTRY_TYPE == TCourseEntry::ekTest) {
             r.set(tr("Tests cannot be run inside a course yet."), TTaskResult::etSoftError);
         } else if (ce->ENTRY_TYPE == TCourseEntry::ekLevelDrill) {
@@ -270,6 +277,8 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
                                       + tr("You may not repeat it again unless the number of times you may take the "
                                            "test is increased, or the results are reset."),
                                   TTaskResult::etSoftError);
+        if (testMode && !askIntroduction())
+            return false;
         setCurrentEntryNum(1);
         ++attemptsTaken;
         attemptNum = nextAttemptNum;
@@ -291,7 +300,9 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
         limit -= int((attemptTimeSpentMsecs + 999) / 1000);
     }
     if (course->TIME_LIMIT > 0 && limit <= 0)
-        return taskResult.set(tr("Course '%1' has run out of time.").arg(courseName()), TTaskResult::etSoftError);
+        return taskResult.set((testMode ? tr("Test '%1' has run out of time.") : tr("Course '%1' has run out of time."))
+                                  .arg(courseName()),
+                              TTaskResult::etSoftError);
     emit showActivityToolBar();
     if (course->hasTimeLimits() && !previewMode) {
         courseTimer = new TCourseTimer(this);
@@ -306,6 +317,33 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
     pendingAction = 0;
     sinceTimeSave.start();
     return true;
+}
+
+bool TCourseRunner::askIntroduction()
+{
+    if (previewMode)
+        return true;
+    const int n = entryCount;
+    const int q = course->totalQuestions();
+    QString text = n == 1 && q == 1 ? tr("This test contains 1 entry with only 1 question.")
+                   : n == 1         ? tr("This test contains 1 entry with %2 questions.").arg(q)
+                                    : tr("This test contains %1 entries and a total of %2 questions.").arg(n).arg(q);
+    if (course->TIME_LIMIT > 0) {
+        const int m = (course->TIME_LIMIT + 59) / 60;
+        const int w = (course->WARNING_TIME_SECS + 59) / 60;
+        text += QStringLiteral("\n\n");
+        if (course->TIMER_ALERT_TYPE != 0 && w > 0)
+            text += tr("There is a time limit of %1 minutes, and you will receive a %2 minute warning.").arg(m).arg(w);
+        else
+            text += tr("There is a time limit of %1 minutes.  You will not receive a warning.").arg(m);
+    }
+    if (!course->TEST_TELLANSWER)
+        text += QStringLiteral("\n\n") + tr("No feedback will be given.");
+    if (askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Start test"), tr("Cancel"),
+                       QMessageBox::Yes))
+        return true;
+    taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
+    return false;
 }
 
 bool TCourseRunner::startEntry()
@@ -375,7 +413,16 @@ bool TCourseRunner::startEntry()
                                   ? ce->title
                                   : (drill && drill->topic ? drill->topic->topicName.trimmed() : tr("Unknown Topic"));
         const QString text =
-            q == 1 ? tr("You are resuming at %1 (part %2 of %3) and have 1 question to attempt.")
+            testMode ? (q == 1 ? tr("You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.")
+                                     .arg(title)
+                                     .arg(currentEntryNum)
+                                     .arg(entryCount)
+                               : tr("You are resuming at %1 (entry %2 of %3) and have %4 questions to attempt.")
+                                     .arg(title)
+                                     .arg(currentEntryNum)
+                                     .arg(entryCount)
+                                     .arg(q))
+            : q == 1 ? tr("You are resuming at %1 (part %2 of %3) and have 1 question to attempt.")
                          .arg(title)
                          .arg(currentEntryNum)
                          .arg(entryCount)
@@ -513,7 +560,8 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
             return;
         }
         const bool showCorrect = user && user->SHOW_CORRECT_FEEDBACK;
-        if (!drill->answerCorrect || showCorrect) {
+        const bool tells = !testMode || course->TEST_TELLANSWER;
+        if (tells && (!drill->answerCorrect || showCorrect)) {
             if (!questionRunner->showResult(tr("Continue course"), !retryOffered, false)) {
                 entryEnded(pendingAction ? pendingAction : 3);
                 return;
@@ -548,7 +596,7 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
 
 int TCourseRunner::decide(TCourseRunnerEntry *entry)
 {
-    if (!entry->isDrill())
+    if (!entry->isDrill() || testMode)
         return 0;
     if (decisionHook())
         return decisionHook()(entry, parentWidget);
@@ -583,7 +631,20 @@ void TCourseRunner::entryEnded(int action)
         if (pendingAction == 0 && currentEntryNum >= entryCount)
             pendingAction = 4;
     }
-    if (pendingAction == 3 && !previewMode && !ltiTask && !course->RESUME) {
+    if (pendingAction == 3 && testMode && !previewMode && !ltiTask && !course->RESUME) {
+        const QString text = tr("You have exited before completing all of the entries.") + QLatin1Char(' ')
+                             + (attemptsTaken < course->RETAKE ? tr("You may start again from the beginning.")
+                                                               : tr("You CANNOT resume or start again."))
+                             + QStringLiteral("\n\n") + tr("Are you sure that you wish to exit?");
+        if (!askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("E&xit"), tr("&Continue"))) {
+            // The same question comes back, the entry's answers kept.
+            pendingAction = 0;
+            currentEntry->setFreshStart(false);
+            gotoEntryTarget = currentEntryNum;
+            startEntry();
+            return;
+        }
+    } else if (pendingAction == 3 && !previewMode && !ltiTask && !course->RESUME) {
         const QString text = (attemptsTaken < course->RETAKE
                                   ? tr("You CANNOT resume this course and will have to start over if you exit before "
                                        "completing all of the entries.")
@@ -618,7 +679,12 @@ void TCourseRunner::entryEnded(int action)
     case 3: {
         stopTimer();
         QString message;
-        if (previewMode)
+        if (testMode)
+            message = tr("You have exited before completing all of the entries.")
+                      + (!previewMode && (ltiTask || course->RESUME)
+                             ? QStringLiteral("\n\n") + tr("You may resume at a later date.")
+                             : QString());
+        else if (previewMode)
             message = tr("You have exited the course before completing it.");
         else if (ltiTask || course->RESUME)
             message = tr("You have exited the course before completing it, and you can resume from where you left "
@@ -630,7 +696,7 @@ void TCourseRunner::entryEnded(int action)
     }
     case 4: {
         stopTimer();
-        QString message = tr("You have finished the course!");
+        QString message = testMode ? tr("You have finished!") : tr("You have finished the course!");
         if (!previewMode && !ltiTask && course->RESULTS_USER_VIEW)
             message += QStringLiteral("\n\n") + tr("Use the Home page on the main screen to review your scores.");
         showInformationBox(parentWidget, courseName(), message);
@@ -659,7 +725,8 @@ void TCourseRunner::startNextEntry()
     if (currentEntryNum > entryCount) {
         pendingAction = 4;
         stopTimer();
-        showInformationBox(parentWidget, courseName(), tr("You have finished the course!"));
+        showInformationBox(parentWidget, courseName(),
+                           testMode ? tr("You have finished!") : tr("You have finished the course!"));
         finish();
         return;
     }
@@ -819,10 +886,13 @@ namespace {
 class TCourseRunnerAdapter : public ICourseRunner
 {
 public:
-    TCourseRunnerAdapter(const TActivityRunnerContext &context, TLtiTask *task)
+    TCourseRunnerAdapter(const TActivityRunnerContext &context, TLtiTask *task, bool test)
     {
         QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
-        m_runner = new TCourseRunner(context.session, context.window, host, context.activityToolBar, task);
+        if (test)
+            m_runner = new TTestRunner(context.session, context.window, host, context.activityToolBar, task);
+        else
+            m_runner = new TCourseRunner(context.session, context.window, host, context.activityToolBar, task);
         QObject::connect(m_runner, &TCourseRunnerBase::showActivityToolBar, [this] {
             if (showActivityToolBar)
                 showActivityToolBar();
@@ -863,6 +933,13 @@ private:
 TCourseRunnerFactory courseRunnerFactory()
 {
     return [](const TActivityRunnerContext &context, TLtiTask *task) -> std::unique_ptr<ICourseRunner> {
-        return std::unique_ptr<ICourseRunner>(new TCourseRunnerAdapter(context, task));
+        return std::unique_ptr<ICourseRunner>(new TCourseRunnerAdapter(context, task, false));
+    };
+}
+
+TCourseRunnerFactory testRunnerFactory()
+{
+    return [](const TActivityRunnerContext &context, TLtiTask *task) -> std::unique_ptr<ICourseRunner> {
+        return std::unique_ptr<ICourseRunner>(new TCourseRunnerAdapter(context, task, true));
     };
 }

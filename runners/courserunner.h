@@ -58,6 +58,8 @@ public:
 
     int gotoEntryTarget = 0;
     int pendingAction = 0;
+    // A timed test: only drill entries, an introduction, no repeats.
+    bool testMode = false;
     QPointer<QObject> toolBar;
 
 public slots:
@@ -74,6 +76,7 @@ private:
     bool loadCourse(int courseNum);
     bool prepareEntries();
     bool beginAttempt(int resumeAttemptNum);
+    bool askIntroduction();
     bool startEntry();
     bool startDrillEntry();
     void showPageEntry();
@@ -94,4 +97,17 @@ private:
     bool finished = false;
 };
 
+// A standalone test, run entry after entry against its time limit.
+class TTestRunner : public TCourseRunner
+{
+    Q_OBJECT
+public:
+    TTestRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget, QObject *toolBar, TLtiTask *task)
+        : TCourseRunner(session, parent, hostWidget, toolBar, task)
+    {
+        testMode = true;
+    }
+};
+
 TCourseRunnerFactory courseRunnerFactory();
+TCourseRunnerFactory testRunnerFactory();

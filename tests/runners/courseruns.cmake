@@ -10,3 +10,5 @@ selvane_test(runners_singledrill WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_s
   LIBS test_fixturetopic ${courseruns_group} test_support)
 selvane_test(runners_courserunner WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_courserunner.cpp
   LIBS test_fixturetopic ${courseruns_group} test_support TIMEOUT 300)
+selvane_test(runners_testrunner WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_testrunner.cpp
+  LIBS test_fixturetopic ${courseruns_group} test_support TIMEOUT 300)
