@@ -427,11 +427,11 @@ bool TCourseRunnerState::saveResults(int entryAction)
     QList<int> places = currentEntry->contentQuestions;
     while (!places.isEmpty() && places.last() == 0)
         places.removeLast();
+    if (!places.isEmpty() && !query.prepareInsert(taskResult, QStringLiteral("G_COURSE_RESULT_QUESTION"), true)) {
+        taskResult.addContext(QStringLiteral("prepare insert/update on course result question"));
+        return fail();
+    }
     for (int i = 0; i < places.size(); ++i) {
-        if (!query.prepareInsert(taskResult, QStringLiteral("G_COURSE_RESULT_QUESTION"), true)) {
-            taskResult.addContext(QStringLiteral("prepare insert/update on course result question"));
-            return fail();
-        }
         query.bindInt(QStringLiteral(":COURSE_USER_NUM"), courseUserNum);
         query.bindInt(QStringLiteral(":COURSE_ATTEMPT_NUM"), attemptNum);
         query.bindInt(QStringLiteral(":ENTRY_NUM"), currentEntryNum);
