@@ -55,7 +55,9 @@ void bandChoices(const TCourseEntryDrill *d, int band, bool &repeat, bool &goOn)
     }
 }
 
-int askDecision(TCourseRunnerEntry *entry, QWidget *parent)
+} // namespace
+
+int TCourseRunner::askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent)
 {
     const TCourseEntryDrill *d = entry->courseEntry()->drill();
     if (!d || !d->USE_ASSESSMENT_PERCENTAGES)
@@ -87,7 +89,6 @@ int askDecision(TCourseRunnerEntry *entry, QWidget *parent)
         clicked = defaultButton;
     return clicked == repeatButton ? 1 : 0;
 }
-} // namespace
 
 // ---- TCourseRunnerBase
 
@@ -600,7 +601,7 @@ int TCourseRunner::decide(TCourseRunnerEntry *entry)
         return 0;
     if (decisionHook())
         return decisionHook()(entry, parentWidget);
-    return askDecision(entry, parentWidget);
+    return askEntryDecision(entry, parentWidget);
 }
 
 void TCourseRunner::entryEnded(int action)

@@ -55,6 +55,10 @@ public:
     // the action (0 go on, 1 repeat). Tests replace it.
     using TDecisionFunction = std::function<int(TCourseRunnerEntry *entry, QWidget *parent)>;
     static void setDecisionFunction(TDecisionFunction decide);
+    // The choice offered after an assessed drill that did not move forward:
+    // "Repeat drill" (1) and "Continue" (0) as the score band allows; a
+    // close gives the default.
+    static int askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent);
 
     int gotoEntryTarget = 0;
     int pendingAction = 0;

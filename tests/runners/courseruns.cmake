@@ -12,3 +12,4 @@ selvane_test(runners_courserunner WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_
   LIBS test_fixturetopic ${courseruns_group} test_support TIMEOUT 300)
 selvane_test(runners_testrunner WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_testrunner.cpp
   LIBS test_fixturetopic ${courseruns_group} test_support TIMEOUT 300)
+selvane_test(runners_courseforms WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_courseforms.cpp LIBS ${courseruns_group})
