@@ -34,6 +34,8 @@ private slots:
     void timedOutUnassessedDrillMovesOn();
     void backwardScoreAsksAndRepeats();
     void attemptsUsedUpRefuseTheStart();
+    void courseTimeEndsTheRun();
+    void movingBeyondTheFurthestEntryStartsIt();
     void previewWritesNothing();
 
 private:
@@ -263,6 +265,39 @@ void TestCourseRunner::attemptsUsedUpRefuseTheStart()
     QVERIFY(!course->start(kCourse, 0, session->topics, session->syllabusList, false));
     QVERIFY(course->taskResult.message().startsWith(
         QStringLiteral("You have already attempted 'Fixture Course' the maximum number of times!")));
+}
+
+void TestCourseRunner::courseTimeEndsTheRun()
+{
+    makeCourse(true, 0, false);
+    exec(QStringLiteral("update G_COURSE set TIME_LIMIT = 60 where COURSE_NUM = %1").arg(kCourse));
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    answer();
+    clock += 61000;
+    QTRY_COMPARE_WITH_TIMEOUT(courseFinished->count(), 1, 3000);
+    QCOMPARE(course->taskResult.message(), QStringLiteral("You have run out of time!"));
+    QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
+    QCOMPARE(results(), QStringList{"1:1:2:5"});
+    // The attempt's time is used up: no resume.
+    newRunner();
+    QVERIFY(!course->start(kCourse, 1, session->topics, session->syllabusList, false));
+    QCOMPARE(course->taskResult.message(),
+             QStringLiteral("Your previous attempt of 'Fixture Course' exceeded the time limit.  You cannot resume "
+                            "this attempt."));
+}
+
+void TestCourseRunner::movingBeyondTheFurthestEntryStartsIt()
+{
+    makeCourse(true, 0, false);
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    answer();
+    course->gotoEntry(2);
+    QTRY_COMPARE(course->currentEntry->entryAttemptNum, 2);
+    QCOMPARE(course->currentEntryNum, 1);
+    QCOMPARE(courseFinished->count(), 0);
+    QCOMPARE(results(), (QStringList{"1:1:1:7"}));
 }
 
 void TestCourseRunner::previewWritesNothing()
