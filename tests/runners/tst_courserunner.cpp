@@ -35,6 +35,7 @@ private slots:
     void backwardScoreAsksAndRepeats();
     void attemptsUsedUpRefuseTheStart();
     void courseTimeEndsTheRun();
+    void failedSaveIsShownAndEndsTheRun();
     void movingBeyondTheFurthestEntryStartsIt();
     void previewWritesNothing();
 
@@ -62,7 +63,14 @@ void TestCourseRunner::initTestCase()
                         + QStringLiteral("CREATE TABLE L_FIXTURE_COURSE (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY);\n"
                                          "INSERT INTO L_FIXTURE_COURSE (LEVEL_DEF_NUM) VALUES (%1);\n"
                                          "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
-                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n")
+                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n"
+                                         // Result writes fail while FAIL_RESULT is set in the session.
+                                         "CREATE EXCEPTION E_TEST_RESULT 'result refused';\n"
+                                         "SET TERM ^ ;\n"
+                                         "CREATE TRIGGER T_TEST_RESULT FOR G_COURSE_RESULT BEFORE INSERT OR UPDATE "
+                                         "AS BEGIN IF (RDB$GET_CONTEXT('USER_SESSION', 'FAIL_RESULT') = '1') THEN "
+                                         "EXCEPTION E_TEST_RESULT; END^\n"
+                                         "SET TERM ; ^\n")
                               .arg(kLevel)
                               .arg(FIXTURE_TOPIC_NUM);
     QVERIFY2(create(sql, kUser, QStringLiteral("student")), qPrintable(lastError()));
@@ -285,6 +293,21 @@ void TestCourseRunner::courseTimeEndsTheRun()
     QCOMPARE(course->taskResult.message(),
              QStringLiteral("Your previous attempt of 'Fixture Course' exceeded the time limit.  You cannot resume "
                             "this attempt."));
+}
+
+void TestCourseRunner::failedSaveIsShownAndEndsTheRun()
+{
+    makeCourse(true, 0, false);
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    answer();
+    exec("execute block as begin rdb$set_context('USER_SESSION', 'FAIL_RESULT', '1'); end");
+    answer();
+    exec("execute block as begin rdb$set_context('USER_SESSION', 'FAIL_RESULT', null); end");
+    QTRY_COMPARE(courseFinished->count(), 1);
+    QCOMPARE(course->taskResult.message(), QStringLiteral("Unable to write course Fixture Course results."));
+    QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
+    QCOMPARE(results(), QStringList{"1:1:1:0"});
 }
 
 void TestCourseRunner::movingBeyondTheFurthestEntryStartsIt()
