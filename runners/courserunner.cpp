@@ -316,7 +316,7 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
     }
     runStartEntryNum = currentEntryNum;
     pendingAction = 0;
-    sinceTimeSave.start();
+    lastTimeSave = TCourseTimer::monotonicMsecs();
     return true;
 }
 
@@ -834,8 +834,9 @@ void TCourseRunner::countdownTicking()
     if (!course || finished)
         return;
     showTimes();
-    if (course->TIME_LIMIT > 0 && sinceTimeSave.elapsed() >= kTimeSaveMsecs) {
-        sinceTimeSave.restart();
+    const qint64 nowMsecs = TCourseTimer::monotonicMsecs();
+    if (course->TIME_LIMIT > 0 && nowMsecs - lastTimeSave >= kTimeSaveMsecs) {
+        lastTimeSave = nowMsecs;
         if (!saveAttemptTime()) {
             taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
             finish();

@@ -5,7 +5,6 @@
 // decides after every entry, keeps the countdowns and writes every scored
 // answer as it comes.
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSharedPointer>
 
@@ -96,7 +95,7 @@ private:
 
     QSharedPointer<TTopicManager> topicManager;
     QSharedPointer<TSyllabusList> syllabi;
-    QElapsedTimer sinceTimeSave;
+    qint64 lastTimeSave = 0;
     bool running = false;
     bool finished = false;
 };

@@ -35,6 +35,7 @@ private slots:
     void closingAResumableTestEnds();
     void closingWithoutResumeAsksAndContinues();
     void usedUpTimeRefusesTheResume();
+    void droppedTimedTestKeepsItsTime();
     void previewShowsOnlyFinished();
 
 private:
@@ -261,6 +262,26 @@ void TestTestRunner::usedUpTimeRefusesTheResume()
     newRunner();
     QVERIFY(!startTest(1));
     QCOMPARE(runner2->taskResult.message(), QStringLiteral("Test 'Fixture Test' has run out of time."));
+}
+
+void TestTestRunner::droppedTimedTestKeepsItsTime()
+{
+    makeTest(1, 5, true, 600);
+    QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
+    setProgramClock([&now] { return now; });
+    newRunner();
+    QVERIFY(startTest());
+    // 200 s without an answer, then the program dies.
+    for (int i = 0; i < 200; ++i) {
+        clock += 1000;
+        now = now.addSecs(1);
+        runner2->courseTimer->timerTick();
+    }
+    QCOMPARE(runner2->courseTimer->remainingSeconds(1), 400);
+    newRunner();
+    QVERIFY2(startTest(1), qPrintable(runner2->taskResult.text()));
+    const int left = runner2->courseTimer->remainingSeconds(1);
+    QVERIFY2(left <= 430 && left >= 400, qPrintable(QString::number(left)));
 }
 
 void TestTestRunner::previewShowsOnlyFinished()
