@@ -495,6 +495,22 @@ bool TCourseRunner::startDrillEntry()
             return taskResult.addContext(
                 tr("Unable to load level %1 for topic %2").arg(part->LEVEL_DEF_NUM).arg(part->topicNum));
         }
+        // The level's library questions fall at random places among the
+        // topic's own; a resumed attempt keeps the slots it had.
+        if (TTopicLevel *topicLevel = drill->currentTopicLevel()) {
+            if (!e->isFreshStart() && !e->restartQuestions.isEmpty()) {
+                e->contentQuestions = e->restartQuestions;
+                while (e->contentQuestions.size() < part->QUESTIONS)
+                    e->contentQuestions.append(0);
+            } else if (e->isFreshStart() || e->contentQuestions.isEmpty()) {
+                e->contentQuestions = TCourseRunnerEntry::slotLibraryQuestions(
+                    topicLevel->libraryQuestions, part->QUESTIONS, level->useContentPercentage);
+            }
+            if (!e->contentQuestions.isEmpty()) {
+                topicLevel->questionSequence = e->contentQuestions;
+                topicLevel->randomOrder = false;
+            }
+        }
     }
     if (e->isFreshStart())
         e->resetTally();

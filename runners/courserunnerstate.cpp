@@ -285,6 +285,9 @@ bool TCourseRunnerState::loadUserRestart()
             if (!ce->hasDrillPart() || !ce->usesLibraryContent())
                 continue;
             const int questionsWanted = ce->drill()->QUESTIONS;
+            // A level drill's slots are drawn when its level is read.
+            if (ce->ENTRY_TYPE == TCourseEntry::ekLevelDrill && e->contentQuestions.isEmpty())
+                continue;
             if (e->contentQuestions.size() != questionsWanted) {
                 taskResult.set(tr("loadUserRestart: Count of content questions %1 does not match number of drill "
                                   "questions %2.")
