@@ -36,6 +36,7 @@ private slots:
     void attemptsUsedUpRefuseTheStart();
     void courseTimeEndsTheRun();
     void failedSaveIsShownAndEndsTheRun();
+    void leavingAPageKeepsTheCourseResumable();
     void movingBeyondTheFurthestEntryStartsIt();
     void previewWritesNothing();
 
@@ -308,6 +309,24 @@ void TestCourseRunner::failedSaveIsShownAndEndsTheRun()
     QCOMPARE(course->taskResult.message(), QStringLiteral("Unable to write course Fixture Course results."));
     QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
     QCOMPARE(results(), QStringList{"1:1:1:0"});
+}
+
+void TestCourseRunner::leavingAPageKeepsTheCourseResumable()
+{
+    makeCourse(true, 0, false);
+    exec(QStringLiteral("update G_COURSE_ENTRY set ENTRY_TYPE = 3, DISPLAY_DESC = 'Welcome' where COURSE_NUM = %1 "
+                        "and ENTRY_NUM = 1")
+             .arg(kCourse));
+    exec(QStringLiteral("delete from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1 and ENTRY_NUM = 1").arg(kCourse));
+    newRunner();
+    QVERIFY2(course->start(kCourse, 0, session->topics, session->syllabusList, false),
+             qPrintable(course->taskResult.text()));
+    // The page window is closed instead of going on.
+    QTRY_COMPARE(courseFinished->count(), 1);
+    QVERIFY(seen.contains(QStringLiteral("unknown:coursePage")));
+    QCOMPARE(texts.last(), QStringLiteral("You have exited the course before completing it, and you can resume from "
+                                          "where you left off at a later date."));
+    QCOMPARE(results(), QStringList{"1:1:0:3"});
 }
 
 void TestCourseRunner::movingBeyondTheFurthestEntryStartsIt()
