@@ -41,6 +41,7 @@ private slots:
     void standaloneTestRowHasNoCourse();
     void failedSaveKeepsPreviousRows();
     void clearingProceduresSplitCoursesAndTests();
+    void clearingAClassTakesItsStudentsRows();
 
 private:
     void exec(const QString &sql)
@@ -283,11 +284,34 @@ void TestCourseResults::clearingProceduresSplitCoursesAndTests()
         answer(r.data(), true);
         QVERIFY(r->saveResults(0));
     }
+    exec(QStringLiteral("execute procedure CLEARRES_TEST_CLASS(%1)").arg(2));
+    QCOMPARE(rows("select count(*) from G_COURSE_USER"), QStringList{"2"});
+    exec(QStringLiteral("execute procedure CLEARRES_COURSESINGLE_USER(%1, %2)").arg(kTest).arg(kUser));
+    QCOMPARE(rows("select count(*) from G_COURSE_USER"), QStringList{"2"});
     exec(QStringLiteral("execute procedure CLEARRES_COURSE_USER(%1)").arg(kUser));
     QCOMPARE(rows("select TEST_NUM from G_COURSE_USER"), QStringList{QString::number(kTest)});
     QCOMPARE(rows("select count(*) from G_COURSE_RESULT"), QStringList{"1"});
     exec(QStringLiteral("execute procedure CLEARRES_TESTSINGLE_USER(%1, %2)").arg(kUser).arg(kTest));
     QCOMPARE(rows("select count(*) from G_COURSE_USER"), QStringList{"0"});
+}
+
+void TestCourseResults::clearingAClassTakesItsStudentsRows()
+{
+    for (int num : {kCourse, kTest}) {
+        QScopedPointer<TCourseRunnerState> r(makeRunner(num, num == kTest ? 1 : 0, 0, {2}));
+        QVERIFY(r->loadUserRestart());
+        beginAttempt(r.data());
+        answer(r.data(), true);
+        QVERIFY(r->saveResults(0));
+    }
+    exec(QStringLiteral("update G_USER set CLASS_NUM = 7 where USER_NUM = %1").arg(kUser));
+    exec("execute procedure CLEARRES_COURSE_CLASS(1)");
+    QCOMPARE(rows("select count(*) from G_COURSE_USER"), QStringList{"2"});
+    exec("execute procedure CLEARRES_COURSE_CLASS(7)");
+    QCOMPARE(rows("select TEST_NUM from G_COURSE_USER"), QStringList{QString::number(kTest)});
+    exec("execute procedure CLEARRES_TEST_CLASS(7)");
+    QCOMPARE(rows("select count(*) from G_COURSE_USER"), QStringList{"0"});
+    exec(QStringLiteral("update G_USER set CLASS_NUM = 1 where USER_NUM = %1").arg(kUser));
 }
 
 QTEST_GUILESS_MAIN(TestCourseResults)
