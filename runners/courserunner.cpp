@@ -18,6 +18,7 @@
 #include "drills/topicmanager.h"
 #include "runners/answerdialogs.h"
 #include "runners/coursetimer.h"
+#include "runners/coursetree.h"
 #include "runners/practiserunner.h"
 #include "runners/questionrunner.h"
 #include "session/appsession.h"
@@ -96,6 +97,12 @@ TCourseRunnerBase::TCourseRunnerBase(TAppSession *session, QWidget *parent, QWid
     : TCourseRunnerState(session, task, parent), parentWidget(parent)
 {
     questionRunner = new TQuestionRunner(session, parent, hostWidget, this);
+}
+
+TCourseRunnerBase::~TCourseRunnerBase()
+{
+    if (navigator)
+        navigator->deleteLater();
 }
 
 void TCourseRunnerBase::stopTimer()
@@ -317,6 +324,14 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
     runStartEntryNum = currentEntryNum;
     pendingAction = 0;
     lastTimeSave = TCourseTimer::monotonicMsecs();
+    if (!navigator) {
+        navigator = new TCourseTree(parentWidget);
+        connect(navigator.data(), &TCourseTree::closed, this, &TCourseRunner::activateEntryWindow,
+                Qt::QueuedConnection);
+        connect(navigator.data(), &TCourseTree::entryDoubleClicked, this, &TCourseRunner::gotoEntry,
+                Qt::QueuedConnection);
+    }
+    navigator->setRunner(this);
     return true;
 }
 
@@ -398,6 +413,8 @@ bool TCourseRunner::startEntry()
         showTimes();
         emit showActivityToolBar();
         pendingAction = 0;
+        if (navigator)
+            navigator->runnerChanged(false);
         QTimer::singleShot(0, this, [this] { showPageEntry(); });
         return true;
     }
@@ -449,6 +466,8 @@ bool TCourseRunner::startEntry()
     }
     showDrillToolBar();
     pendingAction = 0;
+    if (navigator)
+        navigator->runnerChanged(false);
     return true;
 }
 
@@ -763,6 +782,10 @@ void TCourseRunner::finish()
         showErrorBox(parentWidget, courseName(), QString(), taskResult);
     questionRunner->hideForms();
     questionRunner->closeForms();
+    if (navigator) {
+        navigator->hide();
+        navigator->deleteLater();
+    }
     emit taskFinished();
 }
 

@@ -13,6 +13,7 @@
 
 class QWidget;
 class TCourseTimer;
+class TCourseTree;
 class TDrill;
 class TQuestionRunner;
 class TSyllabus;
@@ -24,6 +25,7 @@ class TCourseRunnerBase : public TCourseRunnerState
     Q_OBJECT
 public:
     TCourseRunnerBase(TAppSession *session, QWidget *parent, QWidget *hostWidget, TLtiTask *task);
+    ~TCourseRunnerBase() override;
 
     void stopTimer();
     void dropDrill();
@@ -33,6 +35,7 @@ public:
     TQuestionRunner *questionRunner = nullptr;
     TCourseTimer *courseTimer = nullptr;
     TDrill *drill = nullptr;
+    QPointer<TCourseTree> navigator;
 
 signals:
     void showActivityToolBar();

@@ -5,6 +5,10 @@
 #include "courses/courseentry.h"
 #include "runners/courserunner.h"
 #include "runners/courserunnerentry.h"
+#include "runners/courserunnerstate.h"
+#include "runners/coursetree.h"
+#include "courses/courselist.h"
+#include "widgets/treewidget.h"
 
 class TestCourseForms : public QObject
 {
@@ -13,6 +17,8 @@ private slots:
     void decisionChoices_data();
     void decisionChoices();
     void forwardAsksNothing();
+    void navigatorChoosesOnlyReachableOtherEntries();
+    void navigatorCloseFadesOutAndUnchecks();
 
 private:
     // Reads the decision box when it shows, then clicks the named button or
@@ -100,6 +106,68 @@ void TestCourseForms::forwardAsksNothing()
     entry.tally.answersCorrect = 800;
     entry.tally.answersIncorrect = 200;
     QCOMPARE(TCourseRunner::askEntryDecision(&entry, nullptr), 0);
+}
+
+namespace {
+// A course of three entries, the student at entry 2 with entry 3 not reached.
+TCourseRunnerState *navigatorRunner()
+{
+    auto *course = new TCourse;
+    course->COURSE_NAME = QStringLiteral("Navigated");
+    for (int n = 1; n <= 3; ++n) {
+        auto *e = new TCourseEntry;
+        e->ENTRY_NUM = n;
+        e->title = n == 1 ? QStringLiteral("A rather long entry title") : QStringLiteral("Short %1").arg(n);
+        course->entries.add(e);
+    }
+    auto *runner = new TCourseRunnerState(nullptr, nullptr);
+    runner->setCourse(course);
+    runner->setCurrentEntryNum(2);
+    runner->furthestEntryNum = 2;
+    return runner;
+}
+
+void doubleClick(TTreeWidget *tree, int row)
+{
+    // the tree's double click and the click of its closing release
+    QTreeWidgetItem *item = tree->topLevelItem(row);
+    emit tree->itemDoubleClicked(item, 2);
+    emit tree->itemClicked(item, 2);
+}
+} // namespace
+
+void TestCourseForms::navigatorChoosesOnlyReachableOtherEntries()
+{
+    QScopedPointer<TCourseRunnerState> runner(navigatorRunner());
+    TCourseTree tree;
+    tree.setRunner(runner.data());
+    tree.runnerChanged(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QSignalSpy chosen(&tree, &TCourseTree::entryDoubleClicked);
+    QCOMPARE(tree.windowTitle(), QStringLiteral("Navigated"));
+    QVERIFY(!tree.tree()->topLevelItem(0)->toolTip(2).isEmpty());
+    QVERIFY(tree.tree()->topLevelItem(1)->toolTip(2).isEmpty());
+    QVERIFY(tree.tree()->topLevelItem(2)->isDisabled());
+    doubleClick(tree.tree(), 1);   // the current entry
+    doubleClick(tree.tree(), 2);   // not reached
+    QCOMPARE(chosen.count(), 0);
+    doubleClick(tree.tree(), 0);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 1);
+}
+
+void TestCourseForms::navigatorCloseFadesOutAndUnchecks()
+{
+    QScopedPointer<TCourseRunnerState> runner(navigatorRunner());
+    TCourseTree tree;
+    tree.setRunner(runner.data());
+    tree.runnerChanged(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QSignalSpy closed(&tree, &TCourseTree::closed);
+    tree.close();
+    QVERIFY(!tree.toggleAction()->isChecked());
+    QTRY_COMPARE(closed.count(), 1);
+    QVERIFY(tree.isHidden());
 }
 
 QTEST_MAIN(TestCourseForms)
