@@ -1,6 +1,8 @@
 // The main window's pages container and the dispatch of showAdmin requests.
 
 #include "runners/practiserunner.h"
+#include "runners/courserunner.h"
+#include "runners/singledrillrunner.h"
 #include "app/mainwindow.h"
 
 #include "admin/adminaccess.h"
@@ -46,6 +48,9 @@ void TKorvunMain::initialisePages()
     hooks.clearPendingTask = [this] { m_pendingTask = nullptr; };
     m_dispatch->setHooks(hooks);
     m_dispatch->setPractiseRunnerFactory(practiseRunnerFactory());
+    m_dispatch->setSingleDrillRunnerFactory(singleDrillRunnerFactory());
+    m_dispatch->setCourseRunnerFactory(courseRunnerFactory());
+    m_dispatch->setTestRunnerFactory(testRunnerFactory());
     connect(pages, &TMainPages::showAdmin, m_dispatch, &TFormDispatch::adminFormShow);
     connect(pages, &TMainPages::showAdminForm, m_dispatch, &TFormDispatch::adminFormShowForm);
     connect(pages, &TMainPages::showCopyright, this, &TKorvunMain::showCopyright);

@@ -78,3 +78,13 @@ int TTaskResult::errorTypeFromName(const QString &name)
     const int v = e.keyToValue(name.toLatin1().constData(), &ok);
     return ok ? v : -1;
 }
+
+bool TTaskResult::setCourseExpired()
+{
+    return set(QCoreApplication::translate("TTaskResult", "Timer has expired."), etCourseExpired, QString());
+}
+
+bool TTaskResult::setEntryExpired()
+{
+    return set(QCoreApplication::translate("TTaskResult", "Entry timer has expired."), etEntryExpired, QString());
+}

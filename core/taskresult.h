@@ -53,6 +53,9 @@ public:
     void clear();
     bool set(const QString &message, ErrorType type, const QString &details = QString());
     bool setDatabaseError(const QString &message, const QString &details = QString());
+    // The course timer's expiry results (false).
+    bool setCourseExpired();
+    bool setEntryExpired();
     bool setUserCancelled();
     bool setTimerExpired();
     bool setEntryTimerExpired();

@@ -7,11 +7,16 @@
 #include <functional>
 #include <memory>
 
+#include <QSharedPointer>
+
 #include "core/taskresult.h"
 
 class QStackedWidget;
 class QWidget;
 class TAppSession;
+class TLtiTask;
+class TSyllabusList;
+class TTopicManager;
 
 class IActivityRunner
 {
@@ -46,6 +51,19 @@ public:
     }
 };
 
+class ICourseRunner : public IActivityRunner
+{
+public:
+    // Loads the course (or test) and begins or resumes an attempt; the task
+    // result says whether it runs.
+    virtual void start(int courseNum, int resumeAttemptNum, QSharedPointer<TTopicManager> topics,
+                       QSharedPointer<TSyllabusList> syllabi, bool previewMode) = 0;
+    // The course or test whose results the run stored (0 when none).
+    virtual int courseNum() const = 0;
+    // Set when the run answered a learning-platform task and the program closes after it.
+    virtual bool closeAfterTask() const = 0;
+};
+
 struct TActivityRunnerContext {
     TAppSession *session = nullptr;
     QWidget *window = nullptr;
@@ -55,3 +73,5 @@ struct TActivityRunnerContext {
 
 using TPractiseRunnerFactory = std::function<std::unique_ptr<IPractiseRunner>(const TActivityRunnerContext &)>;
 using TSingleDrillRunnerFactory = std::function<std::unique_ptr<ISingleDrillRunner>(const TActivityRunnerContext &)>;
+using TCourseRunnerFactory =
+    std::function<std::unique_ptr<ICourseRunner>(const TActivityRunnerContext &, TLtiTask *pendingTask)>;

@@ -691,6 +691,8 @@ void TestStudentHome::databaseSource()
 {
     QSqlQuery q(fx.database());
     const QStringList setup{
+        // Only the courses below: the supplied ones leave the class.
+        "delete from G_COURSE_CLASS where COURSE_NUM < 1000000",
         QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1)").arg(kUser),
         "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800001, 0, 1, 'Mine')",
         "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, HIDDEN) values (1800002, 0, 1, 'Hidden', 1)",

@@ -1,0 +1,986 @@
+#include "runners/courserunner.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "courses/courseentry.h"
+#include "courses/courselist.h"
+#include "courses/schoolclass.h"
+#include "courses/syllabus.h"
+#include "database/sqlquery.h"
+#include "drills/drill.h"
+#include "drills/drillform.h"
+#include "drills/genericlevel.h"
+#include "drills/registeredtopic.h"
+#include "drills/topiclevel.h"
+#include "drills/topicmanager.h"
+#include "runners/answerdialogs.h"
+#include "runners/coursetimer.h"
+#include "runners/coursetree.h"
+#include "runners/practiserunner.h"
+#include "runners/questionrunner.h"
+#include "session/appsession.h"
+#include "settings/programsettings.h"
+#include "users/user.h"
+#include "widgets/forms.h"
+
+namespace {
+const int kCompleteSyllabus = 15;
+// A timed attempt keeps its time this often while an entry runs.
+const qint64 kTimeSaveMsecs = 30000;
+
+TCourseRunner::TDecisionFunction &decisionHook()
+{
+    static TCourseRunner::TDecisionFunction hook;
+    return hook;
+}
+
+// The band's choices of an assessed drill: repeat and continue.
+void bandChoices(const TCourseEntryDrill *d, int band, bool &repeat, bool &goOn)
+{
+    switch (band) {
+    case TCourseRunnerEntry::abBackward:
+        repeat = d->PERC_B_REPEAT;
+        goOn = d->PERC_B_CONTINUE;
+        break;
+    case TCourseRunnerEntry::abStationary:
+        repeat = d->PERC_S_REPEAT;
+        goOn = d->PERC_S_CONTINUE;
+        break;
+    default:
+        repeat = d->PERC_F_REPEAT;
+        goOn = d->PERC_F_CONTINUE;
+        break;
+    }
+}
+
+} // namespace
+
+int TCourseRunner::askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent)
+{
+    const TCourseEntryDrill *d = entry->courseEntry()->drill();
+    if (!d || !d->USE_ASSESSMENT_PERCENTAGES)
+        return 0;
+    const int band = entry->assessment();
+    bool repeat = false, goOn = false;
+    bandChoices(d, band, repeat, goOn);
+    if (band == TCourseRunnerEntry::abForward || (!repeat && goOn))
+        return 0;
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("frmCourseDrillAction"));
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(TCourseRunner::tr("Course"));
+    const QString score = QString::number(double(entry->tally.answersPercentFloat()), 'f', 2) + QLatin1Char('%');
+    box.setText(band == TCourseRunnerEntry::abBackward ? TCourseRunner::tr("Keep trying!")
+                                                       : TCourseRunner::tr("Nearly there!"));
+    box.setInformativeText(TCourseRunner::tr("You scored %1 and need %2% to move on.").arg(score).arg(d->PERC_FORWARD));
+    QPushButton *repeatButton = repeat ? box.addButton(TCourseRunner::tr("Repeat drill"), QMessageBox::AcceptRole)
+                                       : nullptr;
+    // Continue is offered when the band allows it, or when nothing else is.
+    QPushButton *goOnButton =
+        goOn || !repeatButton ? box.addButton(TCourseRunner::tr("Continue"), QMessageBox::RejectRole) : nullptr;
+    QPushButton *defaultButton = repeatButton ? repeatButton : goOnButton;
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(defaultButton);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        clicked = defaultButton;
+    return clicked == repeatButton ? 1 : 0;
+}
+
+// ---- TCourseRunnerBase
+
+TCourseRunnerBase::TCourseRunnerBase(TAppSession *session, QWidget *parent, QWidget *hostWidget, TLtiTask *task)
+    : TCourseRunnerState(session, task, parent), parentWidget(parent)
+{
+    questionRunner = new TQuestionRunner(session, parent, hostWidget, this);
+}
+
+TCourseRunnerBase::~TCourseRunnerBase()
+{
+    if (navigator)
+        navigator->deleteLater();
+}
+
+void TCourseRunnerBase::stopTimer()
+{
+    if (!courseTimer)
+        return;
+    courseTimer->stop();
+    courseTimer->deleteLater();
+    courseTimer = nullptr;
+}
+
+void TCourseRunnerBase::dropDrill()
+{
+    questionRunner->closeForms();
+    questionRunner->setDrill(nullptr);
+    if (drill) {
+        drill->deleteLater();
+        drill = nullptr;
+    }
+}
+
+bool TCourseRunnerBase::expiryPending(int level)
+{
+    if (!courseTimer || !courseTimer->isExpired(level))
+        return false;
+    if (taskResult.isOk()) {
+        if (level == 1)
+            taskResult.setCourseExpired();
+        else
+            taskResult.setEntryExpired();
+    }
+    return true;
+}
+
+// ---- TCourseRunner
+
+void TCourseRunner::setDecisionFunction(TDecisionFunction decide)
+{
+    decisionHook() = std::move(decide);
+}
+
+TCourseRunner::TCourseRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget, QObject *toolBar,
+                             TLtiTask *task)
+    : TCourseRunnerBase(session, parent, hostWidget, task), toolBar(toolBar)
+{
+    connect(questionRunner, &TQuestionRunner::questionEnded, this, &TCourseRunner::drillQuestionEnded);
+    if (toolBar) {
+        questionRunner->connectToolBar(toolBar);
+        connect(toolBar, SIGNAL(userSetTempo(int)), questionRunner, SLOT(userSetTempo(int)));
+        connect(toolBar, SIGNAL(metronomeToggled(bool)), questionRunner, SLOT(metronomeToggled(bool)));
+    }
+}
+
+QString TCourseRunner::courseName() const
+{
+    return course ? course->COURSE_NAME : QString();
+}
+
+bool TCourseRunner::start(int courseNum, int resumeAttemptNum, QSharedPointer<TTopicManager> topics,
+                          QSharedPointer<TSyllabusList> syllabusList, bool preview)
+{
+    previewMode = preview;
+    stopTimer();
+    topicManager = topics ? topics : (session ? session->topicManager() : QSharedPointer<TTopicManager>());
+    syllabi = syllabusList ? syllabusList : (session ? session->syllabi() : QSharedPointer<TSyllabusList>());
+    if (!loadCourse(courseNum) || !prepareEntries() || !beginAttempt(resumeAttemptNum))
+        return false;
+    gotoEntryTarget = 0;
+    running = true;
+    return startEntry();
+}
+
+bool TCourseRunner::loadCourse(int courseNum)
+{
+    TTaskResult r;
+    const QString country = session ? session->countryCode() : QString();
+    TCourse *loaded = TCourseList::loadCourse(r, database, courseNum, country);
+    if (!loaded) {
+        taskResult = r;
+        return taskResult.addContext(tr("Unable to read course %1.").arg(courseNum));
+    }
+    TSqlQuery query(database);
+    if (!TCourse::loadEntries(loaded->entries, r, query, courseNum, loaded->isTranslatable())) {
+        taskResult = r;
+        const QString name = loaded->COURSE_NAME;
+        delete loaded;
+        return taskResult.addContext(tr("Unable to read entries for course %1.").arg(name));
+    }
+    loaded->updateTotalEntryTime();
+    const int type = loaded->COURSE_TYPE;
+    setCourse(loaded);
+    if (testMode && type != 1)
+        return taskResult.set(tr("Course %1 is not type Test.").arg(courseNum), TTaskResult::etSoftError);
+    return true;
+}
+
+TSyllabus *TCourseRunner::entrySyllabus(const TCourseEntry *entry) const
+{
+    const TCourseEntryDrill *part = entry->drill();
+    if (!syllabi || !part)
+        return nullptr;
+    int num = part->syllabusNum;
+    if (num <= 0)
+        num = drill ? drill->classSyllabusNumber() : kCompleteSyllabus;
+    TSyllabus *s = syllabi->findNum(num);
+    return s ? s : syllabi->findNum(kCompleteSyllabus);
+}
+
+bool TCourseRunner::prepareEntries()
+{
+    if (entryCount == 0)
+        return taskResult.set(tr("Course %1 does not have any entries or questions yet.").arg(courseName()),
+                              TTaskResult::etSoftError);
+    QStringList problems;
+    for (int i = 0; i < entries.count(); ++i) {
+        TCourseRunnerEntry *e = entries.at(i);
+        const TCourseEntry *ce = e->courseEntry();
+        if (ce->ENTRY_NUM != i + 1)
+            return taskResult.set(tr("Course %1 has gaps in the sequence of entries at %2, found %3.")
+                                      .arg(courseName())
+                                      .arg(i + 1)
+                                      .arg(ce->ENTRY_NUM),
+                                  TTaskResult::etGeneralError);
+        TTaskResult r;
+        e->resetTally();
+        if (testMode && !e->isDrill())
+            return taskResult.set(tr("The '%1' test has entries that are not drills, or that are invalid.")
+                                      .arg(courseName()),
+                                  TTaskResult::etSoftError);
+        if (ce->ENTRY_TYPE == TCourseEntry::ekTest) {
+            r.set(tr("Tests cannot be run inside a course yet."), TTaskResult::etSoftError);
+        } else if (ce->ENTRY_TYPE == TCourseEntry::ekLevelDrill) {
+            const TCourseEntryDrill *part = ce->drill();
+            if (!part || !topicManager || !topicManager->findTopic(part->topicNum))
+                r.set(tr("Unknown topic number %1.").arg(part ? part->topicNum : 0), TTaskResult::etGeneralError);
+            else if (!entrySyllabus(ce) || !entrySyllabus(ce)->findLevel(part->topicNum, part->LEVEL_DEF_NUM))
+                r.set(tr("Unknown syllabus number %1.").arg(part->syllabusNum), TTaskResult::etGeneralError);
+        } else if (ce->ENTRY_TYPE == TCourseEntry::ekLibraryDrill) {
+            const TCourseEntryDrill *part = ce->drill();
+            if (!part || part->questions.isEmpty())
+                r.set(tr("No library questions selected."), TTaskResult::etGeneralError);
+            else
+                e->contentQuestions = TCourseRunnerEntry::pickLibraryDrillQuestions(
+                    part->questions, part->QUESTIONS, part->CONTENT_QUESTIONS_RANDOM);
+        }
+        if (!r.isOk()) {
+            if (problems.size() >= 10) {
+                problems << tr("Too many problems in the entries, not checking the remainder.");
+                break;
+            }
+            problems << tr("Entry %1:").arg(ce->ENTRY_NUM) + QLatin1Char(' ') + r.text();
+        }
+    }
+    if (!problems.isEmpty())
+        return taskResult.set(tr("Course %1 uses a level that has a problem.").arg(courseName()),
+                              TTaskResult::etSoftError, problems.join(QLatin1Char('\n')));
+    currentEntry = nullptr;
+    if (!loadUserRestart())
+        return taskResult.addContext(tr("Unable to get course %1 user restart.").arg(courseName()));
+    if (attemptNum > 0) {
+        if (currentEntryNum > entryCount)
+            return taskResult.set(tr("Course '%1' has changed since your last attempt, and the current entry number "
+                                     "%2 is invalid.")
+                                      .arg(courseName())
+                                      .arg(currentEntryNum),
+                                  TTaskResult::etSoftError);
+        setCurrentEntryNum(currentEntryNum);
+    }
+    return true;
+}
+
+bool TCourseRunner::beginAttempt(int resumeAttemptNum)
+{
+    int limit = course->TIME_LIMIT;
+    const int r = resumeAttemptNum;
+    if (previewMode || r < 1 || attemptNum < 1) {
+        if (!previewMode && attemptsTaken >= course->RETAKE)
+            return taskResult.set(tr("You have already attempted '%1' the maximum number of times!").arg(courseName())
+                                      + QStringLiteral("\n\n")
+                                      + tr("You may not repeat it again unless the number of times you may take the "
+                                           "test is increased, or the results are reset."),
+                                  TTaskResult::etSoftError);
+        if (testMode && !askIntroduction())
+            return false;
+        setCurrentEntryNum(1);
+        ++attemptsTaken;
+        attemptNum = nextAttemptNum;
+        furthestEntryNum = 1;
+        attemptTimeSpentMsecs = 0;
+        resetEntries();
+    } else {
+        const int s = attemptStatus();
+        if (s == 3 || (s == 4 && isAtLastEntry()))
+            return taskResult.set(
+                tr("Your previous attempt of '%1' exceeded the time limit.  You cannot resume this attempt.")
+                    .arg(courseName()),
+                TTaskResult::etSoftError);
+        const int status = currentEntry ? currentEntry->status() : 0;
+        if (!isAtLastEntry() && (status == 2 || status == 4))
+            setCurrentEntryNum(currentEntryNum + 1);
+        else if (currentEntry)
+            currentEntry->setFreshStart(false);
+        limit -= int((attemptTimeSpentMsecs + 999) / 1000);
+    }
+    if (course->TIME_LIMIT > 0 && limit <= 0)
+        return taskResult.set((testMode ? tr("Test '%1' has run out of time.") : tr("Course '%1' has run out of time."))
+                                  .arg(courseName()),
+                              TTaskResult::etSoftError);
+    emit showActivityToolBar();
+    if (course->hasTimeLimits() && !previewMode) {
+        courseTimer = new TCourseTimer(this);
+        connect(courseTimer, &TCourseTimer::ticking, this, &TCourseRunner::countdownTicking);
+        connect(courseTimer, &TCourseTimer::expired, this, &TCourseRunner::countdownExpired);
+        connect(courseTimer, &TCourseTimer::showWarning, this, &TCourseRunner::countdownShowWarning,
+                Qt::QueuedConnection);
+        if (limit > 0)
+            courseTimer->start(1, limit, course->WARNING_TIME_SECS, course->TIMER_ALERT_TYPE);
+    }
+    runStartEntryNum = currentEntryNum;
+    pendingAction = 0;
+    lastTimeSave = TCourseTimer::monotonicMsecs();
+    if (!navigator) {
+        navigator = new TCourseTree(parentWidget);
+        connect(navigator.data(), &TCourseTree::closed, this, &TCourseRunner::activateEntryWindow,
+                Qt::QueuedConnection);
+        connect(navigator.data(), &TCourseTree::entryDoubleClicked, this, &TCourseRunner::gotoEntry,
+                Qt::QueuedConnection);
+    }
+    navigator->setRunner(this);
+    return true;
+}
+
+bool TCourseRunner::askIntroduction()
+{
+    if (previewMode)
+        return true;
+    const int n = entryCount;
+    const int q = course->totalQuestions();
+    QString text = n == 1 && q == 1 ? tr("This test contains 1 entry with only 1 question.")
+                   : n == 1         ? tr("This test contains 1 entry with %2 questions.").arg(q)
+                                    : tr("This test contains %1 entries and a total of %2 questions.").arg(n).arg(q);
+    if (course->TIME_LIMIT > 0) {
+        const int m = (course->TIME_LIMIT + 59) / 60;
+        const int w = (course->WARNING_TIME_SECS + 59) / 60;
+        text += QStringLiteral("\n\n");
+        if (course->TIMER_ALERT_TYPE != 0 && w > 0)
+            text += tr("There is a time limit of %1 minutes, and you will receive a %2 minute warning.").arg(m).arg(w);
+        else
+            text += tr("There is a time limit of %1 minutes.  You will not receive a warning.").arg(m);
+    }
+    if (!course->TEST_TELLANSWER)
+        text += QStringLiteral("\n\n") + tr("No feedback will be given.");
+    if (askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Start test"), tr("Cancel"),
+                       QMessageBox::Yes))
+        return true;
+    taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
+    return false;
+}
+
+bool TCourseRunner::startEntry()
+{
+    if (gotoEntryTarget > 0) {
+        setCurrentEntryNum(qMin(gotoEntryTarget, furthestEntryNum));
+    } else {
+        while (currentEntryNum < entryCount && entryAt(currentEntryNum)->isDrill()
+               && entryAt(currentEntryNum)->status() == TCourseRunnerEntry::stPassed)
+            setCurrentEntryNum(currentEntryNum + 1);
+        setCurrentEntryNum(currentEntryNum);
+    }
+    gotoEntryTarget = 0;
+    if (furthestEntryNum < currentEntryNum)
+        furthestEntryNum = currentEntryNum;
+    TCourseRunnerEntry *e = currentEntry;
+    const TCourseEntry *ce = e->courseEntry();
+    const int g = e->isDrill() && e->tally.questionsAnswered >= 1 ? e->status() : 2;
+    const TCourseEntryDrill *part = ce->drill();
+    const bool keepAttempt =
+        pendingAction == 1 && part && part->USE_ASSESSMENT_PERCENTAGES && !part->PERC_RESET_QUESTIONS;
+    if (!keepAttempt) {
+        if (!(e->isFreshStart() == false && g == 0))
+            ++e->entryAttemptNum;
+        if (e->entryAttemptNum < 1)
+            e->entryAttemptNum = 1;
+        entryAttemptNum = e->entryAttemptNum;
+        stampStartTimes();
+        if (!part || pendingAction == 1 || g != 0) {
+            e->tally.clearCounts();
+            if (pendingAction == 1)
+                e->timeSpentMsecs = 0;
+        }
+        const int t = ce->TIME_LIMIT_SECS;
+        const int left = t - int(e->timeSpentMsecs / 1000);
+        if (courseTimer) {
+            if (t > 0 && left > 0)
+                courseTimer->start(0, left, ce->WARNING_TIME_SECS, ce->TIMER_ALERT_TYPE);
+            else
+                courseTimer->stopEntryCountdown();
+        }
+    }
+    // A timed attempt is on file from its first entry on.
+    if (course->TIME_LIMIT > 0 && !saveAttemptTime()) {
+        taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+        finish();
+        return false;
+    }
+
+    if (!e->isDrill()) {
+        showTimes();
+        emit showActivityToolBar();
+        pendingAction = 0;
+        if (navigator)
+            navigator->runnerChanged(false);
+        QTimer::singleShot(0, this, [this] { showPageEntry(); });
+        return true;
+    }
+    if (!startDrillEntry()) {
+        if (!taskResult.isOkOrCancelled())
+            showErrorBox(parentWidget, tr("Course drill error"), tr("A problem occured setting up a course drill."),
+                         taskResult);
+        finish();
+        return false;
+    }
+    const int q = e->tally.remainingQuestions();
+    if (pendingAction != 1 && currentEntryNum == runStartEntryNum && e->tally.questionsAnswered >= 1 && q > 0) {
+        const QString title = ce->ENTRY_TYPE == TCourseEntry::ekLibraryDrill
+                                  ? ce->title
+                                  : (drill && drill->topic ? drill->topic->topicName.trimmed() : tr("Unknown Topic"));
+        const QString text =
+            testMode ? (q == 1 ? tr("You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.")
+                                     .arg(title)
+                                     .arg(currentEntryNum)
+                                     .arg(entryCount)
+                               : tr("You are resuming at %1 (entry %2 of %3) and have %4 questions to attempt.")
+                                     .arg(title)
+                                     .arg(currentEntryNum)
+                                     .arg(entryCount)
+                                     .arg(q))
+            : q == 1 ? tr("You are resuming at %1 (part %2 of %3) and have 1 question to attempt.")
+                         .arg(title)
+                         .arg(currentEntryNum)
+                         .arg(entryCount)
+                   : tr("You are resuming at %1 (part %2 of %3) and have %4 questions to attempt.")
+                         .arg(title)
+                         .arg(currentEntryNum)
+                         .arg(entryCount)
+                         .arg(q);
+        showInformationBox(parentWidget, tr("Course"), text);
+        runStartEntryNum = 0;
+        if (expiryPending(1) || expiryPending(0)) {
+            entryEnded(courseTimer && courseTimer->isExpired(1) ? 5 : 6);
+            return false;
+        }
+    }
+    runStartEntryNum = 0;
+    if (!questionRunner->startQuestion(taskResult)) {
+        if (!taskResult.isOkOrCancelled())
+            showErrorBox(parentWidget, tr("Course drill error"), tr("A problem occured starting a course drill."),
+                         taskResult);
+        finish();
+        return false;
+    }
+    showDrillToolBar();
+    pendingAction = 0;
+    if (navigator)
+        navigator->runnerChanged(false);
+    return true;
+}
+
+bool TCourseRunner::startDrillEntry()
+{
+    TCourseRunnerEntry *e = currentEntry;
+    const TCourseEntry *ce = e->courseEntry();
+    const TCourseEntryDrill *part = ce->drill();
+    dropDrill();
+    if (ce->ENTRY_TYPE == TCourseEntry::ekLibraryDrill)
+        drill = new TGenericDrill(nullptr, this);
+    else
+        drill = topicManager ? topicManager->createDrill(part->topicNum, this) : nullptr;
+    if (!drill)
+        return taskResult.set(tr("Unimplemented drill for topic %1").arg(part->topicNum),
+                              TTaskResult::etGeneralError);
+    drill->database = database;
+    drill->topicManager = topicManager.data();
+    drill->setUser(user);
+    QSharedPointer<TClass> cls = session ? session->currentClass() : QSharedPointer<TClass>();
+    drill->setClass(cls);
+    drill->metronomeAllowed = (!cls || cls->USER_CHG_METRO) && drill->topic && drill->topic->metronomeNeeded;
+    drill->metronomeDefault = drill->metronomeOn = !cls || cls->USE_METRO;
+    drill->tempoVisible = true;
+    TSyllabus *syllabus = entrySyllabus(ce);
+    if (!syllabus)
+        return taskResult.set(tr("Syllabus %1 is not available, and neither is the Complete Syllabus.")
+                                  .arg(part->syllabusNum),
+                              TTaskResult::etGeneralError);
+    drill->setSyllabus(syllabus);
+    if (ce->ENTRY_TYPE == TCourseEntry::ekLibraryDrill) {
+        drill->drillOptions = course->drillOptions;
+        drill->useCustomLibraryLevel(e->contentQuestions);
+    } else {
+        if (course->USE_OPTIONS_FOR_NON_FIXED)
+            drill->drillOptions = course->drillOptions;
+        TLevel *level = syllabus->findLevel(part->topicNum, part->LEVEL_DEF_NUM);
+        if (!level)
+            return taskResult.set(tr("Unknown level %1 for topic %2").arg(part->LEVEL_DEF_NUM).arg(part->topicNum),
+                                  TTaskResult::etGeneralError);
+        const QString error = drill->readSingleLevel(level, database);
+        if (!error.isEmpty()) {
+            taskResult.set(error, TTaskResult::etGeneralError);
+            return taskResult.addContext(
+                tr("Unable to load level %1 for topic %2").arg(part->LEVEL_DEF_NUM).arg(part->topicNum));
+        }
+        // The level's library questions fall at random places among the
+        // topic's own; a resumed attempt keeps the slots it had.
+        if (TTopicLevel *topicLevel = drill->currentTopicLevel()) {
+            if (!e->isFreshStart() && !e->restartQuestions.isEmpty()) {
+                e->contentQuestions = e->restartQuestions;
+                while (e->contentQuestions.size() < part->QUESTIONS)
+                    e->contentQuestions.append(0);
+            } else if (e->isFreshStart() || e->contentQuestions.isEmpty()) {
+                e->contentQuestions = TCourseRunnerEntry::slotLibraryQuestions(
+                    topicLevel->libraryQuestions, part->QUESTIONS, level->useContentPercentage);
+            }
+            if (!e->contentQuestions.isEmpty()) {
+                topicLevel->questionSequence = e->contentQuestions;
+                topicLevel->randomOrder = false;
+            }
+        }
+    }
+    if (e->isFreshStart())
+        e->resetTally();
+    else
+        e->setFreshStart(true);
+    drill->scores = e->tally;
+    questionRunner->setDrill(drill);
+    questionRunner->resetUserTempo();
+    showDrillToolBar();
+    emit showActivityToolBar();
+    return true;
+}
+
+void TCourseRunner::showPageEntry()
+{
+    if (finished || !currentEntry)
+        return;
+    const TCourseEntry *ce = currentEntry->courseEntry();
+    const QString button = isAtLastEntry() ? tr("&Finish Course") : tr("&Next");
+    QMessageBox box(parentWidget);
+    box.setObjectName(QStringLiteral("coursePage"));
+    box.setWindowTitle(courseName());
+    box.setText(ce->title);
+    if (ce->ENTRY_TYPE == TCourseEntry::ekDisplay && currentEntry->displayPagePath().isEmpty())
+        box.setInformativeText(ce->DISPLAY_DESC);
+    QPushButton *next = box.addButton(button, QMessageBox::AcceptRole);
+    QPushButton *leave = box.addButton(tr("Exit"), QMessageBox::RejectRole);
+    box.setDefaultButton(next);
+    box.setEscapeButton(leave);
+    box.exec();
+    if (finished)
+        return;
+    if (pendingAction == 0 && box.clickedButton() == next) {
+        currentEntry->tally.questionsAsked = currentEntry->tally.questionsAnswered = 1;
+        currentEntry->tally.questionsCorrect = 1;
+        entryEnded(0);
+    } else {
+        entryEnded(3);
+    }
+}
+
+void TCourseRunner::drillQuestionEnded(int drillResult)
+{
+    if (!course || !currentEntry || !drill || finished)
+        return;
+    if (drillResult == 0) {
+        drill->checkAnswer();
+        QSharedPointer<TClass> cls = session ? session->currentClass() : QSharedPointer<TClass>();
+        const bool retryOffered = cls && cls->RETRYWRONG && drill->mayRetry();
+        if (retryOffered) {
+            questionRunner->hideScreenDevices();
+            if (askRetry(drill, drill->usesSpacebar, questionRunner->activeForm())) {
+                questionRunner->resumeQuestion();
+                return;
+            }
+        }
+        drill->scoreAnswer();
+        currentEntry->tally = drill->scores;
+        showDrillToolBar();
+        // Every scored answer is on file before anything else can happen.
+        if (!saveResults(0)) {
+            taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+            finish();
+            return;
+        }
+        const bool showCorrect = user && user->SHOW_CORRECT_FEEDBACK;
+        const bool tells = !testMode || course->TEST_TELLANSWER;
+        if (tells && (!drill->answerCorrect || showCorrect)) {
+            if (!questionRunner->showResult(tr("Continue course"), !retryOffered, false)) {
+                entryEnded(pendingAction ? pendingAction : 3);
+                return;
+            }
+        }
+        if (finished)
+            return;
+        if (pendingAction != 0) {
+            entryEnded(pendingAction);
+            return;
+        }
+        if (currentEntry->tally.questionsAnswered < currentEntry->tally.questionsTotal) {
+            if (!questionRunner->startQuestion(taskResult)) {
+                showErrorBox(parentWidget, tr("Course question error"), QString(), taskResult);
+                taskResult.clear();
+                entryEnded(8);
+            }
+            return;
+        }
+        entryEnded(0);
+        return;
+    }
+    if (drillResult == 5 || drillResult == 6) {
+        drill->checkAnswer();
+        drill->scoreAnswer();
+        currentEntry->tally = drill->scores;
+        showDrillToolBar();
+    }
+    questionRunner->hideForms();
+    entryEnded(drillResult);
+}
+
+int TCourseRunner::decide(TCourseRunnerEntry *entry)
+{
+    if (!entry->isDrill() || testMode)
+        return 0;
+    if (decisionHook())
+        return decisionHook()(entry, parentWidget);
+    return askEntryDecision(entry, parentWidget);
+}
+
+void TCourseRunner::entryEnded(int action)
+{
+    if (finished || !currentEntry)
+        return;
+    questionRunner->hideForms();
+    if (pendingAction == 0 || pendingAction == 7)
+        pendingAction = action;
+    TCourseRunnerEntry *e = currentEntry;
+    const TCourseEntryDrill *part = e->courseEntry()->drill();
+    bool entryTimedOut = false;
+    if (pendingAction == 6) {
+        if (part && part->USE_ASSESSMENT_PERCENTAGES) {
+            pendingAction = 1;
+        } else {
+            // Saved as timed out; the next entry starts.
+            entryTimedOut = true;
+        }
+    }
+    if (pendingAction == 0) {
+        if (currentEntryNum < entryCount && furthestEntryNum <= currentEntryNum
+            && e->assessment() == TCourseRunnerEntry::abForward)
+            furthestEntryNum = currentEntryNum + 1;
+        pendingAction = decide(e);
+        if (pendingAction == 2)
+            pendingAction = 0;
+        if (pendingAction == 0 && currentEntryNum >= entryCount)
+            pendingAction = 4;
+    }
+    if (pendingAction == 3 && testMode && !previewMode && !ltiTask && !course->RESUME) {
+        const QString text = tr("You have exited before completing all of the entries.") + QLatin1Char(' ')
+                             + (attemptsTaken < course->RETAKE ? tr("You may start again from the beginning.")
+                                                               : tr("You CANNOT resume or start again."))
+                             + QStringLiteral("\n\n") + tr("Are you sure that you wish to exit?");
+        if (!askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("E&xit"), tr("&Continue"))) {
+            // The same question comes back, the entry's answers kept.
+            pendingAction = 0;
+            currentEntry->setFreshStart(false);
+            gotoEntryTarget = currentEntryNum;
+            startEntry();
+            return;
+        }
+    } else if (pendingAction == 3 && !previewMode && !ltiTask && !course->RESUME) {
+        const QString text = (attemptsTaken < course->RETAKE
+                                  ? tr("You CANNOT resume this course and will have to start over if you exit before "
+                                       "completing all of the entries.")
+                                  : tr("You have reached the maximum number of attempts allowed."))
+                             + QStringLiteral("\n\n") + tr("Are you sure that you wish to exit?");
+        if (!askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Exit"), tr("Continue Course")))
+            pendingAction = 1;
+    }
+    const int saved = entryTimedOut ? 6 : pendingAction;
+    const bool keepQuestions = pendingAction == 1 && part && !part->PERC_RESET_QUESTIONS;
+    if (!keepQuestions && !saveResults(saved)) {
+        taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+        showErrorBox(parentWidget, courseName(), QString(), taskResult);
+        const int shown = pendingAction;
+        pendingAction = 3;
+        finish();
+        pendingAction = shown;
+        return;
+    }
+    if (entryTimedOut)
+        pendingAction = 6;
+    switch (pendingAction) {
+    case 0:
+        setCurrentEntryNum(currentEntryNum + 1);
+        startNextEntry();
+        break;
+    case 1:
+        if (!part || part->PERC_RESET_QUESTIONS)
+            e->resetTally();
+        startEntry();
+        break;
+    case 3: {
+        stopTimer();
+        QString message;
+        if (testMode)
+            message = tr("You have exited before completing all of the entries.")
+                      + (!previewMode && (ltiTask || course->RESUME)
+                             ? QStringLiteral("\n\n") + tr("You may resume at a later date.")
+                             : QString());
+        else if (previewMode)
+            message = tr("You have exited the course before completing it.");
+        else if (ltiTask || course->RESUME)
+            message = tr("You have exited the course before completing it, and you can resume from where you left "
+                         "off at a later date.");
+        if (!message.isEmpty())
+            showInformationBox(parentWidget, courseName(), message);
+        finish();
+        break;
+    }
+    case 4: {
+        stopTimer();
+        QString message = testMode ? tr("You have finished!") : tr("You have finished the course!");
+        if (!previewMode && !ltiTask && course->RESULTS_USER_VIEW)
+            message += QStringLiteral("\n\n") + tr("Use the Home page on the main screen to review your scores.");
+        showInformationBox(parentWidget, courseName(), message);
+        finish();
+        break;
+    }
+    case 6:
+        setCurrentEntryNum(currentEntryNum + 1);
+        pendingAction = 0;
+        startNextEntry();
+        break;
+    case 7:
+        startNextEntry();
+        break;
+    case 8:
+        break;
+    default:
+        finish();
+        break;
+    }
+}
+
+void TCourseRunner::startNextEntry()
+{
+    questionRunner->closeForms();
+    if (currentEntryNum > entryCount) {
+        pendingAction = 4;
+        stopTimer();
+        showInformationBox(parentWidget, courseName(),
+                           testMode ? tr("You have finished!") : tr("You have finished the course!"));
+        finish();
+        return;
+    }
+    if (pendingAction != 1 && pendingAction != 7)
+        pendingAction = 0;
+    startEntry();
+}
+
+void TCourseRunner::finish()
+{
+    if (finished)
+        return;
+    finished = true;
+    running = false;
+    stopTimer();
+    if (pendingAction != 3 && pendingAction != 4 && !taskResult.isOkOrCancelled())
+        showErrorBox(parentWidget, courseName(), QString(), taskResult);
+    questionRunner->hideForms();
+    questionRunner->closeForms();
+    if (navigator) {
+        navigator->hide();
+        navigator->deleteLater();
+    }
+    emit taskFinished();
+}
+
+void TCourseRunner::closeEntryWindow()
+{
+    if (!currentEntry)
+        return;
+    if (currentEntry->isDrill()) {
+        if (!questionRunner->endQuestion(pendingAction))
+            entryEnded(pendingAction);
+    }
+    // A page box ends through its own exec; the pending action decides.
+}
+
+void TCourseRunner::gotoEntry(int entryNum)
+{
+    if (!course || !currentEntry || finished)
+        return;
+    gotoEntryTarget = entryNum;
+    // Moving replaces a stopped entry's "could not start" and ends it here.
+    if (pendingAction == 8) {
+        pendingAction = 7;
+        entryEnded(7);
+        return;
+    }
+    if (pendingAction == 0)
+        pendingAction = 7;
+    closeEntryWindow();
+}
+
+void TCourseRunner::activateEntryWindow()
+{
+    if (!currentEntry || !currentEntry->isDrill())
+        return;
+    if (TDrillForm *form = questionRunner->activeForm())
+        if (!form->isHidden())
+            form->activateWindow();
+}
+
+void TCourseRunner::countdownExpired(int level)
+{
+    if (!course || finished)
+        return;
+    if (level == 1) {
+        if (pendingAction != 4 && pendingAction != 8) {
+            pendingAction = 5;
+            taskResult.set(QStringLiteral("You have run out of time!"), TTaskResult::etCourseExpired);
+        }
+        courseTimer->stop();
+    } else {
+        if (pendingAction == 0 || pendingAction == 1 || pendingAction == 3) {
+            pendingAction = 6;
+            taskResult.set(QStringLiteral("You have run out of time for this entry!"), TTaskResult::etEntryExpired);
+        }
+        courseTimer->stopEntryCountdown();
+    }
+    closeEntryWindow();
+    if (pendingAction == 6 && !finished)
+        taskResult.clear();
+}
+
+void TCourseRunner::countdownShowWarning(int level)
+{
+    if (!course || finished || !currentEntry)
+        return;
+    const bool whole = level == 1;
+    const int alert = whole ? course->TIMER_ALERT_TYPE : currentEntry->courseEntry()->TIMER_ALERT_TYPE;
+    if (alert != 2 && alert != 3)
+        return;
+    const int w = whole ? course->WARNING_TIME_SECS : currentEntry->courseEntry()->WARNING_TIME_SECS;
+    const QString text =
+        whole ? TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete the course!"),
+                                          tr("You have 1 minute remaining to complete the course!"),
+                                          tr("You have %1 minutes remaining to complete the course!"))
+              : TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete this entry!"),
+                                          tr("You have 1 minute remaining to complete this entry!"),
+                                          tr("You have %1 minutes remaining to complete this entry!"));
+    if (currentEntry->isDrill() && questionRunner->showWarning(text))
+        return;
+    showWarningBox(parentWidget, courseName(), text);
+}
+
+void TCourseRunner::countdownTicking()
+{
+    if (!course || finished)
+        return;
+    showTimes();
+    const qint64 nowMsecs = TCourseTimer::monotonicMsecs();
+    if (course->TIME_LIMIT > 0 && nowMsecs - lastTimeSave >= kTimeSaveMsecs) {
+        lastTimeSave = nowMsecs;
+        if (!saveAttemptTime()) {
+            taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+            finish();
+        }
+    }
+}
+
+void TCourseRunner::showDrillToolBar()
+{
+    IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data());
+    if (!bar || !drill || !currentEntry)
+        return;
+    const int q = qMax(0, currentEntry->tally.remainingQuestions());
+    bar->setLevelButtons(false, false, false);
+    bar->setInfoGroupsVisible(false, false);
+    const QString part = q == 1 ? tr("Part %1 - %2 more question").arg(currentEntryNum).arg(q)
+                                : tr("Part %1 - %2 more questions").arg(currentEntryNum).arg(q);
+    bar->setTitle(courseName(), part);
+    const TCourseEntryDrill *d = currentEntry->courseEntry()->drill();
+    bar->setScoreTexts(tr("Score: %1").arg(currentEntry->tally.answersText(false)),
+                       d && d->USE_ASSESSMENT_PERCENTAGES ? tr("Required: %1%").arg(d->PERC_FORWARD) : QString());
+    bar->setTempoVisible(drill->tempoVisible);
+    bar->setMetronome(drill->metronomeAllowed, drill->metronomeOn);
+    showTimes();
+}
+
+void TCourseRunner::showTimes()
+{
+    IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data());
+    if (!bar || !currentEntry || !courseTimer)
+        return;
+    QStringList clocks;
+    if (course->TIME_LIMIT > 0)
+        clocks << courseTimer->remainingText(1);
+    if (currentEntry->courseEntry()->TIME_LIMIT_SECS > 0)
+        clocks << courseTimer->remainingText(0);
+    if (!clocks.isEmpty())
+        bar->setTitle(courseName(), partText() + QStringLiteral("  ") + clocks.join(QStringLiteral("  ")));
+}
+
+void TCourseRunner::storeResults()
+{
+    if (running && !finished && currentEntry)
+        saveResults(3);
+}
+
+namespace {
+
+class TCourseRunnerAdapter : public ICourseRunner
+{
+public:
+    TCourseRunnerAdapter(const TActivityRunnerContext &context, TLtiTask *task, bool test)
+    {
+        QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
+        if (test)
+            m_runner = new TTestRunner(context.session, context.window, host, context.activityToolBar, task);
+        else
+            m_runner = new TCourseRunner(context.session, context.window, host, context.activityToolBar, task);
+        QObject::connect(m_runner, &TCourseRunnerBase::showActivityToolBar, [this] {
+            if (showActivityToolBar)
+                showActivityToolBar();
+        });
+        QObject::connect(m_runner, &TAsyncTask::taskFinished, [this] {
+            if (taskFinished)
+                taskFinished();
+        });
+    }
+    ~TCourseRunnerAdapter() override
+    {
+        if (m_runner) {
+            m_runner->disconnect();
+            m_runner->deleteLater();
+        }
+    }
+    void start(int courseNum, int resumeAttemptNum, QSharedPointer<TTopicManager> topics,
+               QSharedPointer<TSyllabusList> syllabi, bool previewMode) override
+    {
+        if (m_runner)
+            m_runner->start(courseNum, resumeAttemptNum, topics, syllabi, previewMode);
+    }
+    TTaskResult taskResult() const override { return m_runner ? m_runner->taskResult : TTaskResult(); }
+    int courseNum() const override { return m_runner ? m_runner->activityKey : 0; }
+    bool closeAfterTask() const override { return false; }
+    void storeResults() override
+    {
+        if (m_runner)
+            m_runner->storeResults();
+    }
+
+private:
+    QPointer<TCourseRunner> m_runner;
+};
+
+} // namespace
+
+TCourseRunnerFactory courseRunnerFactory()
+{
+    return [](const TActivityRunnerContext &context, TLtiTask *task) -> std::unique_ptr<ICourseRunner> {
+        return std::unique_ptr<ICourseRunner>(new TCourseRunnerAdapter(context, task, false));
+    };
+}
+
+TCourseRunnerFactory testRunnerFactory()
+{
+    return [](const TActivityRunnerContext &context, TLtiTask *task) -> std::unique_ptr<ICourseRunner> {
+        return std::unique_ptr<ICourseRunner>(new TCourseRunnerAdapter(context, task, true));
+    };
+}

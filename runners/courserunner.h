@@ -1,0 +1,119 @@
+#pragma once
+
+// Takes the current user through one course: loads and checks it, begins or
+// resumes an attempt, runs its drill and page entries one after another,
+// decides after every entry, keeps the countdowns and writes every scored
+// answer as it comes.
+
+#include <QPointer>
+#include <QSharedPointer>
+
+#include "runners/activityrunners.h"
+#include "runners/courserunnerstate.h"
+
+class QWidget;
+class TCourseTimer;
+class TCourseTree;
+class TDrill;
+class TQuestionRunner;
+class TSyllabus;
+class TSyllabusList;
+class TTopicManager;
+
+class TCourseRunnerBase : public TCourseRunnerState
+{
+    Q_OBJECT
+public:
+    TCourseRunnerBase(TAppSession *session, QWidget *parent, QWidget *hostWidget, TLtiTask *task);
+    ~TCourseRunnerBase() override;
+
+    void stopTimer();
+    void dropDrill();
+    bool expiryPending(int level);
+
+    QWidget *parentWidget = nullptr;
+    TQuestionRunner *questionRunner = nullptr;
+    TCourseTimer *courseTimer = nullptr;
+    TDrill *drill = nullptr;
+    QPointer<TCourseTree> navigator;
+
+signals:
+    void showActivityToolBar();
+};
+
+class TCourseRunner : public TCourseRunnerBase
+{
+    Q_OBJECT
+public:
+    TCourseRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget, QObject *toolBar, TLtiTask *task);
+
+    bool start(int courseNum, int resumeAttemptNum, QSharedPointer<TTopicManager> topics,
+               QSharedPointer<TSyllabusList> syllabusList, bool preview);
+    // Writes the running entry as left (the program is closing).
+    void storeResults();
+    bool isRunning() const { return running; }
+
+    // Asked after an entry that did not move the student forward; returns
+    // the action (0 go on, 1 repeat). Tests replace it.
+    using TDecisionFunction = std::function<int(TCourseRunnerEntry *entry, QWidget *parent)>;
+    static void setDecisionFunction(TDecisionFunction decide);
+    // The choice offered after an assessed drill that did not move forward:
+    // "Repeat drill" (1) and "Continue" (0) as the score band allows; a
+    // close gives the default.
+    static int askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent);
+
+    int gotoEntryTarget = 0;
+    int pendingAction = 0;
+    // A timed test: only drill entries, an introduction, no repeats.
+    bool testMode = false;
+    QPointer<QObject> toolBar;
+
+public slots:
+    void activateEntryWindow() override;
+    void gotoEntry(int entryNum);
+
+private slots:
+    void countdownExpired(int level);
+    void countdownShowWarning(int level);
+    void countdownTicking();
+    void drillQuestionEnded(int drillResult);
+
+private:
+    bool loadCourse(int courseNum);
+    bool prepareEntries();
+    bool beginAttempt(int resumeAttemptNum);
+    bool askIntroduction();
+    bool startEntry();
+    bool startDrillEntry();
+    void showPageEntry();
+    void entryEnded(int action);
+    void finish();
+    void startNextEntry();
+    void closeEntryWindow();
+    int decide(TCourseRunnerEntry *entry);
+    void showDrillToolBar();
+    void showTimes();
+    QString courseName() const;
+    TSyllabus *entrySyllabus(const TCourseEntry *entry) const;
+
+    QSharedPointer<TTopicManager> topicManager;
+    QSharedPointer<TSyllabusList> syllabi;
+    qint64 lastTimeSave = 0;
+    bool running = false;
+    bool finished = false;
+};
+
+// A standalone test, run entry after entry against its time limit.
+class TTestRunner : public TCourseRunner
+{
+    Q_OBJECT
+public:
+    TTestRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget, QObject *toolBar, TLtiTask *task)
+        : TCourseRunner(session, parent, hostWidget, toolBar, task)
+    {
+        testMode = true;
+    }
+};
+
+TCourseRunnerFactory courseRunnerFactory();
+TCourseRunnerFactory testRunnerFactory();

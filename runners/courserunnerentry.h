@@ -1,0 +1,67 @@
+#pragma once
+
+// The runner's side of one course entry during an attempt: its attempt
+// number, start time, time spent, score tally, last action and the library
+// questions its question slots use.
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include "theory/scoretally.h"
+
+class TCourseEntry;
+class TTaskResult;
+
+class TCourseRunnerEntry
+{
+    Q_DECLARE_TR_FUNCTIONS(TCourseRunnerEntry)
+public:
+    enum Status { stIncomplete = 0, stNotPassed = 1, stPassed = 2, stCourseExpired = 3, stEntryExpired = 4 };
+    enum Band { abBackward = 0, abStationary = 1, abForward = 2 };
+
+    explicit TCourseRunnerEntry(TCourseEntry *entry);
+
+    TCourseEntry *courseEntry() const { return entry; }
+    int entryType() const;
+    bool isDrill() const;
+    int questionsToAsk() const;
+
+    void resetTally();
+    void setFreshStart(bool fresh);
+    bool isFreshStart() const { return freshStart; }
+
+    int completion() const;
+    int status() const;
+    int assessment() const;
+    bool hasResultToSave() const;
+
+    // Library questions of a level among questions slots: n = percentage x
+    // questions / 100 drawn at random, the rest 0 at random places.
+    static QList<int> slotLibraryQuestions(const QList<int> &libraryQuestions, int questions, int percentage);
+    // A library drill's slots: the list as stored when it fits and is not
+    // to be shuffled, else questions numbers drawn from it.
+    static QList<int> pickLibraryDrillQuestions(const QList<int> &selected, int questions, bool random);
+    // Compares percentages the way the assessment rules do.
+    static bool nearlyEqual(double a, double b);
+    // The page a display entry shows: a bare .htm/.html file name only.
+    static bool isPageFileName(const QString &text);
+    // The display page's path below the lesson folder, or empty.
+    QString displayPagePath() const;
+
+    void collectMedia(QSet<int> &currentQuestions, QSet<int> &laterQuestions, bool isCurrent) const;
+
+    int lastAction = 0;
+    int entryAttemptNum = 0;
+    QDateTime started;
+    TScoreTally tally;
+    qint64 timeSpentMsecs = 0;
+    QList<int> contentQuestions;
+    QList<int> restartQuestions;
+
+private:
+    bool freshStart = true;
+    TCourseEntry *entry = nullptr;
+};

@@ -1,0 +1,6 @@
+# The course, test and single drill runners started through the shell's dispatch.
+if(NOT TARGET test_fixturetopic)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/support/fixturetopic ${CMAKE_BINARY_DIR}/tests/support/fixturetopic)
+endif()
+selvane_test(app_courserunners WIDGETS SOURCES tst_courserunners.cpp LIBS app test_fixturetopic test_support
+  TIMEOUT 300)

@@ -1,0 +1,174 @@
+#include <QtTest>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "courses/courseentry.h"
+#include "runners/courserunner.h"
+#include "runners/courserunnerentry.h"
+#include "runners/courserunnerstate.h"
+#include "runners/coursetree.h"
+#include "courses/courselist.h"
+#include "widgets/treewidget.h"
+
+class TestCourseForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void decisionChoices_data();
+    void decisionChoices();
+    void forwardAsksNothing();
+    void navigatorChoosesOnlyReachableOtherEntries();
+    void navigatorCloseFadesOutAndUnchecks();
+
+private:
+    // Reads the decision box when it shows, then clicks the named button or
+    // closes the window.
+    void answerBox(const QString &click);
+    QStringList buttons;
+    QString text, informative;
+};
+
+void TestCourseForms::answerBox(const QString &click)
+{
+    QTimer::singleShot(0, this, [this, click] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        text = box->text();
+        informative = box->informativeText();
+        buttons.clear();
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        if (click.isEmpty()) {
+            box->close();
+            return;
+        }
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == click)
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+}
+
+void TestCourseForms::decisionChoices_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("action");
+    QTest::newRow("backward, repeat clicked") << 4 << false << "Repeat drill" << "Keep trying!"
+                                              << QStringList{"Repeat drill"} << 1;
+    QTest::newRow("backward, closed") << 4 << false << "" << "Keep trying!" << QStringList{"Repeat drill"} << 1;
+    QTest::newRow("backward, continue allowed") << 4 << true << "Continue" << "Keep trying!"
+                                                << QStringList{"Repeat drill", "Continue"} << 0;
+    QTest::newRow("stationary") << 7 << false << "Repeat drill" << "Nearly there!"
+                                << QStringList{"Repeat drill"} << 1;
+}
+
+void TestCourseForms::decisionChoices()
+{
+    QFETCH(int, correct);
+    QFETCH(bool, goOn);
+    QFETCH(QString, click);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, offered);
+    QFETCH(int, action);
+    TCourseEntry ce;
+    ce.setEntryType(TCourseEntry::ekLevelDrill);
+    TCourseEntryDrill *d = ce.ensureDrill();
+    d->QUESTIONS = 10;
+    d->USE_ASSESSMENT_PERCENTAGES = true;
+    d->PERC_B_CONTINUE = d->PERC_S_CONTINUE = goOn;
+    TCourseRunnerEntry entry(&ce);
+    entry.tally.questionsAnswered = 10;
+    entry.tally.answersCorrect = correct;
+    entry.tally.answersIncorrect = 10 - correct;
+    answerBox(click);
+    QCOMPARE(TCourseRunner::askEntryDecision(&entry, nullptr), action);
+    QCOMPARE(text, heading);
+    QCOMPARE(buttons, offered);
+    QVERIFY(informative.contains(QStringLiteral("%1.00%").arg(correct * 10)));
+}
+
+void TestCourseForms::forwardAsksNothing()
+{
+    TCourseEntry ce;
+    ce.setEntryType(TCourseEntry::ekLevelDrill);
+    TCourseEntryDrill *d = ce.ensureDrill();
+    d->USE_ASSESSMENT_PERCENTAGES = true;
+    TCourseRunnerEntry entry(&ce);
+    entry.tally.answersCorrect = 796;
+    entry.tally.answersIncorrect = 204;
+    // 79.6 % is below a forward mark of 80: the box shows "79.60%".
+    answerBox(QStringLiteral("Repeat drill"));
+    QCOMPARE(TCourseRunner::askEntryDecision(&entry, nullptr), 1);
+    QVERIFY(informative.contains(QStringLiteral("79.60%")));
+    entry.tally.answersCorrect = 800;
+    entry.tally.answersIncorrect = 200;
+    QCOMPARE(TCourseRunner::askEntryDecision(&entry, nullptr), 0);
+}
+
+namespace {
+// A course of three entries, the student at entry 2 with entry 3 not reached.
+TCourseRunnerState *navigatorRunner()
+{
+    auto *course = new TCourse;
+    course->COURSE_NAME = QStringLiteral("Navigated");
+    for (int n = 1; n <= 3; ++n) {
+        auto *e = new TCourseEntry;
+        e->ENTRY_NUM = n;
+        e->title = n == 1 ? QStringLiteral("A rather long entry title") : QStringLiteral("Short %1").arg(n);
+        course->entries.add(e);
+    }
+    auto *runner = new TCourseRunnerState(nullptr, nullptr);
+    runner->setCourse(course);
+    runner->setCurrentEntryNum(2);
+    runner->furthestEntryNum = 2;
+    return runner;
+}
+
+void doubleClick(TTreeWidget *tree, int row)
+{
+    // the tree's double click and the click of its closing release
+    QTreeWidgetItem *item = tree->topLevelItem(row);
+    emit tree->itemDoubleClicked(item, 2);
+    emit tree->itemClicked(item, 2);
+}
+} // namespace
+
+void TestCourseForms::navigatorChoosesOnlyReachableOtherEntries()
+{
+    QScopedPointer<TCourseRunnerState> runner(navigatorRunner());
+    TCourseTree tree;
+    tree.setRunner(runner.data());
+    tree.runnerChanged(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QSignalSpy chosen(&tree, &TCourseTree::entryDoubleClicked);
+    QCOMPARE(tree.windowTitle(), QStringLiteral("Navigated"));
+    QVERIFY(!tree.tree()->topLevelItem(0)->toolTip(2).isEmpty());
+    QVERIFY(tree.tree()->topLevelItem(1)->toolTip(2).isEmpty());
+    QVERIFY(tree.tree()->topLevelItem(2)->isDisabled());
+    doubleClick(tree.tree(), 1);   // the current entry
+    doubleClick(tree.tree(), 2);   // not reached
+    QCOMPARE(chosen.count(), 0);
+    doubleClick(tree.tree(), 0);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 1);
+}
+
+void TestCourseForms::navigatorCloseFadesOutAndUnchecks()
+{
+    QScopedPointer<TCourseRunnerState> runner(navigatorRunner());
+    TCourseTree tree;
+    tree.setRunner(runner.data());
+    tree.runnerChanged(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QSignalSpy closed(&tree, &TCourseTree::closed);
+    tree.close();
+    QVERIFY(!tree.toggleAction()->isChecked());
+    QTRY_COMPARE(closed.count(), 1);
+    QVERIFY(tree.isHidden());
+}
+
+QTEST_MAIN(TestCourseForms)
+#include "tst_courseforms.moc"

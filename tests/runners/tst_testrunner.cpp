@@ -1,0 +1,300 @@
+#include <QtTest>
+
+#include "core/clock.h"
+#include "courses/schoolclass.h"
+#include "courses/syllabus.h"
+#include "drills/topicmanager.h"
+#include "runners/courserunner.h"
+#include "runners/coursetimer.h"
+#include "runners/questionrunner.h"
+#include "settings/programsettings.h"
+#include "tests/support/fixturetopic/fixturetopic.h"
+#include "tests/support/fixturetopic/practicefixture.h"
+#include "users/user.h"
+#include "widgets/forms.h"
+
+namespace {
+const int kUser = 1000500;
+const int kLevel = 1290201;
+const int kTest = 940001;
+const QString kName = QStringLiteral("Fixture Test");
+} // namespace
+
+class TestTestRunner : public TPracticeFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void introductionTexts_data();
+    void introductionTexts();
+    void cancelWritesNothing();
+    void notATestAndNonDrillEntriesRefuse();
+    void killedRunResumesWithItsAnswers();
+    void closingAResumableTestEnds();
+    void closingWithoutResumeAsksAndContinues();
+    void usedUpTimeRefusesTheResume();
+    void droppedTimedTestKeepsItsTime();
+    void previewShowsOnlyFinished();
+
+private:
+    void makeTest(int entries, int questions, bool resume, int timeLimit);
+    void newRunner();
+    bool startTest(int resume = 0, bool preview = false)
+    {
+        return runner2->start(kTest, resume, session->topics, session->syllabusList, preview);
+    }
+    void answer();
+
+    TTestRunner *runner2 = nullptr;
+    QSignalSpy *done = nullptr;
+    QStringList texts;
+    QMessageBox::StandardButton questionAnswer = QMessageBox::Yes;
+    bool continueExit = false;
+    qint64 clock = 0;
+};
+
+void TestTestRunner::initTestCase()
+{
+    fixtureTopic()->databaseName = QStringLiteral("L_FIXTURE_TEST");
+    const QString sql = fixtureTopicSql()
+                        + QStringLiteral("CREATE TABLE L_FIXTURE_TEST (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY);\n"
+                                         "INSERT INTO L_FIXTURE_TEST (LEVEL_DEF_NUM) VALUES (%1);\n"
+                                         "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
+                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n")
+                              .arg(kLevel)
+                              .arg(FIXTURE_TOPIC_NUM);
+    QVERIFY2(create(sql, kUser, QStringLiteral("student")), qPrintable(lastError()));
+    setMessageBoxHook([this](const TMessageBoxRecord &box) {
+        seen << QStringLiteral("box:") + box.title;
+        texts << box.text;
+        if (box.buttonTexts.contains(QStringLiteral("Start test")))
+            return questionAnswer;
+        if (box.buttonTexts.contains(QStringLiteral("&Continue")))
+            return continueExit ? QMessageBox::No : QMessageBox::Yes;
+        return QMessageBox::Ok;
+    });
+}
+
+void TestTestRunner::init()
+{
+    programSettings()->appNum = 1;
+    newRun();
+    session->syllabusList.reset(new TSyllabusList);
+    TTaskResult r;
+    QVERIFY2(session->syllabusList->loadRows(r, fx.database(), session->topics, false, skAll, 0),
+             qPrintable(r.text()));
+    exec(QStringLiteral("delete from G_COURSE_USER"));
+    exec(QStringLiteral("delete from G_COURSE where COURSE_NUM = %1").arg(kTest));
+    texts.clear();
+    questionAnswer = QMessageBox::Yes;
+    continueExit = false;
+    clock = 9000000;
+    TCourseTimer::setMonotonicClock([this] { return clock; });
+}
+
+void TestTestRunner::cleanup()
+{
+    TCourseTimer::setMonotonicClock(nullptr);
+    setProgramClock(nullptr);
+    delete done;
+    done = nullptr;
+    delete runner2;
+    runner2 = nullptr;
+    clearRun();
+}
+
+void TestTestRunner::makeTest(int entries, int questions, bool resume, int timeLimit)
+{
+    exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RESUME, RETAKE, "
+                        "TIME_LIMIT, WARNING_TIME_SECS, TIMER_ALERT_TYPE, TEST_TELLANSWER, RESULTS_USER_VIEW) "
+                        "VALUES (%1, 1, 1, '%2', %3, 2, %4, 60, 3, 0, 1)")
+             .arg(kTest)
+             .arg(kName)
+             .arg(resume ? 1 : 0)
+             .arg(timeLimit));
+    for (int n = 1; n <= entries; ++n) {
+        exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) "
+                            "VALUES (%1, %2, 0, 'Drill %2')")
+                 .arg(kTest)
+                 .arg(n));
+        exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) "
+                            "VALUES (%1, %2, %3, %4)")
+                 .arg(kTest)
+                 .arg(n)
+                 .arg(questions)
+                 .arg(kLevel));
+    }
+}
+
+void TestTestRunner::newRunner()
+{
+    delete done;
+    delete runner2;
+    runner2 = new TTestRunner(session, window, window, toolBar, nullptr);
+    done = new QSignalSpy(runner2, &TAsyncTask::taskFinished);
+}
+
+void TestTestRunner::answer()
+{
+    auto *drill = static_cast<TFixtureDrill *>(runner2->drill);
+    QVERIFY(drill);
+    const int before = drill->questionsGenerated;
+    const int finishedBefore = done->count();
+    const int entryBefore = runner2->currentEntryNum;
+    TDrillForm *form = runner2->questionRunner->activeForm();
+    QVERIFY(form);
+    form->submitAnswer();
+    QTRY_VERIFY(runner2->drill != drill || drill->questionsGenerated > before || done->count() > finishedBefore
+                || runner2->currentEntryNum != entryBefore);
+}
+
+void TestTestRunner::introductionTexts_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1 << 1 << "This test contains 1 entry with only 1 question.";
+    QTest::newRow("one entry") << 1 << 4 << "This test contains 1 entry with 4 questions.";
+    QTest::newRow("several") << 2 << 3 << "This test contains 2 entries and a total of 6 questions.";
+}
+
+void TestTestRunner::introductionTexts()
+{
+    QFETCH(int, entries);
+    QFETCH(int, questions);
+    QFETCH(QString, text);
+    makeTest(entries, questions, true, 600);
+    newRunner();
+    QVERIFY2(startTest(), qPrintable(runner2->taskResult.text()));
+    QCOMPARE(texts.first(), text + QStringLiteral("\n\nThere is a time limit of 10 minutes, and you will receive a 1 "
+                                                  "minute warning.\n\nNo feedback will be given."));
+}
+
+void TestTestRunner::cancelWritesNothing()
+{
+    makeTest(1, 2, true, 0);
+    questionAnswer = QMessageBox::No;
+    newRunner();
+    QVERIFY(!startTest());
+    QCOMPARE(runner2->taskResult.message(), QStringLiteral("Cancelled."));
+    QCOMPARE(runner2->taskResult.errorType(), TTaskResult::etUserCancelled);
+    QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_USER"), QStringList{"0"});
+}
+
+void TestTestRunner::notATestAndNonDrillEntriesRefuse()
+{
+    makeTest(1, 2, true, 0);
+    exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, DISPLAY_DESC) "
+                        "VALUES (%1, 2, 3, 'Page', 'Words')")
+             .arg(kTest));
+    newRunner();
+    QVERIFY(!startTest());
+    QCOMPARE(runner2->taskResult.message(),
+             QStringLiteral("The 'Fixture Test' test has entries that are not drills, or that are invalid."));
+    exec(QStringLiteral("update G_COURSE set COURSE_TYPE = 0 where COURSE_NUM = %1").arg(kTest));
+    newRunner();
+    QVERIFY(!startTest());
+    QCOMPARE(runner2->taskResult.message(), QStringLiteral("Course %1 is not type Test.").arg(kTest));
+}
+
+void TestTestRunner::killedRunResumesWithItsAnswers()
+{
+    makeTest(1, 5, true, 0);
+    newRunner();
+    QVERIFY(startTest());
+    for (int i = 0; i < 3; ++i)
+        answer();
+    newRunner();
+    QVERIFY2(startTest(1), qPrintable(runner2->taskResult.text()));
+    QCOMPARE(texts.last(), QStringLiteral("You are resuming at Fixture Topic (entry 1 of 1) and have 2 questions to "
+                                          "attempt."));
+    QCOMPARE(runner2->currentEntry->tally.questionsAnswered, 3);
+}
+
+void TestTestRunner::closingAResumableTestEnds()
+{
+    makeTest(2, 2, true, 0);
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    runner2->questionRunner->activeForm()->close();
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(texts.last(), QStringLiteral("You have exited before completing all of the entries.\n\nYou may resume at "
+                                          "a later date."));
+}
+
+void TestTestRunner::closingWithoutResumeAsksAndContinues()
+{
+    makeTest(1, 3, false, 0);
+    continueExit = true;
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    runner2->questionRunner->activeForm()->close();
+    QTRY_VERIFY(texts.filter(QStringLiteral("Are you sure")).size() == 1);
+    QTRY_VERIFY(runner2->questionRunner->activeForm() && runner2->questionRunner->activeForm()->isVisible());
+    QCOMPARE(done->count(), 0);
+    QCOMPARE(runner2->currentEntry->tally.questionsAnswered, 1);
+    answer();
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(texts.last(), QStringLiteral("You have finished!\n\nUse the Home page on the main screen to review your "
+                                          "scores."));
+}
+
+void TestTestRunner::usedUpTimeRefusesTheResume()
+{
+    makeTest(1, 5, true, 600);
+    QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
+    setProgramClock([&now] { return now; });
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    // 61.5 s of the first run count against the limit on resume.
+    now = now.addMSecs(61500);
+    answer();
+    newRunner();
+    QVERIFY(startTest(1));
+    QCOMPARE(runner2->courseTimer->remainingSeconds(1), 538);
+    exec("update G_COURSE_ATTEMPT_TIME set TIME_SPENT_MSECS = 600000");
+    newRunner();
+    QVERIFY(!startTest(1));
+    QCOMPARE(runner2->taskResult.message(), QStringLiteral("Test 'Fixture Test' has run out of time."));
+}
+
+void TestTestRunner::droppedTimedTestKeepsItsTime()
+{
+    makeTest(1, 5, true, 600);
+    QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
+    setProgramClock([&now] { return now; });
+    newRunner();
+    QVERIFY(startTest());
+    // 200 s without an answer, then the program dies.
+    for (int i = 0; i < 200; ++i) {
+        clock += 1000;
+        now = now.addSecs(1);
+        runner2->courseTimer->timerTick();
+    }
+    QCOMPARE(runner2->courseTimer->remainingSeconds(1), 400);
+    newRunner();
+    QVERIFY2(startTest(1), qPrintable(runner2->taskResult.text()));
+    const int left = runner2->courseTimer->remainingSeconds(1);
+    QVERIFY2(left <= 430 && left >= 400, qPrintable(QString::number(left)));
+}
+
+void TestTestRunner::previewShowsOnlyFinished()
+{
+    makeTest(1, 2, true, 600);
+    newRunner();
+    QVERIFY(startTest(0, true));
+    answer();
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(texts, QStringList{QStringLiteral("You have finished!")});
+    QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_USER"), QStringList{"0"});
+}
+
+QTEST_MAIN(TestTestRunner)
+#include "tst_testrunner.moc"
