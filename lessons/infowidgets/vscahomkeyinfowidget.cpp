@@ -9,6 +9,7 @@
 #include "theory/chordscale.h"
 #include "theory/playnote.h"
 #include "theory/scale.h"
+#include "theory/timesig.h"
 #include "widgets/listwidget.h"
 #include "widgets/widgetutilities.h"
 
@@ -37,7 +38,8 @@ TNotationPart *appendScale(TNotation *view, const TScale *scale, int duration, b
     }
     TNotationPart *part = view->insertPart(-1);
     if (part && !notes.isEmpty())
-        part->setPlayNotes(notes, view, 0, 0, true);
+        part->setPlayNotesInTime(notes, TTimeSigClass::tsNone, 0, 0, true);
+    view->syncBarsAndMeasures();
     return part;
 }
 } // namespace
@@ -86,6 +88,7 @@ TVScaHomKeyInfoWidget::TVScaHomKeyInfoWidget(QWidget *parent) : QGroupBox(parent
 
     notation->justified = njSingle;
     notation->timeSigDraw = false;
+    notation->proportionalJustify = false;
     {
         TUpdatesLock lock(scaleList);
         scaleList->clearItems();
@@ -164,6 +167,7 @@ TVChoScaRelInfoWidget::TVChoScaRelInfoWidget(QWidget *parent) : QGroupBox(parent
     scales1->systemMarginTop = 0;
     scales1->tempo = 180;
     scales1->autoZoom = true;
+    scales1->proportionalJustify = false;
 
     TUpdatesLock lock(chordList);
     chordList->clearItems();

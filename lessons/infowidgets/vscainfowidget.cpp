@@ -9,6 +9,7 @@
 #include "sound/midi/midiplay.h"
 #include "theory/playnote.h"
 #include "theory/scale.h"
+#include "theory/timesig.h"
 #include "widgets/listwidget.h"
 #include "widgets/widgetutilities.h"
 
@@ -102,6 +103,8 @@ TVScaInfoWidget::TVScaInfoWidget(QWidget *parent) : QGroupBox(parent)
 
     notation->justified = njSingle;
     notation->timeSigDraw = false;
+    // the notes share one unmetred measure: spread them evenly
+    notation->proportionalJustify = false;
     notation->setMouseMode(nmmSelectToPlay, true);
     dirAsc->setChecked(true);
     keyText->setText(terminology() == 1
@@ -168,8 +171,10 @@ void TVScaInfoWidget::update_scale()
         TMidiPlayNoteList notes;
         scale->appendNotes(notes, direction);
         notes.setDurations(1);
+        // one measure: the step labels stand between its events
         if (!notes.isEmpty())
-            part->setPlayNotes(notes, notation, 0, 0, true);
+            part->setPlayNotesInTime(notes, TTimeSigClass::tsNone, 0, 0, true);
+        notation->syncBarsAndMeasures();
         notation->systemMarginBottom = 0;
         TNotationEditBoxOptions options;
         options.betweenEvents = true;
