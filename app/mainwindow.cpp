@@ -7,6 +7,7 @@
 #include "widgets/helpsystem.h"
 #include "app/i18n.h"
 #include "app/useractions.h"
+#include "app/welcomepage.h"
 #include "settings/programsettings.h"
 
 #include <QApplication>
@@ -150,6 +151,14 @@ void TKorvunMain::delayedStartup()
     }
     if (m_appNum == 0)
         showFullSize();
+    if (const QSharedPointer<TUser> user = m_session.currentUser()) {
+        if (user->SHOW_FIRST_LOGIN_SCREEN) {
+            user->SHOW_FIRST_LOGIN_SCREEN = false;
+            TTaskResult result;
+            TUser::saveShowFirstLoginScreen(result, m_session.mainDatabase(), user->USER_NUM, false);
+            showWelcomePage(this);
+        }
+    }
     startPendingLtiTask();
 }
 

@@ -63,6 +63,8 @@
 #include "topics/rhythm/rhythmtopics.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetinterface.h"
+#include "lessons/infowidgets/infowidgets.h"
+#include "lessons/lessonwidget.h"
 #include "admin/messagepage.h"
 #include "widgets/dialogs/adminpassworddialog.h"
 #include "reports/adminreportspage.h"
@@ -99,6 +101,7 @@ void registerProgramParts()
     setPcmEncoder(TOpusEncoder::encodeSource);
     setNotationSourceFactory(TNotationSource::create);
     installPolyRhythmNotation();
+    TLessonWidget::setObjectFactory(createInfoWidget);
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);

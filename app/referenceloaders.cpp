@@ -1,5 +1,6 @@
 #include "app/referenceloaders.h"
 
+#include "lessons/lessonlist.h"
 #include "theory/cadencefiles.h"
 #include "theory/composers.h"
 #include "theory/concepts.h"
@@ -108,6 +109,9 @@ void addReferenceLoaders(QVector<TStartupLoader> &loaders)
     plug(loaders, "Loading Song Forms",
          counted("Song-form examples", [](TTaskResult &r, const QSqlDatabase &db) { return TSongFormList::load(r, db); },
                  [] { return TSongFormData::instance().count; }));
+    plug(loaders, "Loading Lessons",
+         counted("Lessons", [](TTaskResult &r, const QSqlDatabase &db) { return TLessonList::instance().load(r, db); },
+                 [] { return TLessonList::instance().count(); }));
     plug(loaders, "Loading Time Zones",
          counted("Time zones",
                  [](TTaskResult &r, const QSqlDatabase &db) { return TTimeZoneList::instance().load(r, db); },
@@ -123,4 +127,5 @@ void retranslateReferenceLists()
     TTermList::instance().translateAndSort();
     TOrnamentList::instance().translateAndSort();
     TTimeZoneList::instance().translateAndSort();
+    TLessonList::instance().retranslate();
 }

@@ -1,6 +1,7 @@
 #include "users/user.h"
 #include "widgets/forms.h"
 #include "core/resources.h"
+#include "app/welcomepage.h"
 #include "app/mainwindow.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
@@ -70,6 +71,8 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
+        // a first login answers the welcome page at once
+        setWelcomePageRunner([](QDialog *) { return 1; });
         initProgramResources();
         registerSearchPaths();
         QDir::setSearchPaths(QStringLiteral("database"), {QStringLiteral(SELVANE_BINARY_DIR "/database")});

@@ -1,4 +1,5 @@
 #include "session/appsession.h"
+#include "app/welcomepage.h"
 #include "app/courserunners.h"
 #include "app/dispatch.h"
 #include "widgets/forms.h"
@@ -144,6 +145,8 @@ class TestUserActions : public QObject
 private slots:
     void initTestCase()
     {
+        // a first login answers the welcome page at once
+        setWelcomePageRunner([](QDialog *) { return 1; });
         QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
         exec("insert into G_USER (USER_NUM, LOGIN_NAME, FIRST_NAME, CLASS_NUM) values (1000100, 'MAX', 'MAX', 1)");
         exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM) values ('course-link', 12)");

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -116,6 +117,7 @@ private slots:
         const QString text = lesson.browser()->toPlainText();
         QVERIFY2(text.contains(QStringLiteral("A crotchet note.")) || text.contains(QStringLiteral("A quarter note.")),
                  qPrintable(text));
+        QVERIFY(QDir().mkpath(QStringLiteral(SELVANE_BINARY_DIR "/screenshots")));
         QVERIFY(lesson.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/lesson_page.png")));
         // the next page discards these objects
         QPointer<TGuitarTab> kept(tab);
