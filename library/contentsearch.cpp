@@ -45,12 +45,13 @@ int barsOf(const QString &text)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// The key number of an extract; minor modes count as the minor key.
+// The key number of an extract; the melodic minor and the pentatonic scales
+// count as the minor or major key of their signature.
 int extractKeyCode(const TContentExtract *x)
 {
     int tonality = x->startTonality;
-    if (tonality != TTonalityClass::tonMajor && tonalityData().tonalityItem(tonality).isMinor)
-        tonality = TTonalityClass::tonHarmonicMinor;
+    if (tonality >= TTonalityClass::tonMajor && tonality <= TTonalityClass::KeyTonalityMax)
+        tonality = tonalityData().tonalityItem(tonality).isMinor ? TTonalityClass::tonMinor : TTonalityClass::tonMajor;
     return TKey::fromFifths(x->startKeySig, tonality).code();
 }
 

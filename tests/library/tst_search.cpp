@@ -97,6 +97,8 @@ private slots:
         scorePart->startPos = 1;
         scorePart->endPos = 4;
         scorePart->timeSig = TTimeSigClass::ts34;
+        scorePart->startKeySig = -1;
+        scorePart->startTonality = TTonalityClass::tonMelodicMinor;
         scorePart->startTempo = 100;
         // A picture with the same musical properties.
         picture = addFile(1000002, ctImage, 0, QStringLiteral("portrait.png"));
@@ -193,6 +195,7 @@ private slots:
         QTest::newRow("common time finds 4/4") << "4/4" << true << true << true << false;
         QTest::newRow("metre of an extract") << "3/4" << true << false << true << false;
         QTest::newRow("key") << "D major" << true << true << true << false;
+        QTest::newRow("melodic minor in its key") << "D minor" << true << false << true << false;
         QTest::newRow("tempo") << "120" << true << true << true << false;
         QTest::newRow("bars") << "8 bars" << true << true << true << false;
         QTest::newRow("extract name") << "trio" << true << false << true << false;
