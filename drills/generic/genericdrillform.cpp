@@ -79,6 +79,7 @@ TGenericDrillForm::TGenericDrillForm(TDrill *drill, QWidget *parent) : TDrillFor
     pageChoices->setObjectName(QStringLiteral("pageChoices"));
     new QVBoxLayout(pageChoices);
     pageChoices->layout()->setContentsMargins(0, 0, 0, 0);
+    static_cast<QBoxLayout *>(pageChoices->layout())->addStretch(1);
     input->addWidget(pageChoices);
     pageNotationEnter = new QWidget;
     pageNotationEnter->setObjectName(QStringLiteral("pageNotationEnter"));
@@ -163,7 +164,7 @@ void TGenericDrillForm::buildChoices()
     m_choiceContainer->setObjectName(QStringLiteral("choiceContainer"));
     auto *grid = new QGridLayout(m_choiceContainer);
     grid->setContentsMargins(0, 0, 0, 0);
-    pageChoices->layout()->addWidget(m_choiceContainer);
+    static_cast<QBoxLayout *>(pageChoices->layout())->insertWidget(0, m_choiceContainer);
     const int columns = qMax(1, q->choiceColumns);
     const bool images = q->choiceExtractType == 2;
     const int cellsPerChoice = images ? 2 : 1;
@@ -225,6 +226,9 @@ void TGenericDrillForm::showQuestion()
     retranslateUi();
     instructions->setVisible(!q->instructions.isEmpty());
     QString instructionText = q->instructions;
+    if (q->questionType == qtTapping && q->tapDrillType == 1 && q->tapCountinBars > 0)
+        instructionText += q->tapCountinBars == 1 ? tr("\n\nYou have a 1 bar count-in.")
+                                                  : tr("\n\nYou have %1 bars count-in.").arg(q->tapCountinBars);
     instructions->setText(instructionText);
     auto *scroll = qobject_cast<QBoxLayout *>(main->layout());
     drillImage->setVisible(!e->questionImage.isNull());

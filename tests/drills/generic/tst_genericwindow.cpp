@@ -15,6 +15,7 @@
 #include "library/contentquestiondata.h"
 #include "widgets/forms.h"
 #include "widgets/labelwidget.h"
+#include "widgets/stackedwidget.h"
 
 namespace {
 
@@ -77,6 +78,10 @@ class TestGenericWindow : public QObject
         TGenericDrillInfo *info = nullptr;
     };
 
+    // The engine's text for the question; the window is shown whatever it says
+    // (the tapping question has no notation piece here).
+    QString problem;
+
     Window open(int question, std::function<void(TGenericDrillInfo *)> adjust = {})
     {
         Window w;
@@ -84,9 +89,7 @@ class TestGenericWindow : public QObject
         w.drill->drillOptions.chordSymbolSelection()->setEnabled(1, true);
         w.drill->useCustomLibraryLevel({question});
         w.info = qobject_cast<TGenericDrillInfo *>(w.drill->ensureLibraryEngine());
-        const QString problem = w.info->prepareQuestion();
-        if (!problem.isEmpty())
-            qWarning() << problem;
+        problem = w.info->prepareQuestion();
         if (adjust)
             adjust(w.info);
         w.form.reset(static_cast<TGenericDrillForm *>(createGenericDrillForm(w.drill.get(), nullptr)));
@@ -122,12 +125,15 @@ private slots:
         addChoice(five, QStringLiteral("Major"), true);
         addChoice(five, QStringLiteral("Minor"), false);
         addChoice(five, QStringLiteral("Diminished"), false);
-        addQuestion(9, qtText, QString());
+        addQuestion(9, qtText, QStringLiteral("Describe the chord."));
         TContentQuestion *pictures = addQuestion(14, qtMultipleChoice, QStringLiteral("Pick the picture."));
         pictures->choiceColumns = 3;
         addChoice(pictures, QStringLiteral("Red"), true);
         addChoice(pictures, QStringLiteral("Green"), false);
         addChoice(pictures, QStringLiteral("Blue"), false);
+        TContentQuestion *tapping = addQuestion(20, qtTapping, QStringLiteral("Tap the rhythm."));
+        tapping->tapDrillType = 1;
+        tapping->tapCountinBars = 2;
         setMessageBoxHook([this](const TMessageBoxRecord &r) {
             messages << r.text;
             return QMessageBox::Ok;
@@ -146,6 +152,7 @@ private slots:
     void choicesNeedOneClicked()
     {
         Window w = open(5);
+        QCOMPARE(problem, QString());
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Chord quality"));
         QVERIFY(w.form->instructions->isVisible());
         QVERIFY(!w.form->drillImage->isVisible());
@@ -192,11 +199,18 @@ private slots:
         QCOMPARE(w.info->isAnswerCorrect(), QString());
     }
 
+    void tappingCountInSentence()
+    {
+        Window w = open(20);
+        QCOMPARE(problem, QStringLiteral("You must select a notation piece to be shown in the drill."));
+        QCOMPARE(w.form->instructions->text(), QStringLiteral("Tap the rhythm.\n\nYou have 2 bars count-in."));
+    }
+
     void textNeedsSomeText()
     {
         Window w = open(9);
-        // empty instructions hide their label
-        QVERIFY(!w.form->instructions->isVisible());
+        QCOMPARE(problem, QString());
+        QCOMPARE(w.form->input->currentWidget(), w.form->pageTextEnter);
         QVERIFY(w.form->textEdit->isVisible());
         grab(w, QStringLiteral("generic-window-text"));
         QSignalSpy ended(w.form.get(), &TDrillForm::questionEnded);
