@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "session/appsession.h"
 #include "core/taskresult.h"
+#include "drills/generic/genericdrillform.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/genericlevel.h"
 #include "leveleditors/genericleveleditor.h"
@@ -11,6 +12,7 @@
 #include "library/contentquestiondata.h"
 #include "runners/base/runnersound.h"
 #include "runners/practiserunner.h"
+#include "runners/questionrunner.h"
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "widgets/progress.h"
@@ -65,6 +67,8 @@ void installLibraryParts()
                      });
     TPractiseRunner::setContentFetcher(fetchQuestionMedia);
     TDrill::setLibraryEngineFactory(createGenericDrillInfo);
+    setGenericDrillFormFactory(createGenericDrillForm);
+    TQuestionRunner::setGenericFormFactory(createGenericDrillForm);
     setQuestionContentPlayer([](int extractNum, QWidget *parent) {
         TContentExtract *extract = contentFileData().extractByNum(extractNum);
         TAudioSystem *audio = TAudioSystem::instance();
