@@ -202,6 +202,18 @@ bool TSCadDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
         second << c.second;
     question.text = instruction;
     question.answers = first;
+    question.instructions = instruction;
+    question.submitEnabled = question.replayEnabled = true;
+    question.choices.list = first;
+    question.choices.title = mode == TSCadLevel::PlayTwoMelody ? tr("First cadence") : tr("Cadence");
+    if (mode == TSCadLevel::PlayTwoMelody) {
+        question.choices2.list = second;
+        question.choices2.title = tr("Second cadence");
+    }
+    // the recording is shared between the question and the assessor
+    auto recording = QSharedPointer<TSMF>::create();
+    questionSMF.assignTo(*recording);
+    question.playSMF = recording;
     if (!assessor)
         return true;
     assessor->fillFromDrill(*this);
@@ -218,5 +230,23 @@ bool TSCadDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
     assessor->questionType = mode;
     assessor->choice = correctFirst;
     assessor->choice2 = correctSecond;
+    assessor->notation = QSharedPointer<TNotationScore>(questionScore.extract(-1, false, true));
+    if (auto *own = dynamic_cast<TSCadAssessor *>(assessor)) {
+        own->questionSMF = recording;
+        own->questionGrouping.beam = questionBeaming;
+        own->questionGrouping.beat = questionGrouping;
+        own->questionKey = key;
+        own->cadenceFilter = cadenceFilter;
+        own->answerGroupingNums = groupings;
+    }
     return true;
+}
+
+void TSCadAssessor::registerMetaTypes()
+{
+    TDrillAssessor::registerMetaType();
+    qRegisterMetaType<TGroupingPair>("TGroupingPair");
+    qRegisterMetaType<TKey>("TKey");
+    qRegisterMetaType<TCadenceFilter>("TCadenceFilter");
+    qRegisterMetaType<TSCadAssessor>("TSCadAssessor");
 }

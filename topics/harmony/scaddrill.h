@@ -1,10 +1,41 @@
 #pragma once
 
+#include "drills/drillassessor.h"
 #include "drills/drillcadence.h"
 #include "notation/score.h"
 #include "sound/midi/smf.h"
 #include "theory/key.h"
+#include "theory/timesig.h"
+
+#include <QSharedPointer>
 #include "topics/harmony/scadlevel.h"
+
+Q_DECLARE_METATYPE(TGroupingPair)
+
+// What a cadence question carries out of the drill: the recording, its
+// groupings and key, the cadence filter and the grouping numbers of the
+// recordings of the student's answers.
+class TSCadAssessor : public TDrillAssessor
+{
+    Q_GADGET
+    Q_PROPERTY(QSharedPointer<TSMF> questionSMF MEMBER questionSMF)
+    Q_PROPERTY(TGroupingPair questionGrouping READ grouping WRITE setGrouping)
+    Q_PROPERTY(TKey questionKey MEMBER questionKey)
+    Q_PROPERTY(TCadenceFilter cadenceFilter MEMBER cadenceFilter)
+    Q_PROPERTY(QList<int> answerGroupingNums MEMBER answerGroupingNums)
+public:
+    const QMetaObject *assessorMetaObject() const override { return &staticMetaObject; }
+    static void registerMetaTypes();
+    TGroupingPair grouping() const { return questionGrouping; }
+    void setGrouping(const TGroupingPair &pair) { questionGrouping = pair; }
+
+    QSharedPointer<TSMF> questionSMF;
+    TGroupingPair questionGrouping;
+    TKey questionKey;
+    TCadenceFilter cadenceFilter;
+    QList<int> answerGroupingNums;
+};
+Q_DECLARE_METATYPE(TSCadAssessor)
 
 // The question engine of cadence recognition: one cadence after a tonic
 // chord, one ending a melody, or two in a melody, named or numbered, played

@@ -19,6 +19,7 @@ TSCadTopic &cadTopic()
 
 void registerCadenceTopics()
 {
+    TSCadAssessor::registerMetaTypes();
     registerTopic(&g_cadTopic);
     registerTopic(&modTopic());
     registerTopic(&forTopic());

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "drills/drillquestion.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -431,6 +433,51 @@ private slots:
             files.add(f);
         QCOMPARE(verdict, TDrill::incorrectText());
         QCOMPARE(d.drill.answerSMF.count(), 0);
+    }
+
+    void assessorRecord_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("after a tonic chord") << int(TSCadLevel::PlayOne) << "Cadence";
+        QTest::newRow("two in a melody") << int(TSCadLevel::PlayTwoMelody) << "First cadence";
+    }
+    void assessorRecord()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, title);
+        Drill d;
+        validLevel(*d.level);
+        d.level->names = {0, 1, 2, 3};
+        for (bool &p : d.level->play)
+            p = false;
+        d.level->play[mode] = true;
+        d.level->minor = false;
+        seedRandom(6);
+        QCOMPARE(d.drill.generateQuestion(), QString());
+        TDrillQuestion q;
+        TSCadAssessor a;
+        QVERIFY(d.drill.fillQuestion(q, &a));
+        QCOMPARE(q.instructions, d.drill.instruction);
+        QVERIFY(q.submitEnabled && q.replayEnabled);
+        QCOMPARE(q.choices.title, title);
+        QCOMPARE(q.choices.list.size(), d.drill.firstChoices.size());
+        QCOMPARE(q.choices2.list.isEmpty(), mode != TSCadLevel::PlayTwoMelody);
+        QCOMPARE(a.questionType, mode);
+        QCOMPARE(a.choice, d.drill.correctFirst);
+        QCOMPARE(a.values.size(), d.drill.firstChoices.size());
+        // the question and the assessor share one copy of the recording
+        QVERIFY(a.questionSMF && a.questionSMF == q.playSMF);
+        QCOMPARE(a.questionSMF->count(), d.drill.questionSMF.count());
+        QVERIFY(a.notation && a.notation->partCount() == d.drill.questionScore.partCount());
+        QCOMPARE(a.questionKey, d.drill.key);
+        QCOMPARE(a.questionGrouping.beat, d.drill.questionGrouping);
+        QCOMPARE(a.answerGroupingNums, d.drill.groupings);
+        QCOMPARE(a.cadenceFilter.cadType1, d.drill.cadenceFilter.cadType1);
+        // readable through the base's property list
+        TSCadAssessor::registerMetaTypes();
+        QVERIFY(a.propertyNames().contains(QStringLiteral("cadenceFilter")));
+        QCOMPARE(a.readProperty("answerGroupingNums").value<QList<int>>(), d.drill.groupings);
     }
 
     void twoCadenceScores()
