@@ -8,15 +8,6 @@
 #include "core/utilities.h"
 #include "widgets/widgetutilities.h"
 
-namespace {
-struct TUpdatingFlag {
-    explicit TUpdatingFlag(bool &flag) : flag(flag), old(flag) { flag = true; }
-    ~TUpdatingFlag() { flag = old; }
-    bool &flag;
-    bool old;
-};
-} // namespace
-
 int itemValue(QListWidgetItem *item, int defaultValue)
 {
     return item ? item->data(Qt::UserRole).toInt() : defaultValue;

@@ -37,3 +37,15 @@ int scrollBarExtent(const QScrollBar *scrollBar);
 QFont resolvedFont(const QFont &font);
 bool isForceDisabled(const QWidget *widget);
 void translateWizardButtons(QWizard *wizard, QString *nextText = nullptr, QString *finishText = nullptr);
+
+// Sets a page's "updating" flag for the life of the scope and restores it,
+// so the page's slots ignore the changes the page makes itself.
+struct TUpdatingFlag
+{
+    explicit TUpdatingFlag(bool &flag) : flag(flag), old(flag) { flag = true; }
+    ~TUpdatingFlag() { flag = old; }
+    TUpdatingFlag(const TUpdatingFlag &) = delete;
+    TUpdatingFlag &operator=(const TUpdatingFlag &) = delete;
+    bool &flag;
+    bool old;
+};

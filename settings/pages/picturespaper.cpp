@@ -1,6 +1,7 @@
 #include "settings/pages/picturespaper.h"
 
 #include "settings/programsettings.h"
+#include "widgets/widgetutilities.h"
 #include "widgets/checkboxwrap.h"
 
 #include <QCheckBox>
@@ -9,16 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-// Sets a flag for the life of the scope.
-struct TUpdating
-{
-    explicit TUpdating(bool &flag) : f(flag), was(flag) { f = true; }
-    ~TUpdating() { f = was; }
-    bool &f;
-    bool was;
-};
-}
 
 TSettingsPictures::TSettingsPictures(QWidget *parent) : QWidget(parent)
 {
@@ -50,7 +41,7 @@ void TSettingsPictures::retranslateUi()
 
 void TSettingsPictures::loadSettings()
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     const bool all = programSettings()->RESULTPICTURE == 2;
     pictureAll->setChecked(all);
     pictureTickCross->setChecked(!all);
@@ -70,7 +61,7 @@ void TSettingsPictures::on_pictureAll_clicked() { choose(2); }
 
 TSettingsPaperSize::TSettingsPaperSize(QWidget *parent) : QWidget(parent)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     setObjectName(QStringLiteral("formSettingsPaperSize"));
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -119,7 +110,7 @@ void TSettingsPaperSize::retranslateUi()
 
 void TSettingsPaperSize::setPaper(const QString &name)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     if (name == QLatin1String("A4"))
         paper_a4->setChecked(true);
     else
@@ -128,13 +119,13 @@ void TSettingsPaperSize::setPaper(const QString &name)
 
 void TSettingsPaperSize::setEndlessPage(bool on)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     endlessPage->setChecked(on);
 }
 
 void TSettingsPaperSize::setOnlyLoginName(bool on)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     onlyLoginNameBox->setChecked(on);
 }
 

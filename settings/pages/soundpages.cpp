@@ -1,6 +1,7 @@
 #include "settings/pages/soundpages.h"
 
 #include "settings/programsettings.h"
+#include "widgets/widgetutilities.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/mididevices.h"
 #include "sound/midi/midiplay.h"
@@ -22,14 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-struct TUpdating
-{
-    explicit TUpdating(bool &flag) : f(flag), was(flag) { f = true; }
-    ~TUpdating() { f = was; }
-    bool &f;
-    bool was;
-};
-
 template <typename T>
 T *named(QWidget *parent, const char *name)
 {
@@ -65,7 +58,7 @@ const QString lit = QStringLiteral("background: #92c83e;");
 
 TSettingsMIDIOut::TSettingsMIDIOut(QWidget *parent) : QWidget(parent)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     setObjectName(QStringLiteral("formSettingsMIDIOut"));
     setStyleSheet(QStringLiteral("#btnPlayMidiTest {min-width: 120px }"));
     QGridLayout *grid = nullptr;
@@ -116,7 +109,7 @@ void TSettingsMIDIOut::retranslateUi()
 
 void TSettingsMIDIOut::setDevices(const QStringList &names)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     midiOutputDeviceList->clear();
     midiOutputDeviceList->addItems(names);
 }
@@ -131,7 +124,7 @@ void TSettingsMIDIOut::showVolumeFor(int index)
 
 int TSettingsMIDIOut::selectDevice(const QString &name)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     TProgramSettings *s = programSettings();
     if (midiOutputDeviceList->count() == 0) {
         // no MIDI output at all: nothing to set a volume on
@@ -152,13 +145,13 @@ int TSettingsMIDIOut::selectDevice(const QString &name)
 
 void TSettingsMIDIOut::setGmReset(bool on)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     cbPlayGMReset->setChecked(on);
 }
 
 void TSettingsMIDIOut::setVolume(int value)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     volume->setValue(value);
 }
 
@@ -216,7 +209,7 @@ void TSettingsMIDIOut::on_volume_valueChanged(int value)
 
 TSettingsMIDIIn::TSettingsMIDIIn(QWidget *parent) : QWidget(parent)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     setObjectName(QStringLiteral("formSettingsMIDIIn"));
     groupBoxOuter = outerGroup(this, gridLayout_2);
     cbUseMIDIInput = named<QCheckBox>(groupBoxOuter, "cbUseMIDIInput");
@@ -255,7 +248,7 @@ void TSettingsMIDIIn::retranslateUi()
 
 void TSettingsMIDIIn::setDevices(const QStringList &names)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     lbMidiInputDeviceList->clear();
     lbMidiInputDeviceList->addItems(names);
 }
@@ -264,7 +257,7 @@ int TSettingsMIDIIn::deviceCount() const { return lbMidiInputDeviceList->count()
 
 int TSettingsMIDIIn::selectCurrentDevice()
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     TProgramSettings *s = programSettings();
     if (lbMidiInputDeviceList->count() == 0) {
         s->midi_input_device.clear();
@@ -279,7 +272,7 @@ int TSettingsMIDIIn::selectCurrentDevice()
 void TSettingsMIDIIn::setUseMidiInput(bool on)
 {
     {
-        TUpdating guard(updating);
+        TUpdatingFlag guard(updating);
         cbUseMIDIInput->setChecked(on);
     }
     on_cbUseMIDIInput_clicked();
@@ -289,7 +282,7 @@ void TSettingsMIDIIn::setUseMidiInputEnabled(bool on) { cbUseMIDIInput->setEnabl
 
 void TSettingsMIDIIn::setMidiThrough(bool on)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     cbUseMidiThrough->setChecked(on);
 }
 
@@ -345,7 +338,7 @@ void TSettingsMIDIIn::on_cbUseMidiThrough_clicked()
 
 TSettingsWaveOptions::TSettingsWaveOptions(QWidget *parent) : QWidget(parent)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     setObjectName(QStringLiteral("formSettingsWaveOptions"));
     setStyleSheet(QStringLiteral("#btnPlayWaveOut {min-width: 120px}"));
     QGridLayout *grid = nullptr;
@@ -435,14 +428,14 @@ QCheckBox *TSettingsWaveOptions::soundBox(int id) const
 
 void TSettingsWaveOptions::setDevices(const QStringList &names)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     comboWaveOut->clear();
     comboWaveOut->addItems(names);
 }
 
 void TSettingsWaveOptions::showVolume()
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     TAudioSystem *audio = TAudioSystem::instance();
     audio->settings().currentWaveOutput = programSettings()->activeWaveOutputDevice;
     volumeSlider->setValue(audio->waveOutputVolume());
@@ -452,7 +445,7 @@ int TSettingsWaveOptions::selectDevice(const QString &name)
 {
     int index = -1;
     {
-        TUpdating guard(updating);
+        TUpdatingFlag guard(updating);
         index = indexIgnoringCase(comboWaveOut, name);
         if (index < 0)
             index = TWaveSystem::instance()->defaultOutputIndex();
@@ -469,14 +462,14 @@ void TSettingsWaveOptions::replaceDeviceName(const QString &oldName, const QStri
 {
     const int index = indexIgnoringCase(comboWaveOut, oldName);
     if (index >= 0) {
-        TUpdating guard(updating);
+        TUpdatingFlag guard(updating);
         comboWaveOut->setItemText(index, newName);
     }
 }
 
 void TSettingsWaveOptions::loadSoundFlags()
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     const TProgramSettings *s = programSettings();
     for (int i = 0; i < SoundSwitchCount; ++i)
         if (QAbstractButton *b = playSounds->button(i))
@@ -523,7 +516,7 @@ void TSettingsWaveOptions::on_volumeSlider_valueChanged(int value)
 
 void TSettingsWaveOptions::waveOutVolumeChangedEvent(int value)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     volumeSlider->setValue(value);
 }
 
@@ -561,7 +554,7 @@ void TSettingsWaveOptions::on_autoSwitch_clicked()
 
 TSettingsTappingDelay::TSettingsTappingDelay(QWidget *parent) : QWidget(parent)
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     setObjectName(QStringLiteral("formSettingsTappingDelay"));
     QGridLayout *grid = nullptr;
     groupBoxOuter = outerGroup(this, grid);
@@ -640,7 +633,7 @@ int TSettingsTappingDelay::currentLatency()
 
 void TSettingsTappingDelay::loadSettings()
 {
-    TUpdating guard(updating);
+    TUpdatingFlag guard(updating);
     const TProgramSettings *s = programSettings();
     const QList<TMidiOutput *> &outputs = TMidiSystem::instance()->outputs();
     if (s->MIDI_OUTPUT && !outputs.isEmpty()) {
