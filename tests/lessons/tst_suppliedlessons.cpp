@@ -1,4 +1,7 @@
 #include "lessons/infowidgets/infowidgets.h"
+#include "lessons/infowidgets/vinsinfowidgets.h"
+#include "widgets/labelwidget.h"
+#include "widgets/listwidget.h"
 #include "lessons/lessonlist.h"
 #include "lessons/lessonwidget.h"
 #include "notation/io/notationdocument.h"
@@ -65,6 +68,27 @@ private slots:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("supplied"));
+    }
+
+    // Every instrument names a drawing of the bundle, at both pixel densities,
+    // and the recognition widget shows it.
+    void everyInstrumentHasItsPicture()
+    {
+        const QString root = QStringLiteral(":/lessons/en-US/images/instruments/");
+        for (const TInstrument *i : TInstrumentData::instance().instruments()) {
+            QVERIFY2(!i->imageName.isEmpty(), qPrintable(i->name));
+            const QImage picture(root + i->imageName);
+            QVERIFY2(!picture.isNull(), qPrintable(i->name + QLatin1Char(' ') + i->imageName));
+            QCOMPARE(picture.size(), QSize(240, 240));
+            QString twin = i->imageName;
+            twin.insert(twin.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+            QCOMPARE(QImage(root + twin).size(), QSize(480, 480));
+        }
+        TVInsRecInfoWidget w;
+        w.show();
+        QVERIFY(w.instrumentList->count() > 0);
+        QVERIFY(w.image->pixmap() && !w.image->pixmap()->isNull());
+        QVERIFY(w.image->text().isEmpty());
     }
 
     void everyPageMakesItsObjects()
