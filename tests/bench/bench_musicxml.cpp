@@ -2,6 +2,7 @@
 // our reader, beside a second notation program reading the same file (its
 // start-up, timed on a one-bar file, taken off).
 #include "tests/bench/benchreport.h"
+#include "tests/bench/peerprocess.h"
 
 #include "notation/io/notationdocument.h"
 #include "notation/score.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -30,24 +30,6 @@ void fillScore(TNotationScore &score, int parts, int bars)
             part->measure(b)->voice(0)->setPlayString(QString::fromLatin1(kBars[(b + p) % 6]), 0);
     }
     score.syncBarsAndMeasures();
-}
-
-// Wall time of the peer converting a file, in ms; negative when it failed.
-double peerRun(const QString &peer, const QString &in, const QString &out, const QString &home)
-{
-    QProcess convert;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
-    convert.setProcessEnvironment(env);
-    convert.setProcessChannelMode(QProcess::MergedChannels);
-    QElapsedTimer timer;
-    timer.start();
-    convert.start(peer, {QStringLiteral("-o"), out, in});
-    if (!convert.waitForFinished(120000) || convert.exitCode() != 0)
-        return -1;
-    return timer.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -102,8 +84,10 @@ int main(int argc, char **argv)
     }
     TBenchFigure theirs;
     for (int i = 0; i < 5; ++i) {
-        const double start = peerRun(peer, small, dir.filePath(QStringLiteral("small.mscx")), dir.path());
-        const double whole = peerRun(peer, big, dir.filePath(QStringLiteral("big.mscx")), dir.path());
+        const double start = timePeerRun(peer, {QStringLiteral("-o"), dir.filePath(QStringLiteral("small.mscx")), small},
+                                         dir.path());
+        const double whole = timePeerRun(peer, {QStringLiteral("-o"), dir.filePath(QStringLiteral("big.mscx")), big},
+                                         dir.path());
         if (start < 0 || whole < 0) {
             printBenchSkipped(figure, QStringLiteral("the peer failed to convert the score"));
             return 0;
