@@ -202,22 +202,69 @@ bool THomeDatabaseSource::loadCourses(TTaskResult &result, int userNum, int cour
 
 bool THomeDatabaseSource::readEntries(TTaskResult &result, int, int courseType, ICourseSummaryTarget &target)
 {
-    // The entries' own rows: numbers and time limits.
+    // Every entry of the program's courses or tests with its drill part, level, syllabus and topic; a test
+    // entry of a course with the test's name, entry count and questions.
+    const bool tests = courseType == 1;
+    QString sql = QStringLiteral("select e.COURSE_NUM as %1, e.ENTRY_NUM, e.ENTRY_TYPE, e.ENTRY_TITLE, "
+                                 "cast(case e.ENTRY_TYPE when 0 then 'Level Drill' when 1 then 'Lesson' when 2 "
+                                 "then 'Test' when 3 then 'Display' when 4 then 'Library Drill' else '' end as "
+                                 "varchar(20)) as ENTRY_TYPE_DESC, case when e.ENTRY_TYPE in (0, 4) then d.QUESTIONS when "
+                                 "e.ENTRY_TYPE = 2 then (select sum(td.QUESTIONS) from G_COURSE_ENTRY te join "
+                                 "G_COURSE_ENTRY_DRILL td on td.COURSE_NUM = te.COURSE_NUM and td.ENTRY_NUM = "
+                                 "te.ENTRY_NUM where te.COURSE_NUM = e.TEST_NUM and te.ENTRY_TYPE in (0, 4)) else 0 "
+                                 "end as %2, d.MARKS_PER_QUESTION, d.PLAYS, d.PLAYS_2, e.TIME_LIMIT_SECS as "
+                                 "ENTRY_TIME_LIMIT_SECONDS, l.SYLLABUS_NUM, y.SYLLABUS_NAME, l.LEVEL_NAME, "
+                                 "tp.TOPIC_NAME")
+                      .arg(tests ? QStringLiteral("TEST_NUM") : QStringLiteral("COURSE_NUM"),
+                           tests ? QStringLiteral("QUESTIONS") : QStringLiteral("ENTRY_QUESTIONS"));
+    if (!tests)
+        sql += QStringLiteral(", e.TEST_NUM, t.COURSE_NAME as TEST_NAME, (select count(*) from G_COURSE_ENTRY tc "
+                              "where tc.COURSE_NUM = e.TEST_NUM) as TEST_NUM_ENTRIES");
+    sql += QStringLiteral(" from G_COURSE_ENTRY e join G_COURSE c on c.COURSE_NUM = e.COURSE_NUM "
+                          "left join G_COURSE_ENTRY_DRILL d on d.COURSE_NUM = e.COURSE_NUM and d.ENTRY_NUM = "
+                          "e.ENTRY_NUM and e.ENTRY_TYPE in (0, 4) "
+                          "left join G_LEVEL l on l.LEVEL_DEF_NUM = d.LEVEL_DEF_NUM and e.ENTRY_TYPE = 0 "
+                          "left join G_SYLLABUS y on y.SYLLABUS_NUM = l.SYLLABUS_NUM "
+                          "left join G_TOPICS tp on tp.TOPIC_NUM = l.TOPIC_NUM ");
+    if (!tests)
+        sql += QStringLiteral("left join G_COURSE t on t.COURSE_NUM = e.TEST_NUM and e.ENTRY_TYPE = 2 ");
+    sql += QStringLiteral("where c.COURSE_TYPE = :COURSE_TYPE order by e.COURSE_NUM, e.ENTRY_NUM");
+
     TSqlQuery q(m_db);
-    const QString key = courseType == 1 ? QStringLiteral("TEST_NUM") : QStringLiteral("COURSE_NUM");
-    if (!q.exec(result, QStringLiteral("select e.COURSE_NUM as %1, e.ENTRY_NUM, e.TIME_LIMIT_SECS as "
-                                       "ENTRY_TIME_LIMIT_SECONDS from G_COURSE_ENTRY e join G_COURSE c on "
-                                       "c.COURSE_NUM = e.COURSE_NUM where c.COURSE_TYPE = %2 "
-                                       "order by e.COURSE_NUM, e.ENTRY_NUM")
-                                .arg(key)
-                                .arg(courseType)))
+    if (!q.prepare(result, sql)) {
+        result.addContext(tests ? tr("Unable to setup test entries.") : tr("Unable to setup course entries."));
         return false;
-    return courseType == 1 ? readTestEntryView(result, q, target) : readCourseEntryView(result, q, target);
+    }
+    q.bindInt(QStringLiteral(":COURSE_TYPE"), courseType);
+    if (!q.exec(result)
+        || !(tests ? readTestEntryView(result, q, target) : readCourseEntryView(result, q, target))) {
+        result.addContext(tests ? tr("Unable to fetch test entries.") : tr("Unable to fetch course entries."));
+        return false;
+    }
+    return true;
 }
 
-bool THomeDatabaseSource::readResults(TTaskResult &, int, int, ICourseSummaryTarget &, ICourseMissingHandler *)
+bool THomeDatabaseSource::readResults(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target,
+                                      ICourseMissingHandler *handler)
 {
-    // Course and test attempts are not recorded in this database yet.
+    const bool tests = courseType == 1;
+    TSqlQuery q(m_db);
+    if (!q.prepare(result, QStringLiteral("select * from HOME_ATTEMPT_RESULTS(:USER_NUM, :KIND)"))) {
+        result.addContext(tests ? tr("Unable to setup test results.") : tr("Unable to setup course results."));
+        return false;
+    }
+    q.bindInt(QStringLiteral(":USER_NUM"), userNum);
+    q.bindInt(QStringLiteral(":KIND"), tests ? 1 : 0);
+    if (!q.exec(result)) {
+        result.addContext(tests ? tr("Unable to fetch test results.") : tr("Unable to fetch course results."));
+        return false;
+    }
+    if (!(tests ? readTestResults(result, q, target, handler) : readCourseResults(result, q, target, handler))) {
+        // A handler's failure keeps its own message.
+        if (q.lastError().type() != QSqlError::NoError)
+            result.addContext(tests ? tr("Unable to fetch test results.") : tr("Unable to fetch course results."));
+        return false;
+    }
     return true;
 }
 
