@@ -270,24 +270,57 @@ bool THomeDatabaseSource::readResults(TTaskResult &result, int userNum, int cour
 
 bool THomeDatabaseSource::readActivity(TTaskResult &result, int userNum, int count, QList<THomeActivityEntry> &rows)
 {
+    // Practice by day and topic, and each day's part of a course or test attempt with the entries it reached.
     rows.clear();
     TSqlQuery q(m_db);
-    if (!q.prepare(result, QStringLiteral("select first %1 s.STATS_DATE, l.TOPIC_NUM, sum(s.TIME_SPENT_MSECS) "
-                                          "from G_STATS s join G_LEVEL l on l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM "
-                                          "where s.USER_NUM = :USER_NUM group by s.STATS_DATE, l.TOPIC_NUM "
-                                          "order by s.STATS_DATE desc, l.TOPIC_NUM")
-                               .arg(qMax(0, count))))
+    const QString sql = QStringLiteral(
+        "select first %1 * from ("
+        "select s.STATS_DATE, 1 as ACTIVITY_TYPE, l.TOPIC_NUM, 0 as COURSE_NUM, 0 as COURSE_ATTEMPT_NUM, "
+        "0 as ENTRY_NUM_MIN, 0 as ENTRY_NUM_MAX, 0 as ATTEMPT_COMPLETED, sum(s.TIME_SPENT_MSECS) as TIME_SPENT_MSECS "
+        "from G_STATS s join G_LEVEL l on l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM where s.USER_NUM = :USER_NUM "
+        "group by s.STATS_DATE, l.TOPIC_NUM "
+        "union all "
+        "select a.D, iif(a.CN is null, 2, 3), 0, a.NUM, a.A, "
+        "(select min(r.ENTRY_NUM) from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
+        "and cast(r.RESULT_DATE as date) = a.D), "
+        "(select max(r.ENTRY_NUM) from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
+        "and cast(r.RESULT_DATE as date) = a.D), "
+        "iif(exists(select 1 from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
+        "and cast(r.RESULT_DATE as date) = a.D and r.ENTRY_ACTION in (4, 5)), 1, 0), a.MS "
+        "from (select t.COURSE_USER_NUM as CU, cu.COURSE_NUM as CN, coalesce(cu.TEST_NUM, cu.COURSE_NUM) as NUM, "
+        "t.COURSE_ATTEMPT_NUM as A, cast(t.ATTEMPT_STARTED as date) as D, sum(t.TIME_SPENT_MSECS) as MS "
+        "from G_COURSE_ATTEMPT_TIME t join G_COURSE_USER cu on cu.COURSE_USER_NUM = t.COURSE_USER_NUM "
+        "where cu.USER_NUM = :USER_NUM2 and (cu.TEST_NUM is null or cu.COURSE_NUM is null) "
+        "group by 1, 2, 3, 4, 5) a"
+        ") order by 1 desc, 2 desc, 3, 4, 5")
+                            .arg(qMax(0, count));
+    if (!q.prepare(result, sql)) {
+        result.addContext(tr("Unable to setup activity entries."));
         return false;
+    }
     q.bindInt(QStringLiteral(":USER_NUM"), userNum);
-    if (!q.exec(result))
+    q.bindInt(QStringLiteral(":USER_NUM2"), userNum);
+    if (!q.exec(result)) {
+        result.addContext(tr("Unable to execute activity entries."));
         return false;
+    }
     while (q.next()) {
         THomeActivityEntry e;
         e.date = QDateTime(q.valueDate(0), QTime(0, 0));
-        e.type = 1;
-        e.topicNum = q.valueInt(1);
-        e.minutes = activityMinutes(q.valueAt(2).toLongLong());
+        e.type = q.valueInt(1);
+        e.topicNum = q.valueInt(2);
+        e.courseNum = q.valueInt(3);
+        e.attempt = q.valueInt(4);
+        e.firstEntry = q.valueInt(5);
+        e.lastEntry = q.valueInt(6);
+        e.completed = q.valueBool(7);
+        e.minutes = activityMinutes(q.valueAt(8).toLongLong());
         rows.append(e);
+    }
+    if (q.lastError().type() != QSqlError::NoError) {
+        result.set(q.lastError().text(), TTaskResult::etGeneralError);
+        result.addContext(tr("Unable to fetch on activity entries."));
+        return false;
     }
     return true;
 }

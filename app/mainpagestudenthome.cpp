@@ -847,10 +847,8 @@ bool TMainPageStudentHome::loadActivityEntries(TTaskResult &result)
     qDeleteAll(m_activity);
     m_activity.clear();
     QList<THomeActivityEntry> rows;
-    if (!m_source->readActivity(result, userNum(), 20, rows)) {
-        result.addContext(tr("Unable to fetch on activity entries."));
+    if (!m_source->readActivity(result, userNum(), 20, rows))
         return false;
-    }
     for (const THomeActivityEntry &row : rows) {
         auto *e = new THomeActivityEntry(row);
         if (e->type == 1) {

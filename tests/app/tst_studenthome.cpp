@@ -917,6 +917,34 @@ void TestStudentHome::databaseEntriesAndResults()
     QVERIFY(first.completed);
     QVERIFY(!ta.at(0).entryResults.at(1).completed);
 
+    // The latest activity: each day's part of an attempt, newest first, courses before tests on one day.
+    for (const char *sql : {"update G_COURSE_RESULT set RESULT_DATE = '2026-03-09 10:30' where COURSE_USER_NUM = 1800031",
+                            "update G_COURSE_ATTEMPT_TIME set TIME_SPENT_MSECS = 61000 where COURSE_USER_NUM = 1800031",
+                            "insert into G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED, "
+                            "TIME_SPENT_MSECS) values (1800032, 1, '2026-03-09 09:00', 1000)",
+                            "insert into G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED) "
+                            "values (1800033, 7, '2026-03-09 11:00')"})
+        QVERIFY2(q.exec(QLatin1String(sql)), sql);
+    QList<THomeActivityEntry> activity;
+    QVERIFY2(source.readActivity(result, kUser, 20, activity), qPrintable(result.text()));
+    QCOMPARE(activity.size(), 3);
+    QCOMPARE(activity.at(0).date.date(), QDate(2026, 3, 10));
+    QCOMPARE(activity.at(0).type, 3);
+    QCOMPARE(activity.at(0).attempt, 2);
+    QVERIFY(!activity.at(0).completed);
+    const THomeActivityEntry &finished = activity.at(1);
+    QCOMPARE(finished.type, 3);
+    QCOMPARE(finished.courseNum, 1800011);
+    QCOMPARE(finished.firstEntry, 1);
+    QCOMPARE(finished.lastEntry, 3);
+    QVERIFY(finished.completed);
+    QCOMPARE(finished.minutes, 2);
+    QCOMPARE(activity.at(2).type, 2);
+    QCOMPARE(activity.at(2).courseNum, 1800012);
+    QCOMPARE(activity.at(2).minutes, 1);
+    QVERIFY(source.readActivity(result, kUser, 1, activity));
+    QCOMPARE(activity.size(), 1);
+
     // A test the page lacks is loaded through the handler; its failure stops the read with its own message.
     struct THandler : ICourseMissingHandler {
         QList<int> asked;
