@@ -198,6 +198,7 @@ private slots:
     void nameWithoutGroup();
     void databaseSource();
     void databaseEntriesAndResults();
+    void pageShowsRecordedResults();
     void screenshotsOfEachPage();
 
 private:
@@ -967,6 +968,53 @@ void TestStudentHome::databaseEntriesAndResults()
                             "delete from G_COURSE_ENTRY where COURSE_NUM in (1800011, 1800012)",
                             "delete from G_COURSE where COURSE_NUM in (1800011, 1800012)",
                             "delete from G_LEVEL where LEVEL_DEF_NUM = 1800021", "delete from G_USER where USER_NUM = 1000002"})
+        QVERIFY2(q.exec(QLatin1String(sql)), sql);
+}
+
+void TestStudentHome::pageShowsRecordedResults()
+{
+    QSqlQuery q(fx.database());
+    const QStringList setup{
+        "delete from G_COURSE_CLASS where COURSE_NUM < 1000000",
+        QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1)").arg(kUser),
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE) values (1800041, 0, 1, 'Scales', 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800041, 1)",
+        "insert into G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK) values (1800041, 1, 2, 2)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800041, 1, 3, 'Welcome')",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800041, 2, 4, 'Major scales')",
+        "insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS) values (1800041, 2, 4)",
+        QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) values (1800042, %1, 1800041, 1)").arg(kUser),
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, ENTRY_ACTION) values (1800042, 1, 1, 1, 0)",
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED, DRILL_CORRECT, ENTRY_ACTION) values (1800042, 1, 2, 1, 4, 3, 4)"};
+    for (const QString &sql : setup)
+        QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
+    TMainPageStudentHome::setDataSourceFactory(
+        [this](TAppSession *) { return new THomeDatabaseSource(fx.database(), 1, QStringLiteral("US")); });
+    {
+        std::unique_ptr<TMainPageStudentHome> page(makePage());
+        page->show();
+        // Due today (Tuesday) with its one attempt finished: dimmed, and listed with its results.
+        QTreeWidgetItem *due = page->tasks()->findItem(1800041, 4);
+        QVERIFY(due);
+        QVERIFY(due->data(0, TMainPageStudentHome::DimmedRole).toBool());
+        QVERIFY(due->text(0).contains(QStringLiteral("All attempts completed.")));
+        QTreeWidgetItem *results = page->tasks()->findItem(1800041, 26);
+        QVERIFY(results);
+        clickItem(*page, results);
+        QCOMPARE(page->shownPage(), QStringLiteral("course"));
+        QVERIFY(!page->courseInfo()->startButton()->isEnabled());
+        QVERIFY(page->courseGrid()->isVisible());
+        QCOMPARE(page->courseGrid()->body()->rowCount(), 2);
+        QCOMPARE(page->courseGrid()->body()->item(1, 0)->text(), QStringLiteral("2 - Library Drill"));
+    }
+    TMainPageStudentHome::setDataSourceFactory([this](TAppSession *) {
+        source = new TFakeSource;
+        source->courses = fakes;
+        return source;
+    });
+    for (const char *sql : {"delete from G_COURSE_USER where COURSE_USER_NUM = 1800042",
+                            "delete from G_COURSE_ENTRY where COURSE_NUM = 1800041",
+                            "delete from G_COURSE where COURSE_NUM = 1800041"})
         QVERIFY2(q.exec(QLatin1String(sql)), sql);
 }
 
