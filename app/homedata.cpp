@@ -195,6 +195,8 @@ bool THomeDatabaseSource::loadCourses(TTaskResult &result, int userNum, int cour
     TSqlQuery q(m_db);
     if (!chosen.loadTimeslots(result, q))
         return false;
+    // In the lists' order: the school's own first, then by group, sort key and name.
+    chosen.sort();
     while (!chosen.isEmpty())
         into.add(chosen.takeAt(0));
     return true;

@@ -720,6 +720,7 @@ bool TMainPageStudentHome::loadList(TTaskResult &result, int number, int courseT
             return true;
         while (!found.isEmpty())
             list.add(found.takeAt(0));
+        list.sort();
         missing.insert(number);
     }
     // Entries; the source names the step that failed.

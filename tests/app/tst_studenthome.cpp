@@ -979,6 +979,8 @@ void TestStudentHome::pageShowsRecordedResults()
         QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1)").arg(kUser),
         "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE) values (1800041, 0, 1, 'Scales', 1)",
         "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800041, 1)",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800043, 0, 1, 'Arpeggios')",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800043, 1)",
         "insert into G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK) values (1800041, 1, 2, 2)",
         "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800041, 1, 3, 'Welcome')",
         "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800041, 2, 4, 'Major scales')",
@@ -998,6 +1000,8 @@ void TestStudentHome::pageShowsRecordedResults()
         QVERIFY(due);
         QVERIFY(due->data(0, TMainPageStudentHome::DimmedRole).toBool());
         QVERIFY(due->text(0).contains(QStringLiteral("All attempts completed.")));
+        // The list is in the course lists' order: by name, whatever the numbers.
+        QVERIFY(page->courseList().indexOfNum(1800043) < page->courseList().indexOfNum(1800041));
         QTreeWidgetItem *results = page->tasks()->findItem(1800041, 26);
         QVERIFY(results);
         clickItem(*page, results);
@@ -1014,7 +1018,7 @@ void TestStudentHome::pageShowsRecordedResults()
     });
     for (const char *sql : {"delete from G_COURSE_USER where COURSE_USER_NUM = 1800042",
                             "delete from G_COURSE_ENTRY where COURSE_NUM = 1800041",
-                            "delete from G_COURSE where COURSE_NUM = 1800041"})
+                            "delete from G_COURSE where COURSE_NUM in (1800041, 1800043)"})
         QVERIFY2(q.exec(QLatin1String(sql)), sql);
 }
 
