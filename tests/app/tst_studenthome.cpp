@@ -181,6 +181,7 @@ private slots:
     void groupsFollowListOrder();
     void resultsOnlyCourse();
     void untranslatedCoursesOnlyWithResults();
+    void remainingAttemptsNeverBelowZero();
     void startAndResume();
     void startAfterWindowClosed();
     void schoolNamesAreText();
@@ -442,6 +443,16 @@ void TestStudentHome::untranslatedCoursesOnlyWithResults()
     QVERIFY(page->tasks()->findItem(500004, 26));
     QVERIFY(page->tasks()->findItem(500005, 17));
     QVERIFY(page->tasks()->findItem(1000030, 17));
+}
+
+void TestStudentHome::remainingAttemptsNeverBelowZero()
+{
+    fakes = {{1000040, 0, "Lowered", "", 1, {}, {1, 1}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    clickItem(*page, page->tasks()->findItem(1000040, 17));
+    QCOMPARE(page->courseInfo()->findChild<QLabel *>(QStringLiteral("remainingAttempts"))->text(), QStringLiteral("0"));
+    QVERIFY(!page->courseInfo()->startButton()->isEnabled());
 }
 
 void TestStudentHome::startAndResume()
