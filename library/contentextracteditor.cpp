@@ -64,7 +64,32 @@ TContentExtractEditor::~TContentExtractEditor()
     delete ui;
 }
 
-void TContentExtractEditor::retranslateUi() { ui->retranslateUi(this); }
+void TContentExtractEditor::retranslateUi()
+{
+    ui->retranslateUi(this);
+    if (m_file)
+        applyTypeTexts();
+}
+
+void TContentExtractEditor::applyTypeTexts()
+{
+    if (isNotation()) {
+        ui->groupRange->setTitle(QStringLiteral("Notation"));
+        ui->windowCaption->setText(tr("Notation Extract"));
+    } else if (isAudio()) {
+        ui->groupRange->setTitle(QStringLiteral("Audio"));
+        ui->windowCaption->setText(tr("Audio Extract"));
+    } else {
+        ui->groupRange->setTitle(QStringLiteral("Extract"));
+        ui->windowCaption->setText(tr("Extract Editor"));
+    }
+    const QString legend = isNotation() ? QStringLiteral("bar:beat") : QStringLiteral("mm:ss.sss");
+    for (QLabel *l : {ui->lblCurrentTimeLegend, ui->lblTotalTimeLegend, ui->lblStartTimeLegend, ui->lblEndTimeLegend,
+                      ui->lblRangeDurationLegend})
+        l->setText(legend);
+    if (m_extract)
+        ui->extractNumber->setText(tr("ID: %1").arg(m_extract->extractNum));
+}
 
 bool TContentExtractEditor::isNotation() const { return m_file && m_file->contentType == ctNotation; }
 
@@ -121,18 +146,10 @@ bool TContentExtractEditor::setExtract(TContentFile *file, TContentExtract *extr
     else
         ui->labelLocked->setText(tr("This extract is locked for an unknown reason."));
 
-    if (isNotation()) {
-        ui->groupRange->setTitle(QStringLiteral("Notation"));
-        ui->windowCaption->setText(tr("Notation Extract"));
-    } else if (isAudio()) {
-        ui->groupRange->setTitle(QStringLiteral("Audio"));
-        ui->windowCaption->setText(tr("Audio Extract"));
+    applyTypeTexts();
+    if (isAudio())
         ui->scrollArea->setMinimumHeight(ui->rangeLayout->spacing() + ui->signalChart->minimumHeight()
                                          + ui->spanSlider->sizeHint().height());
-    } else {
-        ui->groupRange->setTitle(QStringLiteral("Extract"));
-        ui->windowCaption->setText(tr("Extract Editor"));
-    }
 
     m_error.clear();
     m_beats.clear();
@@ -145,15 +162,9 @@ bool TContentExtractEditor::setExtract(TContentFile *file, TContentExtract *extr
     m_totalLength = file->totalLength();
     m_scale.setScale(1);
 
-    const QList<QLabel *> legends{ui->lblCurrentTimeLegend, ui->lblTotalTimeLegend, ui->lblStartTimeLegend,
-                                  ui->lblEndTimeLegend, ui->lblRangeDurationLegend};
     if (isNotation()) {
-        for (QLabel *l : legends)
-            l->setText(QStringLiteral("bar:beat"));
         m_error = loadNotation();
     } else {
-        for (QLabel *l : legends)
-            l->setText(QStringLiteral("mm:ss.sss"));
         ui->totalTime->setText(msecText(m_totalLength));
         ui->spanSlider->setHandleMovementMode(TSpanSlider::NoOverlapping);
         const int tenth = m_totalLength / 10;

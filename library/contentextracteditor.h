@@ -76,6 +76,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void applyTypeTexts();
     bool isNotation() const;
     bool isAudio() const;
     QString loadNotation();

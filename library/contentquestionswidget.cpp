@@ -118,3 +118,10 @@ void TContentQuestionsWidget::showEvent(QShowEvent *event)
     fitColumnToHeader(colLevel);
     TTreeWidget::showEvent(event);
 }
+
+void TContentQuestionsWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TTreeWidget::changeEvent(event);
+}

@@ -359,6 +359,11 @@ private slots:
         QCOMPARE(child<QLineEdit>(editor, "totalTime")->text(), QStringLiteral("6:4"));
         QCOMPARE(child<QLabel>(editor, "lblEndTimeLegend")->text(), QStringLiteral("bar:beat"));
         QCOMPARE(child<QLabel>(editor, "windowCaption")->text(), QStringLiteral("Notation Extract"));
+        // A language change renews the designer texts and keeps those of the score.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&editor, &change);
+        QCOMPARE(child<QLabel>(editor, "windowCaption")->text(), QStringLiteral("Notation Extract"));
+        QCOMPARE(child<QLabel>(editor, "lblStartTimeLegend")->text(), QStringLiteral("bar:beat"));
         editor.show();
         pasteInto(end, QStringLiteral("1:4"));
         QCOMPARE(child<QLineEdit>(editor, "rangeDuration")->text(), QStringLiteral("1:0"));

@@ -131,7 +131,8 @@ private slots:
         hidden.refreshItems(rows);
         QVERIFY(hidden.isColumnHidden(1));
         QCOMPARE(hidden.topLevelItem(2)->toolTip(1), QString());
-        hidden.retranslate();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&hidden, &change);
         QVERIFY(hidden.isColumnHidden(1));
         QCOMPARE(hidden.headerItem()->text(2), QStringLiteral("Question"));
         QCOMPARE(hidden.headerItem()->toolTip(1), QStringLiteral("Locked"));
