@@ -164,6 +164,10 @@ bool TContentExtractEditor::setExtract(TContentFile *file, TContentExtract *extr
 
     if (isNotation()) {
         m_error = loadNotation();
+        // Scores play through the score player: the whole score on the
+        // transport, so that its position names a beat, the range alone below.
+        ui->playControls->setScore(&m_score);
+        ui->playControlsRange->setScore(&m_rangeScore);
     } else {
         ui->totalTime->setText(msecText(m_totalLength));
         ui->spanSlider->setHandleMovementMode(TSpanSlider::NoOverlapping);
@@ -251,6 +255,7 @@ QString TContentExtractEditor::loadNotation()
     }
     if (!error.isEmpty())
         return error;
+    m_notationBytes = bytes;
     m_score.beatList(m_beats);
     if (m_beats.isEmpty())
         return QStringLiteral("x");
@@ -762,7 +767,14 @@ void TContentExtractEditor::signalChartClicked(int msecPos, QMouseEvent *)
         ui->playControls->restart();
 }
 
-void TContentExtractEditor::on_playControlsRange_playClicked() { m_lastProgress = 0; }
+void TContentExtractEditor::on_playControlsRange_playClicked()
+{
+    m_lastProgress = 0;
+    if (!isNotation() || !m_extract)
+        return;
+    m_rangeScore.loadFromData(m_notationBytes);
+    m_rangeScore.trimToRange(m_extract->startPos, m_extract->endPos, m_extract->startBeat, m_extract->endAfterBeat);
+}
 
 void TContentExtractEditor::on_signalChart_spaceBarEvent() { ui->playControls->togglePlay(); }
 

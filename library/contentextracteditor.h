@@ -109,6 +109,9 @@ private:
     TContentExtract *m_extract = nullptr;
     TContentFile *m_file = nullptr;
     TNotationScore m_score;
+    // The extract's range alone, made afresh for each play of the range.
+    TNotationScore m_rangeScore;
+    QByteArray m_notationBytes;
     bool m_updating = false;
     int m_playPosition = -1;
     int m_cursor = 0;

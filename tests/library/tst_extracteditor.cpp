@@ -385,6 +385,28 @@ private slots:
         closeEditor(editor);
     }
 
+    void scorePlaysWholeAndRange()
+    {
+        QList<int> bars;
+        TPlayControls::setScorePlayer([&bars](TNotationScore *score) {
+            bars << score->barCount();
+            return true;
+        });
+        TContentFile *f = makeFile(ctNotation, 6, pickUpScore());
+        TContentExtract *x = extractOf(f, 2, 1, 3, 0);
+        TContentExtractEditor editor;
+        QVERIFY(editor.setExtract(f, x));
+        editor.show();
+        QTest::mouseClick(child<TPlayControls>(editor, "playControls")->findChild<QPushButton *>("btnPlay"),
+                          Qt::LeftButton);
+        QTest::mouseClick(child<TPlayControls>(editor, "playControlsRange")->findChild<QPushButton *>("btnPlay"),
+                          Qt::LeftButton);
+        TPlayControls::setScorePlayer(nullptr);
+        // The whole score with its anacrusis, then bars 2 and 3 alone.
+        QCOMPARE(bars, (QList<int>{7, 2}));
+        closeEditor(editor);
+    }
+
     void pickUpAlone()
     {
         TContentFile *f = makeFile(ctNotation, 6, pickUpScore());
