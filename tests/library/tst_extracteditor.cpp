@@ -18,6 +18,7 @@
 #include "notation/io/notationdocument.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
+#include "sound/midi/midiplay.h"
 #include "sound/wave/signalcharts.h"
 #include "sound/wave/wavedevices.h"
 #include "sound/wave/waveenvelope.h"
@@ -111,6 +112,19 @@ QByteArray toneWave(int msecs, int rate = 8000)
     w += "data";
     put32(pcm.size());
     return w + pcm;
+}
+
+// A Standard MIDI File of a scale in crotchets at 120 beats a minute (4 s).
+QByteArray scaleNotes()
+{
+    QByteArray track;
+    for (const char *note : {"3c", "3e", "40", "41", "43", "45", "47", "48"})
+        track += QByteArray::fromHex(QByteArray("0090") + note + "40" + "8360" + "80" + note + "00");
+    track += QByteArray::fromHex("00ff2f00");
+    QByteArray smf = QByteArray::fromHex("4d546864000000060000000101e0") + "MTrk";
+    char size[4];
+    qToBigEndian<quint32>(quint32(track.size()), size);
+    return smf + QByteArray(size, 4) + track;
 }
 
 // A 4/4 score: a one-beat anacrusis and six whole-note bars.
@@ -224,6 +238,7 @@ private slots:
             return QMessageBox::Ok;
         });
         TAudioSystem::instance()->setSleepHook([](int) {});
+        QVERIFY(TAudioSystem::instance()->openMidiOutput(nullptr));
         TDerivedDataItem::setCacheFolder(cache.path());
         store = new TMemoryStore;
         setContentFileStore(store);
@@ -325,6 +340,30 @@ private slots:
         closeEditor(editor);
         QCOMPARE(x->startPos, 1001);
         QCOMPARE(x->endPos, 120000);
+    }
+
+    void midiPositionWhilePlaying()
+    {
+        TContentFile *f = makeFile(ctMidi, 4000, scaleNotes());
+        TContentExtract *x = extractOf(f, 0, 0, 4000, 0);
+        TContentExtractEditor editor;
+        QVERIFY(editor.setExtract(f, x));
+        editor.show();
+        auto *setStart = child<QPushButton>(editor, "btnRangeStart");
+        auto *current = child<QLineEdit>(editor, "currentTime");
+        QVERIFY(!setStart->isEnabled());
+        QTest::mouseClick(child<TPlayControls>(editor, "playControls")->findChild<QPushButton *>("btnPlay"),
+                          Qt::LeftButton);
+        // Known only while it plays: from the second note on, Set Start takes it.
+        QTRY_VERIFY_WITH_TIMEOUT(setStart->isEnabled() && current->text() != QStringLiteral("0:00.000")
+                                     && !current->text().isEmpty(),
+                                 4000);
+        QTest::mouseClick(setStart, Qt::LeftButton);
+        QVERIFY(x->startPos > 0 && x->startPos < 4000);
+        QVERIFY(x->isModified());
+        QCOMPARE(child<QLineEdit>(editor, "startTime")->text(), TContentExtractEditor::msecText(x->startPos));
+        closeEditor(editor);
+        QVERIFY(!TAudioSystem::instance()->midiPlay()->isPlaying());
     }
 
     void unchangedVisitStoresNothing()
