@@ -11,6 +11,7 @@
 #include "core/taskresult.h"
 #include "library/contentfile.h"
 #include "library/contentfilestore.h"
+#include "notation/symbols/bar.h"
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
@@ -813,6 +814,32 @@ void TContentExtractEditor::wavePlayProgress(uint msecsElapsed, int progressType
     ui->currentTime->setText(msecText(m_cursor));
 }
 
+int TContentExtractEditor::beatIndexAtTicks(int ticks) const
+{
+    // Player ticks count 256 to the crotchet, score ticks 2400; the
+    // anacrusis bar lasts only as long as the anacrusis.
+    if (ticks < 0 || m_beats.isEmpty())
+        return -1;
+    const qint64 position = qint64(ticks) * 9600 / 1024 + m_score.playOffset;
+    const bool pickUp = m_score.anacrusisLength > 0;
+    qint64 start = 0;
+    for (int i = 0; i < m_score.barCount(); ++i) {
+        const TNotationBar *b = m_score.barAt(i);
+        const int length = i == 0 && pickUp ? m_score.anacrusisLength : b->length();
+        if (position < start + length) {
+            const int beatTicks = b->beatUnitTicks();
+            if (beatTicks <= 0)
+                return -1;
+            const int inBar = int((position - start) / beatTicks);
+            if (i == 0 && pickUp)
+                return indexOfBeat(0, m_beats.first().beat + inBar);
+            return indexOfBeat(pickUp ? i : i + 1, inBar + 1);
+        }
+        start += length;
+    }
+    return -1;
+}
+
 void TContentExtractEditor::midiPlayProgress(int ticks)
 {
     if (isAudio())
@@ -823,13 +850,8 @@ void TContentExtractEditor::midiPlayProgress(int ticks)
     bool known = false;
     if (isNotation()) {
         m_currentBeat = -1;
-        int bar = 0, beat = 0, inBeat = 0;
-        if (playing && m_score.playPositionInfo(ticks, bar, beat, inBeat)) {
-            // The beat list numbers an anacrusis from the beat it starts on.
-            if (bar == 0 && !m_beats.isEmpty() && m_beats.first().bar == 0)
-                beat += m_beats.first().beat - 1;
-            m_currentBeat = indexOfBeat(bar, beat);
-        }
+        if (playing)
+            m_currentBeat = beatIndexAtTicks(ticks);
         known = m_currentBeat >= 0;
         if (known)
             ui->currentTime->setText(beatText(m_currentBeat));

@@ -87,6 +87,7 @@ private:
     QString beatText(int index) const;
     QString positionText(int position) const;
     int indexOfBeat(int bar, int beat) const;
+    int beatIndexAtTicks(int ticks) const;
     int readBeatText(const QString &text) const;
     QString notationDuration(int lower, int upper) const;
     void updateRangeDuration();

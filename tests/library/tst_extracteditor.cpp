@@ -446,6 +446,32 @@ private slots:
         closeEditor(editor);
     }
 
+    void scoreBeatWhilePlaying()
+    {
+        TPlayControls::setScorePlayer([](TNotationScore *score) { return score->playAll(); });
+        TContentFile *f = makeFile(ctNotation, 6, pickUpScore());
+        TContentExtract *x = extractOf(f, 3, 1, 5, 0);
+        TContentExtractEditor editor;
+        QVERIFY(editor.setExtract(f, x));
+        editor.show();
+        auto *current = child<QLineEdit>(editor, "currentTime");
+        auto *setEnd = child<QPushButton>(editor, "btnRangeEnd");
+        QTest::mouseClick(child<TPlayControls>(editor, "playControls")->findChild<QPushButton *>("btnPlay"),
+                          Qt::LeftButton);
+        // The anacrusis is beat 4 of bar 0, then bar 1 begins.
+        QTRY_COMPARE_WITH_TIMEOUT(current->text(), QStringLiteral("0:4"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(current->text(), QStringLiteral("1:1"), 3000);
+        QVERIFY(setEnd->isEnabled());
+        // An end before the start moves the start there first.
+        QTest::mouseClick(setEnd, Qt::LeftButton);
+        QCOMPARE(x->startPos, 1);
+        QCOMPARE(x->startBeat, 1);
+        QCOMPARE(x->endPos, 1);
+        QCOMPARE(x->endAfterBeat, 1);
+        TPlayControls::setScorePlayer(nullptr);
+        closeEditor(editor);
+    }
+
     void pickUpAlone()
     {
         TContentFile *f = makeFile(ctNotation, 6, pickUpScore());
