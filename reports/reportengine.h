@@ -178,6 +178,8 @@ private:
     QString itemText(const TReportItemDef &item, bool &visible);
     QString fieldText(const TReportItemDef &item, const QVariant &value) const;
     QVariant columnValue(const QString &column);
+    void keepRowForFooters();
+    bool placeFooter(const TReportBandDef &band);
     QFont itemFont(const TReportItemDef &item) const;
     bool checkCancel();
 
@@ -191,6 +193,9 @@ private:
     QJSValue m_rowValue;
     bool m_rowValueValid = false;
     TReportSqlDataSource *m_current = nullptr;
+    // Group footers print the last row of their group, kept here.
+    bool m_footerRow = false;
+    QVector<QVariant> m_lastRow;
     std::unique_ptr<TReportPages> m_pages;
     TReportPage *m_page = nullptr;
     qreal m_y = 0;

@@ -93,6 +93,7 @@ void TestReportsPage::firstFillSelectsActivitySummary()
     page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/reports/reports_page_listing.png"));
     // Clicking a group heading deselects the report type.
     QTreeWidgetItem *heading = reportItem(page, 1)->parent();
+    page.reportTree()->scrollToItem(heading);
     QTest::mouseClick(page.reportTree()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       page.reportTree()->visualItemRect(heading).center());
     QCOMPARE(page.currentReportType(), 0);
