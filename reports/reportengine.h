@@ -116,7 +116,11 @@ public:
     int orientation = 0;
     int pageSize = 0;
     bool endless = false;
+    // First page (1-based) of each report the output holds; empty for one.
+    QVector<int> reportStarts;
     int pageCount() const { return pages.size(); }
+    int reportCount() const { return pages.isEmpty() ? 0 : qMax(1, int(reportStarts.size())); }
+    int reportStart(int report) const { return reportStarts.value(report - 1, 1); }
     // Paints one page with 1 unit = 1 point on any device.
     void paintPage(QPainter &painter, int index) const;
     QString pageText(int index) const;
