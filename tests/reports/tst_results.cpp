@@ -2,7 +2,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "courses/coursesummaries.h"
 #include "courses/syllabus.h"
+#include "database/sqlquery.h"
 #include "reportschool.h"
 
 // The result procedures behind the report statements on the seeded school:
@@ -21,6 +23,8 @@ private slots:
     void courses();
     void practiceAndInactivity_data();
     void practiceAndInactivity();
+    void homePageReadsTheResults();
+    void entryViewsReadByTheSummaries();
 
 private:
     // Rows of the report's statement as "COL1|COL2|..." lines.
@@ -259,6 +263,104 @@ void TestReportResults::practiceAndInactivity()
     if (from.isValid())
         p.dateTo = QDate(2024, 12, 31);
     QCOMPARE(rows(p, columns), expected);
+}
+
+namespace {
+class TSummaries : public ICourseSummaryTarget
+{
+public:
+    QHash<int, TCourseSummaries> courses;
+    TCourseSummaries *summariesOf(int num) override { return &courses[num]; }
+};
+
+bool runInto(QSqlDatabase db, TReportParams &p, TSummaries &target, int kind)
+{
+    TTaskResult r;
+    if (!p.prepareReport(r))
+        return false;
+    TSqlQuery q(db);
+    if (!q.exec(r, p.sqlText))
+        return false;
+    switch (kind) {
+    case 0: return readTestResults(r, q, target, nullptr);
+    case 1: return readCourseResults(r, q, target, nullptr);
+    case 2: return readTestEntryView(r, q, target);
+    default: return readCourseEntryView(r, q, target);
+    }
+}
+}
+
+void TestReportResults::homePageReadsTheResults()
+{
+    // As the student home page loads them: every attempt, the student's view,
+    // lessons and displays included.
+    TReportParams tests(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    tests.reportType = 11;
+    tests.userNum = 1000002;
+    tests.setTestAttempt(1, 0, true);
+    tests.studentView = true;
+    tests.gradeIncomplete = 2;
+    TSummaries t;
+    QVERIFY(runInto(school.db, tests, t, 0));
+    QCOMPARE(t.courses.value(1000021).attempts.size(), 1);
+    const TCourseAttemptResult &ben = t.courses[1000021].attempts[0];
+    QCOMPARE(ben.completed, 0); // INCOMPLETE: the second entry was never reached
+    QCOMPARE(ben.entryResults.size(), 1);
+    QCOMPARE(ben.entryResults[0].attempted, 4);
+    QCOMPARE(ben.entryResults[0].correct, 3);
+    QCOMPARE(ben.entryResults[0].correctMarks, 3);
+    QCOMPARE(ben.entryResults[0].complexTotal, 4);
+    QCOMPARE(ben.entryResults[0].complexMarks, 3);
+    QCOMPARE(ben.entryResults[0].timeSpentSecs, 90);
+    QVERIFY(!ben.entryResults[0].completed);
+    tests.userNum = 1000001;
+    TSummaries a;
+    QVERIFY(runInto(school.db, tests, a, 0));
+    QCOMPARE(a.courses.value(1000021).attempts.size(), 2);
+    QCOMPARE(a.courses[1000021].attempts[1].completed, 1);
+    QCOMPARE(a.courses[1000021].attempts[1].entryResults.size(), 2);
+    QVERIFY(a.courses[1000021].attempts[1].entryResults[1].completed);
+
+    TReportParams courses(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    courses.reportType = 17;
+    courses.userNum = 1000001;
+    courses.setCourseAttempt(1, -1);
+    courses.studentView = true;
+    courses.hideLessonEntries = false;
+    TSummaries c;
+    QVERIFY(runInto(school.db, courses, c, 1));
+    QCOMPARE(c.courses.value(1000020).attempts.size(), 1);
+    const TCourseAttemptResult &first = c.courses[1000020].attempts[0];
+    QCOMPARE(first.completed, 0);
+    QCOMPARE(first.entryResults.size(), 3);
+    QVERIFY(first.entryResults[0].completed); // the display page was shown
+    QCOMPARE(first.entryResults[1].correct, 7);
+    QCOMPARE(first.entryResults[1].attempted, 10);
+    QVERIFY(!first.entryResults[2].completed);
+}
+
+void TestReportResults::entryViewsReadByTheSummaries()
+{
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = 5;
+    p.testNum = 1000021;
+    TSummaries t;
+    QVERIFY(runInto(school.db, p, t, 2));
+    const QVector<TCourseEntrySummary> &entries = t.courses.value(1000021).entrySummaries;
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0].questions, 10);
+    QCOMPARE(entries[0].totalMarks, 10);
+    QCOMPARE(entries[1].levelName, QStringLiteral("2nds and 3rds Ascending"));
+    p.clear();
+    p.reportType = 16;
+    p.courseNum = 1000020;
+    TSummaries c;
+    QVERIFY(runInto(school.db, p, c, 3));
+    const QVector<TCourseEntrySummary> &course = c.courses.value(1000020).entrySummaries;
+    QCOMPARE(course.size(), 3);
+    QCOMPARE(course[0].entryTypeText, QStringLiteral("Display"));
+    QCOMPARE(course[2].questions, 10);
+    QCOMPARE(course[2].syllabusNum, 15);
 }
 
 QTEST_MAIN(TestReportResults)

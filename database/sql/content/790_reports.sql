@@ -186,7 +186,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <field x="63" y="0.5" w="59" h="5" column="LEVEL_NAME" wrap="true"/>
       <field x="123" y="0.5" w="27" h="5" column="SYLLABUS_NAME"/>
       <field x="150" y="0.5" w="15" h="5" column="QUESTIONS" align="right" type="number"/>
-      <expr x="165" y="0.5" w="15" h="5" align="right">row.TIME_LIMIT_SECS > 0 ? korvun.formatTime(row.TIME_LIMIT_SECS) : ''-''</expr>
+      <expr x="165" y="0.5" w="15" h="5" align="right">row.ENTRY_TIME_LIMIT_SECONDS > 0 ? korvun.formatTime(row.ENTRY_TIME_LIMIT_SECONDS) : ''-''</expr>
   </detail>
   <noData height="12">
       <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
@@ -816,7 +816,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <field x="33" y="0.5" w="71" h="5" column="ENTRY_TITLE" wrap="true"/>
       <field x="105" y="0.5" w="45" h="5" column="SYLLABUS_NAME" printWhen="row.ENTRY_TYPE != 2"/>
       <field x="105" y="0.5" w="45" h="5" column="TEST_NAME" printWhen="row.ENTRY_TYPE == 2"/>
-      <field x="150" y="0.5" w="15" h="5" column="QUESTIONS" align="right" type="number"/>
+      <field x="150" y="0.5" w="15" h="5" column="ENTRY_QUESTIONS" align="right" type="number"/>
       <expr x="165" y="0.5" w="15" h="5" align="right">row.TIME_LIMIT_SECS > 0 ? korvun.formatTime(row.TIME_LIMIT_SECS) : ''-''</expr>
   </detail>
   <noData height="12">
