@@ -23,6 +23,7 @@ private slots:
     void courses();
     void practiceAndInactivity_data();
     void practiceAndInactivity();
+    void latestActivity();
     void homePageReadsTheResults();
     void entryViewsReadByTheSummaries();
 
@@ -288,6 +289,33 @@ bool runInto(QSqlDatabase db, TReportParams &p, TSummaries &target, int kind)
     default: return readCourseEntryView(r, q, target);
     }
 }
+}
+
+void TestReportResults::latestActivity()
+{
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = 25;
+    p.userNum = 1000001;
+    p.rowLimit = 5;
+    QCOMPARE(rows(p, {"STATS_DATE", "ACTIVITY_TYPE", "TOPIC_NUM", "COURSE_NUM", "COURSE_ATTEMPT_NUM", "ENTRY_NUM_MIN",
+                      "ENTRY_NUM_MAX", "ATTEMPT_COMPLETED", "TIME_SPENT_MSECS"}),
+             (QStringList{"2024-04-02T00:00:00.000|1|201|0|0|0|0|0|30000",
+                          "2024-03-12T00:00:00.000|1|201|0|0|0|0|0|60000",
+                          "2024-03-11T10:05:00.000|2|0|1000021|2|1|2|1|300000",
+                          "2024-03-07T16:09:00.000|3|0|1000020|1|1|2|0|540000",
+                          "2024-03-05T00:00:00.000|1|201|0|0|0|0|0|65000"}));
+    // The summary keeps the latest attempt of each test and course of the range.
+    p.clear();
+    p.reportType = 23;
+    p.classNum = 1000001;
+    p.dateFrom = QDate(2024, 3, 1);
+    p.dateTo = QDate(2024, 3, 31);
+    QCOMPARE(rows(p, {"USER_REPORT_NAME", "ACTIVITY_TYPE", "ACTIVITY_NAME", "PRAC_PERCENT"}),
+             (QStringList{"Brook, Ada|1|Interval Comparison - Major 3rd or Perfect 5th|83.33",
+                          "Brook, Ada|1|Interval Comparison - 2nds and 3rds Ascending|75.00",
+                          "Brook, Ada|2|Ear Test March|93.33", "Brook, Ada|3|Intervals Term 1|70.00",
+                          "Carter, Ben|1|Interval Comparison - Major 3rd or Perfect 5th|50.00",
+                          "Carter, Ben|2|Ear Test March|20.00"}));
 }
 
 void TestReportResults::homePageReadsTheResults()

@@ -97,10 +97,13 @@ void TestReportTypes::everyType_data()
                         << QStringList{"Syllabus Levels", "Complete Syllabus", "Major 3rd or Perfect 5th"} << -1
                         << "LEVEL_DESC" << 0;
     QTest::newRow("23") << 23 << 1000001 << 0 << 0 << true << 1
-                        << QStringList{"Activity Summary", "Brook, Ada", "Practice", "Interval Comparison"} << 3
+                        << QStringList{"Activity Summary", "Brook, Ada", "Practice", "Interval Comparison", "Test",
+                                       "Ear Test March", "Course", "Intervals Term 1"}
+                        << 6
                         << "ACTIVITY_NAME" << 0;
     QTest::newRow("24") << 24 << 0 << 1000001 << 0 << true << 1
-                        << QStringList{"Activity by Date", "Brook, Ada", "3/12/24"} << 2 << "STATS_DATE" << 0;
+                        << QStringList{"Activity by Date", "Brook, Ada", "3/12/24", "3/11/24", "3/7/24"} << 5
+                        << "STATS_DATE" << 0;
     QTest::newRow("5") << 5 << 0 << 0 << 0 << false << -1
                        << QStringList{"Test Entries", "Ear Test March", "Major 3rd or Perfect 5th", "2nds and 3rds"}
                        << -1 << "LEVEL_NAME" << 0;
