@@ -230,6 +230,8 @@ void TestReportsPage::testsAndCourses()
     QCOMPARE(page.prepareParams(), QString());
     QCOMPARE(page.params()->testNum, 1000021);
     QCOMPARE(page.params()->testCaption, QStringLiteral("Ear Test March"));
+    select(page, 13);
+    page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/reports/reports_page_test.png"));
     select(page, 15);
     QVERIFY(page.courseTestOptions()->isVisible());
     QCOMPARE(page.courseTestOptions()->currentIndex(), 1);

@@ -510,7 +510,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   <group name="Attempt" by="ATTEMPT_NUM">
     <header height="6">
         <expr x="6" y="0.5" w="80" h="5" italic="true">(row.ATTEMPT_NUM > 0 ? ''Attempt '' + row.ATTEMPT_NUM : ''All attempts combined'') + (row.ATTEMPT_COMPLETED == 1 ? '''' : '' (not completed)'')</expr>
-        <field x="90" y="0.5" w="50" h="5" column="STATS_DATE" type="datetime" size="8" printWhen="row.ATTEMPT_NUM > 0"/>
+        <field x="90" y="0.5" w="50" h="5" column="ATTEMPT_DATE" type="datetime" size="8" printWhen="row.ATTEMPT_NUM > 0"/>
     </header>
     <footer height="7">
         <line x="148" y="0.5" w="119" h="0"/>
