@@ -12,6 +12,7 @@
 #include "runners/base/resultpage.h"
 #include "settings/programsettings.h"
 #include "sound/midi/melodysmf.h"
+#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/smeldiclevel.h"
 
 TSMelDicDrill::TSMelDicDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -131,13 +132,7 @@ TResultForm *TSMelDicDrill::createResultWidget(QWidget *parent)
     page->showSingleNotationPage(timeSig, QStringLiteral("S"), QStringLiteral("S"));
     TNotation *score = page->singleNotation();
     page->addSingleNotationPart(tr("Question"), questionPart.get());
-    // The marking's colours: a layout redraws events in their normal colour
-    // unless they are selected, so the marked ones are.
-    const QColor mark = TNotationCompare().markColour;
-    for (int m = 0; m < answerPart->count(); ++m)
-        if (TNotationVoice *voice = answerPart->measureAt(m)->voiceAt(0))
-            for (int e = 0; e < voice->count(); ++e)
-                voice->event(e)->selected = voice->event(e)->colour == mark;
+    keepCompareMarks(*answerPart, TNotationCompare().markColour);
     page->addSingleNotationPart(tr("Your answer"), answerPart.get());
     page->setShowMessageForCorrectVisible(true);
     TMidiPlayNoteList answerNotes;

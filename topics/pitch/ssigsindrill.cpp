@@ -10,6 +10,7 @@
 #include "theory/melody.h"
 #include "theory/rhythmgenerator.h"
 #include "theory/scadeg.h"
+#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/ssigsinlevel.h"
 
 TSSigSinDrill::TSSigSinDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -124,6 +125,7 @@ QString TSSigSinDrill::generateQuestion()
     notationKey.sharps = key.sharps();
     questionPart->setKey(notationKey, -1);
     answerPart->setClef(clef);
+    answerPart->setKey(notationKey, -1);
 
     fullSMF.setTimeSig(timeSig);
     fullSMF.setNotes(melodyNotes, 0);
@@ -149,6 +151,8 @@ QString TSSigSinDrill::isAnswerCorrect()
     answerPart.reset(new TNotationPart);
     answerPart->setClef(clef);
     answerPart->setPlayNotesInTime(sungNotes, 35, 0, 0, true);
+    // In the melody's key, as the question is written.
+    answerPart->setKey(questionPart->keySignature(), -1);
     TNotationCompare record;
     record.options = TNotationCompare::CompareNotes | TNotationCompare::BySound;
     if (differentOctaveOk)
@@ -188,6 +192,7 @@ TResultForm *TSSigSinDrill::createResultWidget(QWidget *parent)
         TNotation *lower = page->lowerNotation();
         lower->defaultTimeSig = timeSig;
         lower->justified = 4;
+        keepCompareMarks(*answerPart, TNotationCompare().markColour);
         lower->appendPart(answerPart->clone(true));
         lower->syncBarsAndMeasures();
         setPartNoteNamers(*lower, namer);

@@ -7,7 +7,10 @@
 #include "drills/drillbuttonbox.h"
 #include "notation/editor/notation.h"
 #include "notation/notenamer.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
 #include "runners/base/resultpage.h"
 #include "sigsinsupport.h"
 #include "sound/audiosystem.h"
@@ -224,9 +227,23 @@ void TestSigSinWindow::solfegeFollowsTheKey()
     for (TNotation *staff : {page->upperNotation(), page->lowerNotation()}) {
         TNotationPart *part = staff->partAt(0);
         QVERIFY(part);
+        // Both staves in G major.
+        QCOMPARE(part->keySignature().count, 1);
+        QVERIFY(part->keySignature().sharps);
         QCOMPARE(part->noteNamer != nullptr && part->noteNamer->showsNames(), solfege);
         if (solfege)
             QCOMPARE(part->noteNamer->noteName(TNoteNameClass::nnG, 5), tonicSyllable);
+    }
+    // The wrong first note is red in the answer, the others black.
+    TNotationPart *sung = page->lowerNotation()->partAt(0);
+    QCOMPARE(sung->measureAt(0)->voiceAt(0)->event(0)->colour, QColor(Qt::red));
+    QCOMPARE(sung->measureAt(0)->voiceAt(0)->event(1)->colour, QColor(Qt::black));
+    QCOMPARE(page->upperNotation()->partAt(0)->measureAt(0)->voiceAt(0)->event(0)->colour, QColor(Qt::black));
+    if (solfege && style == 1) {
+        page->resize(820, 600);
+        page->show();
+        page->relayout();
+        QVERIFY(page->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/topics/pitch/sigsinreview.png")));
     }
 }
 
