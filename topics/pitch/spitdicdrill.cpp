@@ -15,6 +15,7 @@
 #include "runners/base/resultpage.h"
 #include "theory/melody.h"
 #include "theory/rhythmgenerator.h"
+#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/spitdiclevel.h"
 
 TSPitDicDrill::TSPitDicDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -251,14 +252,7 @@ TResultForm *TSPitDicDrill::createResultWidget(QWidget *parent)
             record.options = TNotationCompare::CompareNotes | (showKeySignature ? 0 : TNotationCompare::BySound);
             record.markColour = lower->highlightColour;
             answerPart->compare(*questionPart, 0, record);
-            // The layout redraws events in their voice's colour, so a marked
-            // note's bar takes the mark as its colour (one note a bar).
-            for (int i = 0; i < answerPart->count(); ++i) {
-                TNotationMeasure *measure = answerPart->measureAt(i);
-                TNotationVoice *voice = measure ? measure->voiceAt(0) : nullptr;
-                if (voice && voice->count() > 0 && voice->event(0)->colour == record.markColour)
-                    measure->setEventColour(0, record.markColour);
-            }
+            keepCompareMarks(*answerPart, record.markColour);
         }
         if (degrees)
             labelBars(lower, answerDegrees, &wrongBars);
