@@ -308,9 +308,22 @@ void TfrmEditorChords::on_btnPlayStacked_clicked()
     if (!audio || !audio->midiPlay())
         return;
     audio->midiPlay()->stop();
+    audio->midiPlay()->playNotes(stackedPlayList());
+}
+
+TMidiPlayNoteList TfrmEditorChords::stackedPlayList() const
+{
     TMidiPlayNoteList list = playList(staffText(ui->notation, 0));
     list.applyPlayStyle(4);
-    audio->midiPlay()->playNotes(list);
+    return list;
+}
+
+TMidiPlayNoteList TfrmEditorChords::voicedPlayList() const
+{
+    TMidiPlayNoteList list = playList(staffText(ui->notation_voiced, 0));
+    list.append(playList(staffText(ui->notation_voiced, 1)));
+    list.setChordMode(false, true, 1);
+    return list;
 }
 
 void TfrmEditorChords::on_btnPlayVoiced_clicked()
@@ -319,10 +332,7 @@ void TfrmEditorChords::on_btnPlayVoiced_clicked()
     if (!audio || !audio->midiPlay())
         return;
     audio->midiPlay()->stop();
-    TMidiPlayNoteList list = playList(staffText(ui->notation_voiced, 0));
-    list.append(playList(staffText(ui->notation_voiced, 1)));
-    list.setChordMode(false, true, 1);
-    audio->midiPlay()->playNotes(list);
+    audio->midiPlay()->playNotes(voicedPlayList());
 }
 
 void TfrmEditorChords::on_lwChords_currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous)

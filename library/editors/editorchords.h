@@ -9,6 +9,8 @@
 
 #include <QSqlDatabase>
 
+#include "theory/playnote.h"
+
 class QLineEdit;
 class QListWidgetItem;
 class TChord;
@@ -36,6 +38,10 @@ public:
     bool storeChord(TChord *chord);
     bool storeVoicing(TChord *chord, TChordVoicing *voicing, QString *problem = nullptr);
     bool saveChanges();
+    // What the play buttons play: the stacked notes as chord, arpeggio, chord;
+    // both voiced staves as one block chord.
+    TMidiPlayNoteList stackedPlayList() const;
+    TMidiPlayNoteList voicedPlayList() const;
 
 private slots:
     void on_btnPlayVoiced_clicked();

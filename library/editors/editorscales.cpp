@@ -148,16 +148,21 @@ bool TfrmEditorScales::storeScale(TScale *s)
     return false;
 }
 
-void TfrmEditorScales::on_btnPlayVoiced_clicked()
+TMidiPlayNoteList TfrmEditorScales::playList() const
 {
     TMidiPlayNoteList list;
     list.appendPlayString(staffText(ui->notation, 0), true);
     list.setNonZeroDurations(8);
+    return list;
+}
+
+void TfrmEditorScales::on_btnPlayVoiced_clicked()
+{
     TAudioSystem *audio = TAudioSystem::instance();
     if (!audio || !audio->midiPlay())
         return;
     audio->midiPlay()->stop();
-    audio->midiPlay()->playNotes(list);
+    audio->midiPlay()->playNotes(playList());
 }
 
 void TfrmEditorScales::on_lwScales_currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous)

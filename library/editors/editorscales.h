@@ -7,6 +7,8 @@
 
 #include <QSqlDatabase>
 
+#include "theory/playnote.h"
+
 class QListWidgetItem;
 class TScale;
 
@@ -26,6 +28,8 @@ public:
     bool storeScale(TScale *scale);
     void showScale(TScale *scale);
     bool saveScales();
+    // The entered notes as an even run of eighth notes.
+    TMidiPlayNoteList playList() const;
 
 private slots:
     void on_btnPlayVoiced_clicked();

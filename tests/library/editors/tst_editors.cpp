@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextEdit>
 #include <QToolButton>
@@ -112,6 +113,7 @@ private slots:
     void chordNewNeedsNotes();
     void chordLastVoicingStays();
     void chordSymbolNumberFailure();
+    void chordPlaying();
 
     void conceptValidation_data();
     void conceptValidation();
@@ -122,6 +124,7 @@ private slots:
     void scaleValidation_data();
     void scaleValidation();
     void scaleSuppliedCustomName();
+    void scalePlaysEvenEighths();
 
     void termValidation_data();
     void termValidation();
@@ -129,9 +132,13 @@ private slots:
 
     void registryAndHelp();
     void pictures();
+    void chordFailedCommitKeepsEdits();
+    void termFailedCommitKeepsEdits();
 
 private:
     void reload();
+    // A commit fails while the condition holds inside the committing transaction.
+    void failCommitsWhen(const QString &name, const QString &condition);
     bool hasRow(const QString &sql) { return !queryRows(fixture.database(), sql).isEmpty(); }
     void fillAnswers(QWidget *form, const QStringList &answers, const QList<int> &ratings);
 
@@ -182,6 +189,16 @@ void TestEditors::init()
 }
 
 void TestEditors::cleanup() { setMessageBoxHook({}); }
+
+void TestEditors::failCommitsWhen(const QString &name, const QString &condition)
+{
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec(QStringLiteral("CREATE EXCEPTION E_%1 'commit refused'").arg(name)));
+    QVERIFY2(q.exec(QStringLiteral("CREATE TRIGGER T_%1 ACTIVE ON TRANSACTION COMMIT AS BEGIN "
+                                   "IF (%2) THEN EXCEPTION E_%1; END")
+                        .arg(name, condition)),
+             qPrintable(q.lastError().text()));
+}
 
 void TestEditors::fillAnswers(QWidget *form, const QStringList &texts, const QList<int> &ratings)
 {
@@ -480,6 +497,34 @@ void TestEditors::chordSymbolNumberFailure()
     QVERIFY(!hasRow(QStringLiteral("SELECT 1 FROM C_CHORD_SYMBOL WHERE SYMBOL_NUM < 1")));
 }
 
+void TestEditors::chordPlaying()
+{
+    TfrmEditorChords form(EDITOR_CHORDS, &session);
+    form.show();
+    auto *list = child<TListWidget>(&form, "lwChords");
+    clickRow(list, rowOfValue(list, 1));
+    loadStaffPart(child<TNotation>(&form, "notation"), 0, QStringLiteral("O5CEG"), true);
+    // chord, rest, arpeggio, rest, chord
+    const TMidiPlayNoteList stacked = form.stackedPlayList();
+    QCOMPARE(stacked.size(), 11);
+    QList<int> durations;
+    for (const TMidiPlayNote &n : stacked)
+        durations << (n.rest ? -n.duration : n.duration);
+    QCOMPARE(durations, (QList<int>{0, 0, 2, -4, 4, 4, 4, -4, 0, 0, 2}));
+    QCOMPARE(stacked.at(4).noteNum, 60);
+    QCOMPARE(stacked.at(6).noteNum, 67);
+    // the two voiced staves sound together as one chord held for a whole note
+    auto *voiced = child<TNotation>(&form, "notation_voiced");
+    loadStaffPart(voiced, 0, QStringLiteral("O5EG"), true);
+    loadStaffPart(voiced, 1, QStringLiteral("O3C"), true);
+    const TMidiPlayNoteList block = form.voicedPlayList();
+    QCOMPARE(block.size(), 3);
+    QCOMPARE(block.at(0).duration, 0);
+    QCOMPARE(block.at(1).duration, 0);
+    QCOMPARE(block.at(2).duration, 1);
+    QCOMPARE(block.at(2).noteNum, 36);
+}
+
 // ---------------------------------------------------------------------------
 // Concepts
 
@@ -729,6 +774,17 @@ void TestEditors::scaleSuppliedCustomName()
                       notes));
 }
 
+void TestEditors::scalePlaysEvenEighths()
+{
+    TfrmEditorScales form(EDITOR_SCALES, &session);
+    form.show();
+    loadStaffPart(child<TNotation>(&form, "notation"), 0, QStringLiteral("O5C1D2E4F8"), false);
+    const TMidiPlayNoteList notes = form.playList();
+    QCOMPARE(notes.size(), 4);
+    for (const TMidiPlayNote &n : notes)
+        QCOMPARE(n.duration, 8);
+}
+
 // ---------------------------------------------------------------------------
 // Terms
 
@@ -872,6 +928,64 @@ void TestEditors::pictures()
         TfrmEditorTerms form(EDITOR_TERMS, &session);
         shoot(&form, "editor_terms.png");
     }
+}
+
+// The commit failures last: the driver forgets a transaction whose commit
+// failed, and its locks stay with the attachment.
+void TestEditors::chordFailedCommitKeepsEdits()
+{
+    TChord *one = TChordData::instance().chords.chordByNum(1);
+    one->editable = true;
+    const QString second = one->symbols.at(1)->symbol;
+    const int symbols = one->symbols.count();
+    failCommitsWhen(QStringLiteral("CHORD_COMMIT"),
+                    QStringLiteral("EXISTS (SELECT 1 FROM C_CHORD_USER WHERE CHORD_NAME_JAZZ = 'refused')"));
+    {
+        TfrmEditorChords form(EDITOR_CHORDS, &session);
+        form.show();
+        auto *list = child<TListWidget>(&form, "lwChords");
+        clickRow(list, rowOfValue(list, 1));
+        typeInto(child<QLineEdit>(&form, "leChordSymbol2"), QString());
+        typeInto(child<QLineEdit>(&form, "leChordNameJazz"), QStringLiteral("refused"));
+        QVERIFY(form.close());
+    }
+    QCOMPARE(boxes, QStringList{QStringLiteral("We couldn't commit chord details.")});
+    // the emptied symbol is still there, flagged, and the chord still changed
+    QCOMPARE(one->symbols.count(), symbols);
+    QVERIFY(one->symbols.at(1)->deleted);
+    QVERIFY(one->modified);
+    QCOMPARE(queryRows(fixture.database(), "SELECT COUNT(*) FROM C_CHORD_SYMBOL WHERE CHORD_NUM = 1"),
+             QStringList{QString::number(symbols)});
+    // the retry itself is shown by the failed saves above: this attachment
+    // keeps the forgotten transaction's locks on these rows
+}
+
+void TestEditors::termFailedCommitKeepsEdits()
+{
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("INSERT INTO C_TERM (TERM_NUM, QUESTION, CATEGORY, QUESTION_LANGUAGE, EDITABLE, ANSWER_1, ANSWER_2, "
+                   "ANSWER_3, ANSWER_4, ANSWER_5, ANSWER_6, ANSWER_7, ANSWER_8, RATING_1, RATING_2, RATING_3, RATING_4, "
+                   "RATING_5, RATING_6, RATING_7, RATING_8) VALUES (1000800, 'Doomed term', 0, 9, 1, 'a', 'b', 'c', "
+                   "'d', 'e', 'f', 'g', 'h', 1, 2, 3, 4, 2, 3, 4, 4)"));
+    reload();
+    failCommitsWhen(QStringLiteral("TERM_COMMIT"),
+                    QStringLiteral("EXISTS (SELECT 1 FROM C_TERM WHERE ANSWER_8 = 'refused')"));
+    {
+        TfrmEditorTerms form(EDITOR_TERMS, &session);
+        form.show();
+        auto *list = child<TListWidget>(&form, "lwTerms");
+        clickRow(list, rowOfValue(list, 1000800));
+        answers << QMessageBox::Yes;
+        QTest::mouseClick(child<QToolButton>(&form, "btnDeleteTerm"), Qt::LeftButton);
+        clickRow(list, rowOfValue(list, 1));
+        typeInto(child<QLineEdit>(&form, "edtAnswer8"), QStringLiteral("refused"));
+        boxes.clear();
+        QVERIFY(form.close());
+        QCOMPARE(boxes, QStringList{QStringLiteral("We couldn't commit term details.")});
+    }
+    QVERIFY(hasRow(QStringLiteral("SELECT 1 FROM C_TERM WHERE TERM_NUM = 1000800")));
+    QVERIFY(TTermList::instance().termByNum(1000800)->deleted);
+    QVERIFY(TTermList::instance().termByNum(1)->modified);
 }
 
 QTEST_MAIN(TestEditors)
