@@ -78,6 +78,7 @@ private slots:
     void pickerSearchAndKeys();
     void pickerClosing();
     void panelWrittenNotation();
+    void panelNotationEditorAccepted();
     void panelChoosesAudio();
     void panelChoosesNotation();
     void panelNothingToChoose();
@@ -270,6 +271,41 @@ void TestLibraryWidgets::panelWrittenNotation()
     QVERIFY2(panel.summaryText().startsWith(QStringLiteral("There was an issue loading an extract;  the content may "
                                                            "not appear or sound correctly.\n")),
              qPrintable(panel.summaryText()));
+}
+
+void TestLibraryWidgets::panelNotationEditorAccepted()
+{
+    TContentExtractedWidget panel;
+    panel.show();
+    panel.setQuestion(&session, question.get(), 25, 0);
+    QCOMPARE(panel.summaryText(), QStringLiteral("< Not Set >"));
+    QSignalSpy selected(&panel, &TContentExtractedWidget::extractSelected);
+    // a new notation opens the score settings first
+    bool settingsShown = false;
+    QTimer::singleShot(100, [&settingsShown] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            settingsShown = true;
+            modal->close();
+        }
+    });
+    QTest::mouseClick(panel.findChild<QPushButton *>("btnSelect"), Qt::LeftButton);
+    QVERIFY(settingsShown);
+    TNotationEditorUser *editor = panel.notationEditor();
+    QVERIFY(editor && editor->hostForm());
+    // the teacher writes one 3/4 bar for two staves and accepts
+    TNotation score(nullptr);
+    score.defaultTimeSig = TTimeSigClass::ts34;
+    score.appendBar()->timeSignature = TTimeSigClass::ts34;
+    score.insertPart(-1)->setClef(NotationClef::Treble);
+    score.insertPart(-1)->setClef(NotationClef::Bass);
+    score.syncBarsAndMeasures();
+    QCOMPARE(editor->notation()->loadFromData(TNotationDocument::toXml(score)), QString());
+    QVERIFY(editor->hostForm()->close());
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(panel.summaryText(), QStringLiteral("3/4, 1 bar, 2 parts."));
+    TQuestionExtract *written = question->questionExtract(25, 0);
+    QVERIFY(written && written->modified);
+    QVERIFY(written->options.contains(QLatin1String("notation")));
 }
 
 void TestLibraryWidgets::panelChoosesAudio()
