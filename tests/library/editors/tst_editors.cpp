@@ -114,6 +114,7 @@ private slots:
     void chordLastVoicingStays();
     void chordSymbolNumberFailure();
     void chordPlaying();
+    void chordDuplicateName();
 
     void conceptValidation_data();
     void conceptValidation();
@@ -495,6 +496,30 @@ void TestEditors::chordSymbolNumberFailure()
     }
     QVERIFY(hasRow(QStringLiteral("SELECT 1 FROM C_CHORD_SYMBOL WHERE CHORD_NUM = 1 AND SYMBOL = 'Y9' AND SYMBOL_NUM > 5000")));
     QVERIFY(!hasRow(QStringLiteral("SELECT 1 FROM C_CHORD_SYMBOL WHERE SYMBOL_NUM < 1")));
+}
+
+void TestEditors::chordDuplicateName()
+{
+    TChordList &chords = TChordData::instance().chords;
+    TChord *seventeen = chords.chordByNum(17);
+    seventeen->editable = true;
+    const QString other = chords.chordByNum(1)->chordName;
+    TfrmEditorChords form(EDITOR_CHORDS, &session);
+    form.show();
+    auto *list = child<TListWidget>(&form, "lwChords");
+    const int row = rowOfValue(list, 17);
+    clickRow(list, row);
+    typeInto(child<QLineEdit>(&form, "leChordName"), other.toUpper());
+    QCOMPARE(list->currentItem()->text(), other.toUpper());
+    clickRow(list, rowOfValue(list, 1));
+    QCOMPARE(boxes, QStringList{QStringLiteral("You cannot have two chords with the same Name")});
+    QTRY_COMPARE(list->currentValue(), 17);
+    // a chord deleted since the form opened does not count
+    chords.chordByNum(1)->deleted = true;
+    boxes.clear();
+    clickRow(list, 0);
+    QCOMPARE(boxes, QStringList());
+    chords.chordByNum(1)->deleted = false;
 }
 
 void TestEditors::chordPlaying()
