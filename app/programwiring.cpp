@@ -1,5 +1,6 @@
 #include "app/programwiring.h"
 #include "app/librarywiring.h"
+#include "library/editors/referenceeditors.h"
 #include "app/about.h"
 #include "admin/adminnetwork.h"
 #include "admin/adminsecurity.h"
@@ -165,6 +166,7 @@ void registerProgramParts()
         return ok;
     });
     registerNotationEditorPage();
+    registerReferenceEditors();
     registerReportsPage();
     userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
         return new TSetupWizard(session, parent);
