@@ -9,6 +9,7 @@
 #include "admin/daterange.h"
 #include "admin/adminhtmlviewerpage.h"
 #include "lessons/lessonwidget.h"
+#include "lessons/lessonrunner.h"
 #include "admin/adminclassespage.h"
 #include "admin/courses/topicgrouppage.h"
 #include "admin/courses/coursespage.h"
@@ -102,6 +103,11 @@ void registerProgramParts()
     setNotationSourceFactory(TNotationSource::create);
     installPolyRhythmNotation();
     TLessonWidget::setObjectFactory(createInfoWidget);
+    // practice makes one lesson runner for its level forms; lesson pages lie under the language's root
+    TPractiseRunner::setLessonRunnerFactory([](TAppSession *session, QObject *toolBar, QWidget *parent) {
+        return new TLessonRunner(session, toolBar, parent);
+    });
+    TLessonRunner::setLessonUrlRoot([] { return Ti18nSystem::instance()->lessonUrlRoot(); });
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);

@@ -1,7 +1,16 @@
+#include "courses/courseentry.h"
+#include "courses/courselist.h"
+#include "database/sqlquery.h"
+#include "drills/topic.h"
+#include "drills/topicmanager.h"
+#include "lessons/htmlplayblob.h"
 #include "lessons/infowidgets/infowidgets.h"
 #include "lessons/lessonlist.h"
 #include "lessons/lessonwidget.h"
+#include "notation/editor/notation.h"
 #include "notation/io/notationdocument.h"
+#include "notation/symbols/part.h"
+#include "sound/midi/smf.h"
 #include "notation/io/polyrhythmnotation.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
@@ -81,10 +90,27 @@ private slots:
             page.loadPage(QStringLiteral("qrc") + path);
             const auto &entries = page.handler()->entries();
             QVERIFY2(!entries.isEmpty(), qPrintable(lesson->fileName));
+            bool playable = false;
             for (const HtmlObjectHandler::Entry &e : entries) {
-                QVERIFY2(e.widget, qPrintable(lesson->fileName + QLatin1Char(' ') + e.type));
+                const QString where = lesson->fileName + QLatin1Char(' ') + e.type;
+                QVERIFY2(e.widget, qPrintable(where));
                 typesUsed.insert(e.type);
+                if (auto *score = qobject_cast<TNotation *>(e.widget.data())) {
+                    // a score that did not load shows the one-note placeholder
+                    TMidiPlayNoteList notes;
+                    QVERIFY2(score->partCount() >= 1, qPrintable(where));
+                    score->partAt(0)->getPlayNotes(notes, 0);
+                    QVERIFY2(notes.size() > 1, qPrintable(where));
+                }
+                if (auto *blob = qobject_cast<HtmlPlayBlob *>(e.widget.data())) {
+                    blob->setDatabase(db);
+                    QVERIFY2(!blob->fetch().isEmpty(), qPrintable(where + QLatin1Char(' ') + blob->blobName()));
+                }
+                if (e.type != QLatin1String("concept_info") && e.type != QLatin1String("term_info")
+                    && e.type != QLatin1String("inskno_info"))
+                    playable = true;
             }
+            QVERIFY2(playable, qPrintable(lesson->fileName + QStringLiteral(" has nothing to play")));
             const QString text = page.browser()->toPlainText();
             QVERIFY2(!text.contains(QLatin1String("[[object")), qPrintable(lesson->fileName));
             QVERIFY(!text.contains(QLatin1String("TextLabel")));
@@ -93,8 +119,42 @@ private slots:
             page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/lesson_") +
                              QFileInfo(lesson->fileName).baseName() + QStringLiteral(".png"));
         }
-        for (const QString &type : infoWidgetTypes())
+        QStringList allTypes = infoWidgetTypes();
+        allTypes << QStringLiteral("notation") << QStringLiteral("play_blob") << QStringLiteral("absolute_pitch_info");
+        for (const QString &type : qAsConst(allTypes))
             QVERIFY2(typesUsed.contains(type), qPrintable(type));
+    }
+
+    // Each supplied topic has a Lessons course of lessons that exist, opening
+    // with its group's overview.
+    void everyTopicHasItsLessons()
+    {
+        TTopicManager topics;
+        TTaskResult r;
+        QVERIFY2(topics.load(r, db, 1, false), qPrintable(r.text()));
+        int checked = 0;
+        for (const TTopicPtr &topic : qAsConst(topics.allTopics)) {
+            if (topic->topicNum < 201 || topic->topicNum > 249)
+                continue;
+            ++checked;
+            const QString name = QString::number(topic->topicNum);
+            QCOMPARE(topic->lessonCourseNum, 880000 + topic->topicNum);
+            QScopedPointer<TCourse> course(TCourseList::loadCourse(r, db, topic->lessonCourseNum, QStringLiteral("US")));
+            QVERIFY2(course, qPrintable(name + QLatin1Char(' ') + r.text()));
+            QCOMPARE(course->COURSE_TYPE, int(TCourse::ckLesson));
+            TSqlQuery query(db);
+            QVERIFY2(TCourse::loadEntries(course->entries, r, query, course->COURSE_NUM, true), qPrintable(r.text()));
+            QVERIFY2(course->entries.count() >= 2, qPrintable(name));
+            for (int i = 0; i < course->entries.count(); ++i) {
+                const TCourseEntry *entry = course->entries.at(i);
+                QCOMPARE(entry->ENTRY_TYPE, int(TCourseEntry::ekLesson));
+                const TLesson *lesson = TLessonList::instance().findByNum(entry->LESSON_NUM);
+                QVERIFY2(lesson, qPrintable(name + QStringLiteral(" lesson ") + QString::number(entry->LESSON_NUM)));
+                if (i == 0)
+                    QVERIFY2(lesson->fileName.startsWith(QLatin1String("overview_")), qPrintable(name));
+            }
+        }
+        QCOMPARE(checked, 43);
     }
 
     void welcomePagesAreInTheBundle()
