@@ -9,6 +9,13 @@ if(TARGET tools_cloudserver AND TARGET app)
     add_custom_command(TARGET tst_app_endtoend POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy ${selvane_db_bundle} $<TARGET_FILE_DIR:tst_app_endtoend>/database.rcc)
   endif()
+  # and its lesson pages in lessons/
+  get_property(selvane_lesson_bundle GLOBAL PROPERTY SELVANE_LESSON_BUNDLE)
+  if(selvane_lesson_bundle AND TARGET lessons_bundles)
+    add_dependencies(tst_app_endtoend lessons_bundles)
+    add_custom_command(TARGET tst_app_endtoend POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy ${selvane_lesson_bundle} $<TARGET_FILE_DIR:tst_app_endtoend>/lessons/lessons-en-US.rcc)
+  endif()
 endif()
 
 # The same road on a virtual X display, keeping a picture of every page in

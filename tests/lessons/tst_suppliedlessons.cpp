@@ -101,6 +101,8 @@ private slots:
                     QVERIFY2(score->partCount() >= 1, qPrintable(where));
                     score->partAt(0)->getPlayNotes(notes, 0);
                     QVERIFY2(notes.size() > 1, qPrintable(where));
+                    // a click on the score plays it
+                    QVERIFY2(score->mouseMode == nmmSelectToPlay, qPrintable(where));
                 }
                 if (auto *blob = qobject_cast<HtmlPlayBlob *>(e.widget.data())) {
                     blob->setDatabase(db);

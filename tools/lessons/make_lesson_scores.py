@@ -60,7 +60,8 @@ def score(meter, parts, tempo=90, key=0):
     count, unit = meter
     bars = len(re.findall("<measure>", parts[0]))
     bar_xml = '<bar time-sig-type="meter" meter-count="%d" meter-unit="%d"/>' % (count, unit) + "<bar/>" * (bars - 1)
-    head = '<notation version="2" play-tempo="%d"' % tempo
+    # a click anywhere on the score plays all of it
+    head = '<notation version="2" play-mode="All" play-tempo="%d"' % tempo
     if key:
         head += ' key-sig-count="%d"' % abs(key) + (' key-sig-sharps="yes"' if key > 0 else "")
     return ('<?xml version="1.0" encoding="UTF-8"?>\n%s><bars>%s</bars><parts>%s</parts></notation>\n'
