@@ -18,6 +18,7 @@
 #include "theory/chordscale.h"
 #include "theory/concepts.h"
 #include "theory/guitarsymbols.h"
+#include "theory/harmonydata.h"
 #include "theory/instruments.h"
 #include "theory/polyrhythms.h"
 #include "theory/scale.h"
@@ -27,6 +28,7 @@
 
 #include <QDir>
 #include <QResource>
+#include <QScrollBar>
 #include <QtTest>
 
 // The supplied lessons on the built database and lesson bundle: every page
@@ -64,6 +66,9 @@ private slots:
         QVERIFY2(TTermList::instance().load(r, db), qPrintable(r.text()));
         QVERIFY2(TInstrumentData::instance().load(r, db), qPrintable(r.text()));
         QVERIFY2(TLessonList::instance().load(r, db), qPrintable(r.text()));
+        QStringList messages;
+        THarData::instance().loadHarmonyData(db, messages);
+        QVERIFY2(!THarData::instance().chords.list().isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QVERIFY2(QResource::registerResource(bundle), qPrintable(bundle));
         TLessonWidget::setObjectFactory(createInfoWidget);
     }
@@ -109,7 +114,7 @@ private slots:
                     QVERIFY2(!blob->fetch().isEmpty(), qPrintable(where + QLatin1Char(' ') + blob->blobName()));
                 }
                 if (e.type != QLatin1String("concept_info") && e.type != QLatin1String("term_info")
-                    && e.type != QLatin1String("inskno_info"))
+                    && e.type != QLatin1String("inskno_info") && e.type != QLatin1String("guitar_tab"))
                     playable = true;
             }
             QVERIFY2(playable, qPrintable(lesson->fileName + QStringLiteral(" has nothing to play")));
@@ -120,9 +125,18 @@ private slots:
             QTest::qWait(20);
             page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/lesson_") +
                              QFileInfo(lesson->fileName).baseName() + QStringLiteral(".png"));
+            // and the end of a long page
+            QScrollBar *bar = page.browser()->verticalScrollBar();
+            if (bar->maximum() > 0) {
+                bar->setValue(bar->maximum());
+                QTest::qWait(20);
+                page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/lesson_") +
+                                 QFileInfo(lesson->fileName).baseName() + QStringLiteral("_end.png"));
+            }
         }
         QStringList allTypes = infoWidgetTypes();
-        allTypes << QStringLiteral("notation") << QStringLiteral("play_blob") << QStringLiteral("absolute_pitch_info");
+        allTypes << QStringLiteral("notation") << QStringLiteral("play_blob") << QStringLiteral("guitar_tab")
+                 << QStringLiteral("harmony_chords_info") << QStringLiteral("absolute_pitch_info");
         for (const QString &type : qAsConst(allTypes))
             QVERIFY2(typesUsed.contains(type), qPrintable(type));
     }

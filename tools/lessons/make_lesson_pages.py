@@ -113,6 +113,11 @@ seventh chords and extensions of jazz.</li>
 <p>Choose a chord in the list and click the staff: the four triads of C sound first as a block, then one
 note after another.</p>
 <p><object type="chord_info" width="760" height="330" chordnumbers="17,26,7,4"></object></p>
+<p>Guitarists play the same triads as chord shapes. C major, A minor and E major in the first position
+(a cross marks a string not played):</p>
+<p><object type="guitar_tab" width="110" height="140" string1EHigh="O" string2B="P1" string3G="O" string4D="P2" string5A="P3" string6ELow="U"></object>
+<object type="guitar_tab" width="110" height="140" string1EHigh="O" string2B="P1" string3G="P2" string4D="P2" string5A="O" string6ELow="U"></object>
+<object type="guitar_tab" width="110" height="140" string1EHigh="O" string2B="O" string3G="P1" string4D="P2" string5A="P2" string6ELow="O"></object></p>
 """)
 
 page("chords_inversions.html", "Inversions: which note is in the bass", """
@@ -159,6 +164,9 @@ dominant and rises to E again, and how the soprano's B leads up to C.</p>
 <p>In <b>minor keys</b> the dominant is still major: the seventh degree is raised (G&#9839; in A minor)
 so that it can lead up to the tonic. Listen to the minor versions of the progressions in the drill
 and hear the raised note.</p>
+<p>Every degree of the scale carries a chord. Choose major or minor, pick a degree and play its chord;
+tick the tonic to hear the chord against its key.</p>
+<p><object type="harmony_chords_info" width="640" height="400"></object></p>
 <p>When you name chords in a progression, sing the bass line first: I, IV and V lie on degrees 1, 4 and
 5, and the bass tells you most of the story.</p>
 """ + blob("cadence", "cad_major_IVI_1.xml"))
