@@ -453,6 +453,59 @@ style has its own signature:</p>
 next one.</p>
 """ + blob("drumming", "rock_fill.mid"))
 
+page("intervals_descending_compound.html", "Falling and compound intervals", """
+<p>Intervals sound different going down. A falling interval keeps its name: C down to A is still a
+minor 3rd, because it is measured from the lower note, A, up to C. To name a falling interval, sing
+the lower note after you hear it and think upwards.</p>
+""" + score("intervals_descending.xml") + """
+<p>The score falls a minor 3rd (C&ndash;A), a perfect 4th (C&ndash;G) and a minor 6th (C&ndash;E),
+then sounds a major 10th and a perfect 12th above middle C. A compound interval is a simple one plus an
+octave: subtract 7 from its number (10 &minus; 7 = 3, 12 &minus; 7 = 5) and name the smaller interval.</p>
+<ul>
+<li>Falling perfect 4ths and 5ths are common at the ends of phrases: the bass of a perfect cadence
+often falls a 5th from the dominant to the tonic.</li>
+<li>A falling minor 3rd is the first interval most children sing, in calling tunes.</li>
+</ul>
+<p>At the hardest levels, intervals come in any direction and up to two octaves wide. Keep the lower
+note in your ear: it is the key to every interval.</p>
+""")
+
+page("melody_minor_keys.html", "Melodies in minor keys", """
+<p>A minor key shares its key signature with its relative major (A minor with C major), so the tonic
+is what tells them apart. Listen for the note the melody rests on, and for the <b>raised seventh</b>:
+in A minor, G&#9839; leading up to A.</p>
+""" + score("melody_minor.xml") + """
+<p>This melody climbs from the tonic A to E, steps back to B, outlines D minor (F&ndash;D) and closes
+with the leading note G&#9839; rising to A. Sing it with numbers: 1&ndash;2&ndash;3&ndash;5 |
+4&ndash;3&ndash;2 | 3&ndash;1&ndash;6&ndash;4 | 5&ndash;&#9839;7&ndash;1.</p>
+<ul>
+<li>The <b>harmonic minor</b> raises the seventh degree; the step from F to G&#9839; is an augmented 2nd.</li>
+<li>The <b>melodic minor</b> raises the sixth and seventh going up, and lowers them coming down.</li>
+</ul>
+<p>In dictation, write the key signature of the relative major, then add the accidentals you hear.</p>
+<p><object type="scale_info" width="760" height="460" scalenumbers="2,4,3"></object></p>
+""")
+
+page("rhythm_syncopation_triplets.html", "Syncopation, ties and triplets", """
+<p>The hardest rhythm levels place accents off the beat and divide the beat in three.</p>
+<ul>
+<li>A <b>tie</b> joins two notes of the same pitch into one sound; a note tied across a beat hides that
+beat.</li>
+<li><b>Syncopation</b> is a stress where the metre expects none: an eighth note on the
+&quot;and&quot; tied over the next beat, or the short&ndash;long&ndash;short pattern
+[[duration=8]] [[duration=4]] [[duration=8]].</li>
+<li>A <b>triplet</b> plays three notes in the time of two: three triplet eighths fill one beat.</li>
+</ul>
+""" + score("rhythm_syncopation_triplets.xml") + """
+<p>Bar 1 ties the &quot;and&quot; of beat 2 over beat 3; bar 2 alternates triplets and quarters; bar
+3 is syncopated from its first beat. Count aloud and clap: say &quot;1 and 2 and&quot; for eighths and
+&quot;1 trip-let 2 trip-let&quot; for triplets, and keep the counting even when the clapping is
+not.</p>
+""" + blob("rhythmstyle", "rock_shuffle_groove.mid") + """
+<p>The shuffle above plays every pair of eighths as a triplet of quarter plus eighth: the swing of
+blues and jazz.</p>
+""")
+
 for fname, (title, body) in PAGES.items():
     with open(os.path.join(OUT, fname), "w", encoding="utf-8") as f:
         f.write(HEAD % (title.replace("&ndash;", "-"), title) + body.strip() + "\n" + TAIL)

@@ -13,21 +13,28 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "reso
 
 
 def note(pitch):
-    m = re.fullmatch(r"([A-G](?:#|##|b|bb)?)(-?\d)", pitch)
+    """"C4" a note, "C4~" one tied to the next."""
+    tied = pitch.endswith("~")
+    m = re.fullmatch(r"([A-G](?:#|##|b|bb)?)(-?\d)", pitch.rstrip("~"))
     if not m:
         raise ValueError(pitch)
-    return '<note note-name=%s octave="%d"/>' % (quoteattr(m.group(1)), int(m.group(2)) + 1)
+    return '<note note-name=%s octave="%d"%s/>' % (quoteattr(m.group(1)), int(m.group(2)) + 1,
+                                                   ' tied="yes"' if tied else "")
 
 
-def event(token):
+def event(token, tuplet=None):
     """"C4:4" a quarter note, "C4+E4:1" a whole-note dyad, "r:2" a half rest,
-    a trailing "." dots the value."""
+    a trailing "." dots the value, a trailing "t" makes it one of three in the
+    time of two (tuplet is then its place: Start, Middle or End)."""
     pitches, value = token.split(":")
+    value = value.rstrip("t")
     dots = value.count(".")
     value = value.rstrip(".")
     attrs = ' duration="%s"' % value
     if dots:
         attrs += ' dot-count="%d"' % dots
+    if tuplet:
+        attrs += ' tuplet-base="%s" tuplet-left="3" tuplet-right="2" tuplet-position="%s"' % (value, tuplet)
     if pitches == "r":
         return "<event%s rest=\"yes\"/>" % attrs
     return "<event%s>%s</event>" % (attrs, "".join(note(p) for p in pitches.split("+")))
@@ -35,7 +42,15 @@ def event(token):
 
 def voice(bar, stem=None):
     attrs = ' stem-dir="%s"' % stem if stem else ""
-    return "<voice%s>%s</voice>" % (attrs, "".join(event(t) for t in bar.split()))
+    events = []
+    place = 0
+    for t in bar.split():
+        if t.endswith("t"):
+            events.append(event(t, ("Start", "Middle", "End")[place % 3]))
+            place += 1
+        else:
+            events.append(event(t))
+    return "<voice%s>%s</voice>" % (attrs, "".join(events))
 
 
 def part(clef, voices, brace=False, key=0):
@@ -121,6 +136,16 @@ SCORES = {
     # a sight-singing line in C major, with a leap to the fifth
     "sight_singing.xml": score((4, 4), [part("Treble", [["E4:4 D4:4 C4:4 E4:4", "G4:2 G4:2", "A4:4 G4:4 F4:4 D4:4",
                                                          "C4:1"]])], 80),
+    # syncopation across the beat with a tie, then eighth-note triplets
+    "rhythm_syncopation_triplets.xml": score((4, 4), [part("Treble", [["B4:4 B4:8 B4~:8 B4:8 B4:8 B4:4",
+                                                                       "B4:8t B4:8t B4:8t B4:4 B4:8t B4:8t B4:8t B4:4",
+                                                                       "B4:8 B4:4 B4:8 B4:4 B4:4", "B4:2 r:2"]])], 80),
+    # falling intervals from the upper C, then the 10th and 12th above middle C
+    "intervals_descending.xml": score((4, 4), [part("Treble", [["C5:2 A4:2", "C5:2 G4:2", "C5:2 E4:2",
+                                                                "C4+E5:1", "C4+G5:1"]])], 84),
+    # A minor: the raised seventh G sharp leads to the tonic
+    "melody_minor.xml": score((4, 4), [part("Treble", [["A4:4 B4:4 C5:4 E5:4", "D5:4 C5:4 B4:2",
+                                                       "C5:4 A4:4 F4:4 D4:4", "E4:4 G#4:4 A4:2"]])], 88),
     # concert A, then the A an octave below and the E a fifth above
     "tuning_a.xml": score((4, 4), [part("Treble", [["A4:1", "A3+A4:1", "A4+E5:1"]])], 60),
 }
