@@ -43,6 +43,7 @@
 #include "notation/io/polyrhythmnotation.h"
 #include "notation/score.h"
 #include "runners/practiserunner.h"
+#include "runners/courserunner.h"
 #include "settings/pages/languagepages.h"
 #include "settings/pages/micsetup.h"
 #include "settings/programsettings.h"
@@ -108,6 +109,8 @@ void registerProgramParts()
         return new TLessonRunner(session, toolBar, parent);
     });
     TLessonRunner::setLessonUrlRoot([] { return Ti18nSystem::instance()->lessonUrlRoot(); });
+    // a course's lesson and display entries show their pages in the lesson viewer
+    TCourseRunner::setPageEntryViewer(showCourseLessonEntry);
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);

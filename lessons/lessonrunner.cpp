@@ -15,6 +15,8 @@
 #include "theory/duration.h"
 #include "widgets/valuename.h"
 
+#include <QEventLoop>
+
 #include <limits>
 
 namespace {
@@ -166,29 +168,58 @@ bool TLessonRunner::loadLessons(int courseNum)
     return true;
 }
 
-QString TLessonRunner::entryTitle(const TCourseRunnerEntry *entry) const
+QString lessonEntryTitle(const TCourseEntry *ce, int terminology)
 {
-    const TCourseEntry *ce = entry->courseEntry();
     if (ce->ENTRY_TYPE == TCourseEntry::ekLesson) {
         const TLesson *lesson = TLessonList::instance().findByNum(ce->LESSON_NUM);
-        return lesson ? lesson->displayName(m_terminology) : QString();
+        return lesson ? lesson->displayName(terminology) : QString();
     }
     if (ce->ENTRY_TYPE == TCourseEntry::ekDisplay)
-        return TDuration::expandDurationTags(ce->title, m_terminology);
+        return TDuration::expandDurationTags(ce->title, terminology);
     return QString();
 }
 
-QString TLessonRunner::entryAddress(const TCourseRunnerEntry *entry) const
+QString lessonEntryAddress(const TCourseEntry *ce)
 {
-    const TCourseEntry *ce = entry->courseEntry();
     if (ce->ENTRY_TYPE == TCourseEntry::ekLesson) {
         const TLesson *lesson = TLessonList::instance().findByNum(ce->LESSON_NUM);
         if (!lesson || !TCourseRunnerEntry::isPageFileName(lesson->fileName))
             return QString();
-        return lessonUrlRoot() + QStringLiteral("html/") + lesson->fileName;
+        return TLessonRunner::lessonUrlRoot() + QStringLiteral("html/") + lesson->fileName;
     }
-    const QString path = entry->displayPagePath();
-    return path.isEmpty() ? QString() : lessonUrlRoot() + path;
+    if (ce->ENTRY_TYPE != TCourseEntry::ekDisplay)
+        return QString();
+    const QString path = displayPagePath(ce->DISPLAY_DESC);
+    return path.isEmpty() ? QString() : TLessonRunner::lessonUrlRoot() + path;
+}
+
+bool showCourseLessonEntry(const TCourseEntry *entry, const QString &courseName, const QString &nextText,
+                           QWidget *parent)
+{
+    const TProgramSettings *settings = programSettings();
+    const int terminology = settings ? qMax(0, settings->LANG_RHYTHM) : 0;
+    QString title = lessonEntryTitle(entry, terminology);
+    if (title.isEmpty())
+        title = entry->title;
+    TLessonViewer viewer(parent);
+    viewer.setWindowModality(Qt::ApplicationModal);
+    bool goOn = false;
+    QEventLoop loop;
+    QObject::connect(&viewer, &TLessonViewer::nextLesson, &loop, [&] {
+        goOn = true;
+        loop.quit();
+    });
+    QObject::connect(&viewer, &TKorvunShowForm::finished, &loop, &QEventLoop::quit);
+    viewer.showLesson(courseName.isEmpty() ? title : courseName + QStringLiteral(" - ") + title,
+                      lessonEntryAddress(entry), entry->DISPLAY_DESC, nextText, false, terminology);
+    loop.exec();
+    viewer.hide();
+    return goOn;
+}
+
+QString TLessonRunner::entryTitle(const TCourseRunnerEntry *entry) const
+{
+    return lessonEntryTitle(entry->courseEntry(), m_terminology);
 }
 
 void TLessonRunner::showLesson(int n)
@@ -202,7 +233,7 @@ void TLessonRunner::showLesson(int n)
     m_lessonNum = ce->ENTRY_TYPE == TCourseEntry::ekLesson ? ce->LESSON_NUM : 0;
     m_title = entryTitle(entry);
     if (m_viewer) {
-        m_viewer->showLessonAt(m_title, entryAddress(entry), ce->DISPLAY_DESC, n < entries.count(), n > 1, n - 1,
+        m_viewer->showLessonAt(m_title, lessonEntryAddress(ce), ce->DISPLAY_DESC, n < entries.count(), n > 1, n - 1,
                                m_terminology);
     }
     updateToolBar();

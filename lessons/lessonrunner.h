@@ -14,7 +14,20 @@
 
 #include "runners/courserunner.h"
 
+class TCourseEntry;
 class TLessonViewer;
+
+// The title and page address of a lesson or display entry: a lesson entry
+// shows its lesson's page below "html/", a display entry naming a page file
+// that page below "html-display/"; otherwise the address is empty and the
+// entry's text is the page.
+QString lessonEntryTitle(const TCourseEntry *entry, int terminology);
+QString lessonEntryAddress(const TCourseEntry *entry);
+
+// Shows a lesson or display entry of an ordinary course in a lesson viewer
+// until the student goes on (true) or closes it (false); nothing is recorded.
+bool showCourseLessonEntry(const TCourseEntry *entry, const QString &courseName, const QString &nextText,
+                           QWidget *parent);
 
 class TLessonRunner : public TCourseRunnerBase
 {
@@ -59,7 +72,6 @@ private:
     void updateToolBar();
     void recordLesson();
     QString entryTitle(const TCourseRunnerEntry *entry) const;
-    QString entryAddress(const TCourseRunnerEntry *entry) const;
 
     int m_terminology = 0;
     QString m_topicName;
