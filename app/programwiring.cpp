@@ -10,6 +10,7 @@
 #include "admin/adminhtmlviewerpage.h"
 #include "lessons/lessonwidget.h"
 #include "lessons/lessonrunner.h"
+#include "lessons/lessonlist.h"
 #include "admin/adminclassespage.h"
 #include "admin/courses/topicgrouppage.h"
 #include "admin/courses/coursespage.h"
@@ -249,6 +250,15 @@ void registerProgramParts()
             if (form)
                 form->deleteLater();
         };
+        // lesson entries choose from the lesson list and preview in the lesson viewer
+        entryServices.lessons = [](bool withHidden) {
+            return TLessonList::instance().valueNames(qMax(0, programSettings()->LANG_RHYTHM), withHidden);
+        };
+        entryServices.lessonDescription = [](int lessonNum) {
+            const TLesson *lesson = TLessonList::instance().findByNum(lessonNum);
+            return lesson ? lesson->description : QString();
+        };
+        entryServices.preview = [](QWidget *parent, TCourseEntry *entry) { previewLessonEntry(parent, entry); };
         TCourseEntriesPage::setServices(entryServices);
     }
     setStartupLoader("Loading Date Ranges", [](TTaskResult &result, const TStartupLoadContext &c) {

@@ -217,6 +217,21 @@ bool showCourseLessonEntry(const TCourseEntry *entry, const QString &courseName,
     return goOn;
 }
 
+QWidget *previewLessonEntry(QWidget *parent, const TCourseEntry *entry)
+{
+    if (!entry)
+        return nullptr;
+    const TProgramSettings *settings = programSettings();
+    const int terminology = settings ? qMax(0, settings->LANG_RHYTHM) : 0;
+    QString title = lessonEntryTitle(entry, terminology);
+    if (title.isEmpty())
+        title = entry->title;
+    auto *viewer = new TLessonViewer(parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->showPreview(title, lessonEntryAddress(entry), entry->DISPLAY_DESC, terminology);
+    return viewer;
+}
+
 QString TLessonRunner::entryTitle(const TCourseRunnerEntry *entry) const
 {
     return lessonEntryTitle(entry->courseEntry(), m_terminology);

@@ -28,6 +28,9 @@ QString lessonEntryAddress(const TCourseEntry *entry);
 // until the student goes on (true) or closes it (false); nothing is recorded.
 bool showCourseLessonEntry(const TCourseEntry *entry, const QString &courseName, const QString &nextText,
                            QWidget *parent);
+// Shows a lesson or display entry as the student will see it, in a viewer
+// without selector or steps that deletes itself when closed.
+QWidget *previewLessonEntry(QWidget *parent, const TCourseEntry *entry);
 
 class TLessonRunner : public TCourseRunnerBase
 {

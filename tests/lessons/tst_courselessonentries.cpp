@@ -1,11 +1,13 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QPointer>
 #include <QResource>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QToolButton>
 
+#include "courses/courseentry.h"
 #include "courses/schoolclass.h"
 #include "courses/syllabus.h"
 #include "drills/topicmanager.h"
@@ -149,6 +151,33 @@ private slots:
                      && seen.at(1) == QLatin1String("box:Reading First"),
                  qPrintable(seen.join(QLatin1Char('\n'))));
         QVERIFY(!visibleViewer());
+    }
+
+    // The course entries page's Run: the page as the student sees it, without
+    // selector or steps.
+    void previewShowsThePageOnly()
+    {
+        TCourseEntry lesson;
+        lesson.ENTRY_TYPE = TCourseEntry::ekLesson;
+        lesson.LESSON_NUM = 102;
+        QPointer<QWidget> viewer = previewLessonEntry(window, &lesson);
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Seventh chords"));
+        QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("comboLessons"))->isVisible());
+        QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("btnNext"))->isVisible());
+        QVERIFY(viewer->findChild<TLessonWidget *>()->browser()->toPlainText().contains(QLatin1String("seventh")));
+        viewer->close();
+        QTRY_VERIFY(viewer.isNull());
+
+        TCourseEntry text;
+        text.ENTRY_TYPE = TCourseEntry::ekDisplay;
+        text.title = QStringLiteral("Before you start");
+        text.DISPLAY_DESC = QStringLiteral("<p>Warm up your voice first.</p>");
+        viewer = previewLessonEntry(window, &text);
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Before you start"));
+        QCOMPARE(viewer->findChild<TLessonWidget *>()->browser()->toPlainText().trimmed(),
+                 QStringLiteral("Warm up your voice first."));
+        viewer->close();
     }
 };
 
