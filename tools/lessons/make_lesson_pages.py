@@ -13,7 +13,7 @@ HEAD = '''<!DOCTYPE html>
 '''
 TAIL = "</body></html>\n"
 
-def score(name, w=760, h=170):
+def score(name, w=720, h=170):
     # drawn a quarter larger than the score's own size, to read easily beside the text
     return ('<p><object type="notation" data="../scores/%s" width="%d" height="%d" zoom="125"></object></p>\n'
             % (name, w, h * 5 // 4))
@@ -86,7 +86,7 @@ page("intervals_melodic_harmonic.html", "Melodic and harmonic intervals", """
 <p>A <b>melodic</b> interval plays its notes one after the other; a <b>harmonic</b> interval sounds them
 together. Melodic intervals are easier to sing, harmonic ones show the colour of the sound: the
 perfect intervals sound hollow and open, 3rds and 6ths warm, 2nds and 7ths rub.</p>
-""" + score("intervals_harmonic.xml", 760, 150) + """
+""" + score("intervals_harmonic.xml", 720, 150) + """
 <p>To hear a harmonic interval, pick out the lower note and hum it, then find the upper one. When you
 sing or imitate an interval:</p>
 <ol>
@@ -112,7 +112,7 @@ seventh chords and extensions of jazz.</li>
 </ul>
 <p>Choose a chord in the list and click the staff: the four triads of C sound first as a block, then one
 note after another.</p>
-<p><object type="chord_info" width="760" height="330" chordnumbers="17,26,7,4"></object></p>
+<p><object type="chord_info" width="720" height="330" chordnumbers="17,26,7,4"></object></p>
 <p>Guitarists play the same triads as chord shapes. C major, A minor and E major in the first position
 (a cross marks a string not played):</p>
 <p><object type="guitar_tab" width="110" height="140" string1EHigh="O" string2B="P1" string3G="O" string4D="P2" string5A="P3" string6ELow="U"></object>
@@ -124,7 +124,7 @@ page("chords_inversions.html", "Inversions: which note is in the bass", """
 <p>A chord keeps its name whatever order its notes come in, but the lowest note changes its sound.
 With the <b>root</b> in the bass a chord is in <b>root position</b>; with the 3rd in the bass it is in
 <b>first inversion</b>; with the 5th in the bass, <b>second inversion</b>.</p>
-""" + score("triad_inversions.xml", 760, 150) + """
+""" + score("triad_inversions.xml", 720, 150) + """
 <ul>
 <li>Root position sounds firm and finished.</li>
 <li>First inversion (figured &quot;6&quot;) is lighter and wants to move on.</li>
@@ -133,7 +133,7 @@ before the dominant of a cadence.</li>
 </ul>
 <p>Listen to the bass first: sing the lowest note, then ask whether it is the note the chord is named
 after. Try the chords below with the arpeggio style and follow the bass.</p>
-<p><object type="chord_info" width="760" height="330" chordnumbers="17,26"></object></p>
+<p><object type="chord_info" width="720" height="330" chordnumbers="17,26"></object></p>
 """)
 
 page("overview_harmony_form.html", "Harmony and form: an overview", """
@@ -150,7 +150,7 @@ the bass of a progression.</li>
 </ul>
 <p>The progression below is the backbone of tonal music: tonic, subdominant, dominant, tonic. Click
 the score to hear it; in every lesson a click on a score plays it.</p>
-""" + score("progression_I_IV_V_I.xml", 760, 230) + """
+""" + score("progression_I_IV_V_I.xml", 720, 230) + """
 """)
 
 page("progressions_functions.html", "Tonic, subdominant and dominant", """
@@ -160,7 +160,7 @@ away from home towards the dominant. Most progressions follow the path
 <b>T &rarr; S &rarr; D &rarr; T</b>.</p>
 <p>Listen to I&ndash;IV&ndash;V&ndash;I in C major. Notice how the alto falls from F to D over the
 dominant and rises to E again, and how the soprano's B leads up to C.</p>
-""" + score("progression_I_IV_V_I.xml", 760, 230) + """
+""" + score("progression_I_IV_V_I.xml", 720, 230) + """
 <p>In <b>minor keys</b> the dominant is still major: the seventh degree is raised (G&#9839; in A minor)
 so that it can lead up to the tonic. Listen to the minor versions of the progressions in the drill
 and hear the raised note.</p>
@@ -182,7 +182,7 @@ sounds completely final.</li>
 the sixth degree instead.</li>
 </ul>
 <p>Click the score: it plays the four cadences of C major in that order.</p>
-""" + score("cadences.xml", 760, 230) + """
+""" + score("cadences.xml", 720, 230) + """
 <p>Now listen to cadences in context: a perfect cadence with the tonic at the top, then a plagal
 cadence and an interrupted one.</p>
 """ + blob("cadence", "cad_major_VI_top_1.xml") + blob("cadence", "cad_major_IVI_1.xml")
@@ -195,7 +195,7 @@ page("progressions_bass_line.html", "Hearing the bass line", """
 <p>The outer voices, soprano and bass, carry a progression. The soprano is easy to hear; the bass takes
 practice, and it decides which chord you hear. Below, the bass walks C&ndash;A&ndash;F&ndash;G&ndash;C
 under I&ndash;vi&ndash;ii6&ndash;V&ndash;I while the soprano climbs G&ndash;A&ndash;A&ndash;B&ndash;C.</p>
-""" + score("progression_bass_line.xml", 760, 230) + """
+""" + score("progression_bass_line.xml", 720, 230) + """
 <ol>
 <li>Click the score and sing only the lowest notes, an octave up if you need to.</li>
 <li>Write the bass as scale degrees (1&ndash;6&ndash;4&ndash;5&ndash;1).</li>
@@ -239,12 +239,12 @@ page("jazz_ii_v_i.html", "Jazz progressions: II&ndash;V&ndash;I", """
 <p>The <b>II&ndash;V&ndash;I</b> is the most common progression in jazz: Dm7&ndash;G7&ndash;Cmaj7 in C.
 Each chord's root falls a 5th to the next, and the 7th of each chord steps down to the 3rd of the
 next: C (7th of Dm7) to B (3rd of G7), F (7th of G7) to E (3rd of Cmaj7).</p>
-""" + score("jazz_ii_V_I.xml", 760, 220) + """
+""" + score("jazz_ii_V_I.xml", 720, 220) + """
 <p>Follow these <b>guide tones</b> in the right hand of the score, then listen to the progression with
 bass and drums. In minor keys it becomes Dm7&#9837;5&ndash;G7&ndash;Cm.</p>
 """ + blob("form", "jazzform_major_251_two_feel") + blob("form", "jazzform_minor_251_walking") + """
 <p>The chord widget below lets you compare the seventh chords of the progression.</p>
-<p><object type="chord_info" width="760" height="330" showjazzsymbols="true" chordnumbers="11,14,19"></object></p>
+<p><object type="chord_info" width="720" height="330" showjazzsymbols="true" chordnumbers="11,14,19"></object></p>
 """)
 
 page("jazz_form.html", "Jazz forms: blues and rhythm changes", """
@@ -282,13 +282,13 @@ page("pitch_register.html", "Pitch, register and note names", """
 <p>Every note has a name (C, D, E &hellip;) and an <b>octave</b>. Middle C is C4; the A above it, the
 tuning note of orchestras, is A4 and vibrates 440 times a second. Each octave up doubles the
 frequency: A5 is 880 Hz, A3 220 Hz.</p>
-""" + score("tuning_a.xml", 760, 150) + """
+""" + score("tuning_a.xml", 720, 150) + """
 <p>When two notes are close in pitch, do not guess: sing the first, then slide your voice to the second
 and notice the direction. For small differences, listen to the <b>beating</b> you hear when two notes
 almost agree: the slower the beats, the closer the pitches.</p>
 <p>Different instruments play the same pitch with different colours. Choose an instrument below and
 listen to how it sounds.</p>
-<p><object type="insrec_info" width="760" height="420"></object></p>
+<p><object type="insrec_info" width="720" height="420"></object></p>
 """)
 
 page("absolute_pitch.html", "Absolute and relative pitch", """
@@ -316,7 +316,7 @@ sol-fa syllables (do re mi do | sol mi re | do).</p>
 <li>Degree 7, the <b>leading note</b>, pulls up to 1; degree 4 tends to fall to 3.</li>
 </ul>
 <p>The scale widget shows the degrees of the major and minor scales.</p>
-<p><object type="scale_info" width="760" height="460" scalenumbers="1,4"></object></p>
+<p><object type="scale_info" width="720" height="460" scalenumbers="1,4"></object></p>
 """)
 
 page("melody_steps_leaps.html", "Steps and leaps", """
@@ -363,7 +363,7 @@ page("tuning_intonation.html", "Tuning and intonation", """
 <p>Two notes are <b>in tune</b> when their pitches agree. When they almost agree you hear
 <b>beats</b>, a slow throbbing of the sound; tuning means making the beats slower until they
 disappear.</p>
-""" + score("tuning_a.xml", 760, 150) + """
+""" + score("tuning_a.xml", 720, 150) + """
 <ul>
 <li>Orchestras tune to A4; the oboe gives the note.</li>
 <li>Octaves and 5ths are tuned pure, without beats; string players tune their strings in 5ths.</li>
@@ -434,7 +434,7 @@ bar 3. The dotted quarter followed by an eighth is one of the most common patter
 &quot;long &hellip; short&quot;.</p>
 <p>A <b>polyrhythm</b> plays two divisions of the beat at once, such as three against two. Try the
 patterns below with both hands.</p>
-<p><object type="polrhy_info" width="760" height="520"></object></p>
+<p><object type="polrhy_info" width="720" height="520"></object></p>
 """)
 
 page("rhythm_styles.html", "Rhythm styles: grooves", """
@@ -483,7 +483,7 @@ with the leading note G&#9839; rising to A. Sing it with numbers: 1&ndash;2&ndas
 <li>The <b>melodic minor</b> raises the sixth and seventh going up, and lowers them coming down.</li>
 </ul>
 <p>In dictation, write the key signature of the relative major, then add the accidentals you hear.</p>
-<p><object type="scale_info" width="760" height="460" scalenumbers="2,4,3"></object></p>
+<p><object type="scale_info" width="720" height="460" scalenumbers="2,4,3"></object></p>
 """)
 
 page("rhythm_syncopation_triplets.html", "Syncopation, ties and triplets", """
