@@ -58,6 +58,7 @@ private slots:
     void secondStartReadsNoCourse();
     void invalidEntryRefusesAndNextStartReadsAgain();
     void wrongCourseTypeIsNotKept();
+    void missingCourseIsReadAgain();
     void levelFormLessonsButton();
 
 private:
@@ -326,6 +327,18 @@ void TestLessonRunner::wrongCourseTypeIsNotKept()
     TLessonRunner fresh(session, bar, window);
     QVERIFY(!fresh.start(kTopic, kUser, fx.database()));
     QCOMPARE(fresh.resultText(), QStringLiteral("Lessons Fixture Lessons does not have any entries yet."));
+}
+
+void TestLessonRunner::missingCourseIsReadAgain()
+{
+    newLessonRunner();
+    fixtureTopic()->lessonCourseNum = kCourse;
+    QVERIFY(!lessons->start(kTopic, kUser, fx.database()));
+    QCOMPARE(lessons->taskResult.message(), QStringLiteral("Unable to read lessons course %1.").arg(kCourse));
+    QCOMPARE(lessons->taskResult.details(), QStringLiteral("Course %1 is not on file.").arg(kCourse));
+    makeCourse(2, {103});
+    QVERIFY2(lessons->start(kTopic, kUser, fx.database()), qPrintable(lessons->resultText()));
+    QCOMPARE(lessons->lessonNum(), 103);
 }
 
 void TestLessonRunner::levelFormLessonsButton()
