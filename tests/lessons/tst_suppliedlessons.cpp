@@ -119,7 +119,8 @@ private slots:
             }
             QVERIFY2(playable, qPrintable(lesson->fileName + QStringLiteral(" has nothing to play")));
             const QString text = page.browser()->toPlainText();
-            QVERIFY2(!text.contains(QLatin1String("[[object")), qPrintable(lesson->fileName));
+            // objects and note-value tags are all replaced
+            QVERIFY2(!text.contains(QLatin1String("[[")), qPrintable(lesson->fileName));
             QVERIFY(!text.contains(QLatin1String("TextLabel")));
             page.show();
             QTest::qWait(20);

@@ -387,7 +387,7 @@ apart.</li>
 <li><b>Metre Recognition</b>: duple, triple, quadruple, simple and compound.</li>
 <li><b>Rhythm Styles</b>: the grooves of popular and dance music.</li>
 </ul>
-<p>Click the score to hear the note values from whole notes to eighths, all on one pitch.</p>
+<p>Click the score to hear the note values from [[duration=1 plural]] to [[duration=8 plural]], all on one pitch.</p>
 """ + score("rhythm_values.xml") + """
 """)
 
@@ -401,11 +401,11 @@ beats. In 4/4:</p>
 <tr><td>[[duration=4]]</td><td>1</td></tr>
 <tr><td>[[duration=8]]</td><td>&frac12;</td></tr>
 </table>
-<p>A <b>dot</b> adds half the value again: a dotted half lasts three beats. A <b>rest</b> is a silence
+<p>A <b>dot</b> adds half the value again: a dotted [[duration=2]] lasts three beats. A <b>rest</b> is a silence
 of the same length.</p>
 """ + score("rhythm_values.xml") + """
-<p>Tap the beat while the score plays and count aloud: &quot;1 2 3 4&quot; for quarters,
-&quot;1 and 2 and&quot; for eighths.</p>
+<p>Tap the beat while the score plays and count aloud: &quot;1 2 3 4&quot; for [[duration=4 plural]],
+&quot;1 and 2 and&quot; for [[duration=8 plural]].</p>
 """)
 
 page("rhythm_metre.html", "Metre: simple and compound time", """
@@ -413,7 +413,7 @@ page("rhythm_metre.html", "Metre: simple and compound time", """
 beat divides into two in <b>simple</b> time (2/4, 3/4, 4/4) or into three in <b>compound</b> time (6/8,
 9/8, 12/8), where the beat is a dotted [[duration=4]].</p>
 """ + score("rhythm_compound.xml") + """
-<p>This example is in 6/8: two beats a bar, each of three eighths. Count &quot;1 2 3 4 5 6&quot;, then
+<p>This example is in 6/8: two beats a bar, each of three [[duration=8 plural]]. Count &quot;1 2 3 4 5 6&quot;, then
 feel only 1 and 4. A waltz is in 3/4: one strong beat and two light ones.</p>
 """ + blob("rhythmstyle", "waltz_groove.mid") + """
 <p>To find the metre, listen for the strong beats: the bass note and the drums' low sounds usually fall
@@ -429,8 +429,8 @@ page("rhythm_dictation_method.html", "Writing down a rhythm", """
 <li>Check the total of every bar.</li>
 </ol>
 """ + score("rhythm_dictation.xml") + """
-<p>This four-bar rhythm has eighths in bar 1, a dotted quarter in bar 2 and a rest on the fourth beat of
-bar 3. The dotted quarter followed by an eighth is one of the most common patterns: say it
+<p>This four-bar rhythm has [[duration=8 plural]] in bar 1, a dotted [[duration=4]] in bar 2 and a rest on the fourth beat of
+bar 3. The dotted [[duration=4]] followed by [[duration=8 an_prefix]] is one of the most common patterns: say it
 &quot;long &hellip; short&quot;.</p>
 <p>A <b>polyrhythm</b> plays two divisions of the beat at once, such as three against two. Try the
 patterns below with both hands.</p>
@@ -441,8 +441,8 @@ page("rhythm_styles.html", "Rhythm styles: grooves", """
 <p>Popular and dance music is built on <b>grooves</b>: short drum patterns repeated bar after bar. Each
 style has its own signature:</p>
 <ul>
-<li><b>Rock</b>: even eighths on the hi-hat, bass drum on 1 and 3, snare on 2 and 4 (the backbeat).</li>
-<li><b>Shuffle</b> and <b>swing</b>: eighths played long&ndash;short, in a triplet feel.</li>
+<li><b>Rock</b>: even [[duration=8 plural]] on the hi-hat, bass drum on 1 and 3, snare on 2 and 4 (the backbeat).</li>
+<li><b>Shuffle</b> and <b>swing</b>: [[duration=8 plural]] played long&ndash;short, in a triplet feel.</li>
 <li><b>Bossa nova</b>: a gentle Brazilian pattern with the rim of the snare off the beat.</li>
 <li><b>Reggae one drop</b>: the bass drum and snare together on beat 3, nothing on 1.</li>
 </ul>
@@ -491,18 +491,18 @@ page("rhythm_syncopation_triplets.html", "Syncopation, ties and triplets", """
 <ul>
 <li>A <b>tie</b> joins two notes of the same pitch into one sound; a note tied across a beat hides that
 beat.</li>
-<li><b>Syncopation</b> is a stress where the metre expects none: an eighth note on the
+<li><b>Syncopation</b> is a stress where the metre expects none: [[duration=8 an_prefix]] on the
 &quot;and&quot; tied over the next beat, or the short&ndash;long&ndash;short pattern
 [[duration=8]] [[duration=4]] [[duration=8]].</li>
-<li>A <b>triplet</b> plays three notes in the time of two: three triplet eighths fill one beat.</li>
+<li>A <b>triplet</b> plays three notes in the time of two: three triplet [[duration=8 plural]] fill one beat.</li>
 </ul>
 """ + score("rhythm_syncopation_triplets.xml") + """
-<p>Bar 1 ties the &quot;and&quot; of beat 2 over beat 3; bar 2 alternates triplets and quarters; bar
-3 is syncopated from its first beat. Count aloud and clap: say &quot;1 and 2 and&quot; for eighths and
+<p>Bar 1 ties the &quot;and&quot; of beat 2 over beat 3; bar 2 alternates triplets and [[duration=4 plural]]; bar
+3 is syncopated from its first beat. Count aloud and clap: say &quot;1 and 2 and&quot; for [[duration=8 plural]] and
 &quot;1 trip-let 2 trip-let&quot; for triplets, and keep the counting even when the clapping is
 not.</p>
 """ + blob("rhythmstyle", "rock_shuffle_groove.mid") + """
-<p>The shuffle above plays every pair of eighths as a triplet of quarter plus eighth: the swing of
+<p>The shuffle above plays every pair of [[duration=8 plural]] as a triplet [[duration=4]] and [[duration=8]]: the swing of
 blues and jazz.</p>
 """)
 
