@@ -68,6 +68,8 @@
 #include "admin/messagepage.h"
 #include "widgets/dialogs/adminpassworddialog.h"
 #include "reports/adminreportspage.h"
+#include "runners/results/singletestresultsform.h"
+#include "runners/testresults.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -109,6 +111,7 @@ void registerProgramParts()
         return new TfrmMicSetup(range, voiceType, parent);
     };
     TPractiseRunner::setMicSetupFactory(userActionDialogs().micSetup);
+    setTestResultsFunction(TSingleTestResultsForm::showResults);
     userActionDialogs().about = [](const TUser &user, QWidget *parent) -> QDialog * {
         return new TfrmAbout(user, parent);
     };

@@ -31,6 +31,7 @@ public:
     // Takes the course (owned) and makes one runner entry per course entry.
     void setCourse(TCourse *course);
     TCourse *courseRecord() const { return course; }
+    QSharedPointer<TUser> resultUser() const { return user; }
 
     void resetEntries();
     void stampStartTimes();
