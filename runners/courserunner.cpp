@@ -21,6 +21,8 @@
 #include "runners/coursetree.h"
 #include "runners/practiserunner.h"
 #include "runners/questionrunner.h"
+#include "runners/testresults.h"
+#include "database/cloudrights.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "users/user.h"
@@ -94,7 +96,7 @@ int TCourseRunner::askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent)
 // ---- TCourseRunnerBase
 
 TCourseRunnerBase::TCourseRunnerBase(TAppSession *session, QWidget *parent, QWidget *hostWidget, TLtiTask *task)
-    : TCourseRunnerState(session, task, parent), parentWidget(parent)
+    : TCourseRunnerState(session, task, parent), parentWidget(parent), hostWidget(hostWidget)
 {
     questionRunner = new TQuestionRunner(session, parent, hostWidget, this);
 }
@@ -154,6 +156,16 @@ TCourseRunner::TCourseRunner(TAppSession *session, QWidget *parent, QWidget *hos
         connect(toolBar, SIGNAL(userSetTempo(int)), questionRunner, SLOT(userSetTempo(int)));
         connect(toolBar, SIGNAL(metronomeToggled(bool)), questionRunner, SLOT(metronomeToggled(bool)));
     }
+}
+
+TCourseRunner::~TCourseRunner()
+{
+    qDeleteAll(testRunners);
+}
+
+TCourseTestRunner *TCourseRunner::testRunnerOf(const TCourseRunnerEntry *entry) const
+{
+    return entry ? static_cast<TCourseTestRunner *>(entry->testRunner) : nullptr;
 }
 
 QString TCourseRunner::courseName() const
@@ -233,7 +245,19 @@ bool TCourseRunner::prepareEntries()
                                       .arg(courseName()),
                                   TTaskResult::etSoftError);
         if (ce->ENTRY_TYPE == TCourseEntry::ekTest) {
-            r.set(tr("Tests cannot be run inside a course yet."), TTaskResult::etSoftError);
+            if (!e->testRunner) {
+                auto *t = new TCourseTestRunner(session, parentWidget, hostWidget, this, toolBar);
+                testRunners << t;
+                e->testRunner = t;
+                connect(t, &TCourseRunnerBase::showActivityToolBar, this, &TCourseRunnerBase::showActivityToolBar);
+                // The course goes on once the test's own end has unwound.
+                connect(t, &TAsyncTask::taskFinished, this, &TCourseRunner::testFinished, Qt::QueuedConnection);
+                if (!t->loadTest(ce->TEST_NUM, topicManager, syllabi, course->COURSE_NUM, ce->ENTRY_NUM, courseName(),
+                                 course->RESUME)) {
+                    taskResult = t->taskResult;
+                    return taskResult.addContext(tr("Course %1 uses a test that has a problem.").arg(courseName()));
+                }
+            }
         } else if (ce->ENTRY_TYPE == TCourseEntry::ekLevelDrill) {
             const TCourseEntryDrill *part = ce->drill();
             if (!part || !topicManager || !topicManager->findTopic(part->topicNum))
@@ -259,6 +283,12 @@ bool TCourseRunner::prepareEntries()
     if (!problems.isEmpty())
         return taskResult.set(tr("Course %1 uses a level that has a problem.").arg(courseName()),
                               TTaskResult::etSoftError, problems.join(QLatin1Char('\n')));
+    bool singing = false;
+    for (int i = 0; i < entries.count() && topicManager; ++i)
+        if (const TCourseEntryDrill *part = entries.at(i)->courseEntry()->drill())
+            if (entries.at(i)->entryType() == TCourseEntry::ekLevelDrill)
+                if (TRegisteredTopicPtr topic = topicManager->findTopic(part->topicNum))
+                    singing = singing || topic->singing;
     currentEntry = nullptr;
     if (!loadUserRestart())
         return taskResult.addContext(tr("Unable to get course %1 user restart.").arg(courseName()));
@@ -271,6 +301,8 @@ bool TCourseRunner::prepareEntries()
                                   TTaskResult::etSoftError);
         setCurrentEntryNum(currentEntryNum);
     }
+    if (singing)
+        TPractiseRunner::micSetupIfNeeded(user, parentWidget);
     return true;
 }
 
@@ -307,6 +339,11 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
             currentEntry->setFreshStart(false);
         limit -= int((attemptTimeSpentMsecs + 999) / 1000);
     }
+    return beginRun(limit, true);
+}
+
+bool TCourseRunner::beginRun(int limit, bool withNavigator)
+{
     if (course->TIME_LIMIT > 0 && limit <= 0)
         return taskResult.set((testMode ? tr("Test '%1' has run out of time.") : tr("Course '%1' has run out of time."))
                                   .arg(courseName()),
@@ -324,6 +361,8 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
     runStartEntryNum = currentEntryNum;
     pendingAction = 0;
     lastTimeSave = TCourseTimer::monotonicMsecs();
+    if (!withNavigator)
+        return true;
     if (!navigator) {
         navigator = new TCourseTree(parentWidget);
         connect(navigator.data(), &TCourseTree::closed, this, &TCourseRunner::activateEntryWindow,
@@ -377,12 +416,15 @@ bool TCourseRunner::startEntry()
         furthestEntryNum = currentEntryNum;
     TCourseRunnerEntry *e = currentEntry;
     const TCourseEntry *ce = e->courseEntry();
-    const int g = e->isDrill() && e->tally.questionsAnswered >= 1 ? e->status() : 2;
+    const int g = (e->isDrill() && e->tally.questionsAnswered >= 1) || (e->testRunner && e->entryAttemptNum > 0)
+                      ? e->status()
+                      : 2;
     const TCourseEntryDrill *part = ce->drill();
     const bool keepAttempt =
         pendingAction == 1 && part && part->USE_ASSESSMENT_PERCENTAGES && !part->PERC_RESET_QUESTIONS;
     if (!keepAttempt) {
-        if (!(e->isFreshStart() == false && g == 0))
+        // An unfinished test goes on in the entry's attempt.
+        if (!(e->isFreshStart() == false && g == 0) && !(e->testRunner && g == 0))
             ++e->entryAttemptNum;
         if (e->entryAttemptNum < 1)
             e->entryAttemptNum = 1;
@@ -409,6 +451,8 @@ bool TCourseRunner::startEntry()
         return false;
     }
 
+    if (ce->ENTRY_TYPE == TCourseEntry::ekTest)
+        return startTestEntry();
     if (!e->isDrill()) {
         showTimes();
         emit showActivityToolBar();
@@ -469,6 +513,107 @@ bool TCourseRunner::startEntry()
     if (navigator)
         navigator->runnerChanged(false);
     return true;
+}
+
+bool TCourseRunner::startTestEntry()
+{
+    TCourseRunnerEntry *e = currentEntry;
+    TCourseTestRunner *t = testRunnerOf(e);
+    dropDrill();
+    pendingAction = 0;
+    if (navigator)
+        navigator->runnerChanged(true);
+    emit showActivityToolBar();
+    if (!t || !t->startTest(e, previewMode)) {
+        const bool shown = t && t->isFinished();
+        if (t)
+            taskResult = t->taskResult;
+        if (shown) {
+            // The test has shown its own error; the course ends with it.
+            taskResult.clear();
+            pendingAction = 9;
+        } else {
+            taskResult.addContext(tr("Problem while starting course test step."));
+            if (!taskResult.isOkOrCancelled())
+                showErrorBox(parentWidget, courseName(), tr("A problem occured starting a course test."), taskResult);
+            taskResult.clear();
+        }
+        finish();
+        return false;
+    }
+    entryAttemptNum = e->entryAttemptNum;
+    return true;
+}
+
+void TCourseRunner::testFinished()
+{
+    if (finished || !currentEntry || currentEntry->entryType() != TCourseEntry::ekTest)
+        return;
+    TCourseTestRunner *t = testRunnerOf(currentEntry);
+    if (!t || !t->isFinished())
+        return;
+    if (t->attemptStatus() == TCourseRunnerEntry::stIncomplete)
+        entryEnded(3);
+    else if (!t->taskResult.isOk())
+        entryEnded(9);
+    else
+        entryEnded(0);
+}
+
+int TCourseRunner::askTestDecision(TCourseRunnerEntry *entry, bool showScore, QWidget *parent)
+{
+    const TCourseEntry *ce = entry->courseEntry();
+    const TScoreTally sum = entry->testTally();
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("frmCourseDrillAction"));
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(TCourseRunner::tr("Course"));
+    box.setText(TCourseRunner::tr("Keep trying!"));
+    if (showScore) {
+        const double score = double(sum.answersPercentFloat());
+        // A score just below the mark is not shown as the mark itself.
+        const QString p = qRound(score) == ce->TEST_PASS_PERCENTAGE ? QString::number(score, 'f', 2)
+                                                                     : QString::number(int(score));
+        box.setInformativeText(TCourseRunner::tr("You scored %1% (%2 out of %3) but you needed to score %4% to move on!")
+                                   .arg(p)
+                                   .arg(sum.answersCorrect)
+                                   .arg(sum.answersCorrect + sum.answersIncorrect)
+                                   .arg(ce->TEST_PASS_PERCENTAGE));
+    } else {
+        box.setInformativeText(TCourseRunner::tr("You did not score well enough to continue!"));
+    }
+    QPushButton *repeat = box.addButton(TCourseRunner::tr("Repeat test"), QMessageBox::AcceptRole);
+    box.setDefaultButton(repeat);
+    box.setEscapeButton(repeat);
+    box.exec();
+    return 1;
+}
+
+int TCourseRunner::testDecision(TCourseRunnerEntry *entry)
+{
+    TCourseTestRunner *t = testRunnerOf(entry);
+    if (!t)
+        return 3;
+    TScoreTally &tally = entry->tally;
+    if (entry->lastAction != 5 && entry->lastAction != 6) {
+        const int c = entry->completion();
+        if (c == TCourseRunnerEntry::stIncomplete) {
+            tally.questionsAsked = tally.questionsAnswered = tally.questionsCorrect = 0;
+            return 3;
+        }
+        if (c == TCourseRunnerEntry::stPassed) {
+            tally.questionsAsked = tally.questionsAnswered = tally.questionsCorrect = 1;
+            return 0;
+        }
+    }
+    tally.questionsAsked = tally.questionsAnswered = 1;
+    tally.questionsCorrect = 0;
+    if (!entry->courseEntry()->TEST_PASS_REQUIRED)
+        return 0;
+    if (decisionHook())
+        return decisionHook()(entry, parentWidget);
+    const TCourse *test = t->courseRecord();
+    return askTestDecision(entry, test && test->RESULTS_SHOW_END, parentWidget);
 }
 
 bool TCourseRunner::startDrillEntry()
@@ -632,6 +777,8 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
 
 int TCourseRunner::decide(TCourseRunnerEntry *entry)
 {
+    if (entry->entryType() == TCourseEntry::ekTest && !testMode)
+        return testDecision(entry);
     if (!entry->isDrill() || testMode)
         return 0;
     if (decisionHook())
@@ -667,7 +814,7 @@ void TCourseRunner::entryEnded(int action)
         if (pendingAction == 0 && currentEntryNum >= entryCount)
             pendingAction = 4;
     }
-    if (pendingAction == 3 && testMode && !previewMode && !ltiTask && !course->RESUME) {
+    if (pendingAction == 3 && testMode && !previewMode && !ltiTask && !course->RESUME && !isInCourse()) {
         const QString text = tr("You have exited before completing all of the entries.") + QLatin1Char(' ')
                              + (attemptsTaken < course->RETAKE ? tr("You may start again from the beginning.")
                                                                : tr("You CANNOT resume or start again."))
@@ -715,7 +862,9 @@ void TCourseRunner::entryEnded(int action)
     case 3: {
         stopTimer();
         QString message;
-        if (testMode)
+        if (testMode && isInCourse())
+            message.clear();
+        else if (testMode)
             message = tr("You have exited before completing all of the entries.")
                       + (!previewMode && (ltiTask || course->RESUME)
                              ? QStringLiteral("\n\n") + tr("You may resume at a later date.")
@@ -730,15 +879,11 @@ void TCourseRunner::entryEnded(int action)
         finish();
         break;
     }
-    case 4: {
+    case 4:
         stopTimer();
-        QString message = testMode ? tr("You have finished!") : tr("You have finished the course!");
-        if (!previewMode && !ltiTask && course->RESULTS_USER_VIEW)
-            message += QStringLiteral("\n\n") + tr("Use the Home page on the main screen to review your scores.");
-        showInformationBox(parentWidget, courseName(), message);
+        showEnd();
         finish();
         break;
-    }
     case 6:
         setCurrentEntryNum(currentEntryNum + 1);
         pendingAction = 0;
@@ -761,14 +906,42 @@ void TCourseRunner::startNextEntry()
     if (currentEntryNum > entryCount) {
         pendingAction = 4;
         stopTimer();
-        showInformationBox(parentWidget, courseName(),
-                           testMode ? tr("You have finished!") : tr("You have finished the course!"));
+        showEnd();
         finish();
         return;
     }
     if (pendingAction != 1 && pendingAction != 7)
         pendingAction = 0;
     startEntry();
+}
+
+void TCourseRunner::showEnd()
+{
+    const TCloudProgramRights &rights = programSettings()->cloudRights;
+    const bool own = !previewMode && !ltiTask;
+    if (testMode && own && course->RESULTS_SHOW_END && rights.show_testres_completion) {
+        TTestResultsRequest request;
+        if (session) {
+            request.currentClass = session->currentClass();
+            request.countryCode = session->countryCode();
+        }
+        request.user = user;
+        request.syllabi = syllabi;
+        request.database = database;
+        request.testNum = course->COURSE_NUM;
+        request.testName = courseName();
+        request.translated = course->TRANSLATE;
+        request.parentCourseNum = parentCourseNum;
+        request.parentEntryNum = parentEntryNum;
+        request.parentText = parentCourseName;
+        request.scoreDisplay = course->SCORE_DISPLAY;
+        if (showTestResults(request, parentWidget))
+            return;
+    }
+    QString message = testMode ? tr("You have finished!") : tr("You have finished the course!");
+    if (own && course->RESULTS_USER_VIEW && (!testMode || rights.checkres_test))
+        message += QStringLiteral("\n\n") + tr("Use the Home page on the main screen to review your scores.");
+    showInformationBox(parentWidget, courseName(), message);
 }
 
 void TCourseRunner::finish()
@@ -796,6 +969,10 @@ void TCourseRunner::closeEntryWindow()
     if (currentEntry->isDrill()) {
         if (!questionRunner->endQuestion(pendingAction))
             entryEnded(pendingAction);
+    } else if (TCourseTestRunner *t = testRunnerOf(currentEntry)) {
+        // The test handles the close of its window and ends through testFinished.
+        if (TDrillForm *form = t->questionRunner->activeForm())
+            QTimer::singleShot(10, form, &QWidget::close);
     }
     // A page box ends through its own exec; the pending action decides.
 }
@@ -818,6 +995,10 @@ void TCourseRunner::gotoEntry(int entryNum)
 
 void TCourseRunner::activateEntryWindow()
 {
+    if (TCourseTestRunner *t = testRunnerOf(currentEntry)) {
+        t->activateEntryWindow();
+        return;
+    }
     if (!currentEntry || !currentEntry->isDrill())
         return;
     if (TDrillForm *form = questionRunner->activeForm())
@@ -905,7 +1086,7 @@ void TCourseRunner::showDrillToolBar()
 void TCourseRunner::showTimes()
 {
     IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data());
-    if (!bar || !currentEntry || !courseTimer)
+    if (!bar || !currentEntry || !courseTimer || currentEntry->testRunner)
         return;
     QStringList clocks;
     if (course->TIME_LIMIT > 0)
@@ -918,8 +1099,74 @@ void TCourseRunner::showTimes()
 
 void TCourseRunner::storeResults()
 {
+    if (TCourseTestRunner *t = testRunnerOf(currentEntry))
+        t->storeResults();
     if (running && !finished && currentEntry)
         saveResults(3);
+}
+
+// ---- TCourseTestRunner
+
+TCourseTestRunner::TCourseTestRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget,
+                                     TCourseRunner *courseRunner, QObject *toolBar)
+    : TTestRunner(session, parent, hostWidget, toolBar, nullptr), courseRunner(courseRunner)
+{
+    if (courseRunner)
+        setConnection(courseRunner->database, courseRunner->resultUser());
+}
+
+bool TCourseTestRunner::loadTest(int testNum, QSharedPointer<TTopicManager> topics,
+                                 QSharedPointer<TSyllabusList> syllabusList, int courseNum, int entryNum,
+                                 const QString &courseName, bool courseResumes)
+{
+    topicManager = topics;
+    syllabi = syllabusList;
+    parentCourseNum = courseNum;
+    parentEntryNum = entryNum;
+    parentCourseName = courseName;
+    parentCourseResumes = courseResumes;
+    if (!loadCourse(testNum) || !prepareEntries())
+        return false;
+    // A course test's results are the course's to show.
+    course->RESULTS_USER_VIEW = false;
+    return true;
+}
+
+bool TCourseTestRunner::startTest(TCourseRunnerEntry *entry, bool preview)
+{
+    previewMode = preview;
+    finished = running = false;
+    pendingAction = 0;
+    gotoEntryTarget = 0;
+    taskResult.clear();
+    stopTimer();
+    emit showActivityToolBar();
+    int limit = course->TIME_LIMIT;
+    if (!preview && attemptNum > 0 && attemptNum == entry->entryAttemptNum && parentCourseResumes
+        && entry->status() == TCourseRunnerEntry::stIncomplete) {
+        if (!askQuestionBox(parentWidget, courseName(),
+                            tr("You have already started %1.  Would you like to resume from where you left off?")
+                                .arg(courseName()),
+                            TTaskResult(), tr("Resume"), tr("Cancel"), QMessageBox::Yes))
+            return taskResult.set(tr("Course test cancelled."), TTaskResult::etUserCancelled);
+        if (currentEntry && currentEntry->status() == TCourseRunnerEntry::stPassed && !isAtLastEntry())
+            setCurrentEntryNum(currentEntryNum + 1);
+        else if (currentEntry)
+            currentEntry->setFreshStart(false);
+        limit -= int(attemptTimeSpentMsecs / 1000);
+    } else {
+        attemptNum = qMax(nextAttemptNum, attemptNum + 1);
+        nextAttemptNum = attemptNum + 1;
+        setCurrentEntryNum(1);
+        attemptTimeSpentMsecs = 0;
+        resetEntries();
+    }
+    entry->entryAttemptNum = attemptNum;
+    entry->resetTally();
+    if (!beginRun(limit, false))
+        return false;
+    running = true;
+    return startEntry();
 }
 
 namespace {

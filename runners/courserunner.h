@@ -12,6 +12,7 @@
 #include "runners/courserunnerstate.h"
 
 class QWidget;
+class TCourseTestRunner;
 class TCourseTimer;
 class TCourseTree;
 class TDrill;
@@ -32,6 +33,7 @@ public:
     bool expiryPending(int level);
 
     QWidget *parentWidget = nullptr;
+    QWidget *hostWidget = nullptr;
     TQuestionRunner *questionRunner = nullptr;
     TCourseTimer *courseTimer = nullptr;
     TDrill *drill = nullptr;
@@ -46,6 +48,7 @@ class TCourseRunner : public TCourseRunnerBase
     Q_OBJECT
 public:
     TCourseRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget, QObject *toolBar, TLtiTask *task);
+    ~TCourseRunner() override;
 
     bool start(int courseNum, int resumeAttemptNum, QSharedPointer<TTopicManager> topics,
                QSharedPointer<TSyllabusList> syllabusList, bool preview);
@@ -61,6 +64,9 @@ public:
     // "Repeat drill" (1) and "Continue" (0) as the score band allows; a
     // close gives the default.
     static int askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent);
+    // After a test entry whose test was not passed: "Repeat test" (1).
+    static int askTestDecision(TCourseRunnerEntry *entry, bool showScore, QWidget *parent);
+    TCourseTestRunner *testRunnerOf(const TCourseRunnerEntry *entry) const;
 
     int gotoEntryTarget = 0;
     int pendingAction = 0;
@@ -77,30 +83,40 @@ private slots:
     void countdownShowWarning(int level);
     void countdownTicking();
     void drillQuestionEnded(int drillResult);
+    void testFinished();
 
-private:
+protected:
     bool loadCourse(int courseNum);
     bool prepareEntries();
+    // The countdowns, the toolbar and (with the navigator) the run's window.
+    bool beginRun(int limit, bool withNavigator);
+    bool startEntry();
+    QString courseName() const;
+
+    QSharedPointer<TTopicManager> topicManager;
+    QSharedPointer<TSyllabusList> syllabi;
+    bool running = false;
+    bool finished = false;
+
+private:
     bool beginAttempt(int resumeAttemptNum);
     bool askIntroduction();
-    bool startEntry();
     bool startDrillEntry();
+    bool startTestEntry();
+    int testDecision(TCourseRunnerEntry *entry);
     void showPageEntry();
     void entryEnded(int action);
     void finish();
+    void showEnd();
     void startNextEntry();
     void closeEntryWindow();
     int decide(TCourseRunnerEntry *entry);
     void showDrillToolBar();
     void showTimes();
-    QString courseName() const;
     TSyllabus *entrySyllabus(const TCourseEntry *entry) const;
 
-    QSharedPointer<TTopicManager> topicManager;
-    QSharedPointer<TSyllabusList> syllabi;
     qint64 lastTimeSave = 0;
-    bool running = false;
-    bool finished = false;
+    QList<TCourseTestRunner *> testRunners;
 };
 
 // A standalone test, run entry after entry against its time limit.
@@ -113,6 +129,24 @@ public:
     {
         testMode = true;
     }
+};
+
+// Runs the test of a course's test entry: its attempt is the entry's
+// attempt, its results go under the course and its end reaches the course
+// runner as testFinished().
+class TCourseTestRunner : public TTestRunner
+{
+    Q_OBJECT
+public:
+    TCourseTestRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget, TCourseRunner *courseRunner,
+                      QObject *toolBar);
+
+    bool loadTest(int testNum, QSharedPointer<TTopicManager> topics, QSharedPointer<TSyllabusList> syllabusList,
+                  int courseNum, int entryNum, const QString &courseName, bool courseResumes);
+    bool startTest(TCourseRunnerEntry *entry, bool preview);
+    bool isFinished() const { return finished; }
+
+    QPointer<TCourseRunner> courseRunner;
 };
 
 TCourseRunnerFactory courseRunnerFactory();

@@ -7,6 +7,7 @@
 #include "runners/courserunner.h"
 #include "runners/coursetimer.h"
 #include "runners/questionrunner.h"
+#include "runners/testresults.h"
 #include "settings/programsettings.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
 #include "tests/support/fixturetopic/practicefixture.h"
@@ -37,6 +38,7 @@ private slots:
     void usedUpTimeRefusesTheResume();
     void droppedTimedTestKeepsItsTime();
     void previewShowsOnlyFinished();
+    void finishedTestShowsItsResults();
 
 private:
     void makeTest(int entries, int questions, bool resume, int timeLimit);
@@ -294,6 +296,37 @@ void TestTestRunner::previewShowsOnlyFinished()
     QTRY_COMPARE(done->count(), 1);
     QCOMPARE(texts, QStringList{QStringLiteral("You have finished!")});
     QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_USER"), QStringList{"0"});
+}
+
+void TestTestRunner::finishedTestShowsItsResults()
+{
+    QList<TTestResultsRequest> shown;
+    setTestResultsFunction([&shown](const TTestResultsRequest &request, QWidget *) { shown << request; });
+    makeTest(1, 1, true, 0);
+    exec(QStringLiteral("update G_COURSE set RESULTS_SHOW_END = 1, SCORE_DISPLAY = 1 where COURSE_NUM = %1").arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().testNum, kTest);
+    QCOMPARE(shown.first().testName, kName);
+    QCOMPARE(shown.first().scoreDisplay, 1);
+    QCOMPARE(shown.first().parentCourseNum, 0);
+    QCOMPARE(shown.first().user->USER_NUM, kUser);
+    QVERIFY(texts.filter(QStringLiteral("You have finished!")).isEmpty());
+
+    // Without the results at the end the plain message shows.
+    exec(QStringLiteral("delete from G_COURSE_USER"));
+    exec(QStringLiteral("update G_COURSE set RESULTS_SHOW_END = 0 where COURSE_NUM = %1").arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    setTestResultsFunction(nullptr);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(texts.last(), QStringLiteral("You have finished!\n\nUse the Home page on the main screen to review your "
+                                          "scores."));
 }
 
 QTEST_MAIN(TestTestRunner)
