@@ -304,6 +304,8 @@ void TKorvunMain::retranslate()
     setWindowTitle(programSettings()->programName + QStringLiteral(" ") + tr("Cloud"));
     m_session.retranslate();
     retranslateReferenceLists();
+    if (m_dispatch)
+        m_dispatch->retranslateRunningActivities();
 }
 
 void TKorvunMain::keyPressEvent(QKeyEvent *event)

@@ -107,6 +107,12 @@ TCourseRunnerBase::~TCourseRunnerBase()
         navigator->deleteLater();
 }
 
+void TCourseRunnerBase::retranslate()
+{
+    if (navigator)
+        navigator->retranslate();
+}
+
 void TCourseRunnerBase::stopTimer()
 {
     if (!courseTimer)
@@ -573,7 +579,7 @@ int TCourseRunner::askTestDecision(TCourseRunnerEntry *entry, bool showScore, QW
         const double score = double(sum.answersPercentFloat());
         // A score just below the mark is not shown as the mark itself.
         const QString p = qRound(score) == ce->TEST_PASS_PERCENTAGE ? QString::number(score, 'f', 2)
-                                                                     : QString::number(int(score));
+                                                                     : QString::number(qRound(score));
         box.setInformativeText(TCourseRunner::tr("You scored %1% (%2 out of %3) but you needed to score %4% to move on!")
                                    .arg(p)
                                    .arg(sum.answersCorrect)
@@ -1097,6 +1103,18 @@ void TCourseRunner::showTimes()
         bar->setTitle(courseName(), partText() + QStringLiteral("  ") + clocks.join(QStringLiteral("  ")));
 }
 
+void TCourseRunner::retranslate()
+{
+    TCourseRunnerBase::retranslate();
+    if (!running || finished)
+        return;
+    if (TCourseTestRunner *t = testRunnerOf(currentEntry)) {
+        t->retranslate();
+        return;
+    }
+    showDrillToolBar();
+}
+
 void TCourseRunner::storeResults()
 {
     if (TCourseTestRunner *t = testRunnerOf(currentEntry))
@@ -1210,6 +1228,11 @@ public:
     {
         if (m_runner)
             m_runner->storeResults();
+    }
+    void retranslate() override
+    {
+        if (m_runner)
+            m_runner->retranslate();
     }
 
 private:

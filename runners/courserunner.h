@@ -28,6 +28,7 @@ public:
     TCourseRunnerBase(TAppSession *session, QWidget *parent, QWidget *hostWidget, TLtiTask *task);
     ~TCourseRunnerBase() override;
 
+    void retranslate() override;
     void stopTimer();
     void dropDrill();
     bool expiryPending(int level);
@@ -54,6 +55,7 @@ public:
                QSharedPointer<TSyllabusList> syllabusList, bool preview);
     // Writes the running entry as left (the program is closing).
     void storeResults();
+    void retranslate() override;
     bool isRunning() const { return running; }
 
     // Asked after an entry that did not move the student forward; returns

@@ -378,6 +378,11 @@ public:
     {
         return m_runner && m_runner->createLevelChoose(syllabusNum, topicNum);
     }
+    void retranslate() override
+    {
+        if (m_runner)
+            m_runner->retranslate();
+    }
     void storeResults() override
     {
         if (m_runner)

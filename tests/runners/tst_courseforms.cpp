@@ -17,6 +17,8 @@ private slots:
     void decisionChoices_data();
     void decisionChoices();
     void forwardAsksNothing();
+    void failedTestOffersOnlyTheRepeat_data();
+    void failedTestOffersOnlyTheRepeat();
     void navigatorChoosesOnlyReachableOtherEntries();
     void navigatorCloseFadesOutAndUnchecks();
 
@@ -106,6 +108,52 @@ void TestCourseForms::forwardAsksNothing()
     entry.tally.answersCorrect = 800;
     entry.tally.answersIncorrect = 200;
     QCOMPARE(TCourseRunner::askEntryDecision(&entry, nullptr), 0);
+}
+
+void TestCourseForms::failedTestOffersOnlyTheRepeat_data()
+{
+    QTest::addColumn<bool>("showScore");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("score shown") << true << 6 << "You scored 60% (6 out of 10) but you needed to score 80% to move on!";
+    QTest::newRow("just below the mark") << true << 796
+                                         << "You scored 79.60% (796 out of 1000) but you needed to score 80% to move on!";
+    QTest::newRow("score not shown") << false << 6 << "You did not score well enough to continue!";
+}
+
+void TestCourseForms::failedTestOffersOnlyTheRepeat()
+{
+    QFETCH(bool, showScore);
+    QFETCH(int, correct);
+    QFETCH(QString, message);
+    // The test's tally is the sum of its drill entries.
+    auto *test = new TCourse;
+    auto *drillEntry = new TCourseEntry;
+    drillEntry->ENTRY_NUM = 1;
+    drillEntry->setEntryType(TCourseEntry::ekLevelDrill);
+    test->entries.add(drillEntry);
+    TCourseRunnerState testRunner(nullptr, nullptr);
+    testRunner.setCourse(test);
+    const int total = correct > 10 ? 1000 : 10;
+    testRunner.entryAt(1)->tally.answersCorrect = correct;
+    testRunner.entryAt(1)->tally.answersIncorrect = total - correct;
+    TCourseEntry ce;
+    ce.setEntryType(TCourseEntry::ekTest);
+    ce.TEST_PASS_REQUIRED = true;
+    ce.TEST_PASS_PERCENTAGE = 80;
+    TCourseRunnerEntry entry(&ce);
+    entry.testRunner = &testRunner;
+    QCOMPARE(entry.assessment(), int(TCourseRunnerEntry::abBackward));
+    answerBox(QString());
+    QCOMPARE(TCourseRunner::askTestDecision(&entry, showScore, nullptr), 1);
+    QCOMPARE(text, QStringLiteral("Keep trying!"));
+    QCOMPARE(informative, message);
+    QCOMPARE(buttons, QStringList{"Repeat test"});
+    // Attempts used up: the test counts as passed and the course moves on.
+    ce.TEST_USE_MAX_ATTEMPTS = true;
+    ce.TEST_MAX_ATTEMPTS = 2;
+    entry.entryAttemptNum = 2;
+    QCOMPARE(entry.assessment(), int(TCourseRunnerEntry::abForward));
 }
 
 namespace {

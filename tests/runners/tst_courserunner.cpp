@@ -7,6 +7,7 @@
 #include "runners/courserunner.h"
 #include "runners/practiserunner.h"
 #include "runners/coursetimer.h"
+#include "runners/coursetree.h"
 #include "runners/questionrunner.h"
 #include "settings/programsettings.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
@@ -45,6 +46,7 @@ private slots:
     void failedRequiredTestIsRepeated();
     void leftTestResumesInTheCourse();
     void singingTopicSetsUpTheMicrophoneFirst();
+    void retranslateSetsTheRunTextsAgain();
 
 private:
     void makeCourse(bool resume, int entryLimit, bool assessed);
@@ -507,6 +509,18 @@ void TestCourseRunner::singingTopicSetsUpTheMicrophoneFirst()
     TPractiseRunner::setMicSetupFactory(nullptr);
     QVERIFY(started);
     QCOMPARE(setups, 1);
+}
+
+void TestCourseRunner::retranslateSetsTheRunTextsAgain()
+{
+    makeCourse(true, 0, false);
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    toolBar->title.clear();
+    course->navigator->setWindowTitle(QString());
+    course->retranslate();
+    QCOMPARE(toolBar->title, kName + QStringLiteral("/Part 1 - 2 more questions"));
+    QCOMPARE(course->navigator->windowTitle(), QStringLiteral("Course Navigator"));
 }
 
 QTEST_MAIN(TestCourseRunner)
