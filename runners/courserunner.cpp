@@ -1082,8 +1082,25 @@ void TCourseRunner::showDrillToolBar()
                                 : tr("Part %1 - %2 more questions").arg(currentEntryNum).arg(q);
     bar->setTitle(courseName(), part);
     const TCourseEntryDrill *d = currentEntry->courseEntry()->drill();
-    bar->setScoreTexts(tr("Score: %1").arg(currentEntry->tally.answersText(false)),
-                       d && d->USE_ASSESSMENT_PERCENTAGES ? tr("Required: %1%").arg(d->PERC_FORWARD) : QString());
+    const TScoreTally &t = currentEntry->tally;
+    if (testMode) {
+        // A test shows scores only when it tells the answers.
+        QString first, second;
+        if (course->TEST_TELLANSWER) {
+            if (course->SCORE_DISPLAY == 0 || course->SCORE_DISPLAY == 1) {
+                first = tr("Questions: %1").arg(t.questionsText(false));
+                if (drill->topic && drill->topic->usesComplexScoring)
+                    second = tr("Detailed Score: %1").arg(t.answersText(false));
+            } else if (course->SCORE_DISPLAY == 2) {
+                first = tr("Questions: %1").arg(t.answeredCountText());
+                second = tr("Score: %1").arg(t.answersText(false));
+            }
+        }
+        bar->setScoreTexts(first, second);
+    } else {
+        bar->setScoreTexts(tr("Score: %1").arg(t.answersText(false)),
+                           d && d->USE_ASSESSMENT_PERCENTAGES ? tr("Required: %1%").arg(d->PERC_FORWARD) : QString());
+    }
     bar->setTempoVisible(drill->tempoVisible);
     bar->setMetronome(drill->metronomeAllowed, drill->metronomeOn);
     showTimes();

@@ -8,6 +8,7 @@
 #include "courses/courseentry.h"
 #include "courses/courselist.h"
 #include "runners/courserunnerstate.h"
+#include "widgets/buttonimages.h"
 #include "widgets/delegates.h"
 #include "widgets/treewidget.h"
 
@@ -37,8 +38,8 @@ TCourseTree::TCourseTree(QWidget *parent)
             [this](QTreeWidgetItem *item, int) { on_entryTree_itemDoubleClicked(item); });
     connect(entryTree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item, int) { on_entryTree_itemClicked(item); });
-    attemptedIcon = QIcon(QStringLiteral(":/images/btnAttempted.png"));
-    toggle = new QAction(QIcon(QStringLiteral(":/images/btnNavigator.png")), tr("Course Navigator"), this);
+    attemptedIcon = TButtonImages::instance()->icon(QStringLiteral("btnAttempted"));
+    toggle = new QAction(TButtonImages::instance()->icon(QStringLiteral("btnNavigator")), tr("Course Navigator"), this);
     toggle->setObjectName(QStringLiteral("btnNavigator"));
     toggle->setCheckable(true);
     toggle->setChecked(true);

@@ -98,6 +98,15 @@ void TestHomeCourseInfo::testProgressCountsQuestions()
     QCOMPARE(text("remainingAttempts"), QStringLiteral("1"));
     QCOMPARE(panel->startButton()->text(), QStringLiteral("Start"));
     QCOMPARE(panel->resumeButton()->text(), QStringLiteral("Resume"));
+    panel->resize(810, 400);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    const QString path = QStringLiteral(SELVANE_BINARY_DIR "/screenshots/coursehome.png");
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(panel->grab().save(path));
+    for (QLabel *label : panel->findChildren<QLabel *>())
+        if (label->isVisibleTo(panel.get()))
+            QVERIFY2(!label->text().contains(QStringLiteral("PLACEHOLDER")), qPrintable(label->objectName()));
 }
 
 void TestHomeCourseInfo::courseProgressIsTheFurthestCompletedEntry()

@@ -202,6 +202,13 @@ void TestCourseForms::navigatorChoosesOnlyReachableOtherEntries()
     doubleClick(tree.tree(), 0);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).toInt(), 1);
+    // Entry 1 was worked on: it carries the attempted mark; the current one does not.
+    QTRY_VERIFY(!tree.tree()->topLevelItem(0)->icon(0).isNull());
+    QVERIFY(tree.tree()->topLevelItem(1)->icon(0).isNull());
+    QVERIFY(!tree.toggleAction()->icon().isNull());
+    const QString path = QStringLiteral(SELVANE_BINARY_DIR "/screenshots/coursenavigator.png");
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(tree.grab().save(path));
 }
 
 void TestCourseForms::navigatorCloseFadesOutAndUnchecks()

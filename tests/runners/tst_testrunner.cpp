@@ -39,6 +39,8 @@ private slots:
     void droppedTimedTestKeepsItsTime();
     void previewShowsOnlyFinished();
     void finishedTestShowsItsResults();
+    void scoreTextsFollowTheTest_data();
+    void scoreTextsFollowTheTest();
 
 private:
     void makeTest(int entries, int questions, bool resume, int timeLimit);
@@ -327,6 +329,32 @@ void TestTestRunner::finishedTestShowsItsResults()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(texts.last(), QStringLiteral("You have finished!\n\nUse the Home page on the main screen to review your "
                                           "scores."));
+}
+
+void TestTestRunner::scoreTextsFollowTheTest_data()
+{
+    QTest::addColumn<int>("tell");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("scores");
+    QTest::newRow("no feedback") << 0 << 2 << "|";
+    QTest::newRow("questions only") << 1 << 1 << "Questions: 0 / 0 = 0%|";
+    QTest::newRow("questions and score") << 1 << 2 << "Questions: 0|Score: 0 / 0 = 0%";
+    QTest::newRow("unknown display") << 1 << 5 << "|";
+}
+
+void TestTestRunner::scoreTextsFollowTheTest()
+{
+    QFETCH(int, tell);
+    QFETCH(int, display);
+    QFETCH(QString, scores);
+    makeTest(1, 2, true, 0);
+    exec(QStringLiteral("update G_COURSE set TEST_TELLANSWER = %1, SCORE_DISPLAY = %2 where COURSE_NUM = %3")
+             .arg(tell)
+             .arg(display)
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    QCOMPARE(toolBar->scores, scores);
 }
 
 QTEST_MAIN(TestTestRunner)
