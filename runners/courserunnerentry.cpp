@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "courses/courseentry.h"
+#include "courses/courselist.h"
 #include "runners/courserunnerstate.h"
 
 TCourseRunnerEntry::TCourseRunnerEntry(TCourseEntry *entry) : entry(entry)
@@ -74,6 +75,15 @@ TScoreTally TCourseRunnerEntry::testTally() const
     if (testRunner)
         testRunner->sumEntryTallies(sum);
     return sum;
+}
+
+QString TCourseRunnerEntry::testSummary() const
+{
+    const TCourse *test = testRunner ? testRunner->courseRecord() : nullptr;
+    if (entryType() != TCourseEntry::ekTest || !test)
+        return QString();
+    return tr("Entries %1").arg(test->entryCount()) + QStringLiteral("   ")
+           + tr("Questions %2").arg(test->totalQuestions());
 }
 
 int TCourseRunnerEntry::status() const

@@ -39,6 +39,8 @@ public:
     int assessment() const;
     // The sum of the drill tallies of a test entry's test.
     TScoreTally testTally() const;
+    // "Entries n   Questions m" of a test entry's loaded test, else empty.
+    QString testSummary() const;
     bool hasResultToSave() const;
 
     // Library questions of a level among questions slots: n = percentage x

@@ -97,8 +97,14 @@ void TCourseTree::updateEntriesInTree()
         const TCourseRunnerEntry *e = runner->entries.at(i);
         const TCourseEntry *ce = e->courseEntry();
         QString text = ce->title;
-        if (e->isDrill() && e->tally.questionsAnswered >= 1)
+        // A test that gives no feedback shows no scores here either.
+        const TCourse *course = runner->courseRecord();
+        const bool scores = course && (course->COURSE_TYPE == 0 || (course->COURSE_TYPE == 1 && course->TEST_TELLANSWER));
+        if (e->isDrill() && e->tally.questionsAnswered >= 1 && scores)
             text += tr(" - Score: %1/%2").arg(e->tally.answersCorrect).arg(e->tally.answerCount());
+        const QString summary = e->testSummary();
+        if (!summary.isEmpty())
+            text += QStringLiteral("<br>") + summary;
         item->setIcon(3, ce->icon());
         item->setText(2, text);
         item->setToolTip(2, text.size() > 20 ? text : QString());

@@ -8,6 +8,7 @@
 #include "runners/practiserunner.h"
 #include "runners/coursetimer.h"
 #include "runners/coursetree.h"
+#include "widgets/treewidget.h"
 #include "runners/questionrunner.h"
 #include "settings/programsettings.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
@@ -426,6 +427,9 @@ void TestCourseRunner::testEntryRunsItsTestInTheCourse()
     QVERIFY(inner() && inner()->isRunning());
     QVERIFY(!course->drill);
     QCOMPARE(toolBar->title, QStringLiteral("Inner Test/Part 1 - 2 more questions"));
+    QTRY_VERIFY(course->navigator->tree()->topLevelItem(0)->text(2).endsWith(
+        QStringLiteral("<br>Entries 1   Questions 2")));
+    QVERIFY(!course->navigator->tree()->isEnabled());
     answerTest();
     // Each answer is on file under the course's entry.
     QCOMPARE(testRows(), QStringList{QStringLiteral("%1:1:%2:1:1:0").arg(kCourse).arg(kInnerTest)});

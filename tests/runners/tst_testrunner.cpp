@@ -6,6 +6,8 @@
 #include "drills/topicmanager.h"
 #include "runners/courserunner.h"
 #include "runners/coursetimer.h"
+#include "runners/coursetree.h"
+#include "widgets/treewidget.h"
 #include "runners/questionrunner.h"
 #include "runners/testresults.h"
 #include "settings/programsettings.h"
@@ -210,6 +212,9 @@ void TestTestRunner::killedRunResumesWithItsAnswers()
     QVERIFY(startTest());
     for (int i = 0; i < 3; ++i)
         answer();
+    // No feedback: the navigator shows no score either.
+    runner2->navigator->updateEntriesInTree();
+    QCOMPARE(runner2->navigator->tree()->topLevelItem(0)->text(2), QStringLiteral("Drill 1"));
     newRunner();
     QVERIFY2(startTest(1), qPrintable(runner2->taskResult.text()));
     QCOMPARE(texts.last(), QStringLiteral("You are resuming at Fixture Topic (entry 1 of 1) and have 2 questions to "
