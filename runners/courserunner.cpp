@@ -17,6 +17,7 @@
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
 #include "runners/answerdialogs.h"
+#include "runners/coursedrillactionform.h"
 #include "runners/coursetimer.h"
 #include "runners/coursetree.h"
 #include "runners/practiserunner.h"
@@ -60,37 +61,67 @@ void bandChoices(const TCourseEntryDrill *d, int band, bool &repeat, bool &goOn)
 
 } // namespace
 
-int TCourseRunner::askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent)
+namespace {
+// The percentage as a whole number; two decimals when it would round to
+// the mark it missed.
+QString percentText(const TScoreTally &t, int mark, bool passed)
+{
+    if (!passed && t.answersPercent() == mark)
+        return QString::number(double(t.answersPercentFloat()), 'f', 2);
+    return t.answersPercentText(false);
+}
+} // namespace
+
+int TCourseRunner::askEntryDecision(TCourseRunnerEntry *entry, int lessonsEntry, QWidget *parent)
 {
     const TCourseEntryDrill *d = entry->courseEntry()->drill();
     if (!d || !d->USE_ASSESSMENT_PERCENTAGES)
         return 0;
     const int band = entry->assessment();
-    bool repeat = false, goOn = false;
+    bool repeat = false, goOn = false, lessons = false;
     bandChoices(d, band, repeat, goOn);
-    if (band == TCourseRunnerEntry::abForward || (!repeat && goOn))
+    lessons = band == TCourseRunnerEntry::abBackward     ? d->PERC_B_LESSONS
+              : band == TCourseRunnerEntry::abStationary ? d->PERC_S_LESSONS
+                                                         : d->PERC_F_LESSONS;
+    lessons = lessons && lessonsEntry > 0;
+    const bool forward = band == TCourseRunnerEntry::abForward;
+    if (forward && !repeat && !lessons)
         return 0;
-    QMessageBox box(parent);
-    box.setObjectName(QStringLiteral("frmCourseDrillAction"));
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(TCourseRunner::tr("Course"));
-    const QString score = QString::number(double(entry->tally.answersPercentFloat()), 'f', 2) + QLatin1Char('%');
-    box.setText(band == TCourseRunnerEntry::abBackward ? TCourseRunner::tr("Keep trying!")
-                                                       : TCourseRunner::tr("Nearly there!"));
-    box.setInformativeText(TCourseRunner::tr("You scored %1 and need %2% to move on.").arg(score).arg(d->PERC_FORWARD));
-    QPushButton *repeatButton = repeat ? box.addButton(TCourseRunner::tr("Repeat drill"), QMessageBox::AcceptRole)
-                                       : nullptr;
-    // Continue is offered when the band allows it, or when nothing else is.
-    QPushButton *goOnButton =
-        goOn || !repeatButton ? box.addButton(TCourseRunner::tr("Continue"), QMessageBox::RejectRole) : nullptr;
-    QPushButton *defaultButton = repeatButton ? repeatButton : goOnButton;
-    box.setDefaultButton(defaultButton);
-    box.setEscapeButton(defaultButton);
-    box.exec();
-    QAbstractButton *clicked = box.clickedButton();
-    if (!clicked)
-        clicked = defaultButton;
-    return clicked == repeatButton ? 1 : 0;
+    const TScoreTally &t = entry->tally;
+    const QString p = percentText(t, d->PERC_FORWARD, forward);
+    const int c = t.answersCorrect, n = t.answerCount();
+    QString title, message;
+    if (forward) {
+        title = tr("Well done!");
+        message = tr("You scored %1% (%2 out of %3) and achieved the %4% pass mark!").arg(p).arg(c).arg(n).arg(
+            d->PERC_FORWARD);
+        if (lessons)
+            message += QStringLiteral("  ")
+                       + tr("You may review the lessons if you wish or repeat the drill for extra practice.");
+    } else {
+        if (band == TCourseRunnerEntry::abBackward && repeat && !goOn)
+            title = tr("Keep trying!");
+        if (repeat && !goOn)
+            message = tr("You scored %1% (%2 out of %3) but you needed to score at least %4% to move on!")
+                          .arg(p)
+                          .arg(c)
+                          .arg(n)
+                          .arg(d->PERC_FORWARD);
+        else if (repeat)
+            message = tr("You scored %1% (%2 out of %3).  You can continue but we recommend that you repeat these "
+                         "questions.")
+                          .arg(p)
+                          .arg(c)
+                          .arg(n);
+        else if (goOn)
+            message = tr("You scored %1% (%2 out of %3) and can now move on.").arg(p).arg(c).arg(n);
+        if (lessons)
+            message += QStringLiteral("  ") + tr("You may also review the lessons.");
+    }
+    // Continue is offered when nothing else is.
+    const QString continueText = goOn || (!repeat && !lessons) ? tr("Continue") : QString();
+    return showCourseDrillAction(title, message.trimmed(), continueText, repeat ? tr("Repeat drill") : QString(),
+                                 lessons ? tr("Review lessons") : QString(), parent);
 }
 
 // ---- TCourseRunnerBase
@@ -566,33 +597,32 @@ void TCourseRunner::testFinished()
         entryEnded(0);
 }
 
-int TCourseRunner::askTestDecision(TCourseRunnerEntry *entry, bool showScore, QWidget *parent)
+int TCourseRunner::askTestDecision(TCourseRunnerEntry *entry, bool showScore, int lessonsEntry, QWidget *parent)
 {
     const TCourseEntry *ce = entry->courseEntry();
     const TScoreTally sum = entry->testTally();
-    QMessageBox box(parent);
-    box.setObjectName(QStringLiteral("frmCourseDrillAction"));
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(TCourseRunner::tr("Course"));
-    box.setText(TCourseRunner::tr("Keep trying!"));
-    if (showScore) {
-        const double score = double(sum.answersPercentFloat());
-        // A score just below the mark is not shown as the mark itself.
-        const QString p = qRound(score) == ce->TEST_PASS_PERCENTAGE ? QString::number(score, 'f', 2)
-                                                                     : QString::number(qRound(score));
-        box.setInformativeText(TCourseRunner::tr("You scored %1% (%2 out of %3) but you needed to score %4% to move on!")
-                                   .arg(p)
-                                   .arg(sum.answersCorrect)
-                                   .arg(sum.answersCorrect + sum.answersIncorrect)
-                                   .arg(ce->TEST_PASS_PERCENTAGE));
-    } else {
-        box.setInformativeText(TCourseRunner::tr("You did not score well enough to continue!"));
-    }
-    QPushButton *repeat = box.addButton(TCourseRunner::tr("Repeat test"), QMessageBox::AcceptRole);
-    box.setDefaultButton(repeat);
-    box.setEscapeButton(repeat);
-    box.exec();
-    return 1;
+    QString message = showScore ? tr("You scored %1% (%2 out of %3) but you needed to score %4% to move on!")
+                                      .arg(percentText(sum, ce->TEST_PASS_PERCENTAGE, false))
+                                      .arg(sum.answersCorrect)
+                                      .arg(sum.answerCount())
+                                      .arg(ce->TEST_PASS_PERCENTAGE)
+                                : tr("You did not score well enough to continue!");
+    if (lessonsEntry > 0)
+        message += QStringLiteral("  ") + tr("You may review the lessons.");
+    return showCourseDrillAction(tr("Keep trying!"), message, QString(), tr("Repeat test"),
+                                 lessonsEntry > 0 ? tr("Review lessons") : QString(), parent);
+}
+
+int TCourseRunner::lessonsEntryBefore(int entryNum) const
+{
+    int k = entryNum - 1;
+    while (k >= 1 && entryAt(k)->entryType() != TCourseEntry::ekLesson)
+        --k;
+    if (k < 1)
+        return 0;
+    while (k > 1 && entryAt(k - 1)->entryType() == TCourseEntry::ekLesson)
+        --k;
+    return k;
 }
 
 int TCourseRunner::testDecision(TCourseRunnerEntry *entry)
@@ -619,7 +649,7 @@ int TCourseRunner::testDecision(TCourseRunnerEntry *entry)
     if (decisionHook())
         return decisionHook()(entry, parentWidget);
     const TCourse *test = t->courseRecord();
-    return askTestDecision(entry, test && test->RESULTS_SHOW_END, parentWidget);
+    return askTestDecision(entry, test && test->RESULTS_SHOW_END, lessonsEntryBefore(currentEntryNum), parentWidget);
 }
 
 bool TCourseRunner::startDrillEntry()
@@ -789,7 +819,7 @@ int TCourseRunner::decide(TCourseRunnerEntry *entry)
         return 0;
     if (decisionHook())
         return decisionHook()(entry, parentWidget);
-    return askEntryDecision(entry, parentWidget);
+    return askEntryDecision(entry, lessonsEntryBefore(currentEntryNum), parentWidget);
 }
 
 void TCourseRunner::entryEnded(int action)
@@ -864,6 +894,12 @@ void TCourseRunner::entryEnded(int action)
         if (!part || part->PERC_RESET_QUESTIONS)
             e->resetTally();
         startEntry();
+        break;
+    case 2:
+        // Back to the first lesson of the run before the entry.
+        gotoEntryTarget = qMax(1, lessonsEntryBefore(currentEntryNum));
+        pendingAction = 0;
+        startNextEntry();
         break;
     case 3: {
         stopTimer();

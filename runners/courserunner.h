@@ -65,9 +65,13 @@ public:
     // The choice offered after an assessed drill that did not move forward:
     // "Repeat drill" (1) and "Continue" (0) as the score band allows; a
     // close gives the default.
-    static int askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent);
+    // lessonsEntry: the first of the lessons before the entry (0 none),
+    // which "Review lessons" (2) goes back to.
+    static int askEntryDecision(TCourseRunnerEntry *entry, int lessonsEntry, QWidget *parent);
     // After a test entry whose test was not passed: "Repeat test" (1).
-    static int askTestDecision(TCourseRunnerEntry *entry, bool showScore, QWidget *parent);
+    static int askTestDecision(TCourseRunnerEntry *entry, bool showScore, int lessonsEntry, QWidget *parent);
+    // The first entry of the nearest run of lesson entries before entryNum, 0 when none.
+    int lessonsEntryBefore(int entryNum) const;
     TCourseTestRunner *testRunnerOf(const TCourseRunnerEntry *entry) const;
 
     int gotoEntryTarget = 0;
