@@ -18,6 +18,7 @@
 #include "drills/topicmanager.h"
 #include "runners/answerdialogs.h"
 #include "runners/coursedrillactionform.h"
+#include "runners/coursepages.h"
 #include "runners/coursetimer.h"
 #include "runners/coursetree.h"
 #include "runners/practiserunner.h"
@@ -730,6 +731,28 @@ void TCourseRunner::showPageEntry()
         return;
     const TCourseEntry *ce = currentEntry->courseEntry();
     const QString button = isAtLastEntry() ? tr("&Finish Course") : tr("&Next");
+    // A lesson or a page file shows in the lesson viewer.
+    TCoursePageRequest page;
+    page.title = ce->title;
+    page.buttonText = button;
+    if (ce->ENTRY_TYPE == TCourseEntry::ekLesson)
+        page.lessonNum = ce->LESSON_NUM;
+    else if (!currentEntry->displayPagePath().isEmpty())
+        page.displayPage = ce->DISPLAY_DESC;
+    const int shown = page.lessonNum > 0 || !page.displayPage.isEmpty() ? showCoursePage(page, parentWidget)
+                                                                         : int(cpNotShown);
+    if (shown != cpNotShown) {
+        if (finished)
+            return;
+        if (pendingAction == 0 && shown == cpNext) {
+            currentEntry->tally.questionsAsked = currentEntry->tally.questionsAnswered = 1;
+            currentEntry->tally.questionsCorrect = 1;
+            entryEnded(0);
+        } else {
+            entryEnded(3);
+        }
+        return;
+    }
     QMessageBox box(parentWidget);
     box.setObjectName(QStringLiteral("coursePage"));
     box.setWindowTitle(courseName());

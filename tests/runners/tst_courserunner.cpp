@@ -7,6 +7,7 @@
 #include "runners/courserunner.h"
 #include "runners/practiserunner.h"
 #include "runners/coursetimer.h"
+#include "runners/coursepages.h"
 #include "runners/coursetree.h"
 #include "widgets/treewidget.h"
 #include "runners/questionrunner.h"
@@ -48,6 +49,7 @@ private slots:
     void leftTestResumesInTheCourse();
     void singingTopicSetsUpTheMicrophoneFirst();
     void retranslateSetsTheRunTextsAgain();
+    void pageEntriesShowInTheViewer();
 
 private:
     void makeCourse(bool resume, int entryLimit, bool assessed);
@@ -525,6 +527,37 @@ void TestCourseRunner::retranslateSetsTheRunTextsAgain()
     course->retranslate();
     QCOMPARE(toolBar->title, kName + QStringLiteral("/Part 1 - 2 more questions"));
     QCOMPARE(course->navigator->windowTitle(), QStringLiteral("Course Navigator"));
+}
+
+void TestCourseRunner::pageEntriesShowInTheViewer()
+{
+    makeCourse(true, 0, false);
+    exec(QStringLiteral("update G_COURSE_ENTRY set ENTRY_TYPE = 3, DISPLAY_DESC = 'Intro.HTM' where COURSE_NUM = %1 "
+                        "and ENTRY_NUM = 1")
+             .arg(kCourse));
+    exec(QStringLiteral("delete from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1 and ENTRY_NUM = 1").arg(kCourse));
+    QList<TCoursePageRequest> pages;
+    int answer = cpNext;
+    setCoursePageFunction([&](const TCoursePageRequest &request, QWidget *) {
+        pages << request;
+        return answer;
+    });
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    QTRY_COMPARE(course->currentEntryNum, 2);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.first().displayPage, QStringLiteral("Intro.HTM"));
+    QCOMPARE(pages.first().buttonText, QStringLiteral("&Next"));
+    QCOMPARE(results(), QStringList{"1:1:1:0"});
+    // Closed instead of going on: the student leaves a resumable course.
+    exec(QStringLiteral("delete from G_COURSE_USER"));
+    answer = cpClosed;
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    QTRY_COMPARE(courseFinished->count(), 1);
+    setCoursePageFunction(nullptr);
+    QCOMPARE(texts.last(), QStringLiteral("You have exited the course before completing it, and you can resume from "
+                                          "where you left off at a later date."));
 }
 
 QTEST_MAIN(TestCourseRunner)
