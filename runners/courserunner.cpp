@@ -242,6 +242,15 @@ bool TCourseRunner::loadCourse(int courseNum)
         return taskResult.addContext(tr("Unable to read entries for course %1.").arg(name));
     }
     loaded->updateTotalEntryTime();
+    if (ltiTask) {
+        // A platform's assignment: its title, always resumable, results not
+        // offered on the home page; none of this is saved.
+        const QString title = programSettings()->ltiLaunch.resourceLinkTitle();
+        if (!title.isEmpty())
+            loaded->COURSE_NAME = title;
+        loaded->RESUME = true;
+        loaded->RESULTS_USER_VIEW = false;
+    }
     const int type = loaded->COURSE_TYPE;
     setCourse(loaded);
     if (testMode && type != 1)
@@ -347,13 +356,22 @@ bool TCourseRunner::prepareEntries()
 bool TCourseRunner::beginAttempt(int resumeAttemptNum)
 {
     int limit = course->TIME_LIMIT;
-    const int r = resumeAttemptNum;
+    int r = resumeAttemptNum;
+    if (ltiTask) {
+        // A platform's launch resumes its latest attempt unless that one ended.
+        const int s = attemptStatus();
+        r = attemptNum;
+        if (attemptNum > 0 && (s == 2 || s == 3 || (s == 4 && isAtLastEntry())))
+            r = 0;
+    }
     if (previewMode || r < 1 || attemptNum < 1) {
         if (!previewMode && attemptsTaken >= course->RETAKE)
             return taskResult.set(tr("You have already attempted '%1' the maximum number of times!").arg(courseName())
-                                      + QStringLiteral("\n\n")
-                                      + tr("You may not repeat it again unless the number of times you may take the "
-                                           "test is increased, or the results are reset."),
+                                      + (ltiTask ? QString()
+                                                 : QStringLiteral("\n\n")
+                                                       + tr("You may not repeat it again unless the number of times "
+                                                            "you may take the test is increased, or the results are "
+                                                            "reset.")),
                                   TTaskResult::etSoftError);
         if (testMode && !askIntroduction())
             return false;
@@ -1299,7 +1317,7 @@ public:
     }
     TTaskResult taskResult() const override { return m_runner ? m_runner->taskResult : TTaskResult(); }
     int courseNum() const override { return m_runner ? m_runner->activityKey : 0; }
-    bool closeAfterTask() const override { return false; }
+    bool closeAfterTask() const override { return m_runner && m_runner->answersTask(); }
     void storeResults() override
     {
         if (m_runner)

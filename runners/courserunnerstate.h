@@ -32,6 +32,8 @@ public:
     void setCourse(TCourse *course);
     TCourse *courseRecord() const { return course; }
     QSharedPointer<TUser> resultUser() const { return user; }
+    // The run answers a learning-platform task.
+    bool answersTask() const { return ltiTask != nullptr; }
 
     void resetEntries();
     void stampStartTimes();

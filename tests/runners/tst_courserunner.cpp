@@ -14,6 +14,7 @@
 #include "settings/programsettings.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
 #include "tests/support/fixturetopic/practicefixture.h"
+#include "users/ltitask.h"
 #include "users/user.h"
 #include "widgets/forms.h"
 
@@ -50,6 +51,7 @@ private slots:
     void singingTopicSetsUpTheMicrophoneFirst();
     void retranslateSetsTheRunTextsAgain();
     void pageEntriesShowInTheViewer();
+    void platformTaskResumesUnderItsTitle();
 
 private:
     void makeCourse(bool resume, int entryLimit, bool assessed);
@@ -558,6 +560,35 @@ void TestCourseRunner::pageEntriesShowInTheViewer()
     setCoursePageFunction(nullptr);
     QCOMPARE(texts.last(), QStringLiteral("You have exited the course before completing it, and you can resume from "
                                           "where you left off at a later date."));
+}
+
+void TestCourseRunner::platformTaskResumesUnderItsTitle()
+{
+    makeCourse(false, 0, false);
+    TLtiTask task;
+    task.LTI_RESOURCE_LINK_ID = QStringLiteral("L1");
+    TProgramSettings *settings = programSettings();
+    const TLtiLaunch kept = settings->ltiLaunch;
+    settings->ltiLaunch.read(QStringLiteral("<lti resource_link_id='L1' resource_link_title='Week 3 aural'/>"));
+    auto run = [&] {
+        delete courseFinished;
+        delete course;
+        course = new TCourseRunner(session, window, window, toolBar, &task);
+        courseFinished = new QSignalSpy(course, &TAsyncTask::taskFinished);
+        return course->start(kCourse, 0, session->topics, session->syllabusList, false);
+    };
+    QVERIFY(run());
+    QCOMPARE(toolBar->title, QStringLiteral("Week 3 aural/Part 1 - 2 more questions"));
+    answer();
+    // Launched again without an attempt number: the unfinished attempt goes on.
+    QVERIFY2(run(), qPrintable(course->taskResult.text()));
+    settings->ltiLaunch = kept;
+    QCOMPARE(course->attemptNum, 1);
+    QCOMPARE(course->currentEntry->tally.questionsAnswered, 1);
+    QCOMPARE(texts.last(), QStringLiteral("You are resuming at Fixture Topic (part 1 of 2) and have 1 question to "
+                                          "attempt."));
+    delete course;
+    course = nullptr;
 }
 
 QTEST_MAIN(TestCourseRunner)
