@@ -1,5 +1,6 @@
 #include "runners/courserunner.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -757,8 +758,10 @@ void TCourseRunner::showPageEntry()
         page.lessonNum = ce->LESSON_NUM;
     else if (!currentEntry->displayPagePath().isEmpty())
         page.displayPage = ce->DISPLAY_DESC;
+    pageShowing = true;
     const int shown = page.lessonNum > 0 || !page.displayPage.isEmpty() ? showCoursePage(page, parentWidget)
                                                                          : int(cpNotShown);
+    pageShowing = false;
     if (shown != cpNotShown) {
         if (finished)
             return;
@@ -781,7 +784,9 @@ void TCourseRunner::showPageEntry()
     QPushButton *leave = box.addButton(tr("Exit"), QMessageBox::RejectRole);
     box.setDefaultButton(next);
     box.setEscapeButton(leave);
+    pageShowing = true;
     box.exec();
+    pageShowing = false;
     if (finished)
         return;
     if (pendingAction == 0 && box.clickedButton() == next) {
@@ -1056,6 +1061,10 @@ void TCourseRunner::closeEntryWindow()
         // The test handles the close of its window and ends through testFinished.
         if (TDrillForm *form = t->questionRunner->activeForm())
             QTimer::singleShot(10, form, &QWidget::close);
+    } else if (pageShowing) {
+        // A page left open when the time runs out closes; its end reads the pending action.
+        if (QWidget *page = QApplication::activeModalWidget())
+            QTimer::singleShot(10, page, &QWidget::close);
     }
     // A page box ends through its own exec; the pending action decides.
 }

@@ -122,6 +122,7 @@ private:
     TSyllabus *entrySyllabus(const TCourseEntry *entry) const;
 
     qint64 lastTimeSave = 0;
+    bool pageShowing = false;
     QList<TCourseTestRunner *> testRunners;
 };
 

@@ -63,6 +63,7 @@ private slots:
     void rowsAndTotals();
     void failingQueryEmptiesTheFigures();
     void runnerHookShowsTheForm();
+    void reportFailureIsShown();
     void grabbedForm();
 
 private:
@@ -237,6 +238,19 @@ void TestTestResults::runnerHookShowsTheForm()
     QCOMPARE(caption, QStringLiteral("Test Results - Aural Test"));
     QCOMPARE(rows, 1);
     QVERIFY(!showTestResults(request, nullptr));
+}
+
+void TestTestResults::reportFailureIsShown()
+{
+    addRow(1, 0, QString(), QStringLiteral("Level 1"), 4, 4, 4, 4, 4, 4, 4, 4, 10, 0);
+    std::unique_ptr<TSingleTestResultsForm> form(makeForm(2));
+    form->show();
+    QVERIFY(boxes.isEmpty());
+    // The supplied report of the entries has no definition here: its run fails.
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnViewReport")), Qt::LeftButton);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("Report Error|")), qPrintable(boxes.first()));
+    QVERIFY(form->isVisible());
 }
 
 void TestTestResults::grabbedForm()
