@@ -693,6 +693,13 @@ bool TCourseRunner::startDrillEntry()
     drill->metronomeAllowed = (!cls || cls->USER_CHG_METRO) && drill->topic && drill->topic->metronomeNeeded;
     drill->metronomeDefault = drill->metronomeOn = !cls || cls->USE_METRO;
     drill->tempoVisible = true;
+    if (testMode) {
+        // A test: titled as one, its plays limited, the metronome as the class sets it.
+        drill->isTest = true;
+        drill->metronomeAllowed = false;
+        drill->replayLimit[0] = qMax(0, part->PLAYS - 1);
+        drill->replayLimit[1] = qMax(0, part->PLAYS_2 - 1);
+    }
     TSyllabus *syllabus = entrySyllabus(ce);
     if (!syllabus)
         return taskResult.set(tr("Syllabus %1 is not available, and neither is the Complete Syllabus.")

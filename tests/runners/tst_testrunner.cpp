@@ -43,6 +43,7 @@ private slots:
     void finishedTestShowsItsResults();
     void scoreTextsFollowTheTest_data();
     void scoreTextsFollowTheTest();
+    void testDrillsLimitTheirPlays();
 
 private:
     void makeTest(int entries, int questions, bool resume, int timeLimit);
@@ -360,6 +361,24 @@ void TestTestRunner::scoreTextsFollowTheTest()
     newRunner();
     QVERIFY(startTest());
     QCOMPARE(toolBar->scores, scores);
+}
+
+void TestTestRunner::testDrillsLimitTheirPlays()
+{
+    makeTest(2, 1, true, 0);
+    exec(QStringLiteral("update G_COURSE_ENTRY_DRILL set PLAYS = 3, PLAYS_2 = 2 where COURSE_NUM = %1 and ENTRY_NUM = 2")
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    // PLAYS 1: no replay.
+    QVERIFY(runner2->drill->isTest);
+    QCOMPARE(runner2->drill->replayLimit[0], 0);
+    QCOMPARE(runner2->drill->replayLimit[1], 0);
+    QVERIFY(!runner2->drill->metronomeAllowed);
+    answer();
+    QTRY_COMPARE(runner2->currentEntryNum, 2);
+    QCOMPARE(runner2->drill->replayLimit[0], 2);
+    QCOMPARE(runner2->drill->replayLimit[1], 1);
 }
 
 QTEST_MAIN(TestTestRunner)
