@@ -886,6 +886,17 @@ void TCourseRunner::entryEnded(int action)
     const TCourseEntryDrill *part = e->courseEntry()->drill();
     bool entryTimedOut = false;
     if (pendingAction == 6) {
+        // The entry's time-out is handled here; it does not stay the run's result.
+        if (taskResult.errorType() == TTaskResult::etEntryExpired)
+            taskResult.clear();
+        if (testMode) {
+            showErrorBox(parentWidget, courseName(), QStringLiteral("You have run out of time for this entry!"));
+            // The test's own time may have run out while the box was open.
+            if (finished)
+                return;
+        }
+    }
+    if (pendingAction == 6) {
         if (part && part->USE_ASSESSMENT_PERCENTAGES) {
             pendingAction = 1;
         } else {
@@ -1136,16 +1147,26 @@ void TCourseRunner::countdownShowWarning(int level)
     if (alert != 2 && alert != 3)
         return;
     const int w = whole ? course->WARNING_TIME_SECS : currentEntry->courseEntry()->WARNING_TIME_SECS;
-    const QString text =
-        whole ? TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete the course!"),
-                                          tr("You have 1 minute remaining to complete the course!"),
-                                          tr("You have %1 minutes remaining to complete the course!"))
-              : TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete this entry!"),
-                                          tr("You have 1 minute remaining to complete this entry!"),
-                                          tr("You have %1 minutes remaining to complete this entry!"));
+    QString text;
+    if (testMode)
+        text = whole ? TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete all entries!"),
+                                                 tr("You have 1 minute remaining to complete all entries!"),
+                                                 tr("You have %1 minutes remaining to complete all entries!"))
+                     : TCourseTimer::minutesText(
+                           w, tr("You have less than a minute remaining to complete the questions of this entry!"),
+                           tr("You have 1 minute remaining to complete the questions of this entry!"),
+                           tr("You have %1 minutes remaining to complete the questions of this entry!"));
+    else
+        text = whole ? TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete the course!"),
+                                                 tr("You have 1 minute remaining to complete the course!"),
+                                                 tr("You have %1 minutes remaining to complete the course!"))
+                     : TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete this entry!"),
+                                                 tr("You have 1 minute remaining to complete this entry!"),
+                                                 tr("You have %1 minutes remaining to complete this entry!"));
     if (currentEntry->isDrill() && questionRunner->showWarning(text))
         return;
-    showWarningBox(parentWidget, courseName(), text);
+    const QString title = testMode ? courseName() : whole ? tr("Course timer") : tr("Course entry timer");
+    showWarningBox(parentWidget, title, text);
 }
 
 void TCourseRunner::countdownTicking()

@@ -44,6 +44,8 @@ private slots:
     void scoreTextsFollowTheTest_data();
     void scoreTextsFollowTheTest();
     void testDrillsLimitTheirPlays();
+    void entryTimeOutIsShownAndTheTestGoesOn();
+    void testTimeEndingDuringTheEntryBoxEndsTheTest();
 
 private:
     void makeTest(int entries, int questions, bool resume, int timeLimit);
@@ -60,6 +62,7 @@ private:
     QMessageBox::StandardButton questionAnswer = QMessageBox::Yes;
     bool continueExit = false;
     qint64 clock = 0;
+    std::function<void()> onEntryTimeout;
 };
 
 void TestTestRunner::initTestCase()
@@ -76,6 +79,8 @@ void TestTestRunner::initTestCase()
     setMessageBoxHook([this](const TMessageBoxRecord &box) {
         seen << QStringLiteral("box:") + box.title;
         texts << box.text;
+        if (box.text == QLatin1String("You have run out of time for this entry!") && onEntryTimeout)
+            onEntryTimeout();
         if (box.buttonTexts.contains(QStringLiteral("Start test")))
             return questionAnswer;
         if (box.buttonTexts.contains(QStringLiteral("&Continue")))
@@ -103,6 +108,7 @@ void TestTestRunner::init()
 
 void TestTestRunner::cleanup()
 {
+    onEntryTimeout = nullptr;
     TCourseTimer::setMonotonicClock(nullptr);
     setProgramClock(nullptr);
     delete done;
@@ -379,6 +385,50 @@ void TestTestRunner::testDrillsLimitTheirPlays()
     QTRY_COMPARE(runner2->currentEntryNum, 2);
     QCOMPARE(runner2->drill->replayLimit[0], 2);
     QCOMPARE(runner2->drill->replayLimit[1], 1);
+}
+
+void TestTestRunner::entryTimeOutIsShownAndTheTestGoesOn()
+{
+    makeTest(2, 2, true, 0);
+    exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 30 where COURSE_NUM = %1 and ENTRY_NUM = 1")
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    clock += 31000;
+    QTRY_COMPARE_WITH_TIMEOUT(runner2->currentEntryNum, 2, 3000);
+    QCOMPARE(texts.last(), QStringLiteral("You have run out of time for this entry!"));
+    QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
+    // The time-out is not left as the run's result.
+    QVERIFY(runner2->taskResult.isOk());
+    answer();
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    QVERIFY(texts.last().startsWith(QStringLiteral("You have finished!")));
+    QCOMPARE(queryRows(fx.database(), "select ENTRY_NUM || ':' || DRILL_ATTEMPTED || ':' || ENTRY_ACTION from "
+                                      "G_COURSE_RESULT order by ENTRY_NUM"),
+             (QStringList{"1:2:6", "2:2:4"}));
+}
+
+void TestTestRunner::testTimeEndingDuringTheEntryBoxEndsTheTest()
+{
+    makeTest(2, 2, true, 60);
+    exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 30 where COURSE_NUM = %1 and ENTRY_NUM = 1")
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    // While the entry's box is open the test's own time runs out.
+    onEntryTimeout = [this] {
+        onEntryTimeout = nullptr;
+        clock += 30000;
+        runner2->courseTimer->timerTick();
+    };
+    clock += 31000;
+    QTRY_COMPARE_WITH_TIMEOUT(done->count(), 1, 3000);
+    QCOMPARE(texts.last(), QStringLiteral("You have run out of time!"));
+    QCOMPARE(texts.filter(QStringLiteral("You have run out of time!")).size(), 1);
+    QCOMPARE(runner2->currentEntryNum, 1);
 }
 
 QTEST_MAIN(TestTestRunner)
