@@ -207,6 +207,12 @@ TCourseTestRunner *TCourseRunner::testRunnerOf(const TCourseRunnerEntry *entry) 
     return entry ? static_cast<TCourseTestRunner *>(entry->testRunner) : nullptr;
 }
 
+QString TCourseRunner::writeFailedText() const
+{
+    return (testMode ? tr("Unable to write test %1 results.") : tr("Unable to write course %1 results."))
+        .arg(courseName());
+}
+
 QString TCourseRunner::courseName() const
 {
     return course ? course->COURSE_NAME : QString();
@@ -503,7 +509,7 @@ bool TCourseRunner::startEntry()
     }
     // A timed attempt is on file from its first entry on.
     if (course->TIME_LIMIT > 0 && !saveAttemptTime()) {
-        taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+        taskResult.addContext(writeFailedText());
         finish();
         return false;
     }
@@ -825,14 +831,17 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
         showDrillToolBar();
         // Every scored answer is on file before anything else can happen.
         if (!saveResults(0)) {
-            taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+            taskResult.addContext(writeFailedText());
             finish();
             return;
         }
         const bool showCorrect = user && user->SHOW_CORRECT_FEEDBACK;
-        const bool tells = !testMode || course->TEST_TELLANSWER;
-        if (tells && (!drill->answerCorrect || showCorrect)) {
-            if (!questionRunner->showResult(tr("Continue course"), !retryOffered, false)) {
+        // A test that tells the answers shows every one; a course the wrong
+        // ones, and the right ones too when the student asks for them.
+        const bool showPage = testMode ? course->TEST_TELLANSWER : !drill->answerCorrect || showCorrect;
+        if (showPage) {
+            if (!questionRunner->showResult(testMode ? tr("Continue") : tr("Continue course"),
+                                            testMode || !retryOffered, false)) {
                 entryEnded(pendingAction ? pendingAction : 3);
                 return;
             }
@@ -939,7 +948,7 @@ void TCourseRunner::entryEnded(int action)
     const int saved = entryTimedOut ? 6 : pendingAction;
     const bool keepQuestions = pendingAction == 1 && part && !part->PERC_RESET_QUESTIONS;
     if (!keepQuestions && !saveResults(saved)) {
-        taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+        taskResult.addContext(writeFailedText());
         showErrorBox(parentWidget, courseName(), QString(), taskResult);
         const int shown = pendingAction;
         pendingAction = 3;
@@ -1178,7 +1187,7 @@ void TCourseRunner::countdownTicking()
     if (course->TIME_LIMIT > 0 && nowMsecs - lastTimeSave >= kTimeSaveMsecs) {
         lastTimeSave = nowMsecs;
         if (!saveAttemptTime()) {
-            taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+            taskResult.addContext(writeFailedText());
             finish();
         }
     }

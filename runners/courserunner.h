@@ -98,6 +98,7 @@ protected:
     bool beginRun(int limit, bool withNavigator);
     bool startEntry();
     QString courseName() const;
+    QString writeFailedText() const;
 
     QSharedPointer<TTopicManager> topicManager;
     QSharedPointer<TSyllabusList> syllabi;

@@ -46,6 +46,8 @@ private slots:
     void testDrillsLimitTheirPlays();
     void entryTimeOutIsShownAndTheTestGoesOn();
     void testTimeEndingDuringTheEntryBoxEndsTheTest();
+    void failedSaveNamesTheTest();
+    void toldAnswersShowEveryResult();
 
 private:
     void makeTest(int entries, int questions, bool resume, int timeLimit);
@@ -72,7 +74,14 @@ void TestTestRunner::initTestCase()
                         + QStringLiteral("CREATE TABLE L_FIXTURE_TEST (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY);\n"
                                          "INSERT INTO L_FIXTURE_TEST (LEVEL_DEF_NUM) VALUES (%1);\n"
                                          "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
-                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n")
+                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n"
+                                         // Result writes fail while FAIL_RESULT is set in the session.
+                                         "CREATE EXCEPTION E_TEST_RESULT 'result refused';\n"
+                                         "SET TERM ^ ;\n"
+                                         "CREATE TRIGGER T_TEST_RESULT FOR G_COURSE_RESULT BEFORE INSERT OR UPDATE "
+                                         "AS BEGIN IF (RDB$GET_CONTEXT('USER_SESSION', 'FAIL_RESULT') = '1') THEN "
+                                         "EXCEPTION E_TEST_RESULT; END^\n"
+                                         "SET TERM ; ^\n")
                               .arg(kLevel)
                               .arg(FIXTURE_TOPIC_NUM);
     QVERIFY2(create(sql, kUser, QStringLiteral("student")), qPrintable(lastError()));
@@ -429,6 +438,34 @@ void TestTestRunner::testTimeEndingDuringTheEntryBoxEndsTheTest()
     QCOMPARE(texts.last(), QStringLiteral("You have run out of time!"));
     QCOMPARE(texts.filter(QStringLiteral("You have run out of time!")).size(), 1);
     QCOMPARE(runner2->currentEntryNum, 1);
+}
+
+void TestTestRunner::failedSaveNamesTheTest()
+{
+    makeTest(1, 3, true, 0);
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    exec("execute block as begin rdb$set_context('USER_SESSION', 'FAIL_RESULT', '1'); end");
+    answer();
+    exec("execute block as begin rdb$set_context('USER_SESSION', 'FAIL_RESULT', null); end");
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(runner2->taskResult.message(), QStringLiteral("Unable to write test Fixture Test results."));
+    QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
+}
+
+void TestTestRunner::toldAnswersShowEveryResult()
+{
+    makeTest(1, 2, true, 0);
+    exec(QStringLiteral("update G_COURSE set TEST_TELLANSWER = 1 where COURSE_NUM = %1").arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    // A right answer too: the result page comes up after each one.
+    QTRY_COMPARE(seen.filter(QStringLiteral("result")).size(), 1);
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(seen.filter(QStringLiteral("result")).size(), 2);
 }
 
 QTEST_MAIN(TestTestRunner)
