@@ -439,13 +439,13 @@ bool TCourseRunner::beginRun(int limit, bool withNavigator)
 
 bool TCourseRunner::askIntroduction()
 {
-    if (previewMode)
-        return true;
     const int n = entryCount;
     const int q = course->totalQuestions();
     QString text = n == 1 && q == 1 ? tr("This test contains 1 entry with only 1 question.")
                    : n == 1         ? tr("This test contains 1 entry with %2 questions.").arg(q)
                                     : tr("This test contains %1 entries and a total of %2 questions.").arg(n).arg(q);
+    if (!course->TEST_TELLANSWER)
+        text += QLatin1Char(' ') + tr("No feedback will be given.");
     if (course->TIME_LIMIT > 0) {
         const int m = (course->TIME_LIMIT + 59) / 60;
         const int w = (course->WARNING_TIME_SECS + 59) / 60;
@@ -455,9 +455,16 @@ bool TCourseRunner::askIntroduction()
         else
             text += tr("There is a time limit of %1 minutes.  You will not receive a warning.").arg(m);
     }
-    if (!course->TEST_TELLANSWER)
-        text += QStringLiteral("\n\n") + tr("No feedback will be given.");
-    if (askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Start test"), tr("Cancel"),
+    // This attempt counts once it begins.
+    text += QStringLiteral("\n\n")
+            + (previewMode ? tr("You are running in preview mode.  No results will be stored and you cannot resume "
+                                "later.")
+               : course->RESUME                      ? tr("You may resume later if you exit before completion.")
+               : attemptsTaken + 1 < course->RETAKE ? tr("You may start again from the beginning if you exit before "
+                                                          "completion.")
+                                                     : tr("You CANNOT resume or start again if you exit before "
+                                                          "completion."));
+    if (askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Continue"), tr("Cancel"),
                        QMessageBox::Yes))
         return true;
     taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);

@@ -32,6 +32,8 @@ private slots:
     void cleanup();
     void introductionTexts_data();
     void introductionTexts();
+    void introductionSaysWhatLeavingCosts_data();
+    void introductionSaysWhatLeavingCosts();
     void cancelWritesNothing();
     void notATestAndNonDrillEntriesRefuse();
     void killedRunResumesWithItsAnswers();
@@ -90,7 +92,7 @@ void TestTestRunner::initTestCase()
         texts << box.text;
         if (box.text == QLatin1String("You have run out of time for this entry!") && onEntryTimeout)
             onEntryTimeout();
-        if (box.buttonTexts.contains(QStringLiteral("Start test")))
+        if (box.buttonTexts.contains(QStringLiteral("Continue")) && box.buttonTexts.contains(QStringLiteral("Cancel")))
             return questionAnswer;
         if (box.buttonTexts.contains(QStringLiteral("&Continue")))
             return continueExit ? QMessageBox::No : QMessageBox::Yes;
@@ -190,8 +192,30 @@ void TestTestRunner::introductionTexts()
     makeTest(entries, questions, true, 600);
     newRunner();
     QVERIFY2(startTest(), qPrintable(runner2->taskResult.text()));
-    QCOMPARE(texts.first(), text + QStringLiteral("\n\nThere is a time limit of 10 minutes, and you will receive a 1 "
-                                                  "minute warning.\n\nNo feedback will be given."));
+    QCOMPARE(texts.first(), text + QStringLiteral(" No feedback will be given.\n\nThere is a time limit of 10 minutes, "
+                                                  "and you will receive a 1 minute warning.\n\nYou may resume later if "
+                                                  "you exit before completion."));
+}
+
+void TestTestRunner::introductionSaysWhatLeavingCosts_data()
+{
+    QTest::addColumn<int>("retake");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("another attempt left") << 2 << "You may start again from the beginning if you exit before completion.";
+    QTest::newRow("last attempt") << 1 << "You CANNOT resume or start again if you exit before completion.";
+}
+
+void TestTestRunner::introductionSaysWhatLeavingCosts()
+{
+    QFETCH(int, retake);
+    QFETCH(QString, line);
+    makeTest(1, 1, false, 0);
+    exec(QStringLiteral("update G_COURSE set RETAKE = %1, TEST_TELLANSWER = 1 where COURSE_NUM = %2")
+             .arg(retake)
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    QCOMPARE(texts.first(), QStringLiteral("This test contains 1 entry with only 1 question.\n\n") + line);
 }
 
 void TestTestRunner::cancelWritesNothing()
@@ -317,7 +341,9 @@ void TestTestRunner::previewShowsOnlyFinished()
     answer();
     answer();
     QTRY_COMPARE(done->count(), 1);
-    QCOMPARE(texts, QStringList{QStringLiteral("You have finished!")});
+    QVERIFY(texts.first().endsWith(QStringLiteral("You are running in preview mode.  No results will be stored and "
+                                                  "you cannot resume later.")));
+    QCOMPARE(texts.mid(1), QStringList{QStringLiteral("You have finished!")});
     QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_USER"), QStringList{"0"});
 }
 
