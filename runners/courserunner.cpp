@@ -380,7 +380,7 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
                                                             "you may take the test is increased, or the results are "
                                                             "reset.")),
                                   TTaskResult::etSoftError);
-        if (testMode && !askIntroduction())
+        if (testMode && !askIntroduction(QString(), course->TIME_LIMIT))
             return false;
         setCurrentEntryNum(1);
         ++attemptsTaken;
@@ -401,6 +401,30 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
         else if (currentEntry)
             currentEntry->setFreshStart(false);
         limit -= int((attemptTimeSpentMsecs + 999) / 1000);
+        // A test resumed on its own says where it goes on and may still be cancelled.
+        if (testMode && !isInCourse() && currentEntry && (course->TIME_LIMIT <= 0 || limit > 0)) {
+            const TCourseEntry *ce = currentEntry->courseEntry();
+            QString name = ce->title;
+            if (ce->ENTRY_TYPE != TCourseEntry::ekLibraryDrill) {
+                const TCourseEntryDrill *part = ce->drill();
+                TRegisteredTopicPtr topic =
+                    part && topicManager ? topicManager->findTopic(part->topicNum) : TRegisteredTopicPtr();
+                name = topic ? topic->topicName.trimmed() : tr("Unknown Topic");
+            }
+            const int r = currentEntry->tally.remainingQuestions();
+            const QString head =
+                r == 1 ? tr("You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.")
+                             .arg(name)
+                             .arg(currentEntryNum)
+                             .arg(entryCount)
+                       : tr("You are resuming at %1 (entry %2 of %3) and have %4 questions to attempt.")
+                             .arg(name)
+                             .arg(currentEntryNum)
+                             .arg(entryCount)
+                             .arg(qMax(0, r));
+            if (!askIntroduction(head, limit))
+                return false;
+        }
     }
     return beginRun(limit, true);
 }
@@ -437,17 +461,19 @@ bool TCourseRunner::beginRun(int limit, bool withNavigator)
     return true;
 }
 
-bool TCourseRunner::askIntroduction()
+bool TCourseRunner::askIntroduction(const QString &head, int limit)
 {
     const int n = entryCount;
     const int q = course->totalQuestions();
-    QString text = n == 1 && q == 1 ? tr("This test contains 1 entry with only 1 question.")
-                   : n == 1         ? tr("This test contains 1 entry with %2 questions.").arg(q)
-                                    : tr("This test contains %1 entries and a total of %2 questions.").arg(n).arg(q);
+    QString text = !head.isEmpty() ? head
+                   : n == 1 && q == 1
+                       ? tr("This test contains 1 entry with only 1 question.")
+                   : n == 1 ? tr("This test contains 1 entry with %2 questions.").arg(q)
+                            : tr("This test contains %1 entries and a total of %2 questions.").arg(n).arg(q);
     if (!course->TEST_TELLANSWER)
         text += QLatin1Char(' ') + tr("No feedback will be given.");
     if (course->TIME_LIMIT > 0) {
-        const int m = (course->TIME_LIMIT + 59) / 60;
+        const int m = (limit + 59) / 60;
         const int w = (course->WARNING_TIME_SECS + 59) / 60;
         text += QStringLiteral("\n\n");
         if (course->TIMER_ALERT_TYPE != 0 && w > 0)
@@ -455,12 +481,13 @@ bool TCourseRunner::askIntroduction()
         else
             text += tr("There is a time limit of %1 minutes.  You will not receive a warning.").arg(m);
     }
-    // This attempt counts once it begins.
+    // A new attempt counts once it begins.
+    const int used = attemptsTaken + (head.isEmpty() ? 1 : 0);
     text += QStringLiteral("\n\n")
             + (previewMode ? tr("You are running in preview mode.  No results will be stored and you cannot resume "
                                 "later.")
                : course->RESUME                      ? tr("You may resume later if you exit before completion.")
-               : attemptsTaken + 1 < course->RETAKE ? tr("You may start again from the beginning if you exit before "
+               : used < course->RETAKE                ? tr("You may start again from the beginning if you exit before "
                                                           "completion.")
                                                      : tr("You CANNOT resume or start again if you exit before "
                                                           "completion."));
@@ -540,7 +567,10 @@ bool TCourseRunner::startEntry()
         return false;
     }
     const int q = e->tally.remainingQuestions();
-    if (pendingAction != 1 && currentEntryNum == runStartEntryNum && e->tally.questionsAnswered >= 1 && q > 0) {
+    // A test on its own said so in its introduction.
+    const bool announced = testMode && !isInCourse();
+    if (pendingAction != 1 && currentEntryNum == runStartEntryNum && e->tally.questionsAnswered >= 1 && q > 0
+        && !announced) {
         const QString title = ce->ENTRY_TYPE == TCourseEntry::ekLibraryDrill
                                   ? ce->title
                                   : (drill && drill->topic ? drill->topic->topicName.trimmed() : tr("Unknown Topic"));

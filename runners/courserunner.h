@@ -107,7 +107,8 @@ protected:
 
 private:
     bool beginAttempt(int resumeAttemptNum);
-    bool askIntroduction();
+    // head: the resume text, or empty for the new attempt's; limit: the time left.
+    bool askIntroduction(const QString &head, int limit);
     bool startDrillEntry();
     bool startTestEntry();
     int testDecision(TCourseRunnerEntry *entry);

@@ -258,7 +258,8 @@ void TestTestRunner::killedRunResumesWithItsAnswers()
     newRunner();
     QVERIFY2(startTest(1), qPrintable(runner2->taskResult.text()));
     QCOMPARE(texts.last(), QStringLiteral("You are resuming at Fixture Topic (entry 1 of 1) and have 2 questions to "
-                                          "attempt."));
+                                          "attempt. No feedback will be given.\n\nYou may resume later if you exit "
+                                          "before completion."));
     QCOMPARE(runner2->currentEntry->tally.questionsAnswered, 3);
 }
 
@@ -307,6 +308,14 @@ void TestTestRunner::usedUpTimeRefusesTheResume()
     newRunner();
     QVERIFY(startTest(1));
     QCOMPARE(runner2->courseTimer->remainingSeconds(1), 538);
+    // The resume announces the time left, in whole minutes rounded up.
+    QVERIFY2(texts.last().contains(QStringLiteral("There is a time limit of 9 minutes")), qPrintable(texts.last()));
+    // A resume may still be cancelled: nothing changes.
+    questionAnswer = QMessageBox::No;
+    newRunner();
+    QVERIFY(!startTest(1));
+    QCOMPARE(runner2->taskResult.message(), QStringLiteral("Cancelled."));
+    questionAnswer = QMessageBox::Yes;
     exec("update G_COURSE_ATTEMPT_TIME set TIME_SPENT_MSECS = 600000");
     newRunner();
     QVERIFY(!startTest(1));
