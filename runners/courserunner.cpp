@@ -551,7 +551,7 @@ bool TCourseRunner::startEntry()
     if (ce->ENTRY_TYPE == TCourseEntry::ekTest)
         return startTestEntry();
     if (!e->isDrill()) {
-        showTimes();
+        showPageToolBar();
         emit showActivityToolBar();
         pendingAction = 0;
         if (navigator)
@@ -1263,6 +1263,23 @@ void TCourseRunner::showDrillToolBar()
     }
     bar->setTempoVisible(drill->tempoVisible);
     bar->setMetronome(drill->metronomeAllowed, drill->metronomeOn);
+    showTimes();
+}
+
+void TCourseRunner::showPageToolBar()
+{
+    IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data());
+    if (!bar || !currentEntry)
+        return;
+    bar->setLevelButtons(false, false, false);
+    bar->setInfoGroupsVisible(false, false);
+    bar->setScoreTexts(QString(), QString());
+    bar->setTempoVisible(false);
+    bar->setMetronome(false, false);
+    const TCourseEntry *ce = currentEntry->courseEntry();
+    bar->setTitle(courseName(), ce->ENTRY_TYPE == TCourseEntry::ekLesson
+                                    ? tr("Part %1 - %2").arg(partText(), ce->title)
+                                    : tr("Part %1").arg(currentEntryNum));
     showTimes();
 }
 

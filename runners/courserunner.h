@@ -120,6 +120,7 @@ private:
     void closeEntryWindow();
     int decide(TCourseRunnerEntry *entry);
     void showDrillToolBar();
+    void showPageToolBar();
     void showTimes();
     TSyllabus *entrySyllabus(const TCourseEntry *entry) const;
 

@@ -540,16 +540,20 @@ void TestCourseRunner::pageEntriesShowInTheViewer()
     exec(QStringLiteral("delete from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1 and ENTRY_NUM = 1").arg(kCourse));
     QList<TCoursePageRequest> pages;
     int answer = cpNext;
+    QString pageTitle;
     setCoursePageFunction([&](const TCoursePageRequest &request, QWidget *) {
         pages << request;
+        pageTitle = toolBar->title;
         return answer;
     });
     newRunner();
     QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
     QTRY_COMPARE(course->currentEntryNum, 2);
     QCOMPARE(pages.size(), 1);
+    QCOMPARE(toolBar->title, kName + QStringLiteral("/Part 2 - 2 more questions"));
     QCOMPARE(pages.first().displayPage, QStringLiteral("Intro.HTM"));
     QCOMPARE(pages.first().buttonText, QStringLiteral("&Next"));
+    QCOMPARE(pageTitle, kName + QStringLiteral("/Part 1"));
     QCOMPARE(results(), QStringList{"1:1:1:0"});
     // Closed instead of going on: the student leaves a resumable course.
     exec(QStringLiteral("delete from G_COURSE_USER"));
