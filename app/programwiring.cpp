@@ -68,7 +68,6 @@
 #include "admin/messagepage.h"
 #include "widgets/dialogs/adminpassworddialog.h"
 #include "reports/adminreportspage.h"
-#include "app/coursepageviewer.h"
 #include "runners/results/singletestresultsform.h"
 #include "runners/testresults.h"
 
@@ -113,7 +112,6 @@ void registerProgramParts()
     };
     TPractiseRunner::setMicSetupFactory(userActionDialogs().micSetup);
     setTestResultsFunction(TSingleTestResultsForm::showResults);
-    installCoursePageViewer();
     userActionDialogs().about = [](const TUser &user, QWidget *parent) -> QDialog * {
         return new TfrmAbout(user, parent);
     };

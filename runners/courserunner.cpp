@@ -19,7 +19,6 @@
 #include "drills/topicmanager.h"
 #include "runners/answerdialogs.h"
 #include "runners/coursedrillactionform.h"
-#include "runners/coursepages.h"
 #include "runners/coursetimer.h"
 #include "runners/coursetree.h"
 #include "runners/practiserunner.h"
@@ -73,6 +72,11 @@ QString percentText(const TScoreTally &t, int mark, bool passed)
     return t.answersPercentText(false);
 }
 } // namespace
+
+int TCourseRunner::askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent)
+{
+    return askEntryDecision(entry, 0, parent);
+}
 
 int TCourseRunner::askEntryDecision(TCourseRunnerEntry *entry, int lessonsEntry, QWidget *parent)
 {
@@ -800,30 +804,6 @@ void TCourseRunner::showPageEntry()
         return;
     const TCourseEntry *ce = currentEntry->courseEntry();
     const QString button = isAtLastEntry() ? tr("&Finish Course") : tr("&Next");
-    // A lesson or a page file shows in the lesson viewer.
-    TCoursePageRequest page;
-    page.title = ce->title;
-    page.buttonText = button;
-    if (ce->ENTRY_TYPE == TCourseEntry::ekLesson)
-        page.lessonNum = ce->LESSON_NUM;
-    else if (!currentEntry->displayPagePath().isEmpty())
-        page.displayPage = ce->DISPLAY_DESC;
-    pageShowing = true;
-    const int shown = page.lessonNum > 0 || !page.displayPage.isEmpty() ? showCoursePage(page, parentWidget)
-                                                                         : int(cpNotShown);
-    pageShowing = false;
-    if (shown != cpNotShown) {
-        if (finished)
-            return;
-        if (pendingAction == 0 && shown == cpNext) {
-            currentEntry->tally.questionsAsked = currentEntry->tally.questionsAnswered = 1;
-            currentEntry->tally.questionsCorrect = 1;
-            entryEnded(0);
-        } else {
-            entryEnded(3);
-        }
-        return;
-    }
     QMessageBox box(parentWidget);
     box.setObjectName(QStringLiteral("coursePage"));
     box.setWindowTitle(courseName());

@@ -12,7 +12,6 @@
 #include "runners/courserunnerstate.h"
 
 class QWidget;
-class TCourseTestRunner;
 class TCourseTimer;
 class TCourseTree;
 class TDrill;
@@ -20,6 +19,7 @@ class TQuestionRunner;
 class TSyllabus;
 class TSyllabusList;
 class TTopicManager;
+class TCourseTestRunner;
 
 class TCourseRunnerBase : public TCourseRunnerState
 {
@@ -62,9 +62,6 @@ public:
     // the action (0 go on, 1 repeat). Tests replace it.
     using TDecisionFunction = std::function<int(TCourseRunnerEntry *entry, QWidget *parent)>;
     static void setDecisionFunction(TDecisionFunction decide);
-    // The choice offered after an assessed drill that did not move forward:
-    // "Repeat drill" (1) and "Continue" (0) as the score band allows; a
-    // close gives the default.
     // lessonsEntry: the first of the lessons before the entry (0 none),
     // which "Review lessons" (2) goes back to.
     static int askEntryDecision(TCourseRunnerEntry *entry, int lessonsEntry, QWidget *parent);
@@ -73,6 +70,10 @@ public:
     // The first entry of the nearest run of lesson entries before entryNum, 0 when none.
     int lessonsEntryBefore(int entryNum) const;
     TCourseTestRunner *testRunnerOf(const TCourseRunnerEntry *entry) const;
+    // The choice offered after an assessed drill that did not move forward:
+    // "Repeat drill" (1) and "Continue" (0) as the score band allows; a
+    // close gives the default.
+    static int askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent);
 
     int gotoEntryTarget = 0;
     int pendingAction = 0;

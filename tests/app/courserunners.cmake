@@ -6,6 +6,3 @@ selvane_test(app_courserunners WIDGETS SOURCES tst_courserunners.cpp LIBS app te
   TIMEOUT 300)
 # The course home panel of the student home page.
 selvane_test(app_homecourseinfo WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_homecourseinfo.cpp LIBS app)
-# Course lesson and display pages in the lesson viewer.
-selvane_test(app_coursepageviewer WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_coursepageviewer.cpp LIBS app)
-add_dependencies(tst_app_coursepageviewer lessons_bundles)

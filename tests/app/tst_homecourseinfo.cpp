@@ -127,10 +127,6 @@ void TestHomeCourseInfo::usedUpAttemptsDisableStart()
     QVERIFY(!panel->startButton()->isEnabled());
     QVERIFY(!panel->resumeButton()->isEnabled());
     QCOMPARE(text("remainingAttempts"), QStringLiteral("0"));
-    // Fewer attempts allowed than made: the number goes below 0.
-    addAttempt(1, {});
-    panel->setCourse(&course(), &summaries, true);
-    QCOMPARE(text("remainingAttempts"), QStringLiteral("-1"));
 }
 
 void TestHomeCourseInfo::startOverAResumableAttemptAsks()

@@ -7,7 +7,6 @@
 #include "runners/courserunner.h"
 #include "runners/practiserunner.h"
 #include "runners/coursetimer.h"
-#include "runners/coursepages.h"
 #include "runners/coursetree.h"
 #include "widgets/treewidget.h"
 #include "runners/questionrunner.h"
@@ -50,7 +49,6 @@ private slots:
     void leftTestResumesInTheCourse();
     void singingTopicSetsUpTheMicrophoneFirst();
     void retranslateSetsTheRunTextsAgain();
-    void pageEntriesShowInTheViewer();
     void platformTaskResumesUnderItsTitle();
 
 private:
@@ -358,6 +356,9 @@ void TestCourseRunner::leavingAPageKeepsTheCourseResumable()
     QCOMPARE(texts.last(), QStringLiteral("You have exited the course before completing it, and you can resume from "
                                           "where you left off at a later date."));
     QCOMPARE(results(), QStringList{"1:1:0:3"});
+    // The page's toolbar: its place in the course, no drill's score.
+    QCOMPARE(toolBar->title, kName + QStringLiteral("/Part 1"));
+    QCOMPARE(toolBar->scores, QStringLiteral("|"));
 }
 
 void TestCourseRunner::movingBeyondTheFurthestEntryStartsIt()
@@ -529,41 +530,6 @@ void TestCourseRunner::retranslateSetsTheRunTextsAgain()
     course->retranslate();
     QCOMPARE(toolBar->title, kName + QStringLiteral("/Part 1 - 2 more questions"));
     QCOMPARE(course->navigator->windowTitle(), QStringLiteral("Course Navigator"));
-}
-
-void TestCourseRunner::pageEntriesShowInTheViewer()
-{
-    makeCourse(true, 0, false);
-    exec(QStringLiteral("update G_COURSE_ENTRY set ENTRY_TYPE = 3, DISPLAY_DESC = 'Intro.HTM' where COURSE_NUM = %1 "
-                        "and ENTRY_NUM = 1")
-             .arg(kCourse));
-    exec(QStringLiteral("delete from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1 and ENTRY_NUM = 1").arg(kCourse));
-    QList<TCoursePageRequest> pages;
-    int answer = cpNext;
-    QString pageTitle;
-    setCoursePageFunction([&](const TCoursePageRequest &request, QWidget *) {
-        pages << request;
-        pageTitle = toolBar->title;
-        return answer;
-    });
-    newRunner();
-    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
-    QTRY_COMPARE(course->currentEntryNum, 2);
-    QCOMPARE(pages.size(), 1);
-    QCOMPARE(toolBar->title, kName + QStringLiteral("/Part 2 - 2 more questions"));
-    QCOMPARE(pages.first().displayPage, QStringLiteral("Intro.HTM"));
-    QCOMPARE(pages.first().buttonText, QStringLiteral("&Next"));
-    QCOMPARE(pageTitle, kName + QStringLiteral("/Part 1"));
-    QCOMPARE(results(), QStringList{"1:1:1:0"});
-    // Closed instead of going on: the student leaves a resumable course.
-    exec(QStringLiteral("delete from G_COURSE_USER"));
-    answer = cpClosed;
-    newRunner();
-    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
-    QTRY_COMPARE(courseFinished->count(), 1);
-    setCoursePageFunction(nullptr);
-    QCOMPARE(texts.last(), QStringLiteral("You have exited the course before completing it, and you can resume from "
-                                          "where you left off at a later date."));
 }
 
 void TestCourseRunner::platformTaskResumesUnderItsTitle()
