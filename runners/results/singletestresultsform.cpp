@@ -111,7 +111,9 @@ void TSingleTestResultsForm::setParams()
     // A stand-alone test reads regular attempts, a course's test its own.
     params->regularTests = parentCourseNum <= 0;
     params->courseTests = parentCourseNum > 0;
-    params->studentView = true;
+    // This student's latest attempt, whether or not the home page offers its results.
+    params->testLatest = true;
+    params->studentView = false;
     if (translated)
         params->translatableCourses.append(testNum);
 }

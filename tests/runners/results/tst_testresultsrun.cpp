@@ -59,6 +59,7 @@ void TestTestResultsRun::finishedTestShowsItsEntries()
         QSKIP("The school's reports do not have the test entry results yet.");
     programSettings()->appNum = 1;
     newRun();
+    exec(QStringLiteral("INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (%1, 1)").arg(kUser));
     session->syllabusList.reset(new TSyllabusList);
     QVERIFY2(session->syllabusList->loadRows(r, fx.database(), session->topics, false, skAll, 0),
              qPrintable(r.text()));
@@ -87,7 +88,8 @@ void TestTestResultsRun::finishedTestShowsItsEntries()
         detailed = form->findChild<QLabel *>(QStringLiteral("lblPercDetailed"))->text();
         QTimer::singleShot(0, form, &QDialog::accept);
     });
-    TTestRunner runner(session, window, window, toolBar, nullptr);
+    std::unique_ptr<TTestRunner> owned(new TTestRunner(session, window, window, toolBar, nullptr));
+    TTestRunner &runner = *owned;
     QSignalSpy done(&runner, &TAsyncTask::taskFinished);
     QVERIFY2(runner.start(kTest, 0, session->topics, session->syllabusList, false), qPrintable(runner.taskResult.text()));
     for (int i = 0; i < 4 && done.isEmpty(); ++i) {
@@ -106,6 +108,7 @@ void TestTestResultsRun::finishedTestShowsItsEntries()
     QCOMPARE(rows, 2);
     QCOMPARE(total, QStringLiteral("4"));
     QVERIFY2(detailed.endsWith(QLatin1Char('%')) && detailed.size() > 1, qPrintable(detailed));
+    owned.reset();
     clearRun();
 }
 
