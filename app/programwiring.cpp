@@ -68,6 +68,7 @@
 #include "admin/messagepage.h"
 #include "widgets/dialogs/adminpassworddialog.h"
 #include "reports/adminreportspage.h"
+#include "app/coursemedia.h"
 #include "runners/results/singletestresultsform.h"
 #include "runners/testresults.h"
 
@@ -112,6 +113,7 @@ void registerProgramParts()
     };
     TPractiseRunner::setMicSetupFactory(userActionDialogs().micSetup);
     setTestResultsFunction(TSingleTestResultsForm::showResults);
+    installCourseMedia();
     userActionDialogs().about = [](const TUser &user, QWidget *parent) -> QDialog * {
         return new TfrmAbout(user, parent);
     };

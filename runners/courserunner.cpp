@@ -19,6 +19,7 @@
 #include "drills/topicmanager.h"
 #include "runners/answerdialogs.h"
 #include "runners/coursedrillactionform.h"
+#include "runners/coursemedia.h"
 #include "runners/coursetimer.h"
 #include "runners/coursetree.h"
 #include "runners/practiserunner.h"
@@ -430,6 +431,8 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
                 return false;
         }
     }
+    if (testMode && !fetchMedia())
+        return false;
     return beginRun(limit, true);
 }
 
@@ -495,11 +498,45 @@ bool TCourseRunner::askIntroduction(const QString &head, int limit)
                                                           "completion.")
                                                      : tr("You CANNOT resume or start again if you exit before "
                                                           "completion."));
+    QSet<int> current, later;
+    const int kb = mediaToFetch(course->TEST_TELLANSWER, current, later);
+    if (programSettings()->databaseCloud && kb > 0)
+        text += QStringLiteral("\n\n")
+                + mediaAmountText(kb, tr("This test requires %L1Kb of media content to be downloaded."),
+                                  tr("This test requires %L1Mb of media content to be downloaded."))
+                + QStringLiteral("  ")
+                + tr("Depending on the speed of your internet connection, this may take some time.  You will not be "
+                     "able to begin the task until all the media has downloaded.");
     if (askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Continue"), tr("Cancel"),
                        QMessageBox::Yes))
         return true;
     taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
     return false;
+}
+
+int TCourseRunner::mediaToFetch(bool withAnswers, QSet<int> &current, QSet<int> &later) const
+{
+    collectMedia(current, later);
+    const TCourseMediaHooks &hooks = courseMediaHooks();
+    return hooks.sizeKb ? hooks.sizeKb(current, later, withAnswers) : 0;
+}
+
+bool TCourseRunner::fetchMedia()
+{
+    QSet<int> current, later;
+    collectMedia(current, later);
+    const TCourseMediaHooks &hooks = courseMediaHooks();
+    if ((current.isEmpty() && later.isEmpty()) || !hooks.fetch)
+        return true;
+    if (!hooks.fetch(current, later, course->TEST_TELLANSWER, parentWidget, taskResult))
+        return false;
+    // A timed test starts its clock only when the student is ready.
+    if (programSettings()->databaseCloud && course->hasTimeLimits()
+        && !askQuestionBox(parentWidget, courseName(),
+                           tr("Media items have been downloaded and the test is ready to begin."), TTaskResult(),
+                           tr("Continue"), tr("Start later"), QMessageBox::Yes))
+        return taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
+    return true;
 }
 
 bool TCourseRunner::startEntry()
@@ -1355,6 +1392,17 @@ bool TCourseTestRunner::startTest(TCourseRunnerEntry *entry, bool preview)
     }
     entry->entryAttemptNum = attemptNum;
     entry->resetTally();
+    QSet<int> current, later;
+    const int kb = mediaToFetch(course->TEST_TELLANSWER, current, later);
+    if (programSettings()->databaseCloud && kb > 0) {
+        const QString text = mediaAmountText(kb, tr("The next entry needs to download %L1Kb of media content."),
+                                             tr("The next entry needs to download %L1Mb of media content."));
+        if (!askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Continue"), tr("Cancel"),
+                            QMessageBox::Yes))
+            return taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
+    }
+    if (!fetchMedia())
+        return false;
     if (!beginRun(limit, false))
         return false;
     running = true;

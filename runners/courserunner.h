@@ -98,6 +98,9 @@ protected:
     // The countdowns, the toolbar and (with the navigator) the run's window.
     bool beginRun(int limit, bool withNavigator);
     bool startEntry();
+    // The media the entries still need: their size (0 without a library) and their download.
+    int mediaToFetch(bool withAnswers, QSet<int> &current, QSet<int> &later) const;
+    bool fetchMedia();
     QString courseName() const;
     QString writeFailedText() const;
 

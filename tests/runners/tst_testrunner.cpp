@@ -5,6 +5,7 @@
 #include "courses/syllabus.h"
 #include "drills/topicmanager.h"
 #include "runners/courserunner.h"
+#include "runners/coursemedia.h"
 #include "runners/coursetimer.h"
 #include "runners/coursetree.h"
 #include "widgets/treewidget.h"
@@ -49,6 +50,9 @@ private slots:
     void entryTimeOutIsShownAndTheTestGoesOn();
     void testTimeEndingDuringTheEntryBoxEndsTheTest();
     void failedSaveNamesTheTest();
+    void mediaAmounts_data();
+    void mediaAmounts();
+    void cloudIntroductionAnnouncesTheMedia();
     void toldAnswersShowEveryResult();
 
 private:
@@ -501,6 +505,50 @@ void TestTestRunner::toldAnswersShowEveryResult()
     answer();
     QTRY_COMPARE(done->count(), 1);
     QCOMPARE(seen.filter(QStringLiteral("result")).size(), 2);
+}
+
+void TestTestRunner::mediaAmounts_data()
+{
+    QTest::addColumn<int>("kb");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("kilobytes") << 900 << "900 Kb";
+    QTest::newRow("a megabyte in kilobytes") << 1024 << QStringLiteral("%L1 Kb").arg(1024);
+    QTest::newRow("just over") << 1025 << "2 Mb";
+    QTest::newRow("megabytes rounded up") << 5000 << "5 Mb";
+}
+
+void TestTestRunner::mediaAmounts()
+{
+    QFETCH(int, kb);
+    QFETCH(QString, text);
+    QCOMPARE(mediaAmountText(kb, QStringLiteral("%L1 Kb"), QStringLiteral("%L1 Mb")), text);
+}
+
+void TestTestRunner::cloudIntroductionAnnouncesTheMedia()
+{
+    makeTest(1, 1, true, 0);
+    exec(QStringLiteral("update G_COURSE set TEST_TELLANSWER = 1 where COURSE_NUM = %1").arg(kTest));
+    TCourseMediaHooks hooks;
+    hooks.sizeKb = [](const QSet<int> &, const QSet<int> &, bool) { return 1025; };
+    setCourseMediaHooks(hooks);
+    programSettings()->databaseCloud = true;
+    newRunner();
+    const bool started = startTest();
+    programSettings()->databaseCloud = false;
+    setCourseMediaHooks(TCourseMediaHooks());
+    QVERIFY(started);
+    QVERIFY2(texts.first().endsWith(QStringLiteral("\n\nThis test requires 2Mb of media content to be downloaded.  "
+                                                   "Depending on the speed of your internet connection, this may take "
+                                                   "some time.  You will not be able to begin the task until all the "
+                                                   "media has downloaded.")),
+             qPrintable(texts.first()));
+    // A local school announces nothing.
+    newRunner();
+    setCourseMediaHooks(hooks);
+    const bool again = startTest();
+    setCourseMediaHooks(TCourseMediaHooks());
+    QVERIFY(again);
+    QVERIFY(!texts.last().contains(QStringLiteral("media")));
 }
 
 QTEST_MAIN(TestTestRunner)
