@@ -432,6 +432,15 @@ void TFormDispatch::closeAfterTask()
         m_hooks.closeWindow();
 }
 
+void TFormDispatch::retranslateRunningActivities()
+{
+    const QList<IActivityRunner *> runners{m_practiseRunner.get(), m_drillRunner.get(), m_courseRunner.get(),
+                                           m_testRunner.get()};
+    for (IActivityRunner *runner : runners)
+        if (runner)
+            runner->retranslate();
+}
+
 void TFormDispatch::storeRunningActivities()
 {
     const QList<IActivityRunner *> runners{m_practiseRunner.get(), m_drillRunner.get(), m_courseRunner.get(),

@@ -55,6 +55,8 @@ public:
     IPractiseRunner *practiseRunner() const { return m_practiseRunner.get(); }
     // Has every running activity write what it has not stored yet (shutdown).
     void storeRunningActivities();
+    // Sets the running activities' texts again (the language changed).
+    void retranslateRunningActivities();
     ISingleDrillRunner *singleDrillRunner() const { return m_drillRunner.get(); }
     ICourseRunner *courseRunner() const { return m_courseRunner.get(); }
     ICourseRunner *testRunner() const { return m_testRunner.get(); }

@@ -56,10 +56,10 @@ THomeCourseInfo::THomeCourseInfo(QWidget *parent) : QFrame(parent)
     auto *buttons = new QWidget(this);
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    m_start = new QPushButton(tr("START"), buttons);
+    m_start = new QPushButton(tr("Start"), buttons);
     m_start->setObjectName(QStringLiteral("btnStart"));
     m_start->setProperty("style", QStringLiteral("btnBlank"));
-    m_resume = new QPushButton(tr("RESUME"), buttons);
+    m_resume = new QPushButton(tr("Resume"), buttons);
     m_resume->setObjectName(QStringLiteral("btnResume"));
     m_resume->setProperty("style", QStringLiteral("btnBlank"));
     row->addWidget(m_start);
@@ -145,7 +145,8 @@ void THomeCourseInfo::setCourse(const TCourse *course, const TCourseSummaries *s
     m_description->setText(course->COURSE_DESC);
     m_entries->setText(QString::number(entries));
     m_questions->setText(QString::number(questions));
-    m_timeLimit->setText(course->TIME_LIMIT > 0 ? tr("%n minute(s)", nullptr, course->TIME_LIMIT) : tr("None"));
+    // TIME_LIMIT is in seconds: the course's own text reads its minutes.
+    m_timeLimit->setText(course->timeLimitText());
     m_canResume->setText(course->RESUME ? tr("Yes") : tr("No"));
     m_maxAttempts->setText(QString::number(course->RETAKE));
     // A maximum lowered after attempts were made leaves none, not fewer than none.

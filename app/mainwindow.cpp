@@ -302,6 +302,9 @@ void TKorvunMain::changeEvent(QEvent *event)
 void TKorvunMain::retranslate()
 {
     m_startup.releaseStartupData(&m_session);
+    // The running course, test or practice sets its own texts again.
+    if (m_dispatch)
+        m_dispatch->retranslateRunningActivities();
     setWindowTitle(programSettings()->programName + QStringLiteral(" ") + tr("Cloud"));
     m_session.retranslate();
     retranslateReferenceLists();

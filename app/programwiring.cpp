@@ -72,6 +72,9 @@
 #include "admin/messagepage.h"
 #include "widgets/dialogs/adminpassworddialog.h"
 #include "reports/adminreportspage.h"
+#include "app/coursemedia.h"
+#include "runners/results/singletestresultsform.h"
+#include "runners/testresults.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -120,6 +123,8 @@ void registerProgramParts()
         return new TfrmMicSetup(range, voiceType, parent);
     };
     TPractiseRunner::setMicSetupFactory(userActionDialogs().micSetup);
+    setTestResultsFunction(TSingleTestResultsForm::showResults);
+    installCourseMedia();
     userActionDialogs().about = [](const TUser &user, QWidget *parent) -> QDialog * {
         return new TfrmAbout(user, parent);
     };

@@ -29,6 +29,8 @@ public:
     // Writes what the running activity has not stored yet; the window calls
     // it before it releases the runner at shutdown.
     virtual void storeResults() {}
+    // Sets the running activity's texts again in the new language.
+    virtual void retranslate() {}
 };
 
 class IPractiseRunner : public IActivityRunner

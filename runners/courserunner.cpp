@@ -1,5 +1,6 @@
 #include "runners/courserunner.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -17,10 +18,14 @@
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
 #include "runners/answerdialogs.h"
+#include "runners/coursedrillactionform.h"
+#include "runners/coursemedia.h"
 #include "runners/coursetimer.h"
 #include "runners/coursetree.h"
 #include "runners/practiserunner.h"
 #include "runners/questionrunner.h"
+#include "runners/testresults.h"
+#include "database/cloudrights.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "users/user.h"
@@ -58,43 +63,78 @@ void bandChoices(const TCourseEntryDrill *d, int band, bool &repeat, bool &goOn)
 
 } // namespace
 
+namespace {
+// The percentage as a whole number; two decimals when it would round to
+// the mark it missed.
+QString percentText(const TScoreTally &t, int mark, bool passed)
+{
+    if (!passed && t.answersPercent() == mark)
+        return QString::number(double(t.answersPercentFloat()), 'f', 2);
+    return t.answersPercentText(false);
+}
+} // namespace
+
 int TCourseRunner::askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent)
+{
+    return askEntryDecision(entry, 0, parent);
+}
+
+int TCourseRunner::askEntryDecision(TCourseRunnerEntry *entry, int lessonsEntry, QWidget *parent)
 {
     const TCourseEntryDrill *d = entry->courseEntry()->drill();
     if (!d || !d->USE_ASSESSMENT_PERCENTAGES)
         return 0;
     const int band = entry->assessment();
-    bool repeat = false, goOn = false;
+    bool repeat = false, goOn = false, lessons = false;
     bandChoices(d, band, repeat, goOn);
-    if (band == TCourseRunnerEntry::abForward || (!repeat && goOn))
+    lessons = band == TCourseRunnerEntry::abBackward     ? d->PERC_B_LESSONS
+              : band == TCourseRunnerEntry::abStationary ? d->PERC_S_LESSONS
+                                                         : d->PERC_F_LESSONS;
+    lessons = lessons && lessonsEntry > 0;
+    const bool forward = band == TCourseRunnerEntry::abForward;
+    if (forward && !repeat && !lessons)
         return 0;
-    QMessageBox box(parent);
-    box.setObjectName(QStringLiteral("frmCourseDrillAction"));
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(TCourseRunner::tr("Course"));
-    const QString score = QString::number(double(entry->tally.answersPercentFloat()), 'f', 2) + QLatin1Char('%');
-    box.setText(band == TCourseRunnerEntry::abBackward ? TCourseRunner::tr("Keep trying!")
-                                                       : TCourseRunner::tr("Nearly there!"));
-    box.setInformativeText(TCourseRunner::tr("You scored %1 and need %2% to move on.").arg(score).arg(d->PERC_FORWARD));
-    QPushButton *repeatButton = repeat ? box.addButton(TCourseRunner::tr("Repeat drill"), QMessageBox::AcceptRole)
-                                       : nullptr;
-    // Continue is offered when the band allows it, or when nothing else is.
-    QPushButton *goOnButton =
-        goOn || !repeatButton ? box.addButton(TCourseRunner::tr("Continue"), QMessageBox::RejectRole) : nullptr;
-    QPushButton *defaultButton = repeatButton ? repeatButton : goOnButton;
-    box.setDefaultButton(defaultButton);
-    box.setEscapeButton(defaultButton);
-    box.exec();
-    QAbstractButton *clicked = box.clickedButton();
-    if (!clicked)
-        clicked = defaultButton;
-    return clicked == repeatButton ? 1 : 0;
+    const TScoreTally &t = entry->tally;
+    const QString p = percentText(t, d->PERC_FORWARD, forward);
+    const int c = t.answersCorrect, n = t.answerCount();
+    QString title, message;
+    if (forward) {
+        title = tr("Well done!");
+        message = tr("You scored %1% (%2 out of %3) and achieved the %4% pass mark!").arg(p).arg(c).arg(n).arg(
+            d->PERC_FORWARD);
+        if (lessons)
+            message += QStringLiteral("  ")
+                       + tr("You may review the lessons if you wish or repeat the drill for extra practice.");
+    } else {
+        if (band == TCourseRunnerEntry::abBackward && repeat && !goOn)
+            title = tr("Keep trying!");
+        if (repeat && !goOn)
+            message = tr("You scored %1% (%2 out of %3) but you needed to score at least %4% to move on!")
+                          .arg(p)
+                          .arg(c)
+                          .arg(n)
+                          .arg(d->PERC_FORWARD);
+        else if (repeat)
+            message = tr("You scored %1% (%2 out of %3).  You can continue but we recommend that you repeat these "
+                         "questions.")
+                          .arg(p)
+                          .arg(c)
+                          .arg(n);
+        else if (goOn)
+            message = tr("You scored %1% (%2 out of %3) and can now move on.").arg(p).arg(c).arg(n);
+        if (lessons)
+            message += QStringLiteral("  ") + tr("You may also review the lessons.");
+    }
+    // Continue is offered when nothing else is.
+    const QString continueText = goOn || (!repeat && !lessons) ? tr("Continue") : QString();
+    return showCourseDrillAction(title, message.trimmed(), continueText, repeat ? tr("Repeat drill") : QString(),
+                                 lessons ? tr("Review lessons") : QString(), parent);
 }
 
 // ---- TCourseRunnerBase
 
 TCourseRunnerBase::TCourseRunnerBase(TAppSession *session, QWidget *parent, QWidget *hostWidget, TLtiTask *task)
-    : TCourseRunnerState(session, task, parent), parentWidget(parent)
+    : TCourseRunnerState(session, task, parent), parentWidget(parent), hostWidget(hostWidget)
 {
     questionRunner = new TQuestionRunner(session, parent, hostWidget, this);
 }
@@ -103,6 +143,12 @@ TCourseRunnerBase::~TCourseRunnerBase()
 {
     if (navigator)
         navigator->deleteLater();
+}
+
+void TCourseRunnerBase::retranslate()
+{
+    if (navigator)
+        navigator->retranslate();
 }
 
 void TCourseRunnerBase::stopTimer()
@@ -169,6 +215,22 @@ TCourseRunner::TCourseRunner(TAppSession *session, QWidget *parent, QWidget *hos
     }
 }
 
+TCourseRunner::~TCourseRunner()
+{
+    qDeleteAll(testRunners);
+}
+
+TCourseTestRunner *TCourseRunner::testRunnerOf(const TCourseRunnerEntry *entry) const
+{
+    return entry ? static_cast<TCourseTestRunner *>(entry->testRunner) : nullptr;
+}
+
+QString TCourseRunner::writeFailedText() const
+{
+    return (testMode ? tr("Unable to write test %1 results.") : tr("Unable to write course %1 results."))
+        .arg(courseName());
+}
+
 QString TCourseRunner::courseName() const
 {
     return course ? course->COURSE_NAME : QString();
@@ -205,6 +267,15 @@ bool TCourseRunner::loadCourse(int courseNum)
         return taskResult.addContext(tr("Unable to read entries for course %1.").arg(name));
     }
     loaded->updateTotalEntryTime();
+    if (ltiTask) {
+        // A platform's assignment: its title, always resumable, results not
+        // offered on the home page; none of this is saved.
+        const QString title = programSettings()->ltiLaunch.resourceLinkTitle();
+        if (!title.isEmpty())
+            loaded->COURSE_NAME = title;
+        loaded->RESUME = true;
+        loaded->RESULTS_USER_VIEW = false;
+    }
     const int type = loaded->COURSE_TYPE;
     setCourse(loaded);
     if (testMode && type != 1)
@@ -246,7 +317,19 @@ bool TCourseRunner::prepareEntries()
                                       .arg(courseName()),
                                   TTaskResult::etSoftError);
         if (ce->ENTRY_TYPE == TCourseEntry::ekTest) {
-            r.set(tr("Tests cannot be run inside a course yet."), TTaskResult::etSoftError);
+            if (!e->testRunner) {
+                auto *t = new TCourseTestRunner(session, parentWidget, hostWidget, this, toolBar);
+                testRunners << t;
+                e->testRunner = t;
+                connect(t, &TCourseRunnerBase::showActivityToolBar, this, &TCourseRunnerBase::showActivityToolBar);
+                // The course goes on once the test's own end has unwound.
+                connect(t, &TAsyncTask::taskFinished, this, &TCourseRunner::testFinished, Qt::QueuedConnection);
+                if (!t->loadTest(ce->TEST_NUM, topicManager, syllabi, course->COURSE_NUM, ce->ENTRY_NUM, courseName(),
+                                 course->RESUME)) {
+                    taskResult = t->taskResult;
+                    return taskResult.addContext(tr("Course %1 uses a test that has a problem.").arg(courseName()));
+                }
+            }
         } else if (ce->ENTRY_TYPE == TCourseEntry::ekLevelDrill) {
             const TCourseEntryDrill *part = ce->drill();
             if (!part || !topicManager || !topicManager->findTopic(part->topicNum))
@@ -272,6 +355,12 @@ bool TCourseRunner::prepareEntries()
     if (!problems.isEmpty())
         return taskResult.set(tr("Course %1 uses a level that has a problem.").arg(courseName()),
                               TTaskResult::etSoftError, problems.join(QLatin1Char('\n')));
+    bool singing = false;
+    for (int i = 0; i < entries.count() && topicManager; ++i)
+        if (const TCourseEntryDrill *part = entries.at(i)->courseEntry()->drill())
+            if (entries.at(i)->entryType() == TCourseEntry::ekLevelDrill)
+                if (TRegisteredTopicPtr topic = topicManager->findTopic(part->topicNum))
+                    singing = singing || topic->singing;
     currentEntry = nullptr;
     if (!loadUserRestart())
         return taskResult.addContext(tr("Unable to get course %1 user restart.").arg(courseName()));
@@ -284,21 +373,32 @@ bool TCourseRunner::prepareEntries()
                                   TTaskResult::etSoftError);
         setCurrentEntryNum(currentEntryNum);
     }
+    if (singing)
+        TPractiseRunner::micSetupIfNeeded(user, parentWidget);
     return true;
 }
 
 bool TCourseRunner::beginAttempt(int resumeAttemptNum)
 {
     int limit = course->TIME_LIMIT;
-    const int r = resumeAttemptNum;
+    int r = resumeAttemptNum;
+    if (ltiTask) {
+        // A platform's launch resumes its latest attempt unless that one ended.
+        const int s = attemptStatus();
+        r = attemptNum;
+        if (attemptNum > 0 && (s == 2 || s == 3 || (s == 4 && isAtLastEntry())))
+            r = 0;
+    }
     if (previewMode || r < 1 || attemptNum < 1) {
         if (!previewMode && attemptsTaken >= course->RETAKE)
             return taskResult.set(tr("You have already attempted '%1' the maximum number of times!").arg(courseName())
-                                      + QStringLiteral("\n\n")
-                                      + tr("You may not repeat it again unless the number of times you may take the "
-                                           "test is increased, or the results are reset."),
+                                      + (ltiTask ? QString()
+                                                 : QStringLiteral("\n\n")
+                                                       + tr("You may not repeat it again unless the number of times "
+                                                            "you may take the test is increased, or the results are "
+                                                            "reset.")),
                                   TTaskResult::etSoftError);
-        if (testMode && !askIntroduction())
+        if (testMode && !askIntroduction(QString(), course->TIME_LIMIT))
             return false;
         setCurrentEntryNum(1);
         ++attemptsTaken;
@@ -319,7 +419,38 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
         else if (currentEntry)
             currentEntry->setFreshStart(false);
         limit -= int((attemptTimeSpentMsecs + 999) / 1000);
+        // A test resumed on its own says where it goes on and may still be cancelled.
+        if (testMode && !isInCourse() && currentEntry && (course->TIME_LIMIT <= 0 || limit > 0)) {
+            const TCourseEntry *ce = currentEntry->courseEntry();
+            QString name = ce->title;
+            if (ce->ENTRY_TYPE != TCourseEntry::ekLibraryDrill) {
+                const TCourseEntryDrill *part = ce->drill();
+                TRegisteredTopicPtr topic =
+                    part && topicManager ? topicManager->findTopic(part->topicNum) : TRegisteredTopicPtr();
+                name = topic ? topic->topicName.trimmed() : tr("Unknown Topic");
+            }
+            const int r = currentEntry->tally.remainingQuestions();
+            const QString head =
+                r == 1 ? tr("You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.")
+                             .arg(name)
+                             .arg(currentEntryNum)
+                             .arg(entryCount)
+                       : tr("You are resuming at %1 (entry %2 of %3) and have %4 questions to attempt.")
+                             .arg(name)
+                             .arg(currentEntryNum)
+                             .arg(entryCount)
+                             .arg(qMax(0, r));
+            if (!askIntroduction(head, limit))
+                return false;
+        }
     }
+    if (testMode && !fetchMedia())
+        return false;
+    return beginRun(limit, true);
+}
+
+bool TCourseRunner::beginRun(int limit, bool withNavigator)
+{
     if (course->TIME_LIMIT > 0 && limit <= 0)
         return taskResult.set((testMode ? tr("Test '%1' has run out of time.") : tr("Course '%1' has run out of time."))
                                   .arg(courseName()),
@@ -337,6 +468,8 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
     runStartEntryNum = currentEntryNum;
     pendingAction = 0;
     lastTimeSave = TCourseTimer::monotonicMsecs();
+    if (!withNavigator)
+        return true;
     if (!navigator) {
         navigator = new TCourseTree(parentWidget);
         connect(navigator.data(), &TCourseTree::closed, this, &TCourseRunner::activateEntryWindow,
@@ -348,17 +481,19 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
     return true;
 }
 
-bool TCourseRunner::askIntroduction()
+bool TCourseRunner::askIntroduction(const QString &head, int limit)
 {
-    if (previewMode)
-        return true;
     const int n = entryCount;
     const int q = course->totalQuestions();
-    QString text = n == 1 && q == 1 ? tr("This test contains 1 entry with only 1 question.")
-                   : n == 1         ? tr("This test contains 1 entry with %2 questions.").arg(q)
-                                    : tr("This test contains %1 entries and a total of %2 questions.").arg(n).arg(q);
+    QString text = !head.isEmpty() ? head
+                   : n == 1 && q == 1
+                       ? tr("This test contains 1 entry with only 1 question.")
+                   : n == 1 ? tr("This test contains 1 entry with %2 questions.").arg(q)
+                            : tr("This test contains %1 entries and a total of %2 questions.").arg(n).arg(q);
+    if (!course->TEST_TELLANSWER)
+        text += QLatin1Char(' ') + tr("No feedback will be given.");
     if (course->TIME_LIMIT > 0) {
-        const int m = (course->TIME_LIMIT + 59) / 60;
+        const int m = (limit + 59) / 60;
         const int w = (course->WARNING_TIME_SECS + 59) / 60;
         text += QStringLiteral("\n\n");
         if (course->TIMER_ALERT_TYPE != 0 && w > 0)
@@ -366,13 +501,55 @@ bool TCourseRunner::askIntroduction()
         else
             text += tr("There is a time limit of %1 minutes.  You will not receive a warning.").arg(m);
     }
-    if (!course->TEST_TELLANSWER)
-        text += QStringLiteral("\n\n") + tr("No feedback will be given.");
-    if (askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Start test"), tr("Cancel"),
+    // A new attempt counts once it begins.
+    const int used = attemptsTaken + (head.isEmpty() ? 1 : 0);
+    text += QStringLiteral("\n\n")
+            + (previewMode ? tr("You are running in preview mode.  No results will be stored and you cannot resume "
+                                "later.")
+               : course->RESUME                      ? tr("You may resume later if you exit before completion.")
+               : used < course->RETAKE                ? tr("You may start again from the beginning if you exit before "
+                                                          "completion.")
+                                                     : tr("You CANNOT resume or start again if you exit before "
+                                                          "completion."));
+    QSet<int> current, later;
+    const int kb = mediaToFetch(course->TEST_TELLANSWER, current, later);
+    if (programSettings()->databaseCloud && kb > 0)
+        text += QStringLiteral("\n\n")
+                + mediaAmountText(kb, tr("This test requires %L1Kb of media content to be downloaded."),
+                                  tr("This test requires %L1Mb of media content to be downloaded."))
+                + QStringLiteral("  ")
+                + tr("Depending on the speed of your internet connection, this may take some time.  You will not be "
+                     "able to begin the task until all the media has downloaded.");
+    if (askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Continue"), tr("Cancel"),
                        QMessageBox::Yes))
         return true;
     taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
     return false;
+}
+
+int TCourseRunner::mediaToFetch(bool withAnswers, QSet<int> &current, QSet<int> &later) const
+{
+    collectMedia(current, later);
+    const TCourseMediaHooks &hooks = courseMediaHooks();
+    return hooks.sizeKb ? hooks.sizeKb(current, later, withAnswers) : 0;
+}
+
+bool TCourseRunner::fetchMedia()
+{
+    QSet<int> current, later;
+    collectMedia(current, later);
+    const TCourseMediaHooks &hooks = courseMediaHooks();
+    if ((current.isEmpty() && later.isEmpty()) || !hooks.fetch)
+        return true;
+    if (!hooks.fetch(current, later, course->TEST_TELLANSWER, parentWidget, taskResult))
+        return false;
+    // A timed test starts its clock only when the student is ready.
+    if (programSettings()->databaseCloud && course->hasTimeLimits()
+        && !askQuestionBox(parentWidget, courseName(),
+                           tr("Media items have been downloaded and the test is ready to begin."), TTaskResult(),
+                           tr("Continue"), tr("Start later"), QMessageBox::Yes))
+        return taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
+    return true;
 }
 
 bool TCourseRunner::startEntry()
@@ -390,12 +567,15 @@ bool TCourseRunner::startEntry()
         furthestEntryNum = currentEntryNum;
     TCourseRunnerEntry *e = currentEntry;
     const TCourseEntry *ce = e->courseEntry();
-    const int g = e->isDrill() && e->tally.questionsAnswered >= 1 ? e->status() : 2;
+    const int g = (e->isDrill() && e->tally.questionsAnswered >= 1) || (e->testRunner && e->entryAttemptNum > 0)
+                      ? e->status()
+                      : 2;
     const TCourseEntryDrill *part = ce->drill();
     const bool keepAttempt =
         pendingAction == 1 && part && part->USE_ASSESSMENT_PERCENTAGES && !part->PERC_RESET_QUESTIONS;
     if (!keepAttempt) {
-        if (!(e->isFreshStart() == false && g == 0))
+        // An unfinished test goes on in the entry's attempt.
+        if (!(e->isFreshStart() == false && g == 0) && !(e->testRunner && g == 0))
             ++e->entryAttemptNum;
         if (e->entryAttemptNum < 1)
             e->entryAttemptNum = 1;
@@ -417,13 +597,15 @@ bool TCourseRunner::startEntry()
     }
     // A timed attempt is on file from its first entry on.
     if (course->TIME_LIMIT > 0 && !saveAttemptTime()) {
-        taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+        taskResult.addContext(writeFailedText());
         finish();
         return false;
     }
 
+    if (ce->ENTRY_TYPE == TCourseEntry::ekTest)
+        return startTestEntry();
     if (!e->isDrill()) {
-        showTimes();
+        showPageToolBar();
         emit showActivityToolBar();
         pendingAction = 0;
         if (navigator)
@@ -439,7 +621,10 @@ bool TCourseRunner::startEntry()
         return false;
     }
     const int q = e->tally.remainingQuestions();
-    if (pendingAction != 1 && currentEntryNum == runStartEntryNum && e->tally.questionsAnswered >= 1 && q > 0) {
+    // A test on its own said so in its introduction.
+    const bool announced = testMode && !isInCourse();
+    if (pendingAction != 1 && currentEntryNum == runStartEntryNum && e->tally.questionsAnswered >= 1 && q > 0
+        && !announced) {
         const QString title = ce->ENTRY_TYPE == TCourseEntry::ekLibraryDrill
                                   ? ce->title
                                   : (drill && drill->topic ? drill->topic->topicName.trimmed() : tr("Unknown Topic"));
@@ -484,6 +669,106 @@ bool TCourseRunner::startEntry()
     return true;
 }
 
+bool TCourseRunner::startTestEntry()
+{
+    TCourseRunnerEntry *e = currentEntry;
+    TCourseTestRunner *t = testRunnerOf(e);
+    dropDrill();
+    pendingAction = 0;
+    if (navigator)
+        navigator->runnerChanged(true);
+    emit showActivityToolBar();
+    if (!t || !t->startTest(e, previewMode)) {
+        const bool shown = t && t->isFinished();
+        if (t)
+            taskResult = t->taskResult;
+        if (shown) {
+            // The test has shown its own error; the course ends with it.
+            taskResult.clear();
+            pendingAction = 9;
+        } else {
+            taskResult.addContext(tr("Problem while starting course test step."));
+            if (!taskResult.isOkOrCancelled())
+                showErrorBox(parentWidget, courseName(), tr("A problem occured starting a course test."), taskResult);
+            taskResult.clear();
+        }
+        finish();
+        return false;
+    }
+    entryAttemptNum = e->entryAttemptNum;
+    return true;
+}
+
+void TCourseRunner::testFinished()
+{
+    if (finished || !currentEntry || currentEntry->entryType() != TCourseEntry::ekTest)
+        return;
+    TCourseTestRunner *t = testRunnerOf(currentEntry);
+    if (!t || !t->isFinished())
+        return;
+    if (t->attemptStatus() == TCourseRunnerEntry::stIncomplete)
+        entryEnded(3);
+    else if (!t->taskResult.isOk())
+        entryEnded(9);
+    else
+        entryEnded(0);
+}
+
+int TCourseRunner::askTestDecision(TCourseRunnerEntry *entry, bool showScore, int lessonsEntry, QWidget *parent)
+{
+    const TCourseEntry *ce = entry->courseEntry();
+    const TScoreTally sum = entry->testTally();
+    QString message = showScore ? tr("You scored %1% (%2 out of %3) but you needed to score %4% to move on!")
+                                      .arg(percentText(sum, ce->TEST_PASS_PERCENTAGE, false))
+                                      .arg(sum.answersCorrect)
+                                      .arg(sum.answerCount())
+                                      .arg(ce->TEST_PASS_PERCENTAGE)
+                                : tr("You did not score well enough to continue!");
+    if (lessonsEntry > 0)
+        message += QStringLiteral("  ") + tr("You may review the lessons.");
+    return showCourseDrillAction(tr("Keep trying!"), message, QString(), tr("Repeat test"),
+                                 lessonsEntry > 0 ? tr("Review lessons") : QString(), parent);
+}
+
+int TCourseRunner::lessonsEntryBefore(int entryNum) const
+{
+    int k = entryNum - 1;
+    while (k >= 1 && entryAt(k)->entryType() != TCourseEntry::ekLesson)
+        --k;
+    if (k < 1)
+        return 0;
+    while (k > 1 && entryAt(k - 1)->entryType() == TCourseEntry::ekLesson)
+        --k;
+    return k;
+}
+
+int TCourseRunner::testDecision(TCourseRunnerEntry *entry)
+{
+    TCourseTestRunner *t = testRunnerOf(entry);
+    if (!t)
+        return 3;
+    TScoreTally &tally = entry->tally;
+    if (entry->lastAction != 5 && entry->lastAction != 6) {
+        const int c = entry->completion();
+        if (c == TCourseRunnerEntry::stIncomplete) {
+            tally.questionsAsked = tally.questionsAnswered = tally.questionsCorrect = 0;
+            return 3;
+        }
+        if (c == TCourseRunnerEntry::stPassed) {
+            tally.questionsAsked = tally.questionsAnswered = tally.questionsCorrect = 1;
+            return 0;
+        }
+    }
+    tally.questionsAsked = tally.questionsAnswered = 1;
+    tally.questionsCorrect = 0;
+    if (!entry->courseEntry()->TEST_PASS_REQUIRED)
+        return 0;
+    if (decisionHook())
+        return decisionHook()(entry, parentWidget);
+    const TCourse *test = t->courseRecord();
+    return askTestDecision(entry, test && test->RESULTS_SHOW_END, lessonsEntryBefore(currentEntryNum), parentWidget);
+}
+
 bool TCourseRunner::startDrillEntry()
 {
     TCourseRunnerEntry *e = currentEntry;
@@ -505,6 +790,13 @@ bool TCourseRunner::startDrillEntry()
     drill->metronomeAllowed = (!cls || cls->USER_CHG_METRO) && drill->topic && drill->topic->metronomeNeeded;
     drill->metronomeDefault = drill->metronomeOn = !cls || cls->USE_METRO;
     drill->tempoVisible = true;
+    if (testMode) {
+        // A test: titled as one, its plays limited, the metronome as the class sets it.
+        drill->isTest = true;
+        drill->metronomeAllowed = false;
+        drill->replayLimit[0] = qMax(0, part->PLAYS - 1);
+        drill->replayLimit[1] = qMax(0, part->PLAYS_2 - 1);
+    }
     TSyllabus *syllabus = entrySyllabus(ce);
     if (!syllabus)
         return taskResult.set(tr("Syllabus %1 is not available, and neither is the Complete Syllabus.")
@@ -585,7 +877,9 @@ void TCourseRunner::showPageEntry()
     QPushButton *leave = box.addButton(tr("Exit"), QMessageBox::RejectRole);
     box.setDefaultButton(next);
     box.setEscapeButton(leave);
+    pageShowing = true;
     box.exec();
+    pageShowing = false;
     if (finished)
         return;
     if (pendingAction == 0 && box.clickedButton() == next) {
@@ -617,14 +911,17 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
         showDrillToolBar();
         // Every scored answer is on file before anything else can happen.
         if (!saveResults(0)) {
-            taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+            taskResult.addContext(writeFailedText());
             finish();
             return;
         }
         const bool showCorrect = user && user->SHOW_CORRECT_FEEDBACK;
-        const bool tells = !testMode || course->TEST_TELLANSWER;
-        if (tells && (!drill->answerCorrect || showCorrect)) {
-            if (!questionRunner->showResult(tr("Continue course"), !retryOffered, false)) {
+        // A test that tells the answers shows every one; a course the wrong
+        // ones, and the right ones too when the student asks for them.
+        const bool showPage = testMode ? course->TEST_TELLANSWER : !drill->answerCorrect || showCorrect;
+        if (showPage) {
+            if (!questionRunner->showResult(testMode ? tr("Continue") : tr("Continue course"),
+                                            testMode || !retryOffered, false)) {
                 entryEnded(pendingAction ? pendingAction : 3);
                 return;
             }
@@ -658,11 +955,13 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
 
 int TCourseRunner::decide(TCourseRunnerEntry *entry)
 {
+    if (entry->entryType() == TCourseEntry::ekTest && !testMode)
+        return testDecision(entry);
     if (!entry->isDrill() || testMode)
         return 0;
     if (decisionHook())
         return decisionHook()(entry, parentWidget);
-    return askEntryDecision(entry, parentWidget);
+    return askEntryDecision(entry, lessonsEntryBefore(currentEntryNum), parentWidget);
 }
 
 void TCourseRunner::entryEnded(int action)
@@ -675,6 +974,17 @@ void TCourseRunner::entryEnded(int action)
     TCourseRunnerEntry *e = currentEntry;
     const TCourseEntryDrill *part = e->courseEntry()->drill();
     bool entryTimedOut = false;
+    if (pendingAction == 6) {
+        // The entry's time-out is handled here; it does not stay the run's result.
+        if (taskResult.errorType() == TTaskResult::etEntryExpired)
+            taskResult.clear();
+        if (testMode) {
+            showErrorBox(parentWidget, courseName(), QStringLiteral("You have run out of time for this entry!"));
+            // The test's own time may have run out while the box was open.
+            if (finished)
+                return;
+        }
+    }
     if (pendingAction == 6) {
         if (part && part->USE_ASSESSMENT_PERCENTAGES) {
             pendingAction = 1;
@@ -693,7 +1003,7 @@ void TCourseRunner::entryEnded(int action)
         if (pendingAction == 0 && currentEntryNum >= entryCount)
             pendingAction = 4;
     }
-    if (pendingAction == 3 && testMode && !previewMode && !ltiTask && !course->RESUME) {
+    if (pendingAction == 3 && testMode && !previewMode && !ltiTask && !course->RESUME && !isInCourse()) {
         const QString text = tr("You have exited before completing all of the entries.") + QLatin1Char(' ')
                              + (attemptsTaken < course->RETAKE ? tr("You may start again from the beginning.")
                                                                : tr("You CANNOT resume or start again."))
@@ -718,7 +1028,7 @@ void TCourseRunner::entryEnded(int action)
     const int saved = entryTimedOut ? 6 : pendingAction;
     const bool keepQuestions = pendingAction == 1 && part && !part->PERC_RESET_QUESTIONS;
     if (!keepQuestions && !saveResults(saved)) {
-        taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+        taskResult.addContext(writeFailedText());
         showErrorBox(parentWidget, courseName(), QString(), taskResult);
         const int shown = pendingAction;
         pendingAction = 3;
@@ -738,10 +1048,18 @@ void TCourseRunner::entryEnded(int action)
             e->resetTally();
         startEntry();
         break;
+    case 2:
+        // Back to the first lesson of the run before the entry.
+        gotoEntryTarget = qMax(1, lessonsEntryBefore(currentEntryNum));
+        pendingAction = 0;
+        startNextEntry();
+        break;
     case 3: {
         stopTimer();
         QString message;
-        if (testMode)
+        if (testMode && isInCourse())
+            message.clear();
+        else if (testMode)
             message = tr("You have exited before completing all of the entries.")
                       + (!previewMode && (ltiTask || course->RESUME)
                              ? QStringLiteral("\n\n") + tr("You may resume at a later date.")
@@ -756,15 +1074,11 @@ void TCourseRunner::entryEnded(int action)
         finish();
         break;
     }
-    case 4: {
+    case 4:
         stopTimer();
-        QString message = testMode ? tr("You have finished!") : tr("You have finished the course!");
-        if (!previewMode && !ltiTask && course->RESULTS_USER_VIEW)
-            message += QStringLiteral("\n\n") + tr("Use the Home page on the main screen to review your scores.");
-        showInformationBox(parentWidget, courseName(), message);
+        showEnd();
         finish();
         break;
-    }
     case 6:
         setCurrentEntryNum(currentEntryNum + 1);
         pendingAction = 0;
@@ -787,14 +1101,42 @@ void TCourseRunner::startNextEntry()
     if (currentEntryNum > entryCount) {
         pendingAction = 4;
         stopTimer();
-        showInformationBox(parentWidget, courseName(),
-                           testMode ? tr("You have finished!") : tr("You have finished the course!"));
+        showEnd();
         finish();
         return;
     }
     if (pendingAction != 1 && pendingAction != 7)
         pendingAction = 0;
     startEntry();
+}
+
+void TCourseRunner::showEnd()
+{
+    const TCloudProgramRights &rights = programSettings()->cloudRights;
+    const bool own = !previewMode && !ltiTask;
+    if (testMode && own && course->RESULTS_SHOW_END && rights.show_testres_completion) {
+        TTestResultsRequest request;
+        if (session) {
+            request.currentClass = session->currentClass();
+            request.countryCode = session->countryCode();
+        }
+        request.user = user;
+        request.syllabi = syllabi;
+        request.database = database;
+        request.testNum = course->COURSE_NUM;
+        request.testName = courseName();
+        request.translated = course->TRANSLATE;
+        request.parentCourseNum = parentCourseNum;
+        request.parentEntryNum = parentEntryNum;
+        request.parentText = parentCourseName;
+        request.scoreDisplay = course->SCORE_DISPLAY;
+        if (showTestResults(request, parentWidget))
+            return;
+    }
+    QString message = testMode ? tr("You have finished!") : tr("You have finished the course!");
+    if (own && course->RESULTS_USER_VIEW && (!testMode || rights.checkres_test))
+        message += QStringLiteral("\n\n") + tr("Use the Home page on the main screen to review your scores.");
+    showInformationBox(parentWidget, courseName(), message);
 }
 
 void TCourseRunner::finish()
@@ -822,6 +1164,14 @@ void TCourseRunner::closeEntryWindow()
     if (currentEntry->isDrill()) {
         if (!questionRunner->endQuestion(pendingAction))
             entryEnded(pendingAction);
+    } else if (TCourseTestRunner *t = testRunnerOf(currentEntry)) {
+        // The test handles the close of its window and ends through testFinished.
+        if (TDrillForm *form = t->questionRunner->activeForm())
+            QTimer::singleShot(10, form, &QWidget::close);
+    } else if (pageShowing) {
+        // A page left open when the time runs out closes; its end reads the pending action.
+        if (QWidget *page = QApplication::activeModalWidget())
+            QTimer::singleShot(10, page, &QWidget::close);
     }
     // A page box ends through its own exec; the pending action decides.
 }
@@ -844,6 +1194,10 @@ void TCourseRunner::gotoEntry(int entryNum)
 
 void TCourseRunner::activateEntryWindow()
 {
+    if (TCourseTestRunner *t = testRunnerOf(currentEntry)) {
+        t->activateEntryWindow();
+        return;
+    }
     if (!currentEntry || !currentEntry->isDrill())
         return;
     if (TDrillForm *form = questionRunner->activeForm())
@@ -882,16 +1236,26 @@ void TCourseRunner::countdownShowWarning(int level)
     if (alert != 2 && alert != 3)
         return;
     const int w = whole ? course->WARNING_TIME_SECS : currentEntry->courseEntry()->WARNING_TIME_SECS;
-    const QString text =
-        whole ? TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete the course!"),
-                                          tr("You have 1 minute remaining to complete the course!"),
-                                          tr("You have %1 minutes remaining to complete the course!"))
-              : TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete this entry!"),
-                                          tr("You have 1 minute remaining to complete this entry!"),
-                                          tr("You have %1 minutes remaining to complete this entry!"));
+    QString text;
+    if (testMode)
+        text = whole ? TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete all entries!"),
+                                                 tr("You have 1 minute remaining to complete all entries!"),
+                                                 tr("You have %1 minutes remaining to complete all entries!"))
+                     : TCourseTimer::minutesText(
+                           w, tr("You have less than a minute remaining to complete the questions of this entry!"),
+                           tr("You have 1 minute remaining to complete the questions of this entry!"),
+                           tr("You have %1 minutes remaining to complete the questions of this entry!"));
+    else
+        text = whole ? TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete the course!"),
+                                                 tr("You have 1 minute remaining to complete the course!"),
+                                                 tr("You have %1 minutes remaining to complete the course!"))
+                     : TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete this entry!"),
+                                                 tr("You have 1 minute remaining to complete this entry!"),
+                                                 tr("You have %1 minutes remaining to complete this entry!"));
     if (currentEntry->isDrill() && questionRunner->showWarning(text))
         return;
-    showWarningBox(parentWidget, courseName(), text);
+    const QString title = testMode ? courseName() : whole ? tr("Course timer") : tr("Course entry timer");
+    showWarningBox(parentWidget, title, text);
 }
 
 void TCourseRunner::countdownTicking()
@@ -903,7 +1267,7 @@ void TCourseRunner::countdownTicking()
     if (course->TIME_LIMIT > 0 && nowMsecs - lastTimeSave >= kTimeSaveMsecs) {
         lastTimeSave = nowMsecs;
         if (!saveAttemptTime()) {
-            taskResult.addContext(tr("Unable to write course %1 results.").arg(courseName()));
+            taskResult.addContext(writeFailedText());
             finish();
         }
     }
@@ -921,17 +1285,51 @@ void TCourseRunner::showDrillToolBar()
                                 : tr("Part %1 - %2 more questions").arg(currentEntryNum).arg(q);
     bar->setTitle(courseName(), part);
     const TCourseEntryDrill *d = currentEntry->courseEntry()->drill();
-    bar->setScoreTexts(tr("Score: %1").arg(currentEntry->tally.answersText(false)),
-                       d && d->USE_ASSESSMENT_PERCENTAGES ? tr("Required: %1%").arg(d->PERC_FORWARD) : QString());
+    const TScoreTally &t = currentEntry->tally;
+    if (testMode) {
+        // A test shows scores only when it tells the answers.
+        QString first, second;
+        if (course->TEST_TELLANSWER) {
+            if (course->SCORE_DISPLAY == 0 || course->SCORE_DISPLAY == 1) {
+                first = tr("Questions: %1").arg(t.questionsText(false));
+                if (drill->topic && drill->topic->usesComplexScoring)
+                    second = tr("Detailed Score: %1").arg(t.answersText(false));
+            } else if (course->SCORE_DISPLAY == 2) {
+                first = tr("Questions: %1").arg(t.answeredCountText());
+                second = tr("Score: %1").arg(t.answersText(false));
+            }
+        }
+        bar->setScoreTexts(first, second);
+    } else {
+        bar->setScoreTexts(tr("Score: %1").arg(t.answersText(false)),
+                           d && d->USE_ASSESSMENT_PERCENTAGES ? tr("Required: %1%").arg(d->PERC_FORWARD) : QString());
+    }
     bar->setTempoVisible(drill->tempoVisible);
     bar->setMetronome(drill->metronomeAllowed, drill->metronomeOn);
+    showTimes();
+}
+
+void TCourseRunner::showPageToolBar()
+{
+    IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data());
+    if (!bar || !currentEntry)
+        return;
+    bar->setLevelButtons(false, false, false);
+    bar->setInfoGroupsVisible(false, false);
+    bar->setScoreTexts(QString(), QString());
+    bar->setTempoVisible(false);
+    bar->setMetronome(false, false);
+    const TCourseEntry *ce = currentEntry->courseEntry();
+    bar->setTitle(courseName(), ce->ENTRY_TYPE == TCourseEntry::ekLesson
+                                    ? tr("Part %1 - %2").arg(partText(), ce->title)
+                                    : tr("Part %1").arg(currentEntryNum));
     showTimes();
 }
 
 void TCourseRunner::showTimes()
 {
     IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data());
-    if (!bar || !currentEntry || !courseTimer)
+    if (!bar || !currentEntry || !courseTimer || currentEntry->testRunner)
         return;
     QStringList clocks;
     if (course->TIME_LIMIT > 0)
@@ -942,10 +1340,99 @@ void TCourseRunner::showTimes()
         bar->setTitle(courseName(), partText() + QStringLiteral("  ") + clocks.join(QStringLiteral("  ")));
 }
 
+void TCourseRunner::retranslate()
+{
+    TCourseRunnerBase::retranslate();
+    if (!running || finished)
+        return;
+    if (TCourseTestRunner *t = testRunnerOf(currentEntry)) {
+        t->retranslate();
+        return;
+    }
+    showDrillToolBar();
+}
+
 void TCourseRunner::storeResults()
 {
+    if (TCourseTestRunner *t = testRunnerOf(currentEntry))
+        t->storeResults();
     if (running && !finished && currentEntry)
         saveResults(3);
+}
+
+// ---- TCourseTestRunner
+
+TCourseTestRunner::TCourseTestRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget,
+                                     TCourseRunner *courseRunner, QObject *toolBar)
+    : TTestRunner(session, parent, hostWidget, toolBar, nullptr), courseRunner(courseRunner)
+{
+    if (courseRunner)
+        setConnection(courseRunner->database, courseRunner->resultUser());
+}
+
+bool TCourseTestRunner::loadTest(int testNum, QSharedPointer<TTopicManager> topics,
+                                 QSharedPointer<TSyllabusList> syllabusList, int courseNum, int entryNum,
+                                 const QString &courseName, bool courseResumes)
+{
+    topicManager = topics;
+    syllabi = syllabusList;
+    parentCourseNum = courseNum;
+    parentEntryNum = entryNum;
+    parentCourseName = courseName;
+    parentCourseResumes = courseResumes;
+    if (!loadCourse(testNum) || !prepareEntries())
+        return false;
+    // A course test's results are the course's to show.
+    course->RESULTS_USER_VIEW = false;
+    return true;
+}
+
+bool TCourseTestRunner::startTest(TCourseRunnerEntry *entry, bool preview)
+{
+    previewMode = preview;
+    finished = running = false;
+    pendingAction = 0;
+    gotoEntryTarget = 0;
+    taskResult.clear();
+    stopTimer();
+    emit showActivityToolBar();
+    int limit = course->TIME_LIMIT;
+    if (!preview && attemptNum > 0 && attemptNum == entry->entryAttemptNum && parentCourseResumes
+        && entry->status() == TCourseRunnerEntry::stIncomplete) {
+        if (!askQuestionBox(parentWidget, courseName(),
+                            tr("You have already started %1.  Would you like to resume from where you left off?")
+                                .arg(courseName()),
+                            TTaskResult(), tr("Resume"), tr("Cancel"), QMessageBox::Yes))
+            return taskResult.set(tr("Course test cancelled."), TTaskResult::etUserCancelled);
+        if (currentEntry && currentEntry->status() == TCourseRunnerEntry::stPassed && !isAtLastEntry())
+            setCurrentEntryNum(currentEntryNum + 1);
+        else if (currentEntry)
+            currentEntry->setFreshStart(false);
+        limit -= int(attemptTimeSpentMsecs / 1000);
+    } else {
+        attemptNum = qMax(nextAttemptNum, attemptNum + 1);
+        nextAttemptNum = attemptNum + 1;
+        setCurrentEntryNum(1);
+        attemptTimeSpentMsecs = 0;
+        resetEntries();
+    }
+    entry->entryAttemptNum = attemptNum;
+    entry->resetTally();
+    QSet<int> current, later;
+    const int kb = mediaToFetch(course->TEST_TELLANSWER, current, later);
+    if (programSettings()->databaseCloud && kb > 0) {
+        const QString text = mediaAmountText(kb, tr("The next entry needs to download %L1Kb of media content."),
+                                             tr("The next entry needs to download %L1Mb of media content."));
+        if (!askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Continue"), tr("Cancel"),
+                            QMessageBox::Yes))
+            return taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
+    }
+    if (!fetchMedia())
+        return false;
+    if (!beginRun(limit, false))
+        return false;
+    running = true;
+    return startEntry();
 }
 
 namespace {
@@ -984,11 +1471,16 @@ public:
     }
     TTaskResult taskResult() const override { return m_runner ? m_runner->taskResult : TTaskResult(); }
     int courseNum() const override { return m_runner ? m_runner->activityKey : 0; }
-    bool closeAfterTask() const override { return false; }
+    bool closeAfterTask() const override { return m_runner && m_runner->answersTask(); }
     void storeResults() override
     {
         if (m_runner)
             m_runner->storeResults();
+    }
+    void retranslate() override
+    {
+        if (m_runner)
+            m_runner->retranslate();
     }
 
 private:

@@ -4,6 +4,8 @@
 
 #include "core/random.h"
 #include "courses/courseentry.h"
+#include "courses/courselist.h"
+#include "runners/courserunnerstate.h"
 
 TCourseRunnerEntry::TCourseRunnerEntry(TCourseEntry *entry) : entry(entry)
 {
@@ -52,9 +54,36 @@ int TCourseRunnerEntry::completion() const
         if (tally.questionsAnswered == 0 || tally.questionsAnswered < tally.questionsTotal)
             return stIncomplete;
         return assessed;
+    case TCourseEntry::ekTest: {
+        if (!testRunner)
+            return stPassed;
+        // The test's attempt belongs to this entry's attempt.
+        if (testRunner->attemptNum > 0 && testRunner->attemptNum == entryAttemptNum) {
+            const int s = testRunner->attemptStatus();
+            return s == stPassed ? assessed : s;
+        }
+        return stNotPassed;
+    }
     default:
         return stPassed;
     }
+}
+
+TScoreTally TCourseRunnerEntry::testTally() const
+{
+    TScoreTally sum;
+    if (testRunner)
+        testRunner->sumEntryTallies(sum);
+    return sum;
+}
+
+QString TCourseRunnerEntry::testSummary() const
+{
+    const TCourse *test = testRunner ? testRunner->courseRecord() : nullptr;
+    if (entryType() != TCourseEntry::ekTest || !test)
+        return QString();
+    return tr("Entries %1").arg(test->entryCount()) + QStringLiteral("   ")
+           + tr("Questions %2").arg(test->totalQuestions());
 }
 
 int TCourseRunnerEntry::status() const
@@ -84,8 +113,8 @@ int TCourseRunnerEntry::assessment() const
             return abForward;
         return abStationary;
     }
-    if (entryType() == TCourseEntry::ekTest && entry->TEST_PASS_REQUIRED) {
-        const double score = tally.answersPercentFloat();
+    if (entryType() == TCourseEntry::ekTest && entry->TEST_PASS_REQUIRED && testRunner) {
+        const double score = testTally().answersPercentFloat();
         if (score > entry->TEST_PASS_PERCENTAGE || nearlyEqual(score, entry->TEST_PASS_PERCENTAGE))
             return abForward;
         if (!entry->TEST_USE_MAX_ATTEMPTS || entryAttemptNum < entry->TEST_MAX_ATTEMPTS)
@@ -104,7 +133,7 @@ bool TCourseRunnerEntry::hasResultToSave() const
     case TCourseEntry::ekDisplay:
         return true;
     case TCourseEntry::ekTest:
-        return tally.questionsAnswered >= 1;
+        return testTally().questionsAnswered >= 1;
     default:
         return false;
     }

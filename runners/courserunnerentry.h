@@ -13,6 +13,7 @@
 #include "theory/scoretally.h"
 
 class TCourseEntry;
+class TCourseRunnerState;
 class TTaskResult;
 
 class TCourseRunnerEntry
@@ -36,6 +37,10 @@ public:
     int completion() const;
     int status() const;
     int assessment() const;
+    // The sum of the drill tallies of a test entry's test.
+    TScoreTally testTally() const;
+    // "Entries n   Questions m" of a test entry's loaded test, else empty.
+    QString testSummary() const;
     bool hasResultToSave() const;
 
     // Library questions of a level among questions slots: n = percentage x
@@ -60,6 +65,8 @@ public:
     qint64 timeSpentMsecs = 0;
     QList<int> contentQuestions;
     QList<int> restartQuestions;
+    // A test entry's runner (made by the course runner; not owned).
+    TCourseRunnerState *testRunner = nullptr;
 
 private:
     bool freshStart = true;

@@ -5,9 +5,12 @@
 #include "core/clock.h"
 #include "courses/courseentry.h"
 #include "courses/courselist.h"
+#include "database/dbconnections.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "session/appsession.h"
+#include "runners/ltiresultdocument.h"
+#include "settings/programsettings.h"
 #include "users/ltitask.h"
 #include "users/user.h"
 
@@ -456,8 +459,8 @@ bool TCourseRunnerState::saveResults(int entryAction)
     if (ltiTask) {
         ltiResultWritten = true;
         if (!reportLtiResult())
-            return taskResult.addContext(tr("A problem occured reporting the result to %1.")
-                                             .arg(QStringLiteral("the learning platform")));
+            return taskResult.addContext(
+                tr("A problem occured reporting the result to %1.").arg(programSettings()->ltiLaunch.lmsName()));
     }
     return true;
 }
@@ -490,5 +493,11 @@ bool TCourseRunnerState::saveEntryResult(const QDateTime &now)
 
 bool TCourseRunnerState::reportLtiResult()
 {
-    return true;
+    // Only a launch of this cloud session that names a task and expects a result.
+    const TProgramSettings *settings = programSettings();
+    const TLtiLaunch &launch = settings->ltiLaunch;
+    if (!settings->ltiLaunched || launch.isGlobal() || !launch.hasResultId() || !ltiTask)
+        return true;
+    const TLtiResultDocument document(user.data(), ltiTask->LTI_RESOURCE_LINK_ID, this);
+    return TDatabase::returnLtiResults(taskResult, database, document.text());
 }

@@ -31,6 +31,9 @@ public:
     // Takes the course (owned) and makes one runner entry per course entry.
     void setCourse(TCourse *course);
     TCourse *courseRecord() const { return course; }
+    QSharedPointer<TUser> resultUser() const { return user; }
+    // The run answers a learning-platform task.
+    bool answersTask() const { return ltiTask != nullptr; }
 
     void resetEntries();
     void stampStartTimes();

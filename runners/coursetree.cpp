@@ -8,6 +8,7 @@
 #include "courses/courseentry.h"
 #include "courses/courselist.h"
 #include "runners/courserunnerstate.h"
+#include "widgets/buttonimages.h"
 #include "widgets/delegates.h"
 #include "widgets/treewidget.h"
 
@@ -37,8 +38,8 @@ TCourseTree::TCourseTree(QWidget *parent)
             [this](QTreeWidgetItem *item, int) { on_entryTree_itemDoubleClicked(item); });
     connect(entryTree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item, int) { on_entryTree_itemClicked(item); });
-    attemptedIcon = QIcon(QStringLiteral(":/images/btnAttempted.png"));
-    toggle = new QAction(QIcon(QStringLiteral(":/images/btnNavigator.png")), tr("Course Navigator"), this);
+    attemptedIcon = TButtonImages::instance()->icon(QStringLiteral("btnAttempted"));
+    toggle = new QAction(TButtonImages::instance()->icon(QStringLiteral("btnNavigator")), tr("Course Navigator"), this);
     toggle->setObjectName(QStringLiteral("btnNavigator"));
     toggle->setCheckable(true);
     toggle->setChecked(true);
@@ -96,8 +97,14 @@ void TCourseTree::updateEntriesInTree()
         const TCourseRunnerEntry *e = runner->entries.at(i);
         const TCourseEntry *ce = e->courseEntry();
         QString text = ce->title;
-        if (e->isDrill() && e->tally.questionsAnswered >= 1)
+        // A test that gives no feedback shows no scores here either.
+        const TCourse *course = runner->courseRecord();
+        const bool scores = course && (course->COURSE_TYPE == 0 || (course->COURSE_TYPE == 1 && course->TEST_TELLANSWER));
+        if (e->isDrill() && e->tally.questionsAnswered >= 1 && scores)
             text += tr(" - Score: %1/%2").arg(e->tally.answersCorrect).arg(e->tally.answerCount());
+        const QString summary = e->testSummary();
+        if (!summary.isEmpty())
+            text += QStringLiteral("<br>") + summary;
         item->setIcon(3, ce->icon());
         item->setText(2, text);
         item->setToolTip(2, text.size() > 20 ? text : QString());

@@ -48,6 +48,16 @@ void TPractiseRunner::setMicSetupFactory(TMicSetupFactory factory)
     micSetupFactory() = std::move(factory);
 }
 
+void TPractiseRunner::micSetupIfNeeded(const QSharedPointer<TUser> &user, QWidget *parent)
+{
+    if (!user || !micSetupFactory() || programSettings()->hasMicrophoneSettings(programSettings()->mic_input_device))
+        return;
+    if (QDialog *dialog = micSetupFactory()(user->voiceRange(), user->VOICETYPE, parent)) {
+        dialog->exec();
+        dialog->deleteLater();
+    }
+}
+
 namespace {
 TPractiseRunner::TContentFetcher &contentFetcher()
 {
@@ -124,16 +134,8 @@ void TPractiseRunner::levelChooseFinished(int dialogResult)
     }
     stopAllSound();
     // A singing topic first sets up a microphone that has no gain stored.
-    if (drill && drill->topic && drill->topic->singing && micSetupFactory()
-        && !programSettings()->hasMicrophoneSettings(programSettings()->mic_input_device)) {
-        const QSharedPointer<TUser> user = session ? session->currentUser() : QSharedPointer<TUser>();
-        if (user) {
-            if (QDialog *dialog = micSetupFactory()(user->voiceRange(), user->VOICETYPE, parentWindow)) {
-                dialog->exec();
-                dialog->deleteLater();
-            }
-        }
-    }
+    if (drill && drill->topic && drill->topic->singing)
+        micSetupIfNeeded(session ? session->currentUser() : QSharedPointer<TUser>(), parentWindow);
     if (startLevel())
         nextQuestion();
     if (result.isOk())
@@ -388,6 +390,11 @@ public:
     bool createLevelChoose(int syllabusNum, int topicNum) override
     {
         return m_runner && m_runner->createLevelChoose(syllabusNum, topicNum);
+    }
+    void retranslate() override
+    {
+        if (m_runner)
+            m_runner->retranslate();
     }
     void storeResults() override
     {

@@ -23,6 +23,7 @@ class TCourseRunnerBase;
 class TDrill;
 class TQuestionRunner;
 class TTopicLevel;
+class TUser;
 
 // What the practice runner sets on the activity tool bar. The tool bar also
 // has the signals nextLevel(), previousLevel(), metronomeToggled(bool) and
@@ -81,6 +82,9 @@ public:
     // stored for the microphone (null: none is shown).
     typedef std::function<QDialog *(const TPitchRange &range, int voiceType, QWidget *parent)> TMicSetupFactory;
     static void setMicSetupFactory(TMicSetupFactory factory);
+    // Runs the microphone set-up when the selected input device has no
+    // stored settings yet (before a singing topic).
+    static void micSetupIfNeeded(const QSharedPointer<TUser> &user, QWidget *parent);
     // Fetches the media of these library questions before a level runs;
     // false stops the start with the result (installed by the library).
     typedef std::function<bool(const QList<int> &questions, QWidget *parent, TTaskResult &result)> TContentFetcher;

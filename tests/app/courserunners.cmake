@@ -4,3 +4,5 @@ if(NOT TARGET test_fixturetopic)
 endif()
 selvane_test(app_courserunners WIDGETS SOURCES tst_courserunners.cpp LIBS app test_fixturetopic test_support
   TIMEOUT 300)
+# The course home panel of the student home page.
+selvane_test(app_homecourseinfo WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_homecourseinfo.cpp LIBS app)

@@ -68,7 +68,10 @@ void TestCourseRunners::initTestCase()
     QVERIFY2(create(sql, kUser, QStringLiteral("student")), qPrintable(lastError()));
     setMessageBoxHook([this](const TMessageBoxRecord &box) {
         texts << box.text;
-        return box.buttonTexts.contains(QStringLiteral("Start test")) ? QMessageBox::Yes : QMessageBox::Ok;
+        // The test's introduction: "Continue" begins it.
+        const bool intro = box.buttonTexts.contains(QStringLiteral("Continue"))
+                           && box.buttonTexts.contains(QStringLiteral("Cancel"));
+        return intro ? QMessageBox::Yes : QMessageBox::Ok;
     });
 }
 
@@ -139,7 +142,8 @@ void TestCourseRunners::testRunsToTheEnd()
 {
     dispatch->adminFormShow(74, 0, kTest);
     QVERIFY(dispatch->testRunner());
-    QCOMPARE(texts.first(), QStringLiteral("This test contains 2 entries and a total of 4 questions."));
+    QCOMPARE(texts.first(), QStringLiteral("This test contains 2 entries and a total of 4 questions.\n\nYou may "
+                                           "resume later if you exit before completion."));
     for (int i = 0; i < 4; ++i)
         answer();
     QTRY_COMPARE(ended, (QList<QPair<int, int>>{qMakePair(2, kTest)}));

@@ -6,6 +6,9 @@
 #include "courses/courseentry.h"
 #include "courses/courselist.h"
 #include "runners/courserunnerstate.h"
+#include "runners/ltiresultdocument.h"
+#include "settings/programsettings.h"
+#include "users/ltitask.h"
 #include "tests/support/firebirdfixture.h"
 #include "users/user.h"
 
@@ -42,6 +45,9 @@ private slots:
     void failedSaveKeepsPreviousRows();
     void clearingProceduresSplitCoursesAndTests();
     void clearingAClassTakesItsStudentsRows();
+    void ltiResultDocument_data();
+    void ltiResultDocument();
+    void ltiResultGoesToThePlatform();
 
 private:
     void exec(const QString &sql)
@@ -312,6 +318,69 @@ void TestCourseResults::clearingAClassTakesItsStudentsRows()
     exec("execute procedure CLEARRES_TEST_CLASS(7)");
     QCOMPARE(rows("select count(*) from G_COURSE_USER"), QStringList{"0"});
     exec(QStringLiteral("update G_USER set CLASS_NUM = 1 where USER_NUM = %1").arg(kUser));
+}
+
+void TestCourseResults::ltiResultDocument_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("child");
+    QTest::newRow("test") << 1 << QStringLiteral("<test_result attempt_num=\"2\" test_num=\"%1\"/>").arg(kTest);
+    QTest::newRow("course") << 0 << QStringLiteral("<course_result attempt_num=\"2\" course_num=\"%1\"/>").arg(kTest);
+    QTest::newRow("lesson") << 2 << QString();
+}
+
+void TestCourseResults::ltiResultDocument()
+{
+    QFETCH(int, type);
+    QFETCH(QString, child);
+    QScopedPointer<TCourseRunnerState> r(makeRunner(kTest, type, 0, {2}));
+    r->attemptNum = 2;
+    const QString head =
+        QStringLiteral("<?xml version=\"1.0\"?><lti_result resource_link_id=\"a&amp;b\" user_num=\"%1\"").arg(kUser);
+    QCOMPARE(TLtiResultDocument(user.data(), QStringLiteral("a&b"), r.data()).text(),
+             child.isEmpty() ? head + QStringLiteral("/>") : head + QLatin1Char('>') + child + QStringLiteral("</lti_result>"));
+    QCOMPARE(TLtiResultDocument(user.data(), QStringLiteral("a&b"), nullptr).text(), head + QStringLiteral("/>"));
+}
+
+void TestCourseResults::ltiResultGoesToThePlatform()
+{
+    TLtiTask task;
+    task.LTI_RESOURCE_LINK_ID = QStringLiteral("link-7");
+    auto *course = new TCourse;
+    course->COURSE_NUM = kTest;
+    course->COURSE_TYPE = 1;
+    auto *e = new TCourseEntry;
+    e->COURSE_NUM = kTest;
+    e->ENTRY_NUM = 1;
+    e->setEntryType(TCourseEntry::ekLevelDrill);
+    e->ensureDrill()->QUESTIONS = 2;
+    course->entries.add(e);
+    TCourseRunnerState r(nullptr, &task, this);
+    r.setConnection(db, user);
+    r.setCourse(course);
+    QVERIFY(r.loadUserRestart());
+    beginAttempt(&r);
+    answer(&r, true);
+    TProgramSettings *settings = programSettings();
+    const TLtiLaunch keptLaunch = settings->ltiLaunch;
+    settings->ltiLaunched = true;
+    // A launch that expects no result sends nothing.
+    settings->ltiLaunch.read(QStringLiteral("<lti resource_link_id='link-7' custom_resource_global='0' "
+                                            "custom_lms_name='Campus'/>"));
+    QVERIFY2(r.saveResults(0), qPrintable(r.taskResult.text()));
+    // One that does hands the document over; this driver refuses it, and
+    // the answer stays on file.
+    settings->ltiLaunch.read(QStringLiteral("<lti resource_link_id='link-7' custom_resource_global='0' "
+                                            "lis_result_sourcedid='s1' custom_lms_name='Campus'/>"));
+    answer(&r, false);
+    const bool saved = r.saveResults(0);
+    settings->ltiLaunched = false;
+    settings->ltiLaunch = keptLaunch;
+    QVERIFY(!saved);
+    const QString text = r.taskResult.text() + QLatin1Char(' ') + r.taskResult.details();
+    QVERIFY2(text.contains(QStringLiteral("A problem occured reporting the result to Campus.")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Cannot return LTI results with this driver")), qPrintable(text));
+    QCOMPARE(rows("select DRILL_ATTEMPTED, DRILL_CORRECT from G_COURSE_RESULT"), QStringList{"2|1"});
 }
 
 QTEST_GUILESS_MAIN(TestCourseResults)

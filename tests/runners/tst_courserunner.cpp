@@ -5,11 +5,15 @@
 #include "courses/syllabus.h"
 #include "drills/topicmanager.h"
 #include "runners/courserunner.h"
+#include "runners/practiserunner.h"
 #include "runners/coursetimer.h"
+#include "runners/coursetree.h"
+#include "widgets/treewidget.h"
 #include "runners/questionrunner.h"
 #include "settings/programsettings.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
 #include "tests/support/fixturetopic/practicefixture.h"
+#include "users/ltitask.h"
 #include "users/user.h"
 #include "widgets/forms.h"
 
@@ -18,6 +22,7 @@ const int kUser = 1000400;
 const int kLevel = 1290101;
 const int kCourse = 930001;
 const QString kName = QStringLiteral("Fixture Course");
+const int kInnerTest = 930002;
 } // namespace
 
 class TestCourseRunner : public TPracticeFixture
@@ -39,16 +44,38 @@ private slots:
     void leavingAPageKeepsTheCourseResumable();
     void movingBeyondTheFurthestEntryStartsIt();
     void previewWritesNothing();
+    void testEntryRunsItsTestInTheCourse();
+    void failedRequiredTestIsRepeated();
+    void leftTestResumesInTheCourse();
+    void singingTopicSetsUpTheMicrophoneFirst();
+    void retranslateSetsTheRunTextsAgain();
+    void platformTaskResumesUnderItsTitle();
 
 private:
     void makeCourse(bool resume, int entryLimit, bool assessed);
     void newRunner();
     void answer(const QString &verdict = QString());
+    // A course whose first entry runs a test of one two-question drill.
+    void makeTestCourse(bool resume, bool passRequired);
+    TCourseTestRunner *inner() const { return course->testRunnerOf(course->currentEntry); }
+    void answerTest(const QString &verdict = QString());
+    QStringList testRows()
+    {
+        return queryRows(fx.database(),
+                         QStringLiteral("select cu.COURSE_NUM || ':' || cu.COURSE_ENTRY_NUM || ':' || cu.TEST_NUM || ':' "
+                                        "|| r.COURSE_ATTEMPT_NUM || ':' || r.DRILL_ATTEMPTED || ':' || r.ENTRY_ACTION "
+                                        "from G_COURSE_RESULT r join G_COURSE_USER cu on cu.COURSE_USER_NUM = "
+                                        "r.COURSE_USER_NUM where cu.TEST_NUM is not null order by "
+                                        "r.COURSE_ATTEMPT_NUM"));
+    }
     QStringList results()
     {
-        return queryRows(fx.database(), QStringLiteral("select ENTRY_NUM || ':' || ENTRY_ATTEMPT_NUM || ':' || "
-                                                       "DRILL_ATTEMPTED || ':' || ENTRY_ACTION from G_COURSE_RESULT "
-                                                       "order by ENTRY_NUM, ENTRY_ATTEMPT_NUM"));
+        // The course's own rows; a test entry's test has rows of its own.
+        return queryRows(fx.database(),
+                         QStringLiteral("select r.ENTRY_NUM || ':' || r.ENTRY_ATTEMPT_NUM || ':' || r.DRILL_ATTEMPTED || "
+                                        "':' || r.ENTRY_ACTION from G_COURSE_RESULT r join G_COURSE_USER cu on "
+                                        "cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.TEST_NUM is null order by "
+                                        "r.ENTRY_NUM, r.ENTRY_ATTEMPT_NUM"));
     }
 
     TCourseRunner *course = nullptr;
@@ -78,6 +105,8 @@ void TestCourseRunner::initTestCase()
     setMessageBoxHook([this](const TMessageBoxRecord &box) {
         seen << QStringLiteral("box:") + box.title;
         texts << box.text;
+        if (box.buttonTexts.contains(QStringLiteral("Resume")))
+            return QMessageBox::Yes;
         return QMessageBox::Ok;
     });
 }
@@ -91,7 +120,7 @@ void TestCourseRunner::init()
     QVERIFY2(session->syllabusList->loadRows(r, fx.database(), session->topics, false, skAll, 0),
              qPrintable(r.text()));
     exec(QStringLiteral("delete from G_COURSE_USER"));
-    exec(QStringLiteral("delete from G_COURSE where COURSE_NUM = %1").arg(kCourse));
+    exec(QStringLiteral("delete from G_COURSE where COURSE_NUM in (%1, %2)").arg(kCourse).arg(kInnerTest));
     texts.clear();
     clock = 5000000;
     TCourseTimer::setMonotonicClock([this] { return clock; });
@@ -327,6 +356,9 @@ void TestCourseRunner::leavingAPageKeepsTheCourseResumable()
     QCOMPARE(texts.last(), QStringLiteral("You have exited the course before completing it, and you can resume from "
                                           "where you left off at a later date."));
     QCOMPARE(results(), QStringList{"1:1:0:3"});
+    // The page's toolbar: its place in the course, no drill's score.
+    QCOMPARE(toolBar->title, kName + QStringLiteral("/Part 1"));
+    QCOMPARE(toolBar->scores, QStringLiteral("|"));
 }
 
 void TestCourseRunner::movingBeyondTheFurthestEntryStartsIt()
@@ -352,6 +384,181 @@ void TestCourseRunner::previewWritesNothing()
     QCOMPARE(courseFinished->count(), 1);
     QCOMPARE(texts.last(), QStringLiteral("You have finished the course!"));
     QCOMPARE(results(), QStringList());
+}
+
+void TestCourseRunner::makeTestCourse(bool resume, bool passRequired)
+{
+    makeCourse(resume, 0, false);
+    exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RESUME, RETAKE, "
+                        "RESULTS_SHOW_END, RESULTS_USER_VIEW, TEST_TELLANSWER) VALUES (%1, 1, 1, 'Inner Test', 1, 1, "
+                        "0, 1, 0)")
+             .arg(kInnerTest));
+    exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (%1, 1, 0, "
+                        "'Drill')")
+             .arg(kInnerTest));
+    exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) VALUES "
+                        "(%1, 1, 2, %2)")
+             .arg(kInnerTest)
+             .arg(kLevel));
+    exec(QStringLiteral("delete from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1 and ENTRY_NUM = 1").arg(kCourse));
+    exec(QStringLiteral("update G_COURSE_ENTRY set ENTRY_TYPE = 2, TEST_NUM = %1, TEST_PASS_REQUIRED = %2, "
+                        "TEST_PASS_PERCENTAGE = 80 where COURSE_NUM = %3 and ENTRY_NUM = 1")
+             .arg(kInnerTest)
+             .arg(passRequired ? 1 : 0)
+             .arg(kCourse));
+}
+
+void TestCourseRunner::answerTest(const QString &verdict)
+{
+    TCourseTestRunner *t = inner();
+    QVERIFY(t);
+    auto *drill = static_cast<TFixtureDrill *>(t->drill);
+    QVERIFY(drill);
+    drill->verdicts << verdict;
+    const int before = drill->questionsGenerated;
+    TDrillForm *form = t->questionRunner->activeForm();
+    QVERIFY(form);
+    form->submitAnswer();
+    QTRY_VERIFY(drill->questionsGenerated > before || t->isFinished());
+}
+
+void TestCourseRunner::testEntryRunsItsTestInTheCourse()
+{
+    makeTestCourse(true, false);
+    newRunner();
+    QVERIFY2(course->start(kCourse, 0, session->topics, session->syllabusList, false),
+             qPrintable(course->taskResult.text()));
+    QCOMPARE(course->currentEntryNum, 1);
+    QVERIFY(inner() && inner()->isRunning());
+    QVERIFY(!course->drill);
+    QCOMPARE(toolBar->title, QStringLiteral("Inner Test/Part 1 - 2 more questions"));
+    QTRY_VERIFY(course->navigator->tree()->topLevelItem(0)->text(2).endsWith(
+        QStringLiteral("<br>Entries 1   Questions 2")));
+    QVERIFY(!course->navigator->tree()->isEnabled());
+    answerTest();
+    // Each answer is on file under the course's entry.
+    QCOMPARE(testRows(), QStringList{QStringLiteral("%1:1:%2:1:1:0").arg(kCourse).arg(kInnerTest)});
+    answerTest();
+    QTRY_COMPARE(course->currentEntryNum, 2);
+    QVERIFY(texts.contains(QStringLiteral("You have finished!")));
+    QCOMPARE(testRows(), QStringList{QStringLiteral("%1:1:%2:1:2:4").arg(kCourse).arg(kInnerTest)});
+    // The course's own row of the test entry: passed, in the test's attempt.
+    QCOMPARE(results(), QStringList{"1:1:1:0"});
+    answer();
+    answer();
+    QTRY_COMPARE(courseFinished->count(), 1);
+    QCOMPARE(results(), (QStringList{"1:1:1:0", "2:1:2:4"}));
+}
+
+void TestCourseRunner::failedRequiredTestIsRepeated()
+{
+    makeTestCourse(true, true);
+    QStringList decided;
+    TCourseRunner::setDecisionFunction([&decided](TCourseRunnerEntry *entry, QWidget *) {
+        decided << QString::number(entry->entryType());
+        return 1;
+    });
+    session->cls->RETRYWRONG = false;
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    script << QStringLiteral("go") << QStringLiteral("go");
+    answerTest(QStringLiteral("Incorrect."));
+    answerTest(QStringLiteral("Incorrect."));
+    QTRY_COMPARE(decided, QStringList{"2"});
+    // A second test attempt in the entry's second attempt.
+    QTRY_VERIFY(inner() && inner()->isRunning());
+    QCOMPARE(inner()->attemptNum, 2);
+    QCOMPARE(course->currentEntry->entryAttemptNum, 2);
+    QCOMPARE(results(), QStringList{"1:1:1:1"});
+    answerTest();
+    answerTest();
+    QTRY_COMPARE(course->currentEntryNum, 2);
+    QCOMPARE(results(), (QStringList{"1:1:1:1", "1:2:1:0"}));
+}
+
+void TestCourseRunner::leftTestResumesInTheCourse()
+{
+    makeTestCourse(true, false);
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    answerTest();
+    inner()->questionRunner->activeForm()->close();
+    QTRY_COMPARE(courseFinished->count(), 1);
+    QCOMPARE(texts.last(), QStringLiteral("You have exited the course before completing it, and you can resume from "
+                                          "where you left off at a later date."));
+    QVERIFY(texts.filter(QStringLiteral("You have exited before completing all of the entries.")).isEmpty());
+    newRunner();
+    QVERIFY2(course->start(kCourse, 1, session->topics, session->syllabusList, false),
+             qPrintable(course->taskResult.text()));
+    QVERIFY(texts.contains(
+        QStringLiteral("You have already started Inner Test.  Would you like to resume from where you left off?")));
+    QTRY_VERIFY(inner() && inner()->isRunning());
+    QCOMPARE(inner()->attemptNum, 1);
+    QCOMPARE(inner()->currentEntry->tally.questionsAnswered, 1);
+    answerTest();
+    QTRY_COMPARE(course->currentEntryNum, 2);
+    QCOMPARE(testRows(), QStringList{QStringLiteral("%1:1:%2:1:2:4").arg(kCourse).arg(kInnerTest)});
+}
+
+void TestCourseRunner::singingTopicSetsUpTheMicrophoneFirst()
+{
+    makeCourse(true, 0, false);
+    int setups = 0;
+    TPractiseRunner::setMicSetupFactory([&setups](const TPitchRange &, int, QWidget *) -> QDialog * {
+        ++setups;
+        return nullptr;
+    });
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, true));
+    QCOMPARE(setups, 0);
+    fixtureTopic()->singing = true;
+    newRunner();
+    const bool started = course->start(kCourse, 0, session->topics, session->syllabusList, true);
+    fixtureTopic()->singing = false;
+    TPractiseRunner::setMicSetupFactory(nullptr);
+    QVERIFY(started);
+    QCOMPARE(setups, 1);
+}
+
+void TestCourseRunner::retranslateSetsTheRunTextsAgain()
+{
+    makeCourse(true, 0, false);
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    toolBar->title.clear();
+    course->navigator->setWindowTitle(QString());
+    course->retranslate();
+    QCOMPARE(toolBar->title, kName + QStringLiteral("/Part 1 - 2 more questions"));
+    QCOMPARE(course->navigator->windowTitle(), QStringLiteral("Course Navigator"));
+}
+
+void TestCourseRunner::platformTaskResumesUnderItsTitle()
+{
+    makeCourse(false, 0, false);
+    TLtiTask task;
+    task.LTI_RESOURCE_LINK_ID = QStringLiteral("L1");
+    TProgramSettings *settings = programSettings();
+    const TLtiLaunch kept = settings->ltiLaunch;
+    settings->ltiLaunch.read(QStringLiteral("<lti resource_link_id='L1' resource_link_title='Week 3 aural'/>"));
+    auto run = [&] {
+        delete courseFinished;
+        delete course;
+        course = new TCourseRunner(session, window, window, toolBar, &task);
+        courseFinished = new QSignalSpy(course, &TAsyncTask::taskFinished);
+        return course->start(kCourse, 0, session->topics, session->syllabusList, false);
+    };
+    QVERIFY(run());
+    QCOMPARE(toolBar->title, QStringLiteral("Week 3 aural/Part 1 - 2 more questions"));
+    answer();
+    // Launched again without an attempt number: the unfinished attempt goes on.
+    QVERIFY2(run(), qPrintable(course->taskResult.text()));
+    settings->ltiLaunch = kept;
+    QCOMPARE(course->attemptNum, 1);
+    QCOMPARE(course->currentEntry->tally.questionsAnswered, 1);
+    QCOMPARE(texts.last(), QStringLiteral("You are resuming at Fixture Topic (part 1 of 2) and have 1 question to "
+                                          "attempt."));
+    delete course;
+    course = nullptr;
 }
 
 QTEST_MAIN(TestCourseRunner)

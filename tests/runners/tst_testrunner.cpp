@@ -5,8 +5,12 @@
 #include "courses/syllabus.h"
 #include "drills/topicmanager.h"
 #include "runners/courserunner.h"
+#include "runners/coursemedia.h"
 #include "runners/coursetimer.h"
+#include "runners/coursetree.h"
+#include "widgets/treewidget.h"
 #include "runners/questionrunner.h"
+#include "runners/testresults.h"
 #include "settings/programsettings.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
 #include "tests/support/fixturetopic/practicefixture.h"
@@ -29,6 +33,8 @@ private slots:
     void cleanup();
     void introductionTexts_data();
     void introductionTexts();
+    void introductionSaysWhatLeavingCosts_data();
+    void introductionSaysWhatLeavingCosts();
     void cancelWritesNothing();
     void notATestAndNonDrillEntriesRefuse();
     void killedRunResumesWithItsAnswers();
@@ -37,6 +43,17 @@ private slots:
     void usedUpTimeRefusesTheResume();
     void droppedTimedTestKeepsItsTime();
     void previewShowsOnlyFinished();
+    void finishedTestShowsItsResults();
+    void scoreTextsFollowTheTest_data();
+    void scoreTextsFollowTheTest();
+    void testDrillsLimitTheirPlays();
+    void entryTimeOutIsShownAndTheTestGoesOn();
+    void testTimeEndingDuringTheEntryBoxEndsTheTest();
+    void failedSaveNamesTheTest();
+    void mediaAmounts_data();
+    void mediaAmounts();
+    void cloudIntroductionAnnouncesTheMedia();
+    void toldAnswersShowEveryResult();
 
 private:
     void makeTest(int entries, int questions, bool resume, int timeLimit);
@@ -53,6 +70,7 @@ private:
     QMessageBox::StandardButton questionAnswer = QMessageBox::Yes;
     bool continueExit = false;
     qint64 clock = 0;
+    std::function<void()> onEntryTimeout;
 };
 
 void TestTestRunner::initTestCase()
@@ -62,14 +80,23 @@ void TestTestRunner::initTestCase()
                         + QStringLiteral("CREATE TABLE L_FIXTURE_TEST (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY);\n"
                                          "INSERT INTO L_FIXTURE_TEST (LEVEL_DEF_NUM) VALUES (%1);\n"
                                          "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
-                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n")
+                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n"
+                                         // Result writes fail while FAIL_RESULT is set in the session.
+                                         "CREATE EXCEPTION E_TEST_RESULT 'result refused';\n"
+                                         "SET TERM ^ ;\n"
+                                         "CREATE TRIGGER T_TEST_RESULT FOR G_COURSE_RESULT BEFORE INSERT OR UPDATE "
+                                         "AS BEGIN IF (RDB$GET_CONTEXT('USER_SESSION', 'FAIL_RESULT') = '1') THEN "
+                                         "EXCEPTION E_TEST_RESULT; END^\n"
+                                         "SET TERM ; ^\n")
                               .arg(kLevel)
                               .arg(FIXTURE_TOPIC_NUM);
     QVERIFY2(create(sql, kUser, QStringLiteral("student")), qPrintable(lastError()));
     setMessageBoxHook([this](const TMessageBoxRecord &box) {
         seen << QStringLiteral("box:") + box.title;
         texts << box.text;
-        if (box.buttonTexts.contains(QStringLiteral("Start test")))
+        if (box.text == QLatin1String("You have run out of time for this entry!") && onEntryTimeout)
+            onEntryTimeout();
+        if (box.buttonTexts.contains(QStringLiteral("Continue")) && box.buttonTexts.contains(QStringLiteral("Cancel")))
             return questionAnswer;
         if (box.buttonTexts.contains(QStringLiteral("&Continue")))
             return continueExit ? QMessageBox::No : QMessageBox::Yes;
@@ -96,6 +123,7 @@ void TestTestRunner::init()
 
 void TestTestRunner::cleanup()
 {
+    onEntryTimeout = nullptr;
     TCourseTimer::setMonotonicClock(nullptr);
     setProgramClock(nullptr);
     delete done;
@@ -168,8 +196,30 @@ void TestTestRunner::introductionTexts()
     makeTest(entries, questions, true, 600);
     newRunner();
     QVERIFY2(startTest(), qPrintable(runner2->taskResult.text()));
-    QCOMPARE(texts.first(), text + QStringLiteral("\n\nThere is a time limit of 10 minutes, and you will receive a 1 "
-                                                  "minute warning.\n\nNo feedback will be given."));
+    QCOMPARE(texts.first(), text + QStringLiteral(" No feedback will be given.\n\nThere is a time limit of 10 minutes, "
+                                                  "and you will receive a 1 minute warning.\n\nYou may resume later if "
+                                                  "you exit before completion."));
+}
+
+void TestTestRunner::introductionSaysWhatLeavingCosts_data()
+{
+    QTest::addColumn<int>("retake");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("another attempt left") << 2 << "You may start again from the beginning if you exit before completion.";
+    QTest::newRow("last attempt") << 1 << "You CANNOT resume or start again if you exit before completion.";
+}
+
+void TestTestRunner::introductionSaysWhatLeavingCosts()
+{
+    QFETCH(int, retake);
+    QFETCH(QString, line);
+    makeTest(1, 1, false, 0);
+    exec(QStringLiteral("update G_COURSE set RETAKE = %1, TEST_TELLANSWER = 1 where COURSE_NUM = %2")
+             .arg(retake)
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    QCOMPARE(texts.first(), QStringLiteral("This test contains 1 entry with only 1 question.\n\n") + line);
 }
 
 void TestTestRunner::cancelWritesNothing()
@@ -206,10 +256,14 @@ void TestTestRunner::killedRunResumesWithItsAnswers()
     QVERIFY(startTest());
     for (int i = 0; i < 3; ++i)
         answer();
+    // No feedback: the navigator shows no score either.
+    runner2->navigator->updateEntriesInTree();
+    QCOMPARE(runner2->navigator->tree()->topLevelItem(0)->text(2), QStringLiteral("Drill 1"));
     newRunner();
     QVERIFY2(startTest(1), qPrintable(runner2->taskResult.text()));
     QCOMPARE(texts.last(), QStringLiteral("You are resuming at Fixture Topic (entry 1 of 1) and have 2 questions to "
-                                          "attempt."));
+                                          "attempt. No feedback will be given.\n\nYou may resume later if you exit "
+                                          "before completion."));
     QCOMPARE(runner2->currentEntry->tally.questionsAnswered, 3);
 }
 
@@ -258,6 +312,14 @@ void TestTestRunner::usedUpTimeRefusesTheResume()
     newRunner();
     QVERIFY(startTest(1));
     QCOMPARE(runner2->courseTimer->remainingSeconds(1), 538);
+    // The resume announces the time left, in whole minutes rounded up.
+    QVERIFY2(texts.last().contains(QStringLiteral("There is a time limit of 9 minutes")), qPrintable(texts.last()));
+    // A resume may still be cancelled: nothing changes.
+    questionAnswer = QMessageBox::No;
+    newRunner();
+    QVERIFY(!startTest(1));
+    QCOMPARE(runner2->taskResult.message(), QStringLiteral("Cancelled."));
+    questionAnswer = QMessageBox::Yes;
     exec("update G_COURSE_ATTEMPT_TIME set TIME_SPENT_MSECS = 600000");
     newRunner();
     QVERIFY(!startTest(1));
@@ -292,8 +354,201 @@ void TestTestRunner::previewShowsOnlyFinished()
     answer();
     answer();
     QTRY_COMPARE(done->count(), 1);
-    QCOMPARE(texts, QStringList{QStringLiteral("You have finished!")});
+    QVERIFY(texts.first().endsWith(QStringLiteral("You are running in preview mode.  No results will be stored and "
+                                                  "you cannot resume later.")));
+    QCOMPARE(texts.mid(1), QStringList{QStringLiteral("You have finished!")});
     QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_USER"), QStringList{"0"});
+}
+
+void TestTestRunner::finishedTestShowsItsResults()
+{
+    QList<TTestResultsRequest> shown;
+    setTestResultsFunction([&shown](const TTestResultsRequest &request, QWidget *) { shown << request; });
+    makeTest(1, 1, true, 0);
+    exec(QStringLiteral("update G_COURSE set RESULTS_SHOW_END = 1, SCORE_DISPLAY = 1 where COURSE_NUM = %1").arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().testNum, kTest);
+    QCOMPARE(shown.first().testName, kName);
+    QCOMPARE(shown.first().scoreDisplay, 1);
+    QCOMPARE(shown.first().parentCourseNum, 0);
+    QCOMPARE(shown.first().user->USER_NUM, kUser);
+    QVERIFY(texts.filter(QStringLiteral("You have finished!")).isEmpty());
+
+    // Without the results at the end the plain message shows.
+    exec(QStringLiteral("delete from G_COURSE_USER"));
+    exec(QStringLiteral("update G_COURSE set RESULTS_SHOW_END = 0 where COURSE_NUM = %1").arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    setTestResultsFunction(nullptr);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(texts.last(), QStringLiteral("You have finished!\n\nUse the Home page on the main screen to review your "
+                                          "scores."));
+}
+
+void TestTestRunner::scoreTextsFollowTheTest_data()
+{
+    QTest::addColumn<int>("tell");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("scores");
+    QTest::newRow("no feedback") << 0 << 2 << "|";
+    QTest::newRow("questions only") << 1 << 1 << "Questions: 0 / 0 = 0%|";
+    QTest::newRow("questions and score") << 1 << 2 << "Questions: 0|Score: 0 / 0 = 0%";
+    QTest::newRow("unknown display") << 1 << 5 << "|";
+}
+
+void TestTestRunner::scoreTextsFollowTheTest()
+{
+    QFETCH(int, tell);
+    QFETCH(int, display);
+    QFETCH(QString, scores);
+    makeTest(1, 2, true, 0);
+    exec(QStringLiteral("update G_COURSE set TEST_TELLANSWER = %1, SCORE_DISPLAY = %2 where COURSE_NUM = %3")
+             .arg(tell)
+             .arg(display)
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    QCOMPARE(toolBar->scores, scores);
+}
+
+void TestTestRunner::testDrillsLimitTheirPlays()
+{
+    makeTest(2, 1, true, 0);
+    exec(QStringLiteral("update G_COURSE_ENTRY_DRILL set PLAYS = 3, PLAYS_2 = 2 where COURSE_NUM = %1 and ENTRY_NUM = 2")
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    // PLAYS 1: no replay.
+    QVERIFY(runner2->drill->isTest);
+    QCOMPARE(runner2->drill->replayLimit[0], 0);
+    QCOMPARE(runner2->drill->replayLimit[1], 0);
+    QVERIFY(!runner2->drill->metronomeAllowed);
+    answer();
+    QTRY_COMPARE(runner2->currentEntryNum, 2);
+    QCOMPARE(runner2->drill->replayLimit[0], 2);
+    QCOMPARE(runner2->drill->replayLimit[1], 1);
+}
+
+void TestTestRunner::entryTimeOutIsShownAndTheTestGoesOn()
+{
+    makeTest(2, 2, true, 0);
+    exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 30 where COURSE_NUM = %1 and ENTRY_NUM = 1")
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    clock += 31000;
+    QTRY_COMPARE_WITH_TIMEOUT(runner2->currentEntryNum, 2, 3000);
+    QCOMPARE(texts.last(), QStringLiteral("You have run out of time for this entry!"));
+    QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
+    // The time-out is not left as the run's result.
+    QVERIFY(runner2->taskResult.isOk());
+    answer();
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    QVERIFY(texts.last().startsWith(QStringLiteral("You have finished!")));
+    QCOMPARE(queryRows(fx.database(), "select ENTRY_NUM || ':' || DRILL_ATTEMPTED || ':' || ENTRY_ACTION from "
+                                      "G_COURSE_RESULT order by ENTRY_NUM"),
+             (QStringList{"1:2:6", "2:2:4"}));
+}
+
+void TestTestRunner::testTimeEndingDuringTheEntryBoxEndsTheTest()
+{
+    makeTest(2, 2, true, 60);
+    exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 30 where COURSE_NUM = %1 and ENTRY_NUM = 1")
+             .arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    // While the entry's box is open the test's own time runs out.
+    onEntryTimeout = [this] {
+        onEntryTimeout = nullptr;
+        clock += 30000;
+        runner2->courseTimer->timerTick();
+    };
+    clock += 31000;
+    QTRY_COMPARE_WITH_TIMEOUT(done->count(), 1, 3000);
+    QCOMPARE(texts.last(), QStringLiteral("You have run out of time!"));
+    QCOMPARE(texts.filter(QStringLiteral("You have run out of time!")).size(), 1);
+    QCOMPARE(runner2->currentEntryNum, 1);
+}
+
+void TestTestRunner::failedSaveNamesTheTest()
+{
+    makeTest(1, 3, true, 0);
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    exec("execute block as begin rdb$set_context('USER_SESSION', 'FAIL_RESULT', '1'); end");
+    answer();
+    exec("execute block as begin rdb$set_context('USER_SESSION', 'FAIL_RESULT', null); end");
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(runner2->taskResult.message(), QStringLiteral("Unable to write test Fixture Test results."));
+    QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
+}
+
+void TestTestRunner::toldAnswersShowEveryResult()
+{
+    makeTest(1, 2, true, 0);
+    exec(QStringLiteral("update G_COURSE set TEST_TELLANSWER = 1 where COURSE_NUM = %1").arg(kTest));
+    newRunner();
+    QVERIFY(startTest());
+    answer();
+    // A right answer too: the result page comes up after each one.
+    QTRY_COMPARE(seen.filter(QStringLiteral("result")).size(), 1);
+    answer();
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(seen.filter(QStringLiteral("result")).size(), 2);
+}
+
+void TestTestRunner::mediaAmounts_data()
+{
+    QTest::addColumn<int>("kb");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("kilobytes") << 900 << "900 Kb";
+    QTest::newRow("a megabyte in kilobytes") << 1024 << QStringLiteral("%L1 Kb").arg(1024);
+    QTest::newRow("just over") << 1025 << "2 Mb";
+    QTest::newRow("megabytes rounded up") << 5000 << "5 Mb";
+}
+
+void TestTestRunner::mediaAmounts()
+{
+    QFETCH(int, kb);
+    QFETCH(QString, text);
+    QCOMPARE(mediaAmountText(kb, QStringLiteral("%L1 Kb"), QStringLiteral("%L1 Mb")), text);
+}
+
+void TestTestRunner::cloudIntroductionAnnouncesTheMedia()
+{
+    makeTest(1, 1, true, 0);
+    exec(QStringLiteral("update G_COURSE set TEST_TELLANSWER = 1 where COURSE_NUM = %1").arg(kTest));
+    TCourseMediaHooks hooks;
+    hooks.sizeKb = [](const QSet<int> &, const QSet<int> &, bool) { return 1025; };
+    setCourseMediaHooks(hooks);
+    programSettings()->databaseCloud = true;
+    newRunner();
+    const bool started = startTest();
+    programSettings()->databaseCloud = false;
+    setCourseMediaHooks(TCourseMediaHooks());
+    QVERIFY(started);
+    QVERIFY2(texts.first().endsWith(QStringLiteral("\n\nThis test requires 2Mb of media content to be downloaded.  "
+                                                   "Depending on the speed of your internet connection, this may take "
+                                                   "some time.  You will not be able to begin the task until all the "
+                                                   "media has downloaded.")),
+             qPrintable(texts.first()));
+    // A local school announces nothing.
+    newRunner();
+    setCourseMediaHooks(hooks);
+    const bool again = startTest();
+    setCourseMediaHooks(TCourseMediaHooks());
+    QVERIFY(again);
+    QVERIFY(!texts.last().contains(QStringLiteral("media")));
 }
 
 QTEST_MAIN(TestTestRunner)

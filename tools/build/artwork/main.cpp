@@ -665,6 +665,14 @@ QMap<QString, Glyph> glyphs()
         half.closeSubpath();
         fillPath(p, half);
     };
+    // The course navigator: a list of entries, each with its bullet.
+    g["course_navigator"] = [](QPainter &p) {
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = 9 + i * 7;
+            fillPath(p, [y] { QPainterPath c; c.addEllipse(QPointF(8, y), 2.2, 2.2); return c; }());
+            p.drawLine(QPointF(13, y), QPointF(26, y));
+        }
+    };
     g["custom"] = [](QPainter &p) {
         for (int i = 0; i < 3; ++i) {
             const qreal y = 9 + i * 7;

@@ -1,0 +1,181 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/homecourseinfo.h"
+#include "courses/courselist.h"
+#include "courses/coursesummaries.h"
+#include "widgets/forms.h"
+
+class TestHomeCourseInfo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void testProgressCountsQuestions();
+    void courseProgressIsTheFurthestCompletedEntry();
+    void usedUpAttemptsDisableStart();
+    void startOverAResumableAttemptAsks();
+    void lessonHidesTheTimeslots();
+    void noCourseEmptiesThePanel();
+
+private:
+    QString text(const char *name) const { return panel->findChild<QLabel *>(QLatin1String(name))->text(); }
+    void addAttempt(int completed, const QList<QPair<int, int>> &entries);
+
+    std::unique_ptr<THomeCourseInfo> panel;
+    std::unique_ptr<TCourse> owned;
+    TCourse &course() { return *owned; }
+    TCourseSummaries summaries;
+    QList<TMessageBoxRecord> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+};
+
+void TestHomeCourseInfo::initTestCase()
+{
+    setMessageBoxHook([this](const TMessageBoxRecord &box) {
+        boxes << box;
+        return answer;
+    });
+}
+
+void TestHomeCourseInfo::cleanupTestCase()
+{
+    setMessageBoxHook(nullptr);
+}
+
+void TestHomeCourseInfo::init()
+{
+    panel.reset(new THomeCourseInfo);
+    owned.reset(new TCourse);
+    course().COURSE_NAME = QStringLiteral("Aural Test");
+    course().COURSE_TYPE = 1;
+    course().RETAKE = 2;
+    course().TIME_LIMIT = 1200;
+    summaries = TCourseSummaries();
+    for (int q : {5, 5, 10}) {
+        TCourseEntrySummary s;
+        s.entryNum = summaries.entrySummaries.size() + 1;
+        s.questions = q;
+        summaries.entrySummaries << s;
+    }
+    boxes.clear();
+    answer = QMessageBox::No;
+}
+
+// entries: (entry number, attempted) of the attempt's entry results.
+void TestHomeCourseInfo::addAttempt(int completed, const QList<QPair<int, int>> &entries)
+{
+    TCourseAttemptResult a;
+    a.attemptNum = summaries.attempts.size() + 1;
+    a.completed = completed;
+    for (const auto &e : entries) {
+        TCourseEntryResult r;
+        r.entryNum = e.first;
+        r.attempted = e.second;
+        r.completed = e.second > 0;
+        a.entryResults << r;
+    }
+    summaries.attempts << a;
+}
+
+void TestHomeCourseInfo::testProgressCountsQuestions()
+{
+    addAttempt(0, {{1, 5}});
+    panel->setCourse(&course(), &summaries, true);
+    auto *bar = panel->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QCOMPARE(bar->maximum(), 20);
+    QCOMPARE(bar->value(), 5);
+    QVERIFY(text("latestAttempt").endsWith(QStringLiteral("25%")));
+    QCOMPARE(text("labelProgress"), QStringLiteral("Progress - Attempt 1"));
+    QCOMPARE(text("totalQuestions"), QStringLiteral("20"));
+    QCOMPARE(text("entryCount"), QStringLiteral("3"));
+    QCOMPARE(text("timeLimitInfo"), QStringLiteral("Whole test 20 minutes"));
+    QCOMPARE(text("remainingAttempts"), QStringLiteral("1"));
+    QCOMPARE(panel->startButton()->text(), QStringLiteral("Start"));
+    QCOMPARE(panel->resumeButton()->text(), QStringLiteral("Resume"));
+    panel->resize(810, 400);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    const QString path = QStringLiteral(SELVANE_BINARY_DIR "/screenshots/coursehome.png");
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(panel->grab().save(path));
+    for (QLabel *label : panel->findChildren<QLabel *>())
+        if (label->isVisibleTo(panel.get()))
+            QVERIFY2(!label->text().contains(QStringLiteral("PLACEHOLDER")), qPrintable(label->objectName()));
+}
+
+void TestHomeCourseInfo::courseProgressIsTheFurthestCompletedEntry()
+{
+    course().COURSE_TYPE = 0;
+    addAttempt(0, {{1, 2}, {2, 0}, {3, 1}});
+    panel->setCourse(&course(), &summaries, true);
+    auto *bar = panel->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QCOMPARE(bar->maximum(), 3);
+    QCOMPARE(bar->value(), 3);
+}
+
+void TestHomeCourseInfo::usedUpAttemptsDisableStart()
+{
+    course().RETAKE = 1;
+    addAttempt(1, {{1, 5}, {2, 5}, {3, 10}});
+    panel->setCourse(&course(), &summaries, true);
+    QVERIFY(!panel->startButton()->isEnabled());
+    QVERIFY(!panel->resumeButton()->isEnabled());
+    QCOMPARE(text("remainingAttempts"), QStringLiteral("0"));
+}
+
+void TestHomeCourseInfo::startOverAResumableAttemptAsks()
+{
+    course().RESUME = true;
+    addAttempt(0, {{1, 3}});
+    panel->setCourse(&course(), &summaries, true);
+    QVERIFY(panel->resumeButton()->isEnabled());
+    QVERIFY(panel->startButton()->isEnabled());
+    QSignalSpy started(panel.get(), &THomeCourseInfo::startClicked);
+    QSignalSpy resumed(panel.get(), &THomeCourseInfo::resumeClicked);
+    QTest::mouseClick(panel->startButton(), Qt::LeftButton);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("Start"));
+    QVERIFY(boxes.first().text.startsWith(QStringLiteral("You can still resume your last attempt. \n\n")));
+    QCOMPARE(boxes.first().defaultButton, QMessageBox::No);
+    QCOMPARE(started.count(), 0);
+    answer = QMessageBox::Yes;
+    QTest::mouseClick(panel->startButton(), Qt::LeftButton);
+    QCOMPARE(started.count(), 1);
+    QTest::mouseClick(panel->resumeButton(), Qt::LeftButton);
+    QCOMPARE(resumed.count(), 1);
+    QCOMPARE(boxes.size(), 2);
+    // Without mayStart neither button works.
+    panel->setCourse(&course(), &summaries, false);
+    QVERIFY(!panel->startButton()->isEnabled());
+    QVERIFY(!panel->resumeButton()->isEnabled());
+}
+
+void TestHomeCourseInfo::lessonHidesTheTimeslots()
+{
+    panel->show();
+    panel->setCourse(&course(), &summaries, true);
+    QVERIFY(panel->availability()->isVisible());
+    QCOMPARE(panel->availability()->text(), QStringLiteral("Always available."));
+    course().COURSE_TYPE = 2;
+    panel->setCourse(&course(), &summaries, true);
+    QVERIFY(!panel->availability()->isVisible());
+}
+
+void TestHomeCourseInfo::noCourseEmptiesThePanel()
+{
+    panel->setCourse(&course(), &summaries, true);
+    panel->setCourse(nullptr, nullptr, true);
+    QCOMPARE(text("entryCount"), QStringLiteral("-"));
+    QCOMPARE(text("timeLimitInfo"), QStringLiteral("-"));
+    QCOMPARE(panel->heading()->text(), QStringLiteral("Aural Test"));
+    QVERIFY(!panel->startButton()->isEnabled());
+}
+
+QTEST_MAIN(TestHomeCourseInfo)
+#include "tst_homecourseinfo.moc"
