@@ -10,6 +10,7 @@
 #include "library/contentfile.h"
 #include "library/contentfilestore.h"
 #include "library/contentquestiondata.h"
+#include "library/admin/contentcategorypage.h"
 #include "library/admin/questionextractoptions.h"
 #include "library/extractoptionsrunner.h"
 #include "runners/base/runnersound.h"
@@ -54,6 +55,7 @@ bool fetchQuestionMedia(const QList<int> &questions, QWidget *parent, TTaskResul
 void installLibraryParts()
 {
     setExtractOptionsRunner(&TQuestionExtractOptions::run);
+    registerContentCategoryPage();
     setStartupLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Files and Extract details"),
                      [](TTaskResult &result, const TStartupLoadContext &context) {
                          const QSqlDatabase local = context.session ? context.session->localDatabase() : QSqlDatabase();
