@@ -11,6 +11,7 @@
 #include "library/contentfilestore.h"
 #include "library/contentquestiondata.h"
 #include "library/admin/contentcategorypage.h"
+#include "library/admin/contentfilepage.h"
 #include "library/admin/questionextractoptions.h"
 #include "library/extractoptionsrunner.h"
 #include "runners/base/runnersound.h"
@@ -56,6 +57,7 @@ void installLibraryParts()
 {
     setExtractOptionsRunner(&TQuestionExtractOptions::run);
     registerContentCategoryPage();
+    registerContentFilePage();
     setStartupLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Files and Extract details"),
                      [](TTaskResult &result, const TStartupLoadContext &context) {
                          const QSqlDatabase local = context.session ? context.session->localDatabase() : QSqlDatabase();
