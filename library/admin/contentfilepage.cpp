@@ -207,10 +207,9 @@ TAdminContentFilePage::TAdminContentFilePage(int pageId, TAppSession *session, Q
     connect(fileTree, &TTreeWidget::scrapeCurrentItem, this, &TAdminContentFilePage::on_fileTree_scrapeCurrentItem);
     connect(search, &TLineEdit::textEditedDelayed, this, &TAdminContentFilePage::on_search_textEditedDelayed);
 
-    // Import, new notation, new extracts and copies are not offered by this page yet.
-    for (QAction *a : {actionImportFiles, actionNewNotation, actionNewExtract})
+    // New notation, new extracts and copies are not offered by this page yet.
+    for (QAction *a : {actionNewNotation, actionNewExtract})
         a->setVisible(false);
-    btnNew->setVisible(false);
 
     m_filterGuard = false;
     m_treeUpdating = false;
@@ -799,7 +798,6 @@ void TAdminContentFilePage::questionsChanged(int questionNum)
     refreshFileTree();
 }
 
-void TAdminContentFilePage::on_actionImportFiles_triggered() {}
 void TAdminContentFilePage::on_actionNewExtract_triggered() {}
 void TAdminContentFilePage::on_actionNewNotation_triggered() {}
 void TAdminContentFilePage::on_actionEditNotation_triggered() {}

@@ -10,9 +10,11 @@
 #include <QIcon>
 #include <QSet>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QIODevice;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -46,6 +48,17 @@ public:
     TTypeValue currentItem() const { return m_current; }
     QVector<TTypeValue> selectedItems() const { return m_selected; }
     void forceVisibleFile(int fileNum) { m_forcedFiles.insert(fileNum); }
+
+    // Import: the size check, the permission question and the preparation of one file.
+    bool checkBlobSize(uint size, TTaskResult &taskResult, bool &warned);
+    bool askUploadPermission(bool plural, TTaskResult &result);
+    bool prepareImportFile(TTaskResult &result, TContentFile *file, std::shared_ptr<QIODevice> &source,
+                           const QString &path);
+    bool prepareMedia(TTaskResult &result, TContentFile *file, QIODevice *source, QIODevice *target);
+    // The files dialog of the import (tests answer it): caption, folder, filters; the chosen paths.
+    using OpenFilesHook = std::function<QStringList(const QString &caption, const QString &folder,
+                                                    const QString &filter)>;
+    static void setOpenFilesHook(OpenFilesHook hook);
     void forceVisibleExtract(int extractNum) { m_forcedExtracts.insert(extractNum); }
 
 public slots:
