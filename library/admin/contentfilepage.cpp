@@ -3,6 +3,8 @@
 #include "admin/adminregistry.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
+#include "admin/adminformgeneric.h"
+#include "admin/notation/notationeditor.h"
 #include "library/admin/contentquestionlistpage.h"
 #include "library/admin/libraryhooks.h"
 #include "library/contentfile.h"
@@ -207,9 +209,6 @@ TAdminContentFilePage::TAdminContentFilePage(int pageId, TAppSession *session, Q
     connect(fileTree, &TTreeWidget::scrapeCurrentItem, this, &TAdminContentFilePage::on_fileTree_scrapeCurrentItem);
     connect(search, &TLineEdit::textEditedDelayed, this, &TAdminContentFilePage::on_search_textEditedDelayed);
 
-    // New notation, new extracts and copies are not offered by this page yet.
-    for (QAction *a : {actionNewNotation, actionNewExtract})
-        a->setVisible(false);
 
     m_filterGuard = false;
     m_treeUpdating = false;
@@ -221,6 +220,8 @@ TAdminContentFilePage::TAdminContentFilePage(int pageId, TAppSession *session, Q
 TAdminContentFilePage::~TAdminContentFilePage()
 {
     playControls->setSource(nullptr);
+    if (m_notationEditor && m_notationEditor->hostForm())
+        delete m_notationEditor->hostForm();
 }
 
 void TAdminContentFilePage::retranslate()
@@ -508,7 +509,6 @@ void TAdminContentFilePage::updateControls()
     btnCopy->setVisible(single
                         && ((type == ctNotation && (m_current.first == itFile || m_current.first == itExtract))
                             || (type == ctAudio && m_current.first == itExtract)));
-    btnCopy->setVisible(false);
     const bool access = session() && session()->hasAccessLevel(2);
     bool notationVisible = false;
     switch (m_current.first) {
@@ -535,8 +535,6 @@ void TAdminContentFilePage::updateControls()
         playControls->setPlayToolTip(QString());
         break;
     }
-    // Notation editing is not offered by this page yet.
-    notationVisible = false;
     actionEditNotation->setVisible(notationVisible);
     actionEditNotation->setEnabled(notationVisible);
     const bool anyItem = m_current.first == itFile || m_current.first == itExtract;
@@ -598,10 +596,7 @@ void TAdminContentFilePage::on_actionEditDetails_triggered()
     } else if (m_current.first == itExtract) {
         TContentExtract *x = contentFileData().extractByNum(m_current.second);
         if (x && x->owner) {
-            m_forcedExtracts.insert(x->extractNum);
-            TLibraryPageHooks::editExtract(x, session(), this);
-            if (x->isModified() && checkFileSave())
-                refreshFileTree();
+            editExtract(x);
         }
     }
 }
@@ -798,7 +793,3 @@ void TAdminContentFilePage::questionsChanged(int questionNum)
     refreshFileTree();
 }
 
-void TAdminContentFilePage::on_actionNewExtract_triggered() {}
-void TAdminContentFilePage::on_actionNewNotation_triggered() {}
-void TAdminContentFilePage::on_actionEditNotation_triggered() {}
-void TAdminContentFilePage::on_btnCopy_clicked() {}

@@ -8,6 +8,7 @@
 #include "widgets/treewidget.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QSet>
 #include <QVector>
 #include <functional>
@@ -22,6 +23,7 @@ class TAdminContentQuestionListPage;
 class TContentExtract;
 class TContentFile;
 class TLineEdit;
+class TNotationEditorUser;
 class TPlayControls;
 class TTaskResult;
 
@@ -59,6 +61,16 @@ public:
     using OpenFilesHook = std::function<QStringList(const QString &caption, const QString &folder,
                                                     const QString &filter)>;
     static void setOpenFilesHook(OpenFilesHook hook);
+
+    // Extracts and notation.
+    bool editExtract(TContentExtract *extract);
+    TNotationEditorUser *notationEditor() const;
+    int notationFileNum() const { return m_notationFileNum; }
+    // Brings the record to a notation item holding the blob, stores the blob,
+    // then saves the record (a failed store leaves no row); a new record's
+    // details open after the upload.
+    static bool saveNotation(TTaskResult &result, TAppSession *session, QWidget *parent, const QByteArray &blob,
+                             TContentFile *record, bool keepExtract);
     void forceVisibleExtract(int extractNum) { m_forcedExtracts.insert(extractNum); }
 
 public slots:
@@ -74,6 +86,7 @@ public slots:
     void on_fileTree_itemSelectionChanged();
     void on_fileTree_scrapeCurrentItem(bool &scrapeResult);
     void on_search_textEditedDelayed();
+    void notationEditor_accepted();
     void refreshFileTree();
     void questionsChanged(int questionNum);
     void filterActionToggled(bool checked);
@@ -99,6 +112,9 @@ private:
     QSet<int> m_forcedExtracts;
     QSet<int> m_forcedFiles;
     TAdminContentQuestionListPage *m_questionList = nullptr;
+    int m_notationFileNum = 0;
+    bool m_newNotation = false;
+    QPointer<TNotationEditorUser> m_notationEditor;
     bool m_filterGuard = true;
     TContentSearch m_search;
     QVector<TTypeValue> m_selected;

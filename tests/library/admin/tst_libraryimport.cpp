@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QBuffer>
 #include <QImage>
 #include <QSqlQuery>
@@ -6,6 +7,8 @@
 
 #include <cmath>
 
+#include "admin/adminformgeneric.h"
+#include "admin/notation/notationeditor.h"
 #include "library/admin/contentfilepage.h"
 #include "library/admin/libraryhooks.h"
 #include "library/contentfile.h"
@@ -16,7 +19,12 @@
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/sources/wavesource.h"
+#include "notation/io/notationdocument.h"
+#include "notation/io/notationsource.h"
+#include "sound/sources/mediasource.h"
+#include "notation/score.h"
 #include "tests/support/firebirdfixture.h"
+#include "widgets/treewidget.h"
 #include "widgets/forms.h"
 #include "widgets/widgetinterface.h"
 
@@ -74,6 +82,15 @@ QByteArray toneWave(int seconds)
     return out.data();
 }
 
+// Closes the modal dialog the next event-loop turn finds (the score settings of a new notation).
+void closeNextModal()
+{
+    QTimer::singleShot(0, []() {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+}
+
 const QByteArray midiBytes = QByteArray::fromHex("4d546864000000060000000101e04d54726b0000000c00903c408360803c0000ff2f00");
 
 } // namespace
@@ -90,6 +107,48 @@ class TestLibraryImport : public QObject
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     QStringList chosen;
     int editorRuns = 0;
+    int extractEditorRuns = 0;
+
+    // A notation file with its default extract and two more, and a MIDI file.
+    void addSchoolFiles()
+    {
+        QSqlQuery q(fixture.database());
+        const QUuid uuid = QUuid::createUuid();
+        store->items.insert(uuid, schoolNotation());
+        for (const QString &sql :
+             {QStringLiteral("insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, UUID, EDITABLE) values "
+                             "(3001, 'tune.korml', 3, '%1', 1)")
+                  .arg(uuid.toString()),
+              QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values "
+                             "(3001, 30010, 'Tune', 1)"),
+              QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values "
+                             "(3001, 30011, 'Start', 0)"),
+              QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values "
+                             "(3001, 30012, 'End', 0)"),
+              QStringLiteral("insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, EDITABLE) values "
+                             "(3002, 'solo.korml', 3, 1)"),
+              QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values "
+                             "(3002, 30020, 'Solo', 1)"),
+              QStringLiteral("insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, EDITABLE) values "
+                             "(3003, 'beat.mid', 4, 1)"),
+              QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values "
+                             "(3003, 30030, 'Beat', 1)")})
+            QVERIFY2(q.exec(sql), qPrintable(sql));
+        QVERIFY(page->reloadFileList({0, 0}));
+    }
+    static QByteArray schoolNotation()
+    {
+        TNotationScore score;
+        score.insertPart(-1);
+        score.syncBarsAndMeasures();
+        return TNotationDocument::toBlob(score);
+    }
+    QStringList extractNames(int fileNum) const
+    {
+        return queryRows(fixture.database(), QStringLiteral("select EXTRACT_NAME from C_CONTENT_EXTRACT where "
+                                                            "FILE_NUM = %1 order by EXTRACT_NUM")
+                                                 .arg(fileNum));
+    }
 
     QString write(const QString &name, const QByteArray &bytes)
     {
@@ -112,6 +171,8 @@ private slots:
         programSettings()->setAppNum(1);
         QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
         installWidgetInterfaces();
+        TNotationDocument::install();
+        setNotationSourceFactory(TNotationSource::create);
         TMidiSystem::setFactory([] { return new TMidiSystemFake({}, {QStringLiteral("Synth")}); });
         store = new TRecordingStore;
         setContentFileStore(store);
@@ -122,6 +183,8 @@ private slots:
         TAdminContentFilePage::setOpenFilesHook(
             [this](const QString &, const QString &, const QString &) { return chosen; });
         TLibraryPageHooks::setFileEditor([this](TContentFile *, TAppSession *, QWidget *) { ++editorRuns; });
+        TLibraryPageHooks::setExtractEditor(
+            [this](TContentExtract *, TAppSession *, QWidget *) { ++extractEditorRuns; });
     }
 
     void cleanupTestCase()
@@ -130,6 +193,7 @@ private slots:
         setMessageBoxHook({});
         TAdminContentFilePage::setOpenFilesHook({});
         TLibraryPageHooks::setFileEditor({});
+        TLibraryPageHooks::setExtractEditor({});
         contentFileData().clear();
     }
 
@@ -138,13 +202,14 @@ private slots:
         boxes.clear();
         answer = QMessageBox::Yes;
         editorRuns = 0;
+        extractEditorRuns = 0;
         store->items.clear();
         store->names.clear();
         store->failNext = false;
         programSettings()->media_item_size_limit = 10240;
         programSettings()->media_item_size_warning_limit = 2048;
         QSqlQuery q(fixture.database());
-        QVERIFY(q.exec(QStringLiteral("delete from C_CONTENT_FILE where FILE_NUM >= 1000000")));
+        QVERIFY(q.exec(QStringLiteral("delete from C_CONTENT_FILE where FILE_NUM >= 1000000 or FILE_NUM > 3000")));
         session.reset(new TAppSession(true));
         session->mainDatabase() = fixture.database();
         page.reset(new TAdminContentFilePage(30, session.get()));
@@ -295,6 +360,88 @@ private slots:
         QVERIFY(boxes.at(1).text.startsWith(QStringLiteral("Unable to upload file 'tune.mid'.")));
         QVERIFY(schoolFiles().isEmpty());
         QVERIFY(!contentFileData().files.isModified());
+    }
+
+    // New extracts are named by the count of the file's extracts and open the extract editor.
+    void newExtracts()
+    {
+        addSchoolFiles();
+        page->tree()->setCurrentItem(page->tree()->findItem(3002, TAdminContentFilePage::itFile));
+        page->on_actionNewExtract_triggered();
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().text));
+        QCOMPARE(extractNames(3002), QStringList({"Solo", "Extract 1"}));
+        QCOMPARE(page->currentItem().first, int(TAdminContentFilePage::itExtract));
+        QCOMPARE(extractEditorRuns, 1);
+        page->tree()->setCurrentItem(page->tree()->findItem(30012, TAdminContentFilePage::itExtract));
+        page->on_btnCopy_clicked();
+        QCOMPARE(extractNames(3001), QStringList({"Tune", "Start", "End", "Extract 3"}));
+        // Nothing for MIDI.
+        page->tree()->setCurrentItem(page->tree()->findItem(3003, TAdminContentFilePage::itFile));
+        QVERIFY(!page->findChild<QAction *>(QStringLiteral("actionNewExtract"))->isEnabled());
+        page->on_actionNewExtract_triggered();
+        QCOMPARE(extractNames(3003), QStringList({"Beat"}));
+    }
+
+    // An extract's notation opens read-only and its window's close saves nothing.
+    void extractNotationReadOnly()
+    {
+        addSchoolFiles();
+        page->tree()->setCurrentItem(page->tree()->findItem(30011, TAdminContentFilePage::itExtract));
+        page->on_actionEditNotation_triggered();
+        TNotationEditorUser *editor = page->notationEditor();
+        QVERIFY(editor);
+        QVERIFY(editor->isViewOnly());
+        const auto itemsBefore = store->items;
+        editor->hostForm()->done(0);
+        QCOMPARE(store->items.keys(), itemsBefore.keys());
+        QVERIFY(queryRows(fixture.database(),
+                          QStringLiteral("select FILE_NUM from C_CONTENT_FILE where FILE_NUM >= 1000000"))
+                    .isEmpty());
+        QVERIFY(boxes.isEmpty());
+    }
+
+    // A new notation without a name is stored as "notation editor.korml" and its details open.
+    void newNotation()
+    {
+        closeNextModal();
+        page->on_actionNewNotation_triggered();
+        TNotationEditorUser *editor = page->notationEditor();
+        QVERIFY(editor && editor->hostForm());
+        editor->hostForm()->done(0);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().text + boxes.first().details));
+        QCOMPARE(schoolFiles().size(), 1);
+        QVERIFY(schoolFiles().first().startsWith(QStringLiteral("notation editor.korml|3|")));
+        QCOMPARE(store->names, QStringList({"notation editor.korml"}));
+        QCOMPARE(editorRuns, 1);
+        QCOMPARE(page->currentItem().first, int(TAdminContentFilePage::itFile));
+    }
+
+    // A failed store leaves no row.
+    void failedNotationStore()
+    {
+        closeNextModal();
+        page->on_actionNewNotation_triggered();
+        store->failNext = true;
+        page->notationEditor()->hostForm()->done(0);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().text.startsWith(QStringLiteral("Unable to save notation.")));
+        QVERIFY(schoolFiles().isEmpty());
+        QCOMPARE(editorRuns, 0);
+        QVERIFY(!contentFileData().files.isModified());
+    }
+
+    // A copy of a notation file stores its blob again under a new name.
+    void copyNotation()
+    {
+        addSchoolFiles();
+        page->tree()->setCurrentItem(page->tree()->findItem(3001, TAdminContentFilePage::itFile));
+        page->on_btnCopy_clicked();
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().text + boxes.first().details));
+        const QStringList copies = queryRows(fixture.database(), QStringLiteral("select FILE_NAME from C_CONTENT_FILE "
+                                                                                "where FILE_NUM >= 1000000"));
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(copies.first().startsWith(QStringLiteral("Copy of")), qPrintable(copies.first()));
+        QCOMPARE(store->items.size(), 2);
     }
 };
 
