@@ -12,6 +12,7 @@
 #include "library/contentquestiondata.h"
 #include "library/admin/contentcategorypage.h"
 #include "library/admin/contentfilepage.h"
+#include "library/admin/contentquestionform.h"
 #include "admin/notation/notationeditor.h"
 #include "library/admin/questionextractoptions.h"
 #include "library/extractoptionsrunner.h"
@@ -59,6 +60,7 @@ void installLibraryParts()
     setExtractOptionsRunner(&TQuestionExtractOptions::run);
     registerContentCategoryPage();
     registerContentFilePage();
+    registerContentQuestionForm();
     TNotationEditorUser::setLibrarySaver(
         [](TAppSession *session, const QByteArray &blob, const QString &fileName, TTaskResult &result) {
             TContentFile *record = TContentFile::createNew(result, session ? session->mainDatabase() : QSqlDatabase());
