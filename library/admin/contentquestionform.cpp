@@ -5,6 +5,7 @@
 #include "database/sqlquery.h"
 #include "drills/generic/genericchecks.h"
 #include "leveleditors/selectrhythmaccuracy.h"
+#include "library/admin/contentchoiceeditor.h"
 #include "library/admin/contentquestionlistpage.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
@@ -412,8 +413,7 @@ void TAdminContentQuestion::buildForm()
     connect(btnHelp, &QToolButton::clicked, this, &TAdminContentQuestion::on_btnHelp_clicked);
     connect(btnRunDrill, &QToolButton::clicked, this, &TAdminContentQuestion::on_btnRunDrill_clicked);
     connect(edtQuestionName, &QLineEdit::textEdited, this, &TAdminContentQuestion::on_edtQuestionName_textEdited);
-    // The choices editor is not offered by this form yet.
-    btnChoices->hide();
+    connect(btnChoices, &QPushButton::clicked, this, &TAdminContentQuestion::on_btnChoices_clicked);
 }
 
 void TAdminContentQuestion::retranslateUi()
@@ -749,6 +749,17 @@ void TAdminContentQuestion::detailsChanged()
 }
 
 void TAdminContentQuestion::on_btnHelp_clicked() { TAdminServices::showHelp(QStringLiteral("/admin/library_question.html")); }
+
+void TAdminContentQuestion::on_btnChoices_clicked()
+{
+    storeQuestion();
+    if (!m_question)
+        return;
+    auto *editor = new TAdminContentChoice(m_question, qMax(0, m_choiceTypeGroup->checkedId()), session(), this);
+    editor->exec();
+    editor->deleteLater();
+    updateChoiceCounts();
+}
 
 void TAdminContentQuestion::on_btnRunDrill_clicked()
 {

@@ -45,6 +45,7 @@ signals:
 
 private slots:
     void on_btnHelp_clicked();
+    void on_btnChoices_clicked();
     void on_btnRunDrill_clicked();
     void on_comboApplication_currentIndexChanged(int index);
     void on_edtQuestionName_textEdited(const QString &text);
