@@ -7,6 +7,7 @@
 #include "leveleditors/selectrhythmaccuracy.h"
 #include "library/admin/contentchoiceeditor.h"
 #include "library/admin/contentquestionlistpage.h"
+#include "library/admin/questionstartingpitch.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
 #include "session/appsession.h"
@@ -353,6 +354,9 @@ void TAdminContentQuestion::buildForm()
     addRadio(playTypeRow, m_playTypeGroup, "playMidi", 29);
     finishRow(playTypeRow);
     play->addWidget(playTypeRow);
+    btnStartingPitch = new QPushButton(drillPlayGroup);
+    btnStartingPitch->setObjectName(QStringLiteral("btnStartingPitch"));
+    play->addWidget(btnStartingPitch, 0, Qt::AlignLeft);
     prompt->addWidget(drillPlayGroup);
     drillShowGroup = new QGroupBox(contents);
     drillShowGroup->setObjectName(QStringLiteral("drillShowGroup"));
@@ -414,6 +418,7 @@ void TAdminContentQuestion::buildForm()
     connect(btnRunDrill, &QToolButton::clicked, this, &TAdminContentQuestion::on_btnRunDrill_clicked);
     connect(edtQuestionName, &QLineEdit::textEdited, this, &TAdminContentQuestion::on_edtQuestionName_textEdited);
     connect(btnChoices, &QPushButton::clicked, this, &TAdminContentQuestion::on_btnChoices_clicked);
+    connect(btnStartingPitch, &QPushButton::clicked, this, &TAdminContentQuestion::on_btnStartingPitch_clicked);
 }
 
 void TAdminContentQuestion::retranslateUi()
@@ -441,6 +446,7 @@ void TAdminContentQuestion::retranslateUi()
     showPlayAnswer->setText(trForm("Show Play Answer button"));
     displayFirstNote->setText(trForm("Display the first chord symbol"));
     drillPlayGroup->setTitle(trForm("Playback"));
+    btnStartingPitch->setText(trForm("Starting pitch && count-in"));
     drillShowGroup->setTitle(trForm("Display"));
     assessGroup->setTitle(trForm("Assessment"));
     assessLabel->setText(trForm("How will the user's answer be assessed?"));
@@ -759,6 +765,17 @@ void TAdminContentQuestion::on_btnChoices_clicked()
     editor->exec();
     editor->deleteLater();
     updateChoiceCounts();
+}
+
+void TAdminContentQuestion::on_btnStartingPitch_clicked()
+{
+    storeQuestion();
+    if (!m_question)
+        return;
+    auto *dialog = new TQuestionStartingPitch(this);
+    dialog->setQuestion(session(), m_question);
+    dialog->exec();
+    dialog->deleteLater();
 }
 
 void TAdminContentQuestion::on_btnRunDrill_clicked()

@@ -46,6 +46,7 @@ signals:
 private slots:
     void on_btnHelp_clicked();
     void on_btnChoices_clicked();
+    void on_btnStartingPitch_clicked();
     void on_btnRunDrill_clicked();
     void on_comboApplication_currentIndexChanged(int index);
     void on_edtQuestionName_textEdited(const QString &text);
@@ -125,6 +126,7 @@ private:
     QCheckBox *showPlayAnswer = nullptr;
     QGroupBox *drillPlayGroup = nullptr;
     QWidget *playTypeRow = nullptr;
+    QPushButton *btnStartingPitch = nullptr;
     QGroupBox *drillShowGroup = nullptr;
     QWidget *showTypeRow = nullptr;
     QGroupBox *assessGroup = nullptr;
