@@ -544,11 +544,138 @@ void TAdminContentQuestion::showQuestion()
 
 void TAdminContentQuestion::updateForApplication(int appNum)
 {
-    // The sibling program has no MIDI playback or choices.
-    const bool midi = appNum != 2;
-    for (const char *name : {"playMidi", "choiceTypeMidi"})
-        if (auto *b = findChild<QRadioButton *>(QLatin1String(name)))
-            b->setVisible(midi || b->isChecked());
+    const bool sibling = appNum == 2;
+    const int type = effectiveQuestionType();
+    drillPlayGroup->setHidden(sibling && type != qtTapping);
+    const int choiceType = m_choiceTypeGroup->checkedId();
+    auto *playNone = findChild<QRadioButton *>(QStringLiteral("playNone"));
+    playNone->setVisible(!sibling || (type == qtMultipleChoice && choiceType != 0 && choiceType != 2));
+    if (!drillPlayGroup->isHidden() && playNone->isHidden() && playNone->isChecked()) {
+        m_playTypeGroup->setCheckedId(23);
+        playType_clicked();
+    }
+    findChild<QRadioButton *>(QStringLiteral("tapTypeNoPlay"))->setVisible(sibling);
+    findChild<QRadioButton *>(QStringLiteral("tapTypeDuringPlay"))->setVisible(sibling);
+    findChild<QRadioButton *>(QStringLiteral("tapTypeAfterPlay"))->setVisible(!sibling);
+    findChild<QRadioButton *>(QStringLiteral("choiceTypeAudio"))->setVisible(!sibling);
+    findChild<QRadioButton *>(QStringLiteral("choiceTypeMidi"))->setVisible(!sibling);
+}
+
+void TAdminContentQuestion::updatePromptGroups()
+{
+    auto *showNone = findChild<QRadioButton *>(QStringLiteral("showNone"));
+    auto *showImage = findChild<QRadioButton *>(QStringLiteral("showImage"));
+    auto *playNone = findChild<QRadioButton *>(QStringLiteral("playNone"));
+    auto *playAudio = findChild<QRadioButton *>(QStringLiteral("playAudio"));
+    const bool editable = m_canEdit;
+    if (effectiveQuestionType() != qtTapping) {
+        drillShowGroup->setTitle(trForm("Display (optional)"));
+        showNone->setEnabled(editable);
+        showImage->setEnabled(editable);
+        drillPlayGroup->setEnabled(true);
+        drillPlayGroup->setTitle(playNone->isHidden() ? trForm("Playback") : trForm("Playback (optional)"));
+        playNone->setEnabled(editable);
+        playAudio->setEnabled(editable);
+        return;
+    }
+    const int tap = m_tapTypeGroup->checkedId();
+    if (tap < 0)
+        return;
+    drillPlayGroup->setTitle(trForm("Playback"));
+    switch (tap) {
+    case 2:
+        drillShowGroup->setTitle(trForm("Display (optional)"));
+        showNone->setEnabled(editable);
+        showImage->setEnabled(editable);
+        drillPlayGroup->setEnabled(true);
+        playNone->setEnabled(false);
+        m_playTypeGroup->setCheckedId(23);
+        playAudio->setEnabled(false);
+        playType_clicked();
+        break;
+    case 0:
+        drillShowGroup->setTitle(trForm("Display"));
+        showNone->setEnabled(false);
+        m_showTypeGroup->setCheckedId(22);
+        showImage->setEnabled(false);
+        drillPlayGroup->setEnabled(false);
+        playNone->setEnabled(editable);
+        m_playTypeGroup->setCheckedId(0);
+        playAudio->setEnabled(false);
+        showType_clicked();
+        playType_clicked();
+        break;
+    default:
+        drillShowGroup->setTitle(trForm("Display"));
+        showNone->setEnabled(false);
+        m_showTypeGroup->setCheckedId(22);
+        showImage->setEnabled(false);
+        drillPlayGroup->setEnabled(true);
+        playNone->setEnabled(false);
+        if (m_playTypeGroup->checkedId() == 0)
+            m_playTypeGroup->setCheckedId(23);
+        playAudio->setEnabled(false);
+        playType_clicked();
+        break;
+    }
+}
+
+void TAdminContentQuestion::updateAssessmentForType()
+{
+    for (const char *name : {"assessTypeAuto", "assessTypeTeacher", "assessTypeCompareNotation"})
+        findChild<QRadioButton *>(QLatin1String(name))->hide();
+    const int type = effectiveQuestionType();
+    if (type == qtMultipleChoice) {
+        m_assessTypeGroup->setCheckedId(0);
+        assessLabel->setText(tr("Multiple choice is assessed according to the student's selection."));
+    }
+    if (!m_loading)
+        assessType_clicked();
+}
+
+void TAdminContentQuestion::updateNotationMode()
+{
+    if (m_questionTypeGroup->checkedId() != qtEnterNotation || !m_question)
+        return;
+    const int t = m_question->questionType;
+    const int assess = (t == qtHighlight || t == qtNoteNames) ? 0 : 2;
+    m_assessTypeGroup->setCheckedId(assess);
+    if (m_canEdit && m_question->assessType != assess) {
+        m_question->assessType = assess;
+        m_question->modified = true;
+    }
+    if (!m_loading)
+        assessType_clicked();
+    switch (t) {
+    case qtEnterNotation:
+        assessLabel->setText(tr("The notation entered is compared to the following extract."));
+        break;
+    case qtNotate:
+        assessLabel->setText(tr("The updated notation is compared to the following extract."));
+        notationPages->setCurrentWidget(pageNotationUpdate);
+        break;
+    case qtHighlight:
+        assessLabel->setText(tr("The highlights are compared to those in the question extract."));
+        notationPages->setCurrentWidget(pageNotationHighlight);
+        break;
+    case qtNoteNames:
+        assessLabel->setText(tr("The note names entered are assessed by the program."));
+        break;
+    case qtChordSymbols:
+        assessLabel->setText(tr("The chord symbols are compared to the symbols in the following extract."));
+        notationPages->setCurrentWidget(pageNotationChord);
+        displayFirstNote->setText(trForm("Display first chord symbol"));
+        break;
+    case qtNotationText:
+        assessLabel->setText(tr("The text entered is compared to the text in the following extract."));
+        break;
+    default:
+        break;
+    }
+    displayFirstNote->setVisible(t == qtChordSymbols);
+    const bool notateOptions = t == qtEnterNotation || t == qtNotate;
+    showPlayAnswer->setVisible(notateOptions);
+    allowEnharmonicNotes->setVisible(notateOptions);
 }
 
 void TAdminContentQuestion::storeQuestion()
@@ -662,12 +789,16 @@ void TAdminContentQuestion::questionType_clicked()
     } else {
         inputPages->setCurrentWidget(pageInputNotation);
         if (m_question->questionType < qtEnterNotation || m_question->questionType > qtNotationText) {
-            if (m_canEdit)
+            if (m_canEdit) {
                 m_question->questionType = qtNotate;
+                // While filling the form the change waits for another one to be saved with it.
+                if (!m_loading)
+                    m_question->modified = true;
+            }
             m_notationModeGroup->setCheckedId(qtNotate);
             notationPages->setCurrentWidget(pageNotationUpdate);
         }
-        notationMode_clicked();
+        updateNotationMode();
     }
     updateForApplication(m_question->appNum);
     if (type == qtTapping) {
@@ -675,35 +806,66 @@ void TAdminContentQuestion::questionType_clicked()
         return;
     }
     drillPlayGroup->setEnabled(true);
-    assessType_clicked();
+    updatePromptGroups();
+    updateAssessmentForType();
 }
 
 void TAdminContentQuestion::notationMode_clicked()
 {
-    if (!m_loading)
+    if (!m_loading && m_questionTypeGroup->checkedId() == qtEnterNotation && m_question) {
         storeQuestion();
-    switch (m_notationModeGroup->checkedId()) {
-    case qtHighlight: notationPages->setCurrentWidget(pageNotationHighlight); break;
-    case qtChordSymbols: notationPages->setCurrentWidget(pageNotationChord); break;
-    default: notationPages->setCurrentWidget(pageNotationUpdate); break;
+        // A new mode starts from the extracts' plain selections.
+        for (int usage : {24, 26})
+            if (TQuestionExtract *qe = m_question->questionExtract(usage, 0))
+                if (!qe->options.isEmpty()) {
+                    qe->options.clear();
+                    qe->modified = true;
+                }
     }
-    const bool notation = m_questionTypeGroup->checkedId() == qtEnterNotation;
-    assessTypeRow->setVisible(notation);
-    notationAssessOptions->setVisible(notation && m_notationModeGroup->checkedId() == qtNotate);
+    updateNotationMode();
 }
 
 void TAdminContentQuestion::tapType_clicked()
 {
     if (!m_loading)
         storeQuestion();
-    const bool tapping = m_questionTypeGroup->checkedId() == qtTapping;
-    const int tap = m_tapTypeGroup->checkedId();
-    tapCountinBars->setEnabled(m_canEdit && tap != 0);
-    if (tapping)
-        drillPlayGroup->setEnabled(tap != 0);
+    if (effectiveQuestionType() != qtTapping)
+        return;
+    int t = m_tapTypeGroup->checkedId();
+    auto hidden = [this](const char *name) { return findChild<QRadioButton *>(QLatin1String(name))->isHidden(); };
+    if ((t == 0 && hidden("tapTypeNoPlay")) || (t == 1 && hidden("tapTypeDuringPlay"))) {
+        m_tapTypeGroup->setCheckedId(2);
+        t = 2;
+    } else if (t == 2 && hidden("tapTypeAfterPlay")) {
+        m_tapTypeGroup->setCheckedId(0);
+        t = 0;
+    }
+    if (m_canEdit && t >= 0 && m_question && m_question->tapDrillType != t) {
+        m_question->tapDrillType = t;
+        m_question->updateTapMetronome();
+        m_question->modified = true;
+    }
+    tapCountinBars->setEnabled(m_canEdit && t != 0);
+    updatePromptGroups();
+    m_assessTypeGroup->setCheckedId(2);
+    if (t == 2) {
+        assessLabel->setText(tr("Tapping is assessed against the Playback notation."));
+        playTypeRow->setEnabled(m_canEdit);
+    } else {
+        assessLabel->setText(tr("Tapping is assessed against the Display notation."));
+        playTypeRow->setEnabled(m_canEdit && t == 1);
+    }
+    allowEnharmonicNotes->hide();
+    updateAssessmentForType();
 }
 
-void TAdminContentQuestion::playType_clicked() { detailsChanged(); }
+void TAdminContentQuestion::playType_clicked()
+{
+    if (!m_loading)
+        storeQuestion();
+    const int play = m_playTypeGroup->checkedId();
+    btnStartingPitch->setEnabled(m_question && m_question->questionType != qtTapping && play > 0);
+}
 
 void TAdminContentQuestion::showType_clicked() { detailsChanged(); }
 
@@ -711,8 +873,11 @@ void TAdminContentQuestion::assessType_clicked()
 {
     if (!m_loading)
         storeQuestion();
+    const bool compare = m_assessTypeGroup->checkedId() == 2;
     const bool notation = m_questionTypeGroup->checkedId() == qtEnterNotation;
-    assessGroup->setVisible(notation);
+    assessGroup->setVisible(notation || m_questionTypeGroup->checkedId() == qtTapping
+                            || m_questionTypeGroup->checkedId() == qtMultipleChoice);
+    notationAssessOptions->setVisible(compare && notation);
 }
 
 void TAdminContentQuestion::choiceType_clicked()

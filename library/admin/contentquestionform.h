@@ -68,6 +68,9 @@ private:
     void buildForm();
     void showQuestion();
     void updateForApplication(int appNum);
+    void updatePromptGroups();
+    void updateAssessmentForType();
+    void updateNotationMode();
     QRadioButton *addRadio(QWidget *parent, TButtonGroup *group, const char *name, int id);
 
     TContentQuestion *m_question = nullptr;

@@ -107,7 +107,7 @@ private slots:
         QVERIFY(radio(&form, "questionTypeNotation")->isChecked());
         QVERIFY(radio(&form, "questionNotationModeNotate")->isChecked());
         QCOMPARE(form.question()->questionType, int(qtNotate));
-        QVERIFY(!form.question()->isModified());
+        QCOMPARE(form.question()->assessType, 2);   // a notate answer is compared with notation
         QCOMPARE(form.findChild<QStackedWidget *>(QStringLiteral("inputPages"))->currentWidget()->objectName(),
                  QStringLiteral("pageInputNotation"));
         QCOMPARE(form.findChild<QLabel *>(QStringLiteral("questionNumber"))->text(), QStringLiteral("ID: 1000002"));
@@ -192,6 +192,42 @@ private slots:
         QVERIFY(boxes.isEmpty());
         QVERIFY(!supplied->isModified());
         QCOMPARE(supplied->name, before);
+    }
+
+    // In this program a stored "Tap the Display notation" becomes "Imitate the Playback notation".
+    void tapTypeForApplication()
+    {
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "TAP_DRILL_TYPE, EDITABLE) values (1000003, 'Tap it', 1, 9, 0, 1)"));
+        TTaskResult result;
+        QVERIFY(contentQuestionData().load(result, fixture.database(), 1));
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000003);
+        QVERIFY(radio(&form, "questionTypeTapping")->isChecked());
+        QVERIFY(radio(&form, "tapTypeAfterPlay")->isChecked());
+        QVERIFY(radio(&form, "tapTypeNoPlay")->isHidden());
+        QCOMPARE(form.question()->tapDrillType, 2);
+        QVERIFY(radio(&form, "playNotation")->isChecked());
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("assessLabel"))->text(),
+                 QStringLiteral("Tapping is assessed against the Playback notation."));
+    }
+
+    // Multiple choice to notation gives a notate question that is saved on close.
+    void toNotation()
+    {
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000001);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(radio(&form, "questionTypeNotation"), Qt::LeftButton);
+        QVERIFY(radio(&form, "questionNotationModeNotate")->isChecked());
+        QCOMPARE(form.question()->questionType, int(qtNotate));
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("assessLabel"))->text(),
+                 QStringLiteral("The updated notation is compared to the following extract."));
+        QTest::mouseClick(radio(&form, "questionNotationModeHighlight"), Qt::LeftButton);
+        QCOMPARE(form.question()->questionType, int(qtHighlight));
+        QCOMPARE(form.question()->assessType, 0);
+        form.close();
+        QCOMPARE(rows(QStringLiteral("select QUESTION_TYPE from C_CONTENT_QUESTION where QUESTION_NUM = 1000001")),
+                 QStringList({"4"}));
     }
 
     void runDrill()
