@@ -11,6 +11,12 @@
 #include "library/contentfilestore.h"
 #include "library/contentquestiondata.h"
 #include "library/contentsearch.h"
+#include "library/admin/contentcategorypage.h"
+#include "library/admin/contentfilepage.h"
+#include "library/admin/contentquestionform.h"
+#include "admin/notation/notationeditor.h"
+#include "library/admin/questionextractoptions.h"
+#include "library/extractoptionsrunner.h"
 #include "runners/base/runnersound.h"
 #include "runners/practiserunner.h"
 #include "runners/questionrunner.h"
@@ -52,6 +58,33 @@ bool fetchQuestionMedia(const QList<int> &questions, QWidget *parent, TTaskResul
 
 void installLibraryParts()
 {
+    setExtractOptionsRunner(&TQuestionExtractOptions::run);
+    registerContentCategoryPage();
+    registerContentFilePage();
+    registerContentQuestionForm();
+    TNotationEditorUser::setLibrarySaver(
+        [](TAppSession *session, const QByteArray &blob, const QString &fileName, TTaskResult &result) {
+            TContentFile *record = TContentFile::createNew(result, session ? session->mainDatabase() : QSqlDatabase());
+            auto discard = [](TContentFile *file) {
+                if (!file)
+                    return;
+                for (TContentExtract *x : file->extracts)
+                    contentFileData().removeExtract(x);
+                delete file;
+            };
+            if (!record || !result.isOk()) {
+                discard(record);
+                return false;
+            }
+            record->fileName = fileName;
+            if (!TAdminContentFilePage::saveNotation(result, session, nullptr, blob, record, false)) {
+                discard(record);
+                return false;
+            }
+            contentFileData().files.append(record);
+            contentFileData().files.sort();
+            return true;
+        });
     setStartupLoader(QT_TRANSLATE_NOOP("TProgramStartupBase", "Loading Content Files and Extract details"),
                      [](TTaskResult &result, const TStartupLoadContext &context) {
                          const QSqlDatabase local = context.session ? context.session->localDatabase() : QSqlDatabase();

@@ -217,7 +217,8 @@ QVector<TTypeValue> TTreeWidget::selectedTypesAndValues(int column) const
 QTreeWidgetItem *TTreeWidget::itemAfterRemoval() const
 {
     const QModelIndexList selected = selectionModel()->selectedRows();
-    const QModelIndex current = currentIndex();
+    // Rows are compared in column 0, where selectedRows reports them.
+    const QModelIndex current = currentIndex().siblingAtColumn(0);
     QModelIndex index = current;
     while (index.isValid() && selected.contains(index))
         index = index.sibling(index.row() + 1, index.column());

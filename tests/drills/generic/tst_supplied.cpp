@@ -131,6 +131,10 @@ private slots:
             delete level;
         }
         QCOMPARE(levels, 8);
+        // The topic is practised from the pitch and melody group.
+        QVERIFY(q.exec("select GROUP_NUM from G_TOPIC_GROUPS where APP_NUM = 1 and TOPIC_NUM = 250"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 4);
     }
 
     void controllersRoundTrip()

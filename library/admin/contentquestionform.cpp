@@ -1,0 +1,1011 @@
+#include "library/admin/contentquestionform.h"
+
+#include "admin/adminregistry.h"
+#include "database/dbtransaction.h"
+#include "database/sqlquery.h"
+#include "drills/generic/genericchecks.h"
+#include "leveleditors/selectrhythmaccuracy.h"
+#include "library/admin/contentchoiceeditor.h"
+#include "library/admin/contentquestionlistpage.h"
+#include "library/admin/questionstartingpitch.h"
+#include "library/contentquestion.h"
+#include "library/contentquestiondata.h"
+#include "session/appsession.h"
+#include "settings/programsettings.h"
+#include "widgets/buttongroup.h"
+#include "widgets/combobox.h"
+#include "widgets/listwidget.h"
+#include "widgets/textedit.h"
+#include "widgets/widgetutilities.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+class TAdminContentQuestionADMIN_CONTENT_QUESTION : public TRegisteredAdmin
+{
+public:
+    TAdminContentQuestionADMIN_CONTENT_QUESTION() : TRegisteredAdmin(ADMIN_CONTENT_QUESTION) {}
+    TAdminForm *create(int showPage, TAppSession *session, QWidget *parent, int currentNum) override
+    {
+        return new TAdminContentQuestion(formId(), qulonglong(showPage), session, parent, currentNum);
+    }
+};
+
+QString trForm(const char *text) { return QCoreApplication::translate("AdminContentQuestion", text); }
+
+// Captions of the option buttons by object name.
+const char *const buttonCaptions[][2] = {
+    {"questionTypeMultipleChoice", QT_TRANSLATE_NOOP("AdminContentQuestion", "Multiple choice")},
+    {"questionTypeTapping", QT_TRANSLATE_NOOP("AdminContentQuestion", "Tapping")},
+    {"questionTypeNotation", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notation")},
+    {"questionNotationModeNotate", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notate")},
+    {"questionNotationModeHighlight", QT_TRANSLATE_NOOP("AdminContentQuestion", "Highlight")},
+    {"questionNotationModeChordSymbols", QT_TRANSLATE_NOOP("AdminContentQuestion", "Chord symbols")},
+    {"choiceTypeRadio", QT_TRANSLATE_NOOP("AdminContentQuestion", "Text")},
+    {"choiceTypeAudio", QT_TRANSLATE_NOOP("AdminContentQuestion", "Audio")},
+    {"choiceTypeImage", QT_TRANSLATE_NOOP("AdminContentQuestion", "Image")},
+    {"choiceTypeNotation", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notation")},
+    {"choiceTypeMidi", QT_TRANSLATE_NOOP("AdminContentQuestion", "MIDI")},
+    {"playNone", QT_TRANSLATE_NOOP("AdminContentQuestion", "None")},
+    {"playAudio", QT_TRANSLATE_NOOP("AdminContentQuestion", "Audio")},
+    {"playNotation", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notation")},
+    {"playMidi", QT_TRANSLATE_NOOP("AdminContentQuestion", "MIDI")},
+    {"showNone", QT_TRANSLATE_NOOP("AdminContentQuestion", "None")},
+    {"showImage", QT_TRANSLATE_NOOP("AdminContentQuestion", "Image")},
+    {"showNotation", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notation")},
+    {"assessTypeAuto", QT_TRANSLATE_NOOP("AdminContentQuestion", "Assessed by the program")},
+    {"assessTypeTeacher", QT_TRANSLATE_NOOP("AdminContentQuestion", "The teacher assesses the answer later")},
+    {"assessTypeCompareNotation", QT_TRANSLATE_NOOP("AdminContentQuestion", "Compare the answer notation")},
+    {"tapTypeNoPlay", QT_TRANSLATE_NOOP("AdminContentQuestion", "Tap the Display notation")},
+    {"tapTypeDuringPlay",
+     QT_TRANSLATE_NOOP("AdminContentQuestion", "Tap the Display notation during Playback after count-in")},
+    {"tapTypeAfterPlay", QT_TRANSLATE_NOOP("AdminContentQuestion", "Imitate the Playback notation")},
+    {"chordSymbolFiguredBass", QT_TRANSLATE_NOOP("AdminContentQuestion", "Figured Bass / Roman Numerals")},
+    {"chordSymbolJazz", QT_TRANSLATE_NOOP("AdminContentQuestion", "Jazz")},
+    {"highlightNotes", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notes")},
+    {"highlightMeasures", QT_TRANSLATE_NOOP("AdminContentQuestion", "Parts / Bars")},
+};
+
+QWidget *row(QWidget *parent, const char *name)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    return w;
+}
+
+void finishRow(QWidget *w) { static_cast<QHBoxLayout *>(w->layout())->addStretch(1); }
+
+QLabel *label(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+int appNumber() { return programSettings() ? programSettings()->appNum : 1; }
+
+} // namespace
+
+void registerContentQuestionForm()
+{
+    static TAdminContentQuestionADMIN_CONTENT_QUESTION form;
+    Q_UNUSED(form)
+}
+
+TAdminContentQuestion::TAdminContentQuestion(int formId, qulonglong showPage, TAppSession *session, QWidget *parent,
+                                             int questionNum)
+    : TAdminForm(formId, session, parent, dialogWindowFlags)
+{
+    Q_UNUSED(showPage)
+    m_loading = true;
+    m_questionTypeGroup = new TButtonGroup(this);
+    m_notationModeGroup = new TButtonGroup(this);
+    m_choiceTypeGroup = new TButtonGroup(this);
+    m_playTypeGroup = new TButtonGroup(this);
+    m_showTypeGroup = new TButtonGroup(this);
+    m_assessTypeGroup = new TButtonGroup(this);
+    m_tapTypeGroup = new TButtonGroup(this);
+    m_chordSymbolGroup = new TButtonGroup(this);
+    m_highlightGroup = new TButtonGroup(this);
+    buildForm();
+    setWindowTitle(QStringLiteral(" "));
+    setPreferredSize(10000, 10000);
+    const QSqlDatabase db = session ? session->mainDatabase() : QSqlDatabase();
+    const int maxName = questionNameMaxChars(db);
+    if (maxName > 0)
+        edtQuestionName->setMaxLength(maxName);
+
+    tapCountinBars->addItem(QString(), 0);
+    for (int i = 1; i <= 4; ++i)
+        tapCountinBars->addItem(QString(), i);
+    connect(displayFirstNote, &QCheckBox::clicked, this, &TAdminContentQuestion::detailsChanged);
+    for (const TIntText &item : contentQuestionData().ratingItems(1))
+        ratings->addValueItem(item.text, item.value, false, true);
+    TSqlQuery apps(db);
+    if (db.isOpen() && apps.exec(QStringLiteral("SELECT a.app_name, a.app_num FROM g_application a "
+                                                "ORDER BY upper(a.app_name)"))) {
+        while (apps.next())
+            comboApplication->addItem(apps.value(0).toString(), apps.value(1).toInt());
+    }
+    const bool appChoice = appNumber() == 3 || appNumber() == 0;
+    comboApplication->setVisible(appChoice);
+    labelApplication->setVisible(appChoice);
+    retranslateUi();
+    addButtonImages(this);
+    connect(comboApplication, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TAdminContentQuestion::on_comboApplication_currentIndexChanged);
+
+    TTaskResult result;
+    if (!contentQuestionData().refreshUsage(result, db, appNumber(), questionNum))
+        showError(tr("Checking in use and has results"), result);
+    m_question = contentQuestionData().questions.findByNumber(questionNum);
+    m_canEdit = m_question && m_question->canEdit();
+    m_loading = false;
+    showQuestion();
+}
+
+TAdminContentQuestion::~TAdminContentQuestion() = default;
+
+QRadioButton *TAdminContentQuestion::addRadio(QWidget *parent, TButtonGroup *group, const char *name, int id)
+{
+    auto *b = new QRadioButton(parent);
+    b->setObjectName(QLatin1String(name));
+    group->addButton(b, id);
+    parent->layout()->addWidget(b);
+    return b;
+}
+
+void TAdminContentQuestion::buildForm()
+{
+    setObjectName(QStringLiteral("AdminContentQuestion"));
+    auto *top = new QVBoxLayout(this);
+    auto *title = new QHBoxLayout;
+    windowCaption = label(this, "windowCaption");
+    windowCaption->setProperty("style", QStringLiteral("heading1"));
+    title->addWidget(windowCaption);
+    labelLocked = label(this, "labelLocked");
+    labelLocked->setStyleSheet(QStringLiteral("color: red;  font-weight: bold;"));
+    labelLocked->setAlignment(Qt::AlignCenter);
+    labelLocked->setWordWrap(true);
+    title->addWidget(labelLocked, 1);
+    btnRunDrill = new QToolButton(this);
+    btnRunDrill->setObjectName(QStringLiteral("btnRunDrill"));
+    btnRunDrill->setProperty("style", QStringLiteral("btnTool"));
+    btnHelp = new QToolButton(this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setProperty("style", QStringLiteral("btnTool"));
+    title->addWidget(btnRunDrill);
+    title->addWidget(btnHelp);
+    top->addLayout(title);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("editQuestionScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget(scroll);
+    auto *grid = new QGridLayout(contents);
+    scroll->setWidget(contents);
+    top->addWidget(scroll, 1);
+
+    ratingsGroup = new QGroupBox(contents);
+    ratingsGroup->setObjectName(QStringLiteral("ratingsGroup"));
+    auto *ratingsLayout = new QVBoxLayout(ratingsGroup);
+    ratings = new TListWidget(ratingsGroup);
+    ratings->setObjectName(QStringLiteral("ratings"));
+    ratings->setMinimumSize(150, 180);
+    ratingsLayout->addWidget(ratings);
+    grid->addWidget(ratingsGroup, 0, 0, 3, 1);
+
+    generalGroup = new QGroupBox(contents);
+    generalGroup->setObjectName(QStringLiteral("generalGroup"));
+    auto *general = new QFormLayout(generalGroup);
+    labelName = label(generalGroup, "labelName");
+    edtQuestionName = new QLineEdit(generalGroup);
+    edtQuestionName->setObjectName(QStringLiteral("edtQuestionName"));
+    general->addRow(labelName, edtQuestionName);
+    labelType = label(generalGroup, "labelType");
+    questionTypeRow = row(generalGroup, "questionTypeRow");
+    addRadio(questionTypeRow, m_questionTypeGroup, "questionTypeMultipleChoice", qtMultipleChoice);
+    addRadio(questionTypeRow, m_questionTypeGroup, "questionTypeTapping", qtTapping);
+    addRadio(questionTypeRow, m_questionTypeGroup, "questionTypeNotation", qtEnterNotation);
+    questionNumber = label(questionTypeRow, "questionNumber");
+    finishRow(questionTypeRow);
+    questionTypeRow->layout()->addWidget(questionNumber);
+    general->addRow(labelType, questionTypeRow);
+    labelApplication = label(generalGroup, "labelApplication");
+    comboApplication = new TComboBox(generalGroup);
+    comboApplication->setObjectName(QStringLiteral("comboApplication"));
+    general->addRow(labelApplication, comboApplication);
+    labelInstructions = label(generalGroup, "labelInstructions");
+    instructions = new TTextEdit(generalGroup);
+    instructions->setObjectName(QStringLiteral("instructions"));
+    instructions->setAcceptRichText(false);
+    instructions->setMinimumHeight(70);
+    general->addRow(labelInstructions, instructions);
+    labelTags = label(generalGroup, "labelTags");
+    tags = new TTextEdit(generalGroup);
+    tags->setObjectName(QStringLiteral("tags"));
+    tags->setAcceptRichText(false);
+    tags->setMinimumHeight(44);
+    tags->setMaximumHeight(60);
+    general->addRow(labelTags, tags);
+    grid->addWidget(generalGroup, 0, 1);
+
+    answerGroup = new QGroupBox(contents);
+    answerGroup->setObjectName(QStringLiteral("answerGroup"));
+    auto *answerLayout = new QVBoxLayout(answerGroup);
+    inputPages = new QStackedWidget(answerGroup);
+    inputPages->setObjectName(QStringLiteral("inputPages"));
+    answerLayout->addWidget(inputPages);
+    pageInputMulti = new QWidget(inputPages);
+    pageInputMulti->setObjectName(QStringLiteral("pageInputMulti"));
+    auto *multi = new QVBoxLayout(pageInputMulti);
+    choiceTypeRow = row(pageInputMulti, "choiceTypeRow");
+    addRadio(choiceTypeRow, m_choiceTypeGroup, "choiceTypeRadio", 0);
+    addRadio(choiceTypeRow, m_choiceTypeGroup, "choiceTypeAudio", 1);
+    addRadio(choiceTypeRow, m_choiceTypeGroup, "choiceTypeImage", 2);
+    addRadio(choiceTypeRow, m_choiceTypeGroup, "choiceTypeNotation", 3);
+    addRadio(choiceTypeRow, m_choiceTypeGroup, "choiceTypeMidi", 4);
+    finishRow(choiceTypeRow);
+    multi->addWidget(choiceTypeRow);
+    auto *counts = new QHBoxLayout;
+    choiceCounts = label(pageInputMulti, "choiceCounts");
+    choiceCounts->setStyleSheet(QStringLiteral("QLabel {font-style: italic}"));
+    btnChoices = new QPushButton(pageInputMulti);
+    btnChoices->setObjectName(QStringLiteral("btnChoices"));
+    counts->addWidget(choiceCounts, 1);
+    counts->addWidget(btnChoices);
+    multi->addLayout(counts);
+    multi->addStretch(1);
+    inputPages->addWidget(pageInputMulti);
+    pageInputText = new QWidget(inputPages);
+    pageInputText->setObjectName(QStringLiteral("pageInputText"));
+    auto *text = new QVBoxLayout(pageInputText);
+    labelNoOptions = label(pageInputText, "labelNoOptions");
+    text->addWidget(labelNoOptions);
+    inputPages->addWidget(pageInputText);
+    pageInputTapping = new QWidget(inputPages);
+    pageInputTapping->setObjectName(QStringLiteral("pageInputTapping"));
+    auto *tapping = new QVBoxLayout(pageInputTapping);
+    tapTypeRow = new QWidget(pageInputTapping);
+    tapTypeRow->setObjectName(QStringLiteral("tapTypeRow"));
+    auto *tapTypes = new QVBoxLayout(tapTypeRow);
+    tapTypes->setContentsMargins(0, 0, 0, 0);
+    addRadio(tapTypeRow, m_tapTypeGroup, "tapTypeNoPlay", 0);
+    addRadio(tapTypeRow, m_tapTypeGroup, "tapTypeDuringPlay", 1);
+    addRadio(tapTypeRow, m_tapTypeGroup, "tapTypeAfterPlay", 2);
+    tapping->addWidget(tapTypeRow);
+    auto *countin = new QHBoxLayout;
+    labelCountin = label(pageInputTapping, "labelCountin");
+    tapCountinBars = new TComboBox(pageInputTapping);
+    tapCountinBars->setObjectName(QStringLiteral("tapCountinBars"));
+    countin->addWidget(labelCountin);
+    countin->addWidget(tapCountinBars);
+    countin->addStretch(1);
+    tapping->addLayout(countin);
+    tapAccuracy = new TSelectRhythmAccuracy(pageInputTapping);
+    tapAccuracy->setObjectName(QStringLiteral("tapAccuracy"));
+    tapping->addWidget(tapAccuracy);
+    inputPages->addWidget(pageInputTapping);
+    pageInputNotation = new QWidget(inputPages);
+    pageInputNotation->setObjectName(QStringLiteral("pageInputNotation"));
+    auto *notation = new QVBoxLayout(pageInputNotation);
+    notationModeRow = row(pageInputNotation, "notationModeRow");
+    addRadio(notationModeRow, m_notationModeGroup, "questionNotationModeNotate", qtNotate);
+    addRadio(notationModeRow, m_notationModeGroup, "questionNotationModeHighlight", qtHighlight);
+    addRadio(notationModeRow, m_notationModeGroup, "questionNotationModeChordSymbols", qtChordSymbols);
+    finishRow(notationModeRow);
+    notation->addWidget(notationModeRow);
+    notationPages = new QStackedWidget(pageInputNotation);
+    notationPages->setObjectName(QStringLiteral("notationPages"));
+    pageNotationUpdate = new QWidget(notationPages);
+    pageNotationUpdate->setObjectName(QStringLiteral("pageNotationUpdate"));
+    auto *update = new QVBoxLayout(pageNotationUpdate);
+    showPlayAnswer = new QCheckBox(pageNotationUpdate);
+    showPlayAnswer->setObjectName(QStringLiteral("showPlayAnswer"));
+    update->addWidget(showPlayAnswer);
+    notationPages->addWidget(pageNotationUpdate);
+    pageNotationHighlight = row(notationPages, "pageNotationHighlight");
+    addRadio(pageNotationHighlight, m_highlightGroup, "highlightNotes", 0);
+    addRadio(pageNotationHighlight, m_highlightGroup, "highlightMeasures", 1);
+    finishRow(pageNotationHighlight);
+    notationPages->addWidget(pageNotationHighlight);
+    pageNotationChord = new QWidget(notationPages);
+    pageNotationChord->setObjectName(QStringLiteral("pageNotationChord"));
+    auto *chord = new QVBoxLayout(pageNotationChord);
+    auto *chordKinds = row(pageNotationChord, "chordSymbolRow");
+    addRadio(chordKinds, m_chordSymbolGroup, "chordSymbolFiguredBass", 0);
+    addRadio(chordKinds, m_chordSymbolGroup, "chordSymbolJazz", 1);
+    finishRow(chordKinds);
+    chord->addWidget(chordKinds);
+    displayFirstNote = new QCheckBox(pageNotationChord);
+    displayFirstNote->setObjectName(QStringLiteral("displayFirstNote"));
+    chord->addWidget(displayFirstNote);
+    notationPages->addWidget(pageNotationChord);
+    notation->addWidget(notationPages);
+    inputPages->addWidget(pageInputNotation);
+    grid->addWidget(answerGroup, 1, 1);
+
+    auto *prompt = new QHBoxLayout;
+    drillPlayGroup = new QGroupBox(contents);
+    drillPlayGroup->setObjectName(QStringLiteral("drillPlayGroup"));
+    auto *play = new QVBoxLayout(drillPlayGroup);
+    playTypeRow = row(drillPlayGroup, "playTypeRow");
+    addRadio(playTypeRow, m_playTypeGroup, "playNone", 0);
+    addRadio(playTypeRow, m_playTypeGroup, "playAudio", 20);
+    addRadio(playTypeRow, m_playTypeGroup, "playNotation", 23);
+    addRadio(playTypeRow, m_playTypeGroup, "playMidi", 29);
+    finishRow(playTypeRow);
+    play->addWidget(playTypeRow);
+    btnStartingPitch = new QPushButton(drillPlayGroup);
+    btnStartingPitch->setObjectName(QStringLiteral("btnStartingPitch"));
+    play->addWidget(btnStartingPitch, 0, Qt::AlignLeft);
+    prompt->addWidget(drillPlayGroup);
+    drillShowGroup = new QGroupBox(contents);
+    drillShowGroup->setObjectName(QStringLiteral("drillShowGroup"));
+    auto *show = new QVBoxLayout(drillShowGroup);
+    showTypeRow = row(drillShowGroup, "showTypeRow");
+    addRadio(showTypeRow, m_showTypeGroup, "showNone", 0);
+    addRadio(showTypeRow, m_showTypeGroup, "showImage", 21);
+    addRadio(showTypeRow, m_showTypeGroup, "showNotation", 22);
+    finishRow(showTypeRow);
+    show->addWidget(showTypeRow);
+    prompt->addWidget(drillShowGroup);
+    grid->addLayout(prompt, 2, 1);
+
+    assessGroup = new QGroupBox(contents);
+    assessGroup->setObjectName(QStringLiteral("assessGroup"));
+    auto *assess = new QVBoxLayout(assessGroup);
+    assessLabel = label(assessGroup, "assessLabel");
+    assess->addWidget(assessLabel);
+    assessTypeRow = new QWidget(assessGroup);
+    assessTypeRow->setObjectName(QStringLiteral("assessTypeRow"));
+    auto *assessRows = new QVBoxLayout(assessTypeRow);
+    assessRows->setContentsMargins(0, 0, 0, 0);
+    addRadio(assessTypeRow, m_assessTypeGroup, "assessTypeAuto", 0);
+    addRadio(assessTypeRow, m_assessTypeGroup, "assessTypeTeacher", 1);
+    addRadio(assessTypeRow, m_assessTypeGroup, "assessTypeCompareNotation", 2);
+    assess->addWidget(assessTypeRow);
+    notationAssessOptions = row(assessGroup, "notationAssessOptions");
+    allowEnharmonicNotes = new QCheckBox(notationAssessOptions);
+    allowEnharmonicNotes->setObjectName(QStringLiteral("allowEnharmonicNotes"));
+    allowDifferentOctaves = new QCheckBox(notationAssessOptions);
+    allowDifferentOctaves->setObjectName(QStringLiteral("allowDifferentOctaves"));
+    notationAssessOptions->layout()->addWidget(allowEnharmonicNotes);
+    notationAssessOptions->layout()->addWidget(allowDifferentOctaves);
+    finishRow(notationAssessOptions);
+    assess->addWidget(notationAssessOptions);
+    grid->addWidget(assessGroup, 3, 1);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(m_questionTypeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminContentQuestion::questionType_clicked);
+    connect(m_notationModeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminContentQuestion::notationMode_clicked);
+    connect(m_choiceTypeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminContentQuestion::choiceType_clicked);
+    connect(m_playTypeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminContentQuestion::playType_clicked);
+    connect(m_showTypeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminContentQuestion::showType_clicked);
+    connect(m_assessTypeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminContentQuestion::assessType_clicked);
+    connect(m_tapTypeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminContentQuestion::tapType_clicked);
+    connect(m_chordSymbolGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminContentQuestion::detailsChanged);
+    connect(m_highlightGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminContentQuestion::detailsChanged);
+    connect(btnHelp, &QToolButton::clicked, this, &TAdminContentQuestion::on_btnHelp_clicked);
+    connect(btnRunDrill, &QToolButton::clicked, this, &TAdminContentQuestion::on_btnRunDrill_clicked);
+    connect(edtQuestionName, &QLineEdit::textEdited, this, &TAdminContentQuestion::on_edtQuestionName_textEdited);
+    connect(btnChoices, &QPushButton::clicked, this, &TAdminContentQuestion::on_btnChoices_clicked);
+    connect(btnStartingPitch, &QPushButton::clicked, this, &TAdminContentQuestion::on_btnStartingPitch_clicked);
+}
+
+void TAdminContentQuestion::retranslateUi()
+{
+    windowCaption->setText(trForm("Question Setup"));
+    btnRunDrill->setToolTip(trForm("Run Drill"));
+    btnHelp->setToolTip(trForm("Help"));
+    ratingsGroup->setTitle(trForm("Level"));
+    generalGroup->setTitle(trForm("General"));
+    labelName->setText(trForm("Name:"));
+    edtQuestionName->setPlaceholderText(trForm("Enter the question name, this is not displayed in the drill"));
+    labelType->setText(trForm("Type:"));
+    labelApplication->setText(trForm("Application:"));
+    labelInstructions->setText(trForm("Instructions:"));
+    instructions->setPlaceholderText(trForm("Enter the question instructions, to be displayed in the drill"));
+    labelTags->setText(trForm("Tags:"));
+    tags->setPlaceholderText(trForm("Comma separated items used when searching"));
+    answerGroup->setTitle(trForm("Question"));
+    btnChoices->setText(m_canEdit ? trForm("Edit Choices") : trForm("View Choices"));
+    labelNoOptions->setText(trForm("No options available. "));
+    labelCountin->setText(trForm("Count-in:"));
+    const QStringList bars{trForm("None"), trForm("1 bar"), trForm("2 bars"), trForm("3 bars"), trForm("4 bars")};
+    for (int i = 0; i < tapCountinBars->count() && i < bars.size(); ++i)
+        tapCountinBars->setItemText(i, bars.at(i));
+    showPlayAnswer->setText(trForm("Show Play Answer button"));
+    displayFirstNote->setText(trForm("Display the first chord symbol"));
+    drillPlayGroup->setTitle(trForm("Playback"));
+    btnStartingPitch->setText(trForm("Starting pitch && count-in"));
+    drillShowGroup->setTitle(trForm("Display"));
+    assessGroup->setTitle(trForm("Assessment"));
+    assessLabel->setText(trForm("How will the user's answer be assessed?"));
+    allowEnharmonicNotes->setText(trForm("Allow enharmonic notes"));
+    allowDifferentOctaves->setText(trForm("Allow notes in different octaves"));
+    for (const auto &caption : buttonCaptions)
+        if (auto *b = findChild<QRadioButton *>(QLatin1String(caption[0])))
+            b->setText(trForm(caption[1]));
+    if (m_question) {
+        questionNumber->setText(tr("ID: %1").arg(m_question->questionNum));
+        updateChoiceCounts();
+    }
+}
+
+int TAdminContentQuestion::effectiveQuestionType() const
+{
+    const int type = m_questionTypeGroup->checkedId();
+    if (type == qtEnterNotation)
+        return m_notationModeGroup->checkedId();
+    return type;
+}
+
+void TAdminContentQuestion::showQuestion()
+{
+    if (!m_question)
+        return;
+    TContentQuestion *q = m_question;
+    m_loading = true;
+    comboApplication->setCurrentValue(q->appNum);
+    updateForApplication(q->appNum);
+    generalGroup->setEnabled(q->editable);
+    ratings->setEnabled(q->editable);
+    edtQuestionName->setText(q->name);
+    if (q->editable) {
+        edtQuestionName->selectAll();
+        edtQuestionName->setFocus();
+    }
+    instructions->setEnabled(m_canEdit);
+    instructions->setPlainText(q->instructions);
+    tags->setPlainText(q->tags);
+    ratings->setCheckedValues(q->levels);
+    ratings->showFirstChecked();
+    questionTypeRow->setEnabled(m_canEdit);
+    notationModeRow->setEnabled(m_canEdit);
+    // A type without a button of its own opens as a notate question.
+    if (q->questionType == qtText || q->questionType < 0 || q->questionType == 6 || q->questionType > qtTapping)
+        q->questionType = qtNotate;
+    if (m_questionTypeGroup->button(q->questionType)) {
+        m_questionTypeGroup->setCheckedId(q->questionType);
+        if (q->questionType == qtEnterNotation)
+            m_notationModeGroup->uncheckAll();
+    } else {
+        m_questionTypeGroup->setCheckedId(qtEnterNotation);
+        m_notationModeGroup->uncheckAll();
+        if (m_notationModeGroup->button(q->questionType))
+            m_notationModeGroup->setCheckedId(q->questionType);
+    }
+    playTypeRow->setEnabled(m_canEdit);
+    m_playTypeGroup->setCheckedId(q->promptPlayType);
+    showTypeRow->setEnabled(m_canEdit);
+    m_showTypeGroup->setCheckedId(q->promptShowType);
+    assessTypeRow->setEnabled(m_canEdit);
+    displayFirstNote->setChecked(q->displayFirstNote);
+    showPlayAnswer->setChecked(q->showPlayAnswer);
+    choiceTypeRow->setEnabled(m_canEdit);
+    m_choiceTypeGroup->setCheckedId(q->choiceExtractType);
+    btnChoices->setText(m_canEdit ? trForm("Edit Choices") : trForm("View Choices"));
+    updateChoiceCounts();
+    tapTypeRow->setEnabled(m_canEdit);
+    m_tapTypeGroup->setCheckedId(q->tapDrillType);
+    tapCountinBars->setCurrentValueOrFirst(q->tapCountinBars);
+    tapAccuracy->setEnabled(m_canEdit);
+    tapAccuracy->setAccuracyIndex(q->tapAccuracy);
+    m_assessTypeGroup->setCheckedId(q->assessType);
+    allowEnharmonicNotes->setChecked(q->allowEnharmonicNotes);
+    allowDifferentOctaves->setChecked(q->allowDifferentOctaves);
+    notationPages->setEnabled(m_canEdit);
+    notationAssessOptions->setEnabled(m_canEdit);
+    m_chordSymbolGroup->setCheckedId(q->enterChordSymbolType);
+    m_highlightGroup->setCheckedId(q->enterHighlightType);
+    questionType_clicked();
+    tapType_clicked();
+    assessType_clicked();
+    labelLocked->setVisible(!m_canEdit);
+    if (!q->editable)
+        labelLocked->setText(tr("You cannot edit this read-only question."));
+    else if (q->hasCourseResults)
+        labelLocked->setText(tr("You cannot edit this question because it has test or course results recorded "
+                                "against it."));
+    else
+        labelLocked->setText(tr("This question is locked for an unknown reason."));
+    questionNumber->setText(tr("ID: %1").arg(q->questionNum));
+    m_loading = false;
+}
+
+void TAdminContentQuestion::updateForApplication(int appNum)
+{
+    const bool sibling = appNum == 2;
+    const int type = effectiveQuestionType();
+    drillPlayGroup->setHidden(sibling && type != qtTapping);
+    const int choiceType = m_choiceTypeGroup->checkedId();
+    auto *playNone = findChild<QRadioButton *>(QStringLiteral("playNone"));
+    playNone->setVisible(!sibling || (type == qtMultipleChoice && choiceType != 0 && choiceType != 2));
+    if (!drillPlayGroup->isHidden() && playNone->isHidden() && playNone->isChecked()) {
+        m_playTypeGroup->setCheckedId(23);
+        playType_clicked();
+    }
+    findChild<QRadioButton *>(QStringLiteral("tapTypeNoPlay"))->setVisible(sibling);
+    findChild<QRadioButton *>(QStringLiteral("tapTypeDuringPlay"))->setVisible(sibling);
+    findChild<QRadioButton *>(QStringLiteral("tapTypeAfterPlay"))->setVisible(!sibling);
+    findChild<QRadioButton *>(QStringLiteral("choiceTypeAudio"))->setVisible(!sibling);
+    findChild<QRadioButton *>(QStringLiteral("choiceTypeMidi"))->setVisible(!sibling);
+}
+
+void TAdminContentQuestion::updatePromptGroups()
+{
+    auto *showNone = findChild<QRadioButton *>(QStringLiteral("showNone"));
+    auto *showImage = findChild<QRadioButton *>(QStringLiteral("showImage"));
+    auto *playNone = findChild<QRadioButton *>(QStringLiteral("playNone"));
+    auto *playAudio = findChild<QRadioButton *>(QStringLiteral("playAudio"));
+    const bool editable = m_canEdit;
+    if (effectiveQuestionType() != qtTapping) {
+        drillShowGroup->setTitle(trForm("Display (optional)"));
+        showNone->setEnabled(editable);
+        showImage->setEnabled(editable);
+        drillPlayGroup->setEnabled(true);
+        drillPlayGroup->setTitle(playNone->isHidden() ? trForm("Playback") : trForm("Playback (optional)"));
+        playNone->setEnabled(editable);
+        playAudio->setEnabled(editable);
+        return;
+    }
+    const int tap = m_tapTypeGroup->checkedId();
+    if (tap < 0)
+        return;
+    drillPlayGroup->setTitle(trForm("Playback"));
+    switch (tap) {
+    case 2:
+        drillShowGroup->setTitle(trForm("Display (optional)"));
+        showNone->setEnabled(editable);
+        showImage->setEnabled(editable);
+        drillPlayGroup->setEnabled(true);
+        playNone->setEnabled(false);
+        m_playTypeGroup->setCheckedId(23);
+        playAudio->setEnabled(false);
+        playType_clicked();
+        break;
+    case 0:
+        drillShowGroup->setTitle(trForm("Display"));
+        showNone->setEnabled(false);
+        m_showTypeGroup->setCheckedId(22);
+        showImage->setEnabled(false);
+        drillPlayGroup->setEnabled(false);
+        playNone->setEnabled(editable);
+        m_playTypeGroup->setCheckedId(0);
+        playAudio->setEnabled(false);
+        showType_clicked();
+        playType_clicked();
+        break;
+    default:
+        drillShowGroup->setTitle(trForm("Display"));
+        showNone->setEnabled(false);
+        m_showTypeGroup->setCheckedId(22);
+        showImage->setEnabled(false);
+        drillPlayGroup->setEnabled(true);
+        playNone->setEnabled(false);
+        if (m_playTypeGroup->checkedId() == 0)
+            m_playTypeGroup->setCheckedId(23);
+        playAudio->setEnabled(false);
+        playType_clicked();
+        break;
+    }
+}
+
+void TAdminContentQuestion::updateAssessmentForType()
+{
+    for (const char *name : {"assessTypeAuto", "assessTypeTeacher", "assessTypeCompareNotation"})
+        findChild<QRadioButton *>(QLatin1String(name))->hide();
+    const int type = effectiveQuestionType();
+    if (type == qtMultipleChoice) {
+        m_assessTypeGroup->setCheckedId(0);
+        assessLabel->setText(tr("Multiple choice is assessed according to the student's selection."));
+    }
+    if (!m_loading)
+        assessType_clicked();
+}
+
+void TAdminContentQuestion::updateNotationMode()
+{
+    if (m_questionTypeGroup->checkedId() != qtEnterNotation || !m_question)
+        return;
+    const int t = m_question->questionType;
+    const int assess = (t == qtHighlight || t == qtNoteNames) ? 0 : 2;
+    m_assessTypeGroup->setCheckedId(assess);
+    if (m_canEdit && m_question->assessType != assess) {
+        m_question->assessType = assess;
+        m_question->modified = true;
+    }
+    if (!m_loading)
+        assessType_clicked();
+    switch (t) {
+    case qtEnterNotation:
+        assessLabel->setText(tr("The notation entered is compared to the following extract."));
+        break;
+    case qtNotate:
+        assessLabel->setText(tr("The updated notation is compared to the following extract."));
+        notationPages->setCurrentWidget(pageNotationUpdate);
+        break;
+    case qtHighlight:
+        assessLabel->setText(tr("The highlights are compared to those in the question extract."));
+        notationPages->setCurrentWidget(pageNotationHighlight);
+        break;
+    case qtNoteNames:
+        assessLabel->setText(tr("The note names entered are assessed by the program."));
+        break;
+    case qtChordSymbols:
+        assessLabel->setText(tr("The chord symbols are compared to the symbols in the following extract."));
+        notationPages->setCurrentWidget(pageNotationChord);
+        displayFirstNote->setText(trForm("Display first chord symbol"));
+        break;
+    case qtNotationText:
+        assessLabel->setText(tr("The text entered is compared to the text in the following extract."));
+        break;
+    default:
+        break;
+    }
+    displayFirstNote->setVisible(t == qtChordSymbols);
+    const bool notateOptions = t == qtEnterNotation || t == qtNotate;
+    showPlayAnswer->setVisible(notateOptions);
+    allowEnharmonicNotes->setVisible(notateOptions);
+}
+
+void TAdminContentQuestion::storeQuestion()
+{
+    if (!m_canEdit || !m_question)
+        return;
+    TContentQuestion *q = m_question;
+    auto set = [q](auto &field, const auto &value) {
+        if (field != value) {
+            field = value;
+            q->modified = true;
+        }
+    };
+    set(q->name, edtQuestionName->text().trimmed());
+    set(q->instructions, instructions->toPlainText());
+    set(q->tags, tags->toPlainText());
+    set(q->appNum, comboApplication->currentIndex() >= 0 ? comboApplication->currentValue(0) : q->appNum);
+    // Levels are saved by the record through its own list comparison.
+    const QList<int> levels = ratings->checkedValues();
+    if (levels != q->levels)
+        q->levels = levels;
+    set(q->promptShowType, qMax(0, m_showTypeGroup->checkedId()));
+    set(q->promptPlayType, playTypeRow->isEnabled() ? qMax(0, m_playTypeGroup->checkedId()) : 0);
+    set(q->assessType, qMax(0, m_assessTypeGroup->checkedId()));
+    if (effectiveQuestionType() >= 0)
+        set(q->questionType, effectiveQuestionType());
+    set(q->displayFirstNote, displayFirstNote->isChecked());
+    set(q->showPlayAnswer, showPlayAnswer->isChecked());
+    set(q->allowEnharmonicNotes, allowEnharmonicNotes->isChecked());
+    set(q->allowDifferentOctaves, allowDifferentOctaves->isChecked());
+    if (m_choiceTypeGroup->checkedId() >= 0)
+        set(q->choiceExtractType, m_choiceTypeGroup->checkedId());
+    if (m_tapTypeGroup->checkedId() >= 0) {
+        set(q->tapDrillType, m_tapTypeGroup->checkedId());
+        q->updateTapMetronome();
+    }
+    set(q->tapCountinBars, q->tapDrillType != 0 ? tapCountinBars->currentValue(0) : 0);
+    if (tapAccuracy->accuracyIndex() >= 0)
+        set(q->tapAccuracy, tapAccuracy->accuracyIndex());
+    if (m_chordSymbolGroup->checkedId() >= 0)
+        set(q->enterChordSymbolType, m_chordSymbolGroup->checkedId());
+    if (m_highlightGroup->checkedId() >= 0)
+        set(q->enterHighlightType, m_highlightGroup->checkedId());
+}
+
+bool TAdminContentQuestion::saveQuestion()
+{
+    if (!m_question || !m_question->isModified())
+        return true;
+    const QSqlDatabase db = session() ? session()->mainDatabase() : QSqlDatabase();
+    TDbTransaction transaction(db);
+    TSqlQuery query(db);
+    TTaskResult result;
+    if (!m_question->save(result, query)) {
+        showError(tr("We couldn't save question details."), result);
+        return false;
+    }
+    if (!transaction.commit(result)) {
+        showError(tr("We couldn't commit question details."), result);
+        return false;
+    }
+    if (session())
+        session()->notifyQuestionsChanged(m_question->questionNum);
+    return true;
+}
+
+QString TAdminContentQuestion::choiceCountText(int n, int m, bool random)
+{
+    QString text;
+    if (n == 0)
+        return tr("No choices.");
+    if (n == 1)
+        text = m == 0 ? tr("1 choice, no correct entry.") : tr("1 choice, one correct entry.");
+    else if (m == 0)
+        text = tr("%1 choices, no correct entry.").arg(n);
+    else if (m == 1)
+        text = tr("%1 choices, with one correct entry.").arg(n);
+    else
+        text = tr("%1 choices, with %2 correct entries.").arg(n).arg(m);
+    if (n >= 2 && random)
+        text += QStringLiteral("  ") + tr("Answers will be randomly positioned.");
+    return text;
+}
+
+void TAdminContentQuestion::updateChoiceCounts()
+{
+    if (!m_question)
+        return;
+    int n = 0, m = 0;
+    for (const TQuestionChoice *c : m_question->choices) {
+        if (c->deleted)
+            continue;
+        ++n;
+        m += c->isCorrect ? 1 : 0;
+    }
+    choiceCounts->setText(choiceCountText(n, m, m_question->choicePositionRandom));
+}
+
+void TAdminContentQuestion::questionType_clicked()
+{
+    if (!m_question)
+        return;
+    if (!m_loading)
+        storeQuestion();
+    const int type = m_questionTypeGroup->checkedId();
+    notationModeRow->setEnabled(m_canEdit && type == qtEnterNotation);
+    if (type == qtMultipleChoice) {
+        inputPages->setCurrentWidget(pageInputMulti);
+    } else if (type == qtTapping) {
+        inputPages->setCurrentWidget(pageInputTapping);
+    } else {
+        inputPages->setCurrentWidget(pageInputNotation);
+        if (m_question->questionType < qtEnterNotation || m_question->questionType > qtNotationText) {
+            if (m_canEdit) {
+                m_question->questionType = qtNotate;
+                // While filling the form the change waits for another one to be saved with it.
+                if (!m_loading)
+                    m_question->modified = true;
+            }
+            m_notationModeGroup->setCheckedId(qtNotate);
+            notationPages->setCurrentWidget(pageNotationUpdate);
+        }
+        updateNotationMode();
+    }
+    updateForApplication(m_question->appNum);
+    if (type == qtTapping) {
+        tapType_clicked();
+        return;
+    }
+    drillPlayGroup->setEnabled(true);
+    updatePromptGroups();
+    updateAssessmentForType();
+}
+
+void TAdminContentQuestion::notationMode_clicked()
+{
+    if (!m_loading && m_questionTypeGroup->checkedId() == qtEnterNotation && m_question) {
+        storeQuestion();
+        // A new mode starts from the extracts' plain selections.
+        for (int usage : {24, 26})
+            if (TQuestionExtract *qe = m_question->questionExtract(usage, 0))
+                if (!qe->options.isEmpty()) {
+                    qe->options.clear();
+                    qe->modified = true;
+                }
+    }
+    updateNotationMode();
+}
+
+void TAdminContentQuestion::tapType_clicked()
+{
+    if (!m_loading)
+        storeQuestion();
+    if (effectiveQuestionType() != qtTapping)
+        return;
+    int t = m_tapTypeGroup->checkedId();
+    auto hidden = [this](const char *name) { return findChild<QRadioButton *>(QLatin1String(name))->isHidden(); };
+    if ((t == 0 && hidden("tapTypeNoPlay")) || (t == 1 && hidden("tapTypeDuringPlay"))) {
+        m_tapTypeGroup->setCheckedId(2);
+        t = 2;
+    } else if (t == 2 && hidden("tapTypeAfterPlay")) {
+        m_tapTypeGroup->setCheckedId(0);
+        t = 0;
+    }
+    if (m_canEdit && t >= 0 && m_question && m_question->tapDrillType != t) {
+        m_question->tapDrillType = t;
+        m_question->updateTapMetronome();
+        m_question->modified = true;
+    }
+    tapCountinBars->setEnabled(m_canEdit && t != 0);
+    updatePromptGroups();
+    m_assessTypeGroup->setCheckedId(2);
+    if (t == 2) {
+        assessLabel->setText(tr("Tapping is assessed against the Playback notation."));
+        playTypeRow->setEnabled(m_canEdit);
+    } else {
+        assessLabel->setText(tr("Tapping is assessed against the Display notation."));
+        playTypeRow->setEnabled(m_canEdit && t == 1);
+    }
+    allowEnharmonicNotes->hide();
+    updateAssessmentForType();
+}
+
+void TAdminContentQuestion::playType_clicked()
+{
+    if (!m_loading)
+        storeQuestion();
+    const int play = m_playTypeGroup->checkedId();
+    btnStartingPitch->setEnabled(m_question && m_question->questionType != qtTapping && play > 0);
+}
+
+void TAdminContentQuestion::showType_clicked() { detailsChanged(); }
+
+void TAdminContentQuestion::assessType_clicked()
+{
+    if (!m_loading)
+        storeQuestion();
+    const bool compare = m_assessTypeGroup->checkedId() == 2;
+    const bool notation = m_questionTypeGroup->checkedId() == qtEnterNotation;
+    assessGroup->setVisible(notation || m_questionTypeGroup->checkedId() == qtTapping
+                            || m_questionTypeGroup->checkedId() == qtMultipleChoice);
+    notationAssessOptions->setVisible(compare && notation);
+}
+
+void TAdminContentQuestion::choiceType_clicked()
+{
+    if (!m_question)
+        return;
+    const int columns = m_choiceTypeGroup->checkedId() == 3 ? 1 : 2;
+    const int previousColumns = m_question->choiceColumns;
+    if (m_question->choiceColumns != columns) {
+        m_question->choiceColumns = columns;
+        m_question->modified = true;
+    }
+    if (m_loading)
+        return;
+    int live = 0;
+    for (const TQuestionChoice *c : m_question->choices)
+        live += c->deleted ? 0 : 1;
+    if (live > 0
+        && !askYesNo(tr("Change choice type"),
+                     tr("Please note that by changing your multiple choice question type, all answer options you "
+                        "have created for the current selection will be lost.  Continue?"))) {
+        // No keeps the choices, the choice type and the columns as they were.
+        m_loading = true;
+        m_choiceTypeGroup->setCheckedId(m_question->choiceExtractType);
+        m_question->choiceColumns = previousColumns;
+        m_loading = false;
+        return;
+    }
+    for (TQuestionChoice *c : m_question->choices)
+        c->deleted = true;
+    saveQuestion();
+    updateForApplication(m_question->appNum);
+    updateChoiceCounts();
+}
+
+void TAdminContentQuestion::detailsChanged()
+{
+    if (!m_loading)
+        storeQuestion();
+}
+
+void TAdminContentQuestion::on_btnHelp_clicked() { TAdminServices::showHelp(QStringLiteral("/admin/library_question.html")); }
+
+void TAdminContentQuestion::on_btnChoices_clicked()
+{
+    storeQuestion();
+    if (!m_question)
+        return;
+    auto *editor = new TAdminContentChoice(m_question, qMax(0, m_choiceTypeGroup->checkedId()), session(), this);
+    editor->exec();
+    editor->deleteLater();
+    updateChoiceCounts();
+}
+
+void TAdminContentQuestion::on_btnStartingPitch_clicked()
+{
+    storeQuestion();
+    if (!m_question)
+        return;
+    auto *dialog = new TQuestionStartingPitch(this);
+    dialog->setQuestion(session(), m_question);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void TAdminContentQuestion::on_btnRunDrill_clicked()
+{
+    storeQuestion();
+    if (m_question)
+        emit showAdmin(ADMIN_SINGLE_DRILL, 0, m_question->questionNum);
+}
+
+void TAdminContentQuestion::on_comboApplication_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    updateForApplication(comboApplication->valueAt(index, 0));
+}
+
+void TAdminContentQuestion::on_edtQuestionName_textEdited(const QString &text)
+{
+    if (m_loading || !m_question || !session())
+        return;
+    emit session()->questionRenamed(m_question->questionNum, text);
+}
+
+void TAdminContentQuestion::closeEvent(QCloseEvent *event)
+{
+    TAdminServices::stopAllSound();
+    if (m_canEdit && m_question) {
+        storeQuestion();
+        const QString message = m_question->validateName();
+        if (!message.isEmpty()) {
+            showWarning(tr("Validate question"), message);
+            event->ignore();
+            return;
+        }
+        TTaskResult run;
+        if (!testLibraryQuestion(session(), m_question->questionNum, run)
+            && !askQuestionBox(this, tr("Validate question"), QString(), run, tr("Save and exit anyway"),
+                               tr("Return to question"), QMessageBox::No)) {
+            event->ignore();
+            return;
+        }
+        saveQuestion();
+    }
+    TAdminForm::closeEvent(event);
+}
+
+void TAdminContentQuestion::paintEvent(QPaintEvent *event)
+{
+    TAdminForm::paintEvent(event);
+    if (m_firstPaint && m_question && m_question->hasPracticeStats && m_canEdit) {
+        m_firstPaint = false;
+        QTimer::singleShot(10, this, [this]() {
+            showWarning(QStringLiteral(
+                "Please note that this custom question has been used during practice and has some results stored "
+                "against it.  You can still edit the question, however please be aware that some students may have "
+                "completed the old version of the question, whilst others henceforth will only attempt the updated "
+                "version."));
+        });
+    }
+}
+
+void TAdminContentQuestion::showEvent(QShowEvent *event)
+{
+    QWidget *reference = parentWidget() ? parentWidget()->window() : nullptr;
+    if (reference)
+        fitToMainWindow(this, reference, preferredSize(), 20);
+    TAdminForm::showEvent(event);
+}

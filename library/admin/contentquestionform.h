@@ -1,0 +1,143 @@
+#pragma once
+// The editor of one library question (form 31): its name, type, application,
+// instructions, tags and levels, the multiple-choice, tapping and notation
+// settings, playback, display and assessment. It edits the question record
+// in place and saves it when it closes.
+
+#include "admin/adminpage.h"
+
+#include <QPointer>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QToolButton;
+class TButtonGroup;
+class TComboBox;
+class TContentQuestion;
+class TListWidget;
+class TSelectRhythmAccuracy;
+class TTextEdit;
+
+class TAdminContentQuestion : public TAdminForm
+{
+    Q_OBJECT
+public:
+    TAdminContentQuestion(int formId, qulonglong showPage, TAppSession *session, QWidget *parent, int questionNum);
+    ~TAdminContentQuestion() override;
+
+    void retranslateUi() override;
+    int effectiveQuestionType() const;
+    void storeQuestion();
+    bool saveQuestion();
+    void updateChoiceCounts();
+    static QString choiceCountText(int choices, int correct, bool random);
+
+    TContentQuestion *question() const { return m_question; }
+    bool canEditQuestion() const { return m_canEdit; }
+
+signals:
+    void finishedClosing();
+
+private slots:
+    void on_btnHelp_clicked();
+    void on_btnChoices_clicked();
+    void on_btnStartingPitch_clicked();
+    void on_btnRunDrill_clicked();
+    void on_comboApplication_currentIndexChanged(int index);
+    void on_edtQuestionName_textEdited(const QString &text);
+    void choiceType_clicked();
+    void detailsChanged();
+    void questionType_clicked();
+    void notationMode_clicked();
+    void tapType_clicked();
+    void playType_clicked();
+    void showType_clicked();
+    void assessType_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildForm();
+    void showQuestion();
+    void updateForApplication(int appNum);
+    void updatePromptGroups();
+    void updateAssessmentForType();
+    void updateNotationMode();
+    QRadioButton *addRadio(QWidget *parent, TButtonGroup *group, const char *name, int id);
+
+    TContentQuestion *m_question = nullptr;
+    bool m_canEdit = false;
+    bool m_loading = false;
+    bool m_firstPaint = true;
+
+    TButtonGroup *m_questionTypeGroup = nullptr;
+    TButtonGroup *m_notationModeGroup = nullptr;
+    TButtonGroup *m_choiceTypeGroup = nullptr;
+    TButtonGroup *m_playTypeGroup = nullptr;
+    TButtonGroup *m_showTypeGroup = nullptr;
+    TButtonGroup *m_assessTypeGroup = nullptr;
+    TButtonGroup *m_tapTypeGroup = nullptr;
+    TButtonGroup *m_chordSymbolGroup = nullptr;
+    TButtonGroup *m_highlightGroup = nullptr;
+
+    QLabel *windowCaption = nullptr;
+    QLabel *labelLocked = nullptr;
+    QToolButton *btnRunDrill = nullptr;
+    QToolButton *btnHelp = nullptr;
+    QGroupBox *ratingsGroup = nullptr;
+    TListWidget *ratings = nullptr;
+    QGroupBox *generalGroup = nullptr;
+    QLabel *labelName = nullptr;
+    QLineEdit *edtQuestionName = nullptr;
+    QLabel *labelType = nullptr;
+    QWidget *questionTypeRow = nullptr;
+    QLabel *questionNumber = nullptr;
+    QLabel *labelApplication = nullptr;
+    TComboBox *comboApplication = nullptr;
+    QLabel *labelInstructions = nullptr;
+    TTextEdit *instructions = nullptr;
+    QLabel *labelTags = nullptr;
+    TTextEdit *tags = nullptr;
+    QGroupBox *answerGroup = nullptr;
+    QStackedWidget *inputPages = nullptr;
+    QWidget *pageInputMulti = nullptr;
+    QWidget *choiceTypeRow = nullptr;
+    QLabel *choiceCounts = nullptr;
+    QPushButton *btnChoices = nullptr;
+    QWidget *pageInputText = nullptr;
+    QLabel *labelNoOptions = nullptr;
+    QWidget *pageInputTapping = nullptr;
+    QWidget *tapTypeRow = nullptr;
+    QLabel *labelCountin = nullptr;
+    TComboBox *tapCountinBars = nullptr;
+    TSelectRhythmAccuracy *tapAccuracy = nullptr;
+    QWidget *pageInputNotation = nullptr;
+    QWidget *notationModeRow = nullptr;
+    QStackedWidget *notationPages = nullptr;
+    QWidget *pageNotationUpdate = nullptr;
+    QWidget *pageNotationHighlight = nullptr;
+    QWidget *pageNotationChord = nullptr;
+    QCheckBox *displayFirstNote = nullptr;
+    QCheckBox *showPlayAnswer = nullptr;
+    QGroupBox *drillPlayGroup = nullptr;
+    QWidget *playTypeRow = nullptr;
+    QPushButton *btnStartingPitch = nullptr;
+    QGroupBox *drillShowGroup = nullptr;
+    QWidget *showTypeRow = nullptr;
+    QGroupBox *assessGroup = nullptr;
+    QLabel *assessLabel = nullptr;
+    QWidget *assessTypeRow = nullptr;
+    QWidget *notationAssessOptions = nullptr;
+    QCheckBox *allowEnharmonicNotes = nullptr;
+    QCheckBox *allowDifferentOctaves = nullptr;
+};
+
+void registerContentQuestionForm();

@@ -1,0 +1,292 @@
+#include <QAction>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QtTest>
+
+#include "library/admin/contentfilepage.h"
+#include "library/admin/contentquestionlistpage.h"
+#include "library/admin/libraryhooks.h"
+#include "library/contentfile.h"
+#include "library/contentquestiondata.h"
+#include "session/appsession.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/composers.h"
+#include "widgets/buttonimages.h"
+#include "widgets/forms.h"
+#include "widgets/lineedit.h"
+#include "widgets/treewidget.h"
+
+namespace {
+
+// School files: two Bach pieces, a Mozart piece, two images and a tune without composer.
+const char *const schoolFiles[] = {
+    "insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, COMPOSER_NUM, EDITABLE) values (2001, 'minuet.korml', 3, 44, 1)",
+    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT, END_AFTER_BEAT) values (2001, 20010, 'Minuet in G', 1, 0)",
+    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT, START_BEAT, END_AFTER_BEAT) values (2001, 20011, 'Opening', 0, 0, 8)",
+    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT, START_BEAT, END_AFTER_BEAT) values (2001, 20012, 'Ending', 0, 8, 16)",
+    "insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, COMPOSER_NUM, EDITABLE) values (2002, 'gavotte.wav', 1, 44, 1)",
+    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values (2002, 20020, 'Gavotte', 1)",
+    "insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, COMPOSER_NUM, EDITABLE) values (2003, 'sonata.mid', 4, 59, 1)",
+    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values (2003, 20030, 'Sonata', 1)",
+    "insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, EDITABLE) values (2004, 'cat.png', 2, 1)",
+    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values (2004, 20040, 'Cat', 1)",
+    "insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, EDITABLE) values (2005, 'dog.png', 2, 1)",
+    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values (2005, 20050, 'Dog', 1)",
+    "insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, EDITABLE) values (2006, 'tune.korml', 3, 1)",
+    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values (2006, 20060, 'Tune', 1)",
+};
+
+} // namespace
+
+class TestLibraryPage : public QObject
+{
+    Q_OBJECT
+    TFirebirdFixture fixture;
+    std::unique_ptr<TAppSession> session;
+    std::unique_ptr<TAdminContentFilePage> page;
+    QList<TMessageBoxRecord> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+
+    TTreeWidget *tree() const { return page->tree(); }
+    QStringList topLevel() const
+    {
+        QStringList out;
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *g = tree()->topLevelItem(i);
+            QStringList children;
+            for (int c = 0; c < g->childCount(); ++c)
+                children << g->child(c)->text(0);
+            out << g->text(0) + QStringLiteral(": ") + children.join(QStringLiteral(", "));
+        }
+        return out;
+    }
+    QAction *action(const char *name) const { return page->findChild<QAction *>(QLatin1String(name)); }
+    QToolButton *button(const char *name) const { return page->findChild<QToolButton *>(QLatin1String(name)); }
+    QStringList schoolFileNames() const
+    {
+        return queryRows(fixture.database(),
+                         QStringLiteral("select FILE_NUM from C_CONTENT_FILE where FILE_NUM > 2000 order by 1"));
+    }
+    void select(QList<QTreeWidgetItem *> items)
+    {
+        tree()->setCurrentItem(items.first());
+        for (QTreeWidgetItem *i : items)
+            i->setSelected(true);
+    }
+    QTreeWidgetItem *item(int type, int value) const { return tree()->findItem(value, type); }
+
+private slots:
+    void initTestCase()
+    {
+        programSettings()->databaseCloud = false;
+        programSettings()->setAppNum(1);
+        QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+        TTaskResult result;
+        QVERIFY2(TComposerData::instance().load(result, fixture.database()), qPrintable(result.text()));
+        setMessageBoxHook([this](const TMessageBoxRecord &r) {
+            boxes << r;
+            return r.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        page.reset();
+        setMessageBoxHook({});
+        TLibraryPageHooks::setFileEditor({});
+        contentQuestionData().clear();
+        contentFileData().clear();
+    }
+
+    void init()
+    {
+        boxes.clear();
+        answer = QMessageBox::Yes;
+        programSettings()->SECURITY_LEVEL = 0;
+        programSettings()->setAppNum(1);
+        QSqlQuery q(fixture.database());
+        QVERIFY(q.exec(QStringLiteral("delete from C_CONTENT_FILE where FILE_NUM > 2000")));
+        for (const char *sql : schoolFiles)
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
+        session.reset(new TAppSession(true));
+        session->mainDatabase() = fixture.database();
+        contentQuestionData().clear();
+        TTaskResult result;
+        QVERIFY2(contentQuestionData().load(result, fixture.database(), 1), qPrintable(result.text()));
+    }
+
+    void cleanup() { page.reset(); }
+
+    // Composer groups come first and the first is current; composerless files
+    // form one "No composer set" group and images one "Images" group.
+    void groups()
+    {
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().text));
+        const QStringList groups = topLevel();
+        const int bach = groups.indexOf(QStringLiteral("Bach, Johann Sebastian: Gavotte, Minuet in G"));
+        QVERIFY2(bach >= 0, qPrintable(groups.join(QLatin1Char('|'))));
+        QCOMPARE(groups.value(bach + 1), QStringLiteral("Mozart, Wolfgang Amadeus: Sonata"));
+        QCOMPARE(groups.filter(QStringLiteral("Images:")), QStringList({"Images: Cat, Dog"}));
+        const QStringList none = groups.filter(QStringLiteral("No composer set:"));
+        QCOMPARE(none.size(), 1);
+        QVERIFY(none.first().contains(QStringLiteral("Tune")));
+        QCOMPARE(page->currentItem().first, int(TAdminContentFilePage::itGroup));
+        QCOMPARE(tree()->currentItem()->text(0), QStringLiteral("Bach, Johann Sebastian"));
+        QTreeWidgetItem *minuet = item(TAdminContentFilePage::itFile, 2001);
+        QCOMPARE(minuet->childCount(), 2);
+        QCOMPARE(minuet->child(0)->text(0), QStringLiteral("Opening"));
+        // Supplied files are locked.
+        QTreeWidgetItem *supplied = item(TAdminContentFilePage::itFile, 101);
+        QVERIFY(supplied);
+        QCOMPARE(supplied->toolTip(3), QStringLiteral("This item cannot be edited."));
+        QVERIFY(minuet->toolTip(3).isEmpty());
+    }
+
+    // The sibling program shows no audio or MIDI until their filters are checked.
+    void siblingProgramFilters()
+    {
+        programSettings()->setAppNum(2);
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        QCOMPARE(page->visibleTypes(), QSet<int>({ctImage, ctNotation}));
+        QVERIFY(!action("actionShowAudio")->isChecked());
+        QVERIFY(!item(TAdminContentFilePage::itFile, 2002));
+        QVERIFY(!item(TAdminContentFilePage::itFile, 2003));
+        QVERIFY(item(TAdminContentFilePage::itFile, 2001));
+        action("actionShowAudio")->trigger();
+        QVERIFY(item(TAdminContentFilePage::itFile, 2002));
+        QVERIFY(!item(TAdminContentFilePage::itFile, 2003));
+        action("actionShowMidi")->trigger();
+        QVERIFY(item(TAdminContentFilePage::itFile, 2003));
+    }
+
+    // A filter toggle whose save fails is undone.
+    void refusedFilterToggle()
+    {
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        TContentFile *tune = contentFileData().files.fileByNum(2006);
+        tune->fileName = QString(300, QLatin1Char('x'));   // longer than the column
+        tune->modified = true;
+        action("actionShowImage")->trigger();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().text.startsWith(QStringLiteral("We couldn't save file/extract details.")));
+        QVERIFY(action("actionShowImage")->isChecked());
+        QVERIFY(page->visibleTypes().contains(ctImage));
+        QVERIFY(item(TAdminContentFilePage::itFile, 2004));
+        tune->fileName = QStringLiteral("tune.korml");
+        boxes.clear();
+        action("actionShowImage")->trigger();
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(!item(TAdminContentFilePage::itFile, 2004));
+    }
+
+    // An edited file stays visible under a search until the search text changes.
+    void searchKeepsEditedFile()
+    {
+        TLibraryPageHooks::setFileEditor([](TContentFile *file, TAppSession *, QWidget *) {
+            file->setTitle(QStringLiteral("Little prelude"));
+            file->modified = true;
+        });
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        auto *search = page->findChild<TLineEdit *>(QStringLiteral("search"));
+        search->setText(QStringLiteral("Minuet"));
+        page->on_search_textEditedDelayed();
+        QVERIFY(item(TAdminContentFilePage::itFile, 2001));
+        QVERIFY(!item(TAdminContentFilePage::itFile, 2006));
+        page->editFileDetails(2001);
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(queryRows(fixture.database(),
+                           QStringLiteral("select EXTRACT_NAME from C_CONTENT_EXTRACT where EXTRACT_NUM = 20010")),
+                 QStringList({"Little prelude"}));
+        QTreeWidgetItem *edited = item(TAdminContentFilePage::itFile, 2001);
+        QVERIFY(edited);
+        QCOMPARE(edited->text(0), QStringLiteral("Little prelude"));
+        page->on_search_textEditedDelayed();   // same text: still shown
+        QVERIFY(item(TAdminContentFilePage::itFile, 2001));
+        search->setText(QStringLiteral("Minuet "));
+        page->on_search_textEditedDelayed();
+        QVERIFY(!item(TAdminContentFilePage::itFile, 2001));
+        TLibraryPageHooks::setFileEditor({});
+    }
+
+    void selectionControls()
+    {
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        page->show();
+        tree()->setCurrentItem(item(TAdminContentFilePage::itFile, 2004));
+        QVERIFY(button("btnEyeImagePreview")->isVisible());
+        QVERIFY(!page->findChild<QWidget *>(QStringLiteral("playControls"))->isVisible());
+        QVERIFY(button("btnDelete")->isEnabled());
+        QCOMPARE(button("btnDelete")->toolTip(), QStringLiteral("Delete"));
+        tree()->setCurrentItem(item(TAdminContentFilePage::itExtract, 20011));
+        QVERIFY(!button("btnEyeImagePreview")->isVisible());
+        QVERIFY(page->findChild<QWidget *>(QStringLiteral("playControls"))->isVisible());
+        QCOMPARE(button("btnDelete")->toolTip(), QStringLiteral("Delete extract"));
+        tree()->setCurrentItem(item(TAdminContentFilePage::itFile, 101));
+        QVERIFY(!button("btnDelete")->isEnabled());
+        programSettings()->SECURITY_LEVEL = 2;
+        tree()->setCurrentItem(item(TAdminContentFilePage::itFile, 2006));
+        QVERIFY(!button("btnDelete")->isEnabled());
+        // Without access level 2 the delete does nothing, whatever the button shows.
+        page->on_btnDelete_clicked();
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(schoolFileNames().size(), 6);
+        for (QToolButton *b : page->findChildren<QToolButton *>())
+            TButtonImages::instance()->applyToButton(b, b->objectName());
+        page->resize(1100, 450);
+        const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_page.png");
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(page->grab().save(path));
+    }
+
+    void deleting()
+    {
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        // A file and an extract together are refused.
+        select({item(TAdminContentFilePage::itFile, 2006), item(TAdminContentFilePage::itExtract, 20011)});
+        page->on_btnDelete_clicked();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Remove multiple items"));
+        QVERIFY(boxes.first().text.startsWith(
+            QStringLiteral("You may only select files OR extracts, but not both at the same time.")));
+        QCOMPARE(schoolFileNames().size(), 6);
+        // One extract: the nearest sibling below becomes current.
+        boxes.clear();
+        tree()->clearSelection();
+        select({item(TAdminContentFilePage::itExtract, 20011)});
+        page->on_btnDelete_clicked();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Delete extract"));
+        QVERIFY(boxes.first().text.startsWith(QStringLiteral("Are you sure you wish to delete this extract?")));
+        QCOMPARE(queryRows(fixture.database(),
+                           QStringLiteral("select EXTRACT_NUM from C_CONTENT_EXTRACT where FILE_NUM = 2001 order by 1")),
+                 QStringList({"20010", "20012"}));
+        QCOMPARE(page->currentItem(), TTypeValue(TAdminContentFilePage::itExtract, 20012));
+        // One file, answered No, then Yes.
+        boxes.clear();
+        tree()->clearSelection();
+        select({item(TAdminContentFilePage::itFile, 2004)});
+        answer = QMessageBox::No;
+        page->on_btnDelete_clicked();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text.section(QLatin1Char('\n'), 0, 2),
+                 QStringLiteral("Are you sure you wish to delete this item?\n\nCat"));
+        QCOMPARE(schoolFileNames().size(), 6);
+        answer = QMessageBox::Yes;
+        page->on_btnDelete_clicked();
+        QCOMPARE(schoolFileNames(), QStringList({"2001", "2002", "2003", "2005", "2006"}));
+        QCOMPARE(page->currentItem(), TTypeValue(TAdminContentFilePage::itFile, 2005));
+        // A supplied file among several is refused.
+        boxes.clear();
+        tree()->clearSelection();
+        select({item(TAdminContentFilePage::itFile, 2006), item(TAdminContentFilePage::itFile, 101)});
+        page->on_btnDelete_clicked();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Delete multiple items"));
+        QCOMPARE(schoolFileNames().size(), 5);
+    }
+};
+
+QTEST_MAIN(TestLibraryPage)
+#include "tst_librarypage.moc"

@@ -1,0 +1,245 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "library/admin/contentquestionform.h"
+#include "library/contentquestion.h"
+#include "library/contentquestiondata.h"
+#include "session/appsession.h"
+#include "settings/programsettings.h"
+#include "tests/support/firebirdfixture.h"
+#include "widgets/forms.h"
+
+class TestQuestionEditor : public QObject
+{
+    Q_OBJECT
+    TFirebirdFixture fixture;
+    std::unique_ptr<TAppSession> session;
+    QList<TMessageBoxRecord> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+
+    void exec(const QString &sql)
+    {
+        QSqlQuery q(fixture.database());
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + QLatin1Char('\n') + sql));
+    }
+    QStringList rows(const QString &sql) const { return queryRows(fixture.database(), sql); }
+    static QRadioButton *radio(QWidget *form, const char *name)
+    {
+        return form->findChild<QRadioButton *>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        programSettings()->databaseCloud = false;
+        programSettings()->setAppNum(1);
+        QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+        setMessageBoxHook([this](const TMessageBoxRecord &r) {
+            boxes << r;
+            if (r.buttonTexts.contains(QStringLiteral("Save and exit anyway")))
+                return QMessageBox::Yes;
+            return r.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        setMessageBoxHook({});
+        contentQuestionData().clear();
+    }
+
+    void init()
+    {
+        boxes.clear();
+        answer = QMessageBox::Yes;
+        exec(QStringLiteral("delete from C_CONTENT_QUESTION where QUESTION_NUM >= 1000000"));
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, INSTRUCTIONS, APP_NUM, "
+                            "QUESTION_TYPE, CHOICE_EXTRACT_TYPE, CHOICE_COLUMNS, EDITABLE) values (1000001, 'Major "
+                            "or minor', 'Listen.', 1, 0, 0, 2, 1)"));
+        exec(QStringLiteral("insert into C_QUESTION_CHOICE (QUESTION_NUM, CHOICE_SEQ_NUM, CHOICE_TEXT, "
+                            "IS_CORRECT_ANSWER) values (1000001, 1, 'Major', 1)"));
+        exec(QStringLiteral("insert into C_QUESTION_CHOICE (QUESTION_NUM, CHOICE_SEQ_NUM, CHOICE_TEXT, "
+                            "IS_CORRECT_ANSWER) values (1000001, 2, 'Minor', 0)"));
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "EDITABLE) values (1000002, 'Typed answer', 1, 1, 1)"));
+        session.reset(new TAppSession(true));
+        session->mainDatabase() = fixture.database();
+        contentQuestionData().clear();
+        TTaskResult result;
+        QVERIFY2(contentQuestionData().load(result, fixture.database(), 1), qPrintable(result.text()));
+    }
+
+    void choiceCounts_data()
+    {
+        QTest::addColumn<int>("choices");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << 0 << true << "No choices.";
+        QTest::newRow("one, none correct") << 1 << 0 << true << "1 choice, no correct entry.";
+        QTest::newRow("one correct") << 1 << 1 << true << "1 choice, one correct entry.";
+        QTest::newRow("three, none correct") << 3 << 0 << false << "3 choices, no correct entry.";
+        QTest::newRow("three, one correct") << 3 << 1 << false << "3 choices, with one correct entry.";
+        QTest::newRow("three, two correct random")
+            << 3 << 2 << true << "3 choices, with 2 correct entries.  Answers will be randomly positioned.";
+    }
+
+    void choiceCounts()
+    {
+        QFETCH(int, choices);
+        QFETCH(int, correct);
+        QFETCH(bool, random);
+        QFETCH(QString, text);
+        QCOMPARE(TAdminContentQuestion::choiceCountText(choices, correct, random), text);
+    }
+
+    // A text-entry question opens as a notate question without being marked modified.
+    void textEntryOpensAsNotate()
+    {
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000002);
+        QVERIFY(radio(&form, "questionTypeNotation")->isChecked());
+        QVERIFY(radio(&form, "questionNotationModeNotate")->isChecked());
+        QCOMPARE(form.question()->questionType, int(qtNotate));
+        QCOMPARE(form.question()->assessType, 2);   // a notate answer is compared with notation
+        QCOMPARE(form.findChild<QStackedWidget *>(QStringLiteral("inputPages"))->currentWidget()->objectName(),
+                 QStringLiteral("pageInputNotation"));
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("questionNumber"))->text(), QStringLiteral("ID: 1000002"));
+        QVERIFY(form.findChild<QLabel *>(QStringLiteral("labelLocked"))->isHidden());
+    }
+
+    // No to "Change choice type" keeps the choices, the type and the columns; Yes deletes the choices at once.
+    void changeChoiceType()
+    {
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000001);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *counts = form.findChild<QLabel *>(QStringLiteral("choiceCounts"));
+        QCOMPARE(counts->text(), QStringLiteral("2 choices, with one correct entry.  Answers will be randomly "
+                                                "positioned."));
+        answer = QMessageBox::No;
+        QTest::mouseClick(radio(&form, "choiceTypeNotation"), Qt::LeftButton);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Change choice type"));
+        QCOMPARE(boxes.first().defaultButton, QMessageBox::No);
+        QVERIFY(radio(&form, "choiceTypeRadio")->isChecked());
+        QCOMPARE(form.question()->choiceColumns, 2);
+        QCOMPARE(rows(QStringLiteral("select count(*) from C_QUESTION_CHOICE where QUESTION_NUM = 1000001")),
+                 QStringList({"2"}));
+        answer = QMessageBox::Yes;
+        QTest::mouseClick(radio(&form, "choiceTypeNotation"), Qt::LeftButton);
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(rows(QStringLiteral("select count(*) from C_QUESTION_CHOICE where QUESTION_NUM = 1000001")),
+                 QStringList({"0"}));
+        QCOMPARE(counts->text(), QStringLiteral("No choices."));
+        QCOMPARE(form.question()->choiceColumns, 1);
+        form.close();
+        QCOMPARE(rows(QStringLiteral("select CHOICE_EXTRACT_TYPE, CHOICE_COLUMNS from C_CONTENT_QUESTION where "
+                                     "QUESTION_NUM = 1000001")),
+                 QStringList({"3|1"}));
+    }
+
+    // A blank name is refused on close; a name and instructions are saved on close.
+    void closeValidatesAndSaves()
+    {
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000001);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy renamed(session.get(), &TAppSession::questionRenamed);
+        auto *name = form.findChild<QLineEdit *>(QStringLiteral("edtQuestionName"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("   "));
+        QCOMPARE(renamed.count(), 3);
+        QVERIFY(!form.close());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Validate question"));
+        QVERIFY(boxes.first().text.startsWith(QStringLiteral("You must provide a name for the question.")));
+        QVERIFY(form.isVisible());
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Major or minor triad"));
+        boxes.clear();
+        QVERIFY(form.close());
+        QCOMPARE(rows(QStringLiteral("select QUESTION_NAME from C_CONTENT_QUESTION where QUESTION_NUM = 1000001")),
+                 QStringList({"Major or minor triad"}));
+    }
+
+    // A read-only question says so and saves nothing.
+    void readOnly()
+    {
+        TContentQuestion *supplied = contentQuestionData().questions.findByNumber(1);
+        QVERIFY(supplied);
+        const QString before = supplied->name;
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *locked = form.findChild<QLabel *>(QStringLiteral("labelLocked"));
+        QVERIFY(locked->isVisible());
+        QCOMPARE(locked->text(), QStringLiteral("You cannot edit this read-only question."));
+        QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("btnChoices"))->text(), QStringLiteral("View Choices"));
+        QVERIFY(!form.findChild<QLineEdit *>(QStringLiteral("edtQuestionName"))->isEnabled());
+        QVERIFY(!radio(&form, "questionTypeTapping")->isEnabled());
+        const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor.png");
+        QDir().mkpath(QFileInfo(path).path());
+        form.resize(900, 700);
+        QVERIFY(form.grab().save(path));
+        QVERIFY(form.close());
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(!supplied->isModified());
+        QCOMPARE(supplied->name, before);
+    }
+
+    // In this program a stored "Tap the Display notation" becomes "Imitate the Playback notation".
+    void tapTypeForApplication()
+    {
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "TAP_DRILL_TYPE, EDITABLE) values (1000003, 'Tap it', 1, 9, 0, 1)"));
+        TTaskResult result;
+        QVERIFY(contentQuestionData().load(result, fixture.database(), 1));
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000003);
+        QVERIFY(radio(&form, "questionTypeTapping")->isChecked());
+        QVERIFY(radio(&form, "tapTypeAfterPlay")->isChecked());
+        QVERIFY(radio(&form, "tapTypeNoPlay")->isHidden());
+        QCOMPARE(form.question()->tapDrillType, 2);
+        QVERIFY(radio(&form, "playNotation")->isChecked());
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("assessLabel"))->text(),
+                 QStringLiteral("Tapping is assessed against the Playback notation."));
+    }
+
+    // Multiple choice to notation gives a notate question that is saved on close.
+    void toNotation()
+    {
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000001);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(radio(&form, "questionTypeNotation"), Qt::LeftButton);
+        QVERIFY(radio(&form, "questionNotationModeNotate")->isChecked());
+        QCOMPARE(form.question()->questionType, int(qtNotate));
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("assessLabel"))->text(),
+                 QStringLiteral("The updated notation is compared to the following extract."));
+        QTest::mouseClick(radio(&form, "questionNotationModeHighlight"), Qt::LeftButton);
+        QCOMPARE(form.question()->questionType, int(qtHighlight));
+        QCOMPARE(form.question()->assessType, 0);
+        form.close();
+        QCOMPARE(rows(QStringLiteral("select QUESTION_TYPE from C_CONTENT_QUESTION where QUESTION_NUM = 1000001")),
+                 QStringList({"4"}));
+    }
+
+    void runDrill()
+    {
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000001);
+        QSignalSpy spy(&form, &TAdminForm::showAdmin);
+        QTest::mouseClick(form.findChild<QWidget *>(QStringLiteral("btnRunDrill")), Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(0).toInt(), 48);
+        QCOMPARE(spy.first().at(2).toInt(), 1000001);
+    }
+};
+
+QTEST_MAIN(TestQuestionEditor)
+#include "tst_questioneditor.moc"

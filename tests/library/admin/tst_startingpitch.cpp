@@ -1,0 +1,101 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "library/admin/questionstartingpitch.h"
+#include "library/contentquestion.h"
+#include "widgets/combobox.h"
+
+class TestStartingPitch : public QObject
+{
+    Q_OBJECT
+
+    static std::unique_ptr<TContentQuestion> question(bool editable)
+    {
+        std::unique_ptr<TContentQuestion> q(new TContentQuestion);
+        q->questionNum = 1000001;
+        q->editable = editable;
+        q->startingType = 0;
+        q->startingTonality = 1;
+        q->startingTonic = 35;
+        q->countinBars = 2;
+        q->countinTempo = 100;
+        q->promptPlayType = 20;
+        q->playMetronome = true;
+        return q;
+    }
+    template <typename T> static T *child(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
+
+private slots:
+    // A locked question is left exactly as it was, also where a value is not in its list.
+    void lockedQuestionUnchanged()
+    {
+        auto q = question(false);
+        TQuestionStartingPitch dialog;
+        dialog.setQuestion(nullptr, q.get());
+        QVERIFY(!child<QGroupBox>(&dialog, "startingPitchGroup")->isEnabled());
+        QVERIFY(!child<QGroupBox>(&dialog, "countInGroup")->isEnabled());
+        QVERIFY(dialog.close());
+        QCOMPARE(q->startingTonality, 1);
+        QCOMPARE(q->startingTonic, 35);
+        QVERIFY(q->playMetronome);
+        QVERIFY(!q->isModified());
+    }
+
+    // "None" keeps the stored tonality and a tonic absent from the list; the metronome
+    // needs notation playback.
+    void noneKeepsValues()
+    {
+        auto q = question(true);
+        TQuestionStartingPitch dialog;
+        dialog.setQuestion(nullptr, q.get());
+        QVERIFY(child<QRadioButton>(&dialog, "startingNone")->isChecked());
+        QVERIFY(!child<QGroupBox>(&dialog, "metronomeGroup")->isEnabled());
+        QVERIFY(!child<QCheckBox>(&dialog, "playMetronome")->isChecked());
+        QVERIFY(dialog.close());
+        QCOMPARE(q->startingTonality, 1);
+        QCOMPARE(q->startingTonic, 35);
+        QCOMPARE(q->countinBars, 2);
+        QVERIFY(!q->playMetronome);
+        QVERIFY(q->isModified());
+    }
+
+    // "Audio" resets the count-in and disables it.
+    void audioResetsCountIn()
+    {
+        auto q = question(true);
+        TQuestionStartingPitch dialog;
+        dialog.setQuestion(nullptr, q.get());
+        dialog.show();
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingAudio"), Qt::LeftButton);
+        QVERIFY(!child<QGroupBox>(&dialog, "countInGroup")->isEnabled());
+        QCOMPARE(child<TComboBox>(&dialog, "countinBars")->currentValue(), 0);
+        QVERIFY(dialog.close());
+        QCOMPARE(q->startingType, 2);
+        QCOMPARE(q->countinBars, 0);
+    }
+
+    // Cadences are listed V-I, V7-I, V-i, V7-i and stored as 0, 2, 1, 3.
+    void cadenceCodes()
+    {
+        auto q = question(true);
+        TQuestionStartingPitch dialog;
+        dialog.setQuestion(nullptr, q.get());
+        dialog.show();
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingCadence"), Qt::LeftButton);
+        auto *tonality = child<TComboBox>(&dialog, "startingTonality");
+        QCOMPARE(tonality->count(), 4);
+        QCOMPARE(tonality->itemText(2), QStringLiteral("V-i"));
+        tonality->setCurrentIndex(2);
+        auto *tonic = child<TComboBox>(&dialog, "startingTonicNote");
+        tonic->setCurrentIndex(tonic->findData(7));
+        QVERIFY(dialog.close());
+        QCOMPARE(q->startingType, 5);
+        QCOMPARE(q->startingTonality, 1);
+        QCOMPARE(q->startingTonic, 7);
+    }
+};
+
+QTEST_MAIN(TestStartingPitch)
+#include "tst_startingpitch.moc"
