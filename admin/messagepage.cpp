@@ -26,6 +26,7 @@
 #include "widgets/listwidget.h"
 #include "widgets/tablewidget.h"
 #include "widgets/textedit.h"
+#include "widgets/treewidget.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ TAdminMessagePage::TAdminMessagePage(int pageId, TAppSession *session, QWidget *
     classes << TValueName(0, tr("All users"));
     classes << session->classes()->nameList(true);
     m_classes->setList(classes, 0, 0, false);
-    const bool lti = false;
+    // Launched from a learning platform, the names are the platform's, without the login suffix.
+    const bool lti = programSettings()->ltiLaunched;
     const TNumberNameList users = session->userNameList(programSettings()->FORMS_ONLY_LOGIN_NAME && !lti, lti, 0, 0);
     m_users->setRowCount(users.size());
     for (int row = 0; row < users.size(); ++row) {
@@ -348,6 +350,7 @@ void TAdminMessagePage::reselectMessage()
     m_list->clearSelection();
     m_list->setCurrentValue(m_currentMessage);
     m_updating = false;
+    clearHoverState(m_list);
 }
 
 void TAdminMessagePage::setPeriodEnabled(bool on)

@@ -338,3 +338,14 @@ void TActivityToolBar::setMetronome(bool shown, bool checked)
     setMetronomeChecked(checked);
     setMetronomeVisible(shown);
 }
+
+void TActivityToolBar::showLessonTitle(const QString &topic, const QString &text)
+{
+    setTitle(topic, text, false);
+    setLevelButtonsVisible(false);
+    setTempoVisible(false);
+    setInfoGroup1Visible(false);
+    setInfoGroup2Visible(false);
+    setInfoGroup3Visible(false);
+    setControllerButtons(false, false, false, 0);
+}

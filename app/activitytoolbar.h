@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "runners/practiserunner.h"
+#include "runners/lessontoolbar.h"
 
 class QFrame;
 class QLabel;
@@ -14,10 +15,10 @@ class QToolButton;
 class TButtonGroup;
 class TToolBarTempo;
 
-class TActivityToolBar : public QWidget, public IPractiseToolBar
+class TActivityToolBar : public QWidget, public IPractiseToolBar, public ILessonToolBar
 {
     Q_OBJECT
-    Q_INTERFACES(IPractiseToolBar)
+    Q_INTERFACES(IPractiseToolBar ILessonToolBar)
 public:
     explicit TActivityToolBar(QWidget *parent = nullptr);
 
@@ -43,6 +44,8 @@ public:
     void setTitle(const QString &topic, const QString &level) override;
     void setScoreTexts(const QString &first, const QString &second) override;
     void setMetronome(bool shown, bool checked) override;
+    // What the lesson runner sets.
+    void showLessonTitle(const QString &topic, const QString &text) override;
 
     TToolBarTempo *tempoControl() const { return tempo; }
 

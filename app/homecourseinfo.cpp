@@ -149,7 +149,8 @@ void THomeCourseInfo::setCourse(const TCourse *course, const TCourseSummaries *s
     m_timeLimit->setText(course->timeLimitText());
     m_canResume->setText(course->RESUME ? tr("Yes") : tr("No"));
     m_maxAttempts->setText(QString::number(course->RETAKE));
-    m_remaining->setText(QString::number(course->RETAKE - n));
+    // A maximum lowered after attempts were made leaves none, not fewer than none.
+    m_remaining->setText(QString::number(qMax(0, course->RETAKE - n)));
 
     const TCourseAttemptResult *latest = summaries->latestAttempt();
     const int total = course->COURSE_TYPE == 1 ? questions : entries;

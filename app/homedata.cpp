@@ -195,6 +195,8 @@ bool THomeDatabaseSource::loadCourses(TTaskResult &result, int userNum, int cour
     TSqlQuery q(m_db);
     if (!chosen.loadTimeslots(result, q))
         return false;
+    // In the lists' order: the school's own first, then by group, sort key and name.
+    chosen.sort();
     while (!chosen.isEmpty())
         into.add(chosen.takeAt(0));
     return true;
@@ -202,45 +204,125 @@ bool THomeDatabaseSource::loadCourses(TTaskResult &result, int userNum, int cour
 
 bool THomeDatabaseSource::readEntries(TTaskResult &result, int, int courseType, ICourseSummaryTarget &target)
 {
-    // The entries' own rows: numbers and time limits.
+    // Every entry of the program's courses or tests with its drill part, level, syllabus and topic; a test
+    // entry of a course with the test's name, entry count and questions.
+    const bool tests = courseType == 1;
+    QString sql = QStringLiteral("select e.COURSE_NUM as %1, e.ENTRY_NUM, e.ENTRY_TYPE, e.ENTRY_TITLE, "
+                                 "cast(case e.ENTRY_TYPE when 0 then 'Level Drill' when 1 then 'Lesson' when 2 "
+                                 "then 'Test' when 3 then 'Display' when 4 then 'Library Drill' else '' end as "
+                                 "varchar(20)) as ENTRY_TYPE_DESC, case when e.ENTRY_TYPE in (0, 4) then d.QUESTIONS when "
+                                 "e.ENTRY_TYPE = 2 then (select sum(td.QUESTIONS) from G_COURSE_ENTRY te join "
+                                 "G_COURSE_ENTRY_DRILL td on td.COURSE_NUM = te.COURSE_NUM and td.ENTRY_NUM = "
+                                 "te.ENTRY_NUM where te.COURSE_NUM = e.TEST_NUM and te.ENTRY_TYPE in (0, 4)) else 0 "
+                                 "end as %2, d.MARKS_PER_QUESTION, d.PLAYS, d.PLAYS_2, e.TIME_LIMIT_SECS as "
+                                 "ENTRY_TIME_LIMIT_SECONDS, l.SYLLABUS_NUM, y.SYLLABUS_NAME, l.LEVEL_NAME, "
+                                 "tp.TOPIC_NAME")
+                      .arg(tests ? QStringLiteral("TEST_NUM") : QStringLiteral("COURSE_NUM"),
+                           tests ? QStringLiteral("QUESTIONS") : QStringLiteral("ENTRY_QUESTIONS"));
+    if (!tests)
+        sql += QStringLiteral(", e.TEST_NUM, t.COURSE_NAME as TEST_NAME, (select count(*) from G_COURSE_ENTRY tc "
+                              "where tc.COURSE_NUM = e.TEST_NUM) as TEST_NUM_ENTRIES");
+    sql += QStringLiteral(" from G_COURSE_ENTRY e join G_COURSE c on c.COURSE_NUM = e.COURSE_NUM "
+                          "left join G_COURSE_ENTRY_DRILL d on d.COURSE_NUM = e.COURSE_NUM and d.ENTRY_NUM = "
+                          "e.ENTRY_NUM and e.ENTRY_TYPE in (0, 4) "
+                          "left join G_LEVEL l on l.LEVEL_DEF_NUM = d.LEVEL_DEF_NUM and e.ENTRY_TYPE = 0 "
+                          "left join G_SYLLABUS y on y.SYLLABUS_NUM = l.SYLLABUS_NUM "
+                          "left join G_TOPICS tp on tp.TOPIC_NUM = l.TOPIC_NUM ");
+    if (!tests)
+        sql += QStringLiteral("left join G_COURSE t on t.COURSE_NUM = e.TEST_NUM and e.ENTRY_TYPE = 2 ");
+    sql += QStringLiteral("where c.COURSE_TYPE = :COURSE_TYPE order by e.COURSE_NUM, e.ENTRY_NUM");
+
     TSqlQuery q(m_db);
-    const QString key = courseType == 1 ? QStringLiteral("TEST_NUM") : QStringLiteral("COURSE_NUM");
-    if (!q.exec(result, QStringLiteral("select e.COURSE_NUM as %1, e.ENTRY_NUM, e.TIME_LIMIT_SECS as "
-                                       "ENTRY_TIME_LIMIT_SECONDS from G_COURSE_ENTRY e join G_COURSE c on "
-                                       "c.COURSE_NUM = e.COURSE_NUM where c.COURSE_TYPE = %2 "
-                                       "order by e.COURSE_NUM, e.ENTRY_NUM")
-                                .arg(key)
-                                .arg(courseType)))
+    if (!q.prepare(result, sql)) {
+        result.addContext(tests ? tr("Unable to setup test entries.") : tr("Unable to setup course entries."));
         return false;
-    return courseType == 1 ? readTestEntryView(result, q, target) : readCourseEntryView(result, q, target);
+    }
+    q.bindInt(QStringLiteral(":COURSE_TYPE"), courseType);
+    if (!q.exec(result)
+        || !(tests ? readTestEntryView(result, q, target) : readCourseEntryView(result, q, target))) {
+        result.addContext(tests ? tr("Unable to fetch test entries.") : tr("Unable to fetch course entries."));
+        return false;
+    }
+    return true;
 }
 
-bool THomeDatabaseSource::readResults(TTaskResult &, int, int, ICourseSummaryTarget &, ICourseMissingHandler *)
+bool THomeDatabaseSource::readResults(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target,
+                                      ICourseMissingHandler *handler)
 {
-    // Course and test attempts are not recorded in this database yet.
+    const bool tests = courseType == 1;
+    TSqlQuery q(m_db);
+    if (!q.prepare(result, QStringLiteral("select * from HOME_ATTEMPT_RESULTS(:USER_NUM, :KIND)"))) {
+        result.addContext(tests ? tr("Unable to setup test results.") : tr("Unable to setup course results."));
+        return false;
+    }
+    q.bindInt(QStringLiteral(":USER_NUM"), userNum);
+    q.bindInt(QStringLiteral(":KIND"), tests ? 1 : 0);
+    if (!q.exec(result)) {
+        result.addContext(tests ? tr("Unable to fetch test results.") : tr("Unable to fetch course results."));
+        return false;
+    }
+    if (!(tests ? readTestResults(result, q, target, handler) : readCourseResults(result, q, target, handler))) {
+        // A handler's failure keeps its own message.
+        if (q.lastError().type() != QSqlError::NoError)
+            result.addContext(tests ? tr("Unable to fetch test results.") : tr("Unable to fetch course results."));
+        return false;
+    }
     return true;
 }
 
 bool THomeDatabaseSource::readActivity(TTaskResult &result, int userNum, int count, QList<THomeActivityEntry> &rows)
 {
+    // Practice by day and topic, and each day's part of a course or test attempt with the entries it reached.
     rows.clear();
     TSqlQuery q(m_db);
-    if (!q.prepare(result, QStringLiteral("select first %1 s.STATS_DATE, l.TOPIC_NUM, sum(s.TIME_SPENT_MSECS) "
-                                          "from G_STATS s join G_LEVEL l on l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM "
-                                          "where s.USER_NUM = :USER_NUM group by s.STATS_DATE, l.TOPIC_NUM "
-                                          "order by s.STATS_DATE desc, l.TOPIC_NUM")
-                               .arg(qMax(0, count))))
+    const QString sql = QStringLiteral(
+        "select first %1 * from ("
+        "select s.STATS_DATE, 1 as ACTIVITY_TYPE, l.TOPIC_NUM, 0 as COURSE_NUM, 0 as COURSE_ATTEMPT_NUM, "
+        "0 as ENTRY_NUM_MIN, 0 as ENTRY_NUM_MAX, 0 as ATTEMPT_COMPLETED, sum(s.TIME_SPENT_MSECS) as TIME_SPENT_MSECS "
+        "from G_STATS s join G_LEVEL l on l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM where s.USER_NUM = :USER_NUM "
+        "group by s.STATS_DATE, l.TOPIC_NUM "
+        "union all "
+        "select a.D, iif(a.CN is null, 2, 3), 0, a.NUM, a.A, "
+        "(select min(r.ENTRY_NUM) from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
+        "and cast(r.RESULT_DATE as date) = a.D), "
+        "(select max(r.ENTRY_NUM) from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
+        "and cast(r.RESULT_DATE as date) = a.D), "
+        "iif(exists(select 1 from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
+        "and cast(r.RESULT_DATE as date) = a.D and r.ENTRY_ACTION in (4, 5)), 1, 0), a.MS "
+        "from (select t.COURSE_USER_NUM as CU, cu.COURSE_NUM as CN, coalesce(cu.TEST_NUM, cu.COURSE_NUM) as NUM, "
+        "t.COURSE_ATTEMPT_NUM as A, cast(t.ATTEMPT_STARTED as date) as D, sum(t.TIME_SPENT_MSECS) as MS "
+        "from G_COURSE_ATTEMPT_TIME t join G_COURSE_USER cu on cu.COURSE_USER_NUM = t.COURSE_USER_NUM "
+        "where cu.USER_NUM = :USER_NUM2 and (cu.TEST_NUM is null or cu.COURSE_NUM is null) "
+        "group by 1, 2, 3, 4, 5) a"
+        ") order by 1 desc, 2 desc, 3, 4, 5")
+                            .arg(qMax(0, count));
+    if (!q.prepare(result, sql)) {
+        result.addContext(tr("Unable to setup activity entries."));
         return false;
+    }
     q.bindInt(QStringLiteral(":USER_NUM"), userNum);
-    if (!q.exec(result))
+    q.bindInt(QStringLiteral(":USER_NUM2"), userNum);
+    if (!q.exec(result)) {
+        result.addContext(tr("Unable to execute activity entries."));
         return false;
+    }
     while (q.next()) {
         THomeActivityEntry e;
         e.date = QDateTime(q.valueDate(0), QTime(0, 0));
-        e.type = 1;
-        e.topicNum = q.valueInt(1);
-        e.minutes = activityMinutes(q.valueAt(2).toLongLong());
+        e.type = q.valueInt(1);
+        e.topicNum = q.valueInt(2);
+        e.courseNum = q.valueInt(3);
+        e.attempt = q.valueInt(4);
+        e.firstEntry = q.valueInt(5);
+        e.lastEntry = q.valueInt(6);
+        e.completed = q.valueBool(7);
+        e.minutes = activityMinutes(q.valueAt(8).toLongLong());
         rows.append(e);
+    }
+    if (q.lastError().type() != QSqlError::NoError) {
+        result.set(q.lastError().text(), TTaskResult::etGeneralError);
+        result.addContext(tr("Unable to fetch on activity entries."));
+        return false;
     }
     return true;
 }

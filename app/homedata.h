@@ -106,9 +106,11 @@ class IHomeDataSource
 {
 public:
     virtual ~IHomeDataSource() = default;
-    // The user's courses (courseType 0) or tests (1); a number above 0 loads
-    // only that one, whatever the user's classes.
+    // The user's courses (courseType 0) or tests (1) in the course lists' sort
+    // order; a number above 0 loads only that one, whatever the user's classes.
     virtual bool loadCourses(TTaskResult &result, int userNum, int courseType, int number, TCourseList &into) = 0;
+    // The entry and result readers add the message of the step that failed ("Unable to setup course
+    // entries.", "Unable to fetch test results.", ...); a missing-course handler's failure keeps its own.
     virtual bool readEntries(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target) = 0;
     virtual bool readResults(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target,
                              ICourseMissingHandler *handler) = 0;
@@ -124,6 +126,7 @@ public:
 // course entries, practice from the practice statistics.
 class THomeDatabaseSource : public IHomeDataSource
 {
+    Q_DECLARE_TR_FUNCTIONS(TMainPageStudentHome)
 public:
     THomeDatabaseSource(QSqlDatabase db, int appNum, const QString &country);
 

@@ -10,6 +10,7 @@
 #include "library/contentfile.h"
 #include "library/contentfilestore.h"
 #include "library/contentquestiondata.h"
+#include "library/contentsearch.h"
 #include "runners/base/runnersound.h"
 #include "runners/practiserunner.h"
 #include "runners/questionrunner.h"
@@ -75,4 +76,11 @@ void installLibraryParts()
         return extract && audio && audio->playContent(extract, parent).isEmpty();
     });
     setGenericLevelEditorFactory([](QWidget *parent) -> QWidget * { return new TGenericLevelEditor(parent); });
+}
+
+void retranslateLibrary()
+{
+    contentFileData().retranslate();
+    contentQuestionData().retranslate();
+    TContentSearch::clearDictionary();
 }

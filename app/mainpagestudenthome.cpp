@@ -720,14 +720,11 @@ bool TMainPageStudentHome::loadList(TTaskResult &result, int number, int courseT
             return true;
         while (!found.isEmpty())
             list.add(found.takeAt(0));
+        list.sort();
         missing.insert(number);
     }
-    // Entries.
-    if (!m_source->readEntries(result, userNum(), courseType, *this)) {
-        result.addContext(courseType == 1 ? tr("Unable to fetch test entries.") : tr("Unable to fetch course entries."));
-        return false;
-    }
-    return true;
+    // Entries; the source names the step that failed.
+    return m_source->readEntries(result, userNum(), courseType, *this);
 }
 
 bool TMainPageStudentHome::loadResults(TTaskResult &result, int courseType)
@@ -735,11 +732,7 @@ bool TMainPageStudentHome::loadResults(TTaskResult &result, int courseType)
     const TCourseList &list = courseType == 1 ? m_tests : m_courses;
     for (const TCourse *c : list)
         m_summaries[c->COURSE_NUM].clearResults();
-    if (!m_source->readResults(result, userNum(), courseType, *this, this)) {
-        result.addContext(courseType == 1 ? tr("Unable to fetch test results.") : tr("Unable to fetch course results."));
-        return false;
-    }
-    return true;
+    return m_source->readResults(result, userNum(), courseType, *this, this);
 }
 
 void TMainPageStudentHome::fillTasks(int courseType)
@@ -754,7 +747,8 @@ void TMainPageStudentHome::fillTasks(int courseType)
     QVector<THomeTaskEntry> priority, upcoming;
     QSet<int> scheduled;
     for (const TCourse *c : list) {
-        if (missing.contains(c->COURSE_NUM) || c->timeslots.isEmpty())
+        // A translatable course without a translation in this language is offered only with its results.
+        if (missing.contains(c->COURSE_NUM) || c->timeslots.isEmpty() || (c->isTranslatable() && c->nameUntranslated))
             continue;
         const THomeWindow w = homeNextWindow(c->timeslots, now);
         if (!w.start.isValid())
@@ -817,7 +811,8 @@ void TMainPageStudentHome::fillTasks(int courseType)
             if (resultsList) {
                 if (s.attempts.isEmpty())
                     continue;
-            } else if (missing.contains(c->COURSE_NUM) || scheduled.contains(c->COURSE_NUM)) {
+            } else if (missing.contains(c->COURSE_NUM) || scheduled.contains(c->COURSE_NUM)
+                       || (c->isTranslatable() && c->nameUntranslated)) {
                 continue;
             }
             const bool custom = !isStockRecordNum(c->COURSE_NUM);
@@ -853,10 +848,8 @@ bool TMainPageStudentHome::loadActivityEntries(TTaskResult &result)
     qDeleteAll(m_activity);
     m_activity.clear();
     QList<THomeActivityEntry> rows;
-    if (!m_source->readActivity(result, userNum(), 20, rows)) {
-        result.addContext(tr("Unable to fetch on activity entries."));
+    if (!m_source->readActivity(result, userNum(), 20, rows))
         return false;
-    }
     for (const THomeActivityEntry &row : rows) {
         auto *e = new THomeActivityEntry(row);
         if (e->type == 1) {

@@ -2,6 +2,7 @@
 #include "app/dispatch.h"
 #include "app/mainpages.h"
 #include "app/referenceloaders.h"
+#include "app/librarywiring.h"
 #include "users/user.h"
 
 #include "widgets/helpsystem.h"
@@ -307,6 +308,7 @@ void TKorvunMain::retranslate()
     setWindowTitle(programSettings()->programName + QStringLiteral(" ") + tr("Cloud"));
     m_session.retranslate();
     retranslateReferenceLists();
+    retranslateLibrary();
 }
 
 void TKorvunMain::keyPressEvent(QKeyEvent *event)

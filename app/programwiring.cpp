@@ -1,5 +1,6 @@
 #include "app/programwiring.h"
 #include "app/librarywiring.h"
+#include "library/editors/referenceeditors.h"
 #include "app/about.h"
 #include "admin/adminnetwork.h"
 #include "admin/adminsecurity.h"
@@ -9,6 +10,8 @@
 #include "admin/daterange.h"
 #include "admin/adminhtmlviewerpage.h"
 #include "lessons/lessonwidget.h"
+#include "lessons/lessonrunner.h"
+#include "lessons/lessonlist.h"
 #include "admin/adminclassespage.h"
 #include "admin/courses/topicgrouppage.h"
 #include "admin/courses/coursespage.h"
@@ -42,6 +45,7 @@
 #include "notation/io/polyrhythmnotation.h"
 #include "notation/score.h"
 #include "runners/practiserunner.h"
+#include "runners/courserunner.h"
 #include "settings/pages/languagepages.h"
 #include "settings/pages/micsetup.h"
 #include "settings/programsettings.h"
@@ -105,6 +109,13 @@ void registerProgramParts()
     setNotationSourceFactory(TNotationSource::create);
     installPolyRhythmNotation();
     TLessonWidget::setObjectFactory(createInfoWidget);
+    // practice makes one lesson runner for its level forms; lesson pages lie under the language's root
+    TPractiseRunner::setLessonRunnerFactory([](TAppSession *session, QObject *toolBar, QWidget *parent) {
+        return new TLessonRunner(session, toolBar, parent);
+    });
+    TLessonRunner::setLessonUrlRoot([] { return Ti18nSystem::instance()->lessonUrlRoot(); });
+    // a course's lesson and display entries show their pages in the lesson viewer
+    TCourseRunner::setPageEntryViewer(showCourseLessonEntry);
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);
@@ -170,6 +181,7 @@ void registerProgramParts()
         return ok;
     });
     registerNotationEditorPage();
+    registerReferenceEditors();
     registerReportsPage();
     userActionDialogs().setupWizard = [](TAppSession *session, QWidget *parent) -> QDialog * {
         return new TSetupWizard(session, parent);
@@ -245,6 +257,15 @@ void registerProgramParts()
             if (form)
                 form->deleteLater();
         };
+        // lesson entries choose from the lesson list and preview in the lesson viewer
+        entryServices.lessons = [](bool withHidden) {
+            return TLessonList::instance().valueNames(qMax(0, programSettings()->LANG_RHYTHM), withHidden);
+        };
+        entryServices.lessonDescription = [](int lessonNum) {
+            const TLesson *lesson = TLessonList::instance().findByNum(lessonNum);
+            return lesson ? lesson->description : QString();
+        };
+        entryServices.preview = [](QWidget *parent, TCourseEntry *entry) { previewLessonEntry(parent, entry); };
         TCourseEntriesPage::setServices(entryServices);
     }
     setStartupLoader("Loading Date Ranges", [](TTaskResult &result, const TStartupLoadContext &c) {

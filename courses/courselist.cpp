@@ -1,10 +1,12 @@
 #include "courses/courselist.h"
 
 #include "core/utilities.h"
+#include "courses/syllabus.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 
 #include <QSqlRecord>
+#include <QTranslator>
 #include <algorithm>
 
 namespace {
@@ -261,7 +263,9 @@ void TCourse::translateTexts()
     COURSE_DESC = contentText("g_course.course_desc", storedDescription);
     COPYRIGHT_MESSAGE = contentText("g_course.copyright_message", storedCopyright);
     GROUP_NAME = contentText("g_course.group_name", storedGroupName);
-    nameUntranslated = false;
+    const QTranslator *translator = installedContentTranslator();
+    nameUntranslated = translator && !storedName.isEmpty()
+                       && translator->translate("g_course.course_name", storedName.toUtf8().constData()).isEmpty();
 }
 
 int TCourse::entryCount() const

@@ -8,6 +8,17 @@
 
 namespace {
 
+// Names of supplied rows show in the current language; the school's own have no translation and stay as stored.
+QString content(const char *context, const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return text;
+    const QByteArray source = trimmed.toUtf8();
+    const QString translated = QCoreApplication::translate(context, source.constData());
+    return translated == trimmed ? text : translated;
+}
+
 bool inRange(int number)
 {
     return number >= 1 && number <= MAX_SUMMARY_NUMBER;
@@ -96,13 +107,13 @@ bool readCourseEntryView(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTar
 {
     return readEntries(result, rows, target, "COURSE_NUM", [&rows](TCourseEntrySummary &s, const TColumns &col) {
         s.entryType = rows.valueInt(col("ENTRY_TYPE"));
-        s.entryTypeText = rows.valueString(col("ENTRY_TYPE_DESC"));
-        s.title = rows.valueString(col("ENTRY_TITLE"));
+        s.entryTypeText = content("g_course_entry_type.entry_desc", rows.valueString(col("ENTRY_TYPE_DESC")));
+        s.title = content("g_course_entry.entry_title", rows.valueString(col("ENTRY_TITLE")));
         s.questions = rows.valueInt(col("ENTRY_QUESTIONS"));
         s.syllabusNum = rows.valueInt(col("SYLLABUS_NUM"));
-        s.syllabusName = rows.valueString(col("SYLLABUS_NAME"));
-        s.levelName = rows.valueString(col("LEVEL_NAME"));
-        s.testName = rows.valueString(col("TEST_NAME"));
+        s.syllabusName = content("g_syllabus.syllabus_name", rows.valueString(col("SYLLABUS_NAME")));
+        s.levelName = content("g_level.level_name", rows.valueString(col("LEVEL_NAME")));
+        s.testName = content("g_course.course_name", rows.valueString(col("TEST_NAME")));
         s.testNum = rows.valueInt(col("TEST_NUM"));
         s.testEntryCount = rows.valueInt(col("TEST_NUM_ENTRIES"));
     });
@@ -112,16 +123,16 @@ bool readTestEntryView(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarge
 {
     return readEntries(result, rows, target, "TEST_NUM", [&rows](TCourseEntrySummary &s, const TColumns &col) {
         s.entryType = rows.valueInt(col("ENTRY_TYPE"));
-        s.title = rows.valueString(col("ENTRY_TITLE"));
+        s.title = content("g_course_entry.entry_title", rows.valueString(col("ENTRY_TITLE")));
         s.questions = rows.valueInt(col("QUESTIONS"));
         s.marksPerQuestion = rows.valueInt(col("MARKS_PER_QUESTION"));
         s.totalMarks = s.marksPerQuestion * s.questions;
         s.timeLimitSecs = rows.valueInt(col("ENTRY_TIME_LIMIT_SECONDS"));
         s.plays = rows.valueInt(col("PLAYS"));
         s.plays2 = rows.valueInt(col("PLAYS_2"));
-        s.syllabusName = rows.valueString(col("SYLLABUS_NAME"));
-        s.topicName = rows.valueString(col("TOPIC_NAME"));
-        s.levelName = rows.valueString(col("LEVEL_NAME"));
+        s.syllabusName = content("g_syllabus.syllabus_name", rows.valueString(col("SYLLABUS_NAME")));
+        s.topicName = content("g_topics.topic_name", rows.valueString(col("TOPIC_NAME")));
+        s.levelName = content("g_level.level_name", rows.valueString(col("LEVEL_NAME")));
     });
 }
 

@@ -90,6 +90,11 @@ void setSyllabusTranslator(std::function<const QTranslator *()> provider)
     translatorProvider = std::move(provider);
 }
 
+const QTranslator *installedContentTranslator()
+{
+    return translatorProvider ? translatorProvider() : nullptr;
+}
+
 // ---- TSyllabus
 
 TSyllabus::TSyllabus() : topicLevels(true) {}

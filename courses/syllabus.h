@@ -139,6 +139,8 @@ class QTranslator;
 // language, so they are asked for each time. An empty function or a null
 // answer: none installed.
 void setSyllabusTranslator(std::function<const QTranslator *()> provider);
+// The translations that provider gives now (courses ask it too); null when none.
+const QTranslator *installedContentTranslator();
 
 QString syllabusFilterSql(const QString &prefix, bool includeSyllabus3, int kind, int syllabusNum);
 int syllabusNameMaxChars(QSqlDatabase db);

@@ -200,8 +200,9 @@ QWidget *TLessonWidget::createObject(const QString &type, const QUrl &address, c
             const QByteArray bytes = TNotationDocument::unpackBlob(readFileBytes(path));
             if (!bytes.isEmpty()) {
                 const QByteArray expanded = TDuration::expandDurationTagsUtf8(bytes, m_terminology);
-                if (!TNotationDocument::load(*score, expanded).isEmpty())
-                    placeholderPart(score);
+                // a document that does not load leaves the placeholder; one with play
+                // units plays the unit the student clicks
+                score->showNotationData(expanded);
             }
         }
         score->setViewport(new QWidget);

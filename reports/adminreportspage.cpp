@@ -417,6 +417,15 @@ void TAdminReportsPage::applyReportType()
         m_cbIncludeNotAttempted->setChecked(t == 12);
     m_groupCourseAttempts->setVisible(t == 17 || t == 19);
     m_groupCourseAttempts->setEnabled(t == 17);
+    if (t == 17 || t == 18 || t == 19) {
+        m_rbCourseAll->hide();
+        m_rbCourseCombined->hide();
+        // The entry results offer only the visible choices.
+        if (t == 17 && (m_rbCourseAll->isChecked() || m_rbCourseCombined->isChecked())) {
+            m_rbCourseLast->setChecked(true);
+            courseAttemptTypeClicked();
+        }
+    }
     m_groupCourseEntries->setVisible(t == 17);
     updateAllItemEnabled(itCourse);
     updateAllItemEnabled(itTest);
@@ -729,17 +738,30 @@ void TAdminReportsPage::buildCoursePanes(QWidget *parent)
     auto *cg = new QGridLayout(m_groupCourseAttempts);
     m_rbCourseLast = new QRadioButton(m_groupCourseAttempts);
     m_rbCourseLast->setObjectName(QStringLiteral("rbCourseAttemptLast"));
-    m_rbCourseLast->setChecked(true);
+    // All and Combined start checked and hidden: the overall course results
+    // (whose group is disabled) list every attempt; the entry results offer
+    // Last and Single only.
+    m_rbCourseAll = new QRadioButton(m_groupCourseAttempts);
+    m_rbCourseAll->setObjectName(QStringLiteral("rbCourseAttemptAll"));
+    m_rbCourseAll->setChecked(true);
+    m_rbCourseAll->hide();
+    m_rbCourseCombined = new QRadioButton(m_groupCourseAttempts);
+    m_rbCourseCombined->setObjectName(QStringLiteral("rbCourseAttemptCombined"));
+    m_rbCourseCombined->hide();
     m_rbCourseSingle = new QRadioButton(m_groupCourseAttempts);
     m_rbCourseSingle->setObjectName(QStringLiteral("rbCourseAttemptSingle"));
     m_comboCourseAttempts = new QComboBox(m_groupCourseAttempts);
     m_comboCourseAttempts->setObjectName(QStringLiteral("comboCourseAttempts"));
     cg->addWidget(m_rbCourseLast, 0, 0, 1, 2);
-    cg->addWidget(m_rbCourseSingle, 1, 0, 1, 2);
-    cg->addWidget(m_comboCourseAttempts, 2, 1);
+    cg->addWidget(m_rbCourseAll, 1, 0, 1, 2);
+    cg->addWidget(m_rbCourseCombined, 2, 0, 1, 2);
+    cg->addWidget(m_rbCourseSingle, 3, 0, 1, 2);
+    cg->addWidget(m_comboCourseAttempts, 4, 1);
     cg->setColumnMinimumWidth(0, 20);
     m_courseAttemptGroup = new QButtonGroup(this);
     m_courseAttemptGroup->addButton(m_rbCourseLast, 0);
+    m_courseAttemptGroup->addButton(m_rbCourseAll, 1);
+    m_courseAttemptGroup->addButton(m_rbCourseCombined, 2);
     m_courseAttemptGroup->addButton(m_rbCourseSingle, 3);
     m_groupCourseEntries = new QGroupBox(m_courseOptionsPage);
     m_groupCourseEntries->setObjectName(QStringLiteral("groupCourseEntries"));
@@ -774,6 +796,8 @@ void TAdminReportsPage::buildCoursePanes(QWidget *parent)
     m_courseSelectGroup->setTitle(trForm("Courses"));
     m_groupCourseAttempts->setTitle(trForm("Course Attempt"));
     m_rbCourseLast->setText(trForm("Results from last attempt"));
+    m_rbCourseAll->setText(trForm("All attempts listed individually"));
+    m_rbCourseCombined->setText(trForm("Combined results from all attempts"));
     m_rbCourseSingle->setText(trForm("Results from a single attempt"));
     m_groupCourseEntries->setTitle(trForm("Course Entries"));
     m_courseEntriesAll->setText(trForm("Show all entries"));

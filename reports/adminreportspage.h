@@ -117,7 +117,7 @@ private:
     QGroupBox *m_groupTestDetail, *m_groupCourseAttempts, *m_groupCourseEntries;
     QButtonGroup *m_testAttemptGroup, *m_courseAttemptGroup, *m_incompleteGroup;
     QRadioButton *m_rbTestAttempt[6];
-    QRadioButton *m_rbCourseLast, *m_rbCourseSingle, *m_incompleteTotal, *m_incompleteAttempted;
+    QRadioButton *m_rbCourseLast, *m_rbCourseAll = nullptr, *m_rbCourseCombined = nullptr, *m_rbCourseSingle, *m_incompleteTotal, *m_incompleteAttempted;
     QRadioButton *m_courseEntriesAll, *m_courseEntriesHideLessons;
     QComboBox *m_comboTestAttempts, *m_comboCourseAttempts;
     QCheckBox *m_cbCompletedOnly, *m_cbRegular, *m_cbCourse, *m_cbIncludeNotAttempted;

@@ -502,7 +502,29 @@ QVariant TReportEngine::columnValue(const QString &column)
 {
     if (!m_current)
         return QVariant();
+    if (m_footerRow)
+        return m_lastRow.value(m_current->columnIndex(column));
     return m_current->value(column);
+}
+
+void TReportEngine::keepRowForFooters()
+{
+    const int n = m_current ? m_current->record().count() : 0;
+    m_lastRow.resize(n);
+    for (int i = 0; i < n; ++i)
+        m_lastRow[i] = m_current->value(i);
+}
+
+bool TReportEngine::placeFooter(const TReportBandDef &band)
+{
+    if (!band.defined)
+        return true;
+    m_footerRow = true;
+    m_rowValueValid = false;
+    const bool ok = placeBand(band);
+    m_footerRow = false;
+    m_rowValueValid = false;
+    return ok;
 }
 
 QJSValue TReportEngine::rowObject()
@@ -513,7 +535,7 @@ QJSValue TReportEngine::rowObject()
     if (m_current) {
         const QSqlRecord rec = m_current->record();
         for (int i = 0; i < rec.count(); ++i) {
-            const QVariant v = m_current->value(i);
+            const QVariant v = m_footerRow ? m_lastRow.value(i) : m_current->value(i);
             QJSValue jv;
             if (v.isNull())
                 jv = QJSValue(QJSValue::NullValue);
@@ -743,6 +765,9 @@ bool TReportEngine::layout(TReportSqlDataSource *detail)
         }
     } else {
         QVector<QVariant> groupValues(m_def.groups.size());
+        bool hasFooters = false;
+        for (const TReportGroupDef &g : m_def.groups)
+            hasFooters = hasFooters || (g.footer.defined && !g.footer.items.isEmpty());
         bool first = true;
         int rows = 0;
         while (hasRows) {
@@ -759,10 +784,9 @@ bool TReportEngine::layout(TReportSqlDataSource *detail)
             }
             if (changed >= 0) {
                 if (!first) {
-                    // Footers of the closing groups read the previous row's values
-                    // only through parameters; they are laid out with the new row.
+                    // Footers of the closing groups print the group's last row.
                     for (int g = m_def.groups.size() - 1; g >= changed; --g) {
-                        if (!placeBand(m_def.groups[g].footer))
+                        if (!placeFooter(m_def.groups[g].footer))
                             return false;
                     }
                 }
@@ -779,6 +803,8 @@ bool TReportEngine::layout(TReportSqlDataSource *detail)
             first = false;
             if (!placeBand(m_def.detail))
                 return false;
+            if (hasFooters)
+                keepRowForFooters();
             hasRows = detail->next();
         }
         if (detail->queryError()) {
@@ -787,7 +813,7 @@ bool TReportEngine::layout(TReportSqlDataSource *detail)
             return false;
         }
         for (int g = m_def.groups.size() - 1; g >= 0; --g) {
-            if (!placeBand(m_def.groups[g].footer))
+            if (!placeFooter(m_def.groups[g].footer))
                 return false;
         }
     }

@@ -116,7 +116,11 @@ public:
     int orientation = 0;
     int pageSize = 0;
     bool endless = false;
+    // First page (1-based) of each report the output holds; empty for one.
+    QVector<int> reportStarts;
     int pageCount() const { return pages.size(); }
+    int reportCount() const { return pages.isEmpty() ? 0 : qMax(1, int(reportStarts.size())); }
+    int reportStart(int report) const { return reportStarts.value(report - 1, 1); }
     // Paints one page with 1 unit = 1 point on any device.
     void paintPage(QPainter &painter, int index) const;
     QString pageText(int index) const;
@@ -178,6 +182,8 @@ private:
     QString itemText(const TReportItemDef &item, bool &visible);
     QString fieldText(const TReportItemDef &item, const QVariant &value) const;
     QVariant columnValue(const QString &column);
+    void keepRowForFooters();
+    bool placeFooter(const TReportBandDef &band);
     QFont itemFont(const TReportItemDef &item) const;
     bool checkCancel();
 
@@ -191,6 +197,9 @@ private:
     QJSValue m_rowValue;
     bool m_rowValueValid = false;
     TReportSqlDataSource *m_current = nullptr;
+    // Group footers print the last row of their group, kept here.
+    bool m_footerRow = false;
+    QVector<QVariant> m_lastRow;
     std::unique_ptr<TReportPages> m_pages;
     TReportPage *m_page = nullptr;
     qreal m_y = 0;

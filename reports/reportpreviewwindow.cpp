@@ -155,6 +155,12 @@ TReportPreviewWindow::TReportPreviewWindow(QWidget *parent)
     m_actLast = makeAction(tr("Last page"), tr("Last"), QStyle::SP_MediaSkipForward, tr("Go to final page"));
     m_actGoto = makeAction(tr("Go to page..."), tr("Go to"), QStyle::SP_FileDialogContentsView,
                            tr("Go to specified page"));
+    // Window actions only: they are not placed on the toolbar.
+    m_actNextReport = makeAction(tr("Next report"), tr("Next report"), QStyle::SP_ArrowRight, tr("Go to next report"));
+    m_actPrevReport = makeAction(tr("Previous report"), tr("Previous report"), QStyle::SP_ArrowLeft,
+                                 tr("Go to previous report"));
+    connect(m_actNextReport, &QAction::triggered, this, &TReportPreviewWindow::nextReport);
+    connect(m_actPrevReport, &QAction::triggered, this, &TReportPreviewWindow::prevReport);
     m_actPrint->setEnabled(!endless);
     m_actPdf->setEnabled(!endless);
     m_actZoomIn->setShortcut(Qt::Key_Plus);
@@ -253,6 +259,7 @@ void TReportPreviewWindow::setOutput(TReportPages *output)
     m_pageBox->setMaximum(qMax(1, count));
     m_pageBox->setSuffix(QStringLiteral("/%1").arg(count));
     m_pageBox->blockSignals(false);
+    m_currentReport = 1;
     if (m_output)
         loadPage(1, Top);
     updateControls();
@@ -322,6 +329,24 @@ void TReportPreviewWindow::lastPage(int position)
     loadPage(pageCount(), position);
 }
 
+void TReportPreviewWindow::nextReport()
+{
+    if (!m_output || m_currentReport >= m_output->reportCount())
+        return;
+    ++m_currentReport;
+    loadPage(m_output->reportStart(m_currentReport), Top);
+    updateControls();
+}
+
+void TReportPreviewWindow::prevReport()
+{
+    if (!m_output || m_currentReport <= 1)
+        return;
+    --m_currentReport;
+    loadPage(m_output->reportStart(m_currentReport), Top);
+    updateControls();
+}
+
 void TReportPreviewWindow::gotoPage()
 {
     bool ok = false;
@@ -359,6 +384,8 @@ void TReportPreviewWindow::updateControls()
     m_actPrevious->setEnabled(has && m_currentPage > 1);
     m_actNext->setEnabled(has && m_currentPage < pageCount());
     m_actLast->setEnabled(has && m_currentPage < pageCount());
+    m_actNextReport->setEnabled(has && m_currentReport < m_output->reportCount());
+    m_actPrevReport->setEnabled(has && m_currentReport > 1);
     if (m_pageBox->value() != m_currentPage)
         m_pageBox->setValue(m_currentPage);
 }

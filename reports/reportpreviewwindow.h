@@ -77,6 +77,9 @@ public:
     QAction *previousAction() const { return m_actPrevious; }
     QAction *nextAction() const { return m_actNext; }
     QAction *lastAction() const { return m_actLast; }
+    QAction *nextReportAction() const { return m_actNextReport; }
+    QAction *previousReportAction() const { return m_actPrevReport; }
+    int currentReport() const { return m_currentReport; }
     QComboBox *zoomBox() const { return m_zoomBox; }
     QSpinBox *pageBox() const { return m_pageBox; }
     TReportPreviewScrollArea *scrollArea() const { return m_scroll; }
@@ -101,6 +104,8 @@ public slots:
     void prevPage(int position = Top);
     void firstPage(int position = Top);
     void lastPage(int position = Top);
+    void nextReport();
+    void prevReport();
     void gotoPage();
     void loadPage(int pageno);
     void loadPage(int pageno, int position);
@@ -123,4 +128,6 @@ private:
     QSpinBox *m_pageBox;
     QAction *m_actPrint, *m_actPdf, *m_actCsv, *m_actZoomIn, *m_actZoomOut, *m_actZoom1;
     QAction *m_actFirst, *m_actPrevious, *m_actNext, *m_actLast, *m_actGoto;
+    QAction *m_actNextReport, *m_actPrevReport;
+    int m_currentReport = 1;
 };

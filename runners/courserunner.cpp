@@ -190,6 +190,19 @@ void TCourseRunner::setDecisionFunction(TDecisionFunction decide)
     decisionHook() = std::move(decide);
 }
 
+namespace {
+TCourseRunner::TPageEntryViewer &pageEntryViewerHook()
+{
+    static TCourseRunner::TPageEntryViewer hook;
+    return hook;
+}
+} // namespace
+
+void TCourseRunner::setPageEntryViewer(TPageEntryViewer viewer)
+{
+    pageEntryViewerHook() = std::move(viewer);
+}
+
 TCourseRunner::TCourseRunner(TAppSession *session, QWidget *parent, QWidget *hostWidget, QObject *toolBar,
                              TLtiTask *task)
     : TCourseRunnerBase(session, parent, hostWidget, task), toolBar(toolBar)
@@ -841,6 +854,19 @@ void TCourseRunner::showPageEntry()
         return;
     const TCourseEntry *ce = currentEntry->courseEntry();
     const QString button = isAtLastEntry() ? tr("&Finish Course") : tr("&Next");
+    if (pageEntryViewerHook()) {
+        const bool goOn = pageEntryViewerHook()(ce, courseName(), button, parentWidget);
+        if (finished)
+            return;
+        if (pendingAction == 0 && goOn) {
+            currentEntry->tally.questionsAsked = currentEntry->tally.questionsAnswered = 1;
+            currentEntry->tally.questionsCorrect = 1;
+            entryEnded(0);
+        } else {
+            entryEnded(3);
+        }
+        return;
+    }
     QMessageBox box(parentWidget);
     box.setObjectName(QStringLiteral("coursePage"));
     box.setWindowTitle(courseName());

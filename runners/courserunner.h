@@ -12,6 +12,7 @@
 #include "runners/courserunnerstate.h"
 
 class QWidget;
+class TCourseEntry;
 class TCourseTimer;
 class TCourseTree;
 class TDrill;
@@ -74,6 +75,12 @@ public:
     // "Repeat drill" (1) and "Continue" (0) as the score band allows; a
     // close gives the default.
     static int askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent);
+    // Shows a lesson or display entry's page and answers true when the
+    // student went on (installed by the lessons; without one a box shows the
+    // entry's title and text).
+    using TPageEntryViewer = std::function<bool(const TCourseEntry *entry, const QString &courseName,
+                                                const QString &nextText, QWidget *parent)>;
+    static void setPageEntryViewer(TPageEntryViewer viewer);
 
     int gotoEntryTarget = 0;
     int pendingAction = 0;

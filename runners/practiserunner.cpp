@@ -10,6 +10,7 @@
 #include "drills/registeredtopic.h"
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
+#include "runners/courserunner.h"
 #include "runners/answerdialogs.h"
 #include "runners/levelchooseform.h"
 #include "runners/practicestats.h"
@@ -356,7 +357,15 @@ public:
     explicit TPractiseRunnerAdapter(const TActivityRunnerContext &context)
     {
         QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
-        m_runner = new TPractiseRunner(context.session, context.window, host, nullptr, context.activityToolBar);
+        if (TPractiseRunner::TLessonRunnerFactory makeLessons = TPractiseRunner::lessonRunnerFactory()) {
+            m_lessons = makeLessons(context.session, context.activityToolBar, context.window);
+            if (m_lessons)
+                QObject::connect(m_lessons, &TCourseRunnerBase::showActivityToolBar, [this] {
+                    if (showActivityToolBar)
+                        showActivityToolBar();
+                });
+        }
+        m_runner = new TPractiseRunner(context.session, context.window, host, m_lessons, context.activityToolBar);
         QObject::connect(m_runner, &TPractiseRunner::showActivityToolBar, [this] {
             if (showActivityToolBar)
                 showActivityToolBar();
@@ -371,6 +380,10 @@ public:
         if (m_runner) {
             m_runner->disconnect();
             m_runner->deleteLater();
+        }
+        if (m_lessons) {
+            m_lessons->disconnect();
+            m_lessons->deleteLater();
         }
     }
     TTaskResult taskResult() const override { return m_runner ? m_runner->result : TTaskResult(); }
@@ -393,9 +406,28 @@ public:
 
 private:
     QPointer<TPractiseRunner> m_runner;
+    QPointer<TCourseRunnerBase> m_lessons;
 };
 
 } // namespace
+
+namespace {
+TPractiseRunner::TLessonRunnerFactory &lessonRunnerHook()
+{
+    static TPractiseRunner::TLessonRunnerFactory hook;
+    return hook;
+}
+} // namespace
+
+void TPractiseRunner::setLessonRunnerFactory(TLessonRunnerFactory factory)
+{
+    lessonRunnerHook() = std::move(factory);
+}
+
+TPractiseRunner::TLessonRunnerFactory TPractiseRunner::lessonRunnerFactory()
+{
+    return lessonRunnerHook();
+}
 
 TPractiseRunnerFactory practiseRunnerFactory()
 {

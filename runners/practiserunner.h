@@ -19,6 +19,7 @@ class TPitchRange;
 
 class QWidget;
 class TAppSession;
+class TCourseRunnerBase;
 class TDrill;
 class TQuestionRunner;
 class TTopicLevel;
@@ -88,6 +89,12 @@ public:
     // false stops the start with the result (installed by the library).
     typedef std::function<bool(const QList<int> &questions, QWidget *parent, TTaskResult &result)> TContentFetcher;
     static void setContentFetcher(TContentFetcher fetcher);
+    // Makes the lesson runner of a practice (installed by the lessons; null:
+    // the level forms offer no lessons).
+    typedef std::function<TCourseRunnerBase *(TAppSession *session, QObject *toolBar, QWidget *parent)>
+        TLessonRunnerFactory;
+    static void setLessonRunnerFactory(TLessonRunnerFactory factory);
+    static TLessonRunnerFactory lessonRunnerFactory();
 
 signals:
     void showActivityToolBar();

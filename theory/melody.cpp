@@ -269,8 +269,21 @@ QString TMel_Melody::generate_rhythm()
             closingBar();
             break;
         }
-        default:
+        default: {
+            // Other lengths in two-bar phrases: A and a phrase end, A again
+            // and a phrase end, and so on, then the closing bar.
+            if (numBars < 3)
+                break;
+            if (withPickup) {
+                pickup = pick(anaStart);
+                appendBar(pickup);
+            }
+            const QString a = pick(regular);
+            for (int bar = 1; bar < numBars; ++bar)
+                appendBar(bar % 2 == 1 ? a : pick(regularEnd));
+            closingBar();
             break;
+        }
         }
         if (!closingFound)
             continue;
@@ -389,8 +402,21 @@ void TMel_Melody::buildPhrasePlan()
         add(7 + shift, QLatin1String(lastRows[randomIndex(2)]), last);
         break;
     }
-    default:
+    default: {
+        // Any other length: the first phrase as above, then phrases of two
+        // bars, the last one ending on the last bar.
+        static const char *const middle[7] = {"I", "I", "V", "V", "II", "IV", "V"};
+        static const char *const lastRows[2] = {"V", "I"};
+        if (numBars < 3)
+            break;
+        add(1, QStringLiteral("I"), b2);
+        for (int start = b2 + 1; start <= last;) {
+            const int end = last - start < 2 ? last : start + 1;
+            add(start, QLatin1String(end == last ? lastRows[randomIndex(2)] : middle[randomIndex(7)]), end);
+            start = end + 1;
+        }
         break;
+    }
     }
 }
 

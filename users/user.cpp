@@ -278,6 +278,10 @@ bool TUser::setProgressLevel(TTaskResult &result, TSqlQuery &q, int syllabusNum,
 {
     if (USER_NUM < 1)
         return true;
+    // the row holds the level already when memory does
+    const auto syllabus = progress.constFind(syllabusNum);
+    if (syllabus != progress.constEnd() && syllabus->value(topicNum, -1) == levelNum)
+        return true;
     if (!q.prepareInsert(result, QStringLiteral("G_PROGRESS"), true))
         return false;
     q.bindInt(QStringLiteral(":USER_NUM"), USER_NUM);

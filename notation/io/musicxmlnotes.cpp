@@ -307,6 +307,13 @@ void TMusicXmlReader::readNote()
         raiseError(tr("Unknown note instrument id '%1'.").arg(instrumentId));
         return;
     }
+    if (!instrumentId.isEmpty()) {
+        const TInstrumentRecord& record = instruments[instrumentId];
+        if (record.channel == 10 && record.unpitched > 0 && record.percussionNote != NOTATION_NO_NOTE) {
+            noteName = record.percussionNote;
+            octave = record.percussionOctave - 1;
+        }
+    }
     if (!rest && (noteName == NOTATION_NO_NOTE || octave < 0)) {
         raiseError(tr("Missing pitch."));
         return;
@@ -347,11 +354,16 @@ void TMusicXmlReader::readNote()
     qint64 length = qint64(duration) * (1 << dots) / ((1 << (dots + 1)) - 1);
     if (timeModification)
         length = length * actual / normal;
+    // The note value from the exact length: a quintuplet sixteenth of 30
+    // divisions lasts 6, whose undotted length 7.5 must not be cut to 7.
+    double exact = double(duration) * (1 << dots) / ((1 << (dots + 1)) - 1);
+    if (timeModification)
+        exact = exact * actual / normal;
     int value = -1;
     if (length == qint64(divisionsPerWhole) * 2)
         value = 5;
     else if (length > 0)
-        value = int(std::lround(double(divisionsPerWhole) / double(length)));
+        value = int(std::lround(double(divisionsPerWhole) / exact));
     int type = 0;
     if (hasType) {
         const int named = typeOfText(typeText);

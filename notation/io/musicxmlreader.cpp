@@ -124,6 +124,18 @@ void TMusicXmlReader::readScorePart()
             part->partName = text == id ? QString() : text;
             if (!part->partName.isEmpty())
                 identifyInstrument(part, part->partName);
+        } else if (n == QLatin1String("part-name-display")) {
+            while (readNextStartElement()) {
+                if (name() != QLatin1String("display-text")) {
+                    skipCurrentElement();
+                    continue;
+                }
+                const QString text = readElementText();
+                if (text != part->partName) {
+                    part->partName = text;
+                    identifyInstrument(part, text);
+                }
+            }
         } else if (n == QLatin1String("score-instrument")) {
             readScoreInstrument(part);
         } else if (n == QLatin1String("midi-instrument")) {
@@ -187,9 +199,11 @@ void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
     }
     if (record.channel > 0 && (record.program > 0 || record.unpitched > 0)) {
         part->playChannel = record.channel;
-        if (record.channel == 10 && record.unpitched > 0)
+        if (record.channel == 10 && record.unpitched > 0) {
             part->playInstrument = 0;
-        else if (record.program > 0)
+            // midi-unpitched counts MIDI notes from 1
+            record.percussionNote = noteNameForMidi(record.unpitched - 1, true, record.percussionOctave);
+        } else if (record.program > 0)
             part->playInstrument = record.program;
     } else if (record.program > 0) {
         part->playInstrument = record.program;

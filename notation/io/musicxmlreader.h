@@ -30,6 +30,9 @@ public:
         int channel = 0;
         int program = 0;
         int unpitched = 0;
+        // Drum note of a channel 10 instrument: its name and model octave.
+        int percussionNote = 35; // no note
+        int percussionOctave = 0;
     };
 
     // "Flute (a) (b)" gives "Flute"; "Oboe)" stays.

@@ -534,6 +534,12 @@ int TMidiPlay::currentPosition() const
     return int(m_ticksPerPulse * elapsed / m_msPerPulse) + m_tickOffset;
 }
 
+double TMidiPlay::exactPosition() const
+{
+    const double elapsed = m_timer ? m_timer->elapsedUs() / 1000.0 : 0;
+    return m_ticksPerPulse * elapsed / m_msPerPulse + m_tickOffset;
+}
+
 int TMidiPlay::positionTicks(int msToSubtract) const
 {
     QMutexLocker lock(&m_lock);
@@ -566,9 +572,19 @@ int TMidiPlay::currentIndex() const { QMutexLocker lock(&m_lock); return m_index
 // ---------------------------------------------------------------------------
 // Timer thread
 
-int TMidiPlay::timerStep()
+int TMidiPlay::timerStep() { return step(nullptr); }
+
+qint64 TMidiPlay::timerStepUs()
+{
+    qint64 us = 0;
+    step(&us);
+    return us;
+}
+
+int TMidiPlay::step(qint64 *waitUs)
 {
     int wait = 100;
+    qint64 us = 100000;
     {
         QMutexLocker lock(&m_lock);
         if (!playingLocked() || m_paused) {
@@ -578,24 +594,33 @@ int TMidiPlay::timerStep()
         } else if (m_timer) {
             if (m_timer->isNull())
                 m_timer->start();
-            const int position = currentPosition();
+            const double exact = exactPosition();
+            const int position = int(exact);
             const int next = dispatch(position);
+            double fraction = exact - position;
             if (m_appliedTempo != m_tempo) {
                 // keep the position continuous across the change
                 m_tickOffset = position;
                 m_appliedTempo = m_tempo;
                 recomputeTiming();
                 m_timer->start();
+                fraction = 0;
             }
-            if (next < 0)
+            if (next < 0) {
                 wait = 100;
-            else if (m_ticksPerPulse <= 0)
+                us = 100000;
+            } else if (m_ticksPerPulse <= 0) {
                 wait = 0;
-            else
+                us = 0;
+            } else {
                 wait = int(qMin(100.0, std::ceil(next * m_msPerPulse / m_ticksPerPulse)));
+                us = qint64(qMin(100000.0, std::ceil((next - fraction) * m_msPerPulse * 1000 / m_ticksPerPulse)));
+            }
         }
     }
     flushSignals();
+    if (waitUs)
+        *waitUs = us;
     return wait;
 }
 

@@ -77,6 +77,7 @@ public:
     int currentIndex() const;
 
     int timerStep() override;
+    qint64 timerStepUs() override;
 
 signals:
     void MidiPlayStarted();
@@ -105,6 +106,10 @@ private:
     void catchUp();
     int dispatch(int position);
     int currentPosition() const;
+    // The position with its fraction of a tick, from the clock's microseconds.
+    double exactPosition() const;
+    // One step; the wait in milliseconds as before, and in microseconds.
+    int step(qint64 *waitUs);
     void pauseLocked();
     void clearReceiverLocked();
     void silenceHeldNotes();

@@ -1,5 +1,6 @@
 #include "sound/midi/timers.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutexLocker>
 
@@ -10,6 +11,7 @@ class TMonotonicClock : public IMillisecondClock
 public:
     TMonotonicClock() { m_timer.start(); }
     qint64 nowMs() const override { return m_timer.elapsed(); }
+    qint64 nowUs() const override { return m_timer.nsecsElapsed() / 1000; }
 
 private:
     QElapsedTimer m_timer;
@@ -33,7 +35,16 @@ void TMillisecondStopwatch::start()
     if (!m_clock)
         return;
     m_startCount = m_lastCount = m_clock->nowMs();
+    m_startUs = m_clock->nowUs();
     m_started = true;
+}
+
+qint64 TMillisecondStopwatch::elapsedUs() const
+{
+    if (!m_clock || !m_started)
+        return 0;
+    const qint64 us = m_clock->nowUs() - m_startUs;
+    return us < 0 ? 0 : us;
 }
 
 int TMillisecondStopwatch::elapsedMs()
@@ -68,23 +79,40 @@ void TTimerThread::requestQuit()
     m_wake.wakeAll();
 }
 
-void TTimerThread::sleepFor(int ms)
+void TTimerThread::sleepForUs(qint64 us)
 {
-    QMutexLocker lock(&m_sleepLock);
-    if (!m_quit)
-        m_wake.wait(&m_sleepLock, ulong(ms));
+    // Sleep to a precise deadline 0.8 ms early, then give the processor away
+    // until the deadline: a woken thread often comes late under load, and the
+    // last stretch keeps the step on time.
+    const qint64 spinNs = 800000;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 target = us * 1000;
+    {
+        QMutexLocker lock(&m_sleepLock);
+        if (m_quit)
+            return;
+        if (target > spinNs) {
+            QDeadlineTimer deadline(Qt::PreciseTimer);
+            deadline.setPreciseRemainingTime(0, target - spinNs, Qt::PreciseTimer);
+            if (m_wake.wait(&m_sleepLock, deadline))
+                return; // woken on purpose
+        }
+    }
+    while (!m_quit && clock.nsecsElapsed() < target)
+        QThread::yieldCurrentThread();
 }
 
 void TTimerThread::run()
 {
     while (!m_quit) {
-        int wait = 100;
+        qint64 wait = 100000;
         if (m_active && m_callback) {
-            wait = m_callback->timerStep();
+            wait = m_callback->timerStepUs();
             if (wait <= 0)
                 continue;
         }
-        sleepFor(wait);
+        sleepForUs(wait);
     }
 }
 

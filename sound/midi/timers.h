@@ -14,6 +14,9 @@ class IMillisecondClock
 public:
     virtual ~IMillisecondClock() = default;
     virtual qint64 nowMs() const = 0;
+    // Microseconds on the same clock; clocks that only know milliseconds
+    // give those.
+    virtual qint64 nowUs() const { return nowMs() * 1000; }
 };
 
 // The process-wide monotonic clock (QElapsedTimer).
@@ -38,6 +41,8 @@ public:
     // Runs on the timer thread; returns the milliseconds to wait before the next
     // call (0 or less: call again at once).
     virtual int timerStep() = 0;
+    // The same step with its wait in microseconds; the timer thread calls this.
+    virtual qint64 timerStepUs() { return qint64(timerStep()) * 1000; }
 };
 
 class TMillisecondStopwatch : public QObject
@@ -51,6 +56,8 @@ public:
     void start();
     // 0 when not started or without a clock.
     int elapsedMs();
+    // Microseconds since start, on the clock's own resolution.
+    qint64 elapsedUs() const;
     bool isNull() const { return !m_started; }
     void reset() { m_started = false; }
 
@@ -59,6 +66,7 @@ private:
     bool m_started = false;
     qint64 m_startCount = 0;
     qint64 m_lastCount = 0;
+    qint64 m_startUs = 0;
 };
 
 class TTimerThread : public QThread
@@ -77,7 +85,7 @@ protected:
     void run() override;
 
 private:
-    void sleepFor(int ms);
+    void sleepForUs(qint64 us);
 
     TTimerCallback *m_callback;
     std::atomic<bool> m_active{false};

@@ -17,6 +17,7 @@
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "session/appsession.h"
+#include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
 #include "users/schoolmessage.h"
 #include "widgets/forms.h"
@@ -50,6 +51,9 @@ private slots:
     void deletingTheOnlyMessage();
     void typingRenamesTheRow();
     void failedDeleteKeepsTheMessage();
+    void recipientNames_data();
+    void recipientNames();
+    void refusedLeaveClearsHover();
 
 private:
     template <typename T> T *child(const char *name) { return page->findChild<T *>(QLatin1String(name)); }
@@ -199,6 +203,63 @@ void TestMessagePage::newMessageCannotBeLeft()
     QTRY_COMPARE(page->currentMessage(), fresh);
     QTRY_COMPARE(list->currentValue(0), fresh);
     QCOMPARE(warnings().last(), QStringLiteral("Each message must have a name and some text!"));
+}
+
+void TestMessagePage::recipientNames_data()
+{
+    QTest::addColumn<bool>("onlyLogin");
+    QTest::addColumn<bool>("platform");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("full name and login") << false << false << "User 1000001, First (U1000001)";
+    QTest::newRow("login only") << true << false << "U1000001";
+    // Launched from a learning platform its names are shown, without the login suffix.
+    QTest::newRow("platform") << false << true << "User 1000001, First";
+    QTest::newRow("platform, login setting ignored") << true << true << "User 1000001, First";
+}
+
+void TestMessagePage::recipientNames()
+{
+    QFETCH(bool, onlyLogin);
+    QFETCH(bool, platform);
+    QFETCH(QString, name);
+    TProgramSettings *settings = programSettings();
+    const bool wasOnlyLogin = settings->FORMS_ONLY_LOGIN_NAME, wasLaunched = settings->ltiLaunched;
+    settings->FORMS_ONLY_LOGIN_NAME = onlyLogin;
+    settings->ltiLaunched = platform;
+    page.reset(new TAdminMessagePage(44, session.get()));
+    settings->FORMS_ONLY_LOGIN_NAME = wasOnlyLogin;
+    settings->ltiLaunched = wasLaunched;
+    TTableWidget *users = child<TTableWidget>("users");
+    QCOMPARE(users->item(users->rowOfValue(1000001, 0), 0)->text(), name);
+}
+
+namespace {
+struct THoverLeaves : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::HoverLeave)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
+void TestMessagePage::refusedLeaveClearsHover()
+{
+    const int stored = storeMessage(QStringLiteral("Concert"), {1000001});
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    TListWidget *list = child<TListWidget>("messages");
+    click(child<QToolButton>("btnNewMessage"));
+    const int fresh = page->currentMessage();
+    THoverLeaves leaves;
+    list->viewport()->installEventFilter(&leaves);
+    // The refused row the mouse went to is not left looking hovered.
+    clickRow(list, list->rowOfValue(stored));
+    QTRY_COMPARE(list->currentValue(0), fresh);
+    QTRY_VERIFY(leaves.count > 0);
 }
 
 void TestMessagePage::displayPeriod()

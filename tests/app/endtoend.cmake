@@ -9,6 +9,16 @@ if(TARGET tools_cloudserver AND TARGET app)
     add_custom_command(TARGET tst_app_endtoend POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy ${selvane_db_bundle} $<TARGET_FILE_DIR:tst_app_endtoend>/database.rcc)
   endif()
+  # and its lesson pages in lessons/
+  get_property(selvane_lesson_bundle GLOBAL PROPERTY SELVANE_LESSON_BUNDLE)
+  if(selvane_lesson_bundle AND TARGET lessons_bundles)
+    set(endtoend_lessons ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc)
+    add_custom_command(OUTPUT ${endtoend_lessons}
+      COMMAND ${CMAKE_COMMAND} -E copy ${selvane_lesson_bundle} ${endtoend_lessons}
+      DEPENDS ${selvane_lesson_bundle} lessons_bundles)
+    add_custom_target(tst_app_endtoend_lessons DEPENDS ${endtoend_lessons})
+    add_dependencies(tst_app_endtoend tst_app_endtoend_lessons)
+  endif()
 endif()
 
 # The same road on a virtual X display, keeping a picture of every page in

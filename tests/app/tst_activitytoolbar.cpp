@@ -148,6 +148,26 @@ private slots:
         QVERIFY(button(bar, "metronomeButton")->isHidden());
     }
 
+    // After a level, a topic's lessons show only their place on the bar.
+    void lessonRunnerSetsTheBar()
+    {
+        TActivityToolBar bar;
+        IPractiseToolBar *practice = qobject_cast<IPractiseToolBar *>(&bar);
+        practice->setLevelButtons(true, true, true);
+        practice->setInfoGroupsVisible(true, true);
+        practice->setScoreTexts(QStringLiteral("Questions: 1 / 2 = 50%"), QString());
+        practice->setTempoVisible(true);
+        bar.setControllerButtons(true, false, false, 0);
+        ILessonToolBar *lessons = qobject_cast<ILessonToolBar *>(&bar);
+        QVERIFY(lessons);
+        lessons->showLessonTitle(QStringLiteral("Cadences"), QStringLiteral("Cadences: how phrases end (2 / 3)"));
+        QCOMPARE(label(bar, "activityLine1")->text(), QStringLiteral("Cadences"));
+        QCOMPARE(label(bar, "activityLine2")->text(), QStringLiteral("Cadences: how phrases end (2 / 3)"));
+        for (const char *name : {"levelUpDownBox", "btnNextLevel", "textBox1", "textBox2", "textBox3", "tempoBox",
+                                 "metronomeButton", "controllersBox", "activityLine2Timer"})
+            QVERIFY2(widget(bar, name)->isHidden(), name);
+    }
+
     void barForwardsTheTempo()
     {
         TActivityToolBar bar;

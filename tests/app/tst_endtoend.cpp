@@ -34,6 +34,7 @@
 #include "platform/shutdownsignals.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -345,6 +346,31 @@ struct TStatsRow {
     qint64 timeSpent = 0;
 };
 
+// The lessons the user left on the served database, "lesson:topic" in order.
+QStringList readLessonStats(const QString &path, int userNum)
+{
+    QStringList rows;
+    const QString name = QStringLiteral("endtoend_lessons");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT LESSON_NUM, TOPIC_NUM, TIME_SPENT_MSECS FROM G_LESSON_STATS "
+                                     "WHERE USER_NUM = :U ORDER BY FINISHED_TIME"));
+            q.bindValue(QStringLiteral(":U"), userNum);
+            if (q.exec())
+                while (q.next())
+                    rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toInt());
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
 TStatsRow readStats(const QString &path, int userNum, int topicNum)
 {
     TStatsRow row;
@@ -605,6 +631,45 @@ private slots:
         if (topic == 211)
             options.beforeClose = [this](QWidget *form) { showReviewPages(form); };
         QCOMPARE(runPractice(label, answers.size(), true, options), answers.size());
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->mainPages()->navigationEnabled(), 10000);
+    }
+
+    // The level choice form's Lessons button steps through the topic's
+    // lessons in the lesson viewer; each lesson left is recorded, and
+    // closing the viewer brings the form back.
+    void lessonsFromPractice()
+    {
+        TLabelWidget *label = topicLabel(m_window->findChild<TMainPagePractise *>(), 201);
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QWidget *choose = nullptr;
+        QVERIFY(waitFor([&] { return (choose = findVisible("TfrmLevelSyllabusChoose")) != nullptr; }, 30000));
+        auto *lessons = choose->findChild<QToolButton *>(QStringLiteral("btnLessons"));
+        QVERIFY(lessons && lessons->isVisible() && lessons->isEnabled());
+        QTest::mouseClick(lessons, Qt::LeftButton);
+        QWidget *viewer = nullptr;
+        QVERIFY(waitFor([&] { return (viewer = findVisible("TLessonViewer")) != nullptr; }, 10000));
+        QVERIFY(!choose->isVisible());
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Intervals and scales: an overview"));
+        auto *selector = viewer->findChild<QComboBox *>(QStringLiteral("comboLessons"));
+        QVERIFY(selector);
+        QCOMPARE(selector->count(), 3);
+        auto *line = m_window->findChild<QLabel *>(QStringLiteral("activityLine2"));
+        QVERIFY(line);
+        QCOMPARE(line->text(), QStringLiteral("Intervals and scales: an overview (1 / 3)"));
+        QTest::qWait(300);
+        screenshot(viewer, QStringLiteral("09-lesson-viewer"));
+        auto *next = viewer->findChild<QToolButton *>(QStringLiteral("btnNext"));
+        QVERIFY(next && next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTRY_COMPARE(viewer->windowTitle(), QStringLiteral("Interval sizes: counting steps"));
+        QTest::qWait(300);
+        screenshot(viewer, QStringLiteral("10-lesson-score"));
+        viewer->close();
+        QVERIFY(waitFor([&] { return choose->isVisible(); }, 10000));
+        QCOMPARE(readLessonStats(m_served, m_studentNum),
+                 (QStringList{QStringLiteral("110:201"), QStringLiteral("115:201")}));
+        choose->close();
         QTRY_VERIFY_WITH_TIMEOUT(m_window->mainPages()->navigationEnabled(), 10000);
     }
 

@@ -44,6 +44,7 @@ struct TFakeCourse
     QList<TCourseTimeslot> timeslots;
     QVector<int> attempts;   // completed flag per attempt
     bool userHasIt = true;
+    bool untranslated = false;
 };
 
 TCourseTimeslotList slotList(std::initializer_list<TCourseTimeslot> items)
@@ -85,6 +86,7 @@ public:
             c->COURSE_NAME = f.name;
             c->GROUP_NAME = f.group;
             c->RETAKE = f.retake;
+            c->nameUntranslated = f.untranslated;
             static_cast<QList<TCourseTimeslot> &>(c->timeslots) = f.timeslots;
             into.add(c);
         }
@@ -178,6 +180,8 @@ private slots:
     void upcomingAndUnscheduled();
     void groupsFollowListOrder();
     void resultsOnlyCourse();
+    void untranslatedCoursesOnlyWithResults();
+    void remainingAttemptsNeverBelowZero();
     void startAndResume();
     void startAfterWindowClosed();
     void schoolNamesAreText();
@@ -194,6 +198,8 @@ private slots:
     void availabilityWindows();
     void nameWithoutGroup();
     void databaseSource();
+    void databaseEntriesAndResults();
+    void pageShowsRecordedResults();
     void screenshotsOfEachPage();
 
 private:
@@ -413,6 +419,40 @@ void TestStudentHome::resultsOnlyCourse()
     QVERIFY(!page->courseInfo()->startButton()->isEnabled());
     QVERIFY(QMetaObject::invokeMethod(page.get(), "on_courseInfo_startClicked"));
     QCOMPARE(spy.count(), 0);
+}
+
+void TestStudentHome::untranslatedCoursesOnlyWithResults()
+{
+    TFakeCourse due{500001, 0, "Due", "", 1, {window(kNow.date())}, {}};
+    TFakeCourse later{500002, 0, "Later", "", 1, {window(kNow.date().addDays(1))}, {}};
+    TFakeCourse plain{500003, 0, "Plain", "", 1, {}, {}};
+    TFakeCourse done{500004, 0, "Done", "", 1, {}, {1}};
+    for (TFakeCourse *f : {&due, &later, &plain, &done})
+        f->untranslated = true;
+    // A school course is shown whatever the flag says, unless the school marks it translatable.
+    TFakeCourse own{1000030, 0, "Own", "", 1, {}, {}};
+    own.untranslated = true;
+    fakes = {due, later, plain, done, own, {500005, 0, "Translated", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    for (int num : {500001, 500002, 500003, 500004})
+        for (int kind : {4, 9, 17})
+            QVERIFY2(!page->tasks()->findItem(num, kind), qPrintable(QStringLiteral("%1 %2").arg(num).arg(kind)));
+    QVERIFY(page->taskItem(2)->isHidden());
+    QVERIFY(page->taskItem(7)->isHidden());
+    QVERIFY(page->tasks()->findItem(500004, 26));
+    QVERIFY(page->tasks()->findItem(500005, 17));
+    QVERIFY(page->tasks()->findItem(1000030, 17));
+}
+
+void TestStudentHome::remainingAttemptsNeverBelowZero()
+{
+    fakes = {{1000040, 0, "Lowered", "", 1, {}, {1, 1}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    clickItem(*page, page->tasks()->findItem(1000040, 17));
+    QCOMPARE(page->courseInfo()->findChild<QLabel *>(QStringLiteral("remainingAttempts"))->text(), QStringLiteral("0"));
+    QVERIFY(!page->courseInfo()->startButton()->isEnabled());
 }
 
 void TestStudentHome::startAndResume()
@@ -778,6 +818,219 @@ void TestStudentHome::databaseSource()
     for (const char *sql : {"delete from G_STATS where LEVEL_DEF_NUM = 1800001", "delete from G_LEVEL where LEVEL_DEF_NUM = 1800001",
                             "delete from G_COURSE where COURSE_NUM between 1800001 and 1800005"})
         QVERIFY(q.exec(QLatin1String(sql)));
+}
+
+void TestStudentHome::databaseEntriesAndResults()
+{
+    QSqlQuery q(fx.database());
+    const QStringList setup{
+        "insert into G_USER (USER_NUM, LOGIN_NAME) values (1000002, 'OTHER')",
+        "insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) values (1800021, 15, 201, 1, 'Home level')",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE) values (1800011, 0, 1, 'Home course', 2)",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800012, 1, 1, 'Home test')",
+        // The course: a display, a level drill of five questions, the test.
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800011, 1, 3, 'Welcome')",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800011, 2, 0, 'Thirds')",
+        "insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) values (1800011, 2, 5, 1800021)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, TEST_NUM) values (1800011, 3, 2, 'Check', 1800012)",
+        // The test: a level drill of 4 questions at 2 marks with 90 s, a library drill of 3.
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, TIME_LIMIT_SECS) values (1800012, 1, 0, 'Listen', 90)",
+        "insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM, MARKS_PER_QUESTION, PLAYS, PLAYS_2) values (1800012, 1, 4, 1800021, 2, 2, 1)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800012, 2, 4, 'Pieces')",
+        "insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS) values (1800012, 2, 3)",
+        // Course attempt 1 finished (entry 2 taken twice), attempt 2 only begun.
+        QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) values (1800031, %1, 1800011, 2)").arg(kUser),
+        "insert into G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED) values (1800031, 1, '2026-03-09 10:00')",
+        "insert into G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED) values (1800031, 2, '2026-03-10 10:00')",
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, ENTRY_ACTION) values (1800031, 1, 1, 1, 0)",
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED, DRILL_CORRECT, ENTRY_ACTION, TIME_SPENT_MSECS) values (1800031, 1, 2, 1, 5, 2, 1, 30000)",
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED, DRILL_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, ENTRY_ACTION, TIME_SPENT_MSECS) values (1800031, 1, 2, 2, 5, 4, 10, 9, 0, 20000)",
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, ENTRY_ACTION) values (1800031, 1, 3, 1, 4)",
+        // The test on its own: entry 1 answered, the test's time ran out in entry 2.
+        QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM, LAST_ATTEMPT_NUM) values (1800032, %1, 1800012, 1)").arg(kUser),
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED, DRILL_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, ENTRY_ACTION, TIME_SPENT_MSECS) values (1800032, 1, 1, 1, 4, 3, 8, 6, 0, 61000)",
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED, ENTRY_ACTION) values (1800032, 1, 2, 1, 1, 5)",
+        // Neither the test taken inside the course nor another student's attempt is listed.
+        QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, COURSE_ENTRY_NUM, TEST_NUM) values (1800033, %1, 1800011, 3, 1800012)").arg(kUser),
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, ENTRY_ACTION) values (1800033, 7, 1, 1, 4)",
+        "insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) values (1800034, 1000002, 1800012)",
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, ENTRY_ACTION) values (1800034, 5, 1, 1, 4)"};
+    for (const QString &sql : setup)
+        QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
+
+    struct TTarget : ICourseSummaryTarget {
+        TCourseSummaries course, test;
+        TCourseSummaries *summariesOf(int num) override
+        {
+            return num == 1800011 ? &course : num == 1800012 ? &test : nullptr;
+        }
+    } target;
+    THomeDatabaseSource source(fx.database(), 1, QStringLiteral("US"));
+    TTaskResult result;
+    QVERIFY2(source.readEntries(result, kUser, 0, target), qPrintable(result.text()));
+    QVERIFY2(source.readEntries(result, kUser, 1, target), qPrintable(result.text()));
+    QVERIFY2(source.readResults(result, kUser, 0, target, nullptr), qPrintable(result.text()));
+    QVERIFY2(source.readResults(result, kUser, 1, target, nullptr), qPrintable(result.text()));
+
+    const QVector<TCourseEntrySummary> &ce = target.course.entrySummaries;
+    QCOMPARE(ce.size(), 3);
+    QCOMPARE(ce.at(0).entryTypeText, QStringLiteral("Display"));
+    QCOMPARE(ce.at(0).title, QStringLiteral("Welcome"));
+    QCOMPARE(ce.at(0).questions, 0);
+    QCOMPARE(ce.at(1).entryType, 0);
+    QCOMPARE(ce.at(1).questions, 5);
+    QCOMPARE(ce.at(1).levelName, QStringLiteral("Home level"));
+    QCOMPARE(ce.at(1).syllabusNum, 15);
+    QVERIFY(!ce.at(1).syllabusName.isEmpty());
+    QCOMPARE(ce.at(2).testNum, 1800012);
+    QCOMPARE(ce.at(2).testName, QStringLiteral("Home test"));
+    QCOMPARE(ce.at(2).testEntryCount, 2);
+    QCOMPARE(ce.at(2).questions, 7);
+
+    const QVector<TCourseEntrySummary> &te = target.test.entrySummaries;
+    QCOMPARE(te.size(), 2);
+    QCOMPARE(te.at(0).questions, 4);
+    QCOMPARE(te.at(0).totalMarks, 8);
+    QCOMPARE(te.at(0).plays, 2);
+    QCOMPARE(te.at(0).plays2, 1);
+    QCOMPARE(te.at(0).timeLimitSecs, 90);
+    QCOMPARE(te.at(0).topicName, QStringLiteral("Interval Comparison"));
+    QCOMPARE(te.at(1).entryType, 4);
+    QCOMPARE(te.at(1).questions, 3);
+
+    // The course: attempt 1 finished with the second taking of entry 2, attempt 2 begun without results.
+    const QVector<TCourseAttemptResult> &ca = target.course.attempts;
+    QCOMPARE(ca.size(), 2);
+    QCOMPARE(ca.at(0).completed, 1);
+    QCOMPARE(ca.at(0).entryResults.size(), 3);
+    QVERIFY(ca.at(0).entryResults.at(0).completed);
+    QCOMPARE(ca.at(0).entryResults.at(1).attempted, 5);
+    QCOMPARE(ca.at(0).entryResults.at(1).correct, 4);
+    QCOMPARE(ca.at(0).entryResults.at(1).complexCorrect, 9);
+    QCOMPARE(ca.at(0).entryResults.at(1).complexTotal, 10);
+    QVERIFY(ca.at(0).entryResults.at(1).completed);
+    QVERIFY(ca.at(0).entryResults.at(2).completed);
+    QCOMPARE(ca.at(1).attemptNum, 2);
+    QCOMPARE(ca.at(1).completed, 0);
+    QVERIFY(ca.at(1).entryResults.isEmpty());
+    TCourse course;
+    course.RETAKE = 2;
+    QVERIFY(courseCanStartAttempt(course, target.course));
+
+    // The test: its time ran out in entry 2.
+    const QVector<TCourseAttemptResult> &ta = target.test.attempts;
+    QCOMPARE(ta.size(), 1);
+    QCOMPARE(ta.at(0).completed, 3);
+    const TCourseEntryResult &first = ta.at(0).entryResults.at(0);
+    QCOMPARE(first.correct, 3);
+    QCOMPARE(first.correctMarks, 6);
+    QCOMPARE(first.complexMarks, 6);
+    QCOMPARE(first.timeSpentSecs, 61);
+    QVERIFY(first.completed);
+    QVERIFY(!ta.at(0).entryResults.at(1).completed);
+
+    // The latest activity: each day's part of an attempt, newest first, courses before tests on one day.
+    for (const char *sql : {"update G_COURSE_RESULT set RESULT_DATE = '2026-03-09 10:30' where COURSE_USER_NUM = 1800031",
+                            "update G_COURSE_ATTEMPT_TIME set TIME_SPENT_MSECS = 61000 where COURSE_USER_NUM = 1800031",
+                            "insert into G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED, "
+                            "TIME_SPENT_MSECS) values (1800032, 1, '2026-03-09 09:00', 1000)",
+                            "insert into G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED) "
+                            "values (1800033, 7, '2026-03-09 11:00')"})
+        QVERIFY2(q.exec(QLatin1String(sql)), sql);
+    QList<THomeActivityEntry> activity;
+    QVERIFY2(source.readActivity(result, kUser, 20, activity), qPrintable(result.text()));
+    QCOMPARE(activity.size(), 3);
+    QCOMPARE(activity.at(0).date.date(), QDate(2026, 3, 10));
+    QCOMPARE(activity.at(0).type, 3);
+    QCOMPARE(activity.at(0).attempt, 2);
+    QVERIFY(!activity.at(0).completed);
+    const THomeActivityEntry &finished = activity.at(1);
+    QCOMPARE(finished.type, 3);
+    QCOMPARE(finished.courseNum, 1800011);
+    QCOMPARE(finished.firstEntry, 1);
+    QCOMPARE(finished.lastEntry, 3);
+    QVERIFY(finished.completed);
+    QCOMPARE(finished.minutes, 2);
+    QCOMPARE(activity.at(2).type, 2);
+    QCOMPARE(activity.at(2).courseNum, 1800012);
+    QCOMPARE(activity.at(2).minutes, 1);
+    QVERIFY(source.readActivity(result, kUser, 1, activity));
+    QCOMPARE(activity.size(), 1);
+
+    // A test the page lacks is loaded through the handler; its failure stops the read with its own message.
+    struct THandler : ICourseMissingHandler {
+        QList<int> asked;
+        bool answer = false;
+        bool courseMissing(TTaskResult &r, int num, int type) override
+        {
+            asked << num * 10 + type;
+            return answer || r.setDatabaseError(QStringLiteral("cannot load"));
+        }
+    } handler;
+    struct TNone : ICourseSummaryTarget {
+        TCourseSummaries *summariesOf(int) override { return nullptr; }
+    } none;
+    TTaskResult failed;
+    QVERIFY(!source.readResults(failed, kUser, 1, none, &handler));
+    QCOMPARE(handler.asked, QList<int>{18000121});
+    QCOMPARE(failed.text(), QStringLiteral("cannot load"));
+
+    for (const char *sql : {"delete from G_COURSE_USER where COURSE_USER_NUM between 1800031 and 1800034",
+                            "delete from G_COURSE_ENTRY where COURSE_NUM in (1800011, 1800012)",
+                            "delete from G_COURSE where COURSE_NUM in (1800011, 1800012)",
+                            "delete from G_LEVEL where LEVEL_DEF_NUM = 1800021", "delete from G_USER where USER_NUM = 1000002"})
+        QVERIFY2(q.exec(QLatin1String(sql)), sql);
+}
+
+void TestStudentHome::pageShowsRecordedResults()
+{
+    QSqlQuery q(fx.database());
+    const QStringList setup{
+        "delete from G_COURSE_CLASS where COURSE_NUM < 1000000",
+        QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1)").arg(kUser),
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE) values (1800041, 0, 1, 'Scales', 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800041, 1)",
+        "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800043, 0, 1, 'Arpeggios')",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800043, 1)",
+        "insert into G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK) values (1800041, 1, 2, 2)",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800041, 1, 3, 'Welcome')",
+        "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800041, 2, 4, 'Major scales')",
+        "insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS) values (1800041, 2, 4)",
+        QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) values (1800042, %1, 1800041, 1)").arg(kUser),
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, ENTRY_ACTION) values (1800042, 1, 1, 1, 0)",
+        "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED, DRILL_CORRECT, ENTRY_ACTION) values (1800042, 1, 2, 1, 4, 3, 4)"};
+    for (const QString &sql : setup)
+        QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
+    TMainPageStudentHome::setDataSourceFactory(
+        [this](TAppSession *) { return new THomeDatabaseSource(fx.database(), 1, QStringLiteral("US")); });
+    {
+        std::unique_ptr<TMainPageStudentHome> page(makePage());
+        page->show();
+        // Due today (Tuesday) with its one attempt finished: dimmed, and listed with its results.
+        QTreeWidgetItem *due = page->tasks()->findItem(1800041, 4);
+        QVERIFY(due);
+        QVERIFY(due->data(0, TMainPageStudentHome::DimmedRole).toBool());
+        QVERIFY(due->text(0).contains(QStringLiteral("All attempts completed.")));
+        // The list is in the course lists' order: by name, whatever the numbers.
+        QVERIFY(page->courseList().indexOfNum(1800043) < page->courseList().indexOfNum(1800041));
+        QTreeWidgetItem *results = page->tasks()->findItem(1800041, 26);
+        QVERIFY(results);
+        clickItem(*page, results);
+        QCOMPARE(page->shownPage(), QStringLiteral("course"));
+        QVERIFY(!page->courseInfo()->startButton()->isEnabled());
+        QVERIFY(page->courseGrid()->isVisible());
+        QCOMPARE(page->courseGrid()->body()->rowCount(), 2);
+        QCOMPARE(page->courseGrid()->body()->item(1, 0)->text(), QStringLiteral("2 - Library Drill"));
+    }
+    TMainPageStudentHome::setDataSourceFactory([this](TAppSession *) {
+        source = new TFakeSource;
+        source->courses = fakes;
+        return source;
+    });
+    for (const char *sql : {"delete from G_COURSE_USER where COURSE_USER_NUM = 1800042",
+                            "delete from G_COURSE_ENTRY where COURSE_NUM = 1800041",
+                            "delete from G_COURSE where COURSE_NUM in (1800041, 1800043)"})
+        QVERIFY2(q.exec(QLatin1String(sql)), sql);
 }
 
 void TestStudentHome::screenshotsOfEachPage()

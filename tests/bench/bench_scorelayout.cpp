@@ -1,8 +1,10 @@
 // Score layout: a generated 100-bar, two-part score laid out and painted
 // offscreen, the first run and warm runs.
 #include "tests/bench/benchreport.h"
+#include "tests/bench/peerprocess.h"
 
 #include "notation/canvasqt.h"
+#include "notation/io/notationdocument.h"
 #include "notation/musicfont.h"
 #include "notation/score.h"
 #include "notation/symbols/event.h"
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -104,12 +107,41 @@ int main(int argc, char **argv)
     }
     printBenchRow(QStringLiteral("Score layout, 100 bars x 2 parts, first run"), first.text("ms"),
                   QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"));
-    // The peer lays out the same score exported as MusicXML; there is no
-    // MusicXML export yet, so the ratio waits for it.
-    const bool peer = !QStandardPaths::findExecutable(QStringLiteral("musescore3")).isEmpty();
-    printBenchRow(figure, warm.text("ms"),
-                  peer ? QStringLiteral("skipped: no MusicXML export of the score yet")
-                       : QStringLiteral("skipped: musescore3 is not installed"),
-                  QStringLiteral("-"), QStringLiteral("< 50 ms"));
+    // The peer lays out and paints the same score exported as MusicXML into
+    // PNG pages; its start-up, timed on a one-bar score, is taken off.
+    const QString peer = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
+    if (peer.isEmpty()) {
+        printBenchRow(figure, warm.text("ms"), QStringLiteral("skipped: mscore3 (musescore3) is not installed"),
+                      QStringLiteral("-"), QStringLiteral("< 50 ms"));
+        return 0;
+    }
+    TNotationDocument::install();
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("score.musicxml"));
+    const QString small = dir.filePath(QStringLiteral("bar.musicxml"));
+    {
+        auto score = makeScore();
+        TNotationScore bar;
+        bar.insertPart(-1)->measure(0)->voice(0)->setPlayString(QStringLiteral("O5L4CDEF"), 0);
+        bar.syncBarsAndMeasures();
+        if (!score->exportMusicXmlFile(big).isEmpty() || !bar.exportMusicXmlFile(small).isEmpty()) {
+            printBenchSkipped(figure, QStringLiteral("the score could not be exported as MusicXML"));
+            return 0;
+        }
+    }
+    TBenchFigure theirs;
+    for (int i = 0; i < 5; ++i) {
+        const double start = timePeerRun(peer, {QStringLiteral("-o"), dir.filePath(QStringLiteral("bar.png")), small},
+                                         dir.path());
+        const double whole = timePeerRun(peer, {QStringLiteral("-o"), dir.filePath(QStringLiteral("score.png")), big},
+                                         dir.path());
+        if (start < 0 || whole < 0) {
+            printBenchSkipped(figure, QStringLiteral("the peer failed to lay out the score"));
+            return 0;
+        }
+        theirs.add(qMax(0.0, whole - start));
+    }
+    printBenchRow(figure + QStringLiteral(" [peer: musescore3 -o png, start-up taken off]"), warm, theirs, "ms",
+                  QStringLiteral("< 50 ms"));
     return 0;
 }

@@ -1,5 +1,5 @@
 // One full reload pass of the student home page for a student with 100
-// courses and 20 tests of 5 attempts each and 5000 course result rows, on
+// courses and 20 tests of 5 attempts each with 6000 entry result rows, on
 // an embedded Firebird database; prints the milliseconds of each load step.
 
 #include <QAction>
@@ -21,14 +21,6 @@
 namespace {
 
 const int kUser = 1000001;
-
-const char *const kDdl =
-    "CREATE TABLE T_BENCH_COURSE_RESULTS (COURSE_NUM INTEGER, COURSE_ATTEMPT_NUM INTEGER, ATTEMPT_COMPLETED SMALLINT, "
-    "COURSE_ENTRY_NUM INTEGER, COMPLEX_CORRECT INTEGER, COMPLEX_TOTAL INTEGER, CORRECT INTEGER, ATTEMPTED INTEGER, "
-    "ENTRY_COMPLETED SMALLINT);\n"
-    "CREATE TABLE T_BENCH_TEST_RESULTS (TEST_NUM INTEGER, ATTEMPT_NUM INTEGER, ATTEMPT_RESULT INTEGER, ENTRY_NUM INTEGER, "
-    "COMPLEX_CORRECT INTEGER, COMPLEX_TOTAL INTEGER, COMPLEX_MARKS INTEGER, CORRECT INTEGER, ATTEMPTED INTEGER, "
-    "CORRECT_MARKS INTEGER, ENTRY_TIME_SPENT_SECONDS INTEGER, ENTRY_COMPLETED SMALLINT);\n";
 
 QMap<QString, TBenchFigure> g_steps;
 
@@ -56,15 +48,10 @@ public:
         return timed(type ? QStringLiteral("test entries") : QStringLiteral("course entries"),
                      [&] { return THomeDatabaseSource::readEntries(r, u, type, target); });
     }
-    bool readResults(TTaskResult &r, int, int type, ICourseSummaryTarget &target, ICourseMissingHandler *h) override
+    bool readResults(TTaskResult &r, int u, int type, ICourseSummaryTarget &target, ICourseMissingHandler *h) override
     {
-        return timed(type ? QStringLiteral("test results") : QStringLiteral("course results"), [&] {
-            TSqlQuery q(db);
-            if (!q.exec(r, type ? QStringLiteral("select * from T_BENCH_TEST_RESULTS")
-                                : QStringLiteral("select * from T_BENCH_COURSE_RESULTS")))
-                return false;
-            return type ? readTestResults(r, q, target, h) : readCourseResults(r, q, target, h);
-        });
+        return timed(type ? QStringLiteral("test results") : QStringLiteral("course results"),
+                     [&] { return THomeDatabaseSource::readResults(r, u, type, target, h); });
     }
     bool readActivity(TTaskResult &r, int u, int count, QList<THomeActivityEntry> &rows) override
     {
@@ -100,7 +87,9 @@ bool fill(QSqlDatabase db)
     QSqlQuery q(db);
     db.transaction();
     bool ok = run(q, QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (%1, 'BENCH')").arg(kUser))
-              && run(q, QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1)").arg(kUser));
+              && run(q, QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1)").arg(kUser))
+              // Only the bench's own courses: the supplied ones leave the class.
+              && run(q, QStringLiteral("delete from G_COURSE_CLASS where COURSE_NUM < 1000000"));
     for (int i = 0; ok && i < 120; ++i) {
         const int num = 1000000 + i;
         const bool test = i >= 100;
@@ -114,13 +103,22 @@ bool fill(QSqlDatabase db)
         for (int e = 1; ok && e <= 10; ++e)
             ok = run(q, QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (%1, %2, 60)")
                             .arg(num).arg(e));
+        if (ok)
+            ok = run(q, QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, %1, LAST_ATTEMPT_NUM) "
+                                       "values (%2, %3, %2, 5)")
+                            .arg(test ? QStringLiteral("TEST_NUM") : QStringLiteral("COURSE_NUM"))
+                            .arg(num)
+                            .arg(kUser));
         for (int a = 1; ok && a <= 5; ++a) {
-            for (int e = 1; ok && e <= 10; ++e) {
-                ok = test ? run(q, QStringLiteral("insert into T_BENCH_TEST_RESULTS values (%1, %2, 1, %3, 3, 4, 5, 6, 7, 8, 9, 1)")
-                                       .arg(num).arg(a).arg(e))
-                          : run(q, QStringLiteral("insert into T_BENCH_COURSE_RESULTS values (%1, %2, 1, %3, 3, 4, 5, 6, 1)")
-                                       .arg(num).arg(a).arg(e));
-            }
+            ok = run(q, QStringLiteral("insert into G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                                       "ATTEMPT_STARTED, TIME_SPENT_MSECS) values (%1, %2, '2026-03-0%2 10:00', 600000)")
+                            .arg(num).arg(a));
+            for (int e = 1; ok && e <= 10; ++e)
+                ok = run(q, QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+                                           "ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED, DRILL_CORRECT, COMPLEX_EXPECTED, "
+                                           "COMPLEX_CORRECT, TIME_SPENT_MSECS, ENTRY_ACTION) values (%1, %2, %3, 1, 5, 4, "
+                                           "10, 8, 60000, %4)")
+                                .arg(num).arg(a).arg(e).arg(e == 10 && a < 5 ? 4 : 0));
         }
     }
     return ok && db.commit();
@@ -132,7 +130,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     TFirebirdFixture fx;
-    if (!fx.createFromProjectScripts(QString::fromLatin1(kDdl)) || !fill(fx.database())) {
+    if (!fx.createFromProjectScripts() || !fill(fx.database())) {
         printBenchSkipped(QStringLiteral("home reload"), QStringLiteral("fixture: ") + fx.lastError());
         return 0;
     }
@@ -160,7 +158,7 @@ int main(int argc, char **argv)
         TMainPageStudentHome page(60, &session);
         pass.add(t.nsecsElapsed() / 1e6);
         if (page.courseList().count() != 100 || page.testList().count() != 20) {
-            printBenchSkipped(QStringLiteral("home reload"), QStringLiteral("fixture courses not loaded"));
+            printBenchSkipped(QStringLiteral("home reload"), QStringLiteral("fixture courses not loaded: %1 courses, %2 tests").arg(page.courseList().count()).arg(page.testList().count()));
             return 1;
         }
         for (int i = 1; i < runs; ++i) {
@@ -171,7 +169,7 @@ int main(int argc, char **argv)
     }
     for (auto it = g_steps.constBegin(); it != g_steps.constEnd(); ++it)
         printBenchRow(QStringLiteral("home reload: ") + it.key(), it.value(), TBenchFigure(), "ms", QString(), 2);
-    printBenchRow(QStringLiteral("home reload: whole pass (100 courses, 20 tests, 5 attempts, 5000 rows)"), pass,
+    printBenchRow(QStringLiteral("home reload: whole pass (100 courses, 20 tests, 5 attempts, 6000 rows)"), pass,
                   TBenchFigure(), "ms", QStringLiteral("< 1000 ms"), 1);
     return pass.median() < 1000 ? 0 : 1;
 }

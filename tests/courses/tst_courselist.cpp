@@ -3,10 +3,26 @@
 #include <QSqlQuery>
 
 #include "courses/courselist.h"
+#include "courses/syllabus.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
+
+namespace {
+// Knows one course name only.
+class TOneCourseTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "g_course.course_name") == 0 && qstrcmp(source, "Known") == 0
+                   ? QStringLiteral("Bekannt")
+                   : QString();
+    }
+};
+} // namespace
 
 // Course records on the program's own database: list conditions, filters,
 // sort order, texts and saving.
@@ -36,6 +52,7 @@ private slots:
     void userNameListsAndResults();
     void libraryUseAndPlatformEntries();
     void listHelpers();
+    void untranslatedNameIsMarked();
     void optionsAndDefaultClass();
 
 private:
@@ -450,6 +467,32 @@ void TestCourseList::libraryUseAndPlatformEntries()
     QVERIFY(c->hasTimeLimits());
     QCOMPARE(c->totalQuestions(), 2);
     QCOMPARE(c->entryCount(), 2);
+}
+
+void TestCourseList::untranslatedNameIsMarked()
+{
+    TOneCourseTranslator translator;
+    bool installed = true;
+    setSyllabusTranslator([&]() -> const QTranslator * { return installed ? &translator : nullptr; });
+    TCourse known, unknown, school;
+    known.COURSE_NUM = unknown.COURSE_NUM = 500001;
+    known.storedName = QStringLiteral("Known");
+    unknown.storedName = QStringLiteral("Unknown");
+    school.COURSE_NUM = 1000001;
+    school.storedName = QStringLiteral("Unknown");
+    for (TCourse *c : {&known, &unknown, &school})
+        c->translateTexts();
+    QVERIFY(!known.nameUntranslated);
+    QVERIFY(unknown.nameUntranslated);
+    QVERIFY(!school.nameUntranslated);
+    school.TRANSLATE = true;
+    school.translateTexts();
+    QVERIFY(school.nameUntranslated);
+    // Without translations installed (the program's own language) every name counts as translated.
+    installed = false;
+    unknown.translateTexts();
+    QVERIFY(!unknown.nameUntranslated);
+    setSyllabusTranslator({});
 }
 
 void TestCourseList::listHelpers()

@@ -40,6 +40,8 @@ void TestSupplied::coursesAndTestAreValid()
         QVERIFY2(c->validationError(db).isEmpty(), qPrintable(name + ": " + c->validationError(db)));
         QVERIFY(!c->CAN_DELETE);
         QVERIFY(c->classes.isEmpty()); // links are read by loadClassLinks
+        if (c->COURSE_TYPE == TCourse::ckLesson)
+            continue; // the topics' lessons, checked with the lesson pages
         TSqlQuery q(db);
         QVERIFY2(c->loadEntries(r, q), qPrintable(r.text()));
         QVERIFY2(c->entries.size() >= 5 && c->entries.size() <= 8, qPrintable(name));

@@ -1,7 +1,19 @@
+#include "courses/courseentry.h"
+#include "courses/courselist.h"
+#include "database/sqlquery.h"
+#include "drills/topic.h"
+#include "drills/topicmanager.h"
+#include "lessons/htmlplayblob.h"
 #include "lessons/infowidgets/infowidgets.h"
+#include "lessons/infowidgets/vinsinfowidgets.h"
+#include "widgets/labelwidget.h"
+#include "widgets/listwidget.h"
 #include "lessons/lessonlist.h"
 #include "lessons/lessonwidget.h"
+#include "notation/editor/notation.h"
 #include "notation/io/notationdocument.h"
+#include "notation/symbols/part.h"
+#include "sound/midi/smf.h"
 #include "notation/io/polyrhythmnotation.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
@@ -9,6 +21,7 @@
 #include "theory/chordscale.h"
 #include "theory/concepts.h"
 #include "theory/guitarsymbols.h"
+#include "theory/harmonydata.h"
 #include "theory/instruments.h"
 #include "theory/polyrhythms.h"
 #include "theory/scale.h"
@@ -18,6 +31,7 @@
 
 #include <QDir>
 #include <QResource>
+#include <QScrollBar>
 #include <QtTest>
 
 // The supplied lessons on the built database and lesson bundle: every page
@@ -55,6 +69,9 @@ private slots:
         QVERIFY2(TTermList::instance().load(r, db), qPrintable(r.text()));
         QVERIFY2(TInstrumentData::instance().load(r, db), qPrintable(r.text()));
         QVERIFY2(TLessonList::instance().load(r, db), qPrintable(r.text()));
+        QStringList messages;
+        THarData::instance().loadHarmonyData(db, messages);
+        QVERIFY2(!THarData::instance().chords.list().isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QVERIFY2(QResource::registerResource(bundle), qPrintable(bundle));
         TLessonWidget::setObjectFactory(createInfoWidget);
     }
@@ -65,6 +82,27 @@ private slots:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("supplied"));
+    }
+
+    // Every instrument names a drawing of the bundle, at both pixel densities,
+    // and the recognition widget shows it.
+    void everyInstrumentHasItsPicture()
+    {
+        const QString root = QStringLiteral(":/lessons/en-US/images/instruments/");
+        for (const TInstrument *i : TInstrumentData::instance().instruments()) {
+            QVERIFY2(!i->imageName.isEmpty(), qPrintable(i->name));
+            const QImage picture(root + i->imageName);
+            QVERIFY2(!picture.isNull(), qPrintable(i->name + QLatin1Char(' ') + i->imageName));
+            QCOMPARE(picture.size(), QSize(240, 240));
+            QString twin = i->imageName;
+            twin.insert(twin.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+            QCOMPARE(QImage(root + twin).size(), QSize(480, 480));
+        }
+        TVInsRecInfoWidget w;
+        w.show();
+        QVERIFY(w.instrumentList->count() > 0);
+        QVERIFY(w.image->pixmap() && !w.image->pixmap()->isNull());
+        QVERIFY(w.image->text().isEmpty());
     }
 
     void everyPageMakesItsObjects()
@@ -81,20 +119,83 @@ private slots:
             page.loadPage(QStringLiteral("qrc") + path);
             const auto &entries = page.handler()->entries();
             QVERIFY2(!entries.isEmpty(), qPrintable(lesson->fileName));
+            bool playable = false;
             for (const HtmlObjectHandler::Entry &e : entries) {
-                QVERIFY2(e.widget, qPrintable(lesson->fileName + QLatin1Char(' ') + e.type));
+                const QString where = lesson->fileName + QLatin1Char(' ') + e.type;
+                QVERIFY2(e.widget, qPrintable(where));
                 typesUsed.insert(e.type);
+                if (auto *score = qobject_cast<TNotation *>(e.widget.data())) {
+                    // a score that did not load shows the one-note placeholder
+                    TMidiPlayNoteList notes;
+                    QVERIFY2(score->partCount() >= 1, qPrintable(where));
+                    score->partAt(0)->getPlayNotes(notes, 0);
+                    QVERIFY2(notes.size() > 1, qPrintable(where));
+                    // a click on the score plays it
+                    QVERIFY2(score->mouseMode == nmmSelectToPlay, qPrintable(where));
+                }
+                if (auto *blob = qobject_cast<HtmlPlayBlob *>(e.widget.data())) {
+                    blob->setDatabase(db);
+                    QVERIFY2(!blob->fetch().isEmpty(), qPrintable(where + QLatin1Char(' ') + blob->blobName()));
+                }
+                if (e.type != QLatin1String("concept_info") && e.type != QLatin1String("term_info")
+                    && e.type != QLatin1String("inskno_info") && e.type != QLatin1String("guitar_tab"))
+                    playable = true;
             }
+            QVERIFY2(playable, qPrintable(lesson->fileName + QStringLiteral(" has nothing to play")));
             const QString text = page.browser()->toPlainText();
-            QVERIFY2(!text.contains(QLatin1String("[[object")), qPrintable(lesson->fileName));
+            // objects and note-value tags are all replaced
+            QVERIFY2(!text.contains(QLatin1String("[[")), qPrintable(lesson->fileName));
             QVERIFY(!text.contains(QLatin1String("TextLabel")));
             page.show();
             QTest::qWait(20);
             page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/lesson_") +
                              QFileInfo(lesson->fileName).baseName() + QStringLiteral(".png"));
+            // and the end of a long page
+            QScrollBar *bar = page.browser()->verticalScrollBar();
+            if (bar->maximum() > 0) {
+                bar->setValue(bar->maximum());
+                QTest::qWait(20);
+                page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/lesson_") +
+                                 QFileInfo(lesson->fileName).baseName() + QStringLiteral("_end.png"));
+            }
         }
-        for (const QString &type : infoWidgetTypes())
+        QStringList allTypes = infoWidgetTypes();
+        allTypes << QStringLiteral("notation") << QStringLiteral("play_blob") << QStringLiteral("guitar_tab")
+                 << QStringLiteral("harmony_chords_info") << QStringLiteral("absolute_pitch_info");
+        for (const QString &type : qAsConst(allTypes))
             QVERIFY2(typesUsed.contains(type), qPrintable(type));
+    }
+
+    // Each supplied topic has a Lessons course of lessons that exist, opening
+    // with its group's overview.
+    void everyTopicHasItsLessons()
+    {
+        TTopicManager topics;
+        TTaskResult r;
+        QVERIFY2(topics.load(r, db, 1, false), qPrintable(r.text()));
+        int checked = 0;
+        for (const TTopicPtr &topic : qAsConst(topics.allTopics)) {
+            if (topic->topicNum < 201 || topic->topicNum > 249)
+                continue;
+            ++checked;
+            const QString name = QString::number(topic->topicNum);
+            QCOMPARE(topic->lessonCourseNum, 880000 + topic->topicNum);
+            QScopedPointer<TCourse> course(TCourseList::loadCourse(r, db, topic->lessonCourseNum, QStringLiteral("US")));
+            QVERIFY2(course, qPrintable(name + QLatin1Char(' ') + r.text()));
+            QCOMPARE(course->COURSE_TYPE, int(TCourse::ckLesson));
+            TSqlQuery query(db);
+            QVERIFY2(TCourse::loadEntries(course->entries, r, query, course->COURSE_NUM, true), qPrintable(r.text()));
+            QVERIFY2(course->entries.count() >= 2, qPrintable(name));
+            for (int i = 0; i < course->entries.count(); ++i) {
+                const TCourseEntry *entry = course->entries.at(i);
+                QCOMPARE(entry->ENTRY_TYPE, int(TCourseEntry::ekLesson));
+                const TLesson *lesson = TLessonList::instance().findByNum(entry->LESSON_NUM);
+                QVERIFY2(lesson, qPrintable(name + QStringLiteral(" lesson ") + QString::number(entry->LESSON_NUM)));
+                if (i == 0)
+                    QVERIFY2(lesson->fileName.startsWith(QLatin1String("overview_")), qPrintable(name));
+            }
+        }
+        QCOMPARE(checked, 43);
     }
 
     void welcomePagesAreInTheBundle()

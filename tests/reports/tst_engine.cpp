@@ -42,6 +42,7 @@ private slots:
     void pagesOfTheirBands();
     void endlessIsOnePage();
     void groupsStartNewPages();
+    void footersPrintTheirGroupsLastRow();
     void formats();
     void emptyResultPrintsNoData();
     void queryError();
@@ -166,6 +167,23 @@ void TestReportEngine::groupsStartNewPages()
     run.setReportXml(p->reportXml);
     QVERIFY(run.runReport());
     QCOMPARE(run.pages().pageCount(), 1);
+}
+
+void TestReportEngine::footersPrintTheirGroupsLastRow()
+{
+    // Groups of G 0, 1, 2 over 1..6 ordered by G: 3 6 | 1 4 | 2 5.
+    const QString group = QStringLiteral(
+        "<group name=\"G\" by=\"G\"><footer height=\"6\"><expr x=\"0\" y=\"0\" w=\"60\" h=\"5\">"
+        "'last ' + row.NUM + ' of ' + row.G</expr><field x=\"60\" y=\"0\" w=\"20\" h=\"5\" column=\"NUM\" "
+        "type=\"number\" format=\"0.00\"/></footer></group>");
+    auto p = params(QString::fromLatin1(numbersSql).arg(6) + QStringLiteral(" order by 2, 1"), numbersDefinition(group));
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY2(run.runReport(), qPrintable(run.lastErrorMessage()));
+    const QString text = run.pages().pageText(0);
+    for (const char *t : {"last 6 of 0", "last 4 of 1", "last 5 of 2", "6.00", "4.00", "5.00"})
+        QVERIFY2(text.contains(QLatin1String(t)), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("last 1 of")), qPrintable(text));
 }
 
 void TestReportEngine::formats()

@@ -93,6 +93,7 @@ void TestReportsPage::firstFillSelectsActivitySummary()
     page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/reports/reports_page_listing.png"));
     // Clicking a group heading deselects the report type.
     QTreeWidgetItem *heading = reportItem(page, 1)->parent();
+    page.reportTree()->scrollToItem(heading);
     QTest::mouseClick(page.reportTree()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       page.reportTree()->visualItemRect(heading).center());
     QCOMPARE(page.currentReportType(), 0);
@@ -229,6 +230,8 @@ void TestReportsPage::testsAndCourses()
     QCOMPARE(page.prepareParams(), QString());
     QCOMPARE(page.params()->testNum, 1000021);
     QCOMPARE(page.params()->testCaption, QStringLiteral("Ear Test March"));
+    select(page, 13);
+    page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/reports/reports_page_test.png"));
     select(page, 15);
     QVERIFY(page.courseTestOptions()->isVisible());
     QCOMPARE(page.courseTestOptions()->currentIndex(), 1);
@@ -239,6 +242,28 @@ void TestReportsPage::testsAndCourses()
     QCOMPARE(page.courseAttempts()->count(), 2);
     QCOMPARE(page.prepareParams(), QString());
     QCOMPARE(page.params()->courseNum, 1000020);
+    // Course entry results offer Last and Single; All and Combined stay hidden.
+    select(page, 17);
+    auto *last = page.findChild<QRadioButton *>(QStringLiteral("rbCourseAttemptLast"));
+    auto *all = page.findChild<QRadioButton *>(QStringLiteral("rbCourseAttemptAll"));
+    auto *combined = page.findChild<QRadioButton *>(QStringLiteral("rbCourseAttemptCombined"));
+    auto *single = page.findChild<QRadioButton *>(QStringLiteral("rbCourseAttemptSingle"));
+    QVERIFY(last && all && combined && single);
+    QVERIFY(last->isVisible() && single->isVisible());
+    QVERIFY(all->isHidden() && combined->isHidden());
+    course = page.courseSelect()->findItem(1000020, 4);
+    QVERIFY(course);
+    QTest::mouseClick(page.courseSelect()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.courseSelect()->visualItemRect(course).center());
+    QVERIFY(last->isChecked());
+    QTest::mouseClick(single, Qt::LeftButton, Qt::NoModifier, QPoint(8, single->height() / 2));
+    QVERIFY(single->isChecked());
+    QVERIFY(page.courseAttempts()->isEnabled());
+    page.courseAttempts()->setCurrentIndex(1);
+    QCOMPARE(page.prepareParams(), QString());
+    QVERIFY(page.params()->courseSingle);
+    QCOMPARE(page.params()->courseAttemptNo, 2);
+    QCOMPARE(page.params()->courseAttemptText(), QStringLiteral("#2"));
     select(page, 7);
     QVERIFY(!page.courseTestOptions()->isVisible());
 }

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QToolBar>
 #include <QAction>
 #include <QComboBox>
 #include <QPrinter>
@@ -23,6 +24,7 @@ private slots:
     void zoomSteps_data();
     void zoomSteps();
     void pageKeys();
+    void reportActions();
     void endlessDisablesPrinting();
     void printsAPageRange();
     void showsTheReportModally();
@@ -125,6 +127,35 @@ void TestReportPreview::pageKeys()
     QCOMPARE(w.currentPage(), 3);
     QCOMPARE(bar->value(), bar->minimum());
     w.pageBox()->setValue(1);
+    QCOMPARE(w.currentPage(), 1);
+}
+
+void TestReportPreview::reportActions()
+{
+    TReportPreviewWindow w;
+    QVERIFY(!w.nextReportAction()->isEnabled());
+    w.setOutput(pages(120).release());
+    // One report: both report actions stay off, and they are not on the toolbar.
+    QVERIFY(!w.nextReportAction()->isEnabled());
+    QVERIFY(!w.previousReportAction()->isEnabled());
+    const QList<QToolBar *> bars = w.findChildren<QToolBar *>();
+    QVERIFY(!bars.isEmpty());
+    QVERIFY(!bars.first()->actions().contains(w.nextReportAction()));
+    // Two reports, the second from page 3 of three.
+    auto two = pages(120);
+    two->reportStarts = {1, 3};
+    w.setOutput(two.release());
+    QVERIFY(w.nextReportAction()->isEnabled());
+    QVERIFY(!w.previousReportAction()->isEnabled());
+    w.nextReportAction()->trigger();
+    QCOMPARE(w.currentReport(), 2);
+    QCOMPARE(w.currentPage(), 3);
+    QVERIFY(!w.nextReportAction()->isEnabled());
+    QVERIFY(w.previousReportAction()->isEnabled());
+    w.nextReportAction()->trigger();
+    QCOMPARE(w.currentReport(), 2);
+    w.previousReportAction()->trigger();
+    QCOMPARE(w.currentReport(), 1);
     QCOMPARE(w.currentPage(), 1);
 }
 

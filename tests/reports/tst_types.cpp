@@ -55,51 +55,87 @@ void TestReportTypes::everyType_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("csvRows");
     QTest::addColumn<QString>("csvHeaderPart");
+    QTest::addColumn<int>("testNum");
     QTest::newRow("1") << 1 << 1000001 << 0 << 0 << false << 1
                        << QStringList{"User List", "Violin 1", "Brook, Ada", "ada@school.test", "*****", "Teacher"} << 3
-                       << "LOGIN_NAME";
+                       << "LOGIN_NAME" << 0;
     QTest::newRow("2") << 2 << 0 << 0 << 0 << false << 1
                        << QStringList{"Class Syllabuses and Options", "Violin 1", "Theory A", "Complete Syllabus"} << 3
-                       << "RETRYWRONG";
+                       << "RETRYWRONG" << 0;
     QTest::newRow("3") << 3 << 1000001 << 0 << 0 << false << 1
                        << QStringList{"Class Levels", "Violin 1", "Interval Comparison", "Major 3rd or Perfect 5th"} << 1
-                       << "LEVEL_NAME";
+                       << "LEVEL_NAME" << 0;
     QTest::newRow("4") << 4 << 0 << 0 << 0 << false << 1
                        << QStringList{"Test Information", "Ear Test March", "Violin 1", "3/1/24", "Time limit: 10:00"}
                        // the seeded school's test and the supplied first-year test
-                       << 5 << "TEST_NAME";
+                       << 5 << "TEST_NAME" << 0;
     QTest::newRow("15") << 15 << 0 << 0 << 0 << false << 1
                         << QStringList{"Course Information", "Intervals Term 1", "Violin 1", "Attempts: 2"} << -1
-                        << "COURSE_NAME";
+                        << "COURSE_NAME" << 0;
     QTest::newRow("6") << 6 << 0 << 0 << 15 << false << 1
                        << QStringList{"Syllabus Details", "Complete Syllabus", "Acoustic Grand Piano"} << 1
-                       << "SYLLABUS_DESC";
+                       << "SYLLABUS_DESC" << 0;
     QTest::newRow("7") << 7 << 1000001 << 0 << 0 << true << 1
                        << QStringList{"Practise Results Overall", "Brook, Ada", "80.00", "Carter, Ben", "50.00", "2:05",
                                       "3/1/24 to 3/31/24"}
-                       << 2 << "DETAILED_PERCENT";
+                       << 2 << "DETAILED_PERCENT" << 0;
     QTest::newRow("8") << 8 << 1000001 << 0 << 0 << true << 1
                        << QStringList{"Practise Results by Syllabus", "Brook, Ada", "Complete Syllabus", "80.00"} << 2
-                       << "SYLLABUS_NAME";
+                       << "SYLLABUS_NAME" << 0;
     QTest::newRow("9") << 9 << 1000001 << 0 << 0 << true << 1
                        << QStringList{"Practise Results by Topic", "Brook, Ada", "Interval Comparison", "80.00"} << 2
-                       << "TOPIC_NAME";
+                       << "TOPIC_NAME" << 0;
     QTest::newRow("10") << 10 << 1000001 << 0 << 0 << true << 1
                         << QStringList{"Detailed Practise Results", "2nds and 3rds Ascending", "83.33", "75.00"} << 3
-                        << "LEVEL_NAME";
+                        << "LEVEL_NAME" << 0;
     QTest::newRow("14") << 14 << 1000001 << 0 << 0 << false << 1
-                        << QStringList{"Class Topics", "Interval Comparison", "Yes"} << 1 << "TOPIC_ACTIVE";
+                        << QStringList{"Class Topics", "Interval Comparison", "Yes"} << 1 << "TOPIC_ACTIVE" << 0;
     QTest::newRow("20") << 20 << 0 << 0 << 0 << true << 1
                         << QStringList{"Inactive Students", "O'Dunn, Cleo", "Students with no practice results"} << 1
-                        << "LOGIN_NAME";
+                        << "LOGIN_NAME" << 0;
     QTest::newRow("21") << 21 << 0 << 0 << 15 << false << -1
                         << QStringList{"Syllabus Levels", "Complete Syllabus", "Major 3rd or Perfect 5th"} << -1
-                        << "LEVEL_DESC";
+                        << "LEVEL_DESC" << 0;
     QTest::newRow("23") << 23 << 1000001 << 0 << 0 << true << 1
-                        << QStringList{"Activity Summary", "Brook, Ada", "Practice", "Interval Comparison"} << 3
-                        << "ACTIVITY_NAME";
+                        << QStringList{"Activity Summary", "Brook, Ada", "Practice", "Interval Comparison", "Test",
+                                       "Ear Test March", "Course", "Intervals Term 1"}
+                        << 6
+                        << "ACTIVITY_NAME" << 0;
     QTest::newRow("24") << 24 << 0 << 1000001 << 0 << true << 1
-                        << QStringList{"Activity by Date", "Brook, Ada", "3/12/24"} << 2 << "STATS_DATE";
+                        << QStringList{"Activity by Date", "Brook, Ada", "3/12/24", "3/11/24", "3/7/24"} << 5
+                        << "STATS_DATE" << 0;
+    QTest::newRow("5") << 5 << 0 << 0 << 0 << false << -1
+                       << QStringList{"Test Entries", "Ear Test March", "Major 3rd or Perfect 5th", "2nds and 3rds"}
+                       << -1 << "LEVEL_NAME" << 0;
+    QTest::newRow("11") << 11 << 1000001 << 0 << 0 << true << 1
+                        << QStringList{"Test Results by Entry", "Brook, Ada", "Attempt 2", "100.00", "93.33",
+                                       "Carter, Ben", "Attempt 1 (not completed)", "30.00", "20.00", "Latest"}
+                        << 4 << "SCORE_PERCENT" << 0;
+    QTest::newRow("12") << 12 << 1000001 << 0 << 0 << true << 1
+                        << QStringList{"Test Status", "Ear Test March", "Brook, Ada", "Carter, Ben", "Yes"} << 2
+                        << "ATTEMPTED" << 0;
+    QTest::newRow("13") << 13 << 1000001 << 0 << 0 << true << 1
+                        << QStringList{"Test Results Overall", "Brook, Ada", "Ear Test March", "93.33", "Carter, Ben",
+                                       "20.00"}
+                        << 2 << "STATS_DATE_START" << 0;
+    QTest::newRow("13 one test") << 13 << 0 << 0 << 0 << true << 1
+                                 << QStringList{"Test Results Overall", "Ear Test March", "Violin 1", "Brook, Ada",
+                                                "93.33", "Carter, Ben"}
+                                 << 2 << "SCORE_PERCENT" << 1000021;
+    QTest::newRow("16") << 16 << 0 << 0 << 0 << false << -1
+                        << QStringList{"Course Entries", "Intervals Term 1", "Seconds and Thirds", "Display"} << -1
+                        << "ENTRY_TITLE" << 0;
+    QTest::newRow("17") << 17 << 1000001 << 0 << 0 << false << 1
+                        << QStringList{"Course Results by Entry", "Brook, Ada", "Intervals Term 1", "Attempt 1",
+                                       "Seconds and Thirds", "70.00"}
+                        << 2 << "ENTRY_TYPE_DESC" << 0;
+    QTest::newRow("18") << 18 << 1000001 << 0 << 0 << false << 1
+                        << QStringList{"Course Status", "Intervals Term 1", "Brook, Ada", "Carter, Ben", "No"} << 2
+                        << "ATTEMPTED" << 0;
+    QTest::newRow("19") << 19 << 1000001 << 0 << 0 << false << 1
+                        << QStringList{"Course Results Overall", "Brook, Ada", "Intervals Term 1", "1 of 2", "70.00"}
+                        << 1 << "COMPLETED" << 0;
+
 }
 
 void TestReportTypes::everyType()
@@ -113,6 +149,7 @@ void TestReportTypes::everyType()
     QFETCH(QStringList, texts);
     QFETCH(int, csvRows);
     QFETCH(QString, csvHeaderPart);
+    QFETCH(int, testNum);
     QVERIFY2(reportTypes.findType(type), "type not supplied");
     TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
     p.reportType = type;
@@ -120,6 +157,11 @@ void TestReportTypes::everyType()
     if (classNum)
         p.classCaption = QStringLiteral("Violin 1");
     p.userNum = userNum;
+    p.testNum = testNum;
+    if (testNum) {
+        p.testCaption = QStringLiteral("Ear Test March");
+        p.reportXmlIndex = 1;
+    }
     p.syllabusNum = syllabusNum;
     p.syllabusLevels = type == 21;
     p.inactiveKind = type == 20 ? 1 : 0;

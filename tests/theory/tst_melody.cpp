@@ -235,6 +235,51 @@ private slots:
         QCOMPARE(m.phrases.count(), 4);
     }
 
+    // Bar counts the phrase plan has no fixed row for (stored levels may hold
+    // them): two-bar phrases after the first, the last taking the rest.
+    void otherBarCountsGenerate_data()
+    {
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<bool>("anacrusis");
+        QTest::addColumn<QList<int>>("phraseEnds");
+        QTest::newRow("3") << 3 << false << QList<int>{2, 3};
+        QTest::newRow("5") << 5 << false << QList<int>{2, 4, 5};
+        QTest::newRow("6") << 6 << false << QList<int>{2, 4, 6};
+        QTest::newRow("7") << 7 << false << QList<int>{2, 4, 6, 7};
+        QTest::newRow("12") << 12 << false << QList<int>{2, 4, 6, 8, 10, 12};
+        QTest::newRow("6 with a pick-up") << 6 << true << QList<int>{3, 5, 7};
+    }
+
+    void otherBarCountsGenerate()
+    {
+        QFETCH(int, bars);
+        QFETCH(bool, anacrusis);
+        QFETCH(QList<int>, phraseEnds);
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            seedRandom(seed);
+            TMel_Melody m;
+            setLevel(m, T::ts44, 2, bars, 1, 10);
+            m.anacrusis = anacrusis;
+            QCOMPARE(m.generate(), QString());
+            QCOMPARE(m.bars.count(), bars + (anacrusis ? 1 : 0));
+            // Each phrase but a closing one-bar phrase opens on the first bar's rhythm.
+            const int first = anacrusis ? 1 : 0;
+            if (bars >= 4)
+                QCOMPARE(durationsOf(m.bars.at(first + 2)), durationsOf(m.bars.at(first)));
+            QList<int> ends;
+            int nextStart = 1;
+            for (const TMel_Phrase *p : m.phrases) {
+                QCOMPARE(p->startBar, nextStart);
+                nextStart = p->endBar + 1;
+                ends << p->endBar;
+            }
+            QCOMPARE(ends, phraseEnds);
+            QCOMPARE(m.phrases.at(0)->startChord, QStringLiteral("I"));
+            const TMel_Note *last = m.bars.last()->last();
+            QCOMPARE(last->degree.degree(), 1);
+        }
+    }
+
     void seededMelodyRepeats()
     {
         QString texts[2];
@@ -322,7 +367,7 @@ private slots:
         QCOMPARE(m.generate(), QStringLiteral("melody: Note set 999 not found."));
         setLevel(m, T::ts44, 1, 4, 1, -1);
         QCOMPARE(m.generate(), QStringLiteral("melodyGenerate: noteSet number is invalid"));
-        setLevel(m, T::ts44, 1, 3, 1, 10);
+        setLevel(m, T::ts44, 1, 0, 1, 10);
         QCOMPARE(m.generate(), QStringLiteral("melody.generate_notes: No bars in melody."));
         // triplets asked for where none exist: bounded, with a message
         setLevel(m, T::ts68, 1, 4, 1, 10);

@@ -10,6 +10,7 @@
 
 #include <QAtomicInt>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDomDocument>
 #include <QFile>
 #include <QLoggingCategory>
@@ -491,6 +492,14 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
     session.userNum = userNum;
     session.lastUsed.start();
     sessions.insert(sessionId, session);
+    // The inactive-students report reads the latest login; a failed stamp
+    // does not refuse the login.
+    QSqlQuery stamp(db);
+    if (stamp.prepare(QStringLiteral("update G_USER set LAST_LOGIN_TIME = :T where USER_NUM = :U"))) {
+        stamp.bindValue(QStringLiteral(":T"), QDateTime::currentDateTime());
+        stamp.bindValue(QStringLiteral(":U"), userNum);
+        stamp.exec();
+    }
 
     reply.setAttribute(QStringLiteral("userNum"), QString::number(userNum));
     reply.setAttribute(QStringLiteral("sessionId"), sessionId);

@@ -522,6 +522,59 @@ def lesson_note(rng):
     return rng.reg[0]
 
 
+# Pictures of the lesson bundle (images/instruments/<name>.png, drawn by the
+# artwork tool): the drawing that shows each instrument.
+PICTURES_OF = {
+    'Piano': 'grandpiano', 'Bright Piano': 'grandpiano', 'Electric Grand Piano': 'grandpiano',
+    'Honky-tonk Piano': 'grandpiano', 'Electric Piano': 'electricpiano', 'FM Electric Piano': 'synthesizer',
+    'Harpsichord': 'harpsichord', 'Clavinet': 'electricpiano', 'Hammond Organ': 'organ',
+    'Percussive Organ': 'organ', 'Rock Organ': 'organ', 'Pipe Organ': 'pipeorgan', 'Harmonium': 'organ',
+    'Accordion': 'accordion', 'Harmonica': 'harmonica', 'Bandoneon': 'accordion', 'Celesta': 'electricpiano',
+    'Glockenspiel': 'glockenspiel', 'Music Box': 'musicbox', 'Vibraphone': 'vibraphone', 'Marimba': 'marimba',
+    'Xylophone': 'xylophone', 'Tubular Bells': 'tubularbells', 'Hammered Dulcimer': 'dulcimer',
+    'Timpani': 'timpani', 'Steel Drums': 'steeldrum', 'Kalimba': 'kalimba', 'Tinkle Bell': 'bell',
+    'Classical Guitar': 'classicalguitar', 'Acoustic Guitar': 'acousticguitar', 'Jazz Guitar': 'acousticguitar',
+    'Electric Guitar': 'electricguitar', 'Muted Electric Guitar': 'electricguitar',
+    'Overdriven Guitar': 'electricguitar', 'Distortion Guitar': 'electricguitar',
+    'Guitar Harmonics': 'electricguitar', 'Upright Bass': 'doublebass', 'Bass Guitar': 'bassguitar',
+    'Picked Bass Guitar': 'bassguitar', 'Fretless Bass Guitar': 'bassguitar', 'Slap Bass': 'bassguitar',
+    'Slap Bass 2': 'bassguitar', 'Synth Bass': 'synthesizer', 'Synth Bass 2': 'synthesizer', 'Harp': 'harp',
+    'Sitar': 'sitar', 'Banjo': 'banjo', 'Shamisen': 'banjo', 'Koto': 'koto', 'Violin': 'violin', 'Viola': 'viola',
+    'Cello': 'cello', 'Double Bass': 'doublebass', 'Tremolo Strings': 'violin', 'Pizzicato Strings': 'violin',
+    'String Section': 'violin', 'Slow Strings': 'violin', 'Fiddle': 'violin', 'Synth Strings': 'synthesizer',
+    'Synth Strings 2': 'synthesizer', 'Synth Voice': 'synthesizer', 'Orchestra Hit': 'orchestrahit',
+    'Synth Brass': 'synthesizer', 'Synth Brass 2': 'synthesizer', 'Choir': 'choir', 'Voices': 'choir',
+    'Soprano': 'voice', 'Mezzo-soprano': 'voice', 'Alto': 'voice', 'Tenor': 'voice', 'Baritone': 'voice',
+    'Bass': 'voice', 'Trumpet': 'trumpet', 'Trombone': 'trombone', 'Tuba': 'tuba', 'Muted Trumpet': 'mutedtrumpet',
+    'Horn': 'horn', 'Brass Section': 'trumpet', 'Cornet': 'trumpet', 'Flugelhorn': 'trumpet',
+    'Euphonium': 'euphonium', 'Bass Trombone': 'trombone', 'Soprano Saxophone': 'saxophone',
+    'Alto Saxophone': 'saxophone', 'Tenor Saxophone': 'saxophone', 'Baritone Saxophone': 'saxophone',
+    'Oboe': 'oboe', 'Cor Anglais': 'coranglais', 'Bassoon': 'bassoon', 'Clarinet': 'clarinet',
+    'Bass Clarinet': 'clarinet', 'Contrabassoon': 'bassoon', 'Piccolo': 'piccolo', 'Flute': 'flute',
+    'Alto Flute': 'flute', 'Recorder': 'recorder', 'Pan Flute': 'panflute', 'Blown Bottle': 'bottle',
+    'Shakuhachi': 'shakuhachi', 'Tin Whistle': 'tinwhistle', 'Ocarina': 'ocarina', 'Bagpipes': 'bagpipes',
+    'Shehnai': 'oboe', 'Agogo Bells': 'agogo', 'Wood Block': 'woodblock', 'Taiko Drum': 'taiko',
+    'Melodic Tom': 'tom', 'Synth Drum': 'tom', 'Reverse Cymbal': 'cymbal', 'Acoustic Bass Drum': 'bassdrum',
+    'Bass Drum': 'bassdrum', 'Side Stick': 'snaredrum', 'Snare Drum': 'snaredrum', 'Hand Clap': 'handclap',
+    'Electric Snare': 'snaredrum', 'Low Floor Tom': 'tom', 'Closed Hi-Hat': 'hihat', 'High Floor Tom': 'tom',
+    'Pedal Hi-Hat': 'hihat', 'Low Tom': 'tom', 'Open Hi-Hat': 'hihat', 'Low-Mid Tom': 'tom', 'High-Mid Tom': 'tom',
+    'Crash Cymbal': 'cymbal', 'High Tom': 'tom', 'Ride Cymbal': 'cymbal', 'Chinese Cymbal': 'chinesecymbal',
+    'Ride Bell': 'cymbal', 'Tambourine': 'tambourine', 'Splash Cymbal': 'cymbal', 'Cowbell': 'cowbell', 'Vibraslap': 'vibraslap',
+    'Crash Cymbal 2': 'cymbal', 'Ride Cymbal 2': 'cymbal', 'High Bongo': 'bongos', 'Low Bongo': 'bongos',
+    'Muted High Conga': 'conga', 'Open High Conga': 'conga', 'Low Conga': 'conga', 'High Timbale': 'timbales',
+    'Low Timbale': 'timbales', 'High Agogo': 'agogo', 'Low Agogo': 'agogo', 'Cabasa': 'maracas',
+    'Maracas': 'maracas', 'Short Whistle': 'whistle', 'Long Whistle': 'whistle', 'Short Guiro': 'guiro',
+    'Long Guiro': 'guiro', 'Claves': 'claves', 'High Wood Block': 'woodblock', 'Low Wood Block': 'woodblock',
+    'Muted Cuica': 'conga', 'Open Cuica': 'conga', 'Muted Triangle': 'triangle', 'Open Triangle': 'triangle',
+    'Drum Kit': 'drumkit', 'Percussion Section': 'bongos',
+}
+
+
+def picture_of(inst):
+    assert inst.name in PICTURES_OF, 'no picture named for ' + inst.name
+    return q(PICTURES_OF[inst.name] + '.png')
+
+
 def instrument_rows():
     out = ['/* Instrument groups, knowledge questions and their answers (answers are',
            '   numbered from 0: an instrument\'s ANSWER_NUM is the position). */']
@@ -560,9 +613,9 @@ def instrument_rows():
         inst.prefix, inst.samples = prefix, count
         out.append('INSERT INTO C_INSTRUMENT (INSTRUMENT_NUM, INSTRUMENT_NAME, INSTRUMENT_GROUP, INSTRUMENT_GROUP2, '
                    'MIDI_NUMBER, WAVE_FILE_PREFIX, NUMBER_WAVE_FILES, IMAGE_NAME, UNPITCHED, MIDI_DRUM_NUMBER, '
-                   'IS_MIDI_DEFAULT, USES_GRAND_STAFF) VALUES (%d, %s, %d, %s, %d, %s, %d, NULL, %s, %d, %s, %s);'
+                   'IS_MIDI_DEFAULT, USES_GRAND_STAFF) VALUES (%d, %s, %d, %s, %d, %s, %d, %s, %s, %d, %s, %s);'
                    % (inst.num, q(inst.name), inst.group, 'NULL' if inst.group2 is None else inst.group2,
-                      inst.midi, q(prefix), count, b(inst.unpitched), inst.drum, b(inst.default), b(inst.grand)))
+                      inst.midi, q(prefix), count, picture_of(inst), b(inst.unpitched), inst.drum, b(inst.default), b(inst.grand)))
     used_ranges = set(FIXED_KEY_RANGES.values())
     for inst in INSTRUMENTS:
         for i, rng in enumerate(inst.ranges):

@@ -12,6 +12,7 @@
 #include "sound/midi/melodysmf.h"
 #include "theory/flagarray.h"
 #include "theory/interval.h"
+#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/smelcomlevel.h"
 
 namespace {
@@ -228,11 +229,18 @@ TResultForm *TSMelComDrill::createResultWidget(QWidget *parent)
     page->setQuestionPlayback(score, 0);
     int next = 1;
     if (differs) {
+        // The altered notes stay blue on the review page.
+        if (questionType == 1 || questionType == 2)
+            keepCompareMarks(*part2, kMarkColour);
         page->addSingleNotationPart(tr("Modified"), part2.get());
         page->setCorrectAnswerPlayback(score, next++);
     }
     TSMF *answer = nullptr;
     if (questionType != 1 && !answerCorrect) {
+        // A corrected melody shows its wrong notes red; highlights stay as
+        // the student set them.
+        if (questionType == 2)
+            keepCompareMarks(*answerPart, TNotationCompare().markColour);
         page->addSingleNotationPart(tr("Your Answer"), answerPart.get());
         page->setUserAnswerPlayback(score, next);
         if (questionType == 2) {

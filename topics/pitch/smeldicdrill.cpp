@@ -3,6 +3,8 @@
 #include "drills/drillassessor.h"
 #include "notation/compare.h"
 #include "notation/editor/notation.h"
+#include "notation/notationdefs.h"
+#include "notation/score.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
@@ -10,6 +12,7 @@
 #include "runners/base/resultpage.h"
 #include "settings/programsettings.h"
 #include "sound/midi/melodysmf.h"
+#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/smeldiclevel.h"
 
 TSMelDicDrill::TSMelDicDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -129,6 +132,7 @@ TResultForm *TSMelDicDrill::createResultWidget(QWidget *parent)
     page->showSingleNotationPage(timeSig, QStringLiteral("S"), QStringLiteral("S"));
     TNotation *score = page->singleNotation();
     page->addSingleNotationPart(tr("Question"), questionPart.get());
+    keepCompareMarks(*answerPart, TNotationCompare().markColour);
     page->addSingleNotationPart(tr("Your answer"), answerPart.get());
     page->setShowMessageForCorrectVisible(true);
     TMidiPlayNoteList answerNotes;
@@ -141,11 +145,80 @@ TResultForm *TSMelDicDrill::createResultWidget(QWidget *parent)
     return page;
 }
 
+TNotationPart *TSMelDicDrill::answerTemplate() const
+{
+    auto *part = new TNotationPart;
+    part->setClef(clef);
+    part->editable = true;
+    if (displayFirstNote && !questionNotes.isEmpty()) {
+        TMidiPlayNoteList first;
+        first.append(questionNotes.first());
+        part->setPlayNotesInTime(first, timeSig, 0, 0, true);
+        if (TNotationVoice *voice = part->measureAt(0) ? part->measureAt(0)->voiceAt(0) : nullptr)
+            for (int e = 0; e < voice->count(); ++e)
+                voice->event(e)->editable = false;
+    }
+    while (part->count() < numberOfBars)
+        part->insertMeasure(-1)->timeSignature = timeSig;
+    if (showKeySignature) {
+        TNotationKey key;
+        key.count = keyAccidentals;
+        key.sharps = keySharps;
+        part->setKey(key, -1);
+    }
+    return part;
+}
+
+QSharedPointer<TNotationScore> TSMelDicDrill::questionScore(bool expected) const
+{
+    QSharedPointer<TNotationScore> score(new TNotationScore);
+    score->justified = njSingle;
+    score->defaultClefType = clef;
+    score->defaultTimeSig = timeSig;
+    if (showKeySignature) {
+        TNotationKey key;
+        key.count = keyAccidentals;
+        key.sharps = keySharps;
+        score->setKeySignature(key);
+    }
+    score->appendPart(expected ? questionPart->clone(true) : answerTemplate());
+    score->syncBarsAndMeasures();
+    if (!expected)
+        score->setMouseMode(nmmEditingNotes, true);
+    // Played at the question's tempo, in its meter.
+    score->tempo = tempo;
+    score->playUsesMeter = true;
+    return score;
+}
+
 bool TSMelDicDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
 {
     question.text = tr("Notate the played melody.");
     question.answers.clear();
-    if (assessor)
-        assessor->fillFromDrill(*this);
+    question.instructions = question.text;
+    question.instructions2 = tr("A tonic note, chord or perfect cadence will be played before the melody.");
+    question.submitEnabled = question.replayEnabled = true;
+    question.notation = questionScore(false);
+    question.tempo = tempo;
+    question.timeSigCompound = timeSigData().timeSigItem(timeSig).compound;
+    question.playSMF = QSharedPointer<TSMF>::create(questionSMF);
+    if (!assessor)
+        return true;
+    assessor->fillFromDrill(*this);
+    assessor->notation = questionScore(true);
+    assessor->tempo = tempo;
+    assessor->timeSigCompound = question.timeSigCompound;
+    if (auto *own = dynamic_cast<TSMelDicAssessor *>(assessor)) {
+        own->questionShowFirstNote = displayFirstNote;
+        own->questionShowKeySig = showKeySignature;
+        // Shared with the question record.
+        own->questionSMF = question.playSMF;
+    }
     return true;
+}
+
+void TSMelDicAssessor::registerMetaType()
+{
+    TDrillAssessor::registerMetaType();
+    qRegisterMetaType<TSMelDicAssessor>("TSMelDicAssessor");
 }

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include <QSharedPointer>
+
 #include "drills/drill.h"
+#include "drills/drillassessor.h"
 #include "sound/midi/smf.h"
 #include "theory/key.h"
 #include "theory/melody.h"
@@ -10,6 +13,7 @@
 #include "theory/timesig.h"
 
 class TNotationPart;
+class TNotationScore;
 class TSMelDicLevel;
 
 // The question engine of melody dictation: plays a key context and a
@@ -33,6 +37,12 @@ public:
 
     TSMelDicLevel *melDicLevel() const;
     void resetQuestion();
+    // The answer score's part for the question: its bars empty, the given
+    // first note written and not editable.
+    TNotationPart *answerTemplate() const;
+    // The score a question front end shows (the answer template, note entry
+    // on) or, with expected set, the melody.
+    QSharedPointer<TNotationScore> questionScore(bool expected) const;
 
     bool studentPlayback = false;
     int numberOfBars = 0;
@@ -49,3 +59,22 @@ public:
     int timeSig = TTimeSigClass::ts44;
     std::unique_ptr<TNotationPart> answerPart;
 };
+
+// What a question front end needs to judge a melody dictation answer: the
+// melody as a score (the base's notation), whether the first note and the
+// key signature are shown, and the recording.
+class TSMelDicAssessor : public TDrillAssessor
+{
+    Q_GADGET
+    Q_PROPERTY(bool questionShowFirstNote MEMBER questionShowFirstNote)
+    Q_PROPERTY(bool questionShowKeySig MEMBER questionShowKeySig)
+    Q_PROPERTY(QSharedPointer<TSMF> questionSMF MEMBER questionSMF)
+public:
+    const QMetaObject *assessorMetaObject() const override { return &staticMetaObject; }
+    static void registerMetaType();
+
+    bool questionShowFirstNote = false;
+    bool questionShowKeySig = true;
+    QSharedPointer<TSMF> questionSMF;
+};
+Q_DECLARE_METATYPE(TSMelDicAssessor)

@@ -50,26 +50,7 @@ void TSMelDicDrillForm::retranslateUi()
 
 TNotationPart *TSMelDicDrillForm::answerTemplate(const TSMelDicDrill &d)
 {
-    auto *part = new TNotationPart;
-    part->setClef(d.clef);
-    part->editable = true;
-    if (d.displayFirstNote && !d.questionNotes.isEmpty()) {
-        TMidiPlayNoteList first;
-        first.append(d.questionNotes.first());
-        part->setPlayNotesInTime(first, d.timeSig, 0, 0, true);
-        if (TNotationVoice *voice = part->measureAt(0) ? part->measureAt(0)->voiceAt(0) : nullptr)
-            for (int e = 0; e < voice->count(); ++e)
-                voice->event(e)->editable = false;
-    }
-    while (part->count() < d.numberOfBars)
-        part->insertMeasure(-1)->timeSignature = d.timeSig;
-    if (d.showKeySignature) {
-        TNotationKey key;
-        key.count = d.keyAccidentals;
-        key.sharps = d.keySharps;
-        part->setKey(key, -1);
-    }
-    return part;
+    return d.answerTemplate();
 }
 
 void TSMelDicDrillForm::showQuestion()

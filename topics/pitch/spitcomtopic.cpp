@@ -4,10 +4,12 @@
 #include "topics/pitch/spitcomdrillform.h"
 #include "topics/pitch/spitcomlevel.h"
 #include "topics/pitch/spitcomleveleditor.h"
+#include "topics/pitch/spitdicdrill.h"
 #include "topics/pitch/spitdictopic.h"
 #include "topics/pitch/spitimitopic.h"
 #include "topics/pitch/sabspittopic.h"
 #include "topics/pitch/smelcomtopic.h"
+#include "topics/pitch/smeldicdrill.h"
 #include "topics/pitch/smeldictopic.h"
 #include "topics/pitch/ssigsintopic.h"
 #include "topics/pitch/stuntopic.h"
@@ -24,10 +26,12 @@ TSPitComTopic &pitComTopic()
 void registerPitchTopics()
 {
     registerTopic(&g_pitComTopic);
+    TSPitDicAssessor::registerMetaType();
     registerTopic(&pitDicTopic());
     registerTopic(&pitImiTopic());
     registerTopic(&absPitTopic());
     registerTopic(&melComTopic());
+    TSMelDicAssessor::registerMetaType();
     registerTopic(&melDicTopic());
     registerTopic(&sigSinTopic());
     registerTopic(&tunTopic());

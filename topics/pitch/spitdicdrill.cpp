@@ -8,10 +8,14 @@
 #include "notation/solfegenotenamer.h"
 #include "notation/symbols/label.h"
 #include "notation/symbols/measure.h"
+#include "notation/symbols/event.h"
 #include "notation/symbols/part.h"
+#include "notation/score.h"
+#include "notation/symbols/voice.h"
 #include "runners/base/resultpage.h"
 #include "theory/melody.h"
 #include "theory/rhythmgenerator.h"
+#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/spitdiclevel.h"
 
 TSPitDicDrill::TSPitDicDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -178,7 +182,7 @@ QString TSPitDicDrill::isAnswerCorrect()
     return wrong > 0 ? incorrectText() : QString();
 }
 
-void TSPitDicDrill::setUpScore(TNotation *notation) const
+void TSPitDicDrill::setUpScore(TNotationScore *notation) const
 {
     notation->clear();
     notation->justified = njMulti;
@@ -194,7 +198,7 @@ void TSPitDicDrill::setUpScore(TNotation *notation) const
     part->keySigDraw = showKeySignature;
 }
 
-void TSPitDicDrill::writeNotes(TNotation *notation, const TMidiPlayNoteList &notes) const
+void TSPitDicDrill::writeNotes(TNotationScore *notation, const TMidiPlayNoteList &notes) const
 {
     TNotationPart *part = notation->partAt(0);
     if (!part)
@@ -206,7 +210,7 @@ void TSPitDicDrill::writeNotes(TNotation *notation, const TMidiPlayNoteList &not
     notation->relayout();
 }
 
-void TSPitDicDrill::labelBars(TNotation *notation, const QList<int> &degrees, const QList<bool> *wrong) const
+void TSPitDicDrill::labelBars(TNotationScore *notation, const QList<int> &degrees, const QList<bool> *wrong) const
 {
     TNotationPart *part = notation->partAt(0);
     if (!part)
@@ -248,6 +252,7 @@ TResultForm *TSPitDicDrill::createResultWidget(QWidget *parent)
             record.options = TNotationCompare::CompareNotes | (showKeySignature ? 0 : TNotationCompare::BySound);
             record.markColour = lower->highlightColour;
             answerPart->compare(*questionPart, 0, record);
+            keepCompareMarks(*answerPart, record.markColour);
         }
         if (degrees)
             labelBars(lower, answerDegrees, &wrongBars);
@@ -269,11 +274,76 @@ TResultForm *TSPitDicDrill::createResultWidget(QWidget *parent)
     return page;
 }
 
+QSharedPointer<TNotationScore> TSPitDicDrill::questionScore(bool expected) const
+{
+    QSharedPointer<TNotationScore> score(new TNotationScore);
+    setUpScore(score.data());
+    score->justified = njSingle;
+    score->defaultClefType = clef >= 0 && clef <= 3 ? clef : NotationClef::Treble;
+    score->defaultTimeSig = TTimeSigClass::ts44;
+    score->tempo = 180;
+    score->playUsesMeter = true;
+    TNotationPart *part = score->partAt(0);
+    if (expected) {
+        writeNotes(score.data(), questionNotes);
+        return score;
+    }
+    if (displayFirstNote && !questionNotes.isEmpty()) {
+        TMidiPlayNoteList first;
+        first.append(questionNotes.first());
+        first.setDurations(1);
+        part->setPlayNotesInTime(first, TTimeSigClass::ts44, 0, part->stemDirections.dirs[0], true);
+        // Given, not entered.
+        if (TNotationVoice *voice = part->measureAt(0) ? part->measureAt(0)->voiceAt(0) : nullptr)
+            for (int e = 0; e < voice->count(); ++e)
+                voice->event(e)->editable = false;
+    }
+    while (part->count() < questionNotes.size())
+        part->insertMeasure(-1)->timeSignature = TTimeSigClass::ts44;
+    part->editable = questionType == PlaceOnStaff;
+    score->syncBarsAndMeasures();
+    score->setMouseMode(questionType == PlaceOnStaff ? nmmEditingNotes : nmmNothing, true);
+    return score;
+}
+
+QSharedPointer<TSMF> TSPitDicDrill::recordingSMF() const
+{
+    auto smf = QSharedPointer<TSMF>::create();
+    smf->setTimeSig(TTimeSigClass::ts44);
+    smf->setNotes(questionNotes, 0);
+    smf->prependNotes(contextNotes);
+    return smf;
+}
+
 bool TSPitDicDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
 {
     question.text = instructionText + QStringLiteral("  ") + contextText;
     question.answers.clear();
-    if (assessor)
-        assessor->fillFromDrill(*this);
+    question.instructions = instructionText;
+    question.instructions2 = contextText;
+    question.submitEnabled = question.replayEnabled = true;
+    question.playAnswerLabel = studentPlayback ? tr("Play my answer") : QString();
+    question.notation = questionScore(false);
+    question.tempo = 180;
+    question.playSMF = recordingSMF();
+    if (!assessor)
+        return true;
+    assessor->fillFromDrill(*this);
+    assessor->questionType = questionType;
+    assessor->notation = questionScore(true);
+    assessor->values = QVector<int>(questionDegrees.begin(), questionDegrees.end());
+    if (auto *own = dynamic_cast<TSPitDicAssessor *>(assessor)) {
+        own->questionShowFirstNote = displayFirstNote;
+        own->questionShowKeySig = showKeySignature;
+        // Shared with the question record.
+        own->questionSMF = question.playSMF;
+        own->questionDegrees = questionDegrees;
+    }
     return true;
+}
+
+void TSPitDicAssessor::registerMetaType()
+{
+    TDrillAssessor::registerMetaType();
+    qRegisterMetaType<TSPitDicAssessor>("TSPitDicAssessor");
 }

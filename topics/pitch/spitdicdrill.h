@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QList>
+#include <QSharedPointer>
 
 #include "drills/drill.h"
+#include "drills/drillassessor.h"
 #include "theory/key.h"
 #include "theory/playnote.h"
 #include "theory/timesig.h"
 
-class TNotation;
+class TNotationScore;
 class TSPitDicLevel;
 
 // The question engine of pitch dictation: a key context, then n notes of a
@@ -35,9 +37,14 @@ public:
     // The key's note for a degree, near the question note of the bar.
     TMidiPlayNote degreeNote(int bar, int degree) const;
     // Clef, key signature when shown and 4/4 on a cleared score.
-    void setUpScore(TNotation *notation) const;
+    void setUpScore(TNotationScore *notation) const;
     // The notes, one per bar; an empty (rest) note stands for an empty bar.
-    void writeNotes(TNotation *notation, const TMidiPlayNoteList &notes) const;
+    void writeNotes(TNotationScore *notation, const TMidiPlayNoteList &notes) const;
+    // The score a question front end shows: one empty bar a note (the
+    // given first note written), or with expected set every question note.
+    QSharedPointer<TNotationScore> questionScore(bool expected) const;
+    // The key context followed by the notes, as a recording.
+    QSharedPointer<TSMF> recordingSMF() const;
 
     QList<int> questionDegrees;
     int numPitches = 0;
@@ -67,5 +74,27 @@ public:
 
 private:
     // A degree number under each bar, coloured where the bar is wrong.
-    void labelBars(TNotation *notation, const QList<int> &degrees, const QList<bool> *wrong) const;
+    void labelBars(TNotationScore *notation, const QList<int> &degrees, const QList<bool> *wrong) const;
 };
+
+// What a question front end needs to judge a pitch dictation answer: the
+// expected notes as a score (the base's notation), the question type and the
+// scale degrees, whether the first note and the key signature are shown, and
+// the recording.
+class TSPitDicAssessor : public TDrillAssessor
+{
+    Q_GADGET
+    Q_PROPERTY(bool questionShowFirstNote MEMBER questionShowFirstNote)
+    Q_PROPERTY(bool questionShowKeySig MEMBER questionShowKeySig)
+    Q_PROPERTY(QSharedPointer<TSMF> questionSMF MEMBER questionSMF)
+    Q_PROPERTY(QList<int> questionDegrees MEMBER questionDegrees)
+public:
+    const QMetaObject *assessorMetaObject() const override { return &staticMetaObject; }
+    static void registerMetaType();
+
+    bool questionShowFirstNote = false;
+    bool questionShowKeySig = true;
+    QSharedPointer<TSMF> questionSMF;
+    QList<int> questionDegrees;
+};
+Q_DECLARE_METATYPE(TSPitDicAssessor)

@@ -1,11 +1,16 @@
 #include "topics/pitch/ssigsindrill.h"
 
+#include <climits>
+
 #include "notation/compare.h"
 #include "notation/editor/notation.h"
+#include "notation/solfegenotenamer.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "theory/melody.h"
 #include "theory/rhythmgenerator.h"
+#include "theory/scadeg.h"
+#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/ssigsinlevel.h"
 
 TSSigSinDrill::TSSigSinDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -18,6 +23,25 @@ TSSigSinDrill::~TSSigSinDrill() = default;
 TSSigSinLevel *TSSigSinDrill::sigSinLevel() const
 {
     return qobject_cast<TSSigSinLevel *>(currentTopicLevel());
+}
+
+int TSSigSinDrill::voiceTypeOfRange(const TPitchRange &range)
+{
+    // The student record gives its voice as a range: a standard voice's own
+    // range is that voice, any other the voice whose range is nearest.
+    const int low = range.low.midiNote();
+    const int high = range.high.midiNote();
+    int best = 3;
+    int bestDistance = INT_MAX;
+    for (int voice = 0; voice < 4; ++voice) {
+        const int distance = qAbs(voiceRanges[voice].low.midiNote() - low)
+            + qAbs(voiceRanges[voice].high.midiNote() - high);
+        if (distance < bestDistance) {
+            best = voice;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 int TSSigSinDrill::barsForPitches(int pitches)
@@ -76,8 +100,8 @@ QString TSSigSinDrill::generateQuestion()
     TMel_Melody generator;
     level->melody.setGeneratorOptions(generator);
     if (generator.clef == TLevelClefs::Voice) {
-        const int kind = user ? userVocalRange().rangeKind : 3;
-        generator.clef = (kind == 2 || kind == 3) ? TLevelClefs::Treble : TLevelClefs::Bass;
+        const int voice = user ? voiceTypeOfRange(userVocalRange()) : 3;
+        generator.clef = (voice == 2 || voice == 3) ? TLevelClefs::Treble : TLevelClefs::Bass;
     }
     const QString error = generator.generateOverRhythm(rhythm);
     if (!error.isEmpty())
@@ -89,6 +113,10 @@ QString TSSigSinDrill::generateQuestion()
     timeSig = generator.timeSig;
     generator.playNotes(melodyNotes, numberOfNotes);
     melodyNotes.setNonZeroDurations(1);
+    // Syllables follow the melody's key, from its first note.
+    if (!melodyNotes.isEmpty())
+        drillOptions.solfege.setKeyFromScaleDegree(key, melodyNotes.first().pitch(), true,
+                                                   melodyNotes.spanOctaves(), 0, TScaDeg(1));
 
     questionPart->setClef(clef);
     questionPart->setPlayNotesInTime(melodyNotes, 35, 0, 0, true);
@@ -97,6 +125,7 @@ QString TSSigSinDrill::generateQuestion()
     notationKey.sharps = key.sharps();
     questionPart->setKey(notationKey, -1);
     answerPart->setClef(clef);
+    answerPart->setKey(notationKey, -1);
 
     fullSMF.setTimeSig(timeSig);
     fullSMF.setNotes(melodyNotes, 0);
@@ -122,6 +151,8 @@ QString TSSigSinDrill::isAnswerCorrect()
     answerPart.reset(new TNotationPart);
     answerPart->setClef(clef);
     answerPart->setPlayNotesInTime(sungNotes, 35, 0, 0, true);
+    // In the melody's key, as the question is written.
+    answerPart->setKey(questionPart->keySignature(), -1);
     TNotationCompare record;
     record.options = TNotationCompare::CompareNotes | TNotationCompare::BySound;
     if (differentOctaveOk)
@@ -151,6 +182,9 @@ TResultForm *TSSigSinDrill::createResultWidget(QWidget *parent)
     upper->justified = 4;
     upper->appendPart(questionPart->clone(true));
     upper->syncBarsAndMeasures();
+    INotationNoteNamer *namer =
+        showSolfege ? ownedSolfegeNamer(page, QStringLiteral("sigsin"), drillOptions.solfege) : nullptr;
+    setPartNoteNamers(*upper, namer);
     upper->relayout();
     page->setQuestionPlayback(upper, 0);
     const bool wrong = !answerCorrect;
@@ -158,8 +192,10 @@ TResultForm *TSSigSinDrill::createResultWidget(QWidget *parent)
         TNotation *lower = page->lowerNotation();
         lower->defaultTimeSig = timeSig;
         lower->justified = 4;
+        keepCompareMarks(*answerPart, TNotationCompare().markColour);
         lower->appendPart(answerPart->clone(true));
         lower->syncBarsAndMeasures();
+        setPartNoteNamers(*lower, namer);
         lower->relayout();
         page->setUserAnswerPlayback(lower, 0);
         page->setAnswerListCopies(&sungNotes, nullptr, nullptr);

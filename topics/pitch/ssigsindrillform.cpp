@@ -4,6 +4,7 @@
 
 #include "drills/drillbuttonbox.h"
 #include "notation/editor/notation.h"
+#include "notation/solfegenotenamer.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/part.h"
 #include "sound/audiosystem.h"
@@ -64,6 +65,8 @@ void TSSigSinDrillForm::showQuestion()
     part->setClef(d->clef);
     part->setPlayNotesInTime(d->melodyNotes, d->timeSig, 0, 0, true);
     part->setKey(key, -1);
+    if (d->showSolfege)
+        part->noteNamer = ownedSolfegeNamer(this, QStringLiteral("sigsin"), d->drillOptions.solfege);
     score->syncBarsAndMeasures();
     TNotationEditBoxOptions options;
     options.kind = TNotationEditBoxOptions::kindLed;

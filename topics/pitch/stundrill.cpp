@@ -140,6 +140,18 @@ bool TSTunDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
     const bool tune = questionType == TSTunLevel::Tune;
     question.text = instructions;
     question.answers = tune ? QStringList() : QStringList{tr("Sharp"), tr("Flat")};
+    question.instructions = instructions;
+    question.submitLabel = tr("Submit");
+    question.submitEnabled = question.replayEnabled = true;
+    question.indicator1Label = tr("First note");
+    question.indicator2Label = tr("Second note");
+    question.indicatorsEnabled = false;
+    question.needsProgress = true;
+    question.playSMF = QSharedPointer<TSMF>::create(questionSMF);
+    question.choices = TDrillChoices();
+    question.choices.list = question.answers;
+    question.playAnswerLabel = tune ? tr("Play answer") : QString();
+    question.tuningAdjustCents = tune ? correction : 0;
     if (!assessor)
         return true;
     assessor->fillFromDrill(*this);
@@ -155,7 +167,8 @@ bool TSTunDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
         tun->questionSharp = sharp;
         tun->correctCents = correction;
         tun->answerAllowedVariation = level ? level->answerVariation : 0;
-        tun->questionSMF = QSharedPointer<TSMF>::create(questionSMF);
+        // Shared with the question record.
+        tun->questionSMF = question.playSMF;
         if (tune)
             tun->correctSMF = QSharedPointer<TSMF>::create(correctSMF);
     }

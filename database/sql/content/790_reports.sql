@@ -158,6 +158,46 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </pageFooter>
 </report>
 ');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (5, 'Test Entries', 'The entries of each test: topic, level, syllabus, questions and time limit.', 6, 0, 0, 1, 0, 0, 0, 0, 0, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (5, 0, 'en_US', '<report version="1" orientation="portrait" title="Test Entries">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="23">
+      <label x="0" y="0" w="180" h="8" size="14" bold="true">Test Entries</label>
+      <label x="0" y="9" w="32" h="5" bold="true">Test:</label>
+      <param x="33" y="9" w="140" h="5" name="testName"/>
+      <line x="0" y="16" w="180" h="0"/>
+      <label x="0" y="17" w="10" h="5" bold="true" align="right" size="8">#</label>
+      <label x="13" y="17" w="50" h="5" bold="true" size="8">Topic</label>
+      <label x="63" y="17" w="60" h="5" bold="true" size="8">Level</label>
+      <label x="123" y="17" w="27" h="5" bold="true" size="8">Syllabus</label>
+      <label x="150" y="17" w="15" h="5" bold="true" align="right" size="8">Questions</label>
+      <label x="165" y="17" w="15" h="5" bold="true" align="right" size="8">Time limit</label>
+      <line x="0" y="22" w="180" h="0"/>
+  </pageHeader>
+  <group name="Test" by="TEST_NUM">
+    <header height="8">
+        <field x="0" y="2" w="140" h="5" column="TEST_NAME" bold="true" size="10"/>
+        <field x="140" y="2.5" w="40" h="5" column="COPYRIGHT_MESSAGE" align="right" size="7"/>
+    </header>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="0" y="0.5" w="10" h="5" column="ENTRY_NUM" align="right" type="number"/>
+      <field x="13" y="0.5" w="49" h="5" column="TOPIC_NAME"/>
+      <field x="63" y="0.5" w="59" h="5" column="LEVEL_NAME" wrap="true"/>
+      <field x="123" y="0.5" w="27" h="5" column="SYLLABUS_NAME"/>
+      <field x="150" y="0.5" w="15" h="5" column="QUESTIONS" align="right" type="number"/>
+      <expr x="165" y="0.5" w="15" h="5" align="right">row.ENTRY_TIME_LIMIT_SECONDS > 0 ? korvun.formatTime(row.ENTRY_TIME_LIMIT_SECONDS) : ''-''</expr>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="180" h="0"/>
+      <label x="0" y="2" w="100" h="5" size="7">Test Entries</label>
+      <pageNumber x="120" y="2" w="60" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
 INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (6, 'Syllabus Details', 'The description, country, instrument, drum sounds and rhythm terms of each syllabus.', 4, 0, 0, 0, 1, 0, 0, 0, 0, '');
 INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (6, 0, 'en_US', '<report version="1" orientation="portrait" title="Syllabus Details">
   <datasource id="main" kind="sql"/>
@@ -416,6 +456,266 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </pageFooter>
 </report>
 ');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (11, 'Test Results by Entry', 'Each student''s test results entry by entry, for the chosen attempts.', 2, 0, 1, 1, 0, 0, 1, 0, 1, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (11, 0, 'en_US', '<report version="1" orientation="landscape" title="Test Results by Entry">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="35">
+      <label x="0" y="0" w="267" h="8" size="14" bold="true">Test Results by Entry</label>
+      <label x="0" y="9" w="25" h="5" bold="true">Test:</label>
+      <param x="26" y="9" w="95" h="5" name="testName"/>
+      <label x="125" y="9" w="25" h="5" bold="true">Class:</label>
+      <param x="151" y="9" w="50" h="5" name="className"/>
+      <label x="205" y="9" w="22" h="5" bold="true">Student:</label>
+      <param x="228" y="9" w="39" h="5" name="loginName"/>
+      <label x="0" y="14" w="25" h="5" bold="true">Attempt:</label>
+      <param x="26" y="14" w="95" h="5" name="testAttempt"/>
+      <label x="125" y="14" w="25" h="5" bold="true">Tests:</label>
+      <param x="151" y="14" w="50" h="5" name="testResults"/>
+      <label x="205" y="14" w="22" h="5" bold="true">Course:</label>
+      <param x="228" y="14" w="39" h="5" name="courseName"/>
+      <label x="0" y="19" w="25" h="5" bold="true">Date range:</label>
+      <param x="26" y="19" w="95" h="5" name="dateRange"/>
+      <label x="125" y="19" w="25" h="5" bold="true">Results:</label>
+      <param x="151" y="19" w="50" h="5" name="percentageCutoff"/>
+      <param x="205" y="19" w="62" h="5" name="percentageWarning" size="7" italic="true"/>
+      <line x="0" y="27" w="267" h="0"/>
+      <label x="0" y="28" w="8" h="5" bold="true" align="right" size="8">#</label>
+      <label x="10" y="28" w="45" h="5" bold="true" size="8">Topic</label>
+      <label x="56" y="28" w="60" h="5" bold="true" size="8">Level</label>
+      <label x="117" y="28" w="30" h="5" bold="true" size="8">Syllabus</label>
+      <label x="148" y="28" w="16" h="5" bold="true" align="right" size="8">Questions</label>
+      <label x="164" y="28" w="16" h="5" bold="true" align="right" size="8">Answered</label>
+      <label x="180" y="28" w="14" h="5" bold="true" align="right" size="8">Correct</label>
+      <label x="194" y="28" w="15" h="5" bold="true" align="right" size="8">%</label>
+      <label x="233" y="28" w="16" h="5" bold="true" align="right" size="8">Detailed %</label>
+      <label x="249" y="28" w="18" h="5" bold="true" align="right" size="8">Time</label>
+      <line x="0" y="34" w="267" h="0"/>
+  </pageHeader>
+  <group name="Class" by="CLASS_NAME">
+    <header height="8">
+        <field x="0" y="2" w="267" h="5" column="CLASS_NAME" bold="true" size="10"/>
+    </header>
+  </group>
+  <group name="Student" by="USER_REPORT_NAME">
+    <header height="7">
+        <field x="2" y="1.5" w="265" h="5" column="USER_REPORT_NAME" bold="true"/>
+    </header>
+  </group>
+  <group name="Test" by="COURSE_USER_NUM">
+    <header height="6">
+        <field x="4" y="0.5" w="150" h="5" column="TEST_NAME" bold="true"/>
+        <expr x="155" y="0.5" w="112" h="5" align="right" size="8" printWhen="row.COURSE_NAME">''Taken in the course '' + row.COURSE_NAME</expr>
+    </header>
+  </group>
+  <group name="Attempt" by="ATTEMPT_NUM">
+    <header height="6">
+        <expr x="6" y="0.5" w="80" h="5" italic="true">(row.ATTEMPT_NUM > 0 ? ''Attempt '' + row.ATTEMPT_NUM : ''All attempts combined'') + (row.ATTEMPT_COMPLETED == 1 ? '''' : '' (not completed)'')</expr>
+        <field x="90" y="0.5" w="50" h="5" column="ATTEMPT_DATE" type="datetime" size="8" printWhen="row.ATTEMPT_NUM > 0"/>
+    </header>
+    <footer height="7">
+        <line x="148" y="0.5" w="119" h="0"/>
+        <label x="117" y="1.5" w="75" h="5" bold="true" align="right" size="8">Attempt score</label>
+        <field x="194" y="1.5" w="15" h="5" column="ATTEMPT_PERCENT" type="number" format="0.00" bold="true" align="right"/>
+        <bar x="211" y="2.5" w="20" h="3" column="ATTEMPT_PERCENT"/>
+        <field x="233" y="1.5" w="16" h="5" column="ATTEMPT_DETAILED_PERCENT" type="number" format="0.00" bold="true" align="right"/>
+    </footer>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="0" y="0.5" w="8" h="5" column="ENTRY_NUM" align="right" type="number"/>
+      <field x="10" y="0.5" w="45" h="5" column="TOPIC_NAME"/>
+      <field x="56" y="0.5" w="60" h="5" column="LEVEL_NAME" wrap="true"/>
+      <field x="117" y="0.5" w="30" h="5" column="SYLLABUS_NAME"/>
+      <field x="148" y="0.5" w="16" h="5" column="QUESTIONS" align="right" type="number"/>
+      <field x="164" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number"/>
+      <field x="180" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number"/>
+      <field x="194" y="0.5" w="15" h="5" column="SCORE_PERCENT" align="right" type="number" format="0.00"/>
+      <bar x="211" y="1.5" w="20" h="3" column="SCORE_PERCENT"/>
+      <field x="233" y="0.5" w="16" h="5" column="DETAILED_PERCENT" align="right" type="number" format="0.00"/>
+      <expr x="249" y="0.5" w="18" h="5" align="right">korvun.formatTime(row.TIME_SPENT_SECS)</expr>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="267" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="267" h="0"/>
+      <label x="0" y="2" w="150" h="5" size="7">Test Results by Entry</label>
+      <pageNumber x="187" y="2" w="80" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (12, 'Test Status', 'Which students of each class have attempted each test, with their latest result.', 2, 1, 0, 1, 0, 0, 1, 0, 0, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (12, 0, 'en_US', '<report version="1" orientation="portrait" title="Test Status">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="28">
+      <label x="0" y="0" w="180" h="8" size="14" bold="true">Test Status</label>
+      <label x="0" y="9" w="32" h="5" bold="true">Test:</label>
+      <param x="33" y="9" w="147" h="5" name="testName"/>
+      <label x="0" y="14" w="32" h="5" bold="true">Class:</label>
+      <param x="33" y="14" w="55" h="5" name="className"/>
+      <label x="90" y="14" w="32" h="5" bold="true">Date range:</label>
+      <param x="123" y="14" w="57" h="5" name="dateRange"/>
+      <line x="0" y="21" w="180" h="0"/>
+      <label x="4" y="22" w="80" h="5" bold="true" size="8">Student</label>
+      <label x="90" y="22" w="25" h="5" bold="true" align="center" size="8">Attempted</label>
+      <label x="115" y="22" w="20" h="5" bold="true" align="right" size="8">Attempts</label>
+      <label x="140" y="22" w="40" h="5" bold="true" align="right" size="8">Latest result</label>
+      <line x="0" y="27" w="180" h="0"/>
+  </pageHeader>
+  <group name="Class" by="CLASS_NAME">
+    <header height="8">
+        <field x="0" y="2" w="180" h="5" column="CLASS_NAME" bold="true" size="10"/>
+    </header>
+  </group>
+  <group name="Test" by="TEST_NUM">
+    <header height="7">
+        <field x="2" y="1.5" w="178" h="5" column="TEST_NAME" bold="true"/>
+    </header>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="4" y="0.5" w="85" h="5" column="USER_REPORT_NAME"/>
+      <expr x="90" y="0.5" w="25" h="5" align="center">row.ATTEMPTED == 1 ? ''Yes'' : ''No''</expr>
+      <field x="115" y="0.5" w="20" h="5" column="ATTEMPT_COUNT" align="right" type="number"/>
+      <field x="140" y="0.5" w="40" h="5" column="LAST_ATTEMPT_DATE" align="right" type="datetime"/>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="180" h="0"/>
+      <label x="0" y="2" w="100" h="5" size="7">Test Status</label>
+      <pageNumber x="120" y="2" w="60" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (13, 'Test Results Overall', 'Each student''s test score for the chosen attempts, with the date and time taken.', 2, 0, 1, 1, 0, 0, 1, 0, 1, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (13, 0, 'en_US', '<report version="1" orientation="landscape" title="Test Results Overall">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="35">
+      <label x="0" y="0" w="267" h="8" size="14" bold="true">Test Results Overall</label>
+      <label x="0" y="9" w="25" h="5" bold="true">Test:</label>
+      <param x="26" y="9" w="95" h="5" name="testName"/>
+      <label x="125" y="9" w="25" h="5" bold="true">Class:</label>
+      <param x="151" y="9" w="50" h="5" name="className"/>
+      <label x="205" y="9" w="22" h="5" bold="true">Student:</label>
+      <param x="228" y="9" w="39" h="5" name="loginName"/>
+      <label x="0" y="14" w="25" h="5" bold="true">Attempt:</label>
+      <param x="26" y="14" w="95" h="5" name="testAttempt"/>
+      <label x="125" y="14" w="25" h="5" bold="true">Tests:</label>
+      <param x="151" y="14" w="50" h="5" name="testResults"/>
+      <label x="0" y="19" w="25" h="5" bold="true">Date range:</label>
+      <param x="26" y="19" w="95" h="5" name="dateRange"/>
+      <label x="125" y="19" w="25" h="5" bold="true">Results:</label>
+      <param x="151" y="19" w="50" h="5" name="percentageCutoff"/>
+      <param x="205" y="19" w="62" h="5" name="percentageWarning" size="7" italic="true"/>
+      <line x="0" y="27" w="267" h="0"/>
+      <label x="4" y="28" w="66" h="5" bold="true" size="8">Test</label>
+      <label x="70" y="28" w="14" h="5" bold="true" align="center" size="8">Attempt</label>
+      <label x="84" y="28" w="24" h="5" bold="true" align="right" size="8">Date</label>
+      <label x="110" y="28" w="20" h="5" bold="true" align="center" size="8">Completed</label>
+      <label x="130" y="28" w="16" h="5" bold="true" align="right" size="8">Questions</label>
+      <label x="146" y="28" w="16" h="5" bold="true" align="right" size="8">Answered</label>
+      <label x="162" y="28" w="14" h="5" bold="true" align="right" size="8">Correct</label>
+      <label x="176" y="28" w="15" h="5" bold="true" align="right" size="8">%</label>
+      <label x="215" y="28" w="18" h="5" bold="true" align="right" size="8">Detailed %</label>
+      <label x="233" y="28" w="16" h="5" bold="true" align="right" size="8">Time</label>
+      <line x="0" y="34" w="267" h="0"/>
+  </pageHeader>
+  <group name="Class" by="CLASS_NAME">
+    <header height="8">
+        <field x="0" y="2" w="267" h="5" column="CLASS_NAME" bold="true" size="10"/>
+    </header>
+  </group>
+  <group name="Student" by="USER_REPORT_NAME">
+    <header height="7">
+        <field x="2" y="1.5" w="265" h="5" column="USER_REPORT_NAME" bold="true"/>
+    </header>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="4" y="0.5" w="65" h="5" column="TEST_NAME"/>
+      <expr x="70" y="0.5" w="14" h="5" align="center">row.ATTEMPTED != 1 ? ''-'' : (row.ATTEMPT_NUM > 0 ? row.ATTEMPT_NUM : ''All'')</expr>
+      <field x="84" y="0.5" w="24" h="5" column="STATS_DATE" align="right" type="date" printWhen="row.ATTEMPTED == 1"/>
+      <label x="84" y="0.5" w="110" h="5" italic="true" printWhen="row.ATTEMPTED != 1">Not attempted</label>
+      <expr x="110" y="0.5" w="20" h="5" align="center" printWhen="row.ATTEMPTED == 1">row.COMPLETED == 1 ? ''Yes'' : ''No''</expr>
+      <field x="130" y="0.5" w="16" h="5" column="QUESTIONS" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
+      <field x="146" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
+      <field x="162" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
+      <field x="176" y="0.5" w="15" h="5" column="SCORE_PERCENT" align="right" type="number" format="0.00" printWhen="row.ATTEMPTED == 1"/>
+      <bar x="193" y="1.5" w="20" h="3" column="SCORE_PERCENT" printWhen="row.ATTEMPTED == 1"/>
+      <field x="215" y="0.5" w="18" h="5" column="DETAILED_PERCENT" align="right" type="number" format="0.00" printWhen="row.ATTEMPTED == 1"/>
+      <expr x="233" y="0.5" w="16" h="5" align="right" printWhen="row.ATTEMPTED == 1">korvun.formatTime(row.TIME_SPENT_SECS)</expr>
+      <field x="250" y="0.5" w="17" h="5" column="COURSE_NAME" size="7" printWhen="row.COURSE_NAME"/>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="267" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="267" h="0"/>
+      <label x="0" y="2" w="150" h="5" size="7">Test Results Overall</label>
+      <pageNumber x="187" y="2" w="80" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (13, 1, 'en_US', '<report version="1" orientation="landscape" title="Test Results Overall">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="35">
+      <label x="0" y="0" w="267" h="8" size="14" bold="true">Test Results Overall</label>
+      <param x="0" y="9" w="121" h="5" name="testName" bold="true"/>
+      <label x="125" y="9" w="25" h="5" bold="true">Class:</label>
+      <param x="151" y="9" w="50" h="5" name="className"/>
+      <label x="205" y="9" w="22" h="5" bold="true">Student:</label>
+      <param x="228" y="9" w="39" h="5" name="loginName"/>
+      <label x="0" y="14" w="25" h="5" bold="true">Attempt:</label>
+      <param x="26" y="14" w="95" h="5" name="testAttempt"/>
+      <label x="125" y="14" w="25" h="5" bold="true">Tests:</label>
+      <param x="151" y="14" w="50" h="5" name="testResults"/>
+      <label x="0" y="19" w="25" h="5" bold="true">Date range:</label>
+      <param x="26" y="19" w="95" h="5" name="dateRange"/>
+      <label x="125" y="19" w="25" h="5" bold="true">Results:</label>
+      <param x="151" y="19" w="50" h="5" name="percentageCutoff"/>
+      <param x="205" y="19" w="62" h="5" name="percentageWarning" size="7" italic="true"/>
+      <line x="0" y="27" w="267" h="0"/>
+      <label x="4" y="28" w="66" h="5" bold="true" size="8">Student</label>
+      <label x="70" y="28" w="14" h="5" bold="true" align="center" size="8">Attempt</label>
+      <label x="84" y="28" w="24" h="5" bold="true" align="right" size="8">Date</label>
+      <label x="110" y="28" w="20" h="5" bold="true" align="center" size="8">Completed</label>
+      <label x="130" y="28" w="16" h="5" bold="true" align="right" size="8">Questions</label>
+      <label x="146" y="28" w="16" h="5" bold="true" align="right" size="8">Answered</label>
+      <label x="162" y="28" w="14" h="5" bold="true" align="right" size="8">Correct</label>
+      <label x="176" y="28" w="15" h="5" bold="true" align="right" size="8">%</label>
+      <label x="215" y="28" w="18" h="5" bold="true" align="right" size="8">Detailed %</label>
+      <label x="233" y="28" w="16" h="5" bold="true" align="right" size="8">Time</label>
+      <line x="0" y="34" w="267" h="0"/>
+  </pageHeader>
+  <group name="Class" by="CLASS_NAME">
+    <header height="8">
+        <field x="0" y="2" w="267" h="5" column="CLASS_NAME" bold="true" size="10"/>
+    </header>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="4" y="0.5" w="65" h="5" column="USER_REPORT_NAME"/>
+      <expr x="70" y="0.5" w="14" h="5" align="center">row.ATTEMPTED != 1 ? ''-'' : (row.ATTEMPT_NUM > 0 ? row.ATTEMPT_NUM : ''All'')</expr>
+      <field x="84" y="0.5" w="24" h="5" column="STATS_DATE" align="right" type="date" printWhen="row.ATTEMPTED == 1"/>
+      <label x="84" y="0.5" w="110" h="5" italic="true" printWhen="row.ATTEMPTED != 1">Not attempted</label>
+      <expr x="110" y="0.5" w="20" h="5" align="center" printWhen="row.ATTEMPTED == 1">row.COMPLETED == 1 ? ''Yes'' : ''No''</expr>
+      <field x="130" y="0.5" w="16" h="5" column="QUESTIONS" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
+      <field x="146" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
+      <field x="162" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
+      <field x="176" y="0.5" w="15" h="5" column="SCORE_PERCENT" align="right" type="number" format="0.00" printWhen="row.ATTEMPTED == 1"/>
+      <bar x="193" y="1.5" w="20" h="3" column="SCORE_PERCENT" printWhen="row.ATTEMPTED == 1"/>
+      <field x="215" y="0.5" w="18" h="5" column="DETAILED_PERCENT" align="right" type="number" format="0.00" printWhen="row.ATTEMPTED == 1"/>
+      <expr x="233" y="0.5" w="16" h="5" align="right" printWhen="row.ATTEMPTED == 1">korvun.formatTime(row.TIME_SPENT_SECS)</expr>
+      <field x="250" y="0.5" w="17" h="5" column="COURSE_NAME" size="7" printWhen="row.COURSE_NAME"/>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="267" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="267" h="0"/>
+      <label x="0" y="2" w="150" h="5" size="7">Test Results Overall</label>
+      <pageNumber x="187" y="2" w="80" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
 INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (14, 'Class Topics', 'The topics of each class, whether they are active and the level change percentages.', 7, 1, 0, 0, 0, 0, 0, 0, 0, '');
 INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (14, 0, 'en_US', '<report version="1" orientation="portrait" title="Class Topics">
   <datasource id="main" kind="sql"/>
@@ -485,6 +785,219 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <line x="0" y="1" w="180" h="0"/>
       <label x="0" y="2" w="100" h="5" size="7">Course Information</label>
       <pageNumber x="120" y="2" w="60" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (16, 'Course Entries', 'The entries of each course: kind, title, syllabus level or test, questions and time limit.', 5, 0, 0, 0, 0, 0, 0, 1, 0, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (16, 0, 'en_US', '<report version="1" orientation="portrait" title="Course Entries">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="23">
+      <label x="0" y="0" w="180" h="8" size="14" bold="true">Course Entries</label>
+      <label x="0" y="9" w="32" h="5" bold="true">Course:</label>
+      <param x="33" y="9" w="140" h="5" name="courseName"/>
+      <line x="0" y="16" w="180" h="0"/>
+      <label x="0" y="17" w="10" h="5" bold="true" align="right" size="8">#</label>
+      <label x="13" y="17" w="20" h="5" bold="true" size="8">Kind</label>
+      <label x="33" y="17" w="72" h="5" bold="true" size="8">Entry</label>
+      <label x="105" y="17" w="45" h="5" bold="true" size="8">Syllabus or test</label>
+      <label x="150" y="17" w="15" h="5" bold="true" align="right" size="8">Questions</label>
+      <label x="165" y="17" w="15" h="5" bold="true" align="right" size="8">Time limit</label>
+      <line x="0" y="22" w="180" h="0"/>
+  </pageHeader>
+  <group name="Course" by="COURSE_NUM">
+    <header height="8">
+        <field x="0" y="2" w="140" h="5" column="COURSE_NAME" bold="true" size="10"/>
+        <field x="140" y="2.5" w="40" h="5" column="COPYRIGHT_MESSAGE" align="right" size="7"/>
+    </header>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="0" y="0.5" w="10" h="5" column="ENTRY_NUM" align="right" type="number"/>
+      <field x="13" y="0.5" w="20" h="5" column="ENTRY_TYPE_DESC"/>
+      <field x="33" y="0.5" w="71" h="5" column="ENTRY_TITLE" wrap="true"/>
+      <field x="105" y="0.5" w="45" h="5" column="SYLLABUS_NAME" printWhen="row.ENTRY_TYPE != 2"/>
+      <field x="105" y="0.5" w="45" h="5" column="TEST_NAME" printWhen="row.ENTRY_TYPE == 2"/>
+      <field x="150" y="0.5" w="15" h="5" column="ENTRY_QUESTIONS" align="right" type="number"/>
+      <expr x="165" y="0.5" w="15" h="5" align="right">row.TIME_LIMIT_SECS > 0 ? korvun.formatTime(row.TIME_LIMIT_SECS) : ''-''</expr>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="180" h="0"/>
+      <label x="0" y="2" w="100" h="5" size="7">Course Entries</label>
+      <pageNumber x="120" y="2" w="60" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (17, 'Course Results by Entry', 'Each student''s course results entry by entry, for the chosen attempt.', 3, 0, 1, 0, 0, 0, 0, 1, 0, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (17, 0, 'en_US', '<report version="1" orientation="landscape" title="Course Results by Entry">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="30">
+      <label x="0" y="0" w="267" h="8" size="14" bold="true">Course Results by Entry</label>
+      <label x="0" y="9" w="25" h="5" bold="true">Course:</label>
+      <param x="26" y="9" w="95" h="5" name="courseName"/>
+      <label x="125" y="9" w="25" h="5" bold="true">Class:</label>
+      <param x="151" y="9" w="50" h="5" name="className"/>
+      <label x="205" y="9" w="22" h="5" bold="true">Student:</label>
+      <param x="228" y="9" w="39" h="5" name="loginName"/>
+      <label x="0" y="14" w="25" h="5" bold="true">Attempt:</label>
+      <param x="26" y="14" w="95" h="5" name="courseAttempt"/>
+      <line x="0" y="22" w="267" h="0"/>
+      <label x="0" y="23" w="8" h="5" bold="true" align="right" size="8">#</label>
+      <label x="10" y="23" w="20" h="5" bold="true" size="8">Kind</label>
+      <label x="30" y="23" w="70" h="5" bold="true" size="8">Entry</label>
+      <label x="101" y="23" w="55" h="5" bold="true" size="8">Syllabus, level or test</label>
+      <label x="157" y="23" w="14" h="5" bold="true" align="center" size="8">Done</label>
+      <label x="171" y="23" w="16" h="5" bold="true" align="right" size="8">Questions</label>
+      <label x="187" y="23" w="16" h="5" bold="true" align="right" size="8">Answered</label>
+      <label x="203" y="23" w="14" h="5" bold="true" align="right" size="8">Correct</label>
+      <label x="217" y="23" w="14" h="5" bold="true" align="right" size="8">%</label>
+      <label x="253" y="23" w="14" h="5" bold="true" align="right" size="8">Time</label>
+      <line x="0" y="29" w="267" h="0"/>
+  </pageHeader>
+  <group name="Class" by="CLASS_NAME">
+    <header height="8">
+        <field x="0" y="2" w="267" h="5" column="CLASS_NAME" bold="true" size="10"/>
+    </header>
+  </group>
+  <group name="Student" by="USER_REPORT_NAME">
+    <header height="7">
+        <field x="2" y="1.5" w="265" h="5" column="USER_REPORT_NAME" bold="true"/>
+    </header>
+  </group>
+  <group name="Course" by="COURSE_NUM">
+    <header height="6">
+        <field x="4" y="0.5" w="200" h="5" column="COURSE_NAME" bold="true"/>
+        <field x="205" y="1" w="62" h="5" column="COURSE_COPYRIGHT" align="right" size="7"/>
+    </header>
+  </group>
+  <group name="Attempt" by="ATTEMPT_NUM">
+    <header height="6">
+        <expr x="6" y="0.5" w="40" h="5" italic="true">''Attempt '' + row.ATTEMPT_NUM</expr>
+        <field x="46" y="0.5" w="50" h="5" column="ATTEMPT_STARTED" type="datetime" size="8"/>
+    </header>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="0" y="0.5" w="8" h="5" column="ENTRY_NUM" align="right" type="number"/>
+      <field x="10" y="0.5" w="20" h="5" column="ENTRY_TYPE_DESC" size="8"/>
+      <field x="30" y="0.5" w="70" h="5" column="ENTRY_TITLE" wrap="true"/>
+      <expr x="101" y="0.5" w="55" h="5" size="8">row.ENTRY_TYPE == 2 ? (row.TEST_NAME || '''') : (row.SYLLABUS_NAME ? row.SYLLABUS_NAME + '': '' + (row.LEVEL_NAME || '''') : '''')</expr>
+      <expr x="157" y="0.5" w="14" h="5" align="center">row.DONE == 1 ? ''Yes'' : ''No''</expr>
+      <field x="171" y="0.5" w="16" h="5" column="QUESTIONS" align="right" type="number"/>
+      <field x="187" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number" printWhen="row.SCORE_PERCENT != null"/>
+      <field x="203" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number" printWhen="row.SCORE_PERCENT != null"/>
+      <field x="217" y="0.5" w="14" h="5" column="SCORE_PERCENT" align="right" type="number" format="0.00"/>
+      <bar x="232" y="1.5" w="20" h="3" column="SCORE_PERCENT" printWhen="row.SCORE_PERCENT != null"/>
+      <expr x="253" y="0.5" w="14" h="5" align="right" printWhen="row.DONE == 1">korvun.formatTime(row.TIME_SPENT_SECS)</expr>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="267" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="267" h="0"/>
+      <label x="0" y="2" w="150" h="5" size="7">Course Results by Entry</label>
+      <pageNumber x="187" y="2" w="80" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (18, 'Course Status', 'Which students of each class have started each course.', 3, 1, 0, 0, 0, 0, 0, 1, 0, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (18, 0, 'en_US', '<report version="1" orientation="portrait" title="Course Status">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="28">
+      <label x="0" y="0" w="180" h="8" size="14" bold="true">Course Status</label>
+      <label x="0" y="9" w="32" h="5" bold="true">Course:</label>
+      <param x="33" y="9" w="147" h="5" name="courseName"/>
+      <label x="0" y="14" w="32" h="5" bold="true">Class:</label>
+      <param x="33" y="14" w="55" h="5" name="className"/>
+      <line x="0" y="21" w="180" h="0"/>
+      <label x="4" y="22" w="80" h="5" bold="true" size="8">Student</label>
+      <label x="90" y="22" w="25" h="5" bold="true" align="center" size="8">Attempted</label>
+      <label x="115" y="22" w="20" h="5" bold="true" align="right" size="8">Attempts</label>
+      <label x="140" y="22" w="40" h="5" bold="true" align="right" size="8">Latest result</label>
+      <line x="0" y="27" w="180" h="0"/>
+  </pageHeader>
+  <group name="Class" by="CLASS_NAME">
+    <header height="8">
+        <field x="0" y="2" w="180" h="5" column="CLASS_NAME" bold="true" size="10"/>
+    </header>
+  </group>
+  <group name="Course" by="COURSE_NUM">
+    <header height="7">
+        <field x="2" y="1.5" w="178" h="5" column="COURSE_NAME" bold="true"/>
+    </header>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="4" y="0.5" w="85" h="5" column="USER_REPORT_NAME"/>
+      <expr x="90" y="0.5" w="25" h="5" align="center">row.ATTEMPTED == 1 ? ''Yes'' : ''No''</expr>
+      <field x="115" y="0.5" w="20" h="5" column="ATTEMPT_COUNT" align="right" type="number"/>
+      <field x="140" y="0.5" w="40" h="5" column="LAST_ATTEMPT_DATE" align="right" type="datetime"/>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="180" h="0"/>
+      <label x="0" y="2" w="100" h="5" size="7">Course Status</label>
+      <pageNumber x="120" y="2" w="60" h="5" align="right" size="7">Page %1 of %2</pageNumber>
+  </pageFooter>
+</report>
+');
+INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_DESC, REPORT_GROUP, SELECT_CLASSES, SELECT_USERS, SELECT_TESTS, SELECT_SYLLABUS, SELECT_TOPICS, SELECT_DATES, SELECT_COURSES, SELECT_PERCENTAGE, SORT_KEY) VALUES (19, 'Course Results Overall', 'Each student''s course attempts: entries done, score and time spent.', 3, 0, 1, 0, 0, 0, 0, 1, 0, '');
+INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REPORT_XML) VALUES (19, 0, 'en_US', '<report version="1" orientation="landscape" title="Course Results Overall">
+  <datasource id="main" kind="sql"/>
+  <pageHeader height="30">
+      <label x="0" y="0" w="267" h="8" size="14" bold="true">Course Results Overall</label>
+      <label x="0" y="9" w="25" h="5" bold="true">Course:</label>
+      <param x="26" y="9" w="95" h="5" name="courseName"/>
+      <label x="125" y="9" w="25" h="5" bold="true">Class:</label>
+      <param x="151" y="9" w="50" h="5" name="className"/>
+      <label x="205" y="9" w="22" h="5" bold="true">Student:</label>
+      <param x="228" y="9" w="39" h="5" name="loginName"/>
+      <label x="0" y="14" w="25" h="5" bold="true">Attempt:</label>
+      <param x="26" y="14" w="95" h="5" name="courseAttempt"/>
+      <line x="0" y="22" w="267" h="0"/>
+      <label x="4" y="23" w="76" h="5" bold="true" size="8">Course</label>
+      <label x="80" y="23" w="14" h="5" bold="true" align="center" size="8">Attempt</label>
+      <label x="94" y="23" w="24" h="5" bold="true" align="right" size="8">Started</label>
+      <label x="118" y="23" w="24" h="5" bold="true" align="right" size="8">Latest</label>
+      <label x="142" y="23" w="16" h="5" bold="true" align="right" size="8">Entries</label>
+      <label x="158" y="23" w="18" h="5" bold="true" align="center" size="8">Completed</label>
+      <label x="176" y="23" w="16" h="5" bold="true" align="right" size="8">Answered</label>
+      <label x="192" y="23" w="14" h="5" bold="true" align="right" size="8">Correct</label>
+      <label x="206" y="23" w="14" h="5" bold="true" align="right" size="8">%</label>
+      <label x="252" y="23" w="15" h="5" bold="true" align="right" size="8">Time</label>
+      <line x="0" y="29" w="267" h="0"/>
+  </pageHeader>
+  <group name="Class" by="CLASS_NAME">
+    <header height="8">
+        <field x="0" y="2" w="267" h="5" column="CLASS_NAME" bold="true" size="10"/>
+    </header>
+  </group>
+  <group name="Student" by="USER_REPORT_NAME">
+    <header height="7">
+        <field x="2" y="1.5" w="265" h="5" column="USER_REPORT_NAME" bold="true"/>
+    </header>
+  </group>
+  <detail datasource="main" height="6">
+      <field x="4" y="0.5" w="75" h="5" column="COURSE_NAME"/>
+      <field x="80" y="0.5" w="14" h="5" column="ATTEMPT_NUM" align="center" type="number"/>
+      <field x="94" y="0.5" w="24" h="5" column="ATTEMPT_STARTED" align="right" type="date"/>
+      <field x="118" y="0.5" w="24" h="5" column="LAST_DATE" align="right" type="date"/>
+      <expr x="142" y="0.5" w="16" h="5" align="right">row.ENTRIES_DONE + '' of '' + row.ENTRY_COUNT</expr>
+      <expr x="158" y="0.5" w="18" h="5" align="center">row.COMPLETED == 1 ? ''Yes'' : ''No''</expr>
+      <field x="176" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number"/>
+      <field x="192" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number"/>
+      <field x="206" y="0.5" w="14" h="5" column="SCORE_PERCENT" align="right" type="number" format="0.00"/>
+      <bar x="222" y="1.5" w="20" h="3" column="SCORE_PERCENT"/>
+      <expr x="244" y="0.5" w="23" h="5" align="right">korvun.formatTime(row.TIME_SPENT_SECS)</expr>
+  </detail>
+  <noData height="12">
+      <label x="0" y="3" w="267" h="6" size="10" italic="true">No results for these selections.</label>
+  </noData>
+  <pageFooter height="8">
+      <line x="0" y="1" w="267" h="0"/>
+      <label x="0" y="2" w="150" h="5" size="7">Course Results Overall</label>
+      <pageNumber x="187" y="2" w="80" h="5" align="right" size="7">Page %1 of %2</pageNumber>
   </pageFooter>
 </report>
 ');

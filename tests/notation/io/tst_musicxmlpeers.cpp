@@ -1,5 +1,11 @@
 #include "notation/io/notationdocument.h"
 #include "notation/score.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/pitch.h"
+#include "notation/symbols/voice.h"
+#include "theory/notename.h"
 #include "tests/notation/timesigfixture.h"
 #include "theory/key.h"
 
@@ -26,6 +32,35 @@ QString schemaFolder()
     return QString();
 }
 
+// Every sounding note of the score as "part bar midi duration", sorted, so that
+// a peer's voice order or rest layout does not matter.
+QStringList soundingNotes(const TNotationScore& score)
+{
+    QStringList notes;
+    for (int p = 0; p < score.partCount(); ++p) {
+        const TNotationPart* part = score.partAt(p);
+        for (int m = 0; m < part->count(); ++m) {
+            const TNotationMeasure* measure = part->measureAt(m);
+            for (int v = 0; v < measure->voiceCount(); ++v) {
+                const TNotationVoice* voice = measure->voiceAt(v);
+                for (int e = 0; e < voice->count(); ++e) {
+                    const TNotationEvent* event = voice->event(e);
+                    if (event->rest)
+                        continue;
+                    for (int n = 0; n < event->noteCount(); ++n)
+                        notes << QStringLiteral("%1 %2 %3 %4")
+                                     .arg(p)
+                                     .arg(m)
+                                     .arg(midiNoteNumber(event->note(n)->name, event->note(n)->octave))
+                                     .arg(event->duration);
+                }
+            }
+        }
+    }
+    notes.sort();
+    return notes;
+}
+
 } // namespace
 
 class TestMusicXmlPeers : public QObject {
@@ -35,6 +70,8 @@ private slots:
     void initTestCase();
     void exportValidates_data();
     void exportValidates();
+    void secondReaderKeepsTheNotes_data();
+    void secondReaderKeepsTheNotes();
 };
 
 void TestMusicXmlPeers::initTestCase()
@@ -81,6 +118,45 @@ void TestMusicXmlPeers::exportValidates()
     QCOMPARE(back.importMusicXmlFile(path), QString());
     QCOMPARE(back.partCount(), score.partCount());
     QCOMPARE(back.barCount(), score.barCount());
+}
+
+void TestMusicXmlPeers::secondReaderKeepsTheNotes_data() { exportValidates_data(); }
+
+// Another notation program reads our export and writes it out again; reading
+// its file back gives the same parts, bars and sounding notes.
+void TestMusicXmlPeers::secondReaderKeepsTheNotes()
+{
+    QFETCH(QString, fixture);
+    const QString peer = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
+    if (peer.isEmpty())
+        QSKIP("the second reader (package musescore3) is not installed");
+    TNotationScore score;
+    QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/") + fixture),
+             QString());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ours = dir.filePath(QStringLiteral("ours.musicxml"));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.musicxml"));
+    QCOMPARE(score.exportMusicXmlFile(ours), QString());
+
+    QProcess convert;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    convert.setProcessEnvironment(env);
+    convert.setProcessChannelMode(QProcess::MergedChannels);
+    convert.start(peer, {QStringLiteral("-o"), theirs, ours});
+    QVERIFY(convert.waitForFinished(120000));
+    QVERIFY2(convert.exitCode() == 0 && QFile::exists(theirs), convert.readAll().constData());
+
+    TNotationScore back;
+    QCOMPARE(back.importMusicXmlFile(theirs), QString());
+    QCOMPARE(back.partCount(), score.partCount());
+    QCOMPARE(back.barCount(), score.barCount());
+    for (int p = 0; p < score.partCount(); ++p)
+        QCOMPARE(back.partAt(p)->partName, score.partAt(p)->partName);
+    QCOMPARE(soundingNotes(back), soundingNotes(score));
 }
 
 QTEST_GUILESS_MAIN(TestMusicXmlPeers)

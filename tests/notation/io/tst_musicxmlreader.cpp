@@ -10,6 +10,7 @@
 #include "notation/symbols/pitch.h"
 #include "notation/symbols/voice.h"
 #include "tests/notation/timesigfixture.h"
+#include "theory/notename.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -67,6 +68,10 @@ private slots:
     void tempo_data();
     void tempo();
     void channelsSkipPercussion();
+    void partNameDisplay();
+    void tupletLengthsAreExact_data();
+    void tupletLengthsAreExact();
+    void drumNotesFromMidiUnpitched();
     void notesAndVoices();
     void voiceOneOnSecondStaff();
     void partialBackupFillsWithInvisibleCopies();
@@ -110,13 +115,13 @@ void TestMusicXmlReader::errors_data()
     QTest::newRow("forward of three") << onePart("<measure number=\"1\">" + attributes44
                                                  + "<forward><duration>3</duration></forward></measure>")
                                       << QStringLiteral("Unexpected duration 3.");
-    QTest::newRow("triplet eighth at 3 divisions")
+    QTest::newRow("triplet eighth lasting a quarter")
         << onePart("<measure number=\"1\"><attributes><divisions>3</divisions></attributes>"
-                   + note("C", 4, 1, "eighth", 1,
+                   + note("C", 4, 2, "eighth", 1,
                           "") .replace("</type>", "</type><time-modification><actual-notes>3</actual-notes>"
                                                   "<normal-notes>2</normal-notes></time-modification>")
                    + "</measure>")
-        << QStringLiteral("Unexpected duration 1 and type eighth combination.");
+        << QStringLiteral("Unexpected duration 2 and type eighth combination.");
     QTest::newRow("breve in 4/4") << onePart("<measure number=\"1\">" + attributes44 + note("C", 4, 8, "breve")
                                              + "</measure>")
                                   << QStringLiteral("Element duration value 8 is outside the allowed range 0 to 4.");
@@ -244,6 +249,95 @@ void TestMusicXmlReader::channelsSkipPercussion()
     for (int i = 0; i < 18; ++i)
         channels << score.partAt(i)->playChannel;
     QCOMPARE(channels, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 1, 2, 3}));
+}
+
+// Tuplet notes whose undotted length is not a whole number of divisions:
+// with 30 divisions a quintuplet sixteenth lasts 6 (7.5 undotted), with 3
+// divisions a triplet eighth lasts 1 (1.5 undotted).
+void TestMusicXmlReader::tupletLengthsAreExact_data()
+{
+    QTest::addColumn<int>("divisions");
+    QTest::addColumn<int>("actual");
+    QTest::addColumn<int>("normal");
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("value");
+    QTest::newRow("quintuplet sixteenths at 30") << 30 << 5 << 4 << 6 << QStringLiteral("16th") << 16;
+    QTest::newRow("triplet eighths at 3") << 3 << 3 << 2 << 1 << QStringLiteral("eighth") << 8;
+}
+
+void TestMusicXmlReader::tupletLengthsAreExact()
+{
+    QFETCH(int, divisions);
+    QFETCH(int, actual);
+    QFETCH(int, normal);
+    QFETCH(int, duration);
+    QFETCH(QString, type);
+    QFETCH(int, value);
+    QByteArray notes;
+    for (int i = 0; i < actual; ++i)
+        notes += "<note><pitch><step>C</step><octave>5</octave></pitch><duration>" + QByteArray::number(duration)
+            + "</duration><type>" + type.toLatin1() + "</type><time-modification><actual-notes>"
+            + QByteArray::number(actual) + "</actual-notes><normal-notes>" + QByteArray::number(normal)
+            + "</normal-notes></time-modification></note>";
+    const QByteArray measure = "<measure number=\"1\"><attributes><divisions>" + QByteArray::number(divisions)
+        + "</divisions><time><beats>4</beats><beat-type>4</beat-type></time><clef><sign>G</sign><line>2</line></clef>"
+          "</attributes>" + notes + "</measure>";
+    TNotationScore score;
+    QCOMPARE(importText(score, onePart(measure)), QString());
+    const TNotationVoice* v = score.partAt(0)->measureAt(0)->voiceAt(0);
+    QCOMPARE(v->count(), actual);
+    QCOMPARE(v->event(0)->duration, value);
+}
+
+void TestMusicXmlReader::partNameDisplay()
+{
+    TNotationScore score;
+    const QByteArray list = "<score-part id=\"P1\"><part-name>Part 1</part-name><part-name-display>"
+                            "<display-text>Violin</display-text><accidental-text>flat</accidental-text>"
+                            "</part-name-display></score-part>"
+                            "<score-part id=\"P2\"><part-name>Cello</part-name><part-name-display>"
+                            "<display-text>Cello</display-text></part-name-display></score-part>";
+    QCOMPARE(importText(score, partwise("", list)), QString());
+    QCOMPARE(score.partAt(0)->partName, QStringLiteral("Violin"));
+    QCOMPARE(score.partAt(1)->partName, QStringLiteral("Cello"));
+}
+
+// A drum part's notes sound the MIDI note its midi-unpitched number names,
+// counted from 1, whatever their display step: 40 is note 39, D#2 (hand
+// clap), 43 is 42, F#2 (closed hi-hat).
+void TestMusicXmlReader::drumNotesFromMidiUnpitched()
+{
+    TNotationScore score;
+    const QByteArray list = "<score-part id=\"P1\"><part-name>Drums</part-name>"
+                            "<score-instrument id=\"P1-I39\"><instrument-name>Hand Clap</instrument-name></score-instrument>"
+                            "<score-instrument id=\"P1-I42\"><instrument-name>Hi-Hat</instrument-name></score-instrument>"
+                            "<midi-instrument id=\"P1-I39\"><midi-channel>10</midi-channel><midi-unpitched>40"
+                            "</midi-unpitched></midi-instrument>"
+                            "<midi-instrument id=\"P1-I42\"><midi-channel>10</midi-channel><midi-unpitched>43"
+                            "</midi-unpitched></midi-instrument></score-part>";
+    const QByteArray drum = "<note><unpitched><display-step>E</display-step><display-octave>4</display-octave>"
+                            "</unpitched><duration>2</duration><instrument id=\"P1-I39\"/><type>half</type></note>"
+                            "<note><unpitched><display-step>G</display-step><display-octave>5</display-octave>"
+                            "</unpitched><duration>1</duration><instrument id=\"P1-I42\"/><type>quarter</type></note>"
+                            "<note><unpitched><display-step>C</display-step><display-octave>5</display-octave>"
+                            "</unpitched><duration>1</duration><type>quarter</type></note>";
+    const QByteArray part = "<part id=\"P1\"><measure number=\"1\"><attributes><divisions>1</divisions>"
+                            "<time><beats>4</beats><beat-type>4</beat-type></time><clef><sign>percussion</sign>"
+                            "<line>2</line></clef><staff-details><staff-lines>1</staff-lines></staff-details>"
+                            "</attributes>" + drum + "</measure></part>";
+    QCOMPARE(importText(score, partwise(part, list)), QString());
+    QCOMPARE(score.partAt(0)->playChannel, 10);
+    QCOMPARE(score.partAt(0)->playInstrument, 0);
+    const TNotationVoice* v = score.partAt(0)->measureAt(0)->voiceAt(0);
+    QCOMPARE(v->count(), 3);
+    const auto midiOf = [&](int i) { return midiNoteNumber(v->event(i)->note(0)->name, v->event(i)->note(0)->octave); };
+    QCOMPARE(midiOf(0), 39);
+    QCOMPARE(v->event(0)->note(0)->name, int(noteNameForMidi(39, true)));
+    QCOMPARE(midiOf(1), 42);
+    // without an instrument the display step stands
+    QCOMPARE(v->event(2)->note(0)->name, noteNameFromStep(QStringLiteral("C"), 0));
+    QCOMPARE(v->event(2)->note(0)->octave, 6);
 }
 
 void TestMusicXmlReader::notesAndVoices()

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSqlQuery>
 #include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QtTest>
@@ -136,6 +137,12 @@ private slots:
         userNum = root.attribute(QStringLiteral("userNum")).toInt();
         QCOMPARE(userNum, int(TCloudTestSchool::annaNum));
         QCOMPARE(sessionId.size(), 32);
+        // the login is stamped for the inactive-students report
+        QSqlQuery last(school.fx.database());
+        QVERIFY(last.exec(QStringLiteral("select LAST_LOGIN_TIME from G_USER where USER_NUM = %1").arg(userNum)));
+        QVERIFY(last.next());
+        QVERIFY(last.value(0).toDateTime().isValid());
+        QVERIFY(qAbs(last.value(0).toDateTime().secsTo(QDateTime::currentDateTime())) < 60);
         QCOMPARE(root.firstChildElement(QStringLiteral("program")).attribute(QStringLiteral("show_reports")),
                  QStringLiteral("No"));
         // a second start gets a fresh session

@@ -235,6 +235,17 @@ void TestMelComDrill::reviewPageParts()
     QCOMPARE(page->singleNotation()->partAt(1)->partName, QStringLiteral("Modified"));
     QCOMPARE(page->singleNotation()->partAt(2)->partName, QStringLiteral("Your Answer"));
     QVERIFY(n.drill.answerRecording.count() > 0);
+    // After layout the altered note is still blue, the uncorrected one red.
+    page->singleNotation()->relayout();
+    auto count = [](TNotationPart *part, const QColor &c) {
+        int k = 0;
+        for (TNotationEvent *e : events(*part))
+            k += e->colour == c ? 1 : 0;
+        return k;
+    };
+    QCOMPARE(count(page->singleNotation()->partAt(1), QColor(Qt::blue)), 1);
+    QCOMPARE(count(page->singleNotation()->partAt(2), QColor(Qt::red)), 1);
+    QCOMPARE(count(page->singleNotation()->partAt(0), QColor(Qt::red)), 0);
 }
 
 QTEST_MAIN(TestMelComDrill)

@@ -4,7 +4,13 @@
 
 #include "core/random.h"
 #include "database/sqlquery.h"
+#include "drills/drillquestion.h"
 #include "drills/topiclevelbatch.h"
+#include "notation/notationdefs.h"
+#include "notation/score.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/voice.h"
 #include "meldicsupport.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
@@ -26,6 +32,8 @@ private slots:
     void wrongRhythmIsWrong();
     void emptyAnswerIsWrong();
     void reviewPage();
+    void assessorRecord_data();
+    void assessorRecord();
     void suppliedLevels();
 
 private:
@@ -207,6 +215,101 @@ void TestMelDic::reviewPage()
     QCOMPARE(page->singleNotation()->partCount(), 2);
     QCOMPARE(page->singleNotation()->partAt(0)->partName, QStringLiteral("Question"));
     QCOMPARE(page->singleNotation()->partAt(1)->partName, QStringLiteral("Your answer"));
+
+    // A wrong pitch shows red in the answer, after any relayout; the question
+    // and the right notes stay black.
+    TMidiPlayNoteList answer = d.drill.questionNotes;
+    int wrong = -1;
+    for (int i = answer.size() - 1; i >= 0 && wrong < 0; --i)
+        if (answer.at(i).isSounding())
+            wrong = i;
+    QVERIFY(wrong > 0);
+    answer[wrong].setNoteNumber(answer.at(wrong).noteNum + 1, true);
+    d.answerWith(answer);
+    QCOMPARE(d.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+    page = d.drill.createResultWidget(&host);
+    page->singleNotation()->relayout();
+    auto colours = [](TNotationPart *part) {
+        QList<QColor> list;
+        for (int m = 0; m < part->count(); ++m)
+            if (TNotationVoice *voice = part->measureAt(m)->voiceAt(0))
+                for (int e = 0; e < voice->count(); ++e)
+                    if (!voice->event(e)->isRestLike())
+                        list << voice->event(e)->colour;
+        return list;
+    };
+    const QList<QColor> asked = colours(page->singleNotation()->partAt(0));
+    const QList<QColor> given = colours(page->singleNotation()->partAt(1));
+    QVERIFY(!given.isEmpty());
+    QCOMPARE(given.last(), QColor(Qt::red));
+    QCOMPARE(given.count(QColor(Qt::red)), 1);
+    QCOMPARE(asked.count(QColor(Qt::red)), 0);
+}
+
+void TestMelDic::assessorRecord_data()
+{
+    QTest::addColumn<int>("timeIndex");
+    QTest::addColumn<bool>("firstNote");
+    QTest::addColumn<bool>("keySignature");
+    QTest::newRow("4/4, first note given") << int(TLevelMelodyRhythm::Time44) << true << true;
+    QTest::newRow("6/8, no key signature") << int(TLevelMelodyRhythm::Time68) << false << false;
+}
+
+void TestMelDic::assessorRecord()
+{
+    QFETCH(int, timeIndex);
+    QFETCH(bool, firstNote);
+    QFETCH(bool, keySignature);
+    MelDicDrill d(timeIndex, 4);
+    d.level->melody.displayFirstNote = firstNote;
+    d.level->melody.keySet.showKeySignature = keySignature;
+    d.level->melody.keySet.sharpKeys[1] = true;
+    seedRandom(5);
+    QCOMPARE(d.drill.generateQuestion(), QString());
+    TDrillQuestion q;
+    TSMelDicAssessor a;
+    QVERIFY(d.drill.fillQuestion(q, &a));
+    QCOMPARE(q.instructions, QStringLiteral("Notate the played melody."));
+    QCOMPARE(q.instructions2,
+             QStringLiteral("A tonic note, chord or perfect cadence will be played before the melody."));
+    QVERIFY(q.submitEnabled && q.replayEnabled);
+    QCOMPARE(q.tempo, d.drill.tempo);
+    QCOMPARE(q.timeSigCompound, timeIndex == TLevelMelodyRhythm::Time68);
+
+    // The answer score: the melody's bars, empty but for a given first note.
+    QVERIFY(q.notation);
+    QCOMPARE(q.notation->justified, int(njSingle));
+    QCOMPARE(q.notation->mouseMode, int(nmmEditingNotes));
+    QCOMPARE(q.notation->tempo, d.drill.tempo);
+    QCOMPARE(q.notation->defaultTimeSig, d.drill.timeSig);
+    QCOMPARE(q.notation->keyKind != 2 && q.notation->keyCount > 0, keySignature && d.drill.keyAccidentals > 0);
+    TNotationPart *answer = q.notation->partAt(0);
+    QVERIFY(answer);
+    QCOMPARE(answer->count(), d.drill.numberOfBars);
+    TMidiPlayNoteList written;
+    answer->getPlayNotes(written, 0);
+    int sounding = 0;
+    for (const TMidiPlayNote &n : written)
+        sounding += n.isSounding() ? 1 : 0;
+    QCOMPARE(sounding, firstNote ? 1 : 0);
+    if (firstNote) {
+        TNotationEvent *given = answer->measureAt(0)->voiceAt(0)->event(0);
+        QVERIFY(!given->editable);
+        QCOMPARE(written.first().noteNum, d.drill.questionNotes.first().noteNum);
+    }
+
+    // The expected answer is the melody; the recording is shared.
+    QVERIFY(a.notation && a.notation->partAt(0));
+    TMidiPlayNoteList expected;
+    a.notation->partAt(0)->getPlayNotes(expected, 0);
+    QCOMPARE(expected.toPlayString(), d.drill.questionNotes.toPlayString());
+    QVERIFY(a.questionSMF && a.questionSMF == q.playSMF);
+    QCOMPARE(a.questionSMF->events.size(), d.drill.questionSMF.events.size());
+    QCOMPARE(a.questionShowFirstNote, firstNote);
+    QCOMPARE(a.questionShowKeySig, keySignature);
+    QCOMPARE(a.tempo, d.drill.tempo);
+    QVERIFY(a.propertyNames().contains(QStringLiteral("questionShowKeySig")));
+    QCOMPARE(a.readProperty("questionShowFirstNote").toBool(), firstNote);
 }
 
 void TestMelDic::suppliedLevels()

@@ -8,7 +8,14 @@
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "database/sqlquery.h"
+#include "drills/drillquestion.h"
 #include "drills/topiclevelbatch.h"
+#include "notation/notationdefs.h"
+#include "notation/score.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/key.h"
 #include "theory/melody.h"
@@ -71,6 +78,8 @@ private slots:
     void marking();
     void instructions();
     void degreeNoteNearQuestion();
+    void assessorRecord_data();
+    void assessorRecord();
 
 private:
     bool readLevel(int levelNum, TSPitDicLevel &level, QString *error);
@@ -373,6 +382,76 @@ void TestPitDic::degreeNoteNearQuestion()
     QCOMPARE(d.drill.degreeNote(1, 7).noteNum, 71);
     QCOMPARE(d.drill.degreeNote(1, 5).noteNum, 67);
     QCOMPARE(d.drill.degreeOfNote(TNoteNameClass::nnE), 3);
+}
+
+void TestPitDic::assessorRecord_data()
+{
+    QTest::addColumn<bool>("degrees");
+    QTest::addColumn<bool>("firstNote");
+    QTest::addColumn<bool>("playback");
+    QTest::newRow("on the staff, first note given") << false << true << true;
+    QTest::newRow("scale degrees") << true << false << false;
+}
+
+void TestPitDic::assessorRecord()
+{
+    QFETCH(bool, degrees);
+    QFETCH(bool, firstNote);
+    QFETCH(bool, playback);
+    Drill d(4, firstNote);
+    d.level->placeOnStaff = !degrees;
+    d.level->scaleDegree = degrees;
+    d.level->melody.studentPlayback = playback;
+    seedRandom(3);
+    QCOMPARE(d.drill.generateQuestion(), QString());
+    TDrillQuestion q;
+    TSPitDicAssessor a;
+    QVERIFY(d.drill.fillQuestion(q, &a));
+    QCOMPARE(q.instructions, d.drill.instructionText);
+    QCOMPARE(q.instructions2, d.drill.contextText);
+    QVERIFY(q.submitEnabled && q.replayEnabled);
+    QCOMPARE(q.playAnswerLabel, playback ? QStringLiteral("Play my answer") : QString());
+
+    // The answer score: one bar a note, empty but for a given first note.
+    QVERIFY(q.notation);
+    QCOMPARE(q.notation->justified, int(njSingle));
+    QCOMPARE(q.notation->tempo, 180);
+    QCOMPARE(q.notation->mouseMode, degrees ? int(nmmNothing) : int(nmmEditingNotes));
+    TNotationPart *answer = q.notation->partAt(0);
+    QVERIFY(answer);
+    QCOMPARE(answer->count(), 4);
+    for (int bar = 0; bar < 4; ++bar) {
+        TNotationVoice *voice = answer->measureAt(bar)->voiceAt(0);
+        const bool written = voice && voice->count() > 0 && !voice->event(0)->isRestLike();
+        QCOMPARE(written, firstNote && bar == 0);
+        if (written)
+            QVERIFY(!voice->event(0)->editable);
+    }
+
+    // The expected answer, the recording (context then notes) shared.
+    QCOMPARE(a.questionType, int(d.drill.questionType));
+    QVERIFY(a.notation && a.notation->partAt(0));
+    TMidiPlayNoteList expected;
+    a.notation->partAt(0)->getPlayNotes(expected, 0);
+    QCOMPARE(expected.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(expected.at(i).noteNum, d.drill.questionNotes.at(i).noteNum);
+        QCOMPARE(expected.at(i).noteName, d.drill.questionNotes.at(i).noteName);
+    }
+    QVERIFY(a.questionSMF && a.questionSMF == q.playSMF);
+    int sounding = 0;
+    for (const TMidiEvent &e : a.questionSMF->events)
+        sounding += e.type == metNoteOn && e.data2() > 0 ? 1 : 0;
+    int contextNotes = 0;
+    for (const TMidiPlayNote &n : d.drill.contextNotes)
+        contextNotes += n.isSounding() ? 1 : 0;
+    QCOMPARE(sounding, contextNotes + 4);
+    QCOMPARE(a.questionShowFirstNote, firstNote);
+    QCOMPARE(a.questionShowKeySig, d.drill.showKeySignature);
+    QCOMPARE(a.questionDegrees, d.drill.questionDegrees);
+    TSPitDicAssessor::registerMetaType();
+    QVERIFY(a.propertyNames().contains(QStringLiteral("questionShowFirstNote")));
+    QCOMPARE(a.readProperty("questionDegrees").value<QList<int>>(), d.drill.questionDegrees);
 }
 
 QTEST_MAIN(TestPitDic)

@@ -20,6 +20,8 @@
 #include "notation/editor/notation.h"
 #include "notation/editor/notepalette.h"
 #include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
 #include "notation/symbols/label.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
@@ -100,6 +102,8 @@ private slots:
     void devicesOnlyHidePalette();
     void flatKeyNoteFromKeyboard();
     void correctAnswerShowsOnlyQuestion();
+    void wrongNotesAreRedInReview_data();
+    void wrongNotesAreRedInReview();
     void editorReadsAndWrites();
 
 private:
@@ -318,6 +322,68 @@ void TestPitDicWindow::correctAnswerShowsOnlyQuestion()
     page->relayout();
     QVERIFY(saveShot(page.data(), QStringLiteral("pitdic_review")));
     delete page.data();
+}
+
+void TestPitDicWindow::wrongNotesAreRedInReview_data()
+{
+    QTest::addColumn<bool>("keySignature");
+    QTest::addColumn<int>("answerName");
+    QTest::addColumn<bool>("red");
+    // The question's second note is G flat.
+    QTest::newRow("wrong pitch") << true << int(TNoteNameClass::nnA) << true;
+    QTest::newRow("wrong spelling, key signature shown") << true << int(TNoteNameClass::nnFsh) << true;
+    QTest::newRow("other spelling, no key signature") << false << int(TNoteNameClass::nnFsh) << false;
+}
+
+void TestPitDicWindow::wrongNotesAreRedInReview()
+{
+    QFETCH(bool, keySignature);
+    QFETCH(int, answerName);
+    QFETCH(bool, red);
+    TPitchRig rig;
+    Window w(3, false, false);
+    QVERIFY(w.start());
+    w.drill.showKeySignature = keySignature;
+    w.drill.questionNotes[1] = note(TNoteNameClass::nnGfl, 5);
+    w.drill.answerPlayNotes = w.drill.questionNotes;
+    w.drill.answerPlayNotes[1] = note(answerName, 5);
+    QCOMPARE(w.drill.isAnswerCorrect(), red ? QStringLiteral("Incorrect.") : QString());
+    w.drill.answerCorrect = false;
+    std::unique_ptr<TResultForm> page(w.drill.createResultWidget(nullptr));
+    TNotation *lower = page->lowerNotation();
+    TNotationPart *given = lower->partAt(0);
+    QVERIFY(given && given->count() == 3);
+    auto noteColour = [&](int bar) {
+        TNotationEvent *e = given->measureAt(bar)->voiceAt(0)->event(0);
+        return e->noteCount() > 0 ? e->note(0)->colour : QColor();
+    };
+    QCOMPARE(noteColour(0), QColor(Qt::black));
+    QCOMPARE(noteColour(1), red ? lower->highlightColour : QColor(Qt::black));
+    // The mark shows when the staff is drawn.
+    page->resize(820, 760);
+    page->show();
+    page->relayout();
+    const QImage shot = lower->viewport()->grab().toImage();
+    int redPixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            redPixels += c.red() > 180 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+        }
+    QCOMPARE(redPixels > 20, red);
+    // A bar left empty shows its rest marked.
+    w.drill.answerPlayNotes[1] = w.drill.questionNotes.at(1);
+    w.drill.answerPlayNotes[2].set(TNoteNameClass::nnNone, 5, 1, true);
+    QCOMPARE(w.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+    // The shared form is rebuilt in place.
+    QCOMPARE(w.drill.createResultWidget(nullptr), page.get());
+    TNotationPart *unfilled = page->lowerNotation()->partAt(0);
+    QCOMPARE(unfilled->measureAt(2)->voiceAt(0)->event(0)->colour, page->lowerNotation()->highlightColour);
+    QCOMPARE(unfilled->measureAt(1)->voiceAt(0)->event(0)->colour, QColor(Qt::black));
+    // The question staff is never marked.
+    TNotationPart *asked = page->upperNotation()->partAt(0);
+    for (int bar = 0; bar < 3; ++bar)
+        QCOMPARE(asked->measureAt(bar)->voiceAt(0)->event(0)->note(0)->colour, QColor(Qt::black));
 }
 
 void TestPitDicWindow::editorReadsAndWrites()

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "drills/drillcontext.h"
+
 #include <QSqlQuery>
 
 #include "core/random.h"
@@ -25,6 +27,18 @@ QList<int> events(const TSMF &smf)
             notes << e.data1();
     return notes;
 }
+// A student whose record gives a vocal range.
+class TVoiceStudent : public IDrillStudent
+{
+public:
+    explicit TVoiceStudent(const TPitchRange &range) : range(range) {}
+    int drillUserNum() const override { return 1; }
+    TPitchRange voiceRange() const override { return range; }
+    int progressLevel(int, int) const override { return 0; }
+    bool showsCorrectFeedback() const override { return true; }
+    bool storeShowCorrectFeedback(TTaskResult &, QSqlDatabase, bool) override { return true; }
+    TPitchRange range;
+};
 } // namespace
 
 class TestSigSin : public QObject
@@ -40,6 +54,8 @@ private slots:
     void barsAndNotes();
     void contextAndFirstNote();
     void voiceClefIsTrebleWithoutAUser();
+    void voiceClefFollowsTheStudent_data();
+    void voiceClefFollowsTheStudent();
     void informationText();
     void octaveLowAnswer();
     void suppliedLevels();
@@ -193,6 +209,40 @@ void TestSigSin::voiceClefIsTrebleWithoutAUser()
     seedRandom(1);
     QCOMPARE(d.drill.generateQuestion(), QString());
     QCOMPARE(d.drill.clef, int(TLevelClefs::Bass));
+}
+
+void TestSigSin::voiceClefFollowsTheStudent_data()
+{
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<int>("clef");
+    auto row = [](const char *name, const TPitchRange &r, int clef) {
+        QTest::newRow(name) << r.low.midiNote() << r.high.midiNote() << clef;
+    };
+    row("bass", voiceRanges[0], TLevelClefs::Bass);
+    row("tenor", voiceRanges[1], TLevelClefs::Bass);
+    row("alto", voiceRanges[2], TLevelClefs::Treble);
+    row("soprano", voiceRanges[3], TLevelClefs::Treble);
+    // A custom range takes the nearest voice's clef.
+    QTest::newRow("custom, low") << 41 << 62 << int(TLevelClefs::Bass);
+    QTest::newRow("custom, high") << 67 << 86 << int(TLevelClefs::Treble);
+}
+
+void TestSigSin::voiceClefFollowsTheStudent()
+{
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(int, clef);
+    SigSinDrill d(4);
+    TPitchRange range;
+    range.low.setFromMidi(low, true);
+    range.high.setFromMidi(high, true);
+    d.drill.setUser(QSharedPointer<IDrillStudent>(new TVoiceStudent(range)));
+    for (quint32 seed = 1; seed <= 5; ++seed) {
+        seedRandom(seed);
+        QCOMPARE(d.drill.generateQuestion(), QString());
+        QCOMPARE(d.drill.clef, clef);
+    }
 }
 
 void TestSigSin::informationText()

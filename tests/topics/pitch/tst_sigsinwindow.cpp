@@ -5,6 +5,13 @@
 
 #include "core/random.h"
 #include "drills/drillbuttonbox.h"
+#include "notation/editor/notation.h"
+#include "notation/notenamer.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "runners/base/resultpage.h"
 #include "sigsinsupport.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
@@ -59,6 +66,8 @@ private slots:
     void submitsOnceAtTheLastNote();
     void startAgainRestarts();
     void sungThroughThePitchTracker();
+    void solfegeFollowsTheKey_data();
+    void solfegeFollowsTheKey();
     void editor();
 
 private:
@@ -176,6 +185,66 @@ void TestSigSinWindow::sungThroughThePitchTracker()
     }
     QCOMPARE(ended.count(), 1);
     QCOMPARE(w.drill.isAnswerCorrect(), QString());
+}
+
+void TestSigSinWindow::solfegeFollowsTheKey_data()
+{
+    QTest::addColumn<bool>("solfege");
+    QTest::addColumn<int>("style");
+    QTest::newRow("movable do") << true << 1;
+    QTest::newRow("fixed do") << true << 0;
+    QTest::newRow("no solfege") << false << 1;
+}
+
+void TestSigSinWindow::solfegeFollowsTheKey()
+{
+    QFETCH(bool, solfege);
+    QFETCH(int, style);
+    TFakeMicrophone mic;
+    Window w;
+    // G major only: its tonic is "do" in movable do, "sol" in fixed do.
+    w.level->melody.keySet.sharpKeys[0] = false;
+    w.level->melody.keySet.sharpKeys[1] = true;
+    w.level->melody.keySet.flatKeys[0] = false;
+    w.level->controllers.solfegeAllowed = solfege;
+    w.drill.drillOptions.solfege.style = style;
+    QVERIFY(w.start(3));
+    QCOMPARE(w.drill.key.tonic(), TNoteName(TNoteNameClass::nnG));
+    const QString tonicSyllable = w.drill.drillOptions.solfege.syllable(style == 1 ? 1 : 5, 0);
+    QVERIFY(!tonicSyllable.isEmpty());
+    TNotationPart *shown = w.form->findChild<TNotation *>(QStringLiteral("notation"))->partAt(0);
+    QCOMPARE(shown->noteNamer != nullptr, solfege);
+    if (solfege)
+        QCOMPARE(shown->noteNamer->noteName(TNoteNameClass::nnG, 5), tonicSyllable);
+
+    // The result page, after a wrong answer, labels both staves alike.
+    for (int i = 0; i < w.drill.melodyNotes.size(); ++i)
+        w.drill.sungNotes.append(w.drill.melodyNotes.at(i));
+    w.drill.sungNotes[0].set(TNoteNameClass::nnC, 3, 1);
+    QCOMPARE(w.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+    w.drill.answerCorrect = false;
+    std::unique_ptr<TResultForm> page(w.drill.createResultWidget(nullptr));
+    for (TNotation *staff : {page->upperNotation(), page->lowerNotation()}) {
+        TNotationPart *part = staff->partAt(0);
+        QVERIFY(part);
+        // Both staves in G major.
+        QCOMPARE(part->keySignature().count, 1);
+        QVERIFY(part->keySignature().sharps);
+        QCOMPARE(part->noteNamer != nullptr && part->noteNamer->showsNames(), solfege);
+        if (solfege)
+            QCOMPARE(part->noteNamer->noteName(TNoteNameClass::nnG, 5), tonicSyllable);
+    }
+    // The wrong first note is red in the answer, the others black.
+    TNotationPart *sung = page->lowerNotation()->partAt(0);
+    QCOMPARE(sung->measureAt(0)->voiceAt(0)->event(0)->colour, QColor(Qt::red));
+    QCOMPARE(sung->measureAt(0)->voiceAt(0)->event(1)->colour, QColor(Qt::black));
+    QCOMPARE(page->upperNotation()->partAt(0)->measureAt(0)->voiceAt(0)->event(0)->colour, QColor(Qt::black));
+    if (solfege && style == 1) {
+        page->resize(820, 600);
+        page->show();
+        page->relayout();
+        QVERIFY(page->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/topics/pitch/sigsinreview.png")));
+    }
 }
 
 void TestSigSinWindow::editor()

@@ -228,6 +228,15 @@ void TestTunDrill::fillQuestionDescribesTheQuestion()
     QVERIFY(a.questionSMF && bends(*a.questionSMF) == QList<int>{TSTunDrill::pitchBendValue(-30)});
     QVERIFY(!a.correctSMF);
     QVERIFY(!a.questionNotes.isEmpty());
+    QCOMPARE(q.instructions, q.text);
+    QCOMPARE(q.submitLabel, QStringLiteral("Submit"));
+    QVERIFY(q.submitEnabled && q.replayEnabled && q.needsProgress && !q.indicatorsEnabled);
+    QCOMPARE(q.indicator1Label, QStringLiteral("First note"));
+    QCOMPARE(q.indicator2Label, QStringLiteral("Second note"));
+    QCOMPARE(q.choices.list, (QStringList{"Sharp", "Flat"}));
+    QVERIFY(q.playAnswerLabel.isEmpty());
+    QCOMPARE(q.tuningAdjustCents, 0);
+    QVERIFY(q.playSMF && q.playSMF == a.questionSMF);
 
     Drill t(false, true, 30, 7);
     t.generate(true);
@@ -236,6 +245,10 @@ void TestTunDrill::fillQuestionDescribesTheQuestion()
     QCOMPARE(q.text, QStringLiteral("Tune the interval by adjusting the second note."));
     QVERIFY(q.answers.isEmpty());
     QVERIFY(b.correctSMF && bends(*b.correctSMF) == QList<int>{8192});
+    QVERIFY(q.choices.list.isEmpty());
+    QCOMPARE(q.playAnswerLabel, QStringLiteral("Play answer"));
+    QCOMPARE(q.tuningAdjustCents, t.drill.correction);
+    QVERIFY(q.playSMF && q.playSMF == b.questionSMF && q.playSMF != b.correctSMF);
     QCOMPARE(b.readProperty("correctCents").toInt(), -30);
 }
 

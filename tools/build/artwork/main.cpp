@@ -1073,6 +1073,8 @@ void listTool(int kind, int s, const QString &name)
 int renderReferencePictures(const QString &fontPath, const QString &listPath, const QString &outDir,
                             const QString &prefix);
 
+int renderInstrumentPictures(const QString &outDir, const QString &prefix);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -1081,6 +1083,8 @@ int main(int argc, char **argv)
         return renderReferencePictures(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                                        QString::fromLocal8Bit(argv[4]),
                                        argc == 6 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("symbol"));
+    if (argc == 4 && qstrcmp(argv[1], "--instruments") == 0)
+        return renderInstrumentPictures(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc < 2) {
         fprintf(stderr, "usage: selvane_artwork <output folder>\n");
         return 2;

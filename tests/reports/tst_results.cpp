@@ -1,0 +1,395 @@
+#include <QtTest>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "courses/coursesummaries.h"
+#include "courses/syllabus.h"
+#include "database/sqlquery.h"
+#include "reportschool.h"
+
+// The result procedures behind the report statements on the seeded school:
+// Ada took the March test twice (12 then 14 of 15), Ben once without
+// finishing (3 of 4 answered); Cleo joins Violin 1 here without attempts.
+class TestReportResults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void testOverall_data();
+    void testOverall();
+    void testEntries_data();
+    void testEntries();
+    void courses_data();
+    void courses();
+    void practiceAndInactivity_data();
+    void practiceAndInactivity();
+    void latestActivity();
+    void homePageReadsTheResults();
+    void entryViewsReadByTheSummaries();
+
+private:
+    // Rows of the report's statement as "COL1|COL2|..." lines.
+    QStringList rows(TReportParams &p, const QStringList &columns);
+    QStringList runTestCase(int type);
+    TReportSchool school;
+};
+
+void TestReportResults::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(school.setUp(QStringLiteral("INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (1000003, 1000001);\n"
+                                         "COMMIT;\n")),
+             qPrintable(school.error));
+}
+
+QStringList TestReportResults::rows(TReportParams &p, const QStringList &columns)
+{
+    TTaskResult r;
+    if (!p.prepareReport(r))
+        return {QStringLiteral("prepare failed: ") + r.text()};
+    QSqlQuery q(school.db);
+    if (!q.exec(p.sqlText))
+        return {QStringLiteral("query failed: ") + q.lastError().text() + QLatin1Char(' ') + p.sqlText};
+    QStringList out;
+    while (q.next()) {
+        QStringList values;
+        for (const QString &c : columns) {
+            const QVariant v = q.value(c);
+            values << (v.isNull() ? QString()
+                                  : v.type() == QVariant::Double ? QString::number(v.toDouble(), 'f', 2) : v.toString());
+        }
+        out << values.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void TestReportResults::testOverall_data()
+{
+    QTest::addColumn<int>("attempt"); // setTestAttempt kind: 0 latest, 1 all, 2 combined, 3 single, 4 best, 5 worst
+    QTest::addColumn<int>("attemptNo");
+    QTest::addColumn<bool>("detailed");
+    QTest::addColumn<bool>("completedOnly");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<bool>("notAttempted");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("expected");
+    const QDate none;
+    QTest::newRow("latest counts missing entries wrong")
+        << 0 << 0 << false << false << 1 << 0 << false << none << none
+        << QStringList{"Brook, Ada|2|1|93.33", "Carter, Ben|1|0|20.00"};
+    QTest::newRow("latest of the answered")
+        << 0 << 0 << false << false << 2 << 0 << false << none << none
+        << QStringList{"Brook, Ada|2|1|93.33", "Carter, Ben|1|0|75.00"};
+    QTest::newRow("all") << 1 << 0 << false << false << 1 << 0 << false << none << none
+                         << QStringList{"Brook, Ada|1|1|80.00", "Brook, Ada|2|1|93.33", "Carter, Ben|1|0|20.00"};
+    QTest::newRow("combined") << 2 << 0 << false << false << 2 << 0 << false << none << none
+                              << QStringList{"Brook, Ada|0|1|86.67", "Carter, Ben|0|0|75.00"};
+    QTest::newRow("single 1") << 3 << 1 << false << false << 1 << 0 << false << none << none
+                              << QStringList{"Brook, Ada|1|1|80.00", "Carter, Ben|1|0|20.00"};
+    QTest::newRow("single 2") << 3 << 2 << false << false << 1 << 0 << false << none << none
+                              << QStringList{"Brook, Ada|2|1|93.33"};
+    QTest::newRow("best detailed") << 4 << 0 << true << false << 1 << 0 << false << none << none
+                                   << QStringList{"Brook, Ada|2|1|93.33", "Carter, Ben|1|0|20.00"};
+    QTest::newRow("worst completed") << 5 << 0 << false << true << 1 << 0 << false << none << none
+                                     << QStringList{"Brook, Ada|1|1|80.00"};
+    QTest::newRow("below 50") << 0 << 0 << false << false << 1 << -50 << false << none << none
+                              << QStringList{"Carter, Ben|1|0|20.00"};
+    QTest::newRow("above 85") << 1 << 0 << false << false << 1 << 85 << false << none << none
+                              << QStringList{"Brook, Ada|2|1|93.33"};
+    QTest::newRow("latest before the second attempt")
+        << 0 << 0 << false << false << 1 << 0 << false << QDate(2024, 3, 1) << QDate(2024, 3, 5)
+        << QStringList{"Brook, Ada|1|1|80.00", "Carter, Ben|1|0|20.00"};
+    QTest::newRow("not attempted")
+        << 0 << 0 << false << false << 1 << 0 << true << none << none
+        << QStringList{"Brook, Ada|2|1|93.33", "Carter, Ben|1|0|20.00", "O'Dunn, Cleo|0|0|0.00"};
+}
+
+void TestReportResults::testOverall()
+{
+    QFETCH(int, attempt);
+    QFETCH(int, attemptNo);
+    QFETCH(bool, detailed);
+    QFETCH(bool, completedOnly);
+    QFETCH(int, grade);
+    QFETCH(int, percentage);
+    QFETCH(bool, notAttempted);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QStringList, expected);
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = 13;
+    p.classNum = 1000001;
+    p.setTestAttempt(attempt, attemptNo, detailed);
+    p.completedOnly = completedOnly;
+    p.gradeIncomplete = grade;
+    p.percentage = percentage;
+    p.showNotAttempted = notAttempted;
+    p.dateFrom = from;
+    p.dateTo = to;
+    const QStringList got = rows(p, {"USER_REPORT_NAME", "ATTEMPT_NUM", "COMPLETED", "SCORE_PERCENT"});
+    QCOMPARE(got, expected);
+}
+
+void TestReportResults::testEntries_data()
+{
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<int>("userNum");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("latest, missing entry counted")
+        << 0 << 1 << 0
+        << QStringList{"Brook, Ada|2|1|10|10|100.00|93.33", "Brook, Ada|2|2|5|4|80.00|93.33",
+                       "Carter, Ben|1|1|4|3|30.00|20.00", "Carter, Ben|1|2|0|0|0.00|20.00"};
+    QTest::newRow("latest, missing entry left out")
+        << 0 << 2 << 0 << QStringList{"Brook, Ada|2|1|10|10|100.00|93.33", "Brook, Ada|2|2|5|4|80.00|93.33",
+                                      "Carter, Ben|1|1|4|3|75.00|75.00"};
+    QTest::newRow("all separately for Ada")
+        << 1 << 2 << 1000001
+        << QStringList{"Brook, Ada|1|1|10|8|80.00|80.00", "Brook, Ada|1|2|5|4|80.00|80.00",
+                       "Brook, Ada|2|1|10|10|100.00|93.33", "Brook, Ada|2|2|5|4|80.00|93.33"};
+    QTest::newRow("combined for Ada") << 2 << 2 << 1000001
+                                      << QStringList{"Brook, Ada|0|1|20|18|90.00|86.67",
+                                                     "Brook, Ada|0|2|10|8|80.00|86.67"};
+}
+
+void TestReportResults::testEntries()
+{
+    QFETCH(int, attempt);
+    QFETCH(int, grade);
+    QFETCH(int, userNum);
+    QFETCH(QStringList, expected);
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = 11;
+    p.classNum = userNum ? 0 : 1000001;
+    p.userNum = userNum;
+    p.testNum = 1000021;
+    p.setTestAttempt(attempt, 0, false);
+    p.gradeIncomplete = grade;
+    QCOMPARE(rows(p, {"USER_REPORT_NAME", "ATTEMPT_NUM", "ENTRY_NUM", "ANSWERED", "CORRECT", "SCORE_PERCENT",
+                      "ATTEMPT_PERCENT"}),
+             expected);
+}
+
+void TestReportResults::courses_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("attempt"); // setCourseAttempt kind: 0 latest, 3 single
+    QTest::addColumn<int>("attemptNo");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("17 latest, lessons and displays hidden")
+        << 17 << 0 << 0 << QStringList{"ENTRY_NUM", "ENTRY_TYPE_DESC", "DONE", "ANSWERED", "SCORE_PERCENT"}
+        << QStringList{"2|Drill|1|10|70.00", "3|Drill|0|0|"};
+    QTest::newRow("17 an attempt not taken") << 17 << 3 << 2 << QStringList{"ENTRY_NUM"} << QStringList{};
+    QTest::newRow("19 latest") << 19 << 0 << 0
+                               << QStringList{"USER_REPORT_NAME", "ATTEMPT_NUM", "ENTRY_COUNT", "ENTRIES_DONE",
+                                              "COMPLETED", "SCORE_PERCENT", "TIME_SPENT_SECS"}
+                               << QStringList{"Brook, Ada|1|2|1|0|70.00|540"};
+    QTest::newRow("18 every student of the class")
+        << 18 << 0 << 0 << QStringList{"USER_REPORT_NAME", "ATTEMPTED", "ATTEMPT_COUNT"}
+        << QStringList{"Brook, Ada|1|1", "Carter, Ben|0|0", "O'Dunn, Cleo|0|0"};
+    QTest::newRow("12 every student of the class")
+        << 12 << 0 << 0 << QStringList{"USER_REPORT_NAME", "ATTEMPTED", "ATTEMPT_COUNT"}
+        << QStringList{"Brook, Ada|1|2", "Carter, Ben|1|1", "O'Dunn, Cleo|0|0"};
+}
+
+void TestReportResults::courses()
+{
+    QFETCH(int, type);
+    QFETCH(int, attempt);
+    QFETCH(int, attemptNo);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, expected);
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = type;
+    p.classNum = 1000001;
+    p.courseNum = type == 12 ? 0 : 1000020;
+    p.testNum = type == 12 ? 1000021 : 0;
+    p.hideLessonEntries = true;
+    p.setCourseAttempt(attempt, attemptNo);
+    QCOMPARE(rows(p, columns), expected);
+}
+
+void TestReportResults::practiceAndInactivity_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("appNum");
+    QTest::addColumn<int>("userNum");
+    QTest::addColumn<int>("topicNum");
+    QTest::addColumn<int>("inactiveKind");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList names{"USER_REPORT_NAME"};
+    QTest::newRow("7 in its program") << 7 << 1 << 0 << 0 << 0 << QDate() << names
+                                      << QStringList{"Brook, Ada", "Carter, Ben"};
+    QTest::newRow("7 in another program") << 7 << 2 << 0 << 0 << 0 << QDate() << names << QStringList{};
+    QTest::newRow("9 topic -2 adds the class topics without results")
+        << 9 << 1 << 1000003 << -2 << 0 << QDate() << QStringList{"TOPIC_NAME", "PRAC_ATTEMPTED"}
+        << QStringList{"Interval Comparison|0"};
+    QTest::newRow("9 every topic with results only") << 9 << 1 << 1000003 << 0 << 0 << QDate() << names
+                                                     << QStringList{};
+    QTest::newRow("20 no test results") << 20 << 1 << 0 << 0 << 2 << QDate() << names
+                                        << QStringList{"O'Dunn, Cleo", "O'Dunn, Cleo"};
+    QTest::newRow("20 no test results since the 6th")
+        << 20 << 1 << 0 << 0 << 2 << QDate(2024, 3, 6) << names
+        << QStringList{"O'Dunn, Cleo", "Carter, Ben", "O'Dunn, Cleo"};
+    QTest::newRow("20 no course results") << 20 << 1 << 0 << 0 << 3 << QDate() << names
+                                          << QStringList{"O'Dunn, Cleo", "Carter, Ben", "O'Dunn, Cleo"};
+    QTest::newRow("20 no test results in another program")
+        << 20 << 2 << 0 << 0 << 2 << QDate() << names
+        << QStringList{"O'Dunn, Cleo", "Brook, Ada", "Carter, Ben", "O'Dunn, Cleo"};
+}
+
+void TestReportResults::practiceAndInactivity()
+{
+    QFETCH(int, type);
+    QFETCH(int, appNum);
+    QFETCH(int, userNum);
+    QFETCH(int, topicNum);
+    QFETCH(int, inactiveKind);
+    QFETCH(QDate, from);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, expected);
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = type;
+    p.appNum = appNum;
+    p.classNum = type == 20 ? 0 : 1000001;
+    p.userNum = userNum;
+    p.topicNum = topicNum;
+    p.inactiveKind = inactiveKind;
+    p.dateFrom = from;
+    if (from.isValid())
+        p.dateTo = QDate(2024, 12, 31);
+    QCOMPARE(rows(p, columns), expected);
+}
+
+namespace {
+class TSummaries : public ICourseSummaryTarget
+{
+public:
+    QHash<int, TCourseSummaries> courses;
+    TCourseSummaries *summariesOf(int num) override { return &courses[num]; }
+};
+
+bool runInto(QSqlDatabase db, TReportParams &p, TSummaries &target, int kind)
+{
+    TTaskResult r;
+    if (!p.prepareReport(r))
+        return false;
+    TSqlQuery q(db);
+    if (!q.exec(r, p.sqlText))
+        return false;
+    switch (kind) {
+    case 0: return readTestResults(r, q, target, nullptr);
+    case 1: return readCourseResults(r, q, target, nullptr);
+    case 2: return readTestEntryView(r, q, target);
+    default: return readCourseEntryView(r, q, target);
+    }
+}
+}
+
+void TestReportResults::latestActivity()
+{
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = 25;
+    p.userNum = 1000001;
+    p.rowLimit = 5;
+    QCOMPARE(rows(p, {"STATS_DATE", "ACTIVITY_TYPE", "TOPIC_NUM", "COURSE_NUM", "COURSE_ATTEMPT_NUM", "ENTRY_NUM_MIN",
+                      "ENTRY_NUM_MAX", "ATTEMPT_COMPLETED", "TIME_SPENT_MSECS"}),
+             (QStringList{"2024-04-02T00:00:00.000|1|201|0|0|0|0|0|30000",
+                          "2024-03-12T00:00:00.000|1|201|0|0|0|0|0|60000",
+                          "2024-03-11T10:05:00.000|2|0|1000021|2|1|2|1|300000",
+                          "2024-03-07T16:09:00.000|3|0|1000020|1|1|2|0|540000",
+                          "2024-03-05T00:00:00.000|1|201|0|0|0|0|0|65000"}));
+    // The summary keeps the latest attempt of each test and course of the range.
+    p.clear();
+    p.reportType = 23;
+    p.classNum = 1000001;
+    p.dateFrom = QDate(2024, 3, 1);
+    p.dateTo = QDate(2024, 3, 31);
+    QCOMPARE(rows(p, {"USER_REPORT_NAME", "ACTIVITY_TYPE", "ACTIVITY_NAME", "PRAC_PERCENT"}),
+             (QStringList{"Brook, Ada|1|Interval Comparison - Major 3rd or Perfect 5th|83.33",
+                          "Brook, Ada|1|Interval Comparison - 2nds and 3rds Ascending|75.00",
+                          "Brook, Ada|2|Ear Test March|93.33", "Brook, Ada|3|Intervals Term 1|70.00",
+                          "Carter, Ben|1|Interval Comparison - Major 3rd or Perfect 5th|50.00",
+                          "Carter, Ben|2|Ear Test March|20.00"}));
+}
+
+void TestReportResults::homePageReadsTheResults()
+{
+    // As the student home page loads them: every attempt, the student's view,
+    // lessons and displays included.
+    TReportParams tests(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    tests.reportType = 11;
+    tests.userNum = 1000002;
+    tests.setTestAttempt(1, 0, true);
+    tests.studentView = true;
+    tests.gradeIncomplete = 2;
+    TSummaries t;
+    QVERIFY(runInto(school.db, tests, t, 0));
+    QCOMPARE(t.courses.value(1000021).attempts.size(), 1);
+    const TCourseAttemptResult &ben = t.courses[1000021].attempts[0];
+    QCOMPARE(ben.completed, 0); // INCOMPLETE: the second entry was never reached
+    QCOMPARE(ben.entryResults.size(), 1);
+    QCOMPARE(ben.entryResults[0].attempted, 4);
+    QCOMPARE(ben.entryResults[0].correct, 3);
+    QCOMPARE(ben.entryResults[0].correctMarks, 3);
+    QCOMPARE(ben.entryResults[0].complexTotal, 4);
+    QCOMPARE(ben.entryResults[0].complexMarks, 3);
+    QCOMPARE(ben.entryResults[0].timeSpentSecs, 90);
+    QVERIFY(!ben.entryResults[0].completed);
+    tests.userNum = 1000001;
+    TSummaries a;
+    QVERIFY(runInto(school.db, tests, a, 0));
+    QCOMPARE(a.courses.value(1000021).attempts.size(), 2);
+    QCOMPARE(a.courses[1000021].attempts[1].completed, 1);
+    QCOMPARE(a.courses[1000021].attempts[1].entryResults.size(), 2);
+    QVERIFY(a.courses[1000021].attempts[1].entryResults[1].completed);
+
+    TReportParams courses(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    courses.reportType = 17;
+    courses.userNum = 1000001;
+    courses.setCourseAttempt(1, -1);
+    courses.studentView = true;
+    courses.hideLessonEntries = false;
+    TSummaries c;
+    QVERIFY(runInto(school.db, courses, c, 1));
+    QCOMPARE(c.courses.value(1000020).attempts.size(), 1);
+    const TCourseAttemptResult &first = c.courses[1000020].attempts[0];
+    QCOMPARE(first.completed, 0);
+    QCOMPARE(first.entryResults.size(), 3);
+    QVERIFY(first.entryResults[0].completed); // the display page was shown
+    QCOMPARE(first.entryResults[1].correct, 7);
+    QCOMPARE(first.entryResults[1].attempted, 10);
+    QVERIFY(!first.entryResults[2].completed);
+}
+
+void TestReportResults::entryViewsReadByTheSummaries()
+{
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = 5;
+    p.testNum = 1000021;
+    TSummaries t;
+    QVERIFY(runInto(school.db, p, t, 2));
+    const QVector<TCourseEntrySummary> &entries = t.courses.value(1000021).entrySummaries;
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0].questions, 10);
+    QCOMPARE(entries[0].totalMarks, 10);
+    QCOMPARE(entries[1].levelName, QStringLiteral("2nds and 3rds Ascending"));
+    p.clear();
+    p.reportType = 16;
+    p.courseNum = 1000020;
+    TSummaries c;
+    QVERIFY(runInto(school.db, p, c, 3));
+    const QVector<TCourseEntrySummary> &course = c.courses.value(1000020).entrySummaries;
+    QCOMPARE(course.size(), 3);
+    QCOMPARE(course[0].entryTypeText, QStringLiteral("Display"));
+    QCOMPARE(course[2].questions, 10);
+    QCOMPARE(course[2].syllabusNum, 15);
+}
+
+QTEST_MAIN(TestReportResults)
+#include "tst_results.moc"
