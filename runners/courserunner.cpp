@@ -855,7 +855,9 @@ void TCourseRunner::showPageEntry()
     const TCourseEntry *ce = currentEntry->courseEntry();
     const QString button = isAtLastEntry() ? tr("&Finish Course") : tr("&Next");
     if (pageEntryViewerHook()) {
+        pageShowing = true;
         const bool goOn = pageEntryViewerHook()(ce, courseName(), button, parentWidget);
+        pageShowing = false;
         if (finished)
             return;
         if (pendingAction == 0 && goOn) {
