@@ -515,7 +515,8 @@ void TAdminContentFilePage::updateControls()
     case itFile:
         btnDelete->setEnabled(m_file->isEditable() && access);
         btnDelete->setToolTip(trForm("Delete"));
-        actionEditDetails->setEnabled(single);
+        // Details open in the item editor when the program has one.
+        actionEditDetails->setEnabled(single && TLibraryPageHooks::hasFileEditor());
         notationVisible = single && type == ctNotation;
         actionEditNotation->setText(m_file->isEditable() ? tr("Edit notation") : tr("View notation"));
         playControls->setPlayToolTip(tr("Play file"));
@@ -523,7 +524,7 @@ void TAdminContentFilePage::updateControls()
     case itExtract:
         btnDelete->setEnabled(m_extract->isEditable() && access);
         btnDelete->setToolTip(single ? tr("Delete extract") : tr("Delete extracts"));
-        actionEditDetails->setEnabled(single);
+        actionEditDetails->setEnabled(single && TLibraryPageHooks::hasExtractEditor());
         notationVisible = single && type == ctNotation;
         actionEditNotation->setText(tr("View notation"));
         playControls->setPlayToolTip(tr("Play extract"));
@@ -543,7 +544,7 @@ void TAdminContentFilePage::updateControls()
         btnEdit->setMenu(m_editMenu);
     } else {
         btnEdit->setMenu(nullptr);
-        btnEdit->setEnabled(anyItem && single);
+        btnEdit->setEnabled(anyItem && single && actionEditDetails->isEnabled());
     }
     m_treeUpdating = false;
 }

@@ -596,11 +596,14 @@ void TQuestionExtractOptions::partPercussionToggled(int partIndex, bool checked)
     if (m_refreshing)
         return;
     if (checked) {
-        notation->setPercussionParts({partIndex});
+        // The part changes in place; the widget's own handling would sync every part's button again.
+        m_refreshing = true;
+        notation->TNotationScore::setPercussionParts({partIndex});
         if (!m_selection.showStaffLines)
             if (TNotationPart *part = notation->partAt(partIndex))
                 part->staffLines = 0;
         notation->relayout();
+        m_refreshing = false;
     } else {
         QTimer::singleShot(10, this, &TQuestionExtractOptions::reshow);
     }

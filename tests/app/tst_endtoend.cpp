@@ -61,6 +61,7 @@
 #include <QTemporaryDir>
 #include <QWizard>
 #include <QTimer>
+#include <QAction>
 #include <QtTest>
 
 #include <algorithm>
@@ -772,6 +773,14 @@ private slots:
         QCOMPARE(m_window->session().currentUser()->USER_NUM, teacher.userNum);
         QTest::qWait(300);
         screenshot(m_window.get(), QStringLiteral("08-teacher"));
+        QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
+        // The teacher's library page with the supplied items and questions.
+        QAction *library = m_window->mainPages()->pageAction(30);
+        QVERIFY(library);
+        library->trigger();
+        QTRY_VERIFY(m_window->mainPages()->currentPage() && m_window->mainPages()->currentPage()->pageId() == 30);
+        QTest::qWait(300);
+        screenshot(m_window.get(), QStringLiteral("08-teacher-library"));
         QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
     }
 

@@ -345,6 +345,27 @@ private slots:
         QVERIFY(q->modified);
     }
 
+    // Checking rhythm only changes the part in place; unchecking it reloads the extract.
+    void rhythmOnly()
+    {
+        auto q = question(qtMultipleChoice);
+        TQuestionExtract *qe = entry(q.get(), 22, QStringLiteral("View 0,1;"));
+        TQuestionExtractOptions dialog;
+        dialog.loadSelections(nullptr, q.get(), qe, extract, false);
+        TNotation *before = dialog.notationWidget();
+        TPartLabelButtons *buttons = before->partButtons(1);
+        buttons->btnPartPercussion->click();
+        QCOMPARE(before->partAt(1)->staffLines, 1);
+        QCOMPARE(before->partButtons(1), buttons);   // changed in place
+        dialog.applySelections();
+        QCOMPARE(qe->options, QStringLiteral("View 0,1;Percussion 1;"));
+        before->partButtons(1)->btnPartPercussion->click();
+        // The reload writes the state first, then rebuilds the part buttons.
+        QTRY_VERIFY(dialog.notationWidget()->partButtons(1) != buttons);
+        QCOMPARE(qe->options, QStringLiteral("View 0,1;"));
+        QCOMPARE(dialog.notationWidget()->partAt(1)->staffLines, 5);
+    }
+
     void picture()
     {
         auto q = question(qtNotate);
