@@ -13,6 +13,9 @@
 #include "library/contentsearch.h"
 #include "library/admin/contentcategorypage.h"
 #include "library/admin/contentfilepage.h"
+#include "library/admin/libraryhooks.h"
+#include "library/contentextracteditor.h"
+#include "library/contentfileeditor.h"
 #include "library/admin/contentquestionform.h"
 #include "admin/notation/notationeditor.h"
 #include "library/admin/questionextractoptions.h"
@@ -62,6 +65,16 @@ void installLibraryParts()
     registerContentCategoryPage();
     registerContentFilePage();
     registerContentQuestionForm();
+    TLibraryPageHooks::setFileEditor([](TContentFile *file, TAppSession *session, QWidget *parent) {
+        TContentFileEditor editor(session, parent);
+        editor.setFile(file);
+        editor.exec();
+    });
+    TLibraryPageHooks::setExtractEditor([](TContentExtract *extract, TAppSession *, QWidget *parent) {
+        TContentExtractEditor editor(parent);
+        if (editor.setExtract(extract->owner, extract))
+            editor.exec();
+    });
     TNotationEditorUser::setLibrarySaver(
         [](TAppSession *session, const QByteArray &blob, const QString &fileName, TTaskResult &result) {
             TContentFile *record = TContentFile::createNew(result, session ? session->mainDatabase() : QSqlDatabase());

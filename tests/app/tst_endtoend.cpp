@@ -40,6 +40,7 @@
 #include <QDialogButtonBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTreeWidgetItemIterator>
 #include <QSqlError>
 #include <QDir>
 #include <QElapsedTimer>
@@ -782,6 +783,28 @@ private slots:
         QTest::qWait(300);
         screenshot(m_window.get(), QStringLiteral("08-teacher-library"));
         QVERIFY2(visibleProblems(m_window.get()).isEmpty(), qPrintable(visibleProblems(m_window.get()).join('\n')));
+        // Properties of a library item open the item editor.
+        QWidget *page = m_window->mainPages()->currentPage();
+        auto *tree = page->findChild<QTreeWidget *>(QStringLiteral("fileTree"));
+        auto *properties = page->findChild<QAction *>(QStringLiteral("actionEditDetails"));
+        QVERIFY(tree && properties);
+        for (QTreeWidgetItemIterator it(tree); *it && !properties->isEnabled(); ++it)
+            if ((*it)->parent())
+                tree->setCurrentItem(*it);
+        QVERIFY(properties->isEnabled());
+        int editors = 0;
+        driver.add([&](QWidget *modal) {
+            if (modal->metaObject()->className() != QByteArray("TContentFileEditor"))
+                return false;
+            ++editors;
+            QTimer::singleShot(300, modal, [modal] {
+                screenshot(modal, QStringLiteral("08-teacher-library-properties"));
+                modal->close();
+            });
+            return true;
+        });
+        properties->trigger();
+        QCOMPARE(editors, 1);
     }
 
     // SIGTERM or SIGINT during a practice closes the program as a confirmed
