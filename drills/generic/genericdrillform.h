@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include "drills/drillform.h"
+#include "theory/notename.h"
 
 class QFrame;
 class QLabel;
@@ -15,6 +16,11 @@ class QScrollArea;
 class QTextEdit;
 class QToolButton;
 class TButtonGroup;
+class TChoProButtons;
+class TJazChoProButtons;
+class TNotation;
+class TNotationController;
+class TfrmNotePalette;
 class TDrillButtonBox;
 class TGenericDrillInfo;
 class TLabelWidget;
@@ -29,6 +35,10 @@ public:
     void retranslateUi() override;
     void clearAnswer() override;
 
+    void playAnswer() override;
+    void connectInput() override;
+    void disconnectInput() override;
+
     QString incompleteAnswerText() override;
     void playQuestion() override;
     void showQuestion() override;
@@ -40,33 +50,48 @@ public:
     TGenericDrillInfo *engine() const;
     QRadioButton *choiceButton(int shownIndex) const;
     TLabelWidget *choiceImage(int shownIndex) const;
+    TNotation *choiceNotation(int shownIndex) const;
     bool hasSomethingToPlay() const;
+    TNotationController *notationController() const { return m_controller; }
 
     QLabel *instructions = nullptr;
     QToolButton *btnHelp = nullptr;
     QScrollArea *scrollArea = nullptr;
     QFrame *main = nullptr;
     TLabelWidget *drillImage = nullptr;
+    TNotation *notationShow = nullptr;
     QLabel *questionText = nullptr;
     TStackedWidget *input = nullptr;
     QWidget *pageChoices = nullptr;
     QWidget *pageNotationEnter = nullptr;
+    TNotation *notationEnter = nullptr;
     QWidget *pageTextEnter = nullptr;
+    TStackedWidget *chordPalettes = nullptr;
+    TChoProButtons *figuredPalette = nullptr;
+    TJazChoProButtons *jazzPalette = nullptr;
+    TfrmNotePalette *notePalette = nullptr;
     QTextEdit *textEdit = nullptr;
     TDrillButtonBox *drillButtons = nullptr;
 
 public slots:
     void choiceImageClicked();
+    void choiceNotationClicked();
     void choiceRadioClicked(int index);
     void wavePlayStopped(bool aborted);
+    void noteOn(TNoteName noteName, int octave);
 
 private:
     void removeChoices();
     void buildChoices();
+    void setupNotationEntry();
+    void hubNoteOn(TNoteName noteName, int octave, uint msecs);
+
+    TNotationController *m_controller = nullptr;
 
     TButtonGroup *m_choiceGroup = nullptr;
     QWidget *m_choiceContainer = nullptr;
     QList<TLabelWidget *> m_choiceImages;
+    QList<TNotation *> m_choiceNotations;
     QSize m_preferred;
     int m_inputStretch = 1;
     bool m_waveConnected = false;

@@ -9,10 +9,23 @@
 #include "drills/drillbuttonbox.h"
 #include "drills/generic/genericdrillform.h"
 #include "drills/generic/genericdrillinfo.h"
+#include "drills/generic/notationcontroller.h"
+#include "leveleditors/jazchoprobuttons.h"
 #include "drills/genericlevel.h"
 #include "library/contentfilestore.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
+#include "notation/editor/notation.h"
+#include "notation/editor/notepalette.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/harmonydata.h"
+#include "widgets/buttongroup.h"
+#include "widgets/chords/choprobuttons.h"
+#include "widgets/chords/chordwidgets.h"
 #include "widgets/forms.h"
 #include "widgets/labelwidget.h"
 #include "widgets/stackedwidget.h"
@@ -64,12 +77,44 @@ QByteArray pngBytes(QColor colour)
     return bytes;
 }
 
+// One part of quarter-note bars, a figured chord symbol at the start of each
+// bar when chords are given.
+void fillScore(TNotationScore &score, int bars, const QList<int> &chords = {})
+{
+    score.reset();
+    TNotationPart *part = score.insertPart(-1);
+    part->editable = true;
+    part->voice1Editable = true;
+    for (int b = 0; b < bars; ++b)
+        part->measure(b)->voice(0)->setPlayString(QStringLiteral("O5L4C O5L4E O5L4G O5L4C"), 0);
+    score.syncBarsAndMeasures();
+    for (int b = 0; b < chords.size() && b < score.barCount(); ++b) {
+        auto *c = new TNotationBarChord;
+        c->chordNumber = chords.at(b);
+        c->text = QString::number(chords.at(b));
+        score.barAt(b)->insertChord(c);
+    }
+    score.updateChordRowCounts();
+}
+
 } // namespace
 
 class TestGenericWindow : public QObject
 {
     Q_OBJECT
     QStringList messages;
+    TFirebirdFixture fx;
+
+    // Figured chord buttons the palette offers, in chord-number order.
+    static QList<TChordButton *> offeredChords(TChoProButtons *palette)
+    {
+        QList<TChordButton *> out;
+        for (THarChord *c : harData().chords)
+            if (TChordButton *b = palette->chordButton(c->number))
+                if (b->isEnabled() && b->isVisibleTo(palette) && !b->chord().isEmpty() && !out.contains(b))
+                    out << b;
+        return out;
+    }
 
     struct Window
     {
@@ -119,6 +164,10 @@ class TestGenericWindow : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+        QStringList harmonyMessages;
+        harData().loadHarmonyData(fx.database(), harmonyMessages);
+        QVERIFY2(harmonyMessages.isEmpty(), qPrintable(harmonyMessages.join('\n')));
         setContentFileStore(new TEmptyStore);
         TDrill::setLibraryEngineFactory(createGenericDrillInfo);
         TContentQuestion *five = addQuestion(5, qtMultipleChoice, QStringLiteral("Listen and answer."));
@@ -134,6 +183,19 @@ private slots:
         TContentQuestion *tapping = addQuestion(20, qtTapping, QStringLiteral("Tap the rhythm."));
         tapping->tapDrillType = 1;
         tapping->tapCountinBars = 2;
+        TContentQuestion *notations = addQuestion(15, qtMultipleChoice, QStringLiteral("Which melody did you hear?"));
+        notations->choiceColumns = 1;
+        notations->choiceNotationOption = 1;
+        notations->drillShowLabels = 3;
+        addChoice(notations, QStringLiteral("Rising"), true);
+        addChoice(notations, QStringLiteral("Falling"), false);
+        TContentQuestion *chords = addQuestion(30, qtChordSymbols, QStringLiteral("Name the chords."));
+        chords->displayFirstNote = true;
+        TContentQuestion *notate = addQuestion(31, qtNotate, QStringLiteral("Write the melody you hear."));
+        notate->showPlayAnswer = true;
+        notate->editModePitches = 1;
+        TContentQuestion *highlight = addQuestion(32, qtHighlight, QStringLiteral("Mark the bars that differ."));
+        highlight->enterHighlightType = 1;
         setMessageBoxHook([this](const TMessageBoxRecord &r) {
             messages << r.text;
             return QMessageBox::Ok;
@@ -199,6 +261,33 @@ private slots:
         QCOMPARE(w.info->isAnswerCorrect(), QString());
     }
 
+    void notationClickChecksItsButton()
+    {
+        Window w = open(15, [&](TGenericDrillInfo *info) {
+            info->question->choiceExtractType = 3;
+            for (int i = 0; i < info->entries.size(); ++i) {
+                info->entries[i].notation = std::make_shared<TNotationScore>();
+                fillScore(*info->entries[i].notation, 2);
+            }
+        });
+        TNotation *falling = w.form->choiceNotation(1);
+        QVERIFY(falling);
+        QVERIFY(falling->isVisible());
+        QCOMPARE(falling->barCount(), 2);
+        QCOMPARE(w.form->findChild<QLabel *>(QStringLiteral("choiceCaption1"))->text(), QStringLiteral("Falling"));
+        QVERIFY(w.form->choiceButton(1)->text().isEmpty());
+        QTest::mouseClick(falling->canvas(), Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(w.form->choiceButton(1)->isChecked());
+        QVERIFY(falling->property("selected").toBool());
+        QVERIFY(!w.form->choiceNotation(0)->property("selected").toBool());
+        QCOMPARE(w.info->chosenIndex, 1);
+        grab(w, QStringLiteral("generic-window-notation-choices"));
+        QTest::mouseClick(w.form->choiceNotation(0)->canvas(), Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(w.form->choiceButton(0)->isChecked());
+        QVERIFY(!falling->property("selected").toBool());
+        QCOMPARE(w.info->isAnswerCorrect(), QString());
+    }
+
     void tappingCountInSentence()
     {
         Window w = open(20);
@@ -222,6 +311,135 @@ private slots:
         QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(w.info->answerText, QStringLiteral("A major triad"));
+    }
+
+    void chordSymbolsEnteredFromThePalette()
+    {
+        Window w = open(30, [](TGenericDrillInfo *info) { fillScore(*info->workingNotation, 4, {1, 4, 5, 1}); });
+        TNotationController *controller = w.form->notationController();
+        QCOMPARE(w.form->input->currentWidget(), w.form->pageNotationEnter);
+        QVERIFY(w.form->chordPalettes->isVisible());
+        QVERIFY(w.form->figuredPalette->isVisible());
+        QVERIFY(!w.form->jazzPalette->isVisible());
+        QVERIFY(!w.form->notePalette->isVisible());
+        QVERIFY(button(w, TDrillButtonBox::ClearAnswer)->isVisible());
+        QCOMPARE(w.form->notationEnter->mouseMode, int(nmmDrillFiguredChords));
+        // the given first symbol keeps its chord and is skipped
+        QCOMPARE(controller->chords.size(), 4);
+        QCOMPARE(controller->chords.at(0)->chordNumber, 1);
+        QVERIFY(!controller->chords.at(0)->enabled);
+        QCOMPARE(controller->currentIndex, 1);
+        QCOMPARE(controller->chords.at(1)->chordNumber, 0);
+        grab(w, QStringLiteral("generic-window-chord-symbols"));
+
+        const QList<TChordButton *> offered = offeredChords(w.form->figuredPalette);
+        QVERIFY(offered.size() >= 3);
+        const int first = w.form->figuredPalette->chordGroup()->id(offered.at(1));
+        QTest::mouseClick(offered.at(1), Qt::LeftButton);
+        QCOMPARE(controller->chords.at(1)->chordNumber, first);
+        QCOMPARE(controller->chords.at(1)->text, w.form->figuredPalette->chordText(first));
+        QVERIFY(!controller->chords.at(1)->text.isEmpty());
+        QVERIFY(w.form->notationEnter->modified);
+        QCOMPARE(controller->currentIndex, 2);
+
+        // selecting a symbol shows it on the palette and writes nothing back
+        w.form->notationEnter->setModified(false);
+        controller->notation_BarChordSelected(1, controller->chords.at(1));
+        QCOMPARE(controller->currentIndex, 1);
+        QCOMPARE(w.form->figuredPalette->chordGroup()->checkedId(), first);
+        QCOMPARE(controller->chords.at(1)->chordNumber, first);
+        QVERIFY(!w.form->notationEnter->modified);
+        // the same chord again moves on without flagging
+        QTest::mouseClick(offered.at(1), Qt::LeftButton);
+        QVERIFY(!w.form->notationEnter->modified);
+        QCOMPARE(controller->currentIndex, 2);
+
+        const int second = w.form->figuredPalette->chordGroup()->id(offered.at(2));
+        QTest::mouseClick(offered.at(2), Qt::LeftButton);
+        QCOMPARE(controller->currentIndex, 3);
+        QTest::mouseClick(offered.at(0), Qt::LeftButton);
+        // past the last symbol: nothing selected, palette cleared
+        QCOMPARE(controller->currentIndex, -1);
+        QCOMPARE(w.form->figuredPalette->chordGroup()->checkedId(), -1);
+        const int last = w.form->figuredPalette->chordGroup()->id(offered.at(0));
+        grab(w, QStringLiteral("generic-window-chord-symbols-entered"));
+        // a palette click with nothing selected only clears the palette
+        QTest::mouseClick(offered.at(2), Qt::LeftButton);
+        QCOMPARE(w.form->figuredPalette->chordGroup()->checkedId(), -1);
+        QCOMPARE(controller->chords.at(3)->chordNumber, last);
+
+        QSignalSpy ended(w.form.get(), &TDrillForm::questionEnded);
+        QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
+        QCOMPARE(ended.count(), 1);
+        TNotationScore &answer = *w.info->answerNotation;
+        QCOMPARE(answer.barCount(), 4);
+        QCOMPARE(answer.barAt(0)->chord(0)->chordNumber, 1);
+        QCOMPARE(answer.barAt(1)->chord(0)->chordNumber, first);
+        QCOMPARE(answer.barAt(2)->chord(0)->chordNumber, second);
+        QCOMPARE(answer.barAt(3)->chord(0)->chordNumber, last);
+
+        // Clear My Answer empties the symbols again and starts at the second
+        QTest::mouseClick(button(w, TDrillButtonBox::ClearAnswer), Qt::LeftButton);
+        QCOMPARE(controller->currentIndex, 1);
+        QCOMPARE(controller->chords.at(2)->chordNumber, 0);
+    }
+
+    void notateShowsThePalette()
+    {
+        Window w = open(31, [](TGenericDrillInfo *info) {
+            fillScore(*info->workingNotation, 2);
+            fillScore(*info->correctNotation, 2);
+        });
+        QCOMPARE(w.form->input->currentWidget(), w.form->pageNotationEnter);
+        QVERIFY(w.form->notationEnter->isVisible());
+        QVERIFY(w.form->notePalette->isVisible());
+        QVERIFY(!w.form->chordPalettes->isVisible());
+        QVERIFY(button(w, TDrillButtonBox::PlayAnswer)->isVisible());
+        QVERIFY(button(w, TDrillButtonBox::ClearAnswer)->isVisible());
+        QCOMPARE(w.form->notationEnter->mouseMode, int(nmmEditingNotes));
+        QCOMPARE(w.form->notationEnter->notePalette(), w.form->notePalette);
+        QCOMPARE(w.form->notationEnter->barCount(), 2);
+        grab(w, QStringLiteral("generic-window-notate"));
+        QSignalSpy ended(w.form.get(), &TDrillForm::questionEnded);
+        QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(w.info->answerNotation->barCount(), 2);
+        QCOMPARE(w.info->answerNotation->partCount(), 1);
+    }
+
+    void highlightedBarsReachTheEngine()
+    {
+        Window w = open(32, [](TGenericDrillInfo *info) {
+            fillScore(*info->workingNotation, 3);
+            fillScore(*info->correctNotation, 3);
+            info->correctNotation->partAt(0)->measure(1)->selected = true;
+        });
+        QVERIFY(w.form->notationEnter->isVisible());
+        QVERIFY(!w.form->notePalette->isVisible());
+        QVERIFY(!w.form->chordPalettes->isVisible());
+        QVERIFY(!button(w, TDrillButtonBox::PlayAnswer)->isVisible());
+        QCOMPARE(w.form->notationEnter->mouseMode, int(nmmSelectSticky));
+        QCOMPARE(w.form->notationEnter->stickyKind, 2);
+        QCOMPARE(w.form->notationEnter->stickyUnits, 15);
+        // a click inside the second bar highlights it
+        TNotation *entry = w.form->notationEnter;
+        QWidget *canvas = entry->canvas();
+        QPoint inBar;
+        for (int y = 2; y < entry->viewport()->height() && inBar.isNull(); y += 4) {
+            const QPoint at(canvas->width() / 2, y);
+            QTest::mouseMove(canvas, at);
+            if (entry->hover.barIndex == 1 && entry->hover.part)
+                inBar = at;
+        }
+        QVERIFY(!inBar.isNull());
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, inBar);
+        QVERIFY(entry->partAt(0)->measure(1)->isSelected());
+        QVERIFY(!entry->partAt(0)->measure(0)->isSelected());
+        grab(w, QStringLiteral("generic-window-highlight"));
+        QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
+        QVERIFY(w.info->answerNotation->partAt(0)->measure(1)->isSelected());
+        QVERIFY(!w.info->answerNotation->partAt(0)->measure(0)->isSelected());
+        QCOMPARE(w.info->isAnswerCorrect(), QString());
     }
 };
 
