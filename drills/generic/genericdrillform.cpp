@@ -1,6 +1,8 @@
 #include "drills/generic/genericdrillform.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QRandomGenerator>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "drills/drillbuttonbox.h"
+#include "drills/tapping.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/generic/notationcontroller.h"
 #include "leveleditors/jazchoprobuttons.h"
@@ -24,6 +27,7 @@
 #include "notation/symbols/part.h"
 #include "settings/programsettings.h"
 #include "sound/midi/midihub.h"
+#include "sound/midi/midiplay.h"
 #include "widgets/chords/choprobuttons.h"
 #include "widgets/chords/chordwidgets.h"
 #include "library/contentfile.h"
@@ -203,7 +207,13 @@ void TGenericDrillForm::retranslateUi()
     btnHelp->setToolTip(tr("Help"));
     drillButtons->retranslateUi();
     if (QPushButton *submit = drillButtons->button(TDrillButtonBox::Submit))
-        submit->setText(tr("Submit"));
+        submit->setText(!m_tapping ? tr("Submit") : m_tapStarted || tapType() == 0 ? tr("Tap") : tr("Start"));
+}
+
+int TGenericDrillForm::tapType() const
+{
+    TGenericDrillInfo *e = engine();
+    return e && e->question ? e->question->tapDrillType : 0;
 }
 
 bool TGenericDrillForm::hasSomethingToPlay() const
@@ -379,6 +389,9 @@ void TGenericDrillForm::showQuestion()
     if (!e || !e->question)
         return;
     const TContentQuestion *q = e->question;
+    m_tapping = q->questionType == qtTapping;
+    m_tapStarted = false;
+    m_tappingFinished = false;
     m_preferred = QSize(400, 150);
     if (devicePixelRatioF() > 1)
         m_preferred *= devicePixelRatioF();
@@ -448,7 +461,7 @@ void TGenericDrillForm::showQuestion()
             playAnswer->hide();
         break;
     default:
-        // Notation and tapping answers are taken by their own controls.
+        // Tapping: the Submit button takes the taps.
         input->hide();
         removeChoices();
         if (playAnswer)
@@ -460,7 +473,11 @@ void TGenericDrillForm::showQuestion()
     if (QPushButton *clear = drillButtons->button(TDrillButtonBox::ClearAnswer))
         clear->setVisible(q->isNotationType());
     if (QPushButton *replay = drillButtons->button(TDrillButtonBox::Replay))
-        replay->setVisible(hasSomethingToPlay());
+        replay->setVisible(hasSomethingToPlay() && !(m_tapping && tapType() == 1));
+    retranslateUi();
+    if (m_tapping && tapType() == 0)
+        if (QPushButton *submit = drillButtons->button(TDrillButtonBox::Submit))
+            submit->setFocus();
     resumeQuestion();
     layout()->invalidate();
     layout()->activate();
@@ -575,6 +592,179 @@ void TGenericDrillForm::setupNotationEntry()
     m_preferred.setWidth(qMax(m_preferred.width(), 50 + width));
 }
 
+void TGenericDrillForm::replayQuestion()
+{
+    if (!m_tapping) {
+        TDrillForm::replayQuestion();
+        return;
+    }
+    QPushButton *submit = drillButtons->button(TDrillButtonBox::Submit);
+    const int type = tapType();
+    if (type == 1) {
+        TDrillForm::replayQuestion();
+    } else if (type == 2) {
+        if (drill && drill->useReplay(1)) {
+            setMidiStoppedConnected(false);
+            if (TAudioSystem *audio = TAudioSystem::instance())
+                if (TMidiPlay *player = audio->midiPlay())
+                    player->stop();
+            resumeQuestion();
+        }
+        updateReplayButton();
+    }
+    if (submit)
+        submit->setFocus();
+}
+
+void TGenericDrillForm::submitAnswer()
+{
+    // While tapping the Submit button takes taps; the tapping flow submits.
+    if (m_tapping) {
+        tap();
+        return;
+    }
+    TDrillForm::submitAnswer();
+}
+
+void TGenericDrillForm::tap()
+{
+    if (!m_tapping || m_tappingFinished)
+        return;
+    const int type = tapType();
+    if (!m_tapStarted) {
+        m_tapStarted = true;
+        retranslateUi();
+        if (type == 1) {
+            // The first tap starts the exercise and is not recorded.
+            setMidiStoppedConnected(true);
+            if (TAudioSystem *audio = TAudioSystem::instance())
+                if (TMidiHub *hub = audio->midiHub())
+                    if (midiKeyboardAllowed())
+                        hub->setMidiInputStarted(true);
+            playQuestion();
+            return;
+        }
+    }
+    if (m_tappingQuestion) {
+        m_tappingQuestion->addTap(TTapEnums::tkLeft);
+        m_tappingQuestion->playTapSound(TTapEnums::tkLeft);
+    }
+}
+
+void TGenericDrillForm::setMidiStoppedConnected(bool on)
+{
+    TAudioSystem *audio = TAudioSystem::instance();
+    TMidiPlay *player = audio ? audio->midiPlay() : nullptr;
+    if (!player || on == m_midiConnected)
+        return;
+    if (on)
+        connect(player, &TMidiPlay::MidiPlayStopped, this, &TGenericDrillForm::midiPlayStopped, Qt::QueuedConnection);
+    else
+        disconnect(player, &TMidiPlay::MidiPlayStopped, this, &TGenericDrillForm::midiPlayStopped);
+    m_midiConnected = on;
+}
+
+void TGenericDrillForm::midiPlayStopped(bool aborted)
+{
+    if (m_tapping) {
+        setMidiStoppedConnected(false);
+        if (aborted)
+            return;
+        if (tapType() == 1) {
+            QTimer::singleShot(1000, this, &TGenericDrillForm::tapDelayedStop);
+        } else if (tapType() == 2) {
+            m_tappingFinished = false;
+            if (m_tappingQuestion)
+                m_tappingQuestion->clearTaps();
+            startMetronome();
+        }
+        return;
+    }
+    setMidiStoppedConnected(false);
+    if (aborted)
+        return;
+    TGenericDrillInfo *e = engine();
+    if (e && e->startingReady) {
+        playQuestion();
+    } else {
+        m_startPlayed = true;
+        delayQuestionPlay();
+    }
+}
+
+void TGenericDrillForm::tapDelayedStop()
+{
+    if (!m_tapping || m_tappingFinished)
+        return;
+    m_tappingFinished = true;
+    TDrillForm::submitAnswer();
+}
+
+void TGenericDrillForm::startMetronome()
+{
+    TAudioSystem *audio = TAudioSystem::instance();
+    TMidiPlay *player = audio ? audio->midiPlay() : nullptr;
+    if (!player || !drill)
+        return;
+    if (!m_metronomeConnected) {
+        player->connectMidiCallback(this, SLOT(tapMetronomeSlot()));
+        m_metronomeConnected = true;
+    }
+    player->startMetronome(drill->drillOptions.metronomeStart, drill->drillOptions.metronomeBeat);
+}
+
+void TGenericDrillForm::stopMetronome()
+{
+    TAudioSystem *audio = TAudioSystem::instance();
+    TMidiPlay *player = audio ? audio->midiPlay() : nullptr;
+    if (!player)
+        return;
+    player->stopMetronome();
+    if (m_metronomeConnected) {
+        player->disconnectMidiCallback(this, SLOT(tapMetronomeSlot()));
+        m_metronomeConnected = false;
+    }
+}
+
+void TGenericDrillForm::tapMetronomeSlot()
+{
+    if (!m_tapping || m_tappingFinished || !m_tappingQuestion || !m_tappingQuestion->tappingFinished())
+        return;
+    m_tappingFinished = true;
+    stopMetronome();
+    TDrillForm::submitAnswer();
+}
+
+bool TGenericDrillForm::eventFilter(QObject *watched, QEvent *event)
+{
+    QPushButton *submit = drillButtons ? drillButtons->button(TDrillButtonBox::Submit) : nullptr;
+    if (m_tapping && (watched == submit || watched == notationShow)) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() != Qt::Key_Space)
+                break;
+            if (!key->isAutoRepeat())
+                tap();
+            return true;
+        }
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
+                return true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            tap();
+            return true;
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            break;
+        }
+    }
+    return TDrillForm::eventFilter(watched, event);
+}
+
 void TGenericDrillForm::playAnswer()
 {
     TGenericDrillInfo *e = engine();
@@ -609,7 +799,13 @@ void TGenericDrillForm::noteOn(TNoteName noteName, int octave)
     Q_UNUSED(noteName)
     Q_UNUSED(octave)
     TGenericDrillInfo *e = engine();
-    if (!e || !e->question || e->question->questionType == qtTapping || !waitingForAnswer)
+    if (!e || !e->question)
+        return;
+    if (m_tapping) {
+        tap();
+        return;
+    }
+    if (!waitingForAnswer)
         return;
     if (TAudioSystem *audio = TAudioSystem::instance())
         audio->stopMicrophone(false);
@@ -618,6 +814,30 @@ void TGenericDrillForm::noteOn(TNoteName noteName, int octave)
 
 void TGenericDrillForm::resumeQuestion()
 {
+    if (m_tapping) {
+        const int type = tapType();
+        TAudioSystem *audio = TAudioSystem::instance();
+        TMidiHub *hub = audio ? audio->midiHub() : nullptr;
+        m_tapStarted = false;
+        if (type == 2)
+            setMidiStoppedConnected(false);
+        m_tappingFinished = type == 2;
+        if (m_tappingQuestion)
+            m_tappingQuestion->clearTaps();
+        retranslateUi();
+        if (type == 1) {
+            if (hub && midiKeyboardAllowed())
+                hub->setMidiInputStarted(false);
+            return;
+        }
+        if (hub && midiKeyboardAllowed())
+            hub->setMidiInputStarted(true);
+        if (type == 0)
+            startMetronome();
+        else
+            scheduleQuestionPlay();
+        return;
+    }
     m_startPlayed = false;
     if (hasSomethingToPlay())
         scheduleQuestionPlay();
@@ -634,6 +854,8 @@ void TGenericDrillForm::playQuestion()
     } else {
         ++e->playCount;
         audio->stopWavePlay();
+        if (m_tapping)
+            return; // the tapping recording comes from the engine
         if (e->startingMedia) {
             if (!m_waveConnected) {
                 connect(audio, &TAudioSystem::wavePlayStopped, this, &TGenericDrillForm::wavePlayStopped);

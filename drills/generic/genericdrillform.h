@@ -22,6 +22,7 @@ class TNotation;
 class TNotationController;
 class TfrmNotePalette;
 class TDrillButtonBox;
+class TDrillTapping;
 class TGenericDrillInfo;
 class TLabelWidget;
 class TStackedWidget;
@@ -39,6 +40,17 @@ public:
     void connectInput() override;
     void disconnectInput() override;
 
+    void replayQuestion() override;
+    void submitAnswer() override;
+
+    // The tapping exercise of a tapping question (the engine owns it).
+    void setTapping(TDrillTapping *tapping) { m_tappingQuestion = tapping; }
+    TDrillTapping *tapping() const { return m_tappingQuestion; }
+    bool isTapping() const { return m_tapping; }
+    bool tappingFinished() const { return m_tappingFinished; }
+    // One tap of the student (Space or a click on Submit or the display notation, or a MIDI note).
+    void tap();
+
     QString incompleteAnswerText() override;
     void playQuestion() override;
     void showQuestion() override;
@@ -46,6 +58,8 @@ public:
     void storeAnswer() override;
 
     QSize sizeHint() const override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     TGenericDrillInfo *engine() const;
     QRadioButton *choiceButton(int shownIndex) const;
@@ -79,6 +93,9 @@ public slots:
     void choiceRadioClicked(int index);
     void wavePlayStopped(bool aborted);
     void noteOn(TNoteName noteName, int octave);
+    void midiPlayStopped(bool aborted);
+    void tapDelayedStop();
+    void tapMetronomeSlot();
 
 private:
     void removeChoices();
@@ -86,7 +103,18 @@ private:
     void setupNotationEntry();
     void hubNoteOn(TNoteName noteName, int octave, uint msecs);
 
+    int tapType() const;
+    void startMetronome();
+    void stopMetronome();
+    void setMidiStoppedConnected(bool on);
+
     TNotationController *m_controller = nullptr;
+    TDrillTapping *m_tappingQuestion = nullptr;
+    bool m_tapping = false;
+    bool m_tappingFinished = false;
+    bool m_tapStarted = false;
+    bool m_midiConnected = false;
+    bool m_metronomeConnected = false;
 
     TButtonGroup *m_choiceGroup = nullptr;
     QWidget *m_choiceContainer = nullptr;

@@ -10,6 +10,7 @@
 #include "drills/generic/genericdrillform.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/generic/notationcontroller.h"
+#include "drills/tapping.h"
 #include "leveleditors/jazchoprobuttons.h"
 #include "drills/genericlevel.h"
 #include "library/contentfilestore.h"
@@ -189,6 +190,8 @@ private slots:
         notations->drillShowLabels = 3;
         addChoice(notations, QStringLiteral("Rising"), true);
         addChoice(notations, QStringLiteral("Falling"), false);
+        TContentQuestion *tapNow = addQuestion(21, qtTapping, QStringLiteral("Tap with the metronome."));
+        tapNow->tapDrillType = 0;
         TContentQuestion *chords = addQuestion(30, qtChordSymbols, QStringLiteral("Name the chords."));
         chords->displayFirstNote = true;
         TContentQuestion *notate = addQuestion(31, qtNotate, QStringLiteral("Write the melody you hear."));
@@ -293,6 +296,57 @@ private slots:
         Window w = open(20);
         QCOMPARE(problem, QStringLiteral("You must select a notation piece to be shown in the drill."));
         QCOMPARE(w.form->instructions->text(), QStringLiteral("Tap the rhythm.\n\nYou have 2 bars count-in."));
+    }
+
+    void tapsAreTakenBySubmit_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("recordedFirst");
+        QTest::newRow("tap at once") << 21 << QStringLiteral("Tap") << 1;
+        QTest::newRow("first tap starts") << 20 << QStringLiteral("Start") << 0;
+    }
+
+    void tapsAreTakenBySubmit()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, before);
+        QFETCH(int, recordedFirst);
+        TDrillTapping tapping;
+        tapping.usingMetronome = false;
+        tapping.correctTimes = {TTapItem(0, TTapEnums::tkLeft, false), TTapItem(256, TTapEnums::tkLeft, false)};
+        QCOMPARE(tapping.setup(TTimeSigClass::ts44, true, TTapEnums::TRhyTap_Semi, 256, 256, 0, 37, false, 0, 0),
+                 QString());
+        Window w;
+        w.drill.reset(new TGenericDrill(nullptr));
+        w.drill->drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        w.drill->useCustomLibraryLevel({question});
+        w.info = qobject_cast<TGenericDrillInfo *>(w.drill->ensureLibraryEngine());
+        w.info->prepareQuestion();
+        w.form.reset(static_cast<TGenericDrillForm *>(createGenericDrillForm(w.drill.get(), nullptr)));
+        w.form->setTapping(&tapping);
+        w.form->showQuestion();
+        w.form->show();
+        QVERIFY(w.form->isTapping());
+        QPushButton *submit = button(w, TDrillButtonBox::Submit);
+        QCOMPARE(submit->text(), before);
+        QVERIFY(!w.form->input->isVisible());
+        QVERIFY(!button(w, TDrillButtonBox::PlayAnswer)->isVisible());
+        grab(w, QStringLiteral("generic-window-tapping-%1").arg(question));
+        QSignalSpy ended(w.form.get(), &TDrillForm::questionEnded);
+        submit->setFocus();
+        QTest::keyClick(submit, Qt::Key_Space);
+        QCOMPARE(submit->text(), QStringLiteral("Tap"));
+        QCOMPARE(tapping.taps.size(), recordedFirst);
+        QTest::mousePress(submit, Qt::LeftButton);
+        QTest::mouseRelease(submit, Qt::LeftButton);
+        QCOMPARE(tapping.taps.size(), recordedFirst + 1);
+        // an auto-repeated Space is no tap
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QCoreApplication::sendEvent(submit, &repeat);
+        QCOMPARE(tapping.taps.size(), recordedFirst + 1);
+        QCOMPARE(ended.count(), 0);
+        w.form->setTapping(nullptr);
     }
 
     void textNeedsSomeText()
