@@ -685,7 +685,7 @@ void TGenericDrillForm::midiPlayStopped(bool aborted)
         return;
     TGenericDrillInfo *e = engine();
     if (e && e->startingReady) {
-        playQuestion();
+        playPrompt();
     } else {
         m_startPlayed = true;
         delayQuestionPlay();
@@ -851,21 +851,37 @@ void TGenericDrillForm::playQuestion()
         return;
     if (m_startPlayed) {
         m_startPlayed = false;
-    } else {
-        ++e->playCount;
-        audio->stopWavePlay();
-        if (m_tapping)
-            return; // the tapping recording comes from the engine
-        if (e->startingMedia) {
-            if (!m_waveConnected) {
-                connect(audio, &TAudioSystem::wavePlayStopped, this, &TGenericDrillForm::wavePlayStopped);
-                m_waveConnected = true;
-            }
-            audio->playContent(e->startingMedia, this, 1.0f);
-            return;
-        }
+        playPrompt();
+        return;
     }
-    if (e->promptMedia)
+    ++e->playCount;
+    audio->stopWavePlay();
+    m_promptLoaded = false;
+    m_startingPresent = false;
+    if (m_tapping)
+        return; // the tapping recording comes from the engine
+    if (e->startingMedia && e->promptMedia)
+        m_promptLoaded = audio->fetchContentMedia(e->promptMedia, this, false).isEmpty();
+    if (e->startingMedia) {
+        if (!m_waveConnected) {
+            connect(audio, &TAudioSystem::wavePlayStopped, this, &TGenericDrillForm::wavePlayStopped);
+            m_waveConnected = true;
+        }
+        audio->playContent(e->startingMedia, this, 1.0f);
+        return;
+    }
+    playPrompt();
+}
+
+void TGenericDrillForm::playPrompt()
+{
+    TGenericDrillInfo *e = engine();
+    TAudioSystem *audio = TAudioSystem::instance();
+    if (!e || !audio)
+        return;
+    if (m_promptLoaded)
+        audio->replaySource(m_startingPresent, 1.0f);
+    else if (e->promptMedia)
         audio->playContent(e->promptMedia, this, 1.0f);
 }
 

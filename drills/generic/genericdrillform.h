@@ -104,6 +104,7 @@ private:
     void hubNoteOn(TNoteName noteName, int octave, uint msecs);
 
     int tapType() const;
+    void playPrompt();
     void startMetronome();
     void stopMetronome();
     void setMidiStoppedConnected(bool on);
@@ -114,6 +115,8 @@ private:
     bool m_tappingFinished = false;
     bool m_tapStarted = false;
     bool m_midiConnected = false;
+    bool m_promptLoaded = false;
+    bool m_startingPresent = false;
     bool m_metronomeConnected = false;
 
     TButtonGroup *m_choiceGroup = nullptr;

@@ -23,7 +23,12 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "tests/support/firebirdfixture.h"
+#include "core/taskresult.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midiplay.h"
+#include "theory/chord.h"
 #include "theory/harmonydata.h"
+#include "leveleditors/selectscaledegree.h"
 #include "widgets/buttongroup.h"
 #include "widgets/chords/choprobuttons.h"
 #include "widgets/chords/chordwidgets.h"
@@ -80,7 +85,7 @@ QByteArray pngBytes(QColor colour)
 
 // One part of quarter-note bars, a figured chord symbol at the start of each
 // bar when chords are given.
-void fillScore(TNotationScore &score, int bars, const QList<int> &chords = {})
+void fillScore(TNotationScore &score, int bars, const QList<int> &chords = {}, bool jazz = false)
 {
     score.reset();
     TNotationPart *part = score.insertPart(-1);
@@ -93,6 +98,8 @@ void fillScore(TNotationScore &score, int bars, const QList<int> &chords = {})
         auto *c = new TNotationBarChord;
         c->chordNumber = chords.at(b);
         c->text = QString::number(chords.at(b));
+        c->jazz = jazz;
+        c->row = jazz ? 1 : 0;
         score.barAt(b)->insertChord(c);
     }
     score.updateChordRowCounts();
@@ -169,6 +176,8 @@ private slots:
         QStringList harmonyMessages;
         harData().loadHarmonyData(fx.database(), harmonyMessages);
         QVERIFY2(harmonyMessages.isEmpty(), qPrintable(harmonyMessages.join('\n')));
+        TTaskResult chordResult;
+        QVERIFY2(TChordData::instance().load(chordResult, fx.database()), qPrintable(chordResult.text()));
         setContentFileStore(new TEmptyStore);
         TDrill::setLibraryEngineFactory(createGenericDrillInfo);
         TContentQuestion *five = addQuestion(5, qtMultipleChoice, QStringLiteral("Listen and answer."));
@@ -194,6 +203,8 @@ private slots:
         tapNow->tapDrillType = 0;
         TContentQuestion *chords = addQuestion(30, qtChordSymbols, QStringLiteral("Name the chords."));
         chords->displayFirstNote = true;
+        TContentQuestion *jazz = addQuestion(33, qtChordSymbols, QStringLiteral("Write the chord symbols."));
+        jazz->enterChordSymbolType = 1;
         TContentQuestion *notate = addQuestion(31, qtNotate, QStringLiteral("Write the melody you hear."));
         notate->showPlayAnswer = true;
         notate->editModePitches = 1;
@@ -289,6 +300,36 @@ private slots:
         QVERIFY(w.form->choiceButton(0)->isChecked());
         QVERIFY(!falling->property("selected").toBool());
         QCOMPARE(w.info->isAnswerCorrect(), QString());
+    }
+
+    void promptFollowsTheStart_data()
+    {
+        QTest::addColumn<bool>("startingReady");
+        QTest::newRow("starting ready: at once") << true;
+        QTest::newRow("else two seconds later") << false;
+    }
+
+    // The end of a starting recording on the player starts the prompt.
+    void promptFollowsTheStart()
+    {
+        QFETCH(bool, startingReady);
+        Window w = open(5);
+        w.form->playTimer.stop();
+        w.info->startingReady = startingReady;
+        const int plays = w.info->playCount;
+        w.form->midiPlayStopped(false);
+        QCOMPARE(w.form->playTimer.isActive(), !startingReady);
+        QCOMPARE(w.info->playCount, plays);
+        if (!startingReady) {
+            QCOMPARE(w.form->playTimer.interval(), 2000);
+            // the timer's play is the prompt alone: no new start
+            w.form->playQuestion();
+            QCOMPARE(w.info->playCount, plays);
+        }
+        // an aborted start plays nothing
+        w.form->playTimer.stop();
+        w.form->midiPlayStopped(true);
+        QVERIFY(!w.form->playTimer.isActive());
     }
 
     void tappingCountInSentence()
@@ -438,6 +479,41 @@ private slots:
         QCOMPARE(controller->chords.at(2)->chordNumber, 0);
     }
 
+    void jazzSymbolsEnteredFromThePalette()
+    {
+        Window w = open(33, [](TGenericDrillInfo *info) { fillScore(*info->workingNotation, 3, {1, 1, 1}, true); });
+        TNotationController *controller = w.form->notationController();
+        QVERIFY(controller->jazzMode);
+        QVERIFY(w.form->jazzPalette->isVisible());
+        QVERIFY(!w.form->figuredPalette->isVisible());
+        QCOMPARE(w.form->notationEnter->mouseMode, int(nmmDrillJazzChords));
+        QCOMPARE(controller->chords.size(), 3);
+        QCOMPARE(controller->currentIndex, 0);
+        QAbstractButton *type = nullptr;
+        for (QAbstractButton *b : w.form->jazzPalette->buttonGroup()->buttons())
+            if (b->isVisible() && w.form->jazzPalette->buttonGroup()->id(b) > 0) {
+                type = b;
+                break;
+            }
+        QVERIFY(type);
+        QAbstractButton *tonicC = nullptr;
+        for (QAbstractButton *b : w.form->jazzPalette->tonic()->findChildren<QAbstractButton *>())
+            if (b->text() == QLatin1String("C"))
+                tonicC = b;
+        QVERIFY(tonicC);
+        QTest::mouseClick(tonicC, Qt::LeftButton);
+        // a root alone is no symbol yet
+        QCOMPARE(controller->currentIndex, 0);
+        QTest::mouseClick(type, Qt::LeftButton);
+        TNotationBarChord *first = controller->chords.at(0);
+        QCOMPARE(first->chordNumber, w.form->jazzPalette->buttonGroup()->id(type));
+        QCOMPARE(first->jazzRootDegree, 1);
+        QVERIFY(!first->text.isEmpty());
+        QVERIFY(w.form->notationEnter->modified);
+        QCOMPARE(controller->currentIndex, 1);
+        grab(w, QStringLiteral("generic-window-jazz-symbols"));
+    }
+
     void notateShowsThePalette()
     {
         Window w = open(31, [](TGenericDrillInfo *info) {
@@ -454,6 +530,10 @@ private slots:
         QCOMPARE(w.form->notationEnter->notePalette(), w.form->notePalette);
         QCOMPARE(w.form->notationEnter->barCount(), 2);
         grab(w, QStringLiteral("generic-window-notate"));
+        // Play My Answer plays the notation on the player and keeps the question open
+        QTest::mouseClick(button(w, TDrillButtonBox::PlayAnswer), Qt::LeftButton);
+        QVERIFY(w.form->isVisible());
+        TAudioSystem::instance()->midiPlay()->stop();
         QSignalSpy ended(w.form.get(), &TDrillForm::questionEnded);
         QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
