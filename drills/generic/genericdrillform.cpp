@@ -184,7 +184,11 @@ TGenericDrillForm::TGenericDrillForm(TDrill *drill, QWidget *parent) : TDrillFor
         drill->usesSpacebar = true;
     if (QPushButton *submit = drillButtons->button(TDrillButtonBox::Submit))
         submit->installEventFilter(this);
+    // taps reach the display notation's canvas, not the scroll area itself
     notationShow->installEventFilter(this);
+    notationShow->viewport()->installEventFilter(this);
+    if (notationShow->canvas())
+        notationShow->canvas()->installEventFilter(this);
     notationEnter->setNotePalette(notePalette);
     m_controller = new TNotationController(notationEnter, this);
     m_controller->setFiguredPalette(figuredPalette);
@@ -738,7 +742,9 @@ void TGenericDrillForm::tapMetronomeSlot()
 bool TGenericDrillForm::eventFilter(QObject *watched, QEvent *event)
 {
     QPushButton *submit = drillButtons ? drillButtons->button(TDrillButtonBox::Submit) : nullptr;
-    if (m_tapping && (watched == submit || watched == notationShow)) {
+    const bool onDisplay = watched == notationShow || watched == notationShow->viewport()
+                           || (notationShow->canvas() && watched == notationShow->canvas());
+    if (m_tapping && (watched == submit || onDisplay)) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);

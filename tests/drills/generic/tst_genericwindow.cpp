@@ -364,6 +364,7 @@ private slots:
         w.drill->useCustomLibraryLevel({question});
         w.info = qobject_cast<TGenericDrillInfo *>(w.drill->ensureLibraryEngine());
         w.info->prepareQuestion();
+        fillScore(*w.info->displayNotation, 2);
         w.form.reset(static_cast<TGenericDrillForm *>(createGenericDrillForm(w.drill.get(), nullptr)));
         w.form->setTapping(&tapping);
         w.form->showQuestion();
@@ -382,10 +383,15 @@ private slots:
         QTest::mousePress(submit, Qt::LeftButton);
         QTest::mouseRelease(submit, Qt::LeftButton);
         QCOMPARE(tapping.taps.size(), recordedFirst + 1);
+        // the display notation takes taps too
+        QVERIFY(w.form->notationShow->isVisible());
+        QCOMPARE(w.form->notationShow->barCount(), 2);
+        QTest::mousePress(w.form->notationShow->canvas(), Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(tapping.taps.size(), recordedFirst + 2);
         // an auto-repeated Space is no tap
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
         QCoreApplication::sendEvent(submit, &repeat);
-        QCOMPARE(tapping.taps.size(), recordedFirst + 1);
+        QCOMPARE(tapping.taps.size(), recordedFirst + 2);
         QCOMPARE(ended.count(), 0);
         w.form->setTapping(nullptr);
     }
