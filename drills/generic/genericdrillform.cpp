@@ -263,10 +263,12 @@ void TGenericDrillForm::buildChoices()
     auto makePlay = [&](int i, const ChoiceEntryRef &entry) {
         auto *play = new TPlayControls(m_choiceContainer);
         play->setObjectName(QStringLiteral("choicePlay%1").arg(i));
-        if (entry.notation && entry.notation->barCount() > 0)
-            play->setScore(entry.notation.get());
-        else if (entry.media)
+        if (type == 3) {
+            if (entry.notation && entry.notation->barCount() > 0)
+                play->setScore(entry.notation.get());
+        } else if (entry.media) {
             play->setSource(entry.media);
+        }
         play->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return play;
     };

@@ -32,6 +32,7 @@
 #include "widgets/buttongroup.h"
 #include "widgets/chords/choprobuttons.h"
 #include "widgets/chords/chordwidgets.h"
+#include "widgets/instruments/playcontrols.h"
 #include "widgets/forms.h"
 #include "widgets/labelwidget.h"
 #include "widgets/stackedwidget.h"
@@ -112,6 +113,7 @@ class TestGenericWindow : public QObject
     Q_OBJECT
     QStringList messages;
     TFirebirdFixture fx;
+    TContentQuestion *soundQuestion = nullptr;
 
     // Figured chord buttons the palette offers, in chord-number order.
     static QList<TChordButton *> offeredChords(TChoProButtons *palette)
@@ -201,6 +203,9 @@ private slots:
         addChoice(notations, QStringLiteral("Falling"), false);
         TContentQuestion *tapNow = addQuestion(21, qtTapping, QStringLiteral("Tap with the metronome."));
         tapNow->tapDrillType = 0;
+        soundQuestion = addQuestion(16, qtMultipleChoice, QStringLiteral("Which one did you hear?"));
+        addChoice(soundQuestion, QStringLiteral("Rising"), true);
+        addChoice(soundQuestion, QStringLiteral("Falling"), false);
         TContentQuestion *chords = addQuestion(30, qtChordSymbols, QStringLiteral("Name the chords."));
         chords->displayFirstNote = true;
         TContentQuestion *jazz = addQuestion(33, qtChordSymbols, QStringLiteral("Write the chord symbols."));
@@ -330,6 +335,47 @@ private slots:
         w.form->playTimer.stop();
         w.form->midiPlayStopped(true);
         QVERIFY(!w.form->playTimer.isActive());
+    }
+
+    void soundChoicesHavePlayBars_data()
+    {
+        QTest::addColumn<int>("extractType");
+        QTest::addColumn<int>("notationOption");
+        QTest::addColumn<bool>("notationShown");
+        QTest::newRow("audio") << 1 << 0 << false;
+        QTest::newRow("MIDI") << 4 << 0 << false;
+        QTest::newRow("notation played only") << 3 << 2 << false;
+        QTest::newRow("notation with play bar") << 3 << 0 << true;
+    }
+
+    void soundChoicesHavePlayBars()
+    {
+        QFETCH(int, extractType);
+        QFETCH(int, notationOption);
+        QFETCH(bool, notationShown);
+        // the engine fetches the choices' media as text choices; the window is told the kind
+        soundQuestion->choiceExtractType = 0;
+        Window w = open(16, [&](TGenericDrillInfo *info) {
+            info->question->choiceExtractType = extractType;
+            info->question->choiceNotationOption = notationOption;
+            info->question->drillShowLabels = 1;
+            for (int i = 0; i < info->entries.size() && extractType == 3; ++i) {
+                info->entries[i].notation = std::make_shared<TNotationScore>();
+                fillScore(*info->entries[i].notation, 1);
+            }
+        });
+        QCOMPARE(problem, QString());
+        for (int i = 0; i < 2; ++i) {
+            auto *play = w.form->findChild<TPlayControls *>(QStringLiteral("choicePlay%1").arg(i));
+            QVERIFY(play);
+            QVERIFY(play->isVisible());
+            QCOMPARE(play->score() != nullptr, extractType == 3);
+            QCOMPARE(bool(w.form->choiceNotation(i)), notationShown);
+        }
+        QCOMPARE(w.form->choiceButton(1)->text(), QStringLiteral("Falling"));
+        grab(w, QStringLiteral("generic-window-sound-choices-%1-%2").arg(extractType).arg(notationOption));
+        QTest::mouseClick(w.form->choiceButton(1), Qt::LeftButton, {}, QPoint(5, w.form->choiceButton(1)->height() / 2));
+        QCOMPARE(w.info->chosenIndex, 1);
     }
 
     void tappingCountInSentence()
