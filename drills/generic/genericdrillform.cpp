@@ -201,6 +201,13 @@ TGenericDrillForm::TGenericDrillForm(TDrill *drill, QWidget *parent) : TDrillFor
     retranslateUi();
 }
 
+TGenericDrillForm::~TGenericDrillForm()
+{
+    if (m_metronomeConnected)
+        stopMetronome();
+    setMidiStoppedConnected(false);
+}
+
 TGenericDrillInfo *TGenericDrillForm::engine() const
 {
     return drill ? qobject_cast<TGenericDrillInfo *>(drill->libraryEngine) : nullptr;
@@ -790,6 +797,8 @@ void TGenericDrillForm::connectInput()
 
 void TGenericDrillForm::disconnectInput()
 {
+    if (m_metronomeConnected)
+        stopMetronome();
     if (TAudioSystem *audio = TAudioSystem::instance())
         if (TMidiHub *hub = audio->midiHub())
             disconnect(hub, &TMidiHub::noteOn, this, &TGenericDrillForm::hubNoteOn);

@@ -32,6 +32,7 @@ class TGenericDrillForm : public TDrillForm
     Q_OBJECT
 public:
     TGenericDrillForm(TDrill *drill, QWidget *parent = nullptr);
+    ~TGenericDrillForm() override;
 
     void retranslateUi() override;
     void clearAnswer() override;
