@@ -9,10 +9,30 @@
 #include "drills/drillbuttonbox.h"
 #include "drills/generic/genericdrillform.h"
 #include "drills/generic/genericdrillinfo.h"
+#include "drills/generic/notationcontroller.h"
+#include "drills/tapping.h"
+#include "leveleditors/jazchoprobuttons.h"
 #include "drills/genericlevel.h"
 #include "library/contentfilestore.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
+#include "notation/editor/notation.h"
+#include "notation/editor/notepalette.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "tests/support/firebirdfixture.h"
+#include "core/taskresult.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midiplay.h"
+#include "theory/chord.h"
+#include "theory/harmonydata.h"
+#include "leveleditors/selectscaledegree.h"
+#include "widgets/buttongroup.h"
+#include "widgets/chords/choprobuttons.h"
+#include "widgets/chords/chordwidgets.h"
+#include "widgets/instruments/playcontrols.h"
 #include "widgets/forms.h"
 #include "widgets/labelwidget.h"
 #include "widgets/stackedwidget.h"
@@ -64,12 +84,47 @@ QByteArray pngBytes(QColor colour)
     return bytes;
 }
 
+// One part of quarter-note bars, a figured chord symbol at the start of each
+// bar when chords are given.
+void fillScore(TNotationScore &score, int bars, const QList<int> &chords = {}, bool jazz = false)
+{
+    score.reset();
+    TNotationPart *part = score.insertPart(-1);
+    part->editable = true;
+    part->voice1Editable = true;
+    for (int b = 0; b < bars; ++b)
+        part->measure(b)->voice(0)->setPlayString(QStringLiteral("O5L4C O5L4E O5L4G O5L4C"), 0);
+    score.syncBarsAndMeasures();
+    for (int b = 0; b < chords.size() && b < score.barCount(); ++b) {
+        auto *c = new TNotationBarChord;
+        c->chordNumber = chords.at(b);
+        c->text = QString::number(chords.at(b));
+        c->jazz = jazz;
+        c->row = jazz ? 1 : 0;
+        score.barAt(b)->insertChord(c);
+    }
+    score.updateChordRowCounts();
+}
+
 } // namespace
 
 class TestGenericWindow : public QObject
 {
     Q_OBJECT
     QStringList messages;
+    TFirebirdFixture fx;
+    TContentQuestion *soundQuestion = nullptr;
+
+    // Figured chord buttons the palette offers, in chord-number order.
+    static QList<TChordButton *> offeredChords(TChoProButtons *palette)
+    {
+        QList<TChordButton *> out;
+        for (THarChord *c : harData().chords)
+            if (TChordButton *b = palette->chordButton(c->number))
+                if (b->isEnabled() && b->isVisibleTo(palette) && !b->chord().isEmpty() && !out.contains(b))
+                    out << b;
+        return out;
+    }
 
     struct Window
     {
@@ -119,6 +174,12 @@ class TestGenericWindow : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+        QStringList harmonyMessages;
+        harData().loadHarmonyData(fx.database(), harmonyMessages);
+        QVERIFY2(harmonyMessages.isEmpty(), qPrintable(harmonyMessages.join('\n')));
+        TTaskResult chordResult;
+        QVERIFY2(TChordData::instance().load(chordResult, fx.database()), qPrintable(chordResult.text()));
         setContentFileStore(new TEmptyStore);
         TDrill::setLibraryEngineFactory(createGenericDrillInfo);
         TContentQuestion *five = addQuestion(5, qtMultipleChoice, QStringLiteral("Listen and answer."));
@@ -134,6 +195,26 @@ private slots:
         TContentQuestion *tapping = addQuestion(20, qtTapping, QStringLiteral("Tap the rhythm."));
         tapping->tapDrillType = 1;
         tapping->tapCountinBars = 2;
+        TContentQuestion *notations = addQuestion(15, qtMultipleChoice, QStringLiteral("Which melody did you hear?"));
+        notations->choiceColumns = 1;
+        notations->choiceNotationOption = 1;
+        notations->drillShowLabels = 3;
+        addChoice(notations, QStringLiteral("Rising"), true);
+        addChoice(notations, QStringLiteral("Falling"), false);
+        TContentQuestion *tapNow = addQuestion(21, qtTapping, QStringLiteral("Tap with the metronome."));
+        tapNow->tapDrillType = 0;
+        soundQuestion = addQuestion(16, qtMultipleChoice, QStringLiteral("Which one did you hear?"));
+        addChoice(soundQuestion, QStringLiteral("Rising"), true);
+        addChoice(soundQuestion, QStringLiteral("Falling"), false);
+        TContentQuestion *chords = addQuestion(30, qtChordSymbols, QStringLiteral("Name the chords."));
+        chords->displayFirstNote = true;
+        TContentQuestion *jazz = addQuestion(33, qtChordSymbols, QStringLiteral("Write the chord symbols."));
+        jazz->enterChordSymbolType = 1;
+        TContentQuestion *notate = addQuestion(31, qtNotate, QStringLiteral("Write the melody you hear."));
+        notate->showPlayAnswer = true;
+        notate->editModePitches = 1;
+        TContentQuestion *highlight = addQuestion(32, qtHighlight, QStringLiteral("Mark the bars that differ."));
+        highlight->enterHighlightType = 1;
         setMessageBoxHook([this](const TMessageBoxRecord &r) {
             messages << r.text;
             return QMessageBox::Ok;
@@ -199,11 +280,166 @@ private slots:
         QCOMPARE(w.info->isAnswerCorrect(), QString());
     }
 
+    void notationClickChecksItsButton()
+    {
+        Window w = open(15, [&](TGenericDrillInfo *info) {
+            info->question->choiceExtractType = 3;
+            for (int i = 0; i < info->entries.size(); ++i) {
+                info->entries[i].notation = std::make_shared<TNotationScore>();
+                fillScore(*info->entries[i].notation, 2);
+            }
+        });
+        TNotation *falling = w.form->choiceNotation(1);
+        QVERIFY(falling);
+        QVERIFY(falling->isVisible());
+        QCOMPARE(falling->barCount(), 2);
+        QCOMPARE(w.form->findChild<QLabel *>(QStringLiteral("choiceCaption1"))->text(), QStringLiteral("Falling"));
+        QVERIFY(w.form->choiceButton(1)->text().isEmpty());
+        QTest::mouseClick(falling->canvas(), Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(w.form->choiceButton(1)->isChecked());
+        QVERIFY(falling->property("selected").toBool());
+        QVERIFY(!w.form->choiceNotation(0)->property("selected").toBool());
+        QCOMPARE(w.info->chosenIndex, 1);
+        grab(w, QStringLiteral("generic-window-notation-choices"));
+        QTest::mouseClick(w.form->choiceNotation(0)->canvas(), Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(w.form->choiceButton(0)->isChecked());
+        QVERIFY(!falling->property("selected").toBool());
+        QCOMPARE(w.info->isAnswerCorrect(), QString());
+    }
+
+    void promptFollowsTheStart_data()
+    {
+        QTest::addColumn<bool>("startingReady");
+        QTest::newRow("starting ready: at once") << true;
+        QTest::newRow("else two seconds later") << false;
+    }
+
+    // The end of a starting recording on the player starts the prompt.
+    void promptFollowsTheStart()
+    {
+        QFETCH(bool, startingReady);
+        Window w = open(5);
+        w.form->playTimer.stop();
+        w.info->startingReady = startingReady;
+        const int plays = w.info->playCount;
+        w.form->midiPlayStopped(false);
+        QCOMPARE(w.form->playTimer.isActive(), !startingReady);
+        QCOMPARE(w.info->playCount, plays);
+        if (!startingReady) {
+            QCOMPARE(w.form->playTimer.interval(), 2000);
+            // the timer's play is the prompt alone: no new start
+            w.form->playQuestion();
+            QCOMPARE(w.info->playCount, plays);
+        }
+        // an aborted start plays nothing
+        w.form->playTimer.stop();
+        w.form->midiPlayStopped(true);
+        QVERIFY(!w.form->playTimer.isActive());
+    }
+
+    void soundChoicesHavePlayBars_data()
+    {
+        QTest::addColumn<int>("extractType");
+        QTest::addColumn<int>("notationOption");
+        QTest::addColumn<bool>("notationShown");
+        QTest::newRow("audio") << 1 << 0 << false;
+        QTest::newRow("MIDI") << 4 << 0 << false;
+        QTest::newRow("notation played only") << 3 << 2 << false;
+        QTest::newRow("notation with play bar") << 3 << 0 << true;
+    }
+
+    void soundChoicesHavePlayBars()
+    {
+        QFETCH(int, extractType);
+        QFETCH(int, notationOption);
+        QFETCH(bool, notationShown);
+        // the engine fetches the choices' media as text choices; the window is told the kind
+        soundQuestion->choiceExtractType = 0;
+        Window w = open(16, [&](TGenericDrillInfo *info) {
+            info->question->choiceExtractType = extractType;
+            info->question->choiceNotationOption = notationOption;
+            info->question->drillShowLabels = 1;
+            for (int i = 0; i < info->entries.size() && extractType == 3; ++i) {
+                info->entries[i].notation = std::make_shared<TNotationScore>();
+                fillScore(*info->entries[i].notation, 1);
+            }
+        });
+        QCOMPARE(problem, QString());
+        for (int i = 0; i < 2; ++i) {
+            auto *play = w.form->findChild<TPlayControls *>(QStringLiteral("choicePlay%1").arg(i));
+            QVERIFY(play);
+            QVERIFY(play->isVisible());
+            QCOMPARE(play->score() != nullptr, extractType == 3);
+            QCOMPARE(bool(w.form->choiceNotation(i)), notationShown);
+        }
+        QCOMPARE(w.form->choiceButton(1)->text(), QStringLiteral("Falling"));
+        grab(w, QStringLiteral("generic-window-sound-choices-%1-%2").arg(extractType).arg(notationOption));
+        QTest::mouseClick(w.form->choiceButton(1), Qt::LeftButton, {}, QPoint(5, w.form->choiceButton(1)->height() / 2));
+        QCOMPARE(w.info->chosenIndex, 1);
+    }
+
     void tappingCountInSentence()
     {
         Window w = open(20);
         QCOMPARE(problem, QStringLiteral("You must select a notation piece to be shown in the drill."));
         QCOMPARE(w.form->instructions->text(), QStringLiteral("Tap the rhythm.\n\nYou have 2 bars count-in."));
+    }
+
+    void tapsAreTakenBySubmit_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("recordedFirst");
+        QTest::newRow("tap at once") << 21 << QStringLiteral("Tap") << 1;
+        QTest::newRow("first tap starts") << 20 << QStringLiteral("Start") << 0;
+    }
+
+    void tapsAreTakenBySubmit()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, before);
+        QFETCH(int, recordedFirst);
+        TDrillTapping tapping;
+        tapping.usingMetronome = false;
+        tapping.correctTimes = {TTapItem(0, TTapEnums::tkLeft, false), TTapItem(256, TTapEnums::tkLeft, false)};
+        QCOMPARE(tapping.setup(TTimeSigClass::ts44, true, TTapEnums::TRhyTap_Semi, 256, 256, 0, 37, false, 0, 0),
+                 QString());
+        Window w;
+        w.drill.reset(new TGenericDrill(nullptr));
+        w.drill->drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        w.drill->useCustomLibraryLevel({question});
+        w.info = qobject_cast<TGenericDrillInfo *>(w.drill->ensureLibraryEngine());
+        w.info->prepareQuestion();
+        fillScore(*w.info->displayNotation, 2);
+        w.form.reset(static_cast<TGenericDrillForm *>(createGenericDrillForm(w.drill.get(), nullptr)));
+        w.form->setTapping(&tapping);
+        w.form->showQuestion();
+        w.form->show();
+        QVERIFY(w.form->isTapping());
+        QPushButton *submit = button(w, TDrillButtonBox::Submit);
+        QCOMPARE(submit->text(), before);
+        QVERIFY(!w.form->input->isVisible());
+        QVERIFY(!button(w, TDrillButtonBox::PlayAnswer)->isVisible());
+        grab(w, QStringLiteral("generic-window-tapping-%1").arg(question));
+        QSignalSpy ended(w.form.get(), &TDrillForm::questionEnded);
+        submit->setFocus();
+        QTest::keyClick(submit, Qt::Key_Space);
+        QCOMPARE(submit->text(), QStringLiteral("Tap"));
+        QCOMPARE(tapping.taps.size(), recordedFirst);
+        QTest::mousePress(submit, Qt::LeftButton);
+        QTest::mouseRelease(submit, Qt::LeftButton);
+        QCOMPARE(tapping.taps.size(), recordedFirst + 1);
+        // the display notation takes taps too
+        QVERIFY(w.form->notationShow->isVisible());
+        QCOMPARE(w.form->notationShow->barCount(), 2);
+        QTest::mousePress(w.form->notationShow->canvas(), Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(tapping.taps.size(), recordedFirst + 2);
+        // an auto-repeated Space is no tap
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QCoreApplication::sendEvent(submit, &repeat);
+        QCOMPARE(tapping.taps.size(), recordedFirst + 2);
+        QCOMPARE(ended.count(), 0);
+        w.form->setTapping(nullptr);
     }
 
     void textNeedsSomeText()
@@ -222,6 +458,174 @@ private slots:
         QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(w.info->answerText, QStringLiteral("A major triad"));
+    }
+
+    void chordSymbolsEnteredFromThePalette()
+    {
+        Window w = open(30, [](TGenericDrillInfo *info) { fillScore(*info->workingNotation, 4, {1, 4, 5, 1}); });
+        TNotationController *controller = w.form->notationController();
+        QCOMPARE(w.form->input->currentWidget(), w.form->pageNotationEnter);
+        QVERIFY(w.form->chordPalettes->isVisible());
+        QVERIFY(w.form->figuredPalette->isVisible());
+        QVERIFY(!w.form->jazzPalette->isVisible());
+        QVERIFY(!w.form->notePalette->isVisible());
+        QVERIFY(button(w, TDrillButtonBox::ClearAnswer)->isVisible());
+        QCOMPARE(w.form->notationEnter->mouseMode, int(nmmDrillFiguredChords));
+        // the given first symbol keeps its chord and is skipped
+        QCOMPARE(controller->chords.size(), 4);
+        QCOMPARE(controller->chords.at(0)->chordNumber, 1);
+        QVERIFY(!controller->chords.at(0)->enabled);
+        QCOMPARE(controller->currentIndex, 1);
+        QCOMPARE(controller->chords.at(1)->chordNumber, 0);
+        grab(w, QStringLiteral("generic-window-chord-symbols"));
+
+        const QList<TChordButton *> offered = offeredChords(w.form->figuredPalette);
+        QVERIFY(offered.size() >= 3);
+        const int first = w.form->figuredPalette->chordGroup()->id(offered.at(1));
+        QTest::mouseClick(offered.at(1), Qt::LeftButton);
+        QCOMPARE(controller->chords.at(1)->chordNumber, first);
+        QCOMPARE(controller->chords.at(1)->text, w.form->figuredPalette->chordText(first));
+        QVERIFY(!controller->chords.at(1)->text.isEmpty());
+        QVERIFY(w.form->notationEnter->modified);
+        QCOMPARE(controller->currentIndex, 2);
+
+        // selecting a symbol shows it on the palette and writes nothing back
+        w.form->notationEnter->setModified(false);
+        controller->notation_BarChordSelected(1, controller->chords.at(1));
+        QCOMPARE(controller->currentIndex, 1);
+        QCOMPARE(w.form->figuredPalette->chordGroup()->checkedId(), first);
+        QCOMPARE(controller->chords.at(1)->chordNumber, first);
+        QVERIFY(!w.form->notationEnter->modified);
+        // the same chord again moves on without flagging
+        QTest::mouseClick(offered.at(1), Qt::LeftButton);
+        QVERIFY(!w.form->notationEnter->modified);
+        QCOMPARE(controller->currentIndex, 2);
+
+        const int second = w.form->figuredPalette->chordGroup()->id(offered.at(2));
+        QTest::mouseClick(offered.at(2), Qt::LeftButton);
+        QCOMPARE(controller->currentIndex, 3);
+        QTest::mouseClick(offered.at(0), Qt::LeftButton);
+        // past the last symbol: nothing selected, palette cleared
+        QCOMPARE(controller->currentIndex, -1);
+        QCOMPARE(w.form->figuredPalette->chordGroup()->checkedId(), -1);
+        const int last = w.form->figuredPalette->chordGroup()->id(offered.at(0));
+        grab(w, QStringLiteral("generic-window-chord-symbols-entered"));
+        // a palette click with nothing selected only clears the palette
+        QTest::mouseClick(offered.at(2), Qt::LeftButton);
+        QCOMPARE(w.form->figuredPalette->chordGroup()->checkedId(), -1);
+        QCOMPARE(controller->chords.at(3)->chordNumber, last);
+
+        QSignalSpy ended(w.form.get(), &TDrillForm::questionEnded);
+        QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
+        QCOMPARE(ended.count(), 1);
+        TNotationScore &answer = *w.info->answerNotation;
+        QCOMPARE(answer.barCount(), 4);
+        QCOMPARE(answer.barAt(0)->chord(0)->chordNumber, 1);
+        QCOMPARE(answer.barAt(1)->chord(0)->chordNumber, first);
+        QCOMPARE(answer.barAt(2)->chord(0)->chordNumber, second);
+        QCOMPARE(answer.barAt(3)->chord(0)->chordNumber, last);
+
+        // Clear My Answer empties the symbols again and starts at the second
+        QTest::mouseClick(button(w, TDrillButtonBox::ClearAnswer), Qt::LeftButton);
+        QCOMPARE(controller->currentIndex, 1);
+        QCOMPARE(controller->chords.at(2)->chordNumber, 0);
+    }
+
+    void jazzSymbolsEnteredFromThePalette()
+    {
+        Window w = open(33, [](TGenericDrillInfo *info) { fillScore(*info->workingNotation, 3, {1, 1, 1}, true); });
+        TNotationController *controller = w.form->notationController();
+        QVERIFY(controller->jazzMode);
+        QVERIFY(w.form->jazzPalette->isVisible());
+        QVERIFY(!w.form->figuredPalette->isVisible());
+        QCOMPARE(w.form->notationEnter->mouseMode, int(nmmDrillJazzChords));
+        QCOMPARE(controller->chords.size(), 3);
+        QCOMPARE(controller->currentIndex, 0);
+        QAbstractButton *type = nullptr;
+        for (QAbstractButton *b : w.form->jazzPalette->buttonGroup()->buttons())
+            if (b->isVisible() && w.form->jazzPalette->buttonGroup()->id(b) > 0) {
+                type = b;
+                break;
+            }
+        QVERIFY(type);
+        QAbstractButton *tonicC = nullptr;
+        for (QAbstractButton *b : w.form->jazzPalette->tonic()->findChildren<QAbstractButton *>())
+            if (b->text() == QLatin1String("C"))
+                tonicC = b;
+        QVERIFY(tonicC);
+        QTest::mouseClick(tonicC, Qt::LeftButton);
+        // a root alone is no symbol yet
+        QCOMPARE(controller->currentIndex, 0);
+        QTest::mouseClick(type, Qt::LeftButton);
+        TNotationBarChord *first = controller->chords.at(0);
+        QCOMPARE(first->chordNumber, w.form->jazzPalette->buttonGroup()->id(type));
+        QCOMPARE(first->jazzRootDegree, 1);
+        QVERIFY(!first->text.isEmpty());
+        QVERIFY(w.form->notationEnter->modified);
+        QCOMPARE(controller->currentIndex, 1);
+        grab(w, QStringLiteral("generic-window-jazz-symbols"));
+    }
+
+    void notateShowsThePalette()
+    {
+        Window w = open(31, [](TGenericDrillInfo *info) {
+            fillScore(*info->workingNotation, 2);
+            fillScore(*info->correctNotation, 2);
+        });
+        QCOMPARE(w.form->input->currentWidget(), w.form->pageNotationEnter);
+        QVERIFY(w.form->notationEnter->isVisible());
+        QVERIFY(w.form->notePalette->isVisible());
+        QVERIFY(!w.form->chordPalettes->isVisible());
+        QVERIFY(button(w, TDrillButtonBox::PlayAnswer)->isVisible());
+        QVERIFY(button(w, TDrillButtonBox::ClearAnswer)->isVisible());
+        QCOMPARE(w.form->notationEnter->mouseMode, int(nmmEditingNotes));
+        QCOMPARE(w.form->notationEnter->notePalette(), w.form->notePalette);
+        QCOMPARE(w.form->notationEnter->barCount(), 2);
+        grab(w, QStringLiteral("generic-window-notate"));
+        // Play My Answer plays the notation on the player and keeps the question open
+        QTest::mouseClick(button(w, TDrillButtonBox::PlayAnswer), Qt::LeftButton);
+        QVERIFY(w.form->isVisible());
+        TAudioSystem::instance()->midiPlay()->stop();
+        QSignalSpy ended(w.form.get(), &TDrillForm::questionEnded);
+        QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(w.info->answerNotation->barCount(), 2);
+        QCOMPARE(w.info->answerNotation->partCount(), 1);
+    }
+
+    void highlightedBarsReachTheEngine()
+    {
+        Window w = open(32, [](TGenericDrillInfo *info) {
+            fillScore(*info->workingNotation, 3);
+            fillScore(*info->correctNotation, 3);
+            info->correctNotation->partAt(0)->measure(1)->selected = true;
+        });
+        QVERIFY(w.form->notationEnter->isVisible());
+        QVERIFY(!w.form->notePalette->isVisible());
+        QVERIFY(!w.form->chordPalettes->isVisible());
+        QVERIFY(!button(w, TDrillButtonBox::PlayAnswer)->isVisible());
+        QCOMPARE(w.form->notationEnter->mouseMode, int(nmmSelectSticky));
+        QCOMPARE(w.form->notationEnter->stickyKind, 2);
+        QCOMPARE(w.form->notationEnter->stickyUnits, 15);
+        // a click inside the second bar highlights it
+        TNotation *entry = w.form->notationEnter;
+        QWidget *canvas = entry->canvas();
+        QPoint inBar;
+        for (int y = 2; y < entry->viewport()->height() && inBar.isNull(); y += 4) {
+            const QPoint at(canvas->width() / 2, y);
+            QTest::mouseMove(canvas, at);
+            if (entry->hover.barIndex == 1 && entry->hover.part)
+                inBar = at;
+        }
+        QVERIFY(!inBar.isNull());
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, inBar);
+        QVERIFY(entry->partAt(0)->measure(1)->isSelected());
+        QVERIFY(!entry->partAt(0)->measure(0)->isSelected());
+        grab(w, QStringLiteral("generic-window-highlight"));
+        QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
+        QVERIFY(w.info->answerNotation->partAt(0)->measure(1)->isSelected());
+        QVERIFY(!w.info->answerNotation->partAt(0)->measure(0)->isSelected());
+        QCOMPARE(w.info->isAnswerCorrect(), QString());
     }
 };
 
