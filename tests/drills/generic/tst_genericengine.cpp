@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "core/taskresult.h"
+#include "drills/generic/genericchecks.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/generic/genericresult.h"
 #include "drills/genericlevel.h"
@@ -598,6 +599,14 @@ private slots:
         QCOMPARE(info->tapping.correctTimes.first().time, info->tappingRecording.countInTicks);
         QVERIFY(info->tappingRecording.countInTicks > 0);
         QVERIFY(!info->tapping.usingMetronome);
+        // The editor's check: the key is the played notation, one part tapped.
+        q->tapDrillType = 2;
+        QCOMPARE(validateLibraryQuestion(nullptr, 20), QString());
+        key->extractNum = 1300;
+        QCOMPARE(validateLibraryQuestion(nullptr, 20), QStringLiteral("Unexpected assess extract number 1300, exepcetd 1301"));
+        key->extractNum = 1301;
+        key->options = QStringLiteral("View 0;");
+        QCOMPARE(validateLibraryQuestion(nullptr, 20), QStringLiteral("You must select one part to be used to assess tapping."));
     }
 
     void notationReviews()

@@ -10,7 +10,10 @@
 #include "library/contentfilestore.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
+#include "notation/io/notationdocument.h"
+#include "notation/score.h"
 #include "settings/programsettings.h"
+#include "sound/sources/midiinstruments.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/key.h"
 #include "theory/timesig.h"
@@ -32,6 +35,8 @@ private slots:
         QVERIFY2(tonalityData().load(r, fx.database()), qPrintable(r.text()));
         QVERIFY2(contentFileData().load(r, fx.database()), qPrintable(r.text()));
         QVERIFY2(contentQuestionData().load(r, fx.database(), 1), qPrintable(r.text()));
+        QVERIFY2(loadMidiDrums(r, fx.database()), qPrintable(r.text()));
+        TNotationDocument::install();
         setContentFileStore(new TLocalContentFileStore(fx.database()));
         TDrill::setLibraryEngineFactory(createGenericDrillInfo);
     }
@@ -62,10 +67,16 @@ private slots:
             TTaskResult r;
             const QByteArray data = f->fileData(r);
             QVERIFY2(r.isOk(), qPrintable(f->fileName + r.text()));
-            QVERIFY2(data.startsWith("MThd"), qPrintable(f->fileName));
             QCOMPARE(f->sizeKb, (data.size() + 1023) / 1024);
             QVERIFY(f->defaultExtract());
-            QVERIFY2(f->defaultExtract()->endPos > 0, qPrintable(f->fileName));
+            if (f->contentType == ctNotation) {
+                TNotationScore score;
+                QCOMPARE(score.loadFromData(data), QString());
+                QVERIFY2(score.barCount() > 0, qPrintable(f->fileName));
+            } else {
+                QVERIFY2(data.startsWith("MThd"), qPrintable(f->fileName));
+                QVERIFY2(f->defaultExtract()->endPos > 0, qPrintable(f->fileName));
+            }
             QVERIFY(!f->editable);
             QVERIFY(contentFileStore()->matchesHash(f->uuid, contentHashOfBytes(data)));
         }
@@ -82,8 +93,11 @@ private slots:
             drill.useCustomLibraryLevel({q->questionNum});
             auto *info = qobject_cast<TGenericDrillInfo *>(drill.ensureLibraryEngine());
             QCOMPARE(info->prepareQuestion(), QString());
-            QVERIFY(info->promptMedia);
             QVERIFY(info->hasPrompt);
+            if (q->promptPlayType == 29)
+                QVERIFY(info->promptMedia);
+            else
+                QVERIFY2(!info->questionRecording.events.isEmpty(), qPrintable(q->name));
             TTaskResult r;
             QVERIFY2(testLibraryQuestion(nullptr, q->questionNum, r), qPrintable(r.text()));
             QCOMPARE(validateLibraryQuestion(nullptr, q->questionNum), QString());
