@@ -20,6 +20,7 @@
 #include "notation/symbols/part.h"
 #include "notation/compare.h"
 #include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
 #include "notation/symbols/voice.h"
 #include "runners/base/resultpage.h"
 #include "theory/chord.h"
@@ -47,6 +48,10 @@ QString defaultOptionsFor(int usage, const TContentQuestion *question, const TNo
     default: return QString();
     }
 }
+
+int voicesOf(const TNotationPart *part);
+QList<TNotationPart *> editableParts(const TNotationScore &score);
+QList<TNotationBarChord *> chordSymbols(const TNotationScore &score, bool jazz);
 
 // Every melodic track on the piano.
 void usePiano(TMidiPlayTrackSet &set)
@@ -347,12 +352,47 @@ QString TGenericDrillInfo::prepareNotationQuestion()
 
 QString TGenericDrillInfo::checkQuestionNotation(bool itemSelection) const
 {
-    Q_UNUSED(itemSelection)
     const TNotationScore &score = *workingNotation;
     if (score.barCount() == 0) {
         if (workingTitle.isEmpty())
             return tr("The notation for the question is not selected.");
         return tr("The notation selected for the question ('%1') does not have any bars.").arg(workingTitle);
+    }
+    if (question->questionType == qtChordSymbols) {
+        const bool jazz = question->enterChordSymbolType == 1;
+        if (chordSymbols(score, jazz).isEmpty())
+            return jazz ? tr("The notation selected for the question ('%1') does not have any jazz chord symbols.")
+                              .arg(workingTitle)
+                        : tr("The notation selected for the question ('%1') does not have any figured chord symbols.")
+                              .arg(workingTitle);
+    }
+    if (question->questionType == qtHighlight) {
+        const QList<TNotationPart *> marked = editableParts(score);
+        if (marked.isEmpty())
+            return tr("The notation selected for the question ('%1') does not have any parts marked for highlight.")
+                .arg(workingTitle);
+        // The editor's key must highlight something.
+        if (itemSelection) {
+            bool any = false;
+            for (const TNotationPart *part : marked)
+                for (int m = 0; m < part->count() && !any; ++m) {
+                    const TNotationMeasure *measure = part->measureAt(m);
+                    any = measure->isSelected();
+                    for (int v = 0; v < measure->voiceCount() && !any; ++v) {
+                        const TNotationVoice *voice = measure->voiceAt(v);
+                        for (int e = 0; voice && e < voice->count() && !any; ++e) {
+                            const TNotationEvent *event = voice->event(e);
+                            any = event->selected;
+                            for (int n = 0; n < event->notes.count() && !any; ++n)
+                                any = event->notes.note(n)->selected;
+                        }
+                    }
+                }
+            if (!any)
+                return tr("In the notation selected for the question ('%1'), please select at least one item in one "
+                          "of parts to be highlighted.")
+                    .arg(workingTitle);
+        }
     }
     if (question->questionType == qtNotate || question->questionType == qtEnterNotation) {
         if (score.editablePartCount() == 0)

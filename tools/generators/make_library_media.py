@@ -72,8 +72,11 @@ PIECES = [
 
 # Notation documents: file number, name, title, tempo, time signature,
 # tonality, key signature, tonic note, bars (each a list of (note name,
-# octave, duration code: 1 semibreve, 2 minim, 4 crotchet, 8 quaver)), and
-# extracts besides the default one: (extract number, name, first bar, last bar).
+# octave (5 holds middle C), duration code: 1 semibreve, 2 minim, 4 crotchet, 8 quaver), or of
+# ([(note name, octave), ...], duration code) for a chord), and extracts
+# besides the default one: (extract number, name, first bar, last bar). A
+# file's figured chord symbols, one a bar at its start, are the chord
+# numbers of the harmony list (1 I, 10 IV, 13 V) in FIGURED.
 NOTATIONS = [
     (201, 'four_bar_tune.xml', 'A four-bar tune in C', 96, (4, 4), 1, 0, 2,
      [[('C', 5, 4), ('E', 5, 4), ('G', 5, 2)],
@@ -89,17 +92,36 @@ NOTATIONS = [
      [[('C', 5, 4), ('C', 5, 4), ('C', 5, 2)],
       [('C', 5, 8), ('C', 5, 8), ('C', 5, 4), ('C', 5, 2)]],
      []),
+    (204, 'i_iv_v_i_chords.xml', 'I-IV-V-I in C major', 72, (4, 4), 1, 0, 2,
+     [[([('C', 5), ('E', 5), ('G', 5)], 1)],
+      [([('F', 5), ('A', 5), ('C', 6)], 1)],
+      [([('G', 4), ('B', 4), ('D', 5)], 1)],
+      [([('C', 5), ('E', 5), ('G', 5)], 1)]],
+     []),
 ]
 
+FIGURED = {204: [1, 10, 13, 1]}
 
-def notation_document(tempo, timesig, bars):
+
+def notation_event(event):
+    if isinstance(event[0], list):
+        notes, duration = event
+    else:
+        notes, duration = [(event[0], event[1])], event[2]
+    return '<event duration="%d">%s</event>' % (
+        duration, ''.join('<note note-name="%s" octave="%d"/>' % note for note in notes))
+
+
+def notation_document(tempo, timesig, bars, figured=None):
     num, den = timesig
-    head = '<bar time-sig-type="meter" meter-count="%d" meter-unit="%d"/>' % (num, den)
-    bar_list = head + '<bar/>' * (len(bars) - 1)
+    bar_list = ''
+    for index in range(len(bars)):
+        attributes = ' time-sig-type="meter" meter-count="%d" meter-unit="%d"' % (num, den) if index == 0 else ''
+        chord = '<chord chord-num="%d"/>' % figured[index] if figured else ''
+        bar_list += '<bar%s>%s</bar>' % (attributes, chord) if chord else '<bar%s/>' % attributes
     measures = ''
     for bar in bars:
-        events = ''.join('<event duration="%d"><note note-name="%s" octave="%d"/></event>' % (d, n, o)
-                         for n, o, d in bar)
+        events = ''.join(notation_event(e) for e in bar)
         measures += '<measure><voice>%s</voice></measure>' % events
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<notation version="2" play-mode="All" play-tempo="%d">'
             '<bars>%s</bars><parts><part clef-type="Treble">%s</part></parts></notation>\n'
@@ -174,7 +196,7 @@ def main():
                        "START_POS, END_POS, IS_DEFAULT, START_BEAT, END_AFTER_BEAT, START_TONALITY, START_KEY_SIG, "
                        "START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, EDITABLE, META_INFO) VALUES ")
     for num, name, title, tempo, ts, tonality, keysig, tonic, bars, extracts in NOTATIONS:
-        data = notation_document(tempo, ts, bars)
+        data = notation_document(tempo, ts, bars, FIGURED.get(num))
         item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
         braced = '{' + str(item) + '}'
         size_kb = (len(data) + 1023) // 1024

@@ -471,6 +471,24 @@ private slots:
         QCOMPARE(info->checkQuestionNotation(false),
                  QStringLiteral("In the notation selected for the question ('Melody'), part 'Flute' has 3 voices marked "
                                 "editable, which is more than the maximum allowed of 2."));
+        // Chord-symbol and highlight questions need their symbols and parts.
+        q.questionType = qtChordSymbols;
+        QCOMPARE(info->checkQuestionNotation(false),
+                 QStringLiteral("The notation selected for the question ('Melody') does not have any figured chord symbols."));
+        q.enterChordSymbolType = 1;
+        QCOMPARE(info->checkQuestionNotation(false),
+                 QStringLiteral("The notation selected for the question ('Melody') does not have any jazz chord symbols."));
+        q.questionType = qtHighlight;
+        QCOMPARE(info->checkQuestionNotation(false), QString());
+        QCOMPARE(info->checkQuestionNotation(true),
+                 QStringLiteral("In the notation selected for the question ('Melody'), please select at least one item in "
+                                "one of parts to be highlighted."));
+        part->measure(0)->select(true, 2);
+        QCOMPARE(info->checkQuestionNotation(true), QString());
+        part->editable = false;
+        QCOMPARE(info->checkQuestionNotation(false),
+                 QStringLiteral("The notation selected for the question ('Melody') does not have any parts marked for "
+                                "highlight."));
         info->question = nullptr;
     }
 

@@ -12,6 +12,9 @@
 #include "library/contentquestiondata.h"
 #include "notation/io/notationdocument.h"
 #include "notation/score.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 #include "settings/programsettings.h"
 #include "sound/sources/midiinstruments.h"
 #include "tests/support/firebirdfixture.h"
@@ -101,7 +104,52 @@ private slots:
             TTaskResult r;
             QVERIFY2(testLibraryQuestion(nullptr, q->questionNum, r), qPrintable(r.text()));
             QCOMPARE(validateLibraryQuestion(nullptr, q->questionNum), QString());
+            if (q->extracts.find(24, 0))
+                QCOMPARE(checkLibraryQuestionNotation(nullptr, q->questionNum), QString());
         }
+    }
+
+    void notationQuestionsMark()
+    {
+        // The chords of I-IV-V-I, the first given: right, then V named IV.
+        TGenericDrill drill(nullptr);
+        drill.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        drill.useCustomLibraryLevel({21});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QVERIFY(info->notationQuestion);
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        QCOMPARE(drill.complexExpected, 3);
+        info->answerNotation->barAt(2)->chord(0)->chordNumber = 10;
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        QCOMPARE(drill.complexIncorrect, 1);
+
+        // The bar played is bar 3 of the tune.
+        TGenericDrill find(nullptr);
+        find.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        find.useCustomLibraryLevel({18});
+        info = qobject_cast<TGenericDrillInfo *>(find.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->workingNotation->barCount(), 4);
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        info->answerNotation->partAt(0)->measure(2)->select(true, 2);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        info->answerNotation->partAt(0)->measure(2)->select(false, 2);
+        info->answerNotation->partAt(0)->measure(1)->select(true, 2);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+
+        // The melody's second bar, written right.
+        TGenericDrill write(nullptr);
+        write.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        write.useCustomLibraryLevel({19});
+        info = qobject_cast<TGenericDrillInfo *>(write.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->workingNotation->partAt(0)->measureAt(1)->voiceCount(), 0);
+        info->answerNotation->assignRange(*info->correctNotation, 1, false, true);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
     }
 
     void levelsOfTopic250()
