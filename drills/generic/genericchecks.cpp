@@ -99,29 +99,7 @@ QString validateLibraryQuestion(TAppSession *session, int questionNumber)
                    .arg(key && key->owner ? key->owner->fileName : QString())
                + QStringLiteral("  ") + load;
     info->correctTitle = key ? key->fileTitle() : QString();
-    const QString tail = QStringLiteral("\n\n") + trChecks("The question will not work correctly with these settings.");
-    const int keyBars = info->correctNotation->barCount(), workBars = info->workingNotation->barCount();
-    if (keyBars != workBars)
-        return trChecks("The notation selected for assessment ('%1') has a different number of bars (%2) than the "
-                        "notation selected for the question ('%3') with %4.")
-                   .arg(info->correctTitle)
-                   .arg(keyBars)
-                   .arg(info->workingTitle)
-                   .arg(workBars)
-               + tail;
-    if (q->questionType == qtNotate || q->questionType == qtEnterNotation) {
-        const int keyParts = info->correctNotation->editablePartCount();
-        const int workParts = info->workingNotation->editablePartCount();
-        if (keyParts != workParts)
-            return trChecks("The notation selected for assessment ('%1') has a different number of parts for assessing "
-                            "(%2) than the notation selected for the question ('%3') has parts marked editable %4.")
-                       .arg(info->correctTitle)
-                       .arg(keyParts)
-                       .arg(info->workingTitle)
-                       .arg(workParts)
-                   + tail;
-    }
-    return QString();
+    return info->checkAssessmentNotation();
 }
 
 QString checkLibraryQuestionNotation(TAppSession *session, int questionNumber)

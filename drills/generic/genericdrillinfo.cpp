@@ -27,6 +27,7 @@
 #include "theory/harmonydata.h"
 #include "theory/jazzchord.h"
 #include "theory/tapresult.h"
+#include "theory/timesig.h"
 #include "widgets/progress.h"
 
 namespace {
@@ -347,7 +348,71 @@ QString TGenericDrillInfo::prepareChoices()
 
 QString TGenericDrillInfo::prepareNotationQuestion()
 {
-    return checkQuestionNotation(false);
+    const QString message = checkQuestionNotation(false);
+    if (!message.isEmpty() || question->assessType != 2)
+        return message;
+    return checkAssessmentNotation();
+}
+
+QString TGenericDrillInfo::checkAssessmentNotation()
+{
+    const TNotationScore &key = *correctNotation;
+    const TNotationScore &work = *workingNotation;
+    const QString tail = QStringLiteral("\n\n") + tr("The question will not work correctly with these settings.");
+    if (key.barCount() != work.barCount())
+        return tr("The notation selected for assessment ('%1') has a different number of bars (%2) than the notation "
+                  "selected for the question ('%3') with %4.")
+                   .arg(correctTitle)
+                   .arg(key.barCount())
+                   .arg(workingTitle)
+                   .arg(work.barCount())
+               + tail;
+    const int keySig = key.barCount() > 0 ? key.barAt(0)->timeSignature : key.defaultTimeSig;
+    const int workSig = work.barCount() > 0 ? work.barAt(0)->timeSignature : work.defaultTimeSig;
+    if (keySig != workSig)
+        return tr("The notation selected for assessment ('%1') has a different time signature %2 than the notation "
+                  "selected for the question ('%3') with %4.")
+                   .arg(correctTitle, timeSigData().timeSigItem(keySig).name, workingTitle,
+                        timeSigData().timeSigItem(workSig).name)
+               + tail;
+    if (question->questionType == qtChordSymbols) {
+        if (question->enterChordSymbolType != 0 && question->enterChordSymbolType != 1)
+            return tr("Unhandled enter chord symbol type %1.").arg(question->enterChordSymbolType) + tail;
+        const bool jazz = question->enterChordSymbolType == 1;
+        const int keyCount = chordSymbols(key, jazz).size(), workCount = chordSymbols(work, jazz).size();
+        if (keyCount == 0)
+            return (jazz ? tr("The notation selected for assessment ('%1') does not have any jazz chord symbols.")
+                         : tr("The notation selected for assessment ('%1') does not have any figured chord symbols."))
+                       .arg(correctTitle)
+                   + tail;
+        if (keyCount != workCount)
+            return (jazz ? tr("The notation selected for assessment ('%1') has a different number of jazz chord symbols "
+                              "%2 than the notation selected for the question ('%3') with %4.")
+                         : tr("The notation selected for assessment ('%1') has a different number of figured chord "
+                              "symbols %2 than the notation selected for the question ('%3') with %4."))
+                       .arg(correctTitle)
+                       .arg(keyCount)
+                       .arg(workingTitle)
+                       .arg(workCount)
+                   + tail;
+        return QString();
+    }
+    const QList<TNotationPart *> keyParts = editableParts(key), workParts = editableParts(work);
+    if (keyParts.size() != workParts.size())
+        return tr("The notation selected for assessment ('%1') has a different number of parts for assessing (%2) than "
+                  "the notation selected for the question ('%3') has parts marked editable %4.")
+                   .arg(correctTitle)
+                   .arg(keyParts.size())
+                   .arg(workingTitle)
+                   .arg(workParts.size())
+               + tail;
+    if (question->questionType == qtNotate || question->questionType == qtEnterNotation) {
+        for (int i = 0; i < keyParts.size(); ++i) {
+            keyParts.at(i)->voice1Editable = workParts.at(i)->voice1Editable;
+            keyParts.at(i)->voice2Editable = workParts.at(i)->voice2Editable;
+        }
+    }
+    return QString();
 }
 
 QString TGenericDrillInfo::checkQuestionNotation(bool itemSelection) const

@@ -110,6 +110,8 @@ public:
     QString prepareStartAndCountIn();
     QString prepareTapping();
     QString checkQuestionNotation(bool itemSelection) const;
+    // The answer key against the working notation (assessment by comparison).
+    QString checkAssessmentNotation();
     QString compareHighlightBars();
     QString compareHighlightNotes();
     QString compareNotation();

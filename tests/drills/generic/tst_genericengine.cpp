@@ -429,6 +429,62 @@ private slots:
         info->question = nullptr;
     }
 
+    void assessmentCheck_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral("\n\nThe question will not work correctly with these settings.");
+        QTest::newRow("fits") << int(qtNotate) << "O5L4CDEF" << "O5L4CDEF" << QString();
+        QTest::newRow("bars") << int(qtNotate) << "O5L4CDEFG" << "O5L4CDEF"
+                              << "The notation selected for assessment ('Key') has a different number of bars (2) than "
+                                 "the notation selected for the question ('Work') with 1." + tail;
+        QTest::newRow("parts") << int(qtNotate) << "O5L4CDEF" << QString()
+                               << "The notation selected for assessment ('Key') has a different number of parts for "
+                                  "assessing (1) than the notation selected for the question ('Work') has parts marked "
+                                  "editable 0." + tail;
+        QTest::newRow("chords") << int(qtChordSymbols) << "1,10,13,1" << "1,10,13"
+                                << "The notation selected for assessment ('Key') has a different number of figured chord "
+                                   "symbols 4 than the notation selected for the question ('Work') with 3." + tail;
+        QTest::newRow("no chords") << int(qtChordSymbols) << "" << "1"
+                                   << "The notation selected for assessment ('Key') does not have any figured chord "
+                                      "symbols." + tail;
+    }
+    void assessmentCheck()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, key);
+        QFETCH(QString, work);
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        TContentQuestion q;
+        q.questionType = type;
+        q.assessType = 2;
+        info->question = &q;
+        info->correctTitle = QStringLiteral("Key");
+        info->workingTitle = QStringLiteral("Work");
+        auto fill = [type](TNotationScore &score, const QString &text) {
+            if (type == qtChordSymbols) {
+                QList<int> chords;
+                for (const QString &n : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    chords << n.toInt();
+                fillChords(score, chords);
+                while (score.barCount() < 4)
+                    score.insertBar(-1);
+            } else if (!text.isEmpty()) {
+                fillMelody(score, text);
+            } else {
+                score.insertPart(-1)->measure(0);
+                score.syncBarsAndMeasures();
+            }
+        };
+        fill(*info->correctNotation, key);
+        fill(*info->workingNotation, work);
+        QTEST(info->checkAssessmentNotation(), "message");
+        info->question = nullptr;
+    }
+
     void extractRange()
     {
         TContentExtract *x = contentFileData().extractByNum(1300);
