@@ -895,6 +895,28 @@ QString TGenericDrillInfo::compareNotation()
     return result;
 }
 
+namespace {
+// A highlighted event highlights all its notes.
+void selectNotesOfSelectedEvents(TNotationScore &score)
+{
+    for (int p = 0; p < score.partCount(); ++p) {
+        TNotationPart *part = score.partAt(p);
+        for (int m = 0; m < part->count(); ++m) {
+            TNotationMeasure *measure = part->measureAt(m);
+            for (int v = 0; v < measure->voiceCount(); ++v) {
+                TNotationVoice *voice = measure->voiceAt(v);
+                for (int e = 0; voice && e < voice->count(); ++e) {
+                    TNotationEvent *event = voice->event(e);
+                    if (event->selected)
+                        for (int n = 0; n < event->notes.count(); ++n)
+                            event->notes.note(n)->selected = true;
+                }
+            }
+        }
+    }
+}
+} // namespace
+
 QString TGenericDrillInfo::compareHighlightNotes()
 {
     markTally = QVector<int>(7, 0);
@@ -906,6 +928,8 @@ QString TGenericDrillInfo::compareHighlightNotes()
             .arg(key.partCount())
             .arg(correctTitle)
             .arg(answer.partCount());
+    selectNotesOfSelectedEvents(key);
+    selectNotesOfSelectedEvents(answer);
     int expected = 0, wrong = 0, correct = 0;
     QString result;
     for (int p = 0; p < answer.partCount(); ++p) {

@@ -13,6 +13,8 @@
 #include "notation/io/notationdocument.h"
 #include "notation/score.h"
 #include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "settings/programsettings.h"
@@ -137,6 +139,28 @@ private slots:
         QCOMPARE(info->isAnswerCorrect(), QString());
         info->answerNotation->partAt(0)->measure(2)->select(false, 2);
         info->answerNotation->partAt(0)->measure(1)->select(true, 2);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+
+        // The highest note of the stepwise tune is the E of bar 1.
+        TGenericDrill highest(nullptr);
+        highest.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        highest.useCustomLibraryLevel({22});
+        info = qobject_cast<TGenericDrillInfo *>(highest.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        auto noteOf = [](TNotationScore &score, int bar, int event) {
+            return score.partAt(0)->measureAt(bar)->voiceAt(0)->event(event)->notes.note(0);
+        };
+        auto eventOf = [](TNotationScore &score, int bar, int event) {
+            return score.partAt(0)->measureAt(bar)->voiceAt(0)->event(event);
+        };
+        QVERIFY(eventOf(*info->correctNotation, 0, 2)->selected);
+        QVERIFY(!eventOf(*info->workingNotation, 0, 2)->selected);
+        noteOf(*info->answerNotation, 0, 2)->selected = true;
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        QCOMPARE(highest.complexExpected, 1);
+        noteOf(*info->answerNotation, 0, 2)->selected = false;
+        noteOf(*info->answerNotation, 1, 0)->selected = true;
         QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
 
         // The melody's second bar, written right.
