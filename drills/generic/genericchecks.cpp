@@ -27,6 +27,33 @@ struct TDrillScope
     TGenericDrill *drill;
 };
 
+// The key of a tapping question is the notation shown, or the one played
+// when the rhythm is imitated, with one part to tap.
+QString checkTappingAssessment(TGenericDrillInfo &info, TContentQuestion *q)
+{
+    if (q->assessType != 2)
+        return trChecks("Unexpected tapping assess type %1").arg(q->assessType);
+    const TQuestionExtract *keyRow = q->extracts.find(26, 0);
+    const TQuestionExtract *sourceRow = q->extracts.find(q->tapDrillType == 2 ? 23 : 22, 0);
+    const int found = keyRow ? keyRow->extractNum : 0;
+    const int expected = sourceRow ? sourceRow->extractNum : 0;
+    if (found != expected)
+        return trChecks("Unexpected assess extract number %1, exepcetd %2").arg(found).arg(expected);
+    TContentExtract *key = q->extracts.contentExtract(26, 0);
+    const QString load = TGenericDrillInfo::loadExtractNotation(key, *info.correctNotation, q->extracts.find(26, 0), q,
+                                                                false);
+    if (!load.isEmpty())
+        return trChecks("Unable to load the notation selected for tapping question assessment %1.")
+                   .arg(key && key->owner ? key->owner->fileName : QString())
+               + QStringLiteral("  ") + load;
+    const int parts = info.correctNotation->editablePartCount();
+    if (parts == 0)
+        return trChecks("You must select one part to be used to assess tapping.");
+    if (parts > 1)
+        return trChecks("You must select only one part to be used to assess tapping..");
+    return QString();
+}
+
 } // namespace
 
 TGenericDrill *createQuestionDrill(TAppSession *session, int questionNumber)
@@ -53,6 +80,8 @@ QString validateLibraryQuestion(TAppSession *session, int questionNumber)
     if (!message.isEmpty())
         return message;
     TContentQuestion *q = info->question;
+    if (q->questionType == qtTapping)
+        return checkTappingAssessment(*info, q);
     if (q->assessType != 2)
         return QString();
     TContentExtract *work = q->extracts.contentExtract(24, 0);
@@ -70,29 +99,7 @@ QString validateLibraryQuestion(TAppSession *session, int questionNumber)
                    .arg(key && key->owner ? key->owner->fileName : QString())
                + QStringLiteral("  ") + load;
     info->correctTitle = key ? key->fileTitle() : QString();
-    const QString tail = QStringLiteral("\n\n") + trChecks("The question will not work correctly with these settings.");
-    const int keyBars = info->correctNotation->barCount(), workBars = info->workingNotation->barCount();
-    if (keyBars != workBars)
-        return trChecks("The notation selected for assessment ('%1') has a different number of bars (%2) than the "
-                        "notation selected for the question ('%3') with %4.")
-                   .arg(info->correctTitle)
-                   .arg(keyBars)
-                   .arg(info->workingTitle)
-                   .arg(workBars)
-               + tail;
-    if (q->questionType == qtNotate || q->questionType == qtEnterNotation) {
-        const int keyParts = info->correctNotation->editablePartCount();
-        const int workParts = info->workingNotation->editablePartCount();
-        if (keyParts != workParts)
-            return trChecks("The notation selected for assessment ('%1') has a different number of parts for assessing "
-                            "(%2) than the notation selected for the question ('%3') has parts marked editable %4.")
-                       .arg(info->correctTitle)
-                       .arg(keyParts)
-                       .arg(info->workingTitle)
-                       .arg(workParts)
-                   + tail;
-    }
-    return QString();
+    return info->checkAssessmentNotation();
 }
 
 QString checkLibraryQuestionNotation(TAppSession *session, int questionNumber)

@@ -18,7 +18,16 @@
 #include "notation/score.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/compare.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
 #include "runners/base/resultpage.h"
+#include "theory/chord.h"
+#include "theory/harmonydata.h"
+#include "theory/jazzchord.h"
+#include "theory/tapresult.h"
+#include "theory/timesig.h"
 #include "widgets/progress.h"
 
 namespace {
@@ -28,17 +37,29 @@ QString fileNameOf(const TContentExtract *extract)
     return extract && extract->owner ? extract->owner->fileName : QString();
 }
 
-// Usages whose notation is shown, played or both when no options are stored.
-QString defaultOptionsFor(int usage, const TContentQuestion *question)
+// The default selections of a usage for the whole score: shown, played,
+// or shown and edited; empty for other usages.
+QString defaultOptionsFor(int usage, const TContentQuestion *question, const TNotationScore &score)
 {
     switch (usage) {
-    case 3: case 12: case 22: case 26: return QStringLiteral("View;");
-    case 13: case 23: case 27: return QStringLiteral("Play;");
+    case 3: case 12: case 22: case 26: return score.defaultExtractOptions(false, true, false);
+    case 13: case 23: case 27: return score.defaultExtractOptions(true, false, false);
     case 24:
-        return question && question->questionType == qtChordSymbols ? QStringLiteral("View;")
-                                                                     : QStringLiteral("View;Edit;");
+        return score.defaultExtractOptions(false, true, !(question && question->questionType == qtChordSymbols));
     default: return QString();
     }
+}
+
+int voicesOf(const TNotationPart *part);
+QList<TNotationPart *> editableParts(const TNotationScore &score);
+QList<TNotationBarChord *> chordSymbols(const TNotationScore &score, bool jazz);
+
+// Every melodic track on the piano.
+void usePiano(TMidiPlayTrackSet &set)
+{
+    for (TMidiPlayTrack &track : set.tracks)
+        if (track.channel != 10)
+            track.program = 1;
 }
 
 } // namespace
@@ -59,7 +80,9 @@ void TGenericDrillInfo::reset()
     workingNotation.reset(new TNotationScore);
     displayNotation.reset(new TNotationScore);
     answerNotation.reset(new TNotationScore);
+    resultNotation.reset(new TNotationScore);
     markTally = QVector<int>(7, 0);
+    markTallyInUse = false;
     correctTitle.clear();
     workingTitle.clear();
     playCount = 0;
@@ -74,6 +97,15 @@ void TGenericDrillInfo::reset()
     startingPattern = -1;
     startingMinor = false;
     countInBars = 0;
+    playNotes = TMidiPlayTrackSet();
+    questionRecording.clear();
+    startingRecording.clear();
+    tapping.resetTapping();
+    tapping.correctTimes.clear();
+    tappedPart = -1;
+    tappingRecording.clear();
+    countInTimeSig = TTimeSigClass::ts44;
+    countInTempo = 90;
 }
 
 QString TGenericDrillInfo::selectQuestion()
@@ -160,7 +192,11 @@ QString TGenericDrillInfo::prepareQuestion()
                     return tr("Unable to load play notation %1.").arg(fileNameOf(extract)) + QStringLiteral("  ")
                            + message;
                 if (question->playMetronome)
-                    metronomeBars = played.barCount();
+                    metronomeBars = std::max(0, played.barCount() - (played.anacrusisLength > 0 ? 1 : 0));
+                played.getPlayNotes(playNotes, -1);
+                if (question->playPianoInstead)
+                    usePiano(playNotes);
+                questionRecording.setFromTrackSet(playNotes);
                 hasPrompt = drillPlay = true;
             }
             break;
@@ -199,8 +235,12 @@ QString TGenericDrillInfo::prepareQuestion()
                 if (!message.isEmpty())
                     return tr("Unable to load starting notation %1.").arg(fileNameOf(extract)) + QStringLiteral("  ")
                            + message;
+                TMidiPlayTrackSet notes;
+                start.getPlayNotes(notes, -1);
+                if (question->playPianoInstead)
+                    usePiano(notes);
+                startingRecording.setFromTrackSet(notes);
                 hasPrompt = drillPlay = true;
-                startingReady = true;
             }
             break;
         case 28:
@@ -224,6 +264,9 @@ QString TGenericDrillInfo::prepareQuestion()
     case qtChordSymbols:
         notationQuestion = true;
         message = prepareNotationQuestion();
+        break;
+    case qtTapping:
+        message = prepareTapping();
         break;
     default:
         break;
@@ -305,17 +348,116 @@ QString TGenericDrillInfo::prepareChoices()
 
 QString TGenericDrillInfo::prepareNotationQuestion()
 {
-    return checkQuestionNotation(false);
+    const QString message = checkQuestionNotation(false);
+    if (!message.isEmpty() || question->assessType != 2)
+        return message;
+    return checkAssessmentNotation();
+}
+
+QString TGenericDrillInfo::checkAssessmentNotation()
+{
+    const TNotationScore &key = *correctNotation;
+    const TNotationScore &work = *workingNotation;
+    const QString tail = QStringLiteral("\n\n") + tr("The question will not work correctly with these settings.");
+    if (key.barCount() != work.barCount())
+        return tr("The notation selected for assessment ('%1') has a different number of bars (%2) than the notation "
+                  "selected for the question ('%3') with %4.")
+                   .arg(correctTitle)
+                   .arg(key.barCount())
+                   .arg(workingTitle)
+                   .arg(work.barCount())
+               + tail;
+    const int keySig = key.barCount() > 0 ? key.barAt(0)->timeSignature : key.defaultTimeSig;
+    const int workSig = work.barCount() > 0 ? work.barAt(0)->timeSignature : work.defaultTimeSig;
+    if (keySig != workSig)
+        return tr("The notation selected for assessment ('%1') has a different time signature %2 than the notation "
+                  "selected for the question ('%3') with %4.")
+                   .arg(correctTitle, timeSigData().timeSigItem(keySig).name, workingTitle,
+                        timeSigData().timeSigItem(workSig).name)
+               + tail;
+    if (question->questionType == qtChordSymbols) {
+        if (question->enterChordSymbolType != 0 && question->enterChordSymbolType != 1)
+            return tr("Unhandled enter chord symbol type %1.").arg(question->enterChordSymbolType) + tail;
+        const bool jazz = question->enterChordSymbolType == 1;
+        const int keyCount = chordSymbols(key, jazz).size(), workCount = chordSymbols(work, jazz).size();
+        if (keyCount == 0)
+            return (jazz ? tr("The notation selected for assessment ('%1') does not have any jazz chord symbols.")
+                         : tr("The notation selected for assessment ('%1') does not have any figured chord symbols."))
+                       .arg(correctTitle)
+                   + tail;
+        if (keyCount != workCount)
+            return (jazz ? tr("The notation selected for assessment ('%1') has a different number of jazz chord symbols "
+                              "%2 than the notation selected for the question ('%3') with %4.")
+                         : tr("The notation selected for assessment ('%1') has a different number of figured chord "
+                              "symbols %2 than the notation selected for the question ('%3') with %4."))
+                       .arg(correctTitle)
+                       .arg(keyCount)
+                       .arg(workingTitle)
+                       .arg(workCount)
+                   + tail;
+        return QString();
+    }
+    const QList<TNotationPart *> keyParts = editableParts(key), workParts = editableParts(work);
+    if (keyParts.size() != workParts.size())
+        return tr("The notation selected for assessment ('%1') has a different number of parts for assessing (%2) than "
+                  "the notation selected for the question ('%3') has parts marked editable %4.")
+                   .arg(correctTitle)
+                   .arg(keyParts.size())
+                   .arg(workingTitle)
+                   .arg(workParts.size())
+               + tail;
+    if (question->questionType == qtNotate || question->questionType == qtEnterNotation) {
+        for (int i = 0; i < keyParts.size(); ++i) {
+            keyParts.at(i)->voice1Editable = workParts.at(i)->voice1Editable;
+            keyParts.at(i)->voice2Editable = workParts.at(i)->voice2Editable;
+        }
+    }
+    return QString();
 }
 
 QString TGenericDrillInfo::checkQuestionNotation(bool itemSelection) const
 {
-    Q_UNUSED(itemSelection)
     const TNotationScore &score = *workingNotation;
     if (score.barCount() == 0) {
         if (workingTitle.isEmpty())
             return tr("The notation for the question is not selected.");
         return tr("The notation selected for the question ('%1') does not have any bars.").arg(workingTitle);
+    }
+    if (question->questionType == qtChordSymbols) {
+        const bool jazz = question->enterChordSymbolType == 1;
+        if (chordSymbols(score, jazz).isEmpty())
+            return jazz ? tr("The notation selected for the question ('%1') does not have any jazz chord symbols.")
+                              .arg(workingTitle)
+                        : tr("The notation selected for the question ('%1') does not have any figured chord symbols.")
+                              .arg(workingTitle);
+    }
+    if (question->questionType == qtHighlight) {
+        const QList<TNotationPart *> marked = editableParts(score);
+        if (marked.isEmpty())
+            return tr("The notation selected for the question ('%1') does not have any parts marked for highlight.")
+                .arg(workingTitle);
+        // The editor's key must highlight something.
+        if (itemSelection) {
+            bool any = false;
+            for (const TNotationPart *part : marked)
+                for (int m = 0; m < part->count() && !any; ++m) {
+                    const TNotationMeasure *measure = part->measureAt(m);
+                    any = measure->isSelected();
+                    for (int v = 0; v < measure->voiceCount() && !any; ++v) {
+                        const TNotationVoice *voice = measure->voiceAt(v);
+                        for (int e = 0; voice && e < voice->count() && !any; ++e) {
+                            const TNotationEvent *event = voice->event(e);
+                            any = event->selected;
+                            for (int n = 0; n < event->notes.count() && !any; ++n)
+                                any = event->notes.note(n)->selected;
+                        }
+                    }
+                }
+            if (!any)
+                return tr("In the notation selected for the question ('%1'), please select at least one item in one "
+                          "of parts to be highlighted.")
+                    .arg(workingTitle);
+        }
     }
     if (question->questionType == qtNotate || question->questionType == qtEnterNotation) {
         if (score.editablePartCount() == 0)
@@ -347,29 +489,141 @@ QString TGenericDrillInfo::prepareStartAndCountIn()
 {
     countInBars = question->countinBars;
     startingBuilt = question->startingType;
+    const bool playedPrompt = question->promptPlayType == 23;
+    if (playedPrompt && !questionRecording.events.isEmpty()) {
+        countInTimeSig = questionRecording.timeSig();
+        countInTempo = questionRecording.tempo();
+    } else {
+        countInTimeSig = question->countinTimeSig;
+        countInTempo = question->countinTempo > 0 ? question->countinTempo : 90;
+    }
+    TKey key;
     switch (question->startingType) {
+    case 1:
+        if (!playedPrompt && !startingRecording.events.isEmpty()) {
+            countInTimeSig = startingRecording.timeSig();
+            countInTempo = startingRecording.tempo();
+        }
+        break;
     case 3:
         startingPattern = 1;
+        key = TKey::fromTonic(TTonalityClass::tonMajor, question->startingTonic);
+        if (!key.isValid())
+            key = TKey::fromTonic(TTonalityClass::tonMinor, question->startingTonic);
         break;
     case 4:
         startingPattern = 0;
         startingMinor = question->startingTonality == 2;
+        key = TKey::fromTonic(startingMinor ? TTonalityClass::tonMinor : TTonalityClass::tonMajor,
+                              question->startingTonic);
         break;
     case 5:
         // Codes 0 and 1 take the triad cadence, 2 and 3 the seventh; the
         // odd codes are the minor ones.
         startingMinor = question->startingTonality == 1 || question->startingTonality == 3;
         startingPattern = question->startingTonality >= 2 ? 3 : 2;
+        key = TKey::fromTonic(startingMinor ? TTonalityClass::tonMinor : TTonalityClass::tonMajor,
+                              question->startingTonic);
         break;
     default:
         break;
     }
-    if (startingPattern >= 0) {
+    if (startingPattern >= 0 && key.isValid()) {
+        TMidiPlayTrackSet set;
+        TMidiPlayTrack track(1, question->playPianoInstead ? 1 : std::max(1, question->startingInstrument), 1);
+        track.notes.addTonalityContext(key, startingPattern, false, 2);
+        set.tracks.append(track);
+        set.key = key;
+        set.tempo = countInTempo;
+        set.timeSig = countInTimeSig;
+        startingRecording.setFromTrackSet(set);
+    }
+    if (!startingRecording.events.isEmpty()) {
         startingReady = true;
         hasPrompt = true;
     }
-    if (question->countinBars > 0 && question->promptPlayType != 0 && question->promptPlayType != 23)
-        startingReady = true;
+    if (question->countinBars > 0 || metronomeBars > 0) {
+        if (playedPrompt) {
+            TMidiCountInRequest request;
+            request.metronomeBars = metronomeBars;
+            request.countInBars = question->countinBars;
+            questionRecording.addCountIn(request);
+        } else if (question->promptPlayType != 0 && question->countinBars > 0) {
+            if (startingRecording.timeSig() == TTimeSigClass::tsNone || startingRecording.events.isEmpty()) {
+                startingRecording.setTimeSig(countInTimeSig);
+                startingRecording.setTempo(countInTempo);
+            }
+            const TMidiPlayNoteList clicks = TMidiPlayNoteList::makeMetronomeBars(
+                countInTimeSig, question->countinBars, TMidiCountInRequest().accentNote, TMidiCountInRequest().otherNote);
+            startingRecording.appendNotes(clicks, startingRecording.lastEventTick(), 11, 0);
+            startingRecording.sortEvents();
+            startingReady = true;
+        }
+    }
+    return QString();
+}
+
+QString TGenericDrillInfo::prepareTapping()
+{
+    drillPlay = true;
+    const int type = question->tapDrillType;
+    if (type == 1 || type == 2) {
+        if (playNotes.tracks.isEmpty())
+            return type == 1 ? tr("Play notation not specified for tapping during playback.")
+                             : tr("Play notation not specified for tapping after playback.");
+        hasPrompt = true;
+    } else if (displayNotation->partCount() == 0) {
+        return tr("Display notation not specified for tapping.");
+    }
+    // The part of the answer key marked for assessment is tapped.
+    for (int i = 0; i < correctNotation->partCount(); ++i) {
+        if (correctNotation->partAt(i)->editable) {
+            tappedPart = i;
+            break;
+        }
+    }
+    if (tappedPart < 0)
+        return tr("Part to be tapped has not been specified in the assessment.");
+    TMidiPlayTrackSet tapped;
+    correctNotation->getPlayNotes(tapped, tappedPart);
+    const double shortest = shortestRunOfTracks(tapped.tracks);
+    double longest = 0;
+    for (const TMidiPlayTrack &track : qAsConst(tapped.tracks))
+        longest = std::max(longest, track.notes.longestRun());
+    tappingRecording.setFromTrackSet(tapped);
+    tapping.correctTimes.clear();
+    tappingRecording.addBeatEvents(tapping.correctTimes, 0, TTapEnums::tkLeft);
+    if (tapping.correctTimes.isEmpty())
+        return tr("Part to be tapped is empty.");
+    const int timeSig = tapped.timeSig;
+    const int tempo = tapped.tempo > 0 ? tapped.tempo : 90;
+    // What the window plays: the played notation (with its count-in) or
+    // the display notation's parts.
+    if (type == 1 || type == 2) {
+        tappingRecording.setFromTrackSet(playNotes);
+        if (question->tapCountinBars > 0) {
+            TMidiCountInRequest request;
+            request.countInBars = question->tapCountinBars;
+            tappingRecording.addCountIn(request);
+        }
+    } else {
+        TMidiPlayTrackSet all;
+        displayNotation->getPlayNotes(all, -1);
+        if (question->playPianoInstead)
+            usePiano(all);
+        tappingRecording.setFromTrackSet(all);
+    }
+    tapping.tempo = tempo;
+    tapping.usingMetronome = type != 1;
+    const QString message = tapping.prepare(timeSig, true, question->tapAccuracy, int(shortest),
+                                            tappingRecording.lastEventTick(), 0, drill->drillOptions.drumNumberTap,
+                                            false, tapped.upbeatTicks > 0 ? tappingRecording.pickupTicks : 0, 0);
+    if (!message.isEmpty())
+        return message;
+    // Taps during playback are timed from the start of the recording.
+    if (type == 1 && tappingRecording.countInTicks > 0)
+        for (TTapItem &item : tapping.correctTimes)
+            item.time += tappingRecording.countInTicks;
     return QString();
 }
 
@@ -377,7 +631,6 @@ QString TGenericDrillInfo::loadExtractNotation(TContentExtract *extract, TNotati
                                                TQuestionExtract *questionExtract, TContentQuestion *question,
                                                bool highlightKey)
 {
-    Q_UNUSED(highlightKey)
     QString message;
     if (questionExtract && questionExtract->extractUsage == 25) {
         message = score.loadFromData(questionExtract->options.toUtf8());
@@ -392,10 +645,13 @@ QString TGenericDrillInfo::loadExtractNotation(TContentExtract *extract, TNotati
     message = score.loadFromData(bytes);
     if (!message.isEmpty())
         return message;
+    // The extract's own bar range of its file.
+    if (!extract->isDefault)
+        score.trimToRange(extract->startPos, extract->endPos, extract->startBeat, extract->endAfterBeat);
     if (!questionExtract)
         return QString();
     if (questionExtract->options.isEmpty()) {
-        const QString defaults = defaultOptionsFor(questionExtract->extractUsage, question);
+        const QString defaults = defaultOptionsFor(questionExtract->extractUsage, question, score);
         if (!defaults.isEmpty()) {
             questionExtract->options = defaults;
             questionExtract->modified = true;
@@ -407,6 +663,19 @@ QString TGenericDrillInfo::loadExtractNotation(TContentExtract *extract, TNotati
     QString error;
     if (!options.parse(questionExtract->options, &error))
         return tr("Unrecognised notation option item '%1'").arg(error);
+    if (questionExtract->extractUsage == 24 && question) {
+        // The key of a highlight question shows its selections; the
+        // student's copy starts with none.
+        if (question->questionType == qtHighlight) {
+            // Bars are filled, notes coloured.
+            score.stickyKind = question->enterHighlightType == 1 ? 2 : 3;
+            score.setMouseMode(highlightKey ? nmmHighlightEventFG : nmmHighlightEventBG, true);
+        }
+        else if (question->questionType == qtNotate || question->questionType == qtEnterNotation) {
+            options.editModeDurations = question->editModeDurations;
+            options.editModePitches = question->editModePitches;
+        }
+    }
     const bool chordQuestion = question && question->questionType == qtChordSymbols;
     const bool keepFirst = chordQuestion && questionExtract->extractUsage == 24 && question->displayFirstNote;
     const bool jazz = question && question->enterChordSymbolType == 1;
@@ -418,6 +687,7 @@ QString TGenericDrillInfo::loadExtractNotation(TContentExtract *extract, TNotati
             if (!score.partAt(i)->playable && score.partCount() > 1)
                 score.deletePart(i);
     }
+    score.relayout();
     return QString();
 }
 
@@ -455,13 +725,20 @@ QString TGenericDrillInfo::isAnswerCorrect()
             drill->evaluateAnswerLater = true;
             return tr("Your teacher will assess your answer later.");
         }
-        return tr("Unhandled assessment for question type %1").arg(question->questionType);
+        return compareNotation();
     case qtHighlight:
         if (question->enterHighlightType == 1)
             return compareHighlightBars();
-        if (question->enterHighlightType != 0)
-            return tr("Unhandled assessment for highlight type %1").arg(question->enterHighlightType);
-        return tr("Unhandled assessment for question type %1").arg(question->questionType);
+        if (question->enterHighlightType == 0)
+            return compareHighlightNotes();
+        return tr("Unhandled assessment for highlight type %1").arg(question->enterHighlightType);
+    case qtChordSymbols:
+        return compareChordSymbols();
+    case qtTapping: {
+        QString result;
+        tapping.assessAnswer(result, drill);
+        return result;
+    }
     default:
         return tr("Unhandled assessment for question type %1").arg(question->questionType);
     }
@@ -470,6 +747,7 @@ QString TGenericDrillInfo::isAnswerCorrect()
 QString TGenericDrillInfo::compareHighlightBars()
 {
     markTally = QVector<int>(7, 0);
+    markTallyInUse = true;
     TNotationScore &key = *correctNotation;
     TNotationScore &answer = *answerNotation;
     if (key.barCount() != answer.barCount())
@@ -495,23 +773,271 @@ QString TGenericDrillInfo::compareHighlightBars()
                 .arg(p + 1);
         for (int m = 0; m < keyPart->count(); ++m) {
             const bool keyOn = keyPart->measure(m)->isSelected();
-            const bool answerOn = answerPart->measure(m)->isSelected();
+            TNotationMeasure *answerMeasure = answerPart->measure(m);
+            const bool answerOn = answerMeasure->isSelected();
             if (keyOn == answerOn) {
                 if (keyOn) {
                     ++expected;
                     ++correct;
                     ++markTally[1];
+                    answerMeasure->marked = true;
+                    answerMeasure->markColour = QColor(QStringLiteral("#D0FFD0"));
                 }
                 continue;
             }
             ++expected;
             ++wrong;
             result = TDrill::incorrectText();
-            ++markTally[keyOn ? 3 : 6];
+            const int kind = keyOn ? TTapEnums::Tap_Early : TTapEnums::Tap_Extra;
+            ++markTally[kind];
+            answerMeasure->marked = true;
+            answerMeasure->markColour = tapResultColour(kind);
         }
     }
     drill->setComplexScore(expected, wrong, correct);
     return result;
+}
+
+namespace {
+
+int voicesOf(const TNotationPart *part)
+{
+    int voices = 0;
+    for (int m = 0; m < part->count(); ++m)
+        voices = std::max(voices, part->measureAt(m)->voiceCount());
+    return voices;
+}
+
+QList<TNotationPart *> editableParts(const TNotationScore &score)
+{
+    QList<TNotationPart *> list;
+    for (int i = 0; i < score.partCount(); ++i)
+        if (score.partAt(i)->editable)
+            list.append(score.partAt(i));
+    return list;
+}
+
+// The chord symbols of one kind, in score order.
+QList<TNotationBarChord *> chordSymbols(const TNotationScore &score, bool jazz)
+{
+    QList<TNotationBarChord *> list;
+    for (int b = 0; b < score.barCount(); ++b) {
+        TNotationBar *bar = score.barAt(b);
+        for (int k = 0; k < bar->chordCount(); ++k) {
+            TNotationBarChord *c = bar->chord(k);
+            if (c->jazz == jazz && c->row == 0) {
+                c->barIndex = b;
+                list.append(c);
+            }
+        }
+    }
+    return list;
+}
+
+TJazzChord jazzChordOf(const TNotationBarChord &c)
+{
+    TJazzChord j;
+    j.chordType = TChordData::instance().chords.chordByNum(c.chordNumber);
+    j.root = TScaDeg(c.jazzRootDegree, c.jazzRootAccidental);
+    j.bass = TScaDeg(c.jazzSlashDegree, c.jazzSlashAccidental);
+    return j;
+}
+
+} // namespace
+
+QString TGenericDrillInfo::compareNotation()
+{
+    TNotationScore &key = *correctNotation;
+    TNotationScore &answer = *answerNotation;
+    const QList<TNotationPart *> keyParts = editableParts(key);
+    const QList<TNotationPart *> answerParts = editableParts(answer);
+    bool voice1 = true, voice2 = false;
+    int c = 0, stem1 = 0, stem2 = 0;
+    question->allowedVoices(voice1, voice2, c, stem1, stem2);
+    int expected = 0, wrong = 0;
+    QString result;
+    const int pairs = std::max(keyParts.size(), answerParts.size());
+    for (int k = 0; k < pairs; ++k) {
+        if (k >= answerParts.size()) {
+            result = tr("No matching editable answer part for question part %1").arg(key.parts.indexOf(keyParts.at(k)) + 1);
+            break;
+        }
+        if (k >= keyParts.size()) {
+            result = tr("No matching editable question part for answer part %1")
+                         .arg(answer.parts.indexOf(answerParts.at(k)) + 1);
+            break;
+        }
+        TNotationPart *keyPart = keyParts.at(k);
+        TNotationPart *answerPart = answerParts.at(k);
+        // A part with one editable voice is still compared on both when
+        // the second voice is allowed.
+        QList<int> voices;
+        if (voice1)
+            voices << 0;
+        if (voice2)
+            voices << 1;
+        for (int v : voices) {
+            TNotationCompare record;
+            record.options = TNotationCompare::CompareNotes | TNotationCompare::Strict;
+            if (question->allowEnharmonicNotes)
+                record.options |= TNotationCompare::BySound;
+            if (question->allowDifferentOctaves)
+                record.options |= TNotationCompare::IgnoreOctave;
+            if (answerPart->isOneLine() || answerPart->playChannel == 10)
+                record.options |= TNotationCompare::RhythmOnly;
+            if (!answerPart->compare(*keyPart, v, record) && result.isEmpty())
+                result = TDrill::incorrectText();
+            expected += record.expectedEvents + record.expectedNotes;
+            wrong += record.wrongEvents + record.wrongNotes;
+        }
+    }
+    drill->setComplexScore(expected, wrong, std::max(0, expected - wrong));
+    return result;
+}
+
+namespace {
+// A highlighted event highlights all its notes.
+void selectNotesOfSelectedEvents(TNotationScore &score)
+{
+    for (int p = 0; p < score.partCount(); ++p) {
+        TNotationPart *part = score.partAt(p);
+        for (int m = 0; m < part->count(); ++m) {
+            TNotationMeasure *measure = part->measureAt(m);
+            for (int v = 0; v < measure->voiceCount(); ++v) {
+                TNotationVoice *voice = measure->voiceAt(v);
+                for (int e = 0; voice && e < voice->count(); ++e) {
+                    TNotationEvent *event = voice->event(e);
+                    if (event->selected)
+                        for (int n = 0; n < event->notes.count(); ++n)
+                            event->notes.note(n)->selected = true;
+                }
+            }
+        }
+    }
+}
+} // namespace
+
+QString TGenericDrillInfo::compareHighlightNotes()
+{
+    markTally = QVector<int>(7, 0);
+    markTallyInUse = true;
+    TNotationScore &key = *correctNotation;
+    TNotationScore &answer = *answerNotation;
+    if (key.partCount() != answer.partCount())
+        return tr("Mismatching number of parts %1 in correct notation %2.  Answer has %3 parts.")
+            .arg(key.partCount())
+            .arg(correctTitle)
+            .arg(answer.partCount());
+    selectNotesOfSelectedEvents(key);
+    selectNotesOfSelectedEvents(answer);
+    int expected = 0, wrong = 0, correct = 0;
+    QString result;
+    for (int p = 0; p < answer.partCount(); ++p) {
+        TNotationPart *answerPart = answer.partAt(p);
+        if (!answerPart->editable)
+            continue;
+        TNotationPart *keyPart = key.partAt(p);
+        THighlightCompare record;
+        record.byNote = true;
+        bool same = true;
+        const int voices = std::max(voicesOf(answerPart), voicesOf(keyPart));
+        for (int v = 0; v < voices; ++v)
+            same = answerPart->compareHighlights(*keyPart, v, record) && same;
+        if (!same) {
+            if (record.missing + record.extra == 0)
+                result = tr("Internal mismatch comparing highlights.");
+            else if (result.isEmpty())
+                result = TDrill::incorrectText();
+        }
+        expected += record.highlighted;
+        wrong += record.missing + record.extra;
+        correct += record.highlighted - record.missing;
+        markTally[TTapEnums::Tap_OnTime] += record.highlighted - record.missing;
+        markTally[TTapEnums::Tap_Early] += record.missing;
+        markTally[TTapEnums::Tap_Extra] += record.extra;
+    }
+    drill->setComplexScore(expected, wrong, correct);
+    return result;
+}
+
+QString TGenericDrillInfo::compareChordSymbols()
+{
+    const bool jazz = question->enterChordSymbolType == 1;
+    const QList<TNotationBarChord *> keyChords = chordSymbols(*correctNotation, jazz);
+    const QList<TNotationBarChord *> answerChords = chordSymbols(*answerNotation, jazz);
+    resultNotation->assignRange(*correctNotation, 1, false, true);
+    const QList<TNotationBarChord *> resultChords = chordSymbols(*resultNotation, jazz);
+    TJazzCompareResult jazzResult;
+    jazzResult.key = correctNotation->chordKey();
+    int expected = 0, right = 0, wrongCount = 0;
+    QList<TNotationBarChord *> added;
+    for (int i = 0; i < keyChords.size(); ++i) {
+        const TNotationBarChord *keyChord = keyChords.at(i);
+        const TNotationBarChord *answerChord = i < answerChords.size() ? answerChords.at(i) : nullptr;
+        const bool given = i == 0 && question->displayFirstNote;
+        bool ok = given;
+        if (!given) {
+            if (jazz) {
+                if (answerChord) {
+                    const TJazzChord keyJazz = jazzChordOf(*keyChord);
+                    const TJazzChord answerJazz = jazzChordOf(*answerChord);
+                    const int qualityBefore = jazzResult.qualityErrors, extensionBefore = jazzResult.extensionErrors;
+                    ok = answerJazz.compareWith(keyJazz, jazzResult);
+                    // Without the chord list the chord numbers decide the quality.
+                    if ((!keyJazz.chordType || !answerJazz.chordType) && keyChord->chordNumber == answerChord->chordNumber
+                        && keyChord->chordNumber > 0) {
+                        jazzResult.qualityErrors = qualityBefore;
+                        jazzResult.extensionErrors = extensionBefore;
+                        ok = keyJazz.root.scaleDegree == answerJazz.root.scaleDegree
+                             && keyJazz.root.accidental == answerJazz.root.accidental
+                             && keyJazz.bass.scaleDegree == answerJazz.bass.scaleDegree
+                             && keyJazz.bass.accidental == answerJazz.bass.accidental;
+                    }
+                } else {
+                    // A missing symbol counts wrong in full.
+                    ++jazzResult.chordsCompared;
+                    ++jazzResult.rootErrors;
+                    ++jazzResult.qualityErrors;
+                    ++jazzResult.extensionErrors;
+                }
+            } else {
+                ++expected;
+                if (answerChord && answerChord->chordNumber > 0) {
+                    ok = answerChord->chordNumber == keyChord->chordNumber;
+                    if (!ok && keyChord->chordNumber > 0)
+                        if (const THarChord *harmony = harData().chordsByNumber.value(keyChord->chordNumber))
+                            ok = harmony->equivalentChord > 0 && harmony->equivalentChord == answerChord->chordNumber;
+                }
+                ok ? ++right : ++wrongCount;
+            }
+        }
+        if (answerChord && i < resultChords.size()) {
+            TNotationBarChord *copy = answerChord->clone();
+            copy->row = 1;
+            copy->offset = keyChord->offset;
+            copy->correct = ok;
+            copy->enabled = false;
+            copy->barIndex = resultChords.at(i)->barIndex;
+            resultNotation->barAt(resultChords.at(i)->barIndex)->insertChord(copy);
+            added.append(copy);
+        }
+    }
+    int correct = right;
+    if (jazz) {
+        expected = jazzResult.expected();
+        wrongCount = jazzResult.incorrect();
+        correct = expected - wrongCount;
+    }
+    drill->setComplexScore(expected, wrongCount, correct);
+    if (correct != expected)
+        return TDrill::incorrectText();
+    for (TNotationBarChord *copy : added) {
+        TNotationBar *bar = resultNotation->barAt(copy->barIndex);
+        for (int k = bar->chordCount() - 1; k >= 0; --k)
+            if (bar->chord(k) == copy)
+                bar->deleteChord(k);
+    }
+    return QString();
 }
 
 QString TGenericDrillInfo::informationText()
@@ -532,7 +1058,7 @@ TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
     if (!page)
         return nullptr;
     auto *frame = new TGenericDrillResult(page);
-    frame->build(*this, !drill->answerCorrect);
+    frame->build(*this, !drill->answerCorrect, page);
     // The prompt's recording replays from the page.
     if (promptMedia && question && (question->promptPlayType == 20 || question->promptPlayType == 29))
         page->setQuestionContent(promptMedia->extractNum);

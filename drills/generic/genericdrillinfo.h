@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "drills/drill.h"
+#include "drills/tapping.h"
+#include "sound/midi/smf.h"
 
 class TContentExtract;
 class TContentQuestion;
@@ -89,10 +91,36 @@ public:
     int startingPattern = -1;
     bool startingMinor = false;
     int countInBars = 0;
+    // The played notation's notes (usage 23), the recording the window plays
+    // as the prompt (with count-in and metronome clicks), and the starting
+    // recording played before it (starting pitch, chord, cadence or
+    // notation, then count-in clicks after an audio or MIDI prompt).
+    TMidiPlayTrackSet playNotes;
+    TSMF questionRecording;
+    TSMF startingRecording;
+    // Tapping questions: the tapping engine the window feeds with taps
+    // (addTap), the key part tapped and the recording the window plays.
+    TDrillTapping tapping;
+    int tappedPart = -1;
+    TSMF tappingRecording;
+    // The count-in's meter and tempo.
+    int countInTimeSig = 8;
+    int countInTempo = 90;
 
     QString prepareStartAndCountIn();
+    QString prepareTapping();
     QString checkQuestionNotation(bool itemSelection) const;
+    // The answer key against the working notation (assessment by comparison).
+    QString checkAssessmentNotation();
     QString compareHighlightBars();
+    QString compareHighlightNotes();
+    QString compareNotation();
+    QString compareChordSymbols();
+    // The key with the marked answer symbols, shown in the review of a
+    // chord-symbol question.
+    std::unique_ptr<TNotationScore> resultNotation;
+    // Whether the mark tally holds the counts of the last check.
+    bool markTallyInUse = false;
 
 private:
     QString prepareChoices();

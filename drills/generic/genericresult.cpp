@@ -6,8 +6,15 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/taskresult.h"
 #include "drills/generic/genericdrillinfo.h"
+#include "library/contentfile.h"
 #include "library/contentquestion.h"
+#include "notation/editor/notation.h"
+#include "runners/base/resultpage.h"
+#include "theory/tapresult.h"
+#include "widgets/instruments/playcontrols.h"
+#include "widgets/forms.h"
 
 namespace {
 const char *const kStyle =
@@ -31,6 +38,10 @@ TGenericTopicResultGroup::TGenericTopicResultGroup(QWidget *parent) : QFrame(par
     m_grid->setObjectName(QStringLiteral("gridLayout"));
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setColumnStretch(1, 1);
+    m_play = new TPlayControls(this);
+    m_play->setObjectName(QStringLiteral("play"));
+    m_play->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_grid->addWidget(m_play, 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignTop);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -41,8 +52,14 @@ TGenericTopicResultGroup::TGenericTopicResultGroup(QWidget *parent) : QFrame(par
     m_image->setObjectName(QStringLiteral("image"));
     m_image->setMinimumHeight(100);
     m_grid->addWidget(m_image, 1, 1);
+    m_notation = new TNotation(this);
+    m_notation->setObjectName(QStringLiteral("notation"));
+    m_notation->setFrameShape(QFrame::NoFrame);
+    m_grid->addWidget(m_notation, 2, 1);
     m_label->hide();
     m_image->hide();
+    m_play->hide();
+    m_notation->hide();
     for (int row = 0; row < 3; ++row)
         m_grid->setRowStretch(row, 0);
 }
@@ -70,9 +87,32 @@ void TGenericTopicResultGroup::showImage(const QByteArray &bytes, int maximumHei
     m_grid->setRowStretch(1, pixmap.height());
 }
 
+void TGenericTopicResultGroup::setPlayable(ISoundContent *source)
+{
+    if (!source)
+        return;
+    m_play->setSource(source);
+    m_play->show();
+}
+
+TNotation *TGenericTopicResultGroup::showNotation(const TNotationScore &source)
+{
+    m_notation->assignRange(source, 1, false, true);
+    m_notation->setMouseMode(nmmNothing, false);
+    m_notation->relayout();
+    const int height = std::max(60, m_notation->contentHeight() + 4);
+    m_notation->setMinimumHeight(height);
+    m_notation->show();
+    m_grid->setRowStretch(2, height);
+    return m_notation;
+}
+
 int TGenericTopicResultGroup::totalStretch() const
 {
-    return m_grid->rowStretch(0) + m_grid->rowStretch(1) + m_grid->rowStretch(2);
+    const int sum = m_grid->rowStretch(0) + m_grid->rowStretch(1) + m_grid->rowStretch(2);
+    if (sum == 0)
+        return m_play->isVisibleTo(const_cast<TGenericTopicResultGroup *>(this)) ? 20 : 0;
+    return sum;
 }
 
 TGenericDrillResult::TGenericDrillResult(QWidget *parent) : QFrame(parent)
@@ -147,6 +187,17 @@ TGenericDrillResult::TGenericDrillResult(QWidget *parent) : QFrame(parent)
     main->addWidget(scroll);
 }
 
+void TGenericDrillResult::playFrom(TResultForm *page, TGenericDrillInfo &info, TNotation *shown)
+{
+    if (!page || !info.question)
+        return;
+    // A recorded prompt replays from the page; else the shown notation.
+    if (info.promptMedia && (info.question->promptPlayType == 20 || info.question->promptPlayType == 29))
+        page->setQuestionContent(info.promptMedia->extractNum);
+    else
+        page->setCorrectAnswerPlayback(shown, -1);
+}
+
 void TGenericDrillResult::hideYourAnswer()
 {
     m_incorrectGroup->hide();
@@ -157,13 +208,34 @@ void TGenericDrillResult::hideYourAnswer()
 void TGenericDrillResult::fillFromChoice(TGenericTopicResultGroup *group, TGenericDrillInfo &info, int entryIndex)
 {
     const TGenericDrillInfo::ChoiceEntry &entry = info.entries.at(entryIndex);
-    if (!entry.image.isEmpty())
+    TQuestionChoice *choice = entry.choice;
+    if (!entry.image.isEmpty()) {
         group->showImage(entry.image, info.question->minImageHeight);
+    } else if (choice && choice->contentExtract(11)) {
+        TTaskResult r;
+        const QByteArray bytes = choice->extractData(11, r);
+        if (!r.isOk()) {
+            showErrorBox(this, tr("Could not load image"), tr("The image could not be loaded."), r);
+            return;
+        }
+        group->showImage(bytes, info.question->minImageHeight);
+    }
+    if (entry.notation) {
+        group->showNotation(*entry.notation);
+    } else if (choice && choice->questionExtract(12)) {
+        TNotationScore review;
+        if (info.loadChoiceNotation(review, 12, choice).isEmpty())
+            group->showNotation(review);
+    }
+    if (entry.media)
+        group->setPlayable(entry.media);
+    else if (choice && choice->resultPlayType > 0)
+        group->setPlayable(choice->contentExtract(choice->resultPlayType));
     if (info.question->resultShowLabels)
         group->setCaption(entry.text);
 }
 
-void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong)
+void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong, TResultForm *page)
 {
     m_message->hide();
     const TContentQuestion *q = info.question;
@@ -205,6 +277,46 @@ void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong)
         m_correct->setCaption(info.answerText);
         hideYourAnswer();
         break;
+    case qtEnterNotation:
+    case qtNotate: {
+        TNotation *key = m_correct->showNotation(*info.correctNotation);
+        playFrom(page, info, key);
+        if (wrong) {
+            TNotation *answer = m_incorrect->showNotation(*info.answerNotation);
+            if (page)
+                page->setUserAnswerPlayback(answer, -1);
+        } else {
+            hideYourAnswer();
+        }
+        break;
+    }
+    case qtHighlight: {
+        // The student's marks, explained by the legend under them.
+        TNotation *answer = m_correct->showNotation(*info.answerNotation);
+        TTapResultCounts counts;
+        for (int kind = 0; kind < info.markTally.size() && kind < TTapEnums::NUM_TAP_RESULT; ++kind)
+            counts.set(kind, info.markTally.at(kind));
+        m_correct->label()->show();
+        answer->setTapLegend(m_correct->label(), counts);
+        playFrom(page, info, answer);
+        hideYourAnswer();
+        break;
+    }
+    case qtChordSymbols:
+        playFrom(page, info, m_correct->showNotation(*info.resultNotation));
+        hideYourAnswer();
+        break;
+    case qtTapping: {
+        // The key with the tap results explained under it; the page replays
+        // the tapped part.
+        TNotation *key = m_correct->showNotation(*info.correctNotation);
+        m_correct->label()->show();
+        key->setTapLegend(m_correct->label(), info.tapping.counts);
+        if (page)
+            page->setAnswerLists(nullptr, &info.tappingRecording, nullptr, false);
+        hideYourAnswer();
+        break;
+    }
     default:
         if (!wrong)
             hideYourAnswer();

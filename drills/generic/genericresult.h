@@ -10,6 +10,11 @@ class QLabel;
 class QVBoxLayout;
 class TGenericDrillInfo;
 class TLabelWidget;
+class TNotation;
+class TNotationScore;
+class TPlayControls;
+class TResultForm;
+class ISoundContent;
 struct TGenericChoiceView;
 
 class TGenericTopicResultGroup : public QFrame
@@ -20,15 +25,23 @@ public:
 
     void setCaption(const QString &text);
     void showImage(const QByteArray &bytes, int maximumHeight);
+    // The play bar takes the source and is shown; none leaves it hidden.
+    void setPlayable(ISoundContent *source);
+    // Shows a copy of the score.
+    TNotation *showNotation(const TNotationScore &source);
     int totalStretch() const;
 
     QLabel *label() const { return m_label; }
     QLabel *image() const { return m_image; }
+    TPlayControls *play() const { return m_play; }
+    TNotation *notation() const { return m_notation; }
 
 private:
     QGridLayout *m_grid;
+    TPlayControls *m_play;
     QLabel *m_label;
     QLabel *m_image;
+    TNotation *m_notation;
 };
 
 class TGenericDrillResult : public QFrame
@@ -37,7 +50,8 @@ class TGenericDrillResult : public QFrame
 public:
     explicit TGenericDrillResult(QWidget *parent = nullptr);
 
-    void build(TGenericDrillInfo &info, bool wrong);
+    // The page, when given, takes the playback of the shown notations.
+    void build(TGenericDrillInfo &info, bool wrong, TResultForm *page = nullptr);
 
     QWidget *correctGroup() const { return m_correctGroup; }
     QWidget *incorrectGroup() const { return m_incorrectGroup; }
@@ -48,6 +62,7 @@ public:
 private:
     void fillFromChoice(TGenericTopicResultGroup *group, TGenericDrillInfo &info, int entryIndex);
     void hideYourAnswer();
+    void playFrom(TResultForm *page, TGenericDrillInfo &info, TNotation *shown);
 
     QLabel *m_message;
     QWidget *m_correctGroup;

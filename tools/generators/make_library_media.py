@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes database/sql/content/761_library_media.sql: the supplied library's
 MIDI files, rendered from the readable listings below into Standard MIDI
-Files and stored as C_CONTENT_FILE_DATA rows (hex literals), with their
-C_CONTENT_FILE and default C_CONTENT_EXTRACT rows.
+Files, and its notation documents, written from the bar listings below, all
+stored as C_CONTENT_FILE_DATA rows (hex literals), with their C_CONTENT_FILE
+and C_CONTENT_EXTRACT rows.
 
 A listing is a list of events (notes, beats): notes are MIDI note numbers
 played together (an empty list is a rest), beats are crotchet beats. Drum
@@ -69,6 +70,63 @@ PIECES = [
       ([C4], 1), ([E4], 1), ([G4], 1), ([E4], 1), ([F3], 4)]),
 ]
 
+# Notation documents: file number, name, title, tempo, time signature,
+# tonality, key signature, tonic note, bars (each a list of (note name,
+# octave (5 holds middle C), duration code: 1 semibreve, 2 minim, 4 crotchet, 8 quaver), or of
+# ([(note name, octave), ...], duration code) for a chord), and extracts
+# besides the default one: (extract number, name, first bar, last bar). A
+# file's figured chord symbols, one a bar at its start, are the chord
+# numbers of the harmony list (1 I, 10 IV, 13 V) in FIGURED.
+NOTATIONS = [
+    (201, 'four_bar_tune.xml', 'A four-bar tune in C', 96, (4, 4), 1, 0, 2,
+     [[('C', 5, 4), ('E', 5, 4), ('G', 5, 2)],
+      [('A', 5, 4), ('G', 5, 4), ('E', 5, 2)],
+      [('F', 5, 4), ('D', 5, 4), ('B', 4, 4), ('G', 4, 4)],
+      [('C', 5, 1)]],
+     [(2011, 'Bar 3 of the tune', 3, 3)]),
+    (202, 'stepwise_tune.xml', 'A stepwise tune in C', 84, (4, 4), 1, 0, 2,
+     [[('C', 5, 4), ('D', 5, 4), ('E', 5, 2)],
+      [('D', 5, 4), ('B', 4, 4), ('C', 5, 2)]],
+     []),
+    (203, 'rhythm_to_tap.xml', 'A rhythm to tap in 4/4', 80, (4, 4), 1, 0, 2,
+     [[('C', 5, 4), ('C', 5, 4), ('C', 5, 2)],
+      [('C', 5, 8), ('C', 5, 8), ('C', 5, 4), ('C', 5, 2)]],
+     []),
+    (204, 'i_iv_v_i_chords.xml', 'I-IV-V-I in C major', 72, (4, 4), 1, 0, 2,
+     [[([('C', 5), ('E', 5), ('G', 5)], 1)],
+      [([('F', 5), ('A', 5), ('C', 6)], 1)],
+      [([('G', 4), ('B', 4), ('D', 5)], 1)],
+      [([('C', 5), ('E', 5), ('G', 5)], 1)]],
+     []),
+]
+
+FIGURED = {204: [1, 10, 13, 1]}
+
+
+def notation_event(event):
+    if isinstance(event[0], list):
+        notes, duration = event
+    else:
+        notes, duration = [(event[0], event[1])], event[2]
+    return '<event duration="%d">%s</event>' % (
+        duration, ''.join('<note note-name="%s" octave="%d"/>' % note for note in notes))
+
+
+def notation_document(tempo, timesig, bars, figured=None):
+    num, den = timesig
+    bar_list = ''
+    for index in range(len(bars)):
+        attributes = ' time-sig-type="meter" meter-count="%d" meter-unit="%d"' % (num, den) if index == 0 else ''
+        chord = '<chord chord-num="%d"/>' % figured[index] if figured else ''
+        bar_list += '<bar%s>%s</bar>' % (attributes, chord) if chord else '<bar%s/>' % attributes
+    measures = ''
+    for bar in bars:
+        events = ''.join(notation_event(e) for e in bar)
+        measures += '<measure><voice>%s</voice></measure>' % events
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<notation version="2" play-mode="All" play-tempo="%d">'
+            '<bars>%s</bars><parts><part clef-type="Treble">%s</part></parts></notation>\n'
+            % (tempo, bar_list, measures)).encode('utf-8')
+
 
 def vlq(value):
     out = [value & 0x7F]
@@ -134,6 +192,24 @@ def main():
                      "0, %d, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
                      % (num, num * 10, esc(title), ms_of(ticks, tempo), tonality, keysig, tonic, tempo,
                         time_sig_num[ts]))
+    extract_columns = ("INSERT INTO C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, EXTRACT_DESC, TAGS, "
+                       "START_POS, END_POS, IS_DEFAULT, START_BEAT, END_AFTER_BEAT, START_TONALITY, START_KEY_SIG, "
+                       "START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, EDITABLE, META_INFO) VALUES ")
+    for num, name, title, tempo, ts, tonality, keysig, tonic, bars, extracts in NOTATIONS:
+        data = notation_document(tempo, ts, bars, FIGURED.get(num))
+        item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
+        braced = '{' + str(item) + '}'
+        size_kb = (len(data) + 1023) // 1024
+        lines.append("INSERT INTO C_CONTENT_FILE (FILE_NUM, COPYRIGHT, FILE_NAME, CONTENT_TYPE, URL, COMPOSER_NUM, UUID, "
+                     "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', 3, NULL, NULL, '%s', 0, %d);"
+                     % (num, esc('Selvane supplied content'), esc(name), braced, size_kb))
+        lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
+        lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, 0, 0, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
+                     % (num, num * 10, esc(title), tonality, keysig, tonic, tempo, time_sig_num[ts]))
+        for extract, extract_name, first, last in extracts:
+            lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, %d, %d, 0, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
+                         % (num, extract, esc(extract_name), first, last, tonality, keysig, tonic, tempo,
+                            time_sig_num[ts]))
     with open(OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines) + '\n')
 

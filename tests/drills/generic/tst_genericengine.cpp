@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "core/taskresult.h"
+#include "drills/generic/genericchecks.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/generic/genericresult.h"
 #include "drills/genericlevel.h"
@@ -14,7 +15,12 @@
 #include "library/contentfilestore.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
+#include "notation/editor/notation.h"
+#include "notation/io/notationdocument.h"
 #include "notation/score.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
@@ -57,6 +63,27 @@ void addChoice(TContentQuestion *q, const QString &text, bool correct)
     c->text = text;
     c->isCorrect = correct;
     q->choices.add(c);
+}
+
+// One editable part of four crotchets in one 4/4 bar.
+void fillMelody(TNotationScore &score, const QString &notes)
+{
+    TNotationPart *part = score.insertPart(-1);
+    part->setPlayNotesFromText(notes, &score, 0, 0, true);
+    part->editable = true;
+    score.syncBarsAndMeasures();
+}
+
+// Figured chord symbols, one a bar.
+void fillChords(TNotationScore &score, const QList<int> &chords)
+{
+    score.insertPart(-1);
+    for (int i = 0; i < chords.size(); ++i) {
+        auto *c = new TNotationBarChord;
+        c->chordNumber = chords.at(i);
+        TNotationBar *bar = score.barCount() > i ? score.barAt(i) : score.insertBar(-1);
+        bar->insertChord(c);
+    }
 }
 
 } // namespace
@@ -108,6 +135,30 @@ private slots:
         contentFileData().files.append(file);
         contentFileData().addExtract(x);
         store->items.insert(file->uuid, QByteArray("not a picture"));
+
+        // A four-bar scale: extract 1300 is bars 2 and 3, 1301 all of it.
+        TNotationDocument::install();
+        TNotationScore whole;
+        whole.insertPart(-1)->setPlayNotesFromText(QStringLiteral("O5L4CDEFGABCDEFGABCD"), &whole, 0, 0, true);
+        whole.syncBarsAndMeasures();
+        QCOMPARE(whole.barCount(), 4);
+        auto *scale = new TContentFile;
+        scale->fileNum = 130;
+        scale->contentType = ctNotation;
+        scale->fileName = QStringLiteral("scale.xml");
+        scale->uuid = QUuid::createUuid();
+        for (int num : {1300, 1301}) {
+            auto *e = new TContentExtract;
+            e->extractNum = num;
+            e->isDefault = num == 1301;
+            e->startPos = num == 1300 ? 2 : 0;
+            e->endPos = num == 1300 ? 3 : 0;
+            e->owner = scale;
+            scale->extracts.add(e);
+            contentFileData().addExtract(e);
+        }
+        contentFileData().files.append(scale);
+        store->items.insert(scale->uuid, TNotationDocument::toXml(whole));
     }
 
     void cleanupTestCase()
@@ -256,6 +307,207 @@ private slots:
         info->question = nullptr;
     }
 
+    void notationMarking_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("octaves");
+        QTest::addColumn<QString>("result");
+        // A wrong note counts as a wrong event and a wrong note.
+        QTest::addColumn<int>("wrong");
+        QTest::newRow("right") << "O5L4CDEF" << "O5L4CDEF" << false << QString() << 0;
+        QTest::newRow("one wrong pitch") << "O5L4CDEF" << "O5L4CDEG" << false << TDrill::incorrectText() << 2;
+        QTest::newRow("octave allowed") << "O5L4CDEF" << "O4L4CDEF" << true << QString() << 0;
+        QTest::newRow("octave not allowed") << "O5L4CDEF" << "O4L4CDEF" << false << TDrill::incorrectText() << 8;
+        QTest::newRow("no answer part") << "O5L4CDEF" << QString()
+                                        << false << "No matching editable answer part for question part 1" << 0;
+    }
+    void notationMarking()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, answer);
+        QFETCH(bool, octaves);
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        TContentQuestion q;
+        q.questionType = qtNotate;
+        q.assessType = 2;
+        q.allowDifferentOctaves = octaves;
+        info->question = &q;
+        fillMelody(*info->correctNotation, key);
+        if (!answer.isEmpty())
+            fillMelody(*info->answerNotation, answer);
+        QTEST(info->isAnswerCorrect(), "result");
+        QTEST(drill->complexIncorrect, "wrong");
+        if (!answer.isEmpty()) {
+            QVERIFY(drill->complexExpected >= 4);
+            QCOMPARE(drill->complexCorrect, drill->complexExpected - drill->complexIncorrect);
+        }
+        info->question = nullptr;
+    }
+
+    void noteHighlights()
+    {
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        TContentQuestion q;
+        q.questionType = qtHighlight;
+        q.enterHighlightType = 0;
+        info->question = &q;
+        fillMelody(*info->correctNotation, QStringLiteral("O5L4CDEF"));
+        fillMelody(*info->answerNotation, QStringLiteral("O5L4CDEF"));
+        auto note = [](TNotationScore &score, int index) {
+            return score.partAt(0)->measureAt(0)->voiceAt(0)->event(index)->notes.note(0);
+        };
+        // The key highlights D and E; the student E and F.
+        note(*info->correctNotation, 1)->selected = true;
+        note(*info->correctNotation, 2)->selected = true;
+        note(*info->answerNotation, 2)->selected = true;
+        note(*info->answerNotation, 3)->selected = true;
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        QCOMPARE(drill->complexExpected, 2);
+        QCOMPARE(drill->complexIncorrect, 2);
+        QCOMPARE(drill->complexCorrect, 1);
+        QCOMPARE(info->markTally.at(1), 1);
+        QCOMPARE(info->markTally.at(3), 1);
+        QCOMPARE(info->markTally.at(6), 1);
+        QVERIFY(info->markTallyInUse);
+        note(*info->answerNotation, 3)->selected = false;
+        note(*info->answerNotation, 1)->selected = true;
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        QCOMPARE(drill->complexCorrect, 2);
+        // Parts must pair up.
+        info->answerNotation->insertPart(-1);
+        QCOMPARE(info->isAnswerCorrect(),
+                 QStringLiteral("Mismatching number of parts 1 in correct notation .  Answer has 2 parts."));
+        info->question = nullptr;
+    }
+
+    void chordSymbols_data()
+    {
+        QTest::addColumn<QList<int>>("answer");
+        QTest::addColumn<bool>("firstGiven");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<int>("marked");
+        // I IV V I, chord numbers of the harmony list.
+        QTest::newRow("right") << QList<int>{1, 4, 5, 1} << false << QString() << 4 << 0 << 0;
+        QTest::newRow("one wrong") << QList<int>{1, 4, 4, 1} << false << TDrill::incorrectText() << 4 << 1 << 4;
+        QTest::newRow("first given, first wrong") << QList<int>{2, 4, 5, 1} << true << QString() << 3 << 0 << 0;
+        QTest::newRow("missing last") << QList<int>{1, 4, 5} << false << TDrill::incorrectText() << 4 << 1 << 3;
+    }
+    void chordSymbols()
+    {
+        QFETCH(QList<int>, answer);
+        QFETCH(bool, firstGiven);
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        TContentQuestion q;
+        q.questionType = qtChordSymbols;
+        q.enterChordSymbolType = 0;
+        q.displayFirstNote = firstGiven;
+        info->question = &q;
+        fillChords(*info->correctNotation, {1, 4, 5, 1});
+        fillChords(*info->answerNotation, answer);
+        QTEST(info->isAnswerCorrect(), "result");
+        QTEST(drill->complexExpected, "expected");
+        QTEST(drill->complexIncorrect, "wrong");
+        // The review's notation holds the key and, when wrong, the marked answers.
+        int answers = 0, wrongMarks = 0;
+        for (int b = 0; b < info->resultNotation->barCount(); ++b) {
+            TNotationBar *bar = info->resultNotation->barAt(b);
+            for (int k = 0; k < bar->chordCount(); ++k) {
+                if (bar->chord(k)->row == 1) {
+                    ++answers;
+                    wrongMarks += bar->chord(k)->correct ? 0 : 1;
+                }
+            }
+        }
+        QTEST(answers, "marked");
+        QCOMPARE(wrongMarks, answers > 0 ? drill->complexIncorrect - (answer.size() < 4 ? 1 : 0) : 0);
+        info->question = nullptr;
+    }
+
+    void assessmentCheck_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral("\n\nThe question will not work correctly with these settings.");
+        QTest::newRow("fits") << int(qtNotate) << "O5L4CDEF" << "O5L4CDEF" << QString();
+        QTest::newRow("bars") << int(qtNotate) << "O5L4CDEFG" << "O5L4CDEF"
+                              << "The notation selected for assessment ('Key') has a different number of bars (2) than "
+                                 "the notation selected for the question ('Work') with 1." + tail;
+        QTest::newRow("parts") << int(qtNotate) << "O5L4CDEF" << QString()
+                               << "The notation selected for assessment ('Key') has a different number of parts for "
+                                  "assessing (1) than the notation selected for the question ('Work') has parts marked "
+                                  "editable 0." + tail;
+        QTest::newRow("chords") << int(qtChordSymbols) << "1,10,13,1" << "1,10,13"
+                                << "The notation selected for assessment ('Key') has a different number of figured chord "
+                                   "symbols 4 than the notation selected for the question ('Work') with 3." + tail;
+        QTest::newRow("no chords") << int(qtChordSymbols) << "" << "1"
+                                   << "The notation selected for assessment ('Key') does not have any figured chord "
+                                      "symbols." + tail;
+    }
+    void assessmentCheck()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, key);
+        QFETCH(QString, work);
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        TContentQuestion q;
+        q.questionType = type;
+        q.assessType = 2;
+        info->question = &q;
+        info->correctTitle = QStringLiteral("Key");
+        info->workingTitle = QStringLiteral("Work");
+        auto fill = [type](TNotationScore &score, const QString &text) {
+            if (type == qtChordSymbols) {
+                QList<int> chords;
+                for (const QString &n : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    chords << n.toInt();
+                fillChords(score, chords);
+                while (score.barCount() < 4)
+                    score.insertBar(-1);
+            } else if (!text.isEmpty()) {
+                fillMelody(score, text);
+            } else {
+                score.insertPart(-1)->measure(0);
+                score.syncBarsAndMeasures();
+            }
+        };
+        fill(*info->correctNotation, key);
+        fill(*info->workingNotation, work);
+        QTEST(info->checkAssessmentNotation(), "message");
+        info->question = nullptr;
+    }
+
+    void extractRange()
+    {
+        TContentExtract *x = contentFileData().extractByNum(1300);
+        QVERIFY(x);
+        TNotationScore cut;
+        QCOMPARE(TGenericDrillInfo::loadExtractNotation(x, cut, nullptr, nullptr, false), QString());
+        QCOMPARE(cut.barCount(), 2);
+        // The highlight key shows the stored selection, the student's copy none.
+        TContentQuestion q;
+        q.questionType = qtHighlight;
+        q.enterHighlightType = 1;
+        TQuestionExtract qe;
+        qe.extractUsage = 24;
+        qe.extractNum = 1300;
+        qe.options = QStringLiteral("View 0;Edit 0;0,1,1;");
+        TNotationScore key, working;
+        QCOMPARE(TGenericDrillInfo::loadExtractNotation(x, key, &qe, &q, true), QString());
+        QCOMPARE(TGenericDrillInfo::loadExtractNotation(x, working, &qe, &q, false), QString());
+        QVERIFY(!key.partAt(0)->measureAt(0)->isSelected());
+        QVERIFY(key.partAt(0)->measureAt(1)->isSelected());
+        QVERIFY(!working.partAt(0)->measureAt(1)->isSelected());
+    }
+
     void editableVoices()
     {
         std::unique_ptr<TDrill> drill = drillFor({5});
@@ -275,6 +527,24 @@ private slots:
         QCOMPARE(info->checkQuestionNotation(false),
                  QStringLiteral("In the notation selected for the question ('Melody'), part 'Flute' has 3 voices marked "
                                 "editable, which is more than the maximum allowed of 2."));
+        // Chord-symbol and highlight questions need their symbols and parts.
+        q.questionType = qtChordSymbols;
+        QCOMPARE(info->checkQuestionNotation(false),
+                 QStringLiteral("The notation selected for the question ('Melody') does not have any figured chord symbols."));
+        q.enterChordSymbolType = 1;
+        QCOMPARE(info->checkQuestionNotation(false),
+                 QStringLiteral("The notation selected for the question ('Melody') does not have any jazz chord symbols."));
+        q.questionType = qtHighlight;
+        QCOMPARE(info->checkQuestionNotation(false), QString());
+        QCOMPARE(info->checkQuestionNotation(true),
+                 QStringLiteral("In the notation selected for the question ('Melody'), please select at least one item in "
+                                "one of parts to be highlighted."));
+        part->measure(0)->select(true, 2);
+        QCOMPARE(info->checkQuestionNotation(true), QString());
+        part->editable = false;
+        QCOMPARE(info->checkQuestionNotation(false),
+                 QStringLiteral("The notation selected for the question ('Melody') does not have any parts marked for "
+                                "highlight."));
         info->question = nullptr;
     }
 
@@ -303,6 +573,179 @@ private slots:
         QCOMPARE(info->startingPattern, pattern);
         QCOMPARE(info->startingMinor, minor);
         QVERIFY(info->startingReady && info->hasPrompt);
+        QVERIFY(!info->startingRecording.events.isEmpty());
+    }
+
+    void recordings()
+    {
+        auto clicks = [](const TSMF &smf, int track) {
+            int n = 0;
+            for (const TMidiEvent &e : smf.events)
+                n += e.type == metNoteOn && e.trackNumber == track && e.data2() > 0 ? 1 : 0;
+            return n;
+        };
+        // A starting note, then two bars of count-in after it, before an audio prompt.
+        TContentQuestion *q = contentQuestionData().question(9);
+        q->startingType = 3;
+        q->startingTonic = 2;
+        q->countinBars = 2;
+        q->promptPlayType = 20;
+        std::unique_ptr<TDrill> drill = drillFor({9});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QVERIFY(info->startingReady);
+        QCOMPARE(clicks(info->startingRecording, 11), 8);
+        QCOMPARE(clicks(info->startingRecording, 1), 1);
+        int noteTick = -1, firstClick = -1;
+        for (const TMidiEvent &e : info->startingRecording.events) {
+            if (e.type != metNoteOn || e.data2() == 0)
+                continue;
+            if (e.trackNumber == 1 && noteTick < 0)
+                noteTick = e.tick;
+            if (e.trackNumber == 11 && firstClick < 0)
+                firstClick = e.tick;
+        }
+        QVERIFY(firstClick > noteTick);
+
+        // A played four-bar notation with the metronome: four bars of clicks
+        // over it and the count-in before it.
+        q->startingType = 0;
+        q->promptPlayType = 23;
+        q->playMetronome = true;
+        q->countinBars = 1;
+        auto *qe = new TQuestionExtract;
+        qe->questionNum = 9;
+        qe->extractUsage = 23;
+        qe->extractNum = 1301;
+        q->extracts.add(qe);
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->metronomeBars, 4);
+        QVERIFY(info->drillPlay && info->hasPrompt);
+        QCOMPARE(clicks(info->questionRecording, 10), 16);
+        QCOMPARE(clicks(info->questionRecording, 11), 4);
+        QCOMPARE(clicks(info->questionRecording, 1), 16);
+        QVERIFY(!info->startingReady);
+        // Empty options take the defaults for the whole score, stored back.
+        QCOMPARE(qe->options, QStringLiteral("Play 0;"));
+        QVERIFY(qe->modified);
+        q->extracts.removeAt(q->extracts.size() - 1);
+        q->promptPlayType = 0;
+        q->playMetronome = false;
+        q->countinBars = 0;
+    }
+
+    void tapping()
+    {
+        TContentQuestion *q = addQuestion(20, qtTapping);
+        q->assessType = 2;
+        q->tapDrillType = 1;
+        auto addExtract = [q](int usage, const QString &options) {
+            auto *qe = new TQuestionExtract;
+            qe->questionNum = q->questionNum;
+            qe->extractUsage = usage;
+            qe->extractNum = 1301;
+            qe->options = options;
+            q->extracts.add(qe);
+            return qe;
+        };
+        q->promptShowType = 22;
+        addExtract(22, QStringLiteral("View 0;"));
+        TQuestionExtract *key = addExtract(26, QStringLiteral("View 0;"));
+        // A played notation whose extract is gone leaves nothing to tap to.
+        q->promptPlayType = 23;
+        TQuestionExtract *played = addExtract(23, QStringLiteral("Play 0;"));
+        played->extractNum = 9999;
+        std::unique_ptr<TDrill> drill = drillFor({20});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QStringLiteral("Play notation not specified for tapping during playback."));
+        played->extractNum = 1301;
+        QCOMPARE(info->prepareQuestion(), QStringLiteral("Part to be tapped has not been specified in the assessment."));
+        key->options = QStringLiteral("View 0;Edit 0;");
+        q->tapCountinBars = 1;
+        // No drum list here: the tap sound is given.
+        info->tapping.waveLeft = "wave";
+        info->tapping.drumNumberLeft = drill->drillOptions.drumNumberTap;
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->tappedPart, 0);
+        QVERIFY(info->drillPlay && info->hasPrompt);
+        // One tap a crotchet of the four bars, timed after the bar of count-in.
+        QCOMPARE(info->tapping.correctTimes.size(), 16);
+        QCOMPARE(info->tapping.correctTimes.first().time, info->tappingRecording.countInTicks);
+        QVERIFY(info->tappingRecording.countInTicks > 0);
+        QVERIFY(!info->tapping.usingMetronome);
+        // The editor's check: the key is the played notation, one part tapped.
+        q->tapDrillType = 2;
+        QCOMPARE(validateLibraryQuestion(nullptr, 20), QString());
+        key->extractNum = 1300;
+        QCOMPARE(validateLibraryQuestion(nullptr, 20), QStringLiteral("Unexpected assess extract number 1300, exepcetd 1301"));
+        key->extractNum = 1301;
+        key->options = QStringLiteral("View 0;");
+        QCOMPARE(validateLibraryQuestion(nullptr, 20), QStringLiteral("You must select one part to be used to assess tapping."));
+    }
+
+    void notationReviews()
+    {
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        TContentQuestion q;
+        q.questionType = qtNotate;
+        q.assessType = 2;
+        info->question = &q;
+        fillMelody(*info->correctNotation, QStringLiteral("O5L4CDEF"));
+        fillMelody(*info->answerNotation, QStringLiteral("O5L4CDEG"));
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        QWidget host;
+        drill->answerCorrect = false;
+        // A wrong notation shows the key and the student's notation, each playable.
+        TResultForm *page = info->createResultWidget(&host);
+        QVERIFY(page);
+        auto *frame = page->findChild<TGenericDrillResult *>();
+        QVERIFY(frame);
+        QVERIFY(!frame->correct()->notation()->isHidden());
+        QCOMPARE(frame->correct()->notation()->partCount(), 1);
+        QVERIFY(!frame->incorrectGroup()->isHidden());
+        QVERIFY(!frame->incorrect()->notation()->isHidden());
+        QCOMPARE(frame->correct()->notation()->mouseMode, int(nmmSelectToPlay));
+        QCOMPARE(frame->incorrect()->notation()->mouseMode, int(nmmSelectToPlay));
+        frame->resize(500, 400);
+        QVERIFY(frame->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/review-notate.png")));
+
+        // A right one shows the key alone.
+        info->answerNotation.reset(new TNotationScore);
+        fillMelody(*info->answerNotation, QStringLiteral("O5L4CDEF"));
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        TGenericDrillResult right;
+        right.build(*info, false);
+        QVERIFY(!right.correct()->notation()->isHidden());
+        QVERIFY(right.incorrectGroup()->isHidden());
+
+        // Chord symbols review the key with the marked answers.
+        q.questionType = qtChordSymbols;
+        info->correctNotation.reset(new TNotationScore);
+        info->answerNotation.reset(new TNotationScore);
+        fillChords(*info->correctNotation, {1, 4, 5, 1});
+        fillChords(*info->answerNotation, {1, 4, 4, 1});
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        TGenericDrillResult chords;
+        chords.build(*info, true);
+        QCOMPARE(chords.correct()->notation()->chordCount(0), 8);
+        QVERIFY(chords.incorrectGroup()->isHidden());
+
+        // Highlights show the student's marks with their legend.
+        q.questionType = qtHighlight;
+        q.enterHighlightType = 1;
+        info->correctNotation.reset(new TNotationScore);
+        info->answerNotation.reset(new TNotationScore);
+        fillMelody(*info->correctNotation, QStringLiteral("O5L4CDEFGABC"));
+        fillMelody(*info->answerNotation, QStringLiteral("O5L4CDEFGABC"));
+        info->answerNotation->partAt(0)->measure(1)->select(true, 2);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        TGenericDrillResult highlights;
+        highlights.build(*info, true);
+        QVERIFY(!highlights.correct()->notation()->isHidden());
+        QVERIFY(!highlights.correct()->label()->isHidden());
+        QVERIFY(highlights.correct()->notation()->partAt(0)->measureAt(1)->marked);
+        info->question = nullptr;
     }
 
     void reviews()

@@ -10,7 +10,15 @@
 #include "library/contentfilestore.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
+#include "notation/io/notationdocument.h"
+#include "notation/score.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 #include "settings/programsettings.h"
+#include "sound/sources/midiinstruments.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/key.h"
 #include "theory/timesig.h"
@@ -32,6 +40,8 @@ private slots:
         QVERIFY2(tonalityData().load(r, fx.database()), qPrintable(r.text()));
         QVERIFY2(contentFileData().load(r, fx.database()), qPrintable(r.text()));
         QVERIFY2(contentQuestionData().load(r, fx.database(), 1), qPrintable(r.text()));
+        QVERIFY2(loadMidiDrums(r, fx.database()), qPrintable(r.text()));
+        TNotationDocument::install();
         setContentFileStore(new TLocalContentFileStore(fx.database()));
         TDrill::setLibraryEngineFactory(createGenericDrillInfo);
     }
@@ -62,10 +72,16 @@ private slots:
             TTaskResult r;
             const QByteArray data = f->fileData(r);
             QVERIFY2(r.isOk(), qPrintable(f->fileName + r.text()));
-            QVERIFY2(data.startsWith("MThd"), qPrintable(f->fileName));
             QCOMPARE(f->sizeKb, (data.size() + 1023) / 1024);
             QVERIFY(f->defaultExtract());
-            QVERIFY2(f->defaultExtract()->endPos > 0, qPrintable(f->fileName));
+            if (f->contentType == ctNotation) {
+                TNotationScore score;
+                QCOMPARE(score.loadFromData(data), QString());
+                QVERIFY2(score.barCount() > 0, qPrintable(f->fileName));
+            } else {
+                QVERIFY2(data.startsWith("MThd"), qPrintable(f->fileName));
+                QVERIFY2(f->defaultExtract()->endPos > 0, qPrintable(f->fileName));
+            }
             QVERIFY(!f->editable);
             QVERIFY(contentFileStore()->matchesHash(f->uuid, contentHashOfBytes(data)));
         }
@@ -82,12 +98,82 @@ private slots:
             drill.useCustomLibraryLevel({q->questionNum});
             auto *info = qobject_cast<TGenericDrillInfo *>(drill.ensureLibraryEngine());
             QCOMPARE(info->prepareQuestion(), QString());
-            QVERIFY(info->promptMedia);
             QVERIFY(info->hasPrompt);
+            if (q->promptPlayType == 29)
+                QVERIFY(info->promptMedia);
+            else
+                QVERIFY2(!info->questionRecording.events.isEmpty(), qPrintable(q->name));
             TTaskResult r;
             QVERIFY2(testLibraryQuestion(nullptr, q->questionNum, r), qPrintable(r.text()));
             QCOMPARE(validateLibraryQuestion(nullptr, q->questionNum), QString());
+            if (q->extracts.find(24, 0))
+                QCOMPARE(checkLibraryQuestionNotation(nullptr, q->questionNum), QString());
         }
+    }
+
+    void notationQuestionsMark()
+    {
+        // The chords of I-IV-V-I, the first given: right, then V named IV.
+        TGenericDrill drill(nullptr);
+        drill.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        drill.useCustomLibraryLevel({21});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QVERIFY(info->notationQuestion);
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        QCOMPARE(drill.complexExpected, 3);
+        info->answerNotation->barAt(2)->chord(0)->chordNumber = 10;
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        QCOMPARE(drill.complexIncorrect, 1);
+
+        // The bar played is bar 3 of the tune.
+        TGenericDrill find(nullptr);
+        find.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        find.useCustomLibraryLevel({18});
+        info = qobject_cast<TGenericDrillInfo *>(find.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->workingNotation->barCount(), 4);
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        info->answerNotation->partAt(0)->measure(2)->select(true, 2);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        info->answerNotation->partAt(0)->measure(2)->select(false, 2);
+        info->answerNotation->partAt(0)->measure(1)->select(true, 2);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+
+        // The highest note of the stepwise tune is the E of bar 1.
+        TGenericDrill highest(nullptr);
+        highest.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        highest.useCustomLibraryLevel({22});
+        info = qobject_cast<TGenericDrillInfo *>(highest.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        auto noteOf = [](TNotationScore &score, int bar, int event) {
+            return score.partAt(0)->measureAt(bar)->voiceAt(0)->event(event)->notes.note(0);
+        };
+        auto eventOf = [](TNotationScore &score, int bar, int event) {
+            return score.partAt(0)->measureAt(bar)->voiceAt(0)->event(event);
+        };
+        QVERIFY(eventOf(*info->correctNotation, 0, 2)->selected);
+        QVERIFY(!eventOf(*info->workingNotation, 0, 2)->selected);
+        noteOf(*info->answerNotation, 0, 2)->selected = true;
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        QCOMPARE(highest.complexExpected, 1);
+        noteOf(*info->answerNotation, 0, 2)->selected = false;
+        noteOf(*info->answerNotation, 1, 0)->selected = true;
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+
+        // The melody's second bar, written right.
+        TGenericDrill write(nullptr);
+        write.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        write.useCustomLibraryLevel({19});
+        info = qobject_cast<TGenericDrillInfo *>(write.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->workingNotation->partAt(0)->measureAt(1)->voiceCount(), 0);
+        info->answerNotation->assignRange(*info->correctNotation, 1, false, true);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
     }
 
     void levelsOfTopic250()

@@ -109,6 +109,15 @@ void TestLibraryWidgets::initTestCase()
     QVERIFY2(TComposerData::instance().load(r, fixture.database()), qPrintable(r.text()));
     QVERIFY2(contentFileData().load(r, fixture.database(), fixture.database()), qPrintable(r.text()));
     session.mainDatabase() = fixture.database();
+    // the supplied notation files stay out of the pickers' counts
+    for (int i = contentFileData().files.count() - 1; i >= 0; --i) {
+        TContentFile *file = contentFileData().files.at(i);
+        if (file->contentType != ctNotation)
+            continue;
+        for (TContentExtract *x : file->extracts)
+            contentFileData().removeExtract(x);
+        contentFileData().files.removeAt(i);
+    }
     // two notation files of one composer, one without a composer, one recording
     chant = addFile(1000001, ctNotation, 1, QStringLiteral("chant.xml"));
     addExtract(chant, 2000010, true, QStringLiteral("Chant"));
