@@ -403,6 +403,9 @@ void TGenericDrillForm::showQuestion()
         return;
     const TContentQuestion *q = e->question;
     m_tapping = q->questionType == qtTapping;
+    // the engine prepared the exercise the taps go to
+    if (m_tapping && !m_tappingSet)
+        m_tappingQuestion = &e->tapping;
     m_tapStarted = false;
     m_tappingFinished = false;
     m_preferred = QSize(400, 150);
@@ -875,8 +878,21 @@ void TGenericDrillForm::playQuestion()
     audio->stopWavePlay();
     m_promptLoaded = false;
     m_startingPresent = false;
-    if (m_tapping)
-        return; // the tapping recording comes from the engine
+    if (m_tapping) {
+        // the recording to tap to, with its count-in; its end starts the
+        // delayed submit (type 1) or the metronome (type 2)
+        if (!e->tappingRecording.events.isEmpty()) {
+            setMidiStoppedConnected(true);
+            TDrillServices::playSMF(&e->tappingRecording, 0, true);
+        }
+        return;
+    }
+    if (!e->startingMedia && e->startingReady && !e->startingRecording.events.isEmpty()) {
+        // the starting note, chord or cadence; the prompt follows its end
+        setMidiStoppedConnected(true);
+        TDrillServices::playSMF(&e->startingRecording, 0, true);
+        return;
+    }
     if (e->startingMedia && e->promptMedia)
         m_promptLoaded = audio->fetchContentMedia(e->promptMedia, this, false).isEmpty();
     if (e->startingMedia) {
@@ -896,10 +912,15 @@ void TGenericDrillForm::playPrompt()
     TAudioSystem *audio = TAudioSystem::instance();
     if (!e || !audio)
         return;
-    if (m_promptLoaded)
+    if (m_promptLoaded) {
         audio->replaySource(m_startingPresent, 1.0f);
-    else if (e->promptMedia)
+    } else if (e->promptMedia) {
         audio->playContent(e->promptMedia, this, 1.0f);
+    } else if (!e->questionRecording.events.isEmpty()) {
+        // played notation: its notes with count-in and metronome clicks
+        setMidiStoppedConnected(false);
+        TDrillServices::playSMF(&e->questionRecording, 0, true);
+    }
 }
 
 void TGenericDrillForm::wavePlayStopped(bool aborted)

@@ -45,7 +45,12 @@ public:
     void submitAnswer() override;
 
     // The tapping exercise of a tapping question (the engine owns it).
-    void setTapping(TDrillTapping *tapping) { m_tappingQuestion = tapping; }
+    // Taps go to this exercise instead of the engine's own.
+    void setTapping(TDrillTapping *tapping)
+    {
+        m_tappingQuestion = tapping;
+        m_tappingSet = tapping != nullptr;
+    }
     TDrillTapping *tapping() const { return m_tappingQuestion; }
     bool isTapping() const { return m_tapping; }
     bool tappingFinished() const { return m_tappingFinished; }
@@ -112,6 +117,7 @@ private:
 
     TNotationController *m_controller = nullptr;
     TDrillTapping *m_tappingQuestion = nullptr;
+    bool m_tappingSet = false;
     bool m_tapping = false;
     bool m_tappingFinished = false;
     bool m_tapStarted = false;

@@ -26,6 +26,7 @@
 #include "core/taskresult.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
+#include "sound/midi/smf.h"
 #include "theory/chord.h"
 #include "theory/harmonydata.h"
 #include "leveleditors/selectscaledegree.h"
@@ -440,6 +441,42 @@ private slots:
         QCOMPARE(tapping.taps.size(), recordedFirst + 2);
         QCOMPARE(ended.count(), 0);
         w.form->setTapping(nullptr);
+    }
+
+    // Without an exercise set from outside the window taps into the engine's
+    // own; the first tap of a type 1 question starts the recording (no MIDI
+    // output here, so nothing sounds) and is not counted.
+    void tapsGoToTheEnginesExercise()
+    {
+        Window w = open(20, [](TGenericDrillInfo *info) {
+            info->tapping.usingMetronome = false;
+            info->tapping.correctTimes = {TTapItem(0, TTapEnums::tkLeft, false),
+                                          TTapItem(256, TTapEnums::tkLeft, false)};
+            info->tapping.setup(TTimeSigClass::ts44, true, TTapEnums::TRhyTap_Semi, 256, 256, 0, 37, false, 0, 0);
+            for (int tick : {0, 256}) {
+                TMidiEvent on;
+                on.type = metNoteOn;
+                on.tick = tick;
+                on.message = 0x90 | (72 << 8) | (90 << 16);
+                TMidiEvent off = on;
+                off.type = metNoteOff;
+                off.tick = tick + 200;
+                off.message = 0x80 | (72 << 8);
+                info->tappingRecording.events << on << off;
+            }
+        });
+        QVERIFY(w.form->isTapping());
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        QVERIFY(player);
+        player->stop();
+        QPushButton *submit = button(w, TDrillButtonBox::Submit);
+        submit->setFocus();
+        QTest::keyClick(submit, Qt::Key_Space);
+        QCOMPARE(w.info->tapping.taps.size(), 0);
+        QCOMPARE(submit->text(), QStringLiteral("Tap"));
+        QTest::keyClick(submit, Qt::Key_Space);
+        QCOMPARE(w.info->tapping.taps.size(), 1);
+        player->stop();
     }
 
     void textNeedsSomeText()
