@@ -152,7 +152,7 @@ bool TPractiseRunner::startLevel()
     updateToolBar();
     TTopicLevel *level = drill->currentTopicLevel();
     if (level)
-        level->libraryQuestionsRead.clear();
+        level->usedQuestions.clear();
     if (!fetchContent(level)) {
         if (!result.isOkOrCancelled())
             IMessageRoutines(parentWindow)
@@ -302,7 +302,7 @@ bool TPractiseRunner::writePracticeStats()
     stats.syllabusNum = drill->syllabusNumber;
     stats.levelStart = startTime;
     stats.tally = drill->scores;
-    stats.askedQuestions = level->libraryQuestionsRead;
+    stats.askedQuestions = level->usedQuestions;
     bool written = false;
     if (!::writePracticeStats(result, session->database(), *user, stats, &written))
         return false;

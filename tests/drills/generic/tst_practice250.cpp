@@ -112,6 +112,10 @@ private slots:
         }
         QSet<int> distinct(asked.begin(), asked.end());
         QVERIFY(distinct.size() >= 2);
+        // the question on the screen when the window closes was asked too
+        if (auto *shown = qobject_cast<TGenericDrillInfo *>(runner->drill->libraryEngine))
+            if (shown->question)
+                distinct.insert(shown->question->questionNum);
         const int closed = finished->count();
         runner->questionRunner->activeForm()->close();
         QTRY_VERIFY(finished->count() > closed);
@@ -119,6 +123,16 @@ private slots:
                                                          "G_STATS where USER_NUM = %1")
                                               .arg(kUser)),
                  QStringList({"250001|4|4"}));
+        // each library question asked is recorded once for the day
+        QStringList expected;
+        for (int num : distinct)
+            expected << QStringLiteral("250001|%1").arg(num);
+        expected.sort();
+        QStringList stored = queryRows(fx.database(), QStringLiteral("select LEVEL_DEF_NUM, QUESTION_NUM from "
+                                                                     "G_STATS_QUESTION where USER_NUM = %1")
+                                                          .arg(kUser));
+        stored.sort();
+        QCOMPARE(stored.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
     }
 };
 
