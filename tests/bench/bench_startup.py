@@ -78,6 +78,16 @@ def ours_once(program, env):
     return found
 
 
+def finish_setup(ini):
+    try:
+        with open(ini, encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return
+    with open(ini, "w", encoding="utf-8") as f:
+        f.write(text.replace("programRunOnce=false", "programRunOnce=true"))
+
+
 def peer_once(env):
     begin = time.monotonic()
     proc = subprocess.Popen(["solfege"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -139,6 +149,10 @@ def main():
 
         # one start of each first, not counted: files are read into the page cache
         ours_once(args.program, ours_env)
+        # that start extracted the local database and so asked for the first-run
+        # set-up; mark it done, as the set-up's Finish does, so that the
+        # measured starts go to the login dialog
+        finish_setup(os.path.join(ours_env["XDG_DATA_HOME"], "Korvun Software", "selvane5cloud.ini"))
         if have_peer:
             peer_once(peer_env)
         ours, peer = [], []
