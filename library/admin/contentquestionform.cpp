@@ -374,7 +374,8 @@ void TAdminContentQuestion::buildForm()
     extractDrillPlay = extractWidget(drillPlayGroup, "extractDrillPlay");
     extractDrillPlay->setShowPlayPianoInstead(true);
     play->addWidget(extractDrillPlay);
-    prompt->addWidget(drillPlayGroup);
+    play->addStretch(1);
+    prompt->addWidget(drillPlayGroup, 3);
     drillShowGroup = new QGroupBox(contents);
     drillShowGroup->setObjectName(QStringLiteral("drillShowGroup"));
     auto *show = new QVBoxLayout(drillShowGroup);
@@ -386,7 +387,8 @@ void TAdminContentQuestion::buildForm()
     show->addWidget(showTypeRow);
     extractDrillShow = extractWidget(drillShowGroup, "extractDrillShow");
     show->addWidget(extractDrillShow);
-    prompt->addWidget(drillShowGroup);
+    show->addStretch(1);
+    prompt->addWidget(drillShowGroup, 2);
     grid->addLayout(prompt, 2, 1);
 
     assessGroup = new QGroupBox(contents);
