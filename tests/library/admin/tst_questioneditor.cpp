@@ -76,6 +76,12 @@ private slots:
         exec(QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, START_POS, END_POS, "
                             "IS_DEFAULT, START_TONALITY, START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, "
                             "EDITABLE) values (1000050, 1000051, 'Scale of G', 0, 0, 1, 1, 35, 112, 7, 1, 1)"));
+        exec(QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, START_POS, END_POS, "
+                            "IS_DEFAULT, START_TONALITY, START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, "
+                            "EDITABLE) values (1000050, 1000052, 'Scale of D', 0, 0, 0, 1, 7, 96, 7, 1, 1)"));
+        exec(QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, START_POS, END_POS, "
+                            "IS_DEFAULT, START_TONALITY, START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, "
+                            "EDITABLE) values (1000050, 1000053, 'Scale of A', 0, 0, 0, 1, 24, 96, 7, 1, 1)"));
         TTaskResult r;
         QVERIFY2(timeSigData().readDB(r, fixture.database()), qPrintable(r.text()));
         QVERIFY2(TComposerData::instance().load(r, fixture.database()), qPrintable(r.text()));
@@ -331,13 +337,21 @@ private slots:
         QCOMPARE(q->countinTempo, 112);
         form.resize(1000, 1150);
         QVERIFY(form.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor_notate.png")));
+        // another answer, then another entry: the answer stays, the playback and its key and tempo follow
+        pickExtract(answer, 1000052, TExtractSelectForm::rowExtract);
+        QTRY_COMPARE(q->extractNum(26), 1000052);
+        pickExtract(entry, 1000053, TExtractSelectForm::rowExtract);
+        QTRY_COMPARE(q->extractNum(23), 1000053);
+        QCOMPARE(q->extractNum(24), 1000053);
+        QTest::qWait(50);
+        QCOMPARE(q->extractNum(26), 1000052);
         QVERIFY(form.close());
         QCOMPARE(rows(QStringLiteral("select EXTRACT_USAGE, EXTRACT_NUM from C_QUESTION_EXTRACT where QUESTION_NUM = "
                                      "1000004 order by EXTRACT_USAGE")),
-                 QStringList({"23|1000051", "24|1000051", "26|1000051"}));
+                 QStringList({"23|1000053", "24|1000053", "26|1000052"}));
         QCOMPARE(rows(QStringLiteral("select PROMPT_PLAY_TYPE, STARTING_TONIC, COUNTIN_TEMPO from C_CONTENT_QUESTION "
                                      "where QUESTION_NUM = 1000004")),
-                 QStringList({"23|5|112"}));
+                 QStringList({"23|24|96"}));
     }
 
     void runDrill()
