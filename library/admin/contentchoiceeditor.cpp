@@ -6,6 +6,7 @@
 #include "library/admin/contentquestionform.h"
 #include "library/contentfile.h"
 #include "library/contentquestion.h"
+#include "library/editors/contentextractedwidget.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "widgets/buttongroup.h"
@@ -160,13 +161,18 @@ void TAdminContentChoice::buildForm()
     choiceExtractGroup = new QGroupBox(choiceGroup);
     choiceExtractGroup->setObjectName(QStringLiteral("choiceExtractGroup"));
     auto *extractLayout = new QVBoxLayout(choiceExtractGroup);
-    choiceExtractText = new QLabel(choiceExtractGroup);
-    choiceExtractText->setObjectName(QStringLiteral("choiceExtractText"));
-    extractLayout->addWidget(choiceExtractText);
+    extractDrillChoice = new TContentExtractedWidget(choiceExtractGroup);
+    extractDrillChoice->setObjectName(QStringLiteral("extractDrillChoice"));
+    extractLayout->addWidget(extractDrillChoice);
     details->addWidget(choiceExtractGroup);
     playGroup = new QGroupBox(choiceGroup);
     playGroup->setObjectName(QStringLiteral("playGroup"));
-    auto *play = new QHBoxLayout(playGroup);
+    auto *playColumn = new QVBoxLayout(playGroup);
+    auto *play = new QHBoxLayout;
+    playColumn->addLayout(play);
+    extractResultPlay = new TContentExtractedWidget(playGroup);
+    extractResultPlay->setObjectName(QStringLiteral("extractResultPlay"));
+    playColumn->addWidget(extractResultPlay);
     radio(playGroup, play, m_resultPlayGroup, "playNone", 0);
     radio(playGroup, play, m_resultPlayGroup, "playNotation", 13);
     radio(playGroup, play, m_resultPlayGroup, "playAudio", 10);
@@ -175,7 +181,12 @@ void TAdminContentChoice::buildForm()
     details->addWidget(playGroup);
     displayGroup = new QGroupBox(choiceGroup);
     displayGroup->setObjectName(QStringLiteral("displayGroup"));
-    auto *show = new QHBoxLayout(displayGroup);
+    auto *showColumn = new QVBoxLayout(displayGroup);
+    auto *show = new QHBoxLayout;
+    showColumn->addLayout(show);
+    extractResultShow = new TContentExtractedWidget(displayGroup);
+    extractResultShow->setObjectName(QStringLiteral("extractResultShow"));
+    showColumn->addWidget(extractResultShow);
     radio(displayGroup, show, m_resultShowGroup, "showNone", 0);
     radio(displayGroup, show, m_resultShowGroup, "showNotation", 12);
     radio(displayGroup, show, m_resultShowGroup, "showImage", 11);
@@ -237,6 +248,7 @@ void TAdminContentChoice::buildForm()
     top->setColumnStretch(1, 1);
     top->setRowStretch(1, 1);
 
+    connect(extractDrillChoice, &TContentExtractedWidget::extractSelected, this, &TAdminContentChoice::refreshRow);
     connect(btnHelp, &QToolButton::clicked, this, &TAdminContentChoice::on_btnHelp_clicked);
     connect(btnNew, &QToolButton::clicked, this, &TAdminContentChoice::on_btnNew_clicked);
     connect(btnDelete, &QToolButton::clicked, this, &TAdminContentChoice::on_btnDelete_clicked);
@@ -272,7 +284,6 @@ void TAdminContentChoice::retranslateUi()
     for (const auto &c : captions)
         if (auto *b = findChild<QRadioButton *>(QLatin1String(c[0])))
             b->setText(trForm(c[1]));
-    choiceExtractText->setText(tr("Choose the extract of each choice in the question's extract panel."));
 }
 
 bool TAdminContentChoice::canEdit() const { return m_question && m_question->canEdit(); }
@@ -380,10 +391,13 @@ void TAdminContentChoice::showCurrentChoice()
     TQuestionChoice *c = choiceAt(row);
     choiceText->setText(c ? c->text : QString());
     choiceIsCorrect->setChecked(c && c->isCorrect);
+    const int seq = c ? c->choiceSeq : 0;
     if (m_choiceType != 0)
-        choiceExtractText->setText(c ? resourceText(c) : QString());
+        extractDrillChoice->setQuestion(m_session, c ? m_question : nullptr, m_choiceType, seq);
     m_resultPlayGroup->setCheckedId(c ? c->resultPlayType : 0);
     m_resultShowGroup->setCheckedId(c ? c->resultShowType : 0);
+    showResultExtract(extractResultPlay, c ? c->resultPlayType : 0);
+    showResultExtract(extractResultShow, c ? c->resultShowType : 0);
     const int rows = choicesTable->rowCount();
     const bool editable = canEdit();
     choiceGroup->setEnabled(rows > 0);
@@ -529,6 +543,14 @@ void TAdminContentChoice::refreshRow()
         choicesTable->setCell(row, 1, choiceIsCorrect->isChecked() ? tr("Yes") : QString(), m_currentChoice, false,
                               false);
     correct->setTextAlignment(Qt::AlignCenter);
+    if (m_choiceType != 0)
+        choicesTable->setCell(row, 2, extractDrillChoice->selectedExtractName(), m_currentChoice, false, false);
+}
+
+void TAdminContentChoice::showResultExtract(TContentExtractedWidget *widget, int usage)
+{
+    widget->setVisible(usage > 0);
+    widget->setQuestion(m_session, m_currentChoice > 0 ? m_question : nullptr, qMax(0, usage), m_currentChoice);
 }
 
 void TAdminContentChoice::on_btnNew_clicked()
@@ -615,9 +637,9 @@ void TAdminContentChoice::on_btnUp_clicked()
     moveChoice(row, row - 1);
 }
 
-void TAdminContentChoice::playType_clicked(int) {}
+void TAdminContentChoice::playType_clicked(int value) { showResultExtract(extractResultPlay, value); }
 
-void TAdminContentChoice::showType_clicked(int) {}
+void TAdminContentChoice::showType_clicked(int value) { showResultExtract(extractResultShow, value); }
 
 void TAdminContentChoice::on_btnHelp_clicked() { TAdminServices::showHelp(QStringLiteral("/admin/library_question.html")); }
 

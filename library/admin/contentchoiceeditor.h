@@ -16,6 +16,7 @@ class QToolButton;
 class TAdminContentQuestion;
 class TAppSession;
 class TButtonGroup;
+class TContentExtractedWidget;
 class TContentQuestion;
 class TQuestionChoice;
 class TTableWidget;
@@ -41,6 +42,7 @@ private slots:
     void on_choicesTable_currentItemChanged();
     void refresh();
     void refreshRow();
+    void showResultExtract(TContentExtractedWidget *widget, int usage);
     void reselect();
     void enableShowLabels();
     void playType_clicked(int value);
@@ -80,7 +82,9 @@ private:
     TTableWidget *choicesTable = nullptr;
     QFrame *choiceGroup = nullptr;
     QGroupBox *choiceExtractGroup = nullptr;
-    QLabel *choiceExtractText = nullptr;
+    TContentExtractedWidget *extractDrillChoice = nullptr;
+    TContentExtractedWidget *extractResultPlay = nullptr;
+    TContentExtractedWidget *extractResultShow = nullptr;
     QLabel *choiceTextLabel = nullptr;
     QLineEdit *choiceText = nullptr;
     QCheckBox *choiceIsCorrect = nullptr;

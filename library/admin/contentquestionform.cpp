@@ -8,7 +8,10 @@
 #include "library/admin/contentchoiceeditor.h"
 #include "library/admin/contentquestionlistpage.h"
 #include "library/admin/questionstartingpitch.h"
+#include "library/contentfile.h"
 #include "library/contentquestion.h"
+#include "library/editors/contentextractedwidget.h"
+#include "notation/extractoptions.h"
 #include "library/contentquestiondata.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
@@ -99,6 +102,15 @@ QLabel *label(QWidget *parent, const char *name)
 }
 
 int appNumber() { return programSettings() ? programSettings()->appNum : 1; }
+
+TContentExtractedWidget *extractWidget(QWidget *parent, const char *name)
+{
+    auto *w = new TContentExtractedWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+bool liveExtract(const TQuestionExtract *qe) { return qe && !qe->deleted; }
 
 } // namespace
 
@@ -340,6 +352,8 @@ void TAdminContentQuestion::buildForm()
     chord->addWidget(displayFirstNote);
     notationPages->addWidget(pageNotationChord);
     notation->addWidget(notationPages);
+    extractEnterNotation = extractWidget(pageInputNotation, "extractEnterNotation");
+    notation->addWidget(extractEnterNotation);
     inputPages->addWidget(pageInputNotation);
     grid->addWidget(answerGroup, 1, 1);
 
@@ -357,7 +371,11 @@ void TAdminContentQuestion::buildForm()
     btnStartingPitch = new QPushButton(drillPlayGroup);
     btnStartingPitch->setObjectName(QStringLiteral("btnStartingPitch"));
     play->addWidget(btnStartingPitch, 0, Qt::AlignLeft);
-    prompt->addWidget(drillPlayGroup);
+    extractDrillPlay = extractWidget(drillPlayGroup, "extractDrillPlay");
+    extractDrillPlay->setShowPlayPianoInstead(true);
+    play->addWidget(extractDrillPlay);
+    play->addStretch(1);
+    prompt->addWidget(drillPlayGroup, 3);
     drillShowGroup = new QGroupBox(contents);
     drillShowGroup->setObjectName(QStringLiteral("drillShowGroup"));
     auto *show = new QVBoxLayout(drillShowGroup);
@@ -367,7 +385,10 @@ void TAdminContentQuestion::buildForm()
     addRadio(showTypeRow, m_showTypeGroup, "showNotation", 22);
     finishRow(showTypeRow);
     show->addWidget(showTypeRow);
-    prompt->addWidget(drillShowGroup);
+    extractDrillShow = extractWidget(drillShowGroup, "extractDrillShow");
+    show->addWidget(extractDrillShow);
+    show->addStretch(1);
+    prompt->addWidget(drillShowGroup, 2);
     grid->addLayout(prompt, 2, 1);
 
     assessGroup = new QGroupBox(contents);
@@ -383,6 +404,8 @@ void TAdminContentQuestion::buildForm()
     addRadio(assessTypeRow, m_assessTypeGroup, "assessTypeTeacher", 1);
     addRadio(assessTypeRow, m_assessTypeGroup, "assessTypeCompareNotation", 2);
     assess->addWidget(assessTypeRow);
+    extractCorrectNotation = extractWidget(assessGroup, "extractCorrectNotation");
+    assess->addWidget(extractCorrectNotation);
     notationAssessOptions = row(assessGroup, "notationAssessOptions");
     allowEnharmonicNotes = new QCheckBox(notationAssessOptions);
     allowEnharmonicNotes->setObjectName(QStringLiteral("allowEnharmonicNotes"));
@@ -411,9 +434,17 @@ void TAdminContentQuestion::buildForm()
     connect(m_tapTypeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &TAdminContentQuestion::tapType_clicked);
     connect(m_chordSymbolGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            &TAdminContentQuestion::detailsChanged);
+            &TAdminContentQuestion::enterChordType_clicked);
     connect(m_highlightGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            &TAdminContentQuestion::detailsChanged);
+            &TAdminContentQuestion::enterHighlightType_clicked);
+    connect(extractEnterNotation, &TContentExtractedWidget::extractSelected, this,
+            &TAdminContentQuestion::on_extractEnterNotation_extractSelected);
+    connect(extractCorrectNotation, &TContentExtractedWidget::extractSelected, this,
+            &TAdminContentQuestion::on_extractCorrectNotation_extractSelected);
+    connect(extractDrillPlay, &TContentExtractedWidget::extractSelected, this,
+            &TAdminContentQuestion::on_extractDrillPlay_extractSelected);
+    connect(extractDrillShow, &TContentExtractedWidget::extractSelected, this,
+            &TAdminContentQuestion::on_extractDrillShow_extractSelected);
     connect(btnHelp, &QToolButton::clicked, this, &TAdminContentQuestion::on_btnHelp_clicked);
     connect(btnRunDrill, &QToolButton::clicked, this, &TAdminContentQuestion::on_btnRunDrill_clicked);
     connect(edtQuestionName, &QLineEdit::textEdited, this, &TAdminContentQuestion::on_edtQuestionName_textEdited);
@@ -506,8 +537,10 @@ void TAdminContentQuestion::showQuestion()
     }
     playTypeRow->setEnabled(m_canEdit);
     m_playTypeGroup->setCheckedId(q->promptPlayType);
+    playType_clicked();
     showTypeRow->setEnabled(m_canEdit);
     m_showTypeGroup->setCheckedId(q->promptShowType);
+    showExtract(extractDrillShow, q->promptShowType);
     assessTypeRow->setEnabled(m_canEdit);
     displayFirstNote->setChecked(q->displayFirstNote);
     showPlayAnswer->setChecked(q->showPlayAnswer);
@@ -530,6 +563,8 @@ void TAdminContentQuestion::showQuestion()
     questionType_clicked();
     tapType_clicked();
     assessType_clicked();
+    updateAnswerLink();
+    updatePlaybackLink();
     labelLocked->setVisible(!m_canEdit);
     if (!q->editable)
         labelLocked->setText(tr("You cannot edit this read-only question."));
@@ -638,6 +673,9 @@ void TAdminContentQuestion::updateNotationMode()
     if (m_questionTypeGroup->checkedId() != qtEnterNotation || !m_question)
         return;
     const int t = m_question->questionType;
+    extractCorrectNotation->allowSelect = true;
+    extractCorrectNotation->setVisible(t != qtNoteNames);
+    showExtract(extractEnterNotation, t == qtEnterNotation ? 25 : 24);
     const int assess = (t == qtHighlight || t == qtNoteNames) ? 0 : 2;
     m_assessTypeGroup->setCheckedId(assess);
     if (m_canEdit && m_question->assessType != assess) {
@@ -821,6 +859,7 @@ void TAdminContentQuestion::notationMode_clicked()
                     qe->options.clear();
                     qe->modified = true;
                 }
+        updateAnswerLink();
     }
     updateNotationMode();
 }
@@ -855,7 +894,20 @@ void TAdminContentQuestion::tapType_clicked()
         assessLabel->setText(tr("Tapping is assessed against the Display notation."));
         playTypeRow->setEnabled(m_canEdit && t == 1);
     }
+    // The tapping answer is always derived from what is played or shown.
+    TQuestionExtract *reference = m_question ? m_question->questionExtract(t == 2 ? 23 : 22, 0) : nullptr;
+    TQuestionExtract *answer = m_question ? m_question->questionExtract(26, 0) : nullptr;
+    if (m_canEdit && !m_loading && reference && answer) {
+        const QString result = TExtractOptions::forNotationAnswer(reference->options, answer->options);
+        if (answer->extractNum != reference->extractNum || answer->options != result) {
+            answer->extractNum = reference->extractNum;
+            answer->options = result;
+            answer->modified = true;
+        }
+    }
     allowEnharmonicNotes->hide();
+    extractCorrectNotation->allowSelect = false;
+    showExtract(extractCorrectNotation, extractCorrectNotation->usage());
     updateAssessmentForType();
 }
 
@@ -864,10 +916,192 @@ void TAdminContentQuestion::playType_clicked()
     if (!m_loading)
         storeQuestion();
     const int play = m_playTypeGroup->checkedId();
+    showExtract(extractDrillPlay, qMax(0, play));
     btnStartingPitch->setEnabled(m_question && m_question->questionType != qtTapping && play > 0);
 }
 
-void TAdminContentQuestion::showType_clicked() { detailsChanged(); }
+void TAdminContentQuestion::showType_clicked()
+{
+    detailsChanged();
+    showExtract(extractDrillShow, qMax(0, m_showTypeGroup->checkedId()));
+}
+
+void TAdminContentQuestion::showExtract(TContentExtractedWidget *widget, int usage)
+{
+    widget->setVisible(usage > 0);
+    widget->setQuestion(session(), m_question, usage, 0);
+}
+
+void TAdminContentQuestion::updateAnswerLink()
+{
+    m_answerFollowsEntry = false;
+    const int type = effectiveQuestionType();
+    if (!m_question || (type != qtNotate && type != qtChordSymbols && type != qtHighlight))
+        return;
+    const TQuestionExtract *entry = m_question->questionExtract(24, 0);
+    const TQuestionExtract *answer = m_question->questionExtract(26, 0);
+    if (!entry || !answer) {
+        m_answerFollowsEntry = true;
+        return;
+    }
+    if (entry->deleted || answer->deleted || entry->extractNum != answer->extractNum)
+        return;
+    m_answerFollowsEntry = TExtractOptions::withoutPlay(entry->options) == answer->options;
+}
+
+void TAdminContentQuestion::updatePlaybackLink()
+{
+    m_playbackFollowsEntry = false;
+    const int type = effectiveQuestionType();
+    if (!m_question || comboApplication->currentValue(0) == 2
+        || (type != qtNotate && type != qtChordSymbols && type != qtHighlight))
+        return;
+    const TQuestionExtract *entry = m_question->questionExtract(24, 0);
+    if (!entry) {
+        m_playbackFollowsEntry = true;
+        return;
+    }
+    const TQuestionExtract *playback = m_question->questionExtract(23, 0);
+    if (m_playTypeGroup->checkedId() != 23 || !playback || entry->deleted || playback->deleted
+        || entry->extractNum != playback->extractNum)
+        return;
+    m_playbackFollowsEntry
+        = type == qtChordSymbols || TExtractOptions::playWhatIsViewed(entry->options) == playback->options;
+}
+
+void TAdminContentQuestion::applyPlaybackMusicalDefaults()
+{
+    if (!m_question || !m_canEdit || m_question->startingType != 0)
+        return;
+    const int usage = m_playTypeGroup->checkedId();
+    const TQuestionExtract *qe = usage > 0 ? m_question->questionExtract(usage, 0) : nullptr;
+    const TContentExtract *x = liveExtract(qe) ? contentFileData().extractByNum(qe->extractNum) : nullptr;
+    if (!x)
+        return;
+    TContentQuestion *q = m_question;
+    auto set = [q](auto &field, const auto &value) {
+        if (field != value) {
+            field = value;
+            q->modified = true;
+        }
+    };
+    if (x->startTonality == 1 || x->startTonality == 2)
+        set(q->startingTonality, x->startTonality);
+    if (x->startTonicNote != 35)
+        set(q->startingTonic, x->startTonicNote);
+    set(q->countinTimeSig, x->timeSig);
+    set(q->countinTempo, x->startTempo);
+    if (!m_loading)
+        saveQuestion();
+}
+
+void TAdminContentQuestion::syncTappingAnswer()
+{
+    if (!m_question || effectiveQuestionType() != qtTapping)
+        return;
+    const int t = m_tapTypeGroup->checkedId();
+    TQuestionExtract *answer = m_question->questionExtract(26, 0);
+    TQuestionExtract *playback = m_question->questionExtract(23, 0);
+    if (!answer && playback && t == 1) {
+        const int num = playback->extractNum;
+        const QString r = TExtractOptions::forNotationAnswer(playback->options, QString());
+        m_question->setExtract(22, num, 0, r);
+        m_question->setExtract(26, num, 0, r);
+        showExtract(extractDrillShow, 22);
+    } else {
+        const TQuestionExtract *reference = m_question->questionExtract(t == 2 ? 23 : 22, 0);
+        if (!reference || (answer && answer->extractNum == reference->extractNum))
+            return;
+        m_question->setExtract(26, reference->extractNum, 0,
+                               TExtractOptions::forNotationAnswer(reference->options,
+                                                                  answer ? answer->options : QString()));
+    }
+    showExtract(extractCorrectNotation, 26);
+}
+
+void TAdminContentQuestion::on_extractEnterNotation_extractSelected()
+{
+    const int type = effectiveQuestionType();
+    if (m_loading || !m_question || (type != qtNotate && type != qtChordSymbols && type != qtHighlight))
+        return;
+    const TQuestionExtract *entry = m_question->questionExtract(24, 0);
+    if (!liveExtract(entry))
+        return;
+    const int num = entry->extractNum;
+    const QString options = entry->options;
+    if (m_playbackFollowsEntry) {
+        m_question->setExtract(23, num, 0,
+                               type == qtChordSymbols ? QString() : TExtractOptions::playWhatIsViewed(options));
+        m_playTypeGroup->setCheckedId(23);
+        showExtract(extractDrillPlay, 23);
+        btnStartingPitch->setEnabled(m_question->questionType != qtTapping);
+        applyPlaybackMusicalDefaults();
+    } else {
+        updatePlaybackLink();
+    }
+    if (m_answerFollowsEntry) {
+        m_question->setExtract(26, num, 0, TExtractOptions::withoutPlay(options));
+        showExtract(extractCorrectNotation, 26);
+    } else {
+        updateAnswerLink();
+    }
+}
+
+void TAdminContentQuestion::enterChordType_clicked()
+{
+    if (m_loading)
+        return;
+    storeQuestion();
+    TQuestionExtract *entry = m_question ? m_question->questionExtract(24, 0) : nullptr;
+    if (effectiveQuestionType() != qtChordSymbols || !liveExtract(entry))
+        return;
+    const QString options = TExtractOptions::withBothChordRows(entry->options);
+    if (options != entry->options) {
+        entry->options = options;
+        entry->modified = true;
+    }
+}
+
+void TAdminContentQuestion::enterHighlightType_clicked()
+{
+    if (m_loading)
+        return;
+    storeQuestion();
+    TQuestionExtract *entry = m_question ? m_question->questionExtract(24, 0) : nullptr;
+    if (effectiveQuestionType() != qtHighlight || !liveExtract(entry))
+        return;
+    const QString options = TExtractOptions::withoutRanges(entry->options);
+    if (options != entry->options) {
+        entry->options = options;
+        entry->modified = true;
+    }
+}
+
+void TAdminContentQuestion::on_extractCorrectNotation_extractSelected()
+{
+    if (m_loading)
+        return;
+    storeQuestion();
+    updateAnswerLink();
+}
+
+void TAdminContentQuestion::on_extractDrillPlay_extractSelected()
+{
+    if (m_loading)
+        return;
+    storeQuestion();
+    updatePlaybackLink();
+    applyPlaybackMusicalDefaults();
+    syncTappingAnswer();
+}
+
+void TAdminContentQuestion::on_extractDrillShow_extractSelected()
+{
+    if (m_loading)
+        return;
+    storeQuestion();
+    syncTappingAnswer();
+}
 
 void TAdminContentQuestion::assessType_clicked()
 {
@@ -878,6 +1112,10 @@ void TAdminContentQuestion::assessType_clicked()
     assessGroup->setVisible(notation || m_questionTypeGroup->checkedId() == qtTapping
                             || m_questionTypeGroup->checkedId() == qtMultipleChoice);
     notationAssessOptions->setVisible(compare && notation);
+    if (effectiveQuestionType() == qtNoteNames)
+        extractCorrectNotation->hide();
+    else
+        showExtract(extractCorrectNotation, compare ? 26 : 0);
 }
 
 void TAdminContentQuestion::choiceType_clicked()

@@ -18,6 +18,7 @@ class QStackedWidget;
 class QToolButton;
 class TButtonGroup;
 class TComboBox;
+class TContentExtractedWidget;
 class TContentQuestion;
 class TListWidget;
 class TSelectRhythmAccuracy;
@@ -58,6 +59,12 @@ private slots:
     void playType_clicked();
     void showType_clicked();
     void assessType_clicked();
+    void enterChordType_clicked();
+    void enterHighlightType_clicked();
+    void on_extractEnterNotation_extractSelected();
+    void on_extractCorrectNotation_extractSelected();
+    void on_extractDrillPlay_extractSelected();
+    void on_extractDrillShow_extractSelected();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -71,12 +78,19 @@ private:
     void updatePromptGroups();
     void updateAssessmentForType();
     void updateNotationMode();
+    void updateAnswerLink();
+    void updatePlaybackLink();
+    void applyPlaybackMusicalDefaults();
+    void syncTappingAnswer();
+    void showExtract(TContentExtractedWidget *widget, int usage);
     QRadioButton *addRadio(QWidget *parent, TButtonGroup *group, const char *name, int id);
 
     TContentQuestion *m_question = nullptr;
     bool m_canEdit = false;
     bool m_loading = false;
     bool m_firstPaint = true;
+    bool m_answerFollowsEntry = false;
+    bool m_playbackFollowsEntry = false;
 
     TButtonGroup *m_questionTypeGroup = nullptr;
     TButtonGroup *m_notationModeGroup = nullptr;
@@ -138,6 +152,10 @@ private:
     QWidget *notationAssessOptions = nullptr;
     QCheckBox *allowEnharmonicNotes = nullptr;
     QCheckBox *allowDifferentOctaves = nullptr;
+    TContentExtractedWidget *extractEnterNotation = nullptr;
+    TContentExtractedWidget *extractDrillPlay = nullptr;
+    TContentExtractedWidget *extractDrillShow = nullptr;
+    TContentExtractedWidget *extractCorrectNotation = nullptr;
 };
 
 void registerContentQuestionForm();

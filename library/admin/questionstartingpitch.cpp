@@ -2,6 +2,7 @@
 
 #include "admin/adminpage.h"
 #include "library/contentquestion.h"
+#include "library/editors/contentextractedwidget.h"
 #include "theory/instruments.h"
 #include "theory/notename.h"
 #include "theory/timesig.h"
@@ -92,8 +93,8 @@ TQuestionStartingPitch::TQuestionStartingPitch(QWidget *parent) : TKorvunForm(pa
     pageExtract = new QWidget(stackedWidget);
     pageExtract->setObjectName(QStringLiteral("pageExtract"));
     auto *extract = new QVBoxLayout(pageExtract);
-    startingExtract = named(pageExtract, "startingExtract");
-    startingExtract->setWordWrap(true);
+    startingExtract = new TContentExtractedWidget(pageExtract);
+    startingExtract->setObjectName(QStringLiteral("startingExtract"));
     extract->addWidget(startingExtract);
     extract->addStretch(1);
     stackedWidget->addWidget(pageExtract);
@@ -189,7 +190,6 @@ void TQuestionStartingPitch::retranslateUi()
     label->setText(trForm("These values do not apply if play type notation, or if start type notation is used. "));
     metronomeGroup->setTitle(trForm("Metronome"));
     playMetronome->setText(trForm("Play metronome throughout"));
-    startingExtract->setText(tr("The starting extract is chosen in the question's extract panel."));
     if (!m_question) {
         lblTonality->setText(trForm("Tonality"));
         lblTonic->setText(trForm("Tonic"));
@@ -256,9 +256,13 @@ void TQuestionStartingPitch::startingType_clicked()
         lblTonic->setText(trForm("Tonic"));
         stackedWidget->setCurrentWidget(pageGenerate);
         break;
-    default:
+    default: {
+        const int usage = type == 1 ? 27 : type == 2 ? 28 : type == 6 ? 30 : 0;
+        startingExtract->setVisible(usage > 0);
+        startingExtract->setQuestion(m_session, m_question, usage, 0);
         stackedWidget->setCurrentWidget(pageExtract);
         break;
+    }
     }
     updateEnabling();
 }

@@ -13,6 +13,7 @@ class QToolButton;
 class TAppSession;
 class TButtonGroup;
 class TComboBox;
+class TContentExtractedWidget;
 class TContentQuestion;
 class TTempoInput;
 
@@ -48,7 +49,7 @@ private:
     QGroupBox *startingPitchGroup = nullptr;
     QStackedWidget *stackedWidget = nullptr;
     QWidget *pageExtract = nullptr;
-    QLabel *startingExtract = nullptr;
+    TContentExtractedWidget *startingExtract = nullptr;
     QWidget *pageGenerate = nullptr;
     QLabel *lblTonality = nullptr;
     TComboBox *startingTonality = nullptr;

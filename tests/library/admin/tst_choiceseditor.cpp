@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,11 +13,14 @@
 #include "library/contentfile.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
+#include "library/editors/contentextractedwidget.h"
+#include "library/editors/extractselectform.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
 #include "widgets/forms.h"
 #include "widgets/tablewidget.h"
+#include "widgets/treewidget.h"
 
 class TestChoicesEditor : public QObject
 {
@@ -165,6 +169,47 @@ private slots:
         QCOMPARE(q->choices.at(0)->extractNum(4), 1010);
         QCOMPARE(q->choices.at(1)->text, QStringLiteral("Diminished"));
         QCOMPARE(q->choices.at(1)->extractNum(4), 1030);
+    }
+
+    // A MIDI choice picks its extract in the choice panel, the row names it and the record keeps it;
+    // an image result display shows its own panel.
+    void choiceExtractPicked()
+    {
+        TContentQuestion *q = question(1000002);
+        TAdminContentChoice editor(q, 4, session.get());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.table()->setCurrentCell(1, 0);
+        auto *panel = editor.findChild<TContentExtractedWidget *>(QStringLiteral("extractDrillChoice"));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->usage(), 4);
+        QCOMPARE(panel->selectedExtractName(), QStringLiteral("A low note"));
+        bool picked = false;
+        QTimer::singleShot(100, [&picked] {
+            if (auto *picker = qobject_cast<TExtractSelectForm *>(QApplication::activeModalWidget())) {
+                auto *tree = picker->findChild<TTreeWidget *>(QStringLiteral("fileTree"));
+                // the file row of the supplied "C major triad"
+                if (QTreeWidgetItem *item = tree->findItem(1030, TExtractSelectForm::rowFile)) {
+                    tree->setCurrentItem(item);
+                    picked = picker->close();
+                }
+            }
+            if (!picked && QApplication::activeModalWidget())
+                QApplication::activeModalWidget()->close();
+        });
+        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btnSelect")), Qt::LeftButton);
+        QVERIFY(picked);
+        QCOMPARE(q->choices.at(1)->extractNum(4), 1030);
+        QCOMPARE(editor.table()->item(1, 2)->text(), QStringLiteral("C major triad"));
+        auto *show = editor.findChild<TContentExtractedWidget *>(QStringLiteral("extractResultShow"));
+        QVERIFY(show->isHidden());
+        QTest::mouseClick(editor.findChild<QRadioButton *>(QStringLiteral("showImage")), Qt::LeftButton);
+        QVERIFY(show->isVisible());
+        QCOMPARE(show->usage(), 11);
+        editor.resize(900, 700);
+        const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_choices_midi.png");
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(editor.grab().save(path));
     }
 
     // Moving up swaps the choices in the database at once.

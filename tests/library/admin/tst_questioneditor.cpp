@@ -9,6 +9,12 @@
 #include <QtTest>
 
 #include "library/admin/contentquestionform.h"
+#include "library/contentfile.h"
+#include "library/editors/contentextractedwidget.h"
+#include "library/editors/extractselectform.h"
+#include "theory/composers.h"
+#include "theory/timesig.h"
+#include "widgets/treewidget.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
 #include "session/appsession.h"
@@ -30,6 +36,29 @@ class TestQuestionEditor : public QObject
         QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + QLatin1Char('\n') + sql));
     }
     QStringList rows(const QString &sql) const { return queryRows(fixture.database(), sql); }
+    // Clicks a panel's Select and, in the picker it opens, picks the row and closes it.
+    static void pickExtract(TContentExtractedWidget *panel, int value, int rowType)
+    {
+        bool picked = false;
+        QTimer::singleShot(100, [&picked, value, rowType] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *picker = qobject_cast<TExtractSelectForm *>(w))
+                    if (picker->isVisible()) {
+                        auto *tree = picker->findChild<TTreeWidget *>(QStringLiteral("fileTree"));
+                        if (QTreeWidgetItem *item = tree->findItem(value, rowType)) {
+                            tree->setCurrentItem(item);
+                            picked = picker->close();
+                        }
+                    }
+            if (!picked)
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    qWarning() << "left open:" << modal->metaObject()->className() << modal->windowTitle();
+                    modal->close();
+                }
+        });
+        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btnSelect")), Qt::LeftButton);
+        QVERIFY(picked);
+    }
     static QRadioButton *radio(QWidget *form, const char *name)
     {
         return form->findChild<QRadioButton *>(QLatin1String(name));
@@ -41,6 +70,22 @@ private slots:
         programSettings()->databaseCloud = false;
         programSettings()->setAppNum(1);
         QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+        // a notation file of the school's own beside the supplied MIDI files
+        exec(QStringLiteral("insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, UUID, EDITABLE, SIZE_KB) "
+                            "values (1000050, 'scale.xml', 3, '{00000000-0000-0000-0000-000000000050}', 1, 1)"));
+        exec(QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, START_POS, END_POS, "
+                            "IS_DEFAULT, START_TONALITY, START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, "
+                            "EDITABLE) values (1000050, 1000051, 'Scale of G', 0, 0, 1, 1, 35, 112, 7, 1, 1)"));
+        exec(QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, START_POS, END_POS, "
+                            "IS_DEFAULT, START_TONALITY, START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, "
+                            "EDITABLE) values (1000050, 1000052, 'Scale of D', 0, 0, 0, 1, 7, 96, 7, 1, 1)"));
+        exec(QStringLiteral("insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, START_POS, END_POS, "
+                            "IS_DEFAULT, START_TONALITY, START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, "
+                            "EDITABLE) values (1000050, 1000053, 'Scale of A', 0, 0, 0, 1, 24, 96, 7, 1, 1)"));
+        TTaskResult r;
+        QVERIFY2(timeSigData().readDB(r, fixture.database()), qPrintable(r.text()));
+        QVERIFY2(TComposerData::instance().load(r, fixture.database()), qPrintable(r.text()));
+        QVERIFY2(contentFileData().load(r, fixture.database(), fixture.database()), qPrintable(r.text()));
         setMessageBoxHook([this](const TMessageBoxRecord &r) {
             boxes << r;
             if (r.buttonTexts.contains(QStringLiteral("Save and exit anyway")))
@@ -228,6 +273,85 @@ private slots:
         form.close();
         QCOMPARE(rows(QStringLiteral("select QUESTION_TYPE from C_CONTENT_QUESTION where QUESTION_NUM = 1000001")),
                  QStringList({"4"}));
+    }
+
+    // A playback extract picked in its panel is summarised and, without a starting pitch, gives the
+    // question its tonality, tonic, metre and tempo, saved at once.
+    void playbackExtract()
+    {
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000001);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *panel = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractDrillPlay"));
+        QVERIFY(panel->isHidden());
+        QTest::mouseClick(radio(&form, "playMidi"), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->usage(), 29);
+        // supplied file 111 holds the default extract "I-IV-V-I in C" (C major, tonic 2, 4/4 at 80)
+        pickExtract(panel, 1110, TExtractSelectForm::rowFile);
+        QCOMPARE(form.question()->extractNum(29), 1110);
+        QCOMPARE(panel->selectedExtractName(), QStringLiteral("I-IV-V-I in C"));
+        QVERIFY(!panel->summaryText().isEmpty());
+        QCOMPARE(rows(QStringLiteral("select PROMPT_PLAY_TYPE, STARTING_TONALITY, STARTING_TONIC, COUNTIN_TEMPO from "
+                                     "C_CONTENT_QUESTION where QUESTION_NUM = 1000001")),
+                 QStringList({"29|1|2|80"}));
+        QCOMPARE(rows(QStringLiteral("select EXTRACT_USAGE, EXTRACT_NUM from C_QUESTION_EXTRACT where QUESTION_NUM = "
+                                     "1000001")),
+                 QStringList({"29|1110"}));
+        const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor_playback.png");
+        QDir().mkpath(QFileInfo(path).path());
+        form.resize(1000, 1150);
+        QVERIFY(form.grab().save(path));
+        QVERIFY(form.close());
+    }
+
+    // The extract a new notate question works on becomes its playback and answer extract; a tonic of
+    // 35 leaves the starting tonic alone.
+    void entryExtractLinks()
+    {
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "STARTING_TONIC, EDITABLE) values (1000004, 'Notate the scale', 1, 3, 5, 1)"));
+        TTaskResult result;
+        QVERIFY(contentQuestionData().load(result, fixture.database(), 1));
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000004);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *entry = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractEnterNotation"));
+        auto *answer = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractCorrectNotation"));
+        auto *play = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractDrillPlay"));
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->usage(), 24);
+        QCOMPARE(answer->usage(), 26);
+        QVERIFY(radio(&form, "playNone")->isChecked());
+        pickExtract(entry, 1000051, TExtractSelectForm::rowFile);
+        TContentQuestion *q = form.question();
+        QCOMPARE(q->extractNum(24), 1000051);
+        QTRY_COMPARE(q->extractNum(23), 1000051);
+        QCOMPARE(q->extractNum(26), 1000051);
+        QVERIFY(radio(&form, "playNotation")->isChecked());
+        QVERIFY(play->isVisible());
+        QCOMPARE(play->usage(), 23);
+        QCOMPARE(play->selectedExtractName(), QStringLiteral("Scale of G"));
+        QCOMPARE(answer->selectedExtractName(), QStringLiteral("Scale of G"));
+        QCOMPARE(q->startingTonic, 5);
+        QCOMPARE(q->countinTempo, 112);
+        form.resize(1000, 1150);
+        QVERIFY(form.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor_notate.png")));
+        // another answer, then another entry: the answer stays, the playback and its key and tempo follow
+        pickExtract(answer, 1000052, TExtractSelectForm::rowExtract);
+        QTRY_COMPARE(q->extractNum(26), 1000052);
+        pickExtract(entry, 1000053, TExtractSelectForm::rowExtract);
+        QTRY_COMPARE(q->extractNum(23), 1000053);
+        QCOMPARE(q->extractNum(24), 1000053);
+        QTest::qWait(50);
+        QCOMPARE(q->extractNum(26), 1000052);
+        QVERIFY(form.close());
+        QCOMPARE(rows(QStringLiteral("select EXTRACT_USAGE, EXTRACT_NUM from C_QUESTION_EXTRACT where QUESTION_NUM = "
+                                     "1000004 order by EXTRACT_USAGE")),
+                 QStringList({"23|1000053", "24|1000053", "26|1000052"}));
+        QCOMPARE(rows(QStringLiteral("select PROMPT_PLAY_TYPE, STARTING_TONIC, COUNTIN_TEMPO from C_CONTENT_QUESTION "
+                                     "where QUESTION_NUM = 1000004")),
+                 QStringList({"23|24|96"}));
     }
 
     void runDrill()

@@ -4,7 +4,9 @@
 #include <QtTest>
 
 #include "library/admin/questionstartingpitch.h"
+#include "library/contentfile.h"
 #include "library/contentquestion.h"
+#include "library/editors/contentextractedwidget.h"
 #include "widgets/combobox.h"
 
 class TestStartingPitch : public QObject
@@ -59,6 +61,43 @@ private slots:
         QCOMPARE(q->countinBars, 2);
         QVERIFY(!q->playMetronome);
         QVERIFY(q->isModified());
+    }
+
+    // An extract starting type shows the panel of its own usage with the chosen extract; a generated
+    // one does not.
+    void startingExtractPanel()
+    {
+        auto *file = new TContentFile;
+        file->fileNum = 1000010;
+        file->contentType = ctMidi;
+        file->fileName = QStringLiteral("tonic.mid");
+        contentFileData().files.append(file);
+        auto *x = new TContentExtract;
+        x->owner = file;
+        x->fileNum = file->fileNum;
+        x->extractNum = 1000011;
+        x->isDefault = true;
+        x->name = QStringLiteral("Tonic chord");
+        file->extracts.add(x);
+        contentFileData().addExtract(x);
+        auto q = question(true);
+        q->setExtract(30, 1000011, 0, QString());
+        TQuestionStartingPitch dialog;
+        dialog.setQuestion(nullptr, q.get());
+        dialog.show();
+        auto *panel = child<TContentExtractedWidget>(&dialog, "startingExtract");
+        QVERIFY(!panel->isVisible());
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingMidi"), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->usage(), 30);
+        QCOMPARE(panel->selectedExtractName(), QStringLiteral("Tonic chord"));
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingAudio"), Qt::LeftButton);
+        QCOMPARE(panel->usage(), 28);
+        QCOMPARE(panel->questionExtract(), nullptr);
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingNote"), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(dialog.close());
+        contentFileData().clear();
     }
 
     // "Audio" resets the count-in and disables it.
