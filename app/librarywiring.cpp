@@ -14,6 +14,8 @@
 #include "library/admin/contentcategorypage.h"
 #include "library/admin/contentfilepage.h"
 #include "library/admin/libraryhooks.h"
+#include "library/admin/selectcontentquestionsform.h"
+#include "courses/editors/syllabusentriespage.h"
 #include "library/contentextracteditor.h"
 #include "library/contentfileeditor.h"
 #include "library/admin/contentquestionform.h"
@@ -65,6 +67,10 @@ void installLibraryParts()
     registerContentCategoryPage();
     registerContentFilePage();
     registerContentQuestionForm();
+    TSyllabusEntriesPage::setQuestionChooserFactory([](TAppSession *session, QWidget *window) {
+        return new TSelectContentQuestionsForm(session, window);
+    });
+    TSyllabusEntriesPage::setLibraryCheck([](TAppSession *) { return !contentQuestionData().questions.isEmpty(); });
     TLibraryPageHooks::setFileEditor([](TContentFile *file, TAppSession *session, QWidget *parent) {
         TContentFileEditor editor(session, parent);
         editor.setFile(file);

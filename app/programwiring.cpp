@@ -1,5 +1,7 @@
 #include "app/programwiring.h"
 #include "app/librarywiring.h"
+#include "library/admin/selectcontentquestionsform.h"
+#include "library/contentquestiondata.h"
 #include "library/editors/referenceeditors.h"
 #include "app/about.h"
 #include "admin/adminnetwork.h"
@@ -266,6 +268,20 @@ void registerProgramParts()
             return lesson ? lesson->description : QString();
         };
         entryServices.preview = [](QWidget *parent, TCourseEntry *entry) { previewLessonEntry(parent, entry); };
+        // library question entries choose their questions in the library's selection form
+        entryServices.questionTitles = [](const QList<int> &questions) {
+            return contentQuestionData().questions.questionTitles(questions, programSettings()->appNum, false);
+        };
+        entryServices.chooseQuestions = [](TCourseEntriesPage *page, const QList<int> &selected, bool readOnly,
+                                           std::function<void(const QList<int> &)> done) {
+            auto *form = new TSelectContentQuestionsForm(page->session(), page->window());
+            form->setup(selected, readOnly, programSettings()->appNum);
+            QObject::connect(form, &TKorvunShowForm::finished, form, [form, done](int) {
+                done(form->selectedQuestions());
+                form->deleteLater();
+            });
+            emit page->showAdminForm(form, true);
+        };
         TCourseEntriesPage::setServices(entryServices);
     }
     setStartupLoader("Loading Date Ranges", [](TTaskResult &result, const TStartupLoadContext &c) {

@@ -40,7 +40,7 @@ QLabel *heading(QWidget *parent, const char *name, const char *style)
 } // namespace
 
 TSelectContentQuestionsForm::TSelectContentQuestionsForm(TAppSession *session, QWidget *parent)
-    : TAdminForm(FormId, session, parent, dialogWindowFlags)
+    : TQuestionChooserForm(FormId, session, parent, dialogWindowFlags)
 {
     m_readOnly = true;
     m_busy = true;

@@ -3,6 +3,7 @@
 // test or syllabus entry: a search over the library beside the chosen
 // questions in their order. Read-only, it only shows the chosen questions.
 
+#include "courses/editors/syllabusentriespage.h"
 #include "admin/adminpage.h"
 #include "library/contentsearch.h"
 
@@ -16,7 +17,7 @@ class QWidget;
 class TLineEdit;
 class TTreeWidget;
 
-class TSelectContentQuestionsForm : public TAdminForm
+class TSelectContentQuestionsForm : public TQuestionChooserForm
 {
     Q_OBJECT
 public:
@@ -25,6 +26,12 @@ public:
     ~TSelectContentQuestionsForm() override;
 
     void setup(const QList<int> &questions, bool readOnly, int appNum);
+    // The syllabus entries page's chooser of a level's questions.
+    void setQuestions(const QList<int> &questionNums, bool readOnly, int appNum) override
+    {
+        setup(questionNums, readOnly, appNum);
+    }
+    QList<int> chosenQuestions() const override { return m_selected; }
     void retranslateUi() override;
 
     QList<int> selectedQuestions() const { return m_selected; }

@@ -89,6 +89,20 @@ private slots:
         QVERIFY(form.close());
     }
 
+    // Through the syllabus entries page's chooser interface: the level's
+    // questions go in and the chosen ones come back.
+    void chooserOfALevel()
+    {
+        TSelectContentQuestionsForm form(session.get());
+        TQuestionChooserForm *chooser = &form;
+        chooser->setQuestions({5, 3}, false, 1);
+        form.show();
+        QCOMPARE(values(form.selectedTree()), QList<int>({5, 3}));
+        selectRows(form.selectedTree(), {0});
+        QTest::mouseClick(button(&form, "btnExclude"), Qt::LeftButton);
+        QCOMPARE(chooser->chosenQuestions(), QList<int>({3}));
+    }
+
     // A number listed twice shows twice; Exclude removes one of them.
     void duplicates()
     {
