@@ -33,8 +33,13 @@ set(SELVANE_QT_ALL Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Sql Qt5::Xml
 # few sources. Called once Qt has been found.
 function(selvane_pch_providers)
   set(dir ${CMAKE_BINARY_DIR}/pch)
-  file(WRITE ${dir}/lib.cpp "// precompiled header of the libraries\n")
-  file(WRITE ${dir}/test.cpp "int main() { return 0; }\n")
+  # written once: a new time stamp on every configure would rebuild them
+  if(NOT EXISTS ${dir}/lib.cpp)
+    file(WRITE ${dir}/lib.cpp "// precompiled header of the libraries\n")
+  endif()
+  if(NOT EXISTS ${dir}/test.cpp)
+    file(WRITE ${dir}/test.cpp "int main() { return 0; }\n")
+  endif()
   add_library(selvane_pch_lib STATIC ${dir}/lib.cpp)
   target_link_libraries(selvane_pch_lib PUBLIC ${SELVANE_QT_ALL})
   target_precompile_headers(selvane_pch_lib PRIVATE ${SELVANE_PCH_WIDGETS})
@@ -152,6 +157,11 @@ function(selvane_test name)
   target_compile_definitions(tst_${name} PRIVATE
     SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_precompile_headers(tst_${name} REUSE_FROM selvane_pch_test)
+  # the test's moc output is included by its sources: the file automoc adds
+  # is empty and would only load the precompiled header
+  set_source_files_properties(
+    ${CMAKE_CURRENT_BINARY_DIR}/tst_${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND tst_${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 600)

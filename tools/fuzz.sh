@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of tests/fuzz with clang, libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer in build-fuzz/ (or $SELVANE_FUZZ_DIR) and runs them.
+#   tools/fuzz.sh configure          configures build-fuzz/ only
 #   tools/fuzz.sh build              builds the targets only
 #   tools/fuzz.sh TARGET SECONDS     runs one target (name without "fuzz_")
-#   tools/fuzz.sh all SECONDS        runs every target in turn, then a table of
-#                                    executions, coverage and crashes
+#   tools/fuzz.sh all SECONDS        runs every target, $SELVANE_JOBS at a time, then
+#                                    a table of executions, coverage and crashes
 # A run starts from the target's seed corpus and regressions and keeps what it
 # learns in build-fuzz/corpus/TARGET; a crash, timeout or out-of-memory input is
 # written to build-fuzz/crashes/TARGET/, printed in base64, and fails the run.
@@ -20,7 +21,7 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export QT_QPA_PLATFORM=offscreen
 
-sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
+sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -gline-tables-only"
 configure() {
   cmake -S "$root" -B "$build" -G Ninja -DSELVANE_FUZZ=ON \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -28,6 +29,7 @@ configure() {
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 }
 [ -f "$build/build.ninja" ] || configure
+[ "$what" = configure ] && exit 0
 mapfile -t targets < <(awk '{print $1}' "$build/fuzz-targets.txt")
 # gold warns once per sanitizer helper symbol it cannot export: noise
 cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}" 2>&1 \
@@ -69,8 +71,25 @@ run() {
 
 printf '%-18s %12s %8s %8s  %s\n' target executions coverage features result
 if [ "$what" = all ]; then
+  # $jobs targets at a time; each one's lines are printed in the list's order
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+  running=0
+  for t in "${targets[@]}"; do
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+    { rc=0; run "$t" "$seconds" >"$out/$t.out" 2>"$out/$t.err" || rc=$?; echo $rc >"$out/$t.rc"; } &
+    running=$((running + 1))
+  done
+  wait || true
   failed=0
-  for t in "${targets[@]}"; do run "$t" "$seconds" || failed=1; done
+  for t in "${targets[@]}"; do
+    cat "$out/$t.out"
+    cat "$out/$t.err" >&2
+    [ "$(cat "$out/$t.rc")" = 0 ] || failed=1
+  done
   exit $failed
 fi
 run "$what" "$seconds"

@@ -4,12 +4,13 @@
 #                                   for $SELVANE_FUZZ_SECONDS (default 10; 0 skips)
 #   tools/test.sh --sanitize [ctest options]
 #                                   the whole tree with AddressSanitizer and
-#                                   UndefinedBehaviorSanitizer in build-asan/,
+#                                   UndefinedBehaviorSanitizer in build-asan/ (gcc),
 #                                   every test (or those ctest options choose)
 #   tools/test.sh --fuzz SECONDS    every fuzz target for SECONDS (tools/fuzz.sh)
-# The normal run also builds and runs under the sanitizers the tests whose
-# names match $SELVANE_SANITIZE_TESTS (default the database, theory, sound,
-# notation and drills tests; "none" skips them).
+# The normal run also builds in the fuzz tree (build-fuzz/, clang) and runs
+# under the sanitizers the tests whose names match $SELVANE_SANITIZE_TESTS
+# (default the database, theory, sound, notation and drills tests; "none"
+# skips them).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=normal
@@ -27,13 +28,12 @@ if [ "$mode" = fuzz ]; then
   exec "$root/tools/fuzz.sh" all "${1:-600}"
 fi
 
-asan=${SELVANE_ASAN_DIR:-$root/build-asan}
-# sanitized TESTS...: builds build-asan/ (only the test programs matching the
-# regular expression TESTS when it is not empty) and runs those tests
-# sanitized TESTS LEAKS [ctest options]: LEAKS 1 checks for leaks at exit too
+# sanitized DIR TESTS LEAKS [ctest options]: builds the sanitized tree DIR
+# (only the test programs matching the regular expression TESTS when it is
+# not empty) and runs those tests; LEAKS 1 checks for leaks at exit too
 sanitized() {
-  local pattern=$1 leaks=$2
-  shift 2
+  local asan=$1 pattern=$2 leaks=$3
+  shift 3
   local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   # build-time programs run instrumented: their leaks are not reported
   if [ ! -f "$asan/build.ninja" ]; then
@@ -49,7 +49,9 @@ sanitized() {
   else
     local programs
     mapfile -t programs < <(cd "$asan" && ctest -N -R "$pattern" | sed -n 's/^ *Test *#[0-9]*: *\([^ ]*\).*/tst_\1/p')
-    ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh" "${programs[@]}"
+    # gold warns once per sanitizer helper symbol it cannot export: noise
+    ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh" "${programs[@]}" 2>&1 \
+      | { grep -v "Cannot export local symbol" || true; }
     set -- -R "$pattern" "$@"
   fi
   (
@@ -62,7 +64,7 @@ sanitized() {
 }
 
 if [ "$mode" = sanitize ]; then
-  sanitized "" 1 "$@"
+  sanitized "${SELVANE_ASAN_DIR:-$root/build-asan}" "" 1 "$@"
   exit
 fi
 
@@ -83,6 +85,9 @@ if [ "$subset" != none ]; then
   # Memory errors and undefined behaviour only: LeakSanitizer's check at exit
   # crashes now and then under the database engine's exiting threads when
   # tests run side by side (--sanitize checks leaks). The harmony content
-  # sweep takes minutes even unsanitized: --sanitize has it.
-  sanitized "$subset" 0 -E '^theory_harmony_content$'
+  # sweep takes minutes even unsanitized: --sanitize has it. They build in
+  # the fuzz targets' tree (clang, the same sanitizers), whose libraries are
+  # built already.
+  "$root/tools/fuzz.sh" configure
+  sanitized "${SELVANE_FUZZ_DIR:-$root/build-fuzz}" "$subset" 0 -E '^theory_harmony_content$'
 fi

@@ -354,15 +354,18 @@ int main(int argc, char **argv)
         if (c.harmonic) {
             gross = QStringLiteral("%1 / %2 / %3").arg(ours.grossRate(), 0, 'f', 1).arg(yin.grossRate(), 0, 'f', 1)
                         .arg(yinfft.grossRate(), 0, 'f', 1);
-            cents = QStringLiteral("%1 / %2 / %3").arg(ours.medianCents(), 0, 'f', 1)
-                        .arg(yin.medianCents(), 0, 'f', 1).arg(yinfft.medianCents(), 0, 'f', 1);
-            // Pure sines are refused by design: no goal.
+            // no frame within half a semitone has no median: "-", not 0
+            const auto median = [](const TScore &s) {
+                return s.cents.isEmpty() ? QStringLiteral("-") : QString::number(s.medianCents(), 'f', 1);
+            };
+            cents = QStringLiteral("%1 / %2 / %3").arg(median(ours), median(yin), median(yinfft));
+            // Pure sines are refused by design (every frame a gross error): no goal.
             if (c.name != QLatin1String("sine") && ours.grossRate() > yin.grossRate()) {
                 grossGoal = false;
                 grossMissed += QLatin1Char(' ') + c.name;
             }
             if ((c.name == QLatin1String("sawtooth") || c.name.endsWith(QLatin1String(" clean")))
-                && ours.medianCents() >= 5.0) {
+                && (ours.cents.isEmpty() || ours.medianCents() >= 5.0)) {
                 centsGoal = false;
                 centsMissed += QLatin1Char(' ') + c.name;
             }
