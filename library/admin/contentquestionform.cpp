@@ -60,6 +60,7 @@ const char *const buttonCaptions[][2] = {
     {"questionTypeMultipleChoice", QT_TRANSLATE_NOOP("AdminContentQuestion", "Multiple choice")},
     {"questionTypeTapping", QT_TRANSLATE_NOOP("AdminContentQuestion", "Tapping")},
     {"questionTypeNotation", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notation")},
+    {"questionTypeText", QT_TRANSLATE_NOOP("AdminContentQuestion", "Text entry")},
     {"questionNotationModeNotate", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notate")},
     {"questionNotationModeHighlight", QT_TRANSLATE_NOOP("AdminContentQuestion", "Highlight")},
     {"questionNotationModeChordSymbols", QT_TRANSLATE_NOOP("AdminContentQuestion", "Chord symbols")},
@@ -298,7 +299,13 @@ void TAdminContentQuestion::buildForm()
     btnHelp = new QToolButton(this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->setProperty("style", QStringLiteral("btnTool"));
+    // No question menu yet: the button stays hidden.
+    btnMiscMenu = new QToolButton(this);
+    btnMiscMenu->setObjectName(QStringLiteral("btnMiscMenu"));
+    btnMiscMenu->setProperty("style", QStringLiteral("btnTool"));
+    btnMiscMenu->hide();
     title->addWidget(btnRunDrill);
+    title->addWidget(btnMiscMenu);
     title->addWidget(btnHelp);
     top->addLayout(title);
 
@@ -345,6 +352,12 @@ void TAdminContentQuestion::buildForm()
     addRadio(questionTypeRow, m_questionTypeGroup, "questionTypeMultipleChoice", qtMultipleChoice);
     addRadio(questionTypeRow, m_questionTypeGroup, "questionTypeTapping", qtTapping);
     addRadio(questionTypeRow, m_questionTypeGroup, "questionTypeNotation", qtEnterNotation);
+    // Text entry is no longer offered: the button is kept hidden, in no group.
+    questionTypeText = new QRadioButton(questionTypeRow);
+    questionTypeText->setObjectName(QStringLiteral("questionTypeText"));
+    questionTypeText->setAutoExclusive(false);
+    questionTypeText->hide();
+    questionTypeRow->layout()->addWidget(questionTypeText);
     questionNumber = label(questionTypeRow, "questionNumber");
     finishRow(questionTypeRow);
     questionTypeRow->layout()->addWidget(questionNumber);
@@ -578,6 +591,7 @@ void TAdminContentQuestion::retranslateUi()
 {
     windowCaption->setText(trForm("Question Setup"));
     btnRunDrill->setToolTip(trForm("Run Drill"));
+    btnMiscMenu->setToolTip(trForm("Open Question Menu"));
     btnHelp->setToolTip(trForm("Help"));
     categoriesGroup->setTitle(trForm("Categories"));
     ratingsGroup->setTitle(trForm("Level"));

@@ -116,6 +116,7 @@ private:
     QLabel *windowCaption = nullptr;
     QLabel *labelLocked = nullptr;
     QToolButton *btnRunDrill = nullptr;
+    QToolButton *btnMiscMenu = nullptr;
     QToolButton *btnHelp = nullptr;
     QAction *actionCategoriesEditor = nullptr;
     QGroupBox *categoriesGroup = nullptr;
@@ -127,6 +128,7 @@ private:
     QLineEdit *edtQuestionName = nullptr;
     QLabel *labelType = nullptr;
     QWidget *questionTypeRow = nullptr;
+    QRadioButton *questionTypeText = nullptr;
     QLabel *questionNumber = nullptr;
     QLabel *labelApplication = nullptr;
     TComboBox *comboApplication = nullptr;

@@ -266,7 +266,10 @@ private slots:
         for (QRadioButton *b : pages->currentWidget()->findChildren<QRadioButton *>())
             if (!b->isChecked())
                 QTest::mouseClick(b, Qt::LeftButton);
-        form.close();
+        // without extracts the test run on close fails; the teacher saves anyway
+        QVERIFY(form.close());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Validate question"));
         QCOMPARE(rows(QStringLiteral("select QUESTION_TYPE, ASSESS_TYPE, SHOW_PLAY_ANSWER, ALLOW_ENHARMONIC_NOTES, "
                                      "ALLOW_DIFFERENT_OCTAVES, DISPLAY_FIRST_NOTE from C_CONTENT_QUESTION where "
                                      "QUESTION_NUM = 1000010")),
