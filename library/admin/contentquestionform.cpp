@@ -5,6 +5,8 @@
 #include "database/sqlquery.h"
 #include "drills/generic/genericchecks.h"
 #include "leveleditors/selectrhythmaccuracy.h"
+#include "admin/adminformgeneric.h"
+#include "library/admin/contentcategorypage.h"
 #include "library/admin/contentchoiceeditor.h"
 #include "library/admin/contentquestionlistpage.h"
 #include "library/admin/questionstartingpitch.h"
@@ -16,14 +18,17 @@
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "widgets/buttongroup.h"
+#include "widgets/checkboxlist.h"
 #include "widgets/combobox.h"
-#include "widgets/listwidget.h"
 #include "widgets/textedit.h"
 #include "widgets/widgetutilities.h"
 
+#include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +60,7 @@ const char *const buttonCaptions[][2] = {
     {"questionTypeMultipleChoice", QT_TRANSLATE_NOOP("AdminContentQuestion", "Multiple choice")},
     {"questionTypeTapping", QT_TRANSLATE_NOOP("AdminContentQuestion", "Tapping")},
     {"questionTypeNotation", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notation")},
+    {"questionTypeText", QT_TRANSLATE_NOOP("AdminContentQuestion", "Text entry")},
     {"questionNotationModeNotate", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notate")},
     {"questionNotationModeHighlight", QT_TRANSLATE_NOOP("AdminContentQuestion", "Highlight")},
     {"questionNotationModeChordSymbols", QT_TRANSLATE_NOOP("AdminContentQuestion", "Chord symbols")},
@@ -81,7 +87,49 @@ const char *const buttonCaptions[][2] = {
     {"chordSymbolJazz", QT_TRANSLATE_NOOP("AdminContentQuestion", "Jazz")},
     {"highlightNotes", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notes")},
     {"highlightMeasures", QT_TRANSLATE_NOOP("AdminContentQuestion", "Parts / Bars")},
+    {"noteNamesTranspose", QT_TRANSLATE_NOOP("AdminContentQuestion", "Transpose for student instrument")},
+    {"noteNamesAll", QT_TRANSLATE_NOOP("AdminContentQuestion", "All notes")},
+    {"noteNamesInScore", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notes in the score")},
+    {"noteNamesAbove", QT_TRANSLATE_NOOP("AdminContentQuestion", "Above the staff")},
+    {"noteNamesBelow", QT_TRANSLATE_NOOP("AdminContentQuestion", "Below the staff")},
+    {"textTypeFree", QT_TRANSLATE_NOOP("AdminContentQuestion", "Free text entry")},
+    {"textTypeRestricted", QT_TRANSLATE_NOOP("AdminContentQuestion", "Restricted text entry")},
+    {"textTypePalette", QT_TRANSLATE_NOOP("AdminContentQuestion", "Text palette")},
+    {"textPositionAbove", QT_TRANSLATE_NOOP("AdminContentQuestion", "Above the staff")},
+    {"textPositionBelow", QT_TRANSLATE_NOOP("AdminContentQuestion", "Below the staff")},
+    {"textOnEachNote", QT_TRANSLATE_NOOP("AdminContentQuestion", "On each note")},
+    {"textOnEachRest", QT_TRANSLATE_NOOP("AdminContentQuestion", "On each rest")},
+    {"textOnEachBeat", QT_TRANSLATE_NOOP("AdminContentQuestion", "On each beat")},
+    {"textBetweenNotes", QT_TRANSLATE_NOOP("AdminContentQuestion", "Between each note")},
+    {"textStartOfBar", QT_TRANSLATE_NOOP("AdminContentQuestion", "Start of the bar")},
+    {"textOnEachSubdivision", QT_TRANSLATE_NOOP("AdminContentQuestion", "On each subdivision")},
 };
+
+// Titles of the boxes on the note-name and notation-text pages.
+const char *const boxTitles[][2] = {
+    {"noteNamesNotes", QT_TRANSLATE_NOOP("AdminContentQuestion", "Notes")},
+    {"noteNamesPosition", QT_TRANSLATE_NOOP("AdminContentQuestion", "Position")},
+    {"textTypeGroup", QT_TRANSLATE_NOOP("AdminContentQuestion", "Text type")},
+    {"textPositionGroup", QT_TRANSLATE_NOOP("AdminContentQuestion", "Text position")},
+    {"textPlacementGroup", QT_TRANSLATE_NOOP("AdminContentQuestion", "Text placement")},
+};
+
+// A titled box of exclusive options, the first one checked; columns > 1 lays them out in a grid.
+QGroupBox *optionBox(QWidget *parent, const char *name, const QList<const char *> &buttons, int columns = 1)
+{
+    auto *box = new QGroupBox(parent);
+    box->setObjectName(QLatin1String(name));
+    auto *grid = new QGridLayout(box);
+    auto *group = new QButtonGroup(box);
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto *b = new QRadioButton(box);
+        b->setObjectName(QLatin1String(buttons.at(i)));
+        b->setChecked(i == 0);
+        group->addButton(b, i);
+        grid->addWidget(b, i / columns, i % columns);
+    }
+    return box;
+}
 
 QWidget *row(QWidget *parent, const char *name)
 {
@@ -147,6 +195,7 @@ TAdminContentQuestion::TAdminContentQuestion(int formId, qulonglong showPage, TA
     for (int i = 1; i <= 4; ++i)
         tapCountinBars->addItem(QString(), i);
     connect(displayFirstNote, &QCheckBox::clicked, this, &TAdminContentQuestion::detailsChanged);
+    categoriesGroup->hide();
     for (const TIntText &item : contentQuestionData().ratingItems(1))
         ratings->addValueItem(item.text, item.value, false, true);
     TSqlQuery apps(db);
@@ -183,6 +232,54 @@ QRadioButton *TAdminContentQuestion::addRadio(QWidget *parent, TButtonGroup *gro
     return b;
 }
 
+QWidget *TAdminContentQuestion::buildNoteNamesPage(QWidget *parent)
+{
+    // Shown only: the note-name drill takes none of these settings yet.
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("pageNotationEnterNotenames"));
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QGroupBox *notes = optionBox(page, "noteNamesNotes", {"noteNamesAll", "noteNamesInScore"});
+    auto *transpose = new QCheckBox(notes);
+    transpose->setObjectName(QStringLiteral("noteNamesTranspose"));
+    static_cast<QGridLayout *>(notes->layout())->addWidget(transpose, 2, 0);
+    layout->addWidget(notes);
+    layout->addWidget(optionBox(page, "noteNamesPosition", {"noteNamesAbove", "noteNamesBelow"}), 0, Qt::AlignTop);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget *TAdminContentQuestion::buildNotationTextPage(QWidget *parent)
+{
+    // Shown only, as the note-name page.
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("pageNotationText"));
+    auto *layout = new QGridLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(optionBox(page, "textTypeGroup", {"textTypeFree", "textTypeRestricted", "textTypePalette"}), 0,
+                      0);
+    layout->addWidget(optionBox(page, "textPositionGroup", {"textPositionAbove", "textPositionBelow"}), 0, 1,
+                      Qt::AlignTop);
+    layout->addWidget(optionBox(page, "textPlacementGroup",
+                                {"textOnEachNote", "textOnEachRest", "textOnEachBeat", "textBetweenNotes",
+                                 "textStartOfBar", "textOnEachSubdivision"},
+                                3),
+                      1, 0, 1, 3);
+    layout->setColumnStretch(2, 1);
+    return page;
+}
+
+void TAdminContentQuestion::fitNotationPage()
+{
+    for (int i = 0; i < notationPages->count(); ++i) {
+        QWidget *page = notationPages->widget(i);
+        const bool shown = page == notationPages->currentWidget();
+        page->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            shown ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+    }
+    notationPages->updateGeometry();
+}
+
 void TAdminContentQuestion::buildForm()
 {
     setObjectName(QStringLiteral("AdminContentQuestion"));
@@ -202,7 +299,13 @@ void TAdminContentQuestion::buildForm()
     btnHelp = new QToolButton(this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->setProperty("style", QStringLiteral("btnTool"));
+    // No question menu yet: the button stays hidden.
+    btnMiscMenu = new QToolButton(this);
+    btnMiscMenu->setObjectName(QStringLiteral("btnMiscMenu"));
+    btnMiscMenu->setProperty("style", QStringLiteral("btnTool"));
+    btnMiscMenu->hide();
     title->addWidget(btnRunDrill);
+    title->addWidget(btnMiscMenu);
     title->addWidget(btnHelp);
     top->addLayout(title);
 
@@ -216,14 +319,26 @@ void TAdminContentQuestion::buildForm()
     scroll->setWidget(contents);
     top->addWidget(scroll, 1);
 
+    categoriesGroup = new QGroupBox(contents);
+    categoriesGroup->setObjectName(QStringLiteral("categoriesGroup"));
+    auto *categoriesLayout = new QVBoxLayout(categoriesGroup);
+    categories = new TCheckBoxList(categoriesGroup);
+    categories->setObjectName(QStringLiteral("categories"));
+    categoriesLayout->addWidget(categories);
+    grid->addWidget(categoriesGroup, 3, 0);
     ratingsGroup = new QGroupBox(contents);
     ratingsGroup->setObjectName(QStringLiteral("ratingsGroup"));
     auto *ratingsLayout = new QVBoxLayout(ratingsGroup);
-    ratings = new TListWidget(ratingsGroup);
+    ratings = new TCheckBoxList(ratingsGroup);
     ratings->setObjectName(QStringLiteral("ratings"));
     ratings->setMinimumSize(150, 180);
     ratingsLayout->addWidget(ratings);
     grid->addWidget(ratingsGroup, 0, 0, 3, 1);
+    // On no menu or tool bar of its own.
+    actionCategoriesEditor = new QAction(this);
+    actionCategoriesEditor->setObjectName(QStringLiteral("actionCategoriesEditor"));
+    connect(actionCategoriesEditor, &QAction::triggered, this,
+            &TAdminContentQuestion::on_actionCategoriesEditor_triggered);
 
     generalGroup = new QGroupBox(contents);
     generalGroup->setObjectName(QStringLiteral("generalGroup"));
@@ -237,6 +352,12 @@ void TAdminContentQuestion::buildForm()
     addRadio(questionTypeRow, m_questionTypeGroup, "questionTypeMultipleChoice", qtMultipleChoice);
     addRadio(questionTypeRow, m_questionTypeGroup, "questionTypeTapping", qtTapping);
     addRadio(questionTypeRow, m_questionTypeGroup, "questionTypeNotation", qtEnterNotation);
+    // Text entry is no longer offered: the button is kept hidden, in no group.
+    questionTypeText = new QRadioButton(questionTypeRow);
+    questionTypeText->setObjectName(QStringLiteral("questionTypeText"));
+    questionTypeText->setAutoExclusive(false);
+    questionTypeText->hide();
+    questionTypeRow->layout()->addWidget(questionTypeText);
     questionNumber = label(questionTypeRow, "questionNumber");
     finishRow(questionTypeRow);
     questionTypeRow->layout()->addWidget(questionNumber);
@@ -327,31 +448,45 @@ void TAdminContentQuestion::buildForm()
     notation->addWidget(notationModeRow);
     notationPages = new QStackedWidget(pageInputNotation);
     notationPages->setObjectName(QStringLiteral("notationPages"));
+    pageNotationEnter = new QWidget(notationPages);
+    pageNotationEnter->setObjectName(QStringLiteral("pageNotationEnter"));
+    auto *enter = new QVBoxLayout(pageNotationEnter);
+    enter->setContentsMargins(0, 0, 0, 0);
+    labelNotationEnter = label(pageNotationEnter, "labelNotationEnter");
+    labelNotationEnter->setWordWrap(true);
+    enter->addWidget(labelNotationEnter);
+    notationPages->addWidget(pageNotationEnter);
     pageNotationUpdate = new QWidget(notationPages);
     pageNotationUpdate->setObjectName(QStringLiteral("pageNotationUpdate"));
-    auto *update = new QVBoxLayout(pageNotationUpdate);
-    showPlayAnswer = new QCheckBox(pageNotationUpdate);
-    showPlayAnswer->setObjectName(QStringLiteral("showPlayAnswer"));
-    update->addWidget(showPlayAnswer);
     notationPages->addWidget(pageNotationUpdate);
     pageNotationHighlight = row(notationPages, "pageNotationHighlight");
     addRadio(pageNotationHighlight, m_highlightGroup, "highlightNotes", 0);
     addRadio(pageNotationHighlight, m_highlightGroup, "highlightMeasures", 1);
     finishRow(pageNotationHighlight);
     notationPages->addWidget(pageNotationHighlight);
-    pageNotationChord = new QWidget(notationPages);
-    pageNotationChord->setObjectName(QStringLiteral("pageNotationChord"));
-    auto *chord = new QVBoxLayout(pageNotationChord);
-    auto *chordKinds = row(pageNotationChord, "chordSymbolRow");
-    addRadio(chordKinds, m_chordSymbolGroup, "chordSymbolFiguredBass", 0);
-    addRadio(chordKinds, m_chordSymbolGroup, "chordSymbolJazz", 1);
-    finishRow(chordKinds);
-    chord->addWidget(chordKinds);
-    displayFirstNote = new QCheckBox(pageNotationChord);
-    displayFirstNote->setObjectName(QStringLiteral("displayFirstNote"));
-    chord->addWidget(displayFirstNote);
-    notationPages->addWidget(pageNotationChord);
+    pageNotationEnterNotenames = buildNoteNamesPage(notationPages);
+    notationPages->addWidget(pageNotationEnterNotenames);
+    pageNotationChordSymbols = row(notationPages, "pageNotationChordSymbols");
+    addRadio(pageNotationChordSymbols, m_chordSymbolGroup, "chordSymbolFiguredBass", 0);
+    addRadio(pageNotationChordSymbols, m_chordSymbolGroup, "chordSymbolJazz", 1);
+    finishRow(pageNotationChordSymbols);
+    notationPages->addWidget(pageNotationChordSymbols);
+    pageNotationText = buildNotationTextPage(notationPages);
+    notationPages->addWidget(pageNotationText);
+    notationPages->setCurrentWidget(pageNotationUpdate);
+    // The stack is as tall as the page shown, not as its tallest page.
+    connect(notationPages, &QStackedWidget::currentChanged, this, &TAdminContentQuestion::fitNotationPage);
+    fitNotationPage();
     notation->addWidget(notationPages);
+    notationEntryOptions = row(pageInputNotation, "notationEntryOptions");
+    showPlayAnswer = new QCheckBox(notationEntryOptions);
+    showPlayAnswer->setObjectName(QStringLiteral("showPlayAnswer"));
+    notationEntryOptions->layout()->addWidget(showPlayAnswer);
+    displayFirstNote = new QCheckBox(notationEntryOptions);
+    displayFirstNote->setObjectName(QStringLiteral("displayFirstNote"));
+    notationEntryOptions->layout()->addWidget(displayFirstNote);
+    finishRow(notationEntryOptions);
+    notation->addWidget(notationEntryOptions);
     extractEnterNotation = extractWidget(pageInputNotation, "extractEnterNotation");
     notation->addWidget(extractEnterNotation);
     inputPages->addWidget(pageInputNotation);
@@ -456,8 +591,12 @@ void TAdminContentQuestion::retranslateUi()
 {
     windowCaption->setText(trForm("Question Setup"));
     btnRunDrill->setToolTip(trForm("Run Drill"));
+    btnMiscMenu->setToolTip(trForm("Open Question Menu"));
     btnHelp->setToolTip(trForm("Help"));
+    categoriesGroup->setTitle(trForm("Categories"));
     ratingsGroup->setTitle(trForm("Level"));
+    actionCategoriesEditor->setText(trForm("Categories Editor"));
+    actionCategoriesEditor->setToolTip(trForm("Add or remove categories"));
     generalGroup->setTitle(trForm("General"));
     labelName->setText(trForm("Name:"));
     edtQuestionName->setPlaceholderText(trForm("Enter the question name, this is not displayed in the drill"));
@@ -484,8 +623,13 @@ void TAdminContentQuestion::retranslateUi()
     allowEnharmonicNotes->setText(trForm("Allow enharmonic notes"));
     allowDifferentOctaves->setText(trForm("Allow notes in different octaves"));
     for (const auto &caption : buttonCaptions)
-        if (auto *b = findChild<QRadioButton *>(QLatin1String(caption[0])))
+        if (auto *b = findChild<QAbstractButton *>(QLatin1String(caption[0])))
             b->setText(trForm(caption[1]));
+    for (const auto &title : boxTitles)
+        if (auto *box = findChild<QGroupBox *>(QLatin1String(title[0])))
+            box->setTitle(trForm(title[1]));
+    labelNotationEnter->setText(trForm("The student enters the notation on empty staves; use Settings to set "
+                                       "them up."));
     if (m_question) {
         questionNumber->setText(tr("ID: %1").arg(m_question->questionNum));
         updateChoiceCounts();
@@ -557,7 +701,9 @@ void TAdminContentQuestion::showQuestion()
     allowEnharmonicNotes->setChecked(q->allowEnharmonicNotes);
     allowDifferentOctaves->setChecked(q->allowDifferentOctaves);
     notationPages->setEnabled(m_canEdit);
+    notationEntryOptions->setEnabled(m_canEdit);
     notationAssessOptions->setEnabled(m_canEdit);
+    fillCategories();
     m_chordSymbolGroup->setCheckedId(q->enterChordSymbolType);
     m_highlightGroup->setCheckedId(q->enterHighlightType);
     questionType_clicked();
@@ -687,6 +833,7 @@ void TAdminContentQuestion::updateNotationMode()
     switch (t) {
     case qtEnterNotation:
         assessLabel->setText(tr("The notation entered is compared to the following extract."));
+        notationPages->setCurrentWidget(pageNotationEnter);
         break;
     case qtNotate:
         assessLabel->setText(tr("The updated notation is compared to the following extract."));
@@ -698,17 +845,19 @@ void TAdminContentQuestion::updateNotationMode()
         break;
     case qtNoteNames:
         assessLabel->setText(tr("The note names entered are assessed by the program."));
+        notationPages->setCurrentWidget(pageNotationEnterNotenames);
         break;
     case qtChordSymbols:
         assessLabel->setText(tr("The chord symbols are compared to the symbols in the following extract."));
-        notationPages->setCurrentWidget(pageNotationChord);
+        notationPages->setCurrentWidget(pageNotationChordSymbols);
         displayFirstNote->setText(trForm("Display first chord symbol"));
         break;
     case qtNotationText:
         assessLabel->setText(tr("The text entered is compared to the text in the following extract."));
+        notationPages->setCurrentWidget(pageNotationText);
         break;
     default:
-        break;
+        return;
     }
     displayFirstNote->setVisible(t == qtChordSymbols);
     const bool notateOptions = t == qtEnterNotation || t == qtNotate;
@@ -997,7 +1146,7 @@ void TAdminContentQuestion::applyPlaybackMusicalDefaults()
 
 void TAdminContentQuestion::syncTappingAnswer()
 {
-    if (!m_question || effectiveQuestionType() != qtTapping)
+    if (!m_question || !m_canEdit || effectiveQuestionType() != qtTapping)
         return;
     const int t = m_tapTypeGroup->checkedId();
     TQuestionExtract *answer = m_question->questionExtract(26, 0);
@@ -1022,7 +1171,9 @@ void TAdminContentQuestion::syncTappingAnswer()
 void TAdminContentQuestion::on_extractEnterNotation_extractSelected()
 {
     const int type = effectiveQuestionType();
-    if (m_loading || !m_question || (type != qtNotate && type != qtChordSymbols && type != qtHighlight))
+    // Viewing a locked question's selections carries nothing over.
+    if (m_loading || !m_question || !m_canEdit
+        || (type != qtNotate && type != qtChordSymbols && type != qtHighlight))
         return;
     const TQuestionExtract *entry = m_question->questionExtract(24, 0);
     if (!liveExtract(entry))
@@ -1112,7 +1263,8 @@ void TAdminContentQuestion::assessType_clicked()
     assessGroup->setVisible(notation || m_questionTypeGroup->checkedId() == qtTapping
                             || m_questionTypeGroup->checkedId() == qtMultipleChoice);
     notationAssessOptions->setVisible(compare && notation);
-    if (effectiveQuestionType() == qtNoteNames)
+    // Note names are assessed by the program: there is no answer extract.
+    if (notation && m_question && m_question->questionType == qtNoteNames)
         extractCorrectNotation->hide();
     else
         showExtract(extractCorrectNotation, compare ? 26 : 0);
@@ -1186,6 +1338,39 @@ void TAdminContentQuestion::on_btnRunDrill_clicked()
     storeQuestion();
     if (m_question)
         emit showAdmin(ADMIN_SINGLE_DRILL, 0, m_question->questionNum);
+}
+
+TAdminFormGeneric *TAdminContentQuestion::categoriesWindow() const { return m_categoriesWindow.data(); }
+
+void TAdminContentQuestion::on_actionCategoriesEditor_triggered()
+{
+    storeQuestion();
+    if (!m_categoriesWindow) {
+        TAdminContentCategoryPage *page = TAdminContentCategoryPage::createInGenericForm(session(), this);
+        m_categoriesWindow = page->hostForm();
+        connect(m_categoriesWindow.data(), &TKorvunShowForm::finished, this,
+                &TAdminContentQuestion::categories_finished);
+    }
+    m_categoriesWindow->show();
+    m_categoriesWindow->raise();
+    m_categoriesWindow->activateWindow();
+}
+
+void TAdminContentQuestion::categories_finished()
+{
+    if (!m_categoriesWindow)
+        return;
+    m_categoriesWindow->hide();
+    fillCategories();
+}
+
+void TAdminContentQuestion::fillCategories()
+{
+    categories->clearItems();
+    for (const TIntText &item : contentQuestionData().categories.items())
+        categories->addValueItem(item.text, item.value, false, true);
+    if (m_question)
+        categories->setCheckedValues(m_question->categories);
 }
 
 void TAdminContentQuestion::on_comboApplication_currentIndexChanged(int index)

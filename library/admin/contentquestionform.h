@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -16,11 +17,12 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QToolButton;
+class TAdminFormGeneric;
 class TButtonGroup;
+class TCheckBoxList;
 class TComboBox;
 class TContentExtractedWidget;
 class TContentQuestion;
-class TListWidget;
 class TSelectRhythmAccuracy;
 class TTextEdit;
 
@@ -40,6 +42,8 @@ public:
 
     TContentQuestion *question() const { return m_question; }
     bool canEditQuestion() const { return m_canEdit; }
+    // The window of the categories editor while it exists.
+    TAdminFormGeneric *categoriesWindow() const;
 
 signals:
     void finishedClosing();
@@ -65,6 +69,8 @@ private slots:
     void on_extractCorrectNotation_extractSelected();
     void on_extractDrillPlay_extractSelected();
     void on_extractDrillShow_extractSelected();
+    void on_actionCategoriesEditor_triggered();
+    void categories_finished();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +90,10 @@ private:
     void syncTappingAnswer();
     void showExtract(TContentExtractedWidget *widget, int usage);
     QRadioButton *addRadio(QWidget *parent, TButtonGroup *group, const char *name, int id);
+    QWidget *buildNoteNamesPage(QWidget *parent);
+    QWidget *buildNotationTextPage(QWidget *parent);
+    void fillCategories();
+    void fitNotationPage();
 
     TContentQuestion *m_question = nullptr;
     bool m_canEdit = false;
@@ -91,6 +101,7 @@ private:
     bool m_firstPaint = true;
     bool m_answerFollowsEntry = false;
     bool m_playbackFollowsEntry = false;
+    QPointer<TAdminFormGeneric> m_categoriesWindow;
 
     TButtonGroup *m_questionTypeGroup = nullptr;
     TButtonGroup *m_notationModeGroup = nullptr;
@@ -105,14 +116,19 @@ private:
     QLabel *windowCaption = nullptr;
     QLabel *labelLocked = nullptr;
     QToolButton *btnRunDrill = nullptr;
+    QToolButton *btnMiscMenu = nullptr;
     QToolButton *btnHelp = nullptr;
+    QAction *actionCategoriesEditor = nullptr;
+    QGroupBox *categoriesGroup = nullptr;
+    TCheckBoxList *categories = nullptr;
     QGroupBox *ratingsGroup = nullptr;
-    TListWidget *ratings = nullptr;
+    TCheckBoxList *ratings = nullptr;
     QGroupBox *generalGroup = nullptr;
     QLabel *labelName = nullptr;
     QLineEdit *edtQuestionName = nullptr;
     QLabel *labelType = nullptr;
     QWidget *questionTypeRow = nullptr;
+    QRadioButton *questionTypeText = nullptr;
     QLabel *questionNumber = nullptr;
     QLabel *labelApplication = nullptr;
     TComboBox *comboApplication = nullptr;
@@ -136,9 +152,14 @@ private:
     QWidget *pageInputNotation = nullptr;
     QWidget *notationModeRow = nullptr;
     QStackedWidget *notationPages = nullptr;
+    QWidget *pageNotationEnter = nullptr;
+    QLabel *labelNotationEnter = nullptr;
     QWidget *pageNotationUpdate = nullptr;
     QWidget *pageNotationHighlight = nullptr;
-    QWidget *pageNotationChord = nullptr;
+    QWidget *pageNotationEnterNotenames = nullptr;
+    QWidget *pageNotationChordSymbols = nullptr;
+    QWidget *pageNotationText = nullptr;
+    QWidget *notationEntryOptions = nullptr;
     QCheckBox *displayFirstNote = nullptr;
     QCheckBox *showPlayAnswer = nullptr;
     QGroupBox *drillPlayGroup = nullptr;

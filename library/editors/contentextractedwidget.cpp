@@ -14,6 +14,7 @@
 #include "library/contentfilestore.h"
 #include "library/contentquestion.h"
 #include "library/editors/extractselectform.h"
+#include "library/extractoptionsrunner.h"
 #include "notation/editor/notation.h"
 #include "notation/io/notationdocument.h"
 #include "notation/symbols/bar.h"
@@ -270,8 +271,11 @@ void TContentExtractedWidget::on_btnSelect_clicked()
 void TContentExtractedWidget::on_btnSelectParts_clicked()
 {
     stopAllSound();
+    // Tests put a dialog of their own in place of the program's extract options.
     if (partsDialog())
         partsDialog()(this, m_session, m_question, m_questionExtract, m_selectedExtract);
+    else
+        runExtractOptions(this, m_session, m_question, m_questionExtract, m_selectedExtract);
     refresh();
     emit extractSelected();
 }
