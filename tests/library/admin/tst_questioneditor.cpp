@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,6 +59,25 @@ class TestQuestionEditor : public QObject
         });
         QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btnSelect")), Qt::LeftButton);
         QVERIFY(picked);
+    }
+    // Every visible button, check box and radio button of the form has at least its size hint's width
+    // and lies inside the scroll area's view.
+    static QStringList squeezedButtons(QWidget *form)
+    {
+        QStringList out;
+        auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("editQuestionScrollArea"));
+        QWidget *view = scroll->viewport();
+        for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible() || b->text().isEmpty())
+                continue;
+            const QString name = b->objectName() + QLatin1Char(' ') + b->text();
+            if (b->width() < b->sizeHint().width())
+                out << name + QStringLiteral(" %1 < %2").arg(b->width()).arg(b->sizeHint().width());
+            else if (view->isAncestorOf(b)
+                     && b->mapTo(view, QPoint(b->sizeHint().width(), 0)).x() > view->width())
+                out << name + QStringLiteral(" beyond the view");
+        }
+        return out;
     }
     static QRadioButton *radio(QWidget *form, const char *name)
     {
@@ -301,7 +321,10 @@ private slots:
         const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor_playback.png");
         QDir().mkpath(QFileInfo(path).path());
         form.resize(1000, 1150);
+        QTest::qWait(50);   // the scroll area settles its content's width
         QVERIFY(form.grab().save(path));
+        const QStringList squeezed = squeezedButtons(&form);
+        QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
         QVERIFY(form.close());
     }
 
@@ -336,7 +359,10 @@ private slots:
         QCOMPARE(q->startingTonic, 5);
         QCOMPARE(q->countinTempo, 112);
         form.resize(1000, 1150);
+        QTest::qWait(50);
         QVERIFY(form.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor_notate.png")));
+        const QStringList squeezed = squeezedButtons(&form);
+        QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
         // another answer, then another entry: the answer stays, the playback and its key and tempo follow
         pickExtract(answer, 1000052, TExtractSelectForm::rowExtract);
         QTRY_COMPARE(q->extractNum(26), 1000052);
@@ -391,8 +417,12 @@ private slots:
         QVERIFY(show->isVisible());
         pickExtract(show, 1000053, TExtractSelectForm::rowExtract);
         QTRY_COMPARE(q->extractNum(22), 1000053);
+        form.resize(1000, 1150);
         QTest::qWait(50);
         QCOMPARE(q->extractNum(26), 1000052);
+        const QStringList squeezed = squeezedButtons(&form);
+        QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
+        QVERIFY(form.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor_tapping.png")));
         QVERIFY(form.close());
         QCOMPARE(rows(QStringLiteral("select EXTRACT_USAGE, EXTRACT_NUM from C_QUESTION_EXTRACT where QUESTION_NUM = "
                                      "1000006 order by EXTRACT_USAGE")),
