@@ -259,6 +259,43 @@ private slots:
         QCOMPARE(supplied->name, before);
     }
 
+    // A read-only question's extract panels offer no picking, only viewing the selections, and closing
+    // writes nothing.
+    void readOnlyPanels()
+    {
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "PROMPT_PLAY_TYPE, PROMPT_SHOW_TYPE, ASSESS_TYPE, EDITABLE) values (1000009, 'Locked', 1, "
+                            "3, 23, 22, 2, 0)"));
+        for (int usage : {22, 23, 24, 26})
+            exec(QStringLiteral("insert into C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, "
+                                "EXTRACT_NUM, OPTIONS) values (1000009, %1, 0, 1000051, 'View 0;')")
+                     .arg(usage));
+        TTaskResult result;
+        QVERIFY(contentQuestionData().load(result, fixture.database(), 1));
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000009);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int panels = 0;
+        for (const char *name : {"extractEnterNotation", "extractDrillPlay", "extractDrillShow", "extractCorrectNotation"}) {
+            auto *panel = form.findChild<TContentExtractedWidget *>(QLatin1String(name));
+            QVERIFY2(panel->isVisible(), name);
+            ++panels;
+            QCOMPARE(panel->selectedExtractName(), QStringLiteral("Scale of G"));
+            QVERIFY2(!panel->findChild<QPushButton *>(QStringLiteral("btnSelect"))->isEnabled(), name);
+            QCOMPARE(panel->findChild<QPushButton *>(QStringLiteral("btnSelectParts"))->text(),
+                     QStringLiteral("&View Selections"));
+        }
+        QCOMPARE(panels, 4);
+        QVERIFY(!radio(&form, "playNone")->isEnabled());
+        QVERIFY(!radio(&form, "questionNotationModeHighlight")->isEnabled());
+        QVERIFY(form.close());
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(!form.question()->isModified());
+        QCOMPARE(rows(QStringLiteral("select EXTRACT_USAGE, OPTIONS from C_QUESTION_EXTRACT where QUESTION_NUM = "
+                                     "1000009 order by 1")),
+                 QStringList({"22|View 0;", "23|View 0;", "24|View 0;", "26|View 0;"}));
+    }
+
     // In this program a stored "Tap the Display notation" becomes "Imitate the Playback notation".
     void tapTypeForApplication()
     {
