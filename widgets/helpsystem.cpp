@@ -145,7 +145,9 @@ void THelpSystem::showHelp(const QString &pagePath, const QString &helpNamespace
 
 void THelpSystem::showTopicHelp(const QString &topicCode)
 {
-    showHelp(QStringLiteral("/topics/") + topicCode.toLower() + QStringLiteral(".html"));
+    // a topic without a code (the library's questions) has the generic page
+    const QString page = topicCode.isEmpty() ? QStringLiteral("generic") : topicCode.toLower();
+    showHelp(QStringLiteral("/topics/") + page + QStringLiteral(".html"));
 }
 
 void THelpSystem::showDrillHelp(const QString &topicCode)

@@ -653,10 +653,7 @@ void TGenericDrillForm::tap()
         if (type == 1) {
             // The first tap starts the exercise and is not recorded.
             setMidiStoppedConnected(true);
-            if (TAudioSystem *audio = TAudioSystem::instance())
-                if (TMidiHub *hub = audio->midiHub())
-                    if (midiKeyboardAllowed())
-                        hub->setMidiInputStarted(true);
+            startMidiKeyboard();
             playQuestion();
             return;
         }
@@ -665,6 +662,16 @@ void TGenericDrillForm::tap()
         m_tappingQuestion->addTap(TTapEnums::tkLeft);
         m_tappingQuestion->playTapSound(TTapEnums::tkLeft);
     }
+}
+
+void TGenericDrillForm::startMidiKeyboard()
+{
+    TAudioSystem *audio = TAudioSystem::instance();
+    if (!audio || !midiKeyboardAllowed())
+        return;
+    audio->openMidiInput(parentWidget());
+    if (TMidiHub *hub = audio->midiHub())
+        hub->setMidiInputStarted(true);
 }
 
 void TGenericDrillForm::setMidiStoppedConnected(bool on)
@@ -850,8 +857,7 @@ void TGenericDrillForm::resumeQuestion()
                 hub->setMidiInputStarted(false);
             return;
         }
-        if (hub && midiKeyboardAllowed())
-            hub->setMidiInputStarted(true);
+        startMidiKeyboard();
         if (type == 0)
             startMetronome();
         else
@@ -859,6 +865,8 @@ void TGenericDrillForm::resumeQuestion()
         return;
     }
     m_startPlayed = false;
+    // a key on the MIDI keyboard submits the answer
+    startMidiKeyboard();
     if (hasSomethingToPlay())
         scheduleQuestionPlay();
 }

@@ -114,6 +114,8 @@ private:
     void startMetronome();
     void stopMetronome();
     void setMidiStoppedConnected(bool on);
+    // Opens the MIDI keyboard again (a submit closes it) and listens, when the class allows it.
+    void startMidiKeyboard();
 
     TNotationController *m_controller = nullptr;
     TDrillTapping *m_tappingQuestion = nullptr;

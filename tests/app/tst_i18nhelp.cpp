@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QDirIterator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -145,7 +147,8 @@ private slots:
         help->showHelp(QStringLiteral("general/tech_support.html"));
         help->showDrillHelp(QStringLiteral("S_INTCOM"));
         help->showTopicHelp(QStringLiteral("S_INTCOM"));
-        QTRY_COMPARE_WITH_TIMEOUT(readAll(m_log).count(QLatin1String("CMD ")), 3, 5000);
+        help->showTopicHelp(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(readAll(m_log).count(QLatin1String("CMD ")), 4, 5000);
         const QStringList lines = readAll(m_log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.at(0), QStringLiteral("START -enableRemoteControl -collectionFile ")
                                   + m_dir.filePath(QStringLiteral("help/selvane5-en_US.qhc")));
@@ -155,6 +158,42 @@ private slots:
                                   + QStringLiteral("/doc/topics/s_intcom_d.html"));
         QCOMPARE(lines.at(3), QStringLiteral("CMD hide index;setSource qthelp://") + ns
                                   + QStringLiteral("/doc/topics/s_intcom.html"));
+        // a topic without a code opens the generic topic page
+        QCOMPARE(lines.at(4), QStringLiteral("CMD hide index;setSource qthelp://") + ns
+                                  + QStringLiteral("/doc/topics/generic.html"));
+    }
+
+    // The help contents list every page outside the topics (whose pages the drills open), the topics'
+    // index and the generic topic page, and every page they list exists.
+    void contentsListThePages()
+    {
+        const QString root = QStringLiteral(SELVANE_SOURCE_DIR "/resources/help/");
+        QFile qhp(root + QStringLiteral("selvane.qhp"));
+        QVERIFY(qhp.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&qhp);
+        QSet<QString> listed;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString ref = xml.attributes().value(QLatin1String("ref")).toString();
+            if (ref.isEmpty())
+                continue;
+            QVERIFY2(QFile::exists(root + ref), qPrintable(ref));
+            if (xml.name() == QLatin1String("section"))
+                listed << ref;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QStringList unlisted;
+        QDirIterator pages(root, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+        while (pages.hasNext()) {
+            const QString page = QDir(root).relativeFilePath(pages.next());
+            const bool needed = !page.startsWith(QLatin1String("topics/")) || page == QLatin1String("topics/index.html")
+                                || page == QLatin1String("topics/generic.html");
+            if (needed && !page.startsWith(QLatin1String("selvane/")) && !listed.contains(page))
+                unlisted << page;
+        }
+        unlisted.sort();
+        QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QLatin1Char(' '))));
     }
 
     void intervalDrillWindowsOpenTheirPages()

@@ -505,9 +505,10 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
     reply.setAttribute(QStringLiteral("sessionId"), sessionId);
     reply.setAttribute(QStringLiteral("school"), config.schoolCode);
     reply.setAttribute(QStringLiteral("response_timeout_secs"), QString::number(config.responseTimeoutSecs));
-    reply.setAttribute(QStringLiteral("media_item_size_limit"), QString::number(config.mediaItemSizeLimit));
+    // the session's limits are in kilobytes; the configuration's in bytes
+    reply.setAttribute(QStringLiteral("media_item_size_limit"), QString::number(config.mediaItemSizeLimit / 1024));
     reply.setAttribute(QStringLiteral("media_item_size_warning_limit"),
-                       QString::number(config.mediaItemSizeWarningLimit));
+                       QString::number(config.mediaItemSizeWarningLimit / 1024));
     reply.setAttribute(QStringLiteral("browser_enabled"),
                        config.browserEnabled ? QStringLiteral("true") : QStringLiteral("false"));
     QDomDocument doc = reply.ownerDocument();

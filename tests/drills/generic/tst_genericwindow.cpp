@@ -25,6 +25,8 @@
 #include "tests/support/firebirdfixture.h"
 #include "core/taskresult.h"
 #include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midihub.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
 #include "theory/chord.h"
@@ -37,6 +39,7 @@
 #include "widgets/forms.h"
 #include "widgets/labelwidget.h"
 #include "widgets/stackedwidget.h"
+#include "settings/programsettings.h"
 
 namespace {
 
@@ -154,6 +157,18 @@ class TestGenericWindow : public QObject
         return w;
     }
 
+    // The keyboard the audio system listens to, opened as a session with MIDI input would.
+    static TMidiInputFake *midiKeys()
+    {
+        programSettings()->MIDI_INPUT = true;
+        TAudioSystem *audio = TAudioSystem::instance();
+        audio->settings().MIDI_INPUT = true;
+        audio->settings().midi_input_device = QStringLiteral("Keys");
+        if (!audio->openMidiInput(nullptr))
+            return nullptr;
+        return qobject_cast<TMidiInputFake *>(audio->midiHub()->midiInput());
+    }
+
     static QPushButton *button(const Window &w, TDrillButtonBox::DrillButton which)
     {
         return w.form->drillButtons->button(which);
@@ -175,6 +190,8 @@ class TestGenericWindow : public QObject
 private slots:
     void initTestCase()
     {
+        // a MIDI keyboard fed by hand, no MIDI output
+        TMidiSystem::setFactory([] { return new TMidiSystemFake({QStringLiteral("Keys")}, {}); });
         QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
         QStringList harmonyMessages;
         harData().loadHarmonyData(fx.database(), harmonyMessages);
@@ -477,6 +494,110 @@ private slots:
         QTest::keyClick(submit, Qt::Key_Space);
         QCOMPARE(w.info->tapping.taps.size(), 1);
         player->stop();
+    }
+
+    // A key pressed on the MIDI keyboard submits the answer like the Submit button, with its checks;
+    // releases do nothing, nor keys after the answer went in.
+    void midiKeySubmits()
+    {
+        TMidiInputFake *keys = midiKeys();
+        QVERIFY(keys);
+        Window w = open(5);
+        w.form->waitingForAnswer = true;   // as the runner's start leaves it
+        w.form->setInputConnected(true);
+        TMidiHub *hub = TAudioSystem::instance()->midiHub();
+        // the window listens to the keyboard itself, again after the warning below
+        QVERIFY(keys->isStarted());
+        QSignalSpy ended(w.form.get(), &TDrillForm::questionEnded);
+        keys->inject(QByteArray::fromHex("803c00"));
+        keys->inject(QByteArray::fromHex("903c00"));
+        QVERIFY(messages.isEmpty());
+        keys->inject(QByteArray::fromHex("903c50"));
+        QCOMPARE(messages, QStringList{QStringLiteral("You must click on one of the choices!")});
+        QCOMPARE(ended.count(), 0);
+        QRadioButton *major = w.form->choiceButton(0);
+        QTest::mouseClick(major, Qt::LeftButton, {}, QPoint(5, major->height() / 2));
+        keys->inject(QByteArray::fromHex("803c00"));
+        QCOMPARE(ended.count(), 0);
+        keys->inject(QByteArray::fromHex("90404a"));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(w.info->isAnswerCorrect(), QString());
+        keys->inject(QByteArray::fromHex("80400090434a"));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(messages.size(), 1);
+        w.form->setInputConnected(false);
+        hub->setMidiInputStarted(false);
+        // without MIDI input in the settings the window does not listen
+        programSettings()->MIDI_INPUT = false;
+        Window off = open(5);
+        QVERIFY(!keys->isStarted());
+        programSettings()->MIDI_INPUT = true;
+    }
+
+    void midiKeysTap_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("tap at once") << 21 << true;
+        QTest::newRow("first tap starts") << 20 << false;
+    }
+
+    // While tapping a MIDI key is a tap; a question tapped during playback listens to the keyboard only
+    // once its first tap has started the exercise.
+    void midiKeysTap()
+    {
+        QFETCH(int, question);
+        QFETCH(bool, listening);
+        TMidiInputFake *keys = midiKeys();
+        QVERIFY(keys);
+        TDrillTapping tapping;
+        tapping.usingMetronome = false;
+        tapping.correctTimes = {TTapItem(0, TTapEnums::tkLeft, false), TTapItem(256, TTapEnums::tkLeft, false)};
+        QCOMPARE(tapping.setup(TTimeSigClass::ts44, true, TTapEnums::TRhyTap_Semi, 256, 256, 0, 37, false, 0, 0),
+                 QString());
+        Window w;
+        w.drill.reset(new TGenericDrill(nullptr));
+        w.drill->drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        w.drill->useCustomLibraryLevel({question});
+        w.info = qobject_cast<TGenericDrillInfo *>(w.drill->ensureLibraryEngine());
+        w.info->prepareQuestion();
+        QVERIFY(w.info->question);
+        fillScore(*w.info->displayNotation, 2);
+        w.form.reset(static_cast<TGenericDrillForm *>(createGenericDrillForm(w.drill.get(), nullptr)));
+        w.form->setTapping(&tapping);
+        // the previous question's submit closed the keyboard
+        TAudioSystem::instance()->stopAll();
+        QVERIFY(!keys->isOpen());
+        w.form->showQuestion();
+        w.form->show();
+        w.form->setInputConnected(true);
+        TMidiHub *hub = TAudioSystem::instance()->midiHub();
+        QPushButton *submit = button(w, TDrillButtonBox::Submit);
+        QCOMPARE(hub->midiInputWantedStarted(), listening);
+        QCOMPARE(keys->isStarted(), listening);
+        keys->inject(QByteArray::fromHex("903c50"));
+        QCOMPARE(tapping.taps.size(), listening ? 1 : 0);
+        if (!listening) {
+            QCOMPARE(submit->text(), QStringLiteral("Start"));
+            submit->setFocus();
+            QTest::keyClick(submit, Qt::Key_Space);
+            QVERIFY(hub->midiInputWantedStarted());
+            QVERIFY(keys->isStarted());
+            QCOMPARE(tapping.taps.size(), 0);
+            keys->inject(QByteArray::fromHex("803c00903c50"));
+        }
+        QCOMPARE(submit->text(), QStringLiteral("Tap"));
+        QCOMPARE(tapping.taps.size(), 1);
+        // a release is no tap, the next key is
+        keys->inject(QByteArray::fromHex("803c00"));
+        QCOMPARE(tapping.taps.size(), 1);
+        keys->inject(QByteArray::fromHex("903e50"));
+        QCOMPARE(tapping.taps.size(), 2);
+        w.form->setInputConnected(false);
+        hub->setMidiInputStarted(false);
+        w.form->setTapping(nullptr);
+        if (TMidiPlay *player = TAudioSystem::instance()->midiPlay())
+            player->stop();
     }
 
     void textNeedsSomeText()

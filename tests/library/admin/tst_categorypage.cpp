@@ -12,6 +12,8 @@
 #include "library/contentquestiondata.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
+#include "admin/adminmanager.h"
+#include "admin/adminpage.h"
 #include "tests/support/firebirdfixture.h"
 #include "widgets/forms.h"
 #include "widgets/listwidget.h"
@@ -240,6 +242,15 @@ private slots:
         const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_categories.png");
         QDir().mkpath(QFileInfo(path).path());
         QVERIFY(form->grab().save(path));
+        // its help page is the one the menu rows name, and it is there
+        TTaskResult result;
+        QVERIFY2(TAdminManager::instance()->load(result, fixture.database(), 1), qPrintable(result.text()));
+        QStringList help;
+        TAdminServices::setHelpFunction([&help](const QString &page, const QString &) { help << page; });
+        QTest::mouseClick(form->helpButton(), Qt::LeftButton);
+        TAdminServices::setHelpFunction({});
+        QCOMPARE(help, QStringList{QStringLiteral("/admin/content_category.html")});
+        QVERIFY(QFile::exists(QStringLiteral(SELVANE_SOURCE_DIR "/resources/help") + help.first()));
         delete form.data();
     }
 };

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,6 +59,25 @@ class TestQuestionEditor : public QObject
         });
         QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btnSelect")), Qt::LeftButton);
         QVERIFY(picked);
+    }
+    // Every visible button, check box and radio button of the form has at least its size hint's width
+    // and lies inside the scroll area's view.
+    static QStringList squeezedButtons(QWidget *form)
+    {
+        QStringList out;
+        auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("editQuestionScrollArea"));
+        QWidget *view = scroll->viewport();
+        for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible() || b->text().isEmpty())
+                continue;
+            const QString name = b->objectName() + QLatin1Char(' ') + b->text();
+            if (b->width() < b->sizeHint().width())
+                out << name + QStringLiteral(" %1 < %2").arg(b->width()).arg(b->sizeHint().width());
+            else if (view->isAncestorOf(b)
+                     && b->mapTo(view, QPoint(b->sizeHint().width(), 0)).x() > view->width())
+                out << name + QStringLiteral(" beyond the view");
+        }
+        return out;
     }
     static QRadioButton *radio(QWidget *form, const char *name)
     {
@@ -239,6 +259,43 @@ private slots:
         QCOMPARE(supplied->name, before);
     }
 
+    // A read-only question's extract panels offer no picking, only viewing the selections, and closing
+    // writes nothing.
+    void readOnlyPanels()
+    {
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "PROMPT_PLAY_TYPE, PROMPT_SHOW_TYPE, ASSESS_TYPE, EDITABLE) values (1000009, 'Locked', 1, "
+                            "3, 23, 22, 2, 0)"));
+        for (int usage : {22, 23, 24, 26})
+            exec(QStringLiteral("insert into C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, "
+                                "EXTRACT_NUM, OPTIONS) values (1000009, %1, 0, 1000051, 'View 0;')")
+                     .arg(usage));
+        TTaskResult result;
+        QVERIFY(contentQuestionData().load(result, fixture.database(), 1));
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000009);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int panels = 0;
+        for (const char *name : {"extractEnterNotation", "extractDrillPlay", "extractDrillShow", "extractCorrectNotation"}) {
+            auto *panel = form.findChild<TContentExtractedWidget *>(QLatin1String(name));
+            QVERIFY2(panel->isVisible(), name);
+            ++panels;
+            QCOMPARE(panel->selectedExtractName(), QStringLiteral("Scale of G"));
+            QVERIFY2(!panel->findChild<QPushButton *>(QStringLiteral("btnSelect"))->isEnabled(), name);
+            QCOMPARE(panel->findChild<QPushButton *>(QStringLiteral("btnSelectParts"))->text(),
+                     QStringLiteral("&View Selections"));
+        }
+        QCOMPARE(panels, 4);
+        QVERIFY(!radio(&form, "playNone")->isEnabled());
+        QVERIFY(!radio(&form, "questionNotationModeHighlight")->isEnabled());
+        QVERIFY(form.close());
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(!form.question()->isModified());
+        QCOMPARE(rows(QStringLiteral("select EXTRACT_USAGE, OPTIONS from C_QUESTION_EXTRACT where QUESTION_NUM = "
+                                     "1000009 order by 1")),
+                 QStringList({"22|View 0;", "23|View 0;", "24|View 0;", "26|View 0;"}));
+    }
+
     // In this program a stored "Tap the Display notation" becomes "Imitate the Playback notation".
     void tapTypeForApplication()
     {
@@ -301,7 +358,10 @@ private slots:
         const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor_playback.png");
         QDir().mkpath(QFileInfo(path).path());
         form.resize(1000, 1150);
+        QTest::qWait(50);   // the scroll area settles its content's width
         QVERIFY(form.grab().save(path));
+        const QStringList squeezed = squeezedButtons(&form);
+        QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
         QVERIFY(form.close());
     }
 
@@ -336,7 +396,10 @@ private slots:
         QCOMPARE(q->startingTonic, 5);
         QCOMPARE(q->countinTempo, 112);
         form.resize(1000, 1150);
+        QTest::qWait(50);
         QVERIFY(form.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor_notate.png")));
+        const QStringList squeezed = squeezedButtons(&form);
+        QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
         // another answer, then another entry: the answer stays, the playback and its key and tempo follow
         pickExtract(answer, 1000052, TExtractSelectForm::rowExtract);
         QTRY_COMPARE(q->extractNum(26), 1000052);
@@ -352,6 +415,149 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select PROMPT_PLAY_TYPE, STARTING_TONIC, COUNTIN_TEMPO from C_CONTENT_QUESTION "
                                      "where QUESTION_NUM = 1000004")),
                  QStringList({"23|24|96"}));
+    }
+
+    // A tapping question's answer is derived from its playback notation: a tap type click rewrites the
+    // answer's options, a new playback extract becomes the answer, a display extract does not.
+    void tappingAnswerFollowsPlayback()
+    {
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "TAP_DRILL_TYPE, PROMPT_PLAY_TYPE, EDITABLE) values (1000006, 'Imitate', 1, 9, 2, 23, 1)"));
+        exec(QStringLiteral("insert into C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, EXTRACT_NUM, "
+                            "OPTIONS) values (1000006, 23, 0, 1000051, 'Play 1;View 0,1;')"));
+        exec(QStringLiteral("insert into C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, EXTRACT_NUM, "
+                            "OPTIONS) values (1000006, 26, 0, 1000051, 'View 0,1;Edit 1;')"));
+        TTaskResult result;
+        QVERIFY(contentQuestionData().load(result, fixture.database(), 1));
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000006);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TContentQuestion *q = form.question();
+        auto *answer = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractCorrectNotation"));
+        auto *play = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractDrillPlay"));
+        auto *show = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractDrillShow"));
+        // the answer is never picked by hand, and opening rewrites nothing
+        QVERIFY(answer->isVisible());
+        QVERIFY(!answer->findChild<QPushButton *>(QStringLiteral("btnSelect"))->isEnabled());
+        QCOMPARE(q->questionExtract(26, 0)->options, QStringLiteral("View 0,1;Edit 1;"));
+        QVERIFY(!q->questionExtract(26, 0)->modified);
+        QRadioButton *afterPlay = radio(&form, "tapTypeAfterPlay");
+        QTest::mouseClick(afterPlay, Qt::LeftButton, {}, QPoint(5, afterPlay->height() / 2));
+        QCOMPARE(q->questionExtract(26, 0)->options, QStringLiteral("Play 1;View 1;Edit 1;"));
+        QVERIFY(q->questionExtract(26, 0)->modified);
+        pickExtract(play, 1000052, TExtractSelectForm::rowExtract);
+        QTRY_COMPARE(q->extractNum(26), 1000052);
+        QCOMPARE(q->extractNum(23), 1000052);
+        QCOMPARE(answer->selectedExtractName(), QStringLiteral("Scale of D"));
+        // a display extract is no reference while the playback is imitated
+        QTest::mouseClick(radio(&form, "showNotation"), Qt::LeftButton);
+        QVERIFY(show->isVisible());
+        pickExtract(show, 1000053, TExtractSelectForm::rowExtract);
+        QTRY_COMPARE(q->extractNum(22), 1000053);
+        form.resize(1000, 1150);
+        QTest::qWait(50);
+        QCOMPARE(q->extractNum(26), 1000052);
+        const QStringList squeezed = squeezedButtons(&form);
+        QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
+        QVERIFY(form.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_question_editor_tapping.png")));
+        QVERIFY(form.close());
+        QCOMPARE(rows(QStringLiteral("select EXTRACT_USAGE, EXTRACT_NUM from C_QUESTION_EXTRACT where QUESTION_NUM = "
+                                     "1000006 order by EXTRACT_USAGE")),
+                 QStringList({"22|1000053", "23|1000052", "26|1000052"}));
+    }
+
+    // For the sibling program a question tapped during playback shows what it plays and is assessed
+    // against what it shows.
+    void tappingAnswerFollowsDisplay()
+    {
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "TAP_DRILL_TYPE, EDITABLE) values (1000007, 'Tap along', 2, 9, 1, 1)"));
+        TTaskResult result;
+        QVERIFY(contentQuestionData().load(result, fixture.database(), 1));
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000007);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TContentQuestion *q = form.question();
+        QVERIFY(radio(&form, "tapTypeDuringPlay")->isChecked());
+        QVERIFY(radio(&form, "tapTypeAfterPlay")->isHidden());
+        QVERIFY(radio(&form, "playNotation")->isChecked());
+        QVERIFY(radio(&form, "showNotation")->isChecked());
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("assessLabel"))->text(),
+                 QStringLiteral("Tapping is assessed against the Display notation."));
+        auto *play = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractDrillPlay"));
+        auto *show = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractDrillShow"));
+        auto *answer = form.findChild<TContentExtractedWidget *>(QStringLiteral("extractCorrectNotation"));
+        pickExtract(play, 1000051, TExtractSelectForm::rowFile);
+        QTRY_COMPARE(q->extractNum(26), 1000051);
+        QCOMPARE(q->extractNum(22), 1000051);
+        QCOMPARE(show->selectedExtractName(), QStringLiteral("Scale of G"));
+        QCOMPARE(answer->selectedExtractName(), QStringLiteral("Scale of G"));
+        // with an answer in place another playback leaves display and answer alone
+        pickExtract(play, 1000052, TExtractSelectForm::rowExtract);
+        QTRY_COMPARE(q->extractNum(23), 1000052);
+        QTest::qWait(50);
+        QCOMPARE(q->extractNum(22), 1000051);
+        QCOMPARE(q->extractNum(26), 1000051);
+        // another display is the new answer
+        pickExtract(show, 1000053, TExtractSelectForm::rowExtract);
+        QTRY_COMPARE(q->extractNum(26), 1000053);
+        QCOMPARE(answer->selectedExtractName(), QStringLiteral("Scale of A"));
+        QVERIFY(form.close());
+        QCOMPARE(rows(QStringLiteral("select EXTRACT_USAGE, EXTRACT_NUM from C_QUESTION_EXTRACT where QUESTION_NUM = "
+                                     "1000007 order by EXTRACT_USAGE")),
+                 QStringList({"22|1000053", "23|1000052", "26|1000053"}));
+    }
+
+    // Choosing the chord-symbol kind shows both chord rows of the entry extract; choosing the
+    // highlight kind drops its selected ranges. Texts already so are left unmodified.
+    void entryOptionsForKind_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("chords: rows hidden") << int(qtChordSymbols) << "chordSymbolJazz" << "View 0;XJaz;XFig;XTSG;"
+                                             << "View 0;XTSG;";
+        QTest::newRow("chords: one row hidden") << int(qtChordSymbols) << "chordSymbolFiguredBass" << "View 0;XFig;"
+                                                << "View 0;";
+        QTest::newRow("chords: both shown") << int(qtChordSymbols) << "chordSymbolJazz" << "View 0;XTSG;"
+                                            << "View 0;XTSG;";
+        QTest::newRow("highlight: ranges") << int(qtHighlight) << "highlightMeasures" << "View 0;0,1,2;0,0,0,2400;"
+                                           << "View 0;";
+        QTest::newRow("highlight: no ranges") << int(qtHighlight) << "highlightNotes" << "View 0;XBLN;"
+                                              << "View 0;XBLN;";
+    }
+
+    void entryOptionsForKind()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "EDITABLE) values (1000008, 'Kinds', 1, %1, 1)")
+                 .arg(type));
+        exec(QStringLiteral("insert into C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, EXTRACT_NUM, "
+                            "OPTIONS) values (1000008, 24, 0, 1000051, '%1')")
+                 .arg(before));
+        TTaskResult result;
+        QVERIFY(contentQuestionData().load(result, fixture.database(), 1));
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000008);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TQuestionExtract *entry = form.question()->questionExtract(24, 0);
+        QVERIFY(entry);
+        QCOMPARE(entry->options, before);
+        QRadioButton *kind = radio(&form, qPrintable(button));
+        QVERIFY(kind->isVisible());
+        QTest::mouseClick(kind, Qt::LeftButton);
+        QVERIFY(kind->isChecked());
+        QCOMPARE(entry->options, after);
+        QCOMPARE(entry->modified, after != before);
+        QVERIFY(form.close());
+        QCOMPARE(rows(QStringLiteral("select OPTIONS from C_QUESTION_EXTRACT where QUESTION_NUM = 1000008 and "
+                                     "EXTRACT_USAGE = 24")),
+                 QStringList({after}));
     }
 
     void runDrill()
