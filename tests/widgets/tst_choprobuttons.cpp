@@ -76,6 +76,20 @@ private slots:
         panel.setupChords(none, none, style, 1, true);
         QCOMPARE(panel.chordButton(41), before);
         QVERIFY(before->isEnabled());
+        // Full mode offers every box, but a chord with no name in the key
+        // (a minor-only seventh in major) has no button to click.
+        for (THarChord* c : harData().chords)
+            if (TChordButton* b = panel.chordButton(c->number)) {
+                QVERIFY2(!b->chord().startsWith(QLatin1Char('[')), qPrintable(b->chord()));
+                if (b->chord().isEmpty())
+                    QVERIFY(!b->isEnabled());
+            }
+        QVERIFY(!panel.chordButton(133)->isEnabled());
+        QCOMPARE(panel.chordButton(41)->chord(), QStringLiteral("v"));
+        panel.setupChords(none, none, style, 2, true);
+        QVERIFY(panel.chordButton(133)->isEnabled());
+        QCOMPARE(panel.chordButton(133)->chord(), QStringLiteral("i|7"));
+        panel.setupChords(none, none, style, 1, true);
         // Outside full mode the alternates are disabled again.
         panel.setupChords(none, none, style, 1, false);
         QVERIFY(!named(panel, QStringLiteral("chordx_41"))->isEnabled());

@@ -325,6 +325,10 @@ def main():
         for t in (1, 2):
             if (t == 1 and major) or (t == 2 and minor):
                 lab[t] = labels(c, t)
+        # the minor dominant is also offered among a major key's borrowed
+        # chords (the chord palette's full mode), so it has a name there
+        if c['num'] in (41, 42, 43):
+            lab[1] = labels(c, 1)
         bass = notes[c['inv']]
         root = notes[0]
         seventh = len(notes) == 4

@@ -296,6 +296,10 @@ void TChoProButtons::setupChords(const QList<int>& include, const QList<int>& ex
             const bool fits = fullMode ? (e.variant == 0 || e.variant == tonality) : e.chord->allowedIn(tonality);
             if (wanted && fits)
                 caption = e.chord->label(true, style, tonality);
+            // a chord with no text in this key gets the "[number]" stand-in:
+            // it has no name here, so its button stays empty and disabled
+            if (caption == QStringLiteral("[%1]").arg(n))
+                caption.clear();
         }
         e.button->show();
         e.button->setChord(caption);
