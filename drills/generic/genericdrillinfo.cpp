@@ -208,6 +208,9 @@ QString TGenericDrillInfo::prepareQuestion()
                     return tr("Unable to load display notation %1.").arg(fileNameOf(extract)) + QStringLiteral("  ")
                            + message;
                 displayNotation->setMouseMode(nmmNothing, true);
+                // Shown on one line; only a tapping exercise wraps it.
+                if (displayNotation->justified == njMulti)
+                    displayNotation->justified = njSingle;
             }
             break;
         case 23:
@@ -606,6 +609,8 @@ QString TGenericDrillInfo::prepareStartAndCountIn()
 
 QString TGenericDrillInfo::prepareTapping()
 {
+    // The window fits the notation to tap into the visible area.
+    displayNotation->justified = njMulti;
     drillPlay = true;
     const int type = question->tapDrillType;
     if (type == 1 || type == 2) {

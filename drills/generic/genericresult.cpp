@@ -99,6 +99,7 @@ void TGenericTopicResultGroup::setPlayable(ISoundContent *source)
 TNotation *TGenericTopicResultGroup::showNotation(const TNotationScore &source)
 {
     m_notation->assignRange(source, 1, false, true);
+    m_notation->justified = njSingle;
     // Clicks play the bar or part clicked.
     m_notation->setMouseMode(nmmSelectToPlay, false);
     m_notation->relayout();

@@ -670,6 +670,8 @@ private slots:
         QCOMPARE(info->prepareQuestion(), QString());
         QCOMPARE(info->tappedPart, 0);
         QVERIFY(info->drillPlay && info->hasPrompt);
+        // The window wraps the notation to tap.
+        QCOMPARE(info->displayNotation->justified, int(njMulti));
         // One tap a crotchet of the four bars, timed after the bar of count-in.
         QCOMPARE(info->tapping.correctTimes.size(), 16);
         QCOMPARE(info->tapping.correctTimes.first().time, info->tappingRecording.countInTicks);
@@ -799,10 +801,28 @@ private slots:
         addChoice(q, QStringLiteral("One [[duration=4]]"), true);
         addChoice(q, QStringLiteral("Two [[duration=8 plural]]"), false);
         q->promptShowType = 22;
+        // A display notation stored wrapped over several lines.
+        TNotationScore wrapped;
+        wrapped.insertPart(-1)->setPlayNotesFromText(QStringLiteral("O5L4CDEFGABC"), &wrapped, 0, 0, true);
+        wrapped.syncBarsAndMeasures();
+        wrapped.justified = njMulti;
+        auto *file = new TContentFile;
+        file->fileNum = 131;
+        file->contentType = ctNotation;
+        file->fileName = QStringLiteral("wrapped.xml");
+        file->uuid = QUuid::createUuid();
+        auto *whole = new TContentExtract;
+        whole->extractNum = 1310;
+        whole->isDefault = true;
+        whole->owner = file;
+        file->extracts.add(whole);
+        contentFileData().files.append(file);
+        contentFileData().addExtract(whole);
+        store->items.insert(file->uuid, TNotationDocument::toXml(wrapped));
         auto *qe = new TQuestionExtract;
         qe->questionNum = 31;
         qe->extractUsage = 22;
-        qe->extractNum = 1301;
+        qe->extractNum = 1310;
         qe->options = QStringLiteral("View 0;");
         q->extracts.add(qe);
         std::unique_ptr<TDrill> drill = drillFor({31});
@@ -820,7 +840,10 @@ private slots:
                                       info->displayNotation.get(), info->answerNotation.get(),
                                       info->resultNotation.get()})
             QCOMPARE(score->jazzNameMap, map);
-        QVERIFY(info->displayNotation->barCount() > 0);
+        QCOMPARE(info->displayNotation->barCount(), 2);
+        // Shown on one line, nothing selected.
+        QCOMPARE(info->displayNotation->justified, int(njSingle));
+        QCOMPARE(info->displayNotation->mouseMode, int(nmmNothing));
         // Choice texts in the drill's note-value names.
         QCOMPARE(info->entries.at(0).text, QStringLiteral("One quarter note"));
         QCOMPARE(info->entries.at(1).text, QStringLiteral("Two eighth notes"));
@@ -855,6 +878,7 @@ private slots:
         info->question = &q;
         fillMelody(*info->correctNotation, QStringLiteral("O5L4CDEF"));
         fillMelody(*info->answerNotation, QStringLiteral("O5L4CDEG"));
+        info->correctNotation->justified = njMulti;
         QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
         drill->answerCorrect = false;
         QWidget host;
@@ -878,7 +902,9 @@ private slots:
         QCOMPARE(eventOf(*frame->correct()->notation(), 3)->colour, QColor(Qt::black));
         frame->resize(500, 400);
         QVERIFY(frame->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/review-notate-marks.png")));
-        // Both play on the piano.
+        // Both on one line, and both play on the piano.
+        QCOMPARE(frame->correct()->notation()->justified, int(njSingle));
+        QCOMPARE(answer->justified, int(njSingle));
         QVERIFY(answer->resetMelodicPrograms);
         QVERIFY(frame->correct()->notation()->resetMelodicPrograms);
         // Room for both notations and both sections; the page takes it.
