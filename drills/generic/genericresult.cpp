@@ -214,14 +214,16 @@ TNotation *TGenericDrillResult::showQuestionNotation(TGenericTopicResultGroup *g
 
 void TGenericDrillResult::markTaps(TNotation *key, const TGenericDrillInfo &info)
 {
-    // An upbeat the key's bars do not show yet starts the first bar short,
-    // so that the marks fall under their notes.
+    // Marks are drawn over bars laid out in proportion to time. An upbeat
+    // the key's bars do not show yet starts the first bar short, so that
+    // the marks fall under their notes.
+    key->setTimeScale(1, 5);
     if (info.tapping.anacrusisTicks > 0 && key->barCount() > 1 && key->barAt(0)->irregularLength == 0) {
         const int upbeat = info.tapping.anacrusisTicks * 75 / 8;
         key->anacrusisLength = upbeat;
         key->barAt(0)->irregularLength = upbeat;
-        key->relayout();
     }
+    key->relayout();
     // Taps during playback were timed from the start of the recording,
     // count-in included; the marks are timed from the first note.
     const int shift = info.question && info.question->tapDrillType == 1 ? info.tappingRecording.countInTicks : 0;

@@ -697,9 +697,13 @@ private slots:
             }
             QCOMPARE(first, 0);
             QCOMPARE(marks.last().time, 15 * 2400);
+            // The marks are only drawn over bars laid out in time.
+            QVERIFY(shown->timeScale > 0);
             QVERIFY(!review.correct()->label()->isHidden());
             QVERIFY(review.incorrectGroup()->isHidden());
             QCOMPARE(shown->barAt(0)->irregularLength, 0);
+            review.resize(700, 300);
+            QVERIFY(review.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/review-tapping.png")));
             // An upbeat of a crotchet starts the key's first bar short.
             info->tapping.anacrusisTicks = 256;
             TGenericDrillResult upbeat;
