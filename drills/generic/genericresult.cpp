@@ -12,6 +12,8 @@
 #include "library/contentquestion.h"
 #include "notation/editor/notation.h"
 #include "notation/symbols/bar.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "theory/tapresult.h"
 #include "widgets/instruments/playcontrols.h"
@@ -358,7 +360,19 @@ void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong, TResultForm
         for (int kind = 0; kind < info.markTally.size() && kind < TTapEnums::NUM_TAP_RESULT; ++kind)
             counts.set(kind, info.markTally.at(kind));
         m_correct->label()->show();
+        // Highlights are correct, missed or extra, not early or late.
+        answer->setTapLegendShortNames(true);
         answer->setTapLegend(m_correct->label(), counts);
+        if (q->enterHighlightType == 1) {
+            // Every judged bar is filled in its mark colour, a missed one too.
+            for (int p = 0; p < answer->partCount(); ++p) {
+                TNotationPart *part = answer->partAt(p);
+                for (int m = 0; m < part->count(); ++m)
+                    if (TNotationMeasure *measure = part->measureAt(m); measure->marked)
+                        measure->select(measure->isSelected(), 2);
+            }
+            answer->relayout();
+        }
         playFrom(page, info, answer);
         hideYourAnswer();
         break;

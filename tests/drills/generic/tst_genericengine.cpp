@@ -764,11 +764,15 @@ private slots:
         info->answerNotation.reset(new TNotationScore);
         fillChords(*info->correctNotation, {1, 4, 5, 1});
         fillChords(*info->answerNotation, {1, 4, 4, 1});
+        info->useChordSymbols(*info->correctNotation);
+        info->useChordSymbols(*info->answerNotation);
         QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
         TGenericDrillResult chords;
         chords.build(*info, true);
         QCOMPARE(chords.correct()->notation()->chordCount(0), 8);
         QVERIFY(chords.incorrectGroup()->isHidden());
+        chords.resize(500, 300);
+        QVERIFY(chords.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/review-chords.png")));
 
         // Highlights show the student's marks with their legend.
         q.questionType = qtHighlight;
@@ -777,13 +781,26 @@ private slots:
         info->answerNotation.reset(new TNotationScore);
         fillMelody(*info->correctNotation, QStringLiteral("O5L4CDEFGABC"));
         fillMelody(*info->answerNotation, QStringLiteral("O5L4CDEFGABC"));
+        // The student marks bar 2, the key bar 1.
         info->answerNotation->partAt(0)->measure(1)->select(true, 2);
+        info->correctNotation->partAt(0)->measure(0)->select(true, 2);
         QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
         TGenericDrillResult highlights;
         highlights.build(*info, true);
         QVERIFY(!highlights.correct()->notation()->isHidden());
         QVERIFY(!highlights.correct()->label()->isHidden());
-        QVERIFY(highlights.correct()->notation()->partAt(0)->measureAt(1)->marked);
+        // Each judged bar is filled in its mark's colour, also once laid out again.
+        TNotation *marks = highlights.correct()->notation();
+        marks->relayout();
+        QVERIFY(marks->partAt(0)->measureAt(1)->marked);
+        QVERIFY(tapResultColour(TTapEnums::Tap_Extra).isValid());
+        QCOMPARE(marks->partAt(0)->measureAt(1)->backgroundColour, tapResultColour(TTapEnums::Tap_Extra));
+        QCOMPARE(marks->partAt(0)->measureAt(0)->backgroundColour, tapResultColour(TTapEnums::Tap_Early));
+        // The legend names them missed and extra.
+        QVERIFY(marks->tapLegendShortNames());
+        QCOMPARE(tapResultText(TTapEnums::Tap_Early, true), QStringLiteral("Missed"));
+        highlights.resize(500, 300);
+        QVERIFY(highlights.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/review-highlights.png")));
         info->question = nullptr;
     }
 
