@@ -964,6 +964,53 @@ private slots:
         info->question = nullptr;
     }
 
+    void choiceNotationReview()
+    {
+        // Two notation choices: bars 2-3 of the scale (right) or all of it.
+        TContentQuestion *q = addQuestion(32, qtMultipleChoice);
+        q->choiceExtractType = 3;
+        q->playPianoInstead = true;
+        addChoice(q, QStringLiteral("The middle"), true);
+        addChoice(q, QStringLiteral("All of it"), false);
+        for (int i = 0; i < 2; ++i) {
+            auto *qe = new TQuestionExtract;
+            qe->questionNum = 32;
+            qe->extractUsage = 3;
+            qe->choiceSeq = i + 1;
+            qe->extractNum = i == 0 ? 1300 : 1301;
+            qe->options = QStringLiteral("View 0;");
+            q->choices.at(i)->extracts.add(qe);
+        }
+        std::unique_ptr<TDrill> drill = drillFor({32});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->entries.at(0).notation->barCount(), 2);
+        QCOMPARE(info->entries.at(1).notation->barCount(), 4);
+        info->setChosenIndex(1);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        TGenericDrillResult wrong;
+        wrong.build(*info, true);
+        TNotation *right = wrong.correct()->notation();
+        TNotation *chosen = wrong.incorrect()->notation();
+        QCOMPARE(right->barCount(), 2);
+        QCOMPARE(chosen->barCount(), 4);
+        for (TNotation *shown : {right, chosen}) {
+            QCOMPARE(shown->mouseMode, int(nmmSelectToPlay));
+            QVERIFY(shown->resetMelodicPrograms);
+            QCOMPARE(shown->justified, int(njSingle));
+        }
+        // The widest choice notation, with the room of a wrong answer.
+        QCOMPARE(wrong.extraWidth(), 50);
+        QCOMPARE(wrong.largestWidth(), std::max(right->requiredWidth(false), chosen->requiredWidth(false)) + 50 + 80);
+        QCOMPARE(wrong.accumulatedHeight(), 120);
+        info->setChosenIndex(0);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        TGenericDrillResult good;
+        good.build(*info, false);
+        QCOMPARE(good.largestWidth(), good.correct()->notation()->requiredWidth(false) + 80);
+        QCOMPARE(good.accumulatedHeight(), 0);
+    }
+
     void reviews()
     {
         std::unique_ptr<TDrill> drill = drillFor({5});
