@@ -209,6 +209,8 @@ TNotation *TGenericDrillResult::showQuestionNotation(TGenericTopicResultGroup *g
 {
     TNotation *shown = group->showNotation(source);
     shown->resetMelodicPrograms = info.question && info.question->playPianoInstead;
+    if (info.question && info.question->questionType == qtTapping)
+        markTaps(shown, info);
     m_accumulatedHeight += shown->minimumHeight();
     m_largestWidth = std::max(m_largestWidth, shown->requiredWidth(false) + 80);
     return shown;
@@ -385,7 +387,6 @@ void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong, TResultForm
         // The key with the tap results explained under it; the page replays
         // the tapped part.
         TNotation *key = showQuestionNotation(m_correct, *info.correctNotation, info);
-        markTaps(key, info);
         m_correct->label()->show();
         key->setTapLegend(m_correct->label(), info.tapping.counts);
         if (page)

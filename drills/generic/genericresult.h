@@ -71,7 +71,8 @@ private:
     void hideYourAnswer();
     void playFrom(TResultForm *page, TGenericDrillInfo &info, TNotation *shown);
     // Shows a notation of the question (not a choice's) in a group, with
-    // the review's settings, and counts its size.
+    // the review's settings (the taps marked for a tapping question), and
+    // counts its size.
     TNotation *showQuestionNotation(TGenericTopicResultGroup *group, const TNotationScore &source,
                                     const TGenericDrillInfo &info);
     void markTaps(TNotation *key, const TGenericDrillInfo &info);
