@@ -251,6 +251,7 @@ public:
     void setSystemsBackground(bool on);
     void partEditToggled(int index, bool on);
     void setPartTaps(int part, const TTapMarkList& taps);
+    TTapMarkList partTapMarks(int part) const { return partTaps.value(part); }
 
     // Painting; the area is in unzoomed pixels.
     void paint(TCanvas* canvas, int top, int bottom, int left, int right);

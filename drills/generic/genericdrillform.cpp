@@ -412,10 +412,10 @@ void TGenericDrillForm::showQuestion()
     if (devicePixelRatioF() > 1)
         m_preferred *= devicePixelRatioF();
     m_inputStretch = 1;
-    setWindowTitle(q->drillTitle.isEmpty() ? QStringLiteral(" ") : q->drillTitle);
+    setWindowTitle(q->drillTitle.isEmpty() ? QStringLiteral(" ") : e->durationText(q->drillTitle));
     retranslateUi();
     instructions->setVisible(!q->instructions.isEmpty());
-    QString instructionText = q->instructions;
+    QString instructionText = e->durationText(q->instructions);
     if (q->questionType == qtTapping && q->tapDrillType == 1 && q->tapCountinBars > 0)
         instructionText += q->tapCountinBars == 1 ? tr("\n\nYou have a 1 bar count-in.")
                                                   : tr("\n\nYou have %1 bars count-in.").arg(q->tapCountinBars);
@@ -447,7 +447,7 @@ void TGenericDrillForm::showQuestion()
         m_preferred.setWidth(qMax(m_preferred.width(), width));
     }
     questionText->setVisible(!q->questionText.isEmpty());
-    questionText->setText(q->questionText);
+    questionText->setText(e->durationText(q->questionText));
     QPushButton *playAnswer = drillButtons->button(TDrillButtonBox::PlayAnswer);
     m_controller->chords.clear();
     m_controller->currentIndex = -1;

@@ -23,9 +23,14 @@
 #include "notation/symbols/event.h"
 #include "notation/symbols/voice.h"
 #include "runners/base/resultpage.h"
+#include "settings/programsettings.h"
 #include "theory/chord.h"
+#include "theory/duration.h"
 #include "theory/harmonydata.h"
 #include "theory/jazzchord.h"
+#include "theory/key.h"
+#include "theory/scadeg.h"
+#include "theory/solfegeoptions.h"
 #include "theory/tapresult.h"
 #include "theory/timesig.h"
 #include "widgets/progress.h"
@@ -106,12 +111,32 @@ void TGenericDrillInfo::reset()
     tappingRecording.clear();
     countInTimeSig = TTimeSigClass::ts44;
     countInTempo = 90;
+    chordSymbolMap.clear();
+    durationTextStyle = programSettings() ? std::max(0, programSettings()->LANG_RHYTHM) : 0;
+}
+
+void TGenericDrillInfo::useChordSymbols(TNotationScore &score) const
+{
+    score.jazzNameMap.clear();
+    for (auto it = chordSymbolMap.constBegin(); it != chordSymbolMap.constEnd(); ++it)
+        score.jazzNameMap.insert(QString::number(it.key()), it.value());
+    score.updateChordSymbolTexts();
+    if (score.barCount() > 0)
+        score.relayout();
+}
+
+QString TGenericDrillInfo::durationText(const QString &text) const
+{
+    return TDuration::expandDurationTags(text, durationTextStyle);
 }
 
 QString TGenericDrillInfo::selectQuestion()
 {
     if (drill->drillOptions.chordSymbolSelection()->isEmpty())
         return tr("Internal error: chord symbols not set");
+    // One draw of the selection for all the question's scores.
+    chordSymbolMap = TChordData::instance().symbolMap(*drill->drillOptions.chordSymbolSelection());
+    durationTextStyle = drill->drillOptions.usesUSRhythmNames() ? 1 : 0;
     TTopicLevel *level = drill->currentTopicLevel();
     if (!level)
         return tr("No library questions to select from!");
@@ -182,6 +207,10 @@ QString TGenericDrillInfo::prepareQuestion()
                 if (!message.isEmpty())
                     return tr("Unable to load display notation %1.").arg(fileNameOf(extract)) + QStringLiteral("  ")
                            + message;
+                displayNotation->setMouseMode(nmmNothing, true);
+                // Shown on one line; only a tapping exercise wraps it.
+                if (displayNotation->justified == njMulti)
+                    displayNotation->justified = njSingle;
             }
             break;
         case 23:
@@ -254,6 +283,9 @@ QString TGenericDrillInfo::prepareQuestion()
             break;
         }
     }
+    for (TNotationScore *score : {correctNotation.get(), workingNotation.get(), displayNotation.get(),
+                                  answerNotation.get(), resultNotation.get()})
+        useChordSymbols(*score);
     switch (question->questionType) {
     case qtMultipleChoice:
         message = prepareChoices();
@@ -282,6 +314,12 @@ QString TGenericDrillInfo::prepareQuestion()
                                               drill->customLevelMode);
         }
     }
+    // The ladder, when the level allows it, shows the syllables of C major.
+    TSolfegeOptions &solfege = drill->drillOptions.solfege;
+    solfege.showWindow = drill->controllers.solfegeAllowed;
+    solfege.setKeyFromScaleDegree(TKey::defaultKey(), TPitch(TNoteNameClass::nnC, 5), true, 0,
+                                  std::max(0, solfege.octaveCount - 1), TScaDeg(1));
+    playNotes = TMidiPlayTrackSet();
     return QString();
 }
 
@@ -297,7 +335,6 @@ QString TGenericDrillInfo::prepareChoices()
         for (TQuestionChoice *c : question->choices) {
             ChoiceEntry entry;
             entry.choice = c;
-            entry.text = c->text;
             switch (question->choiceExtractType) {
             case 1:
             case 4:
@@ -326,6 +363,13 @@ QString TGenericDrillInfo::prepareChoices()
             }
             entries.append(entry);
         }
+    }
+    // Entries asked again take this question's draw of the symbols and
+    // the drill's note-value names.
+    for (ChoiceEntry &entry : entries) {
+        entry.text = durationText(entry.choice->text);
+        if (entry.notation)
+            useChordSymbols(*entry.notation);
     }
     shownOrder.clear();
     for (int i = 0; i < entries.size(); ++i)
@@ -565,6 +609,8 @@ QString TGenericDrillInfo::prepareStartAndCountIn()
 
 QString TGenericDrillInfo::prepareTapping()
 {
+    // The window fits the notation to tap into the visible area.
+    displayNotation->justified = njMulti;
     drillPlay = true;
     const int type = question->tapDrillType;
     if (type == 1 || type == 2) {
@@ -834,6 +880,19 @@ QList<TNotationBarChord *> chordSymbols(const TNotationScore &score, bool jazz)
     return list;
 }
 
+// A layout draws the events of a voice in their normal colour unless they
+// are selected: the events the comparison coloured are selected, so the
+// review keeps showing them in the mark colour.
+void keepCompareMarks(TNotationPart &part, int voiceIndex, const QColor &mark)
+{
+    for (int m = 0; m < part.count(); ++m) {
+        TNotationMeasure *measure = part.measureAt(m);
+        TNotationVoice *voice = measure ? measure->voiceAt(voiceIndex) : nullptr;
+        for (int e = 0; voice && e < voice->count(); ++e)
+            voice->event(e)->selected = voice->event(e)->colour == mark;
+    }
+}
+
 TJazzChord jazzChordOf(const TNotationBarChord &c)
 {
     TJazzChord j;
@@ -887,6 +946,7 @@ QString TGenericDrillInfo::compareNotation()
                 record.options |= TNotationCompare::RhythmOnly;
             if (!answerPart->compare(*keyPart, v, record) && result.isEmpty())
                 result = TDrill::incorrectText();
+            keepCompareMarks(*answerPart, v, record.markColour);
             expected += record.expectedEvents + record.expectedNotes;
             wrong += record.wrongEvents + record.wrongNotes;
         }
@@ -1063,5 +1123,16 @@ TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
     if (promptMedia && question && (question->promptPlayType == 20 || question->promptPlayType == 29))
         page->setQuestionContent(promptMedia->extractNum);
     page->showCustomWidget(frame, QString());
+    // The page is shared by every question: its own size is taken once, so
+    // the review's height is added to it and not to the last review's. A
+    // review without notation (text, pictures) keeps the page's width.
+    const char *const baseProperty = "genericReviewBaseSize";
+    if (!page->property(baseProperty).isValid())
+        page->setProperty(baseProperty, page->size());
+    const QSize base = page->property(baseProperty).toSize();
+    const QSize size(frame->largestWidth() > 0 ? frame->largestWidth() : base.width(),
+                     base.height() + frame->accumulatedHeight());
+    page->resize(size);
+    page->preferredSize = size;
     return page;
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
@@ -57,8 +58,17 @@ public:
         TContentExtract *media = nullptr;
     };
 
+    // The chord-symbol texts by chord number every score of the question
+    // uses, drawn from the drill's chord-symbol selection.
+    void useChordSymbols(TNotationScore &score) const;
+    // A text with its duration tags written out in the question's style.
+    QString durationText(const QString &text) const;
+
     TDrill *drill = nullptr;
     TContentQuestion *question = nullptr;
+    QMap<int, QString> chordSymbolMap;
+    // The note-value naming of duration tags (0 British, 1 American).
+    int durationTextStyle = 0;
     TContentExtract *promptMedia = nullptr;
     TContentExtract *startingMedia = nullptr;
     QPixmap questionImage;

@@ -11,6 +11,9 @@
 #include "library/contentfile.h"
 #include "library/contentquestion.h"
 #include "notation/editor/notation.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "theory/tapresult.h"
 #include "widgets/instruments/playcontrols.h"
@@ -98,7 +101,9 @@ void TGenericTopicResultGroup::setPlayable(ISoundContent *source)
 TNotation *TGenericTopicResultGroup::showNotation(const TNotationScore &source)
 {
     m_notation->assignRange(source, 1, false, true);
-    m_notation->setMouseMode(nmmNothing, false);
+    m_notation->justified = njSingle;
+    // Clicks play the bar or part clicked.
+    m_notation->setMouseMode(nmmSelectToPlay, false);
     m_notation->relayout();
     const int height = std::max(60, m_notation->contentHeight() + 4);
     m_notation->setMinimumHeight(height);
@@ -135,6 +140,7 @@ TGenericDrillResult::TGenericDrillResult(QWidget *parent) : QFrame(parent)
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     auto *scrollLayout = new QVBoxLayout(contents);
+    m_scrollLayout = scrollLayout;
     scrollLayout->setObjectName(QStringLiteral("scrollLayout"));
     scrollLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -166,9 +172,9 @@ TGenericDrillResult::TGenericDrillResult(QWidget *parent) : QFrame(parent)
     auto *g = new QGridLayout(m_incorrectGroup);
     g->setObjectName(QStringLiteral("gridLayout"));
     g->setContentsMargins(0, 0, 0, 0);
-    auto *incorrectIcon = new QLabel(m_incorrectGroup);
-    incorrectIcon->setObjectName(QStringLiteral("incorrectIcon"));
-    g->addWidget(incorrectIcon, 0, 0);
+    m_incorrectIcon = new QLabel(m_incorrectGroup);
+    m_incorrectIcon->setObjectName(QStringLiteral("incorrectIcon"));
+    g->addWidget(m_incorrectIcon, 0, 0);
     m_incorrectSection = new QLabel(tr("Your Answer"), m_incorrectGroup);
     m_incorrectSection->setObjectName(QStringLiteral("incorrectSection"));
     g->addWidget(m_incorrectSection, 0, 1);
@@ -198,6 +204,54 @@ void TGenericDrillResult::playFrom(TResultForm *page, TGenericDrillInfo &info, T
         page->setCorrectAnswerPlayback(shown, -1);
 }
 
+TNotation *TGenericDrillResult::showQuestionNotation(TGenericTopicResultGroup *group, const TNotationScore &source,
+                                                    const TGenericDrillInfo &info)
+{
+    TNotation *shown = group->showNotation(source);
+    shown->resetMelodicPrograms = info.question && info.question->playPianoInstead;
+    if (info.question && info.question->questionType == qtTapping)
+        markTaps(shown, info);
+    m_accumulatedHeight += shown->minimumHeight();
+    m_largestWidth = std::max(m_largestWidth, shown->requiredWidth(false) + 80);
+    return shown;
+}
+
+void TGenericDrillResult::markTaps(TNotation *key, const TGenericDrillInfo &info)
+{
+    // Marks are drawn over bars laid out in proportion to time. An upbeat
+    // the key's bars do not show yet starts the first bar short, so that
+    // the marks fall under their notes.
+    key->setTimeScale(1, 5);
+    if (info.tapping.anacrusisTicks > 0 && key->barCount() > 1 && key->barAt(0)->irregularLength == 0) {
+        const int upbeat = info.tapping.anacrusisTicks * 75 / 8;
+        key->anacrusisLength = upbeat;
+        key->barAt(0)->irregularLength = upbeat;
+    }
+    key->relayout();
+    // Taps during playback were timed from the start of the recording,
+    // count-in included; the marks are timed from the first note.
+    const int shift = info.question && info.question->tapDrillType == 1 ? info.tappingRecording.countInTicks : 0;
+    QList<TTapItem> taps = info.tapping.merged;
+    for (TTapItem &tap : taps)
+        tap.time = std::max(0, tap.time - shift);
+    key->setPartTaps(std::max(0, info.tappedPart), TResultForm::tapMarks(taps));
+    key->repaint();
+}
+
+void TGenericDrillResult::setSectionStretches()
+{
+    auto iconHeight = [](QLabel *icon) {
+        icon->ensurePolished();
+        return std::max(icon->minimumHeight(), icon->minimumSizeHint().height());
+    };
+    int correct = iconHeight(m_correctIcon);
+    for (int i = 0; i < m_correctLayout->count(); ++i)
+        if (auto *group = qobject_cast<TGenericTopicResultGroup *>(m_correctLayout->itemAt(i)->widget()))
+            correct += group->totalStretch();
+    m_scrollLayout->setStretch(0, correct);
+    m_scrollLayout->setStretch(1, m_incorrect->totalStretch() + iconHeight(m_incorrectIcon));
+}
+
 void TGenericDrillResult::hideYourAnswer()
 {
     m_incorrectGroup->hide();
@@ -220,12 +274,19 @@ void TGenericDrillResult::fillFromChoice(TGenericTopicResultGroup *group, TGener
         }
         group->showImage(bytes, info.question->minImageHeight);
     }
+    TNotation *shown = nullptr;
     if (entry.notation) {
-        group->showNotation(*entry.notation);
+        shown = group->showNotation(*entry.notation);
     } else if (choice && choice->questionExtract(12)) {
         TNotationScore review;
-        if (info.loadChoiceNotation(review, 12, choice).isEmpty())
-            group->showNotation(review);
+        if (info.loadChoiceNotation(review, 12, choice).isEmpty()) {
+            info.useChordSymbols(review);
+            shown = group->showNotation(review);
+        }
+    }
+    if (shown) {
+        shown->resetMelodicPrograms = info.question->playPianoInstead;
+        m_largestWidth = std::max(m_largestWidth, shown->requiredWidth(false) + m_extraWidth + 80);
     }
     if (entry.media)
         group->setPlayable(entry.media);
@@ -237,6 +298,9 @@ void TGenericDrillResult::fillFromChoice(TGenericTopicResultGroup *group, TGener
 
 void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong, TResultForm *page)
 {
+    m_extraWidth = wrong ? 50 : 0;
+    m_accumulatedHeight = 0;
+    m_largestWidth = 0;
     m_message->hide();
     const TContentQuestion *q = info.question;
     if (!q) {
@@ -279,10 +343,11 @@ void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong, TResultForm
         break;
     case qtEnterNotation:
     case qtNotate: {
-        TNotation *key = m_correct->showNotation(*info.correctNotation);
+        TNotation *key = showQuestionNotation(m_correct, *info.correctNotation, info);
         playFrom(page, info, key);
         if (wrong) {
-            TNotation *answer = m_incorrect->showNotation(*info.answerNotation);
+            // The student's copy keeps the marking's colours on its wrong notes.
+            TNotation *answer = showQuestionNotation(m_incorrect, *info.answerNotation, info);
             if (page)
                 page->setUserAnswerPlayback(answer, -1);
         } else {
@@ -292,24 +357,36 @@ void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong, TResultForm
     }
     case qtHighlight: {
         // The student's marks, explained by the legend under them.
-        TNotation *answer = m_correct->showNotation(*info.answerNotation);
+        TNotation *answer = showQuestionNotation(m_correct, *info.answerNotation, info);
         TTapResultCounts counts;
         for (int kind = 0; kind < info.markTally.size() && kind < TTapEnums::NUM_TAP_RESULT; ++kind)
             counts.set(kind, info.markTally.at(kind));
         m_correct->label()->show();
+        // Highlights are correct, missed or extra, not early or late.
+        answer->setTapLegendShortNames(true);
         answer->setTapLegend(m_correct->label(), counts);
+        if (q->enterHighlightType == 1) {
+            // Every judged bar is filled in its mark colour, a missed one too.
+            for (int p = 0; p < answer->partCount(); ++p) {
+                TNotationPart *part = answer->partAt(p);
+                for (int m = 0; m < part->count(); ++m)
+                    if (TNotationMeasure *measure = part->measureAt(m); measure->marked)
+                        measure->select(measure->isSelected(), 2);
+            }
+            answer->relayout();
+        }
         playFrom(page, info, answer);
         hideYourAnswer();
         break;
     }
     case qtChordSymbols:
-        playFrom(page, info, m_correct->showNotation(*info.resultNotation));
+        playFrom(page, info, showQuestionNotation(m_correct, *info.resultNotation, info));
         hideYourAnswer();
         break;
     case qtTapping: {
         // The key with the tap results explained under it; the page replays
         // the tapped part.
-        TNotation *key = m_correct->showNotation(*info.correctNotation);
+        TNotation *key = showQuestionNotation(m_correct, *info.correctNotation, info);
         m_correct->label()->show();
         key->setTapLegend(m_correct->label(), info.tapping.counts);
         if (page)
@@ -321,6 +398,10 @@ void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong, TResultForm
         if (!wrong)
             hideYourAnswer();
         break;
+    }
+    if (!m_incorrectGroup->isHidden()) {
+        setSectionStretches();
+        m_accumulatedHeight += 120;
     }
     layout()->activate();
 }

@@ -56,6 +56,13 @@ public:
     QWidget *correctGroup() const { return m_correctGroup; }
     QWidget *incorrectGroup() const { return m_incorrectGroup; }
     QVBoxLayout *correctLayout() const { return m_correctLayout; }
+    QVBoxLayout *scrollLayout() const { return m_scrollLayout; }
+    // 50 for a wrong answer, else 0: room beside a choice's notation.
+    int extraWidth() const { return m_extraWidth; }
+    // The height the shown notations and sections add to the page.
+    int accumulatedHeight() const { return m_accumulatedHeight; }
+    // The widest notation shown, with its margin.
+    int largestWidth() const { return m_largestWidth; }
     TGenericTopicResultGroup *correct() const { return m_correct; }
     TGenericTopicResultGroup *incorrect() const { return m_incorrect; }
 
@@ -63,8 +70,20 @@ private:
     void fillFromChoice(TGenericTopicResultGroup *group, TGenericDrillInfo &info, int entryIndex);
     void hideYourAnswer();
     void playFrom(TResultForm *page, TGenericDrillInfo &info, TNotation *shown);
+    // Shows a notation of the question (not a choice's) in a group, with
+    // the review's settings (the taps marked for a tapping question), and
+    // counts its size.
+    TNotation *showQuestionNotation(TGenericTopicResultGroup *group, const TNotationScore &source,
+                                    const TGenericDrillInfo &info);
+    void markTaps(TNotation *key, const TGenericDrillInfo &info);
+    void setSectionStretches();
 
     QLabel *m_message;
+    QVBoxLayout *m_scrollLayout;
+    QLabel *m_incorrectIcon;
+    int m_extraWidth = 0;
+    int m_accumulatedHeight = 0;
+    int m_largestWidth = 0;
     QWidget *m_correctGroup;
     QLabel *m_correctIcon;
     QLabel *m_correctSection;

@@ -75,6 +75,7 @@ public:
     TfrmNotePalette* notePalette() const { return m_notePalette; }
     void setTapLegend(QLabel* label, const TTapResultCounts& counts);
     void setTapLegendShortNames(bool on) { m_tapShortNames = on; }
+    bool tapLegendShortNames() const { return m_tapShortNames; }
     void setPlayIndicatorVisible(bool on);
     TLabelWidget* playIndicator() const { return m_playIndicator; }
     int requiredHeight(bool withScrollBar) const;

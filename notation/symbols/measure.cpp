@@ -523,6 +523,10 @@ void TNotationMeasure::applySelectionColours(int mode)
     selectionMode = mode;
     if (mode == 2) {
         setSelected(selected, false, notationPaleGreen(), nullptr);
+        // A marked bar (an answer judged bar by bar) is filled in its mark
+        // colour, highlighted or not.
+        if (marked && markColour.isValid())
+            backgroundColour = markColour;
     } else {
         const bool keep = selected;
         setSelected(false, true, QColor(), nullptr);

@@ -76,7 +76,10 @@ PIECES = [
 # ([(note name, octave), ...], duration code) for a chord), and extracts
 # besides the default one: (extract number, name, first bar, last bar). A
 # file's figured chord symbols, one a bar at its start, are the chord
-# numbers of the harmony list (1 I, 10 IV, 13 V) in FIGURED.
+# numbers of the harmony list (1 I, 10 IV, 13 V) in FIGURED; its jazz chord
+# symbols in JAZZ, one a bar (None: none in that bar), are (chord number of
+# the chord list (19 minor 7th, 11 dominant 7th, 14 major 7th), root scale
+# degree in the key).
 NOTATIONS = [
     (201, 'four_bar_tune.xml', 'A four-bar tune in C', 96, (4, 4), 1, 0, 2,
      [[('C', 5, 4), ('E', 5, 4), ('G', 5, 2)],
@@ -98,9 +101,18 @@ NOTATIONS = [
       [([('G', 4), ('B', 4), ('D', 5)], 1)],
       [([('C', 5), ('E', 5), ('G', 5)], 1)]],
      []),
+    # ii7-V7-Imaj7 voiced with the guide tones moving by step: the seventh
+    # of each chord falls to the third of the next (C to B, F to E).
+    (205, 'jazz_ii_v_i_chords.xml', 'ii7-V7-Imaj7 in C major', 96, (4, 4), 1, 0, 2,
+     [[([('D', 5), ('F', 5), ('A', 5), ('C', 6)], 1)],
+      [([('D', 5), ('F', 5), ('G', 5), ('B', 5)], 1)],
+      [([('C', 5), ('E', 5), ('G', 5), ('B', 5)], 1)],
+      [([('C', 5), ('E', 5), ('G', 5), ('B', 5)], 1)]],
+     []),
 ]
 
 FIGURED = {204: [1, 10, 13, 1]}
+JAZZ = {205: [(19, 2), (11, 5), (14, 1), None]}
 
 
 def notation_event(event):
@@ -112,12 +124,14 @@ def notation_event(event):
         duration, ''.join('<note note-name="%s" octave="%d"/>' % note for note in notes))
 
 
-def notation_document(tempo, timesig, bars, figured=None):
+def notation_document(tempo, timesig, bars, figured=None, jazz=None):
     num, den = timesig
     bar_list = ''
     for index in range(len(bars)):
         attributes = ' time-sig-type="meter" meter-count="%d" meter-unit="%d"' % (num, den) if index == 0 else ''
         chord = '<chord chord-num="%d"/>' % figured[index] if figured else ''
+        if jazz and jazz[index]:
+            chord += '<chord chord-num="%d" is-jazz="yes" jazz-root-degree="%d"/>' % jazz[index]
         bar_list += '<bar%s>%s</bar>' % (attributes, chord) if chord else '<bar%s/>' % attributes
     measures = ''
     for bar in bars:
@@ -196,7 +210,7 @@ def main():
                        "START_POS, END_POS, IS_DEFAULT, START_BEAT, END_AFTER_BEAT, START_TONALITY, START_KEY_SIG, "
                        "START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, EDITABLE, META_INFO) VALUES ")
     for num, name, title, tempo, ts, tonality, keysig, tonic, bars, extracts in NOTATIONS:
-        data = notation_document(tempo, ts, bars, FIGURED.get(num))
+        data = notation_document(tempo, ts, bars, FIGURED.get(num), JAZZ.get(num))
         item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
         braced = '{' + str(item) + '}'
         size_kb = (len(data) + 1023) // 1024

@@ -24,6 +24,8 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
+#include "theory/chord.h"
+#include "theory/solfegeoptions.h"
 
 namespace {
 
@@ -668,11 +670,48 @@ private slots:
         QCOMPARE(info->prepareQuestion(), QString());
         QCOMPARE(info->tappedPart, 0);
         QVERIFY(info->drillPlay && info->hasPrompt);
+        // The window wraps the notation to tap.
+        QCOMPARE(info->displayNotation->justified, int(njMulti));
         // One tap a crotchet of the four bars, timed after the bar of count-in.
         QCOMPARE(info->tapping.correctTimes.size(), 16);
         QCOMPARE(info->tapping.correctTimes.first().time, info->tappingRecording.countInTicks);
         QVERIFY(info->tappingRecording.countInTicks > 0);
         QVERIFY(!info->tapping.usingMetronome);
+        // Taps right on time: the review marks each under its note, timed
+        // from the first note and not from the count-in.
+        for (TTapItem tap : qAsConst(info->tapping.correctTimes)) {
+            tap.question = false;
+            info->tapping.taps.append(tap);
+        }
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        {
+            TGenericDrillResult review;
+            review.build(*info, false);
+            TNotation *shown = review.correct()->notation();
+            const TTapMarkList marks = shown->partTapMarks(0);
+            QCOMPARE(marks.size(), 32);
+            int first = marks.first().time;
+            for (const TTapMark &mark : marks) {
+                first = std::min(first, mark.time);
+                QCOMPARE(mark.kind, int(TTapEnums::Tap_OnTime));
+            }
+            QCOMPARE(first, 0);
+            QCOMPARE(marks.last().time, 15 * 2400);
+            // The marks are only drawn over bars laid out in time.
+            QVERIFY(shown->timeScale > 0);
+            QVERIFY(!review.correct()->label()->isHidden());
+            QVERIFY(review.incorrectGroup()->isHidden());
+            QCOMPARE(shown->barAt(0)->irregularLength, 0);
+            review.resize(700, 300);
+            QVERIFY(review.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/review-tapping.png")));
+            // An upbeat of a crotchet starts the key's first bar short.
+            info->tapping.anacrusisTicks = 256;
+            TGenericDrillResult upbeat;
+            upbeat.build(*info, false);
+            QCOMPARE(upbeat.correct()->notation()->barAt(0)->irregularLength, 2400);
+            QCOMPARE(upbeat.correct()->notation()->barAt(1)->irregularLength, 0);
+            info->tapping.anacrusisTicks = 0;
+        }
         // The editor's check: the key is the played notation, one part tapped.
         q->tapDrillType = 2;
         QCOMPARE(validateLibraryQuestion(nullptr, 20), QString());
@@ -725,11 +764,15 @@ private slots:
         info->answerNotation.reset(new TNotationScore);
         fillChords(*info->correctNotation, {1, 4, 5, 1});
         fillChords(*info->answerNotation, {1, 4, 4, 1});
+        info->useChordSymbols(*info->correctNotation);
+        info->useChordSymbols(*info->answerNotation);
         QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
         TGenericDrillResult chords;
         chords.build(*info, true);
         QCOMPARE(chords.correct()->notation()->chordCount(0), 8);
         QVERIFY(chords.incorrectGroup()->isHidden());
+        chords.resize(500, 300);
+        QVERIFY(chords.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/review-chords.png")));
 
         // Highlights show the student's marks with their legend.
         q.questionType = qtHighlight;
@@ -738,14 +781,234 @@ private slots:
         info->answerNotation.reset(new TNotationScore);
         fillMelody(*info->correctNotation, QStringLiteral("O5L4CDEFGABC"));
         fillMelody(*info->answerNotation, QStringLiteral("O5L4CDEFGABC"));
+        // The student marks bar 2, the key bar 1.
         info->answerNotation->partAt(0)->measure(1)->select(true, 2);
+        info->correctNotation->partAt(0)->measure(0)->select(true, 2);
         QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
         TGenericDrillResult highlights;
         highlights.build(*info, true);
         QVERIFY(!highlights.correct()->notation()->isHidden());
         QVERIFY(!highlights.correct()->label()->isHidden());
-        QVERIFY(highlights.correct()->notation()->partAt(0)->measureAt(1)->marked);
+        // Each judged bar is filled in its mark's colour, also once laid out again.
+        TNotation *marks = highlights.correct()->notation();
+        marks->relayout();
+        QVERIFY(marks->partAt(0)->measureAt(1)->marked);
+        QVERIFY(tapResultColour(TTapEnums::Tap_Extra).isValid());
+        QCOMPARE(marks->partAt(0)->measureAt(1)->backgroundColour, tapResultColour(TTapEnums::Tap_Extra));
+        QCOMPARE(marks->partAt(0)->measureAt(0)->backgroundColour, tapResultColour(TTapEnums::Tap_Early));
+        // The legend names them missed and extra.
+        QVERIFY(marks->tapLegendShortNames());
+        QCOMPARE(tapResultText(TTapEnums::Tap_Early, true), QStringLiteral("Missed"));
+        highlights.resize(500, 300);
+        QVERIFY(highlights.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/review-highlights.png")));
         info->question = nullptr;
+    }
+
+    void questionSettings()
+    {
+        // A chord with two symbols, one of them selected.
+        auto *minor7 = new TChord;
+        minor7->chordNum = 19;
+        for (int num : {25, 26}) {
+            auto *symbol = new TChordSymbol;
+            symbol->chordNum = 19;
+            symbol->symbolNum = num;
+            symbol->symbol = num == 25 ? QStringLiteral("min!7") : QStringLiteral("m!7");
+            minor7->symbols.append(symbol);
+        }
+        TChordData::instance().chords.append(minor7);
+        TContentQuestion *q = addQuestion(31, qtMultipleChoice);
+        q->questionText = QStringLiteral("How long is the [[duration=4]]?");
+        addChoice(q, QStringLiteral("One [[duration=4]]"), true);
+        addChoice(q, QStringLiteral("Two [[duration=8 plural]]"), false);
+        q->promptShowType = 22;
+        // A display notation stored wrapped over several lines.
+        TNotationScore wrapped;
+        wrapped.insertPart(-1)->setPlayNotesFromText(QStringLiteral("O5L4CDEFGABC"), &wrapped, 0, 0, true);
+        wrapped.syncBarsAndMeasures();
+        wrapped.justified = njMulti;
+        auto *file = new TContentFile;
+        file->fileNum = 131;
+        file->contentType = ctNotation;
+        file->fileName = QStringLiteral("wrapped.xml");
+        file->uuid = QUuid::createUuid();
+        auto *whole = new TContentExtract;
+        whole->extractNum = 1310;
+        whole->isDefault = true;
+        whole->owner = file;
+        file->extracts.add(whole);
+        contentFileData().files.append(file);
+        contentFileData().addExtract(whole);
+        store->items.insert(file->uuid, TNotationDocument::toXml(wrapped));
+        auto *qe = new TQuestionExtract;
+        qe->questionNum = 31;
+        qe->extractUsage = 22;
+        qe->extractNum = 1310;
+        qe->options = QStringLiteral("View 0;");
+        q->extracts.add(qe);
+        std::unique_ptr<TDrill> drill = drillFor({31});
+        drill->drillOptions.chordSymbolSelection()->setEnabled(26, true);
+        drill->controllers.setAllowed(2, true);
+        TSolfegeOptions &solfege = drill->drillOptions.solfege;
+        solfege.style = 1;
+        solfege.setKey(TNoteNameClass::nnG, TPitch(TNoteNameClass::nnC, 5), true, 0, 1);
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        // Every score of the question shows the selected symbol.
+        const QMap<QString, QString> map{{QStringLiteral("19"), QStringLiteral("m!7")}};
+        QCOMPARE(info->chordSymbolMap, (QMap<int, QString>{{19, QStringLiteral("m!7")}}));
+        for (TNotationScore *score : {info->correctNotation.get(), info->workingNotation.get(),
+                                      info->displayNotation.get(), info->answerNotation.get(),
+                                      info->resultNotation.get()})
+            QCOMPARE(score->jazzNameMap, map);
+        QCOMPARE(info->displayNotation->barCount(), 2);
+        // Shown on one line, nothing selected.
+        QCOMPARE(info->displayNotation->justified, int(njSingle));
+        QCOMPARE(info->displayNotation->mouseMode, int(nmmNothing));
+        // Choice texts in the drill's note-value names.
+        QCOMPARE(info->entries.at(0).text, QStringLiteral("One quarter note"));
+        QCOMPARE(info->entries.at(1).text, QStringLiteral("Two eighth notes"));
+        QCOMPARE(info->durationText(q->questionText), QStringLiteral("How long is the quarter note?"));
+        // The ladder the level allows, in C major from do.
+        QVERIFY(solfege.showWindow);
+        QCOMPARE(solfege.tonic, TNoteNameClass::nnC);
+        QCOMPARE(solfege.octaveCount, 2);
+        QVERIFY(info->playNotes.tracks.isEmpty());
+
+        // British names for the same question asked again; no ladder.
+        drill->drillOptions.rhythmUS = false;
+        drill->controllers.setAllowed(2, false);
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->entries.at(1).text, QStringLiteral("Two quavers"));
+        QVERIFY(!solfege.showWindow);
+        // Without a selected symbol the chord has no text.
+        drill->drillOptions.chordSymbolSelection()->setEnabled(26, false);
+        QCOMPARE(info->prepareQuestion(), QString());
+        QVERIFY(info->workingNotation->jazzNameMap.isEmpty());
+        TChordData::instance().chords.clear();
+    }
+
+    void reviewMeasures()
+    {
+        std::unique_ptr<TDrill> drill = drillFor({5});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        TContentQuestion q;
+        q.questionType = qtNotate;
+        q.assessType = 2;
+        q.playPianoInstead = true;
+        info->question = &q;
+        fillMelody(*info->correctNotation, QStringLiteral("O5L4CDEF"));
+        fillMelody(*info->answerNotation, QStringLiteral("O5L4CDEG"));
+        info->correctNotation->justified = njMulti;
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        drill->answerCorrect = false;
+        QWidget host;
+        TResultForm *page = info->createResultWidget(&host);
+        auto *frame = page->findChild<TGenericDrillResult *>();
+        QVERIFY(frame);
+        TNotation *answer = frame->incorrect()->notation();
+        const int answerHeight = answer->minimumHeight();
+        auto noteOf = [](TNotationScore &score, int index) {
+            return score.partAt(0)->measureAt(0)->voiceAt(0)->event(index)->notes.note(0);
+        };
+        // The student's copy shows the wrong note in the marking colour, also
+        // once it is laid out again (the event's colour is what is drawn).
+        auto eventOf = [](TNotationScore &score, int index) {
+            return score.partAt(0)->measureAt(0)->voiceAt(0)->event(index);
+        };
+        answer->relayout();
+        QCOMPARE(eventOf(*answer, 3)->colour, QColor(Qt::red));
+        QCOMPARE(noteOf(*answer, 3)->colour, QColor(Qt::red));
+        QCOMPARE(eventOf(*answer, 2)->colour, QColor(Qt::black));
+        QCOMPARE(eventOf(*frame->correct()->notation(), 3)->colour, QColor(Qt::black));
+        frame->resize(500, 400);
+        QVERIFY(frame->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/review-notate-marks.png")));
+        // Both on one line, and both play on the piano.
+        QCOMPARE(frame->correct()->notation()->justified, int(njSingle));
+        QCOMPARE(answer->justified, int(njSingle));
+        QVERIFY(answer->resetMelodicPrograms);
+        QVERIFY(frame->correct()->notation()->resetMelodicPrograms);
+        // Room for both notations and both sections; the page takes it.
+        QCOMPARE(frame->extraWidth(), 50);
+        const int heights = frame->correct()->notation()->minimumHeight() + answer->minimumHeight();
+        QCOMPARE(frame->accumulatedHeight(), heights + 120);
+        QCOMPARE(frame->largestWidth(), std::max(frame->correct()->notation()->requiredWidth(false),
+                                                 answer->requiredWidth(false)) + 80);
+        QVERIFY(frame->scrollLayout()->stretch(0) >= 38 + frame->correct()->totalStretch());
+        QVERIFY(frame->scrollLayout()->stretch(1) >= 38 + frame->incorrect()->totalStretch());
+        const QSize wrongSize = page->size();
+        QCOMPARE(wrongSize.width(), frame->largestWidth());
+        QCOMPARE(page->preferredSize, wrongSize);
+        // The shared page does not grow from one review to the next.
+        page = info->createResultWidget(&host);
+        QCOMPARE(page->size(), wrongSize);
+
+        // A right answer adds the key alone, without the sections' room.
+        info->answerNotation.reset(new TNotationScore);
+        fillMelody(*info->answerNotation, QStringLiteral("O5L4CDEF"));
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        drill->answerCorrect = true;
+        page = info->createResultWidget(&host);
+        frame = page->findChild<TGenericDrillResult *>();
+        QCOMPARE(frame->extraWidth(), 0);
+        QCOMPARE(frame->accumulatedHeight(), frame->correct()->notation()->minimumHeight());
+        QCOMPARE(page->height(), wrongSize.height() - answerHeight - 120);
+        // A text review keeps the page's width.
+        q.questionType = qtText;
+        info->answerText = QStringLiteral("A waltz");
+        page = info->createResultWidget(&host);
+        frame = page->findChild<TGenericDrillResult *>();
+        QCOMPARE(frame->largestWidth(), 0);
+        QVERIFY(page->width() > 0);
+        QCOMPARE(frame->correct()->label()->text(), QStringLiteral("A waltz"));
+        info->question = nullptr;
+    }
+
+    void choiceNotationReview()
+    {
+        // Two notation choices: bars 2-3 of the scale (right) or all of it.
+        TContentQuestion *q = addQuestion(32, qtMultipleChoice);
+        q->choiceExtractType = 3;
+        q->playPianoInstead = true;
+        addChoice(q, QStringLiteral("The middle"), true);
+        addChoice(q, QStringLiteral("All of it"), false);
+        for (int i = 0; i < 2; ++i) {
+            auto *qe = new TQuestionExtract;
+            qe->questionNum = 32;
+            qe->extractUsage = 3;
+            qe->choiceSeq = i + 1;
+            qe->extractNum = i == 0 ? 1300 : 1301;
+            qe->options = QStringLiteral("View 0;");
+            q->choices.at(i)->extracts.add(qe);
+        }
+        std::unique_ptr<TDrill> drill = drillFor({32});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->entries.at(0).notation->barCount(), 2);
+        QCOMPARE(info->entries.at(1).notation->barCount(), 4);
+        info->setChosenIndex(1);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        TGenericDrillResult wrong;
+        wrong.build(*info, true);
+        TNotation *right = wrong.correct()->notation();
+        TNotation *chosen = wrong.incorrect()->notation();
+        QCOMPARE(right->barCount(), 2);
+        QCOMPARE(chosen->barCount(), 4);
+        for (TNotation *shown : {right, chosen}) {
+            QCOMPARE(shown->mouseMode, int(nmmSelectToPlay));
+            QVERIFY(shown->resetMelodicPrograms);
+            QCOMPARE(shown->justified, int(njSingle));
+        }
+        // The widest choice notation, with the room of a wrong answer.
+        QCOMPARE(wrong.extraWidth(), 50);
+        QCOMPARE(wrong.largestWidth(), std::max(right->requiredWidth(false), chosen->requiredWidth(false)) + 50 + 80);
+        QCOMPARE(wrong.accumulatedHeight(), 120);
+        info->setChosenIndex(0);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        TGenericDrillResult good;
+        good.build(*info, false);
+        QCOMPARE(good.largestWidth(), good.correct()->notation()->requiredWidth(false) + 80);
+        QCOMPARE(good.accumulatedHeight(), 0);
     }
 
     void reviews()

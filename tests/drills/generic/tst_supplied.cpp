@@ -20,6 +20,8 @@
 #include "settings/programsettings.h"
 #include "sound/sources/midiinstruments.h"
 #include "tests/support/firebirdfixture.h"
+#include "theory/chord.h"
+#include "theory/jazzchord.h"
 #include "theory/key.h"
 #include "theory/timesig.h"
 
@@ -41,6 +43,7 @@ private slots:
         QVERIFY2(contentFileData().load(r, fx.database()), qPrintable(r.text()));
         QVERIFY2(contentQuestionData().load(r, fx.database(), 1), qPrintable(r.text()));
         QVERIFY2(loadMidiDrums(r, fx.database()), qPrintable(r.text()));
+        QVERIFY2(TChordData::instance().load(r, fx.database()), qPrintable(r.text()));
         TNotationDocument::install();
         setContentFileStore(new TLocalContentFileStore(fx.database()));
         TDrill::setLibraryEngineFactory(createGenericDrillInfo);
@@ -174,6 +177,71 @@ private slots:
         QCOMPARE(info->isAnswerCorrect(), QString());
         info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
         QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+    }
+
+    void jazzChordsMark()
+    {
+        // The ii-V-I of C major in jazz symbols, Dm7 given.
+        TGenericDrill drill(nullptr);
+        for (int symbol : {26, 15, 19}) // m7, 7, Maj7
+            drill.drillOptions.chordSymbolSelection()->setEnabled(symbol, true);
+        drill.useCustomLibraryLevel({23});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QVERIFY(info->notationQuestion && info->hasPrompt);
+        QCOMPARE(info->question->enterChordSymbolType, 1);
+        // The key's symbols, as the student reads them.
+        QStringList symbols;
+        QMap<int, QString> suffixes;
+        for (auto it = info->correctNotation->jazzNameMap.constBegin(); it != info->correctNotation->jazzNameMap.constEnd(); ++it)
+            suffixes.insert(it.key().toInt(), it.value());
+        QCOMPARE(suffixes, info->chordSymbolMap);
+        for (int b = 0; b < info->correctNotation->barCount(); ++b) {
+            TNotationBar *bar = info->correctNotation->barAt(b);
+            for (int k = 0; k < bar->chordCount(); ++k) {
+                TJazzChord chord;
+                chord.chordType = TChordData::instance().chords.chordByNum(bar->chord(k)->chordNumber);
+                chord.root = TScaDeg(bar->chord(k)->jazzRootDegree, bar->chord(k)->jazzRootAccidental);
+                symbols << chord.symbolText(info->correctNotation->chordKey(), suffixes, true);
+            }
+        }
+        QCOMPARE(symbols, (QStringList{"Dm!7", "G!7", "CMaj!7"}));
+        QCOMPARE(info->correctNotation->barCount(), 4);
+
+        // The right chords: two chords of 5 points each, the given one not counted.
+        info->answerNotation->assignRange(*info->correctNotation, 1, false, true);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        QCOMPARE(drill.complexExpected, 10);
+        QCOMPARE(drill.complexIncorrect, 0);
+        // C7 for Cmaj7: the quality is right, the seventh wrong.
+        auto chordOf = [](TNotationScore &score, int bar) { return score.barAt(bar)->chord(0); };
+        chordOf(*info->answerNotation, 2)->chordNumber = 11;
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        QCOMPARE(drill.complexIncorrect, 1);
+        // Dm7 for G7 as well: a wrong root and quality.
+        chordOf(*info->answerNotation, 1)->chordNumber = 19;
+        chordOf(*info->answerNotation, 1)->jazzRootDegree = 2;
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        QCOMPARE(drill.complexIncorrect, 2 + 2 + 1);
+        // A wrong given chord is not held against the student.
+        info->answerNotation->assignRange(*info->correctNotation, 1, false, true);
+        chordOf(*info->answerNotation, 0)->chordNumber = 14;
+        QCOMPARE(info->isAnswerCorrect(), QString());
+
+        // The review's notation: the key with the answers beside it, named alike.
+        chordOf(*info->answerNotation, 2)->chordNumber = 11;
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+        TNotationScore *shown = info->resultNotation.get();
+        QCOMPARE(shown->jazzNameMap, info->correctNotation->jazzNameMap);
+        int answers = 0, wrong = 0;
+        for (int b = 0; b < shown->barCount(); ++b)
+            for (int k = 0; k < shown->barAt(b)->chordCount(); ++k)
+                if (shown->barAt(b)->chord(k)->row == 1) {
+                    ++answers;
+                    wrong += shown->barAt(b)->chord(k)->correct ? 0 : 1;
+                }
+        QCOMPARE(answers, 3);
+        QCOMPARE(wrong, 1);
     }
 
     void levelsOfTopic250()
