@@ -678,6 +678,9 @@ void TResultPageMobile::setTapMarks(const QList<TTapItem> &taps, const TTapResul
     m_scoreOneTapCounts->show();
     if (m_scoreOne->partCount() > 0)
         m_scoreOne->setPartTaps(0, tapMarks(taps));
+    // taps are drawn only over bars laid out in proportion to time
+    if (m_scoreOne->timeScale <= 0)
+        m_scoreOne->setTimeScale(1, 5);
 }
 
 TTapMarkList TResultPageMobile::tapMarks(const QList<TTapItem> &taps)

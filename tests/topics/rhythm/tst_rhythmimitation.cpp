@@ -340,6 +340,18 @@ void TestRhythmImitation::reviewWidth()
         d.drill.createResultWidget(&parent);
         widths[i] = page->width() * 100 / before;
         QCOMPARE(page->singleNotation()->partCount(), 1);
+        // every tap is drawn in its result colour over the rhythm
+        QVERIFY(page->singleNotation()->timeScale > 0);
+        QVERIFY(!d.drill.tapping.merged.isEmpty());
+        page->show();
+        page->relayout();
+        const QImage shot = page->singleNotation()->grab().toImage();
+        const QRgb onTime = d.drill.tapping.merged.first().resultColour().rgb();
+        int marked = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                marked += (shot.pixel(x, y) & 0xffffff) == (onTime & 0xffffff);
+        QVERIFY2(marked > 20, qPrintable(QString::number(marked)));
         if (i == 1)
             grabToBuildTree(page, QStringLiteral("rhythm_imitation_review"));
     }
