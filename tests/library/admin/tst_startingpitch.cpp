@@ -7,7 +7,11 @@
 #include "library/contentfile.h"
 #include "library/contentquestion.h"
 #include "library/editors/contentextractedwidget.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/timesig.h"
 #include "widgets/combobox.h"
+#include "widgets/notationduration.h"
+#include "widgets/toolbartempo.h"
 
 class TestStartingPitch : public QObject
 {
@@ -30,6 +34,15 @@ class TestStartingPitch : public QObject
     template <typename T> static T *child(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
 
 private slots:
+    // The time signatures come from the project's reference data.
+    void initTestCase()
+    {
+        TFirebirdFixture fixture;
+        QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+        TTaskResult result;
+        QVERIFY2(TTimeSigData::instance().readDB(result, fixture.database()), qPrintable(result.text()));
+    }
+
     // A locked question is left exactly as it was, also where a value is not in its list.
     void lockedQuestionUnchanged()
     {
@@ -113,6 +126,34 @@ private slots:
         QVERIFY(dialog.close());
         QCOMPARE(q->startingType, 2);
         QCOMPARE(q->countinBars, 0);
+    }
+
+    // Choosing another count-in time signature shows its beat note at once
+    // and keeps the tempo.
+    void beatFollowsTimeSignature()
+    {
+        auto q = question(true);
+        q->countinTimeSig = TTimeSigClass::ts44;
+        q->countinTempo = 96;
+        TQuestionStartingPitch dialog;
+        dialog.setQuestion(nullptr, q.get());
+        dialog.show();
+        auto *tempo = child<TTempoInput>(&dialog, "countinTempo");
+        QCOMPARE(tempo->beat()->durationType(), 4);
+        QCOMPARE(tempo->beat()->dotCount(), 0);
+        auto *timeSig = child<TComboBox>(&dialog, "countinTimeSig");
+        const int sixEight = timeSig->findData(int(TTimeSigClass::ts68));
+        QVERIFY(sixEight >= 0);
+        timeSig->setFocus();
+        timeSig->setCurrentIndex(sixEight - 1);
+        QTest::keyClick(timeSig, Qt::Key_Down);
+        QCOMPARE(timeSig->currentIndex(), sixEight);
+        QCOMPARE(tempo->beat()->durationType(), 4);
+        QCOMPARE(tempo->beat()->dotCount(), 1);
+        QCOMPARE(tempo->tempo(), 96);
+        QVERIFY(dialog.close());
+        QCOMPARE(int(q->countinTimeSig), int(TTimeSigClass::ts68));
+        QCOMPARE(q->countinTempo, 96);
     }
 
     // Cadences are listed V-I, V7-I, V-i, V7-i and stored as 0, 2, 1, 3.
