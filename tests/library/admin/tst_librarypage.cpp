@@ -170,6 +170,12 @@ private slots:
         QCOMPARE(minuet->child(0)->text(0), QStringLiteral("Opening"));
         // The details read as a teacher writes them: one blank between number and unit.
         QCOMPARE(minuet->text(1).trimmed(), QStringLiteral("16 bars, 4/4, G Major"));
+        // The supplied notation documents give their bar counts.
+        QTreeWidgetItem *tune = item(TAdminContentFilePage::itFile, 201);
+        QVERIFY(tune);
+        QVERIFY2(tune->text(1).trimmed().startsWith(QStringLiteral("4 bars, ")), qPrintable(tune->text(1)));
+        QVERIFY2(item(TAdminContentFilePage::itFile, 202)->text(1).trimmed().startsWith(QStringLiteral("2 bars, ")),
+                 qPrintable(item(TAdminContentFilePage::itFile, 202)->text(1)));
         // Supplied files are locked.
         QTreeWidgetItem *supplied = item(TAdminContentFilePage::itFile, 101);
         QVERIFY(supplied);
