@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -154,6 +155,36 @@ private slots:
         QVERIFY(dialog.close());
         QCOMPARE(int(q->countinTimeSig), int(TTimeSigClass::ts68));
         QCOMPARE(q->countinTempo, 96);
+    }
+
+    // The dialog as a teacher sees it: no designer placeholder or object name.
+    void picture()
+    {
+        auto q = question(true);
+        TQuestionStartingPitch dialog;
+        dialog.setQuestion(nullptr, q.get());
+        dialog.show();
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingChord"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_starting_pitch.png");
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(dialog.grab().save(path));
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(&dialog))
+                continue;
+            QString text;
+            if (auto *l = qobject_cast<QLabel *>(w))
+                text = l->text();
+            else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text = b->text();
+            else if (auto *g = qobject_cast<QGroupBox *>(w))
+                text = g->title();
+            QVERIFY2(!text.contains(QStringLiteral("TextLabel")) && !text.contains(QStringLiteral("PLACEHOLDER")),
+                     qPrintable(w->objectName()));
+            QVERIFY2(text.isEmpty() || text != w->objectName(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(child<QLabel>(&dialog, "lblTonality")->text(), QStringLiteral("Chord"));
+        QCOMPARE(child<TComboBox>(&dialog, "startingTonality")->count(), 2);
     }
 
     // Cadences are listed V-I, V7-I, V-i, V7-i and stored as 0, 2, 1, 3.
