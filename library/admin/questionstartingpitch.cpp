@@ -241,6 +241,8 @@ void TQuestionStartingPitch::setQuestion(TAppSession *session, TContentQuestion 
 void TQuestionStartingPitch::startingType_clicked()
 {
     const int type = m_typeGroup->checkedId();
+    // "None" has nothing to choose: the box holds only the type row.
+    stackedWidget->setVisible(type != 0);
     switch (type) {
     case 3:
         lblTonality->setText(trForm("Chord"));

@@ -67,6 +67,14 @@ private slots:
         TQuestionStartingPitch dialog;
         dialog.setQuestion(nullptr, q.get());
         QVERIFY(child<QRadioButton>(&dialog, "startingNone")->isChecked());
+        // "None" leaves no empty space below the type row; another type shows its page.
+        dialog.show();
+        auto *stack = child<QWidget>(&dialog, "stackedWidget");
+        QVERIFY(!stack->isVisible());
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingNote"), Qt::LeftButton);
+        QVERIFY(stack->isVisible());
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingNone"), Qt::LeftButton);
+        QVERIFY(!stack->isVisible());
         QVERIFY(!child<QGroupBox>(&dialog, "metronomeGroup")->isEnabled());
         QVERIFY(!child<QCheckBox>(&dialog, "playMetronome")->isChecked());
         QVERIFY(dialog.close());
