@@ -281,7 +281,7 @@ QString TContentExtract::lengthText() const
     }
     if (owner->contentType == ctNotation) {
         const int bars = barCount();
-        return QStringLiteral("%1 %2").arg(bars).arg(owner->lengthUnit(bars == 1));
+        return QStringLiteral("%1%2").arg(bars).arg(owner->lengthUnit(bars == 1));
     }
     return tr("N/A");
 }
@@ -595,7 +595,7 @@ QString TContentFile::lengthText() const
     if (contentType == ctAudio || contentType == ctMidi)
         return formatDuration(totalLength());
     if (contentType == ctNotation)
-        return QStringLiteral("%1 %2").arg(totalLength()).arg(lengthUnit(totalLength() == 1));
+        return QStringLiteral("%1%2").arg(totalLength()).arg(lengthUnit(totalLength() == 1));
     return tr("N/A");
 }
 

@@ -82,13 +82,14 @@ TAdminContentCategoryPage::TAdminContentCategoryPage(int pageId, TAppSession *se
     label->setBuddy(edtName);
     details->addWidget(label);
     details->addWidget(edtName);
-    details->addStretch(1);
     grid->addWidget(questionDetails, 0, 1);
     btnInsert = toolButton(this, "btnInsert");
     btnDelete = toolButton(this, "btnDelete");
     grid->addWidget(btnInsert, 0, 2, Qt::AlignTop);
     grid->addWidget(btnDelete, 0, 3, Qt::AlignTop);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 1);
+    // The details box keeps the height of its contents; the spacer takes the rest.
+    grid->setRowStretch(1, 1);
     retranslate();
     if (session) {
         const int maxChars = categoryNameMaxChars(session->mainDatabase());

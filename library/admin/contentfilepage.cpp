@@ -14,20 +14,21 @@
 #include "settings/programsettings.h"
 #include "theory/duration.h"
 #include "widgets/buttonimages.h"
+#include "widgets/dialogs/imageviewer.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/lineedit.h"
 #include "widgets/progress.h"
 
 #include <QAction>
-#include <QDialog>
+#include <QBuffer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -68,6 +69,23 @@ QAction *namedAction(QObject *parent, const char *name)
 int appNumber() { return programSettings() ? programSettings()->appNum : 1; }
 
 QString expanded(const QString &text) { return TDuration::expandDurationTags(text, 0); }
+
+// A stored picture is decoded only when it is at most 8192 pixels each way.
+bool loadPicture(const QByteArray &bytes, QPixmap &pixmap)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > 8192 || size.height() > 8192)
+        return false;
+    QImage image;
+    if (!reader.read(&image))
+        return false;
+    pixmap = QPixmap::fromImage(image);
+    return true;
+}
 
 } // namespace
 
@@ -763,18 +781,10 @@ void TAdminContentFilePage::on_btnEyeImagePreview_clicked()
         return;
     }
     QPixmap picture;
-    if (data.isEmpty() || !picture.loadFromData(data))
+    if (data.isEmpty() || !loadPicture(data, picture))
         return;
-    QDialog viewer(this, dialogWindowFlags);
-    viewer.setObjectName(QStringLiteral("TImageViewerForm"));
+    TImageViewerForm viewer(picture, this);
     viewer.setWindowTitle(x->fileTitle());
-    auto *layout = new QVBoxLayout(&viewer);
-    auto *area = new QScrollArea(&viewer);
-    auto *label = new QLabel(area);
-    label->setPixmap(picture);
-    area->setWidget(label);
-    layout->addWidget(area);
-    viewer.resize(qMin(picture.width() + 40, 1000), qMin(picture.height() + 40, 800));
     viewer.exec();
 }
 

@@ -41,7 +41,6 @@ TAdminContentQuestionListPage::TAdminContentQuestionListPage(int pageId, TAppSes
     const QMargins m = layout->contentsMargins();
     layout->setContentsMargins(m.left(), 0, 0, 0);
     auto *bar = new QHBoxLayout;
-    bar->setSizeConstraint(QLayout::SetFixedSize);
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
     label->setProperty("style", QStringLiteral("pageSubHeading"));
@@ -54,10 +53,7 @@ TAdminContentQuestionListPage::TAdminContentQuestionListPage(int pageId, TAppSes
     btnRunDrill = toolButton(this, "btnRunDrill");
     for (QToolButton *b : {btnNew, btnDelete, btnEdit, btnCopy, btnRunDrill})
         bar->addWidget(b);
-    auto *top = new QHBoxLayout;
-    top->addLayout(bar);
-    top->addStretch(1);
-    layout->addLayout(top);
+    layout->addLayout(bar);
     questions = new TTreeWidget(this);
     questions->setObjectName(QStringLiteral("questions"));
     layout->addWidget(questions, 1);
@@ -108,6 +104,17 @@ void TAdminContentQuestionListPage::retranslate()
     btnRunDrill->setToolTip(QCoreApplication::translate(ctx, "Run Drill"));
     if (!m_refreshing)
         updateButtons();
+}
+
+void TAdminContentQuestionListPage::showEvent(QShowEvent *event)
+{
+    // The buttons' widths are known once the style sheet has polished them;
+    // a narrow page then keeps them whole instead of squeezing them.
+    for (QToolButton *b : {btnNew, btnDelete, btnEdit, btnCopy, btnRunDrill}) {
+        b->ensurePolished();
+        b->setMinimumSize(b->sizeHint());
+    }
+    TAdminPage::showEvent(event);
 }
 
 void TAdminContentQuestionListPage::setQuestions(const QList<int> &numbers)

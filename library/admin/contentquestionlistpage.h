@@ -45,6 +45,9 @@ private slots:
     void refreshList();
     void reselectShown();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void syncSelectedQuestions();
     void updateButtons();

@@ -151,6 +151,11 @@ TQuestionStartingPitch::TQuestionStartingPitch(QWidget *parent) : TKorvunForm(pa
     connect(m_typeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &TQuestionStartingPitch::startingType_clicked);
     connect(btnHelp, &QToolButton::clicked, this, &TQuestionStartingPitch::on_btnHelp_clicked);
+    // The tempo's beat note follows the chosen time signature at once.
+    connect(countinTimeSig, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (index >= 0)
+            countinTempo->setTempo(countinTimeSig->currentData().toInt(), countinTempo->tempo());
+    });
     startingTonality->addItem(trForm("Major"));
     startingTonicNote->addItem(QString(), -1);
     for (int letter = 0; letter < 7; ++letter)
@@ -236,6 +241,8 @@ void TQuestionStartingPitch::setQuestion(TAppSession *session, TContentQuestion 
 void TQuestionStartingPitch::startingType_clicked()
 {
     const int type = m_typeGroup->checkedId();
+    // "None" has nothing to choose: the box holds only the type row.
+    stackedWidget->setVisible(type != 0);
     switch (type) {
     case 3:
         lblTonality->setText(trForm("Chord"));

@@ -8,6 +8,7 @@
 #include "widgets/valuename.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
 #include <QStyle>
@@ -33,9 +34,14 @@ void setupQuestionColumns(TTreeWidget *table, bool showLocked)
     h->setSectionResizeMode(1, QHeaderView::Fixed);
     h->setSectionResizeMode(2, QHeaderView::Stretch);
     h->setSectionResizeMode(3, QHeaderView::Fixed);
-    table->setColumnWidth(0, 40);
+    // The fixed columns are at least as wide as their (bold) header texts.
+    QFont bold = h->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int padding = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    table->setColumnWidth(0, qMax(40, fm.horizontalAdvance(trTable("Type")) + padding));
     table->setColumnWidth(1, 28);
-    table->setColumnWidth(3, 50);
+    table->setColumnWidth(3, qMax(50, fm.horizontalAdvance(trTable("Level")) + padding));
     table->setColumnHidden(1, !showLocked);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);

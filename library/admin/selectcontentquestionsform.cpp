@@ -266,6 +266,8 @@ void TSelectContentQuestionsForm::on_btnInclude_clicked()
         last = m_selected.size() - 1;
         delete item;
     }
+    // The row that became current in the results is not chosen by the teacher.
+    matching->clearSelection();
     fillSelected(last);
     m_busy = false;
     updateButtons();

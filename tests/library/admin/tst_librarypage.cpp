@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QtTest>
@@ -7,12 +9,15 @@
 #include "library/admin/contentquestionlistpage.h"
 #include "library/admin/libraryhooks.h"
 #include "library/contentfile.h"
+#include "library/contentfilestore.h"
 #include "library/contentquestiondata.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/composers.h"
 #include "widgets/buttonimages.h"
+#include "widgets/dialogs/imageviewer.h"
+#include "widgets/labelwidget.h"
 #include "widgets/forms.h"
 #include "widgets/lineedit.h"
 #include "widgets/treewidget.h"
@@ -22,7 +27,7 @@ namespace {
 // School files: two Bach pieces, a Mozart piece, two images and a tune without composer.
 const char *const schoolFiles[] = {
     "insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, COMPOSER_NUM, EDITABLE) values (2001, 'minuet.korml', 3, 44, 1)",
-    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT, END_AFTER_BEAT) values (2001, 20010, 'Minuet in G', 1, 0)",
+    "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT, END_POS, END_AFTER_BEAT, START_TONALITY, START_TONIC_NOTE, START_TIME_SIG_NUM) values (2001, 20010, 'Minuet in G', 1, 16, 0, 1, 22, 8)",
     "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT, START_BEAT, END_AFTER_BEAT) values (2001, 20011, 'Opening', 0, 0, 8)",
     "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT, START_BEAT, END_AFTER_BEAT) values (2001, 20012, 'Ending', 0, 8, 16)",
     "insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, COMPOSER_NUM, EDITABLE) values (2002, 'gavotte.wav', 1, 44, 1)",
@@ -36,6 +41,32 @@ const char *const schoolFiles[] = {
     "insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, EDITABLE) values (2006, 'tune.korml', 3, 1)",
     "insert into C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, IS_DEFAULT) values (2006, 20060, 'Tune', 1)",
 };
+
+// Stored media in memory.
+class TMemoryStore : public TContentFileStore
+{
+public:
+    QHash<QUuid, QByteArray> items;
+    bool fetch(const QUuid &uuid, QByteArray &data, TTaskResult &) override
+    {
+        data = items.value(uuid);
+        return true;
+    }
+    bool store(QUuid &, QIODevice *, const QString &, TTaskResult &) override { return false; }
+    bool forget(const QUuid &, TTaskResult &) override { return true; }
+    void clearCache() override {}
+};
+
+QByteArray pngOf(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 } // namespace
 
@@ -137,6 +168,14 @@ private slots:
         QTreeWidgetItem *minuet = item(TAdminContentFilePage::itFile, 2001);
         QCOMPARE(minuet->childCount(), 2);
         QCOMPARE(minuet->child(0)->text(0), QStringLiteral("Opening"));
+        // The details read as a teacher writes them: one blank between number and unit.
+        QCOMPARE(minuet->text(1).trimmed(), QStringLiteral("16 bars, 4/4, G Major"));
+        // The supplied notation documents give their bar counts.
+        QTreeWidgetItem *tune = item(TAdminContentFilePage::itFile, 201);
+        QVERIFY(tune);
+        QVERIFY2(tune->text(1).trimmed().startsWith(QStringLiteral("4 bars, ")), qPrintable(tune->text(1)));
+        QVERIFY2(item(TAdminContentFilePage::itFile, 202)->text(1).trimmed().startsWith(QStringLiteral("2 bars, ")),
+                 qPrintable(item(TAdminContentFilePage::itFile, 202)->text(1)));
         // Supplied files are locked.
         QTreeWidgetItem *supplied = item(TAdminContentFilePage::itFile, 101);
         QVERIFY(supplied);
@@ -285,6 +324,51 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().title, QStringLiteral("Delete multiple items"));
         QCOMPARE(schoolFileNames().size(), 5);
+    }
+
+    // View image shows the stored picture in the image viewer; a picture
+    // larger than 8192 pixels a side, or bytes that are no picture, show nothing.
+    void viewImage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("picture") << pngOf(40, 30) << QSize(40, 30);
+        QTest::newRow("too wide") << pngOf(8193, 2) << QSize();
+        QTest::newRow("no picture") << QByteArray("GIF89a rubbish") << QSize();
+    }
+
+    void viewImage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, shown);
+        TMemoryStore store;
+        setContentFileStore(&store);
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        page->show();
+        TContentFile *cat = contentFileData().files.fileByNum(2004);
+        QVERIFY(cat);
+        cat->uuid = QUuid::createUuid();
+        store.items.insert(cat->uuid, bytes);
+        tree()->setCurrentItem(item(TAdminContentFilePage::itFile, 2004));
+        QVERIFY(button("btnEyeImagePreview")->isVisible());
+        QSize seen;
+        QString title;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] {
+            if (auto *viewer = qobject_cast<TImageViewerForm *>(QApplication::activeModalWidget())) {
+                seen = viewer->imageLabel()->picture().size();
+                title = viewer->windowTitle();
+                viewer->close();
+            }
+        });
+        timer.start(20);
+        QTest::mouseClick(button("btnEyeImagePreview"), Qt::LeftButton);
+        timer.stop();
+        setContentFileStore(nullptr);
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(seen, shown);
+        if (shown.isValid())
+            QCOMPARE(title, cat->defaultExtract()->fileTitle());
     }
 };
 

@@ -86,6 +86,9 @@ private slots:
         QVERIFY(!values(matching).contains(first));
         QCOMPARE(values(form.selectedTree()), QList<int>({first, third}));
         QCOMPARE(form.selectedTree()->currentItem(), form.selectedTree()->topLevelItem(1));
+        // Nothing is left selected in the results, so a second Include adds nothing.
+        QVERIFY(matching->selectedItems().isEmpty());
+        QVERIFY(!button(&form, "btnInclude")->isEnabled());
         QVERIFY(form.close());
     }
 

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -7,7 +8,11 @@
 #include "library/contentfile.h"
 #include "library/contentquestion.h"
 #include "library/editors/contentextractedwidget.h"
+#include "tests/support/firebirdfixture.h"
+#include "theory/timesig.h"
 #include "widgets/combobox.h"
+#include "widgets/notationduration.h"
+#include "widgets/toolbartempo.h"
 
 class TestStartingPitch : public QObject
 {
@@ -30,6 +35,15 @@ class TestStartingPitch : public QObject
     template <typename T> static T *child(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
 
 private slots:
+    // The time signatures come from the project's reference data.
+    void initTestCase()
+    {
+        TFirebirdFixture fixture;
+        QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+        TTaskResult result;
+        QVERIFY2(TTimeSigData::instance().readDB(result, fixture.database()), qPrintable(result.text()));
+    }
+
     // A locked question is left exactly as it was, also where a value is not in its list.
     void lockedQuestionUnchanged()
     {
@@ -53,6 +67,14 @@ private slots:
         TQuestionStartingPitch dialog;
         dialog.setQuestion(nullptr, q.get());
         QVERIFY(child<QRadioButton>(&dialog, "startingNone")->isChecked());
+        // "None" leaves no empty space below the type row; another type shows its page.
+        dialog.show();
+        auto *stack = child<QWidget>(&dialog, "stackedWidget");
+        QVERIFY(!stack->isVisible());
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingNote"), Qt::LeftButton);
+        QVERIFY(stack->isVisible());
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingNone"), Qt::LeftButton);
+        QVERIFY(!stack->isVisible());
         QVERIFY(!child<QGroupBox>(&dialog, "metronomeGroup")->isEnabled());
         QVERIFY(!child<QCheckBox>(&dialog, "playMetronome")->isChecked());
         QVERIFY(dialog.close());
@@ -113,6 +135,64 @@ private slots:
         QVERIFY(dialog.close());
         QCOMPARE(q->startingType, 2);
         QCOMPARE(q->countinBars, 0);
+    }
+
+    // Choosing another count-in time signature shows its beat note at once
+    // and keeps the tempo.
+    void beatFollowsTimeSignature()
+    {
+        auto q = question(true);
+        q->countinTimeSig = TTimeSigClass::ts44;
+        q->countinTempo = 96;
+        TQuestionStartingPitch dialog;
+        dialog.setQuestion(nullptr, q.get());
+        dialog.show();
+        auto *tempo = child<TTempoInput>(&dialog, "countinTempo");
+        QCOMPARE(tempo->beat()->durationType(), 4);
+        QCOMPARE(tempo->beat()->dotCount(), 0);
+        auto *timeSig = child<TComboBox>(&dialog, "countinTimeSig");
+        const int sixEight = timeSig->findData(int(TTimeSigClass::ts68));
+        QVERIFY(sixEight >= 0);
+        timeSig->setFocus();
+        timeSig->setCurrentIndex(sixEight - 1);
+        QTest::keyClick(timeSig, Qt::Key_Down);
+        QCOMPARE(timeSig->currentIndex(), sixEight);
+        QCOMPARE(tempo->beat()->durationType(), 4);
+        QCOMPARE(tempo->beat()->dotCount(), 1);
+        QCOMPARE(tempo->tempo(), 96);
+        QVERIFY(dialog.close());
+        QCOMPARE(int(q->countinTimeSig), int(TTimeSigClass::ts68));
+        QCOMPARE(q->countinTempo, 96);
+    }
+
+    // The dialog as a teacher sees it: no designer placeholder or object name.
+    void picture()
+    {
+        auto q = question(true);
+        TQuestionStartingPitch dialog;
+        dialog.setQuestion(nullptr, q.get());
+        dialog.show();
+        QTest::mouseClick(child<QRadioButton>(&dialog, "startingChord"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_starting_pitch.png");
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(dialog.grab().save(path));
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(&dialog))
+                continue;
+            QString text;
+            if (auto *l = qobject_cast<QLabel *>(w))
+                text = l->text();
+            else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text = b->text();
+            else if (auto *g = qobject_cast<QGroupBox *>(w))
+                text = g->title();
+            QVERIFY2(!text.contains(QStringLiteral("TextLabel")) && !text.contains(QStringLiteral("PLACEHOLDER")),
+                     qPrintable(w->objectName()));
+            QVERIFY2(text.isEmpty() || text != w->objectName(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(child<QLabel>(&dialog, "lblTonality")->text(), QStringLiteral("Chord"));
+        QCOMPARE(child<TComboBox>(&dialog, "startingTonality")->count(), 2);
     }
 
     // Cadences are listed V-I, V7-I, V-i, V7-i and stored as 0, 2, 1, 3.
