@@ -33,6 +33,7 @@
 #include "library/contentfile.h"
 #include "library/contentquestion.h"
 #include "sound/audiosystem.h"
+#include "theory/duration.h"
 #include "widgets/buttongroup.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/labelwidget.h"
@@ -41,6 +42,13 @@
 using ChoiceEntryRef = TGenericDrillInfo::ChoiceEntry;
 
 namespace {
+
+// Duration tags written out in the user's rhythm terminology.
+QString withDurations(const QString &text)
+{
+    const TProgramSettings *s = programSettings();
+    return TDuration::expandDurationTags(text, s ? qMax(0, s->LANG_RHYTHM) : 0);
+}
 enum { pageIndexChoices = 0, pageIndexNotation = 1, pageIndexText = 2 };
 enum { paletteIndexFigured = 0, paletteIndexJazz = 1 };
 // The note palette's buttons of a notation answer: all but the second voice.
@@ -412,10 +420,10 @@ void TGenericDrillForm::showQuestion()
     if (devicePixelRatioF() > 1)
         m_preferred *= devicePixelRatioF();
     m_inputStretch = 1;
-    setWindowTitle(q->drillTitle.isEmpty() ? QStringLiteral(" ") : q->drillTitle);
+    setWindowTitle(q->drillTitle.isEmpty() ? QStringLiteral(" ") : withDurations(q->drillTitle));
     retranslateUi();
     instructions->setVisible(!q->instructions.isEmpty());
-    QString instructionText = q->instructions;
+    QString instructionText = withDurations(q->instructions);
     if (q->questionType == qtTapping && q->tapDrillType == 1 && q->tapCountinBars > 0)
         instructionText += q->tapCountinBars == 1 ? tr("\n\nYou have a 1 bar count-in.")
                                                   : tr("\n\nYou have %1 bars count-in.").arg(q->tapCountinBars);
@@ -447,7 +455,7 @@ void TGenericDrillForm::showQuestion()
         m_preferred.setWidth(qMax(m_preferred.width(), width));
     }
     questionText->setVisible(!q->questionText.isEmpty());
-    questionText->setText(q->questionText);
+    questionText->setText(withDurations(q->questionText));
     QPushButton *playAnswer = drillButtons->button(TDrillButtonBox::PlayAnswer);
     m_controller->chords.clear();
     m_controller->currentIndex = -1;

@@ -205,6 +205,9 @@ private slots:
         addChoice(five, QStringLiteral("Minor"), false);
         addChoice(five, QStringLiteral("Diminished"), false);
         addQuestion(9, qtText, QStringLiteral("Describe the chord."));
+        TContentQuestion *tags = addQuestion(10, qtText, QStringLiteral("Count the [[duration=4 plural]]."));
+        tags->drillTitle = QStringLiteral("[[duration=8 plural heading]]");
+        tags->questionText = QStringLiteral("How many [[duration=2 plural]] fill a bar of 4/4?");
         TContentQuestion *pictures = addQuestion(14, qtMultipleChoice, QStringLiteral("Pick the picture."));
         pictures->choiceColumns = 3;
         addChoice(pictures, QStringLiteral("Red"), true);
@@ -598,6 +601,29 @@ private slots:
         w.form->setTapping(nullptr);
         if (TMidiPlay *player = TAudioSystem::instance()->midiPlay())
             player->stop();
+    }
+
+    // Duration tags in the title, instructions and question text are written out.
+    void durationTagsWrittenOut_data()
+    {
+        QTest::addColumn<int>("terminology");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("british") << 0
+                                 << QStringList{"Quavers", "Count the crotchets.", "How many minims fill a bar of 4/4?"};
+        QTest::newRow("american") << 1
+                                  << QStringList{"Eighth Notes", "Count the quarter notes.",
+                                                 "How many half notes fill a bar of 4/4?"};
+    }
+    void durationTagsWrittenOut()
+    {
+        QFETCH(int, terminology);
+        QFETCH(QStringList, texts);
+        const int saved = programSettings()->LANG_RHYTHM;
+        programSettings()->LANG_RHYTHM = terminology;
+        Window w = open(10);
+        programSettings()->LANG_RHYTHM = saved;
+        QCOMPARE(QStringList({w.form->windowTitle(), w.form->instructions->text(), w.form->questionText->text()}),
+                 texts);
     }
 
     void textNeedsSomeText()
