@@ -578,6 +578,12 @@ void TGenericDrillForm::setupNotationEntry()
             figuredPalette->setupChords(QList<int>(), QList<int>(), style, notationEnter->tonality == 2 ? 2 : 1, true);
             chordPalettes->setCurrentIndex(paletteIndexFigured);
             notationEnter->setMouseMode(nmmDrillFiguredChords, true);
+            // The palette scrolls sideways on most screens: room for its scroll bar below the last row.
+            if (auto *area = figuredPalette->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly)) {
+                figuredPalette->setMinimumHeight(0);
+                const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+                figuredPalette->setMinimumHeight(figuredPalette->sizeHint().height() + bar);
+            }
         }
         for (int i = 0; i < chordPalettes->count(); ++i) {
             const QSizePolicy::Policy p = i == chordPalettes->currentIndex() ? QSizePolicy::Preferred
@@ -599,7 +605,8 @@ void TGenericDrillForm::setupNotationEntry()
         notationEnter->relayout();
         m_controller->selectNext();
         chordPalettes->show();
-        paletteHeight = chordPalettes->sizeHint().height();
+        paletteHeight = qMax(chordPalettes->sizeHint().height(),
+                             chordPalettes->currentWidget()->minimumSizeHint().height());
         m_preferred.setWidth(10000);
         break;
     }
@@ -1046,5 +1053,10 @@ QSize TGenericDrillForm::sizeHint() const
     const int margin = layout() ? layout()->contentsMargins().left() : 0;
     QSize size = TDrillForm::sizeHint().expandedTo(
         m_preferred + QSize(int(20 * scale) + 2 * margin, int(20 * scale) + 2 * margin));
+    // Tall enough for the whole question without scrolling down; the runner keeps the window on the screen.
+    if (layout() && scrollArea && scrollArea->widget())
+        size.setHeight(qMax(size.height(), layout()->sizeHint().height() - scrollArea->sizeHint().height()
+                                               + scrollArea->widget()->sizeHint().height()
+                                               + 2 * scrollArea->frameWidth()));
     return size.expandedTo(QSize(int(400 * scale), int(300 * scale)));
 }

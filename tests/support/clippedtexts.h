@@ -15,13 +15,15 @@ inline QString clippedTextName(const QWidget *w, const QString &text)
     return QStringLiteral("%1 '%2'").arg(w->objectName(), text.left(40));
 }
 
+
 inline QStringList clippedTexts(QWidget *window)
 {
     QStringList found;
-    const auto check = [&](QWidget *w, const QString &text, bool wraps) {
-        if (text.trimmed().isEmpty() || !w->isVisibleTo(window))
+    // Buttons drawn without a text (icons, painted chord symbols) count when they are cut off by a parent.
+    const auto check = [&](QWidget *w, const QString &text, bool wraps, bool always = false) {
+        if ((!always && text.trimmed().isEmpty()) || !w->isVisibleTo(window))
             return;
-        if (!wraps && w->width() + 1 < w->sizeHint().width()) {
+        if (!wraps && !text.trimmed().isEmpty() && w->width() + 1 < w->sizeHint().width()) {
             found << clippedTextName(w, text) + QStringLiteral(" %1 < %2").arg(w->width()).arg(w->sizeHint().width());
             return;
         }
@@ -49,6 +51,6 @@ inline QStringList clippedTexts(QWidget *window)
         if (l->pixmap() == nullptr || l->pixmap()->isNull())
             check(l, l->text(), l->wordWrap());
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-        check(b, b->text(), false);
+        check(b, b->text(), false, true);
     return found;
 }
