@@ -11,6 +11,7 @@
 #include "widgets/treewidget.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
+#include "app/stylesheet.h"
 #include "app/programsound.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
@@ -810,6 +811,9 @@ private slots:
         // The supplied questions of each kind open in the question editor with no text cut off, on a wide
         // and on a narrow main window.
         const QRect wide = m_window->geometry();
+        // with the program's own style sheet, which a second main window in one process does not load
+        TStylesheetLoader sheet(1);
+        sheet.setFileName(QStringLiteral(":/styles/common_main.css"));
         for (int width : {1280, 1000}) {
             m_window->resize(width, 800);
             for (int question : {1, 10, 18, 19, 20, 21}) {
