@@ -502,6 +502,13 @@ void TGenericDrillForm::showQuestion()
     if (m_tapping && tapType() == 0)
         if (QPushButton *submit = drillButtons->button(TDrillButtonBox::Submit))
             submit->setFocus();
+    // Played questions: a tapping question in its recording's tempo and metre, others in the student's tempo.
+    if (e->drillPlay) {
+        if (m_tapping)
+            setTempoFromSMF(&e->tappingRecording, QStringLiteral("S"));
+        else if (userTempo > 0)
+            setTempo(userTempo, userTimeSig, QStringLiteral("S"));
+    }
     resumeQuestion();
     layout()->invalidate();
     layout()->activate();

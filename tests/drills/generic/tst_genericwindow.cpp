@@ -31,6 +31,7 @@
 #include "sound/midi/smf.h"
 #include "theory/chord.h"
 #include "theory/harmonydata.h"
+#include "theory/timesig.h"
 #include "leveleditors/selectscaledegree.h"
 #include "widgets/buttongroup.h"
 #include "widgets/chords/choprobuttons.h"
@@ -601,6 +602,31 @@ private slots:
         w.form->setTapping(nullptr);
         if (TMidiPlay *player = TAudioSystem::instance()->midiPlay())
             player->stop();
+    }
+
+    // A played tapping question takes its recording's tempo and metre; another played question the
+    // student's own tempo.
+    void playedQuestionTempo()
+    {
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        QVERIFY(player);
+        {
+            Window w = open(20, [](TGenericDrillInfo *info) {
+                info->drillPlay = true;
+                info->tappingRecording.setTempo(72);
+                info->tappingRecording.setTimeSig(TTimeSigClass::ts34);
+            });
+            QCOMPARE(player->tempo(), 72);
+            QCOMPARE(player->timeSig(), int(TTimeSigClass::ts34));
+            w.form->setTapping(nullptr);
+            player->stop();
+        }
+        Window w = open(5, [](TGenericDrillInfo *info) { info->drillPlay = true; });
+        w.form->userTempo = 132;
+        w.form->userTimeSig = TTimeSigClass::ts44;
+        w.form->showQuestion();
+        QCOMPARE(player->tempo(), 132);
+        player->stop();
     }
 
     // Duration tags in the title, instructions and question text are written out.
