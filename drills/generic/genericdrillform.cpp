@@ -1060,10 +1060,14 @@ QSize TGenericDrillForm::sizeHint() const
     const int margin = layout() ? layout()->contentsMargins().left() : 0;
     QSize size = TDrillForm::sizeHint().expandedTo(
         m_preferred + QSize(int(20 * scale) + 2 * margin, int(20 * scale) + 2 * margin));
-    // Tall enough for the whole question without scrolling down; the runner keeps the window on the screen.
-    if (layout() && scrollArea && scrollArea->widget())
-        size.setHeight(qMax(size.height(), layout()->sizeHint().height() - scrollArea->sizeHint().height()
-                                               + scrollArea->widget()->sizeHint().height()
-                                               + 2 * scrollArea->frameWidth()));
+    // Tall enough for the whole question without scrolling down, and wide enough for its contents without
+    // scrolling sideways; the runner keeps the window on the screen.
+    if (layout() && scrollArea && scrollArea->widget()) {
+        const QSize outside = layout()->sizeHint() - scrollArea->sizeHint();
+        const int frame = 2 * scrollArea->frameWidth();
+        size.setHeight(qMax(size.height(), outside.height() + scrollArea->widget()->sizeHint().height() + frame));
+        size.setWidth(qMax(size.width(), layout()->sizeHint().width() - scrollArea->sizeHint().width()
+                                             + scrollArea->widget()->minimumSizeHint().width() + frame));
+    }
     return size.expandedTo(QSize(int(400 * scale), int(300 * scale)));
 }

@@ -90,11 +90,12 @@ private slots:
         QDir().mkpath(QFileInfo(path).path());
         QVERIFY(form->grab().save(path));
         QVERIFY2(form->minimumSizeHint().width() <= width, qPrintable(QString::number(form->minimumSizeHint().width())));
-        // the whole question shows without scrolling down when the screen is tall enough
+        // the whole question shows without scrolling sideways, nor down when the screen is tall enough
         auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
         QVERIFY(scroll);
         if (form->sizeHint().height() <= screen.height())
             QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         const QStringList clipped = clippedTexts(form.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
         for (QLabel *label : form->findChildren<QLabel *>())
