@@ -308,9 +308,12 @@ void TAdminContentChoice::loadQuestionOptions()
     m_refreshing = true;
     const bool editable = canEdit();
     for (QWidget *w : {static_cast<QWidget *>(choiceText), static_cast<QWidget *>(choiceIsCorrect),
-                       static_cast<QWidget *>(frameDrillOptions), static_cast<QWidget *>(playGroup),
-                       static_cast<QWidget *>(displayGroup)})
+                       static_cast<QWidget *>(frameDrillOptions)})
         w->setEnabled(editable);
+    // Only the result buttons: a read-only question's result extracts can still be viewed and played.
+    for (TButtonGroup *group : {m_resultPlayGroup, m_resultShowGroup})
+        for (QAbstractButton *b : group->buttons())
+            b->setEnabled(editable);
     auto *showAndPlay = findChild<QRadioButton *>(QStringLiteral("notationShowAndPlay"));
     if (editable && m_choiceType == 3 && m_question->choiceNotationOption == 0 && showAndPlay->isHidden()) {
         m_question->choiceNotationOption = 1;

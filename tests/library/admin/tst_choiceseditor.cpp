@@ -287,6 +287,19 @@ private slots:
         QVERIFY(!editor.findChild<QLineEdit *>(QStringLiteral("choiceText"))->isEnabled());
         QVERIFY(editor.close());
         QVERIFY(boxes.isEmpty());
+        // the result buttons are disabled, the result and choice extracts stay open for viewing
+        TContentQuestion *sounds = question(1000002);
+        sounds->editable = false;
+        TAdminContentChoice midi(sounds, 4, session.get());
+        midi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&midi));
+        for (const char *name : {"showNone", "showNotation", "showImage"})
+            QVERIFY2(!midi.findChild<QRadioButton *>(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(midi.findChild<QGroupBox *>(QStringLiteral("displayGroup"))->isEnabled());
+        for (const char *name : {"extractResultShow", "extractDrillChoice"})
+            QVERIFY2(midi.findChild<QWidget *>(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(midi.close());
+        QVERIFY(boxes.isEmpty());
     }
 };
 
