@@ -420,6 +420,7 @@ void TGenericDrillForm::showQuestion()
     if (devicePixelRatioF() > 1)
         m_preferred *= devicePixelRatioF();
     m_inputStretch = 1;
+    m_displayFillsWindow = false;
     setWindowTitle(q->drillTitle.isEmpty() ? QStringLiteral(" ") : withDurations(q->drillTitle));
     retranslateUi();
     instructions->setVisible(!q->instructions.isEmpty());
@@ -448,6 +449,7 @@ void TGenericDrillForm::showQuestion()
         if (notationShow->justified == njMulti && scrollArea->width() - 100 < width) {
             width = scrollArea->width() - 100;
             height = scrollArea->height() - 100;
+            m_displayFillsWindow = true;
         }
         notationShow->setMinimumSize(width, height);
         scroll->setStretchFactor(notationShow, height);
@@ -1065,7 +1067,8 @@ QSize TGenericDrillForm::sizeHint() const
     if (layout() && scrollArea && scrollArea->widget()) {
         const QSize outside = layout()->sizeHint() - scrollArea->sizeHint();
         const int frame = 2 * scrollArea->frameWidth();
-        size.setHeight(qMax(size.height(), outside.height() + scrollArea->widget()->sizeHint().height() + frame));
+        if (!m_displayFillsWindow)
+            size.setHeight(qMax(size.height(), outside.height() + scrollArea->widget()->sizeHint().height() + frame));
         size.setWidth(qMax(size.width(), layout()->sizeHint().width() - scrollArea->sizeHint().width()
                                              + scrollArea->widget()->minimumSizeHint().width() + frame));
     }

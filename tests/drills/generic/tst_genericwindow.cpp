@@ -629,6 +629,29 @@ private slots:
         player->stop();
     }
 
+    // A long display notation laid out in lines fills the window: showing the question again at the
+    // window's preferred size does not make it grow by the notation's height.
+    void linedDisplayKeepsWindowSize()
+    {
+        Window w = open(9, [](TGenericDrillInfo *info) {
+            info->displayNotation.reset(new TNotationScore);
+            fillScore(*info->displayNotation, 24);
+            info->displayNotation->justified = njMulti;
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        w.form->resize(700, 500);
+        QCoreApplication::processEvents();
+        QList<int> heights;
+        for (int i = 0; i < 3; ++i) {
+            w.form->showQuestion();
+            w.form->resize(w.form->sizeHint().boundedTo(QSize(1280, 800)));
+            QCoreApplication::processEvents();
+            heights << w.form->height();
+        }
+        QVERIFY(w.form->notationShow->isVisible());
+        QVERIFY2(heights.at(2) - heights.at(1) < 20, qPrintable(QStringLiteral("%1 then %2").arg(heights.at(1)).arg(heights.at(2))));
+    }
+
     // Duration tags in the title, instructions and question text are written out.
     void durationTagsWrittenOut_data()
     {
