@@ -1040,6 +1040,7 @@ void TAdminContentQuestion::tapType_clicked()
         m_question->modified = true;
     }
     tapCountinBars->setEnabled(m_canEdit && t != 0);
+    labelCountin->setEnabled(tapCountinBars->isEnabled());
     updatePromptGroups();
     m_assessTypeGroup->setCheckedId(2);
     if (t == 2) {
