@@ -33,6 +33,7 @@
 #include "library/contentfile.h"
 #include "library/contentquestion.h"
 #include "sound/audiosystem.h"
+#include "theory/duration.h"
 #include "widgets/buttongroup.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/labelwidget.h"
@@ -41,6 +42,7 @@
 using ChoiceEntryRef = TGenericDrillInfo::ChoiceEntry;
 
 namespace {
+
 enum { pageIndexChoices = 0, pageIndexNotation = 1, pageIndexText = 2 };
 enum { paletteIndexFigured = 0, paletteIndexJazz = 1 };
 // The note palette's buttons of a notation answer: all but the second voice.
@@ -412,6 +414,7 @@ void TGenericDrillForm::showQuestion()
     if (devicePixelRatioF() > 1)
         m_preferred *= devicePixelRatioF();
     m_inputStretch = 1;
+    m_displayFillsWindow = false;
     setWindowTitle(q->drillTitle.isEmpty() ? QStringLiteral(" ") : e->durationText(q->drillTitle));
     retranslateUi();
     instructions->setVisible(!q->instructions.isEmpty());
@@ -440,6 +443,7 @@ void TGenericDrillForm::showQuestion()
         if (notationShow->justified == njMulti && scrollArea->width() - 100 < width) {
             width = scrollArea->width() - 100;
             height = scrollArea->height() - 100;
+            m_displayFillsWindow = true;
         }
         notationShow->setMinimumSize(width, height);
         scroll->setStretchFactor(notationShow, height);
@@ -494,6 +498,13 @@ void TGenericDrillForm::showQuestion()
     if (m_tapping && tapType() == 0)
         if (QPushButton *submit = drillButtons->button(TDrillButtonBox::Submit))
             submit->setFocus();
+    // Played questions: a tapping question in its recording's tempo and metre, others in the student's tempo.
+    if (e->drillPlay) {
+        if (m_tapping)
+            setTempoFromSMF(&e->tappingRecording, QStringLiteral("S"));
+        else if (userTempo > 0)
+            setTempo(userTempo, userTimeSig, QStringLiteral("S"));
+    }
     resumeQuestion();
     layout()->invalidate();
     layout()->activate();
@@ -570,6 +581,12 @@ void TGenericDrillForm::setupNotationEntry()
             figuredPalette->setupChords(QList<int>(), QList<int>(), style, notationEnter->tonality == 2 ? 2 : 1, true);
             chordPalettes->setCurrentIndex(paletteIndexFigured);
             notationEnter->setMouseMode(nmmDrillFiguredChords, true);
+            // The palette scrolls sideways on most screens: room for its scroll bar below the last row.
+            if (auto *area = figuredPalette->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly)) {
+                figuredPalette->setMinimumHeight(0);
+                const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+                figuredPalette->setMinimumHeight(figuredPalette->sizeHint().height() + bar);
+            }
         }
         for (int i = 0; i < chordPalettes->count(); ++i) {
             const QSizePolicy::Policy p = i == chordPalettes->currentIndex() ? QSizePolicy::Preferred
@@ -591,7 +608,8 @@ void TGenericDrillForm::setupNotationEntry()
         notationEnter->relayout();
         m_controller->selectNext();
         chordPalettes->show();
-        paletteHeight = chordPalettes->sizeHint().height();
+        paletteHeight = qMax(chordPalettes->sizeHint().height(),
+                             chordPalettes->currentWidget()->minimumSizeHint().height());
         m_preferred.setWidth(10000);
         break;
     }
@@ -1038,5 +1056,15 @@ QSize TGenericDrillForm::sizeHint() const
     const int margin = layout() ? layout()->contentsMargins().left() : 0;
     QSize size = TDrillForm::sizeHint().expandedTo(
         m_preferred + QSize(int(20 * scale) + 2 * margin, int(20 * scale) + 2 * margin));
+    // Tall enough for the whole question without scrolling down, and wide enough for its contents without
+    // scrolling sideways; the runner keeps the window on the screen.
+    if (layout() && scrollArea && scrollArea->widget()) {
+        const QSize outside = layout()->sizeHint() - scrollArea->sizeHint();
+        const int frame = 2 * scrollArea->frameWidth();
+        if (!m_displayFillsWindow)
+            size.setHeight(qMax(size.height(), outside.height() + scrollArea->widget()->sizeHint().height() + frame));
+        size.setWidth(qMax(size.width(), layout()->sizeHint().width() - scrollArea->sizeHint().width()
+                                             + scrollArea->widget()->minimumSizeHint().width() + frame));
+    }
     return size.expandedTo(QSize(int(400 * scale), int(300 * scale)));
 }

@@ -134,6 +134,8 @@ private:
     QList<TNotation *> m_choiceNotations;
     QSize m_preferred;
     int m_inputStretch = 1;
+    // The display notation is laid out in lines as tall as the window: the window's height follows, not leads.
+    bool m_displayFillsWindow = false;
     bool m_waveConnected = false;
     bool m_startPlayed = false;
 };

@@ -201,7 +201,8 @@ void TAdminContentChoice::buildForm()
     top->addWidget(windowCaption2_2, 2, 0, 1, 2);
     frameDrillOptions = new QFrame(this);
     frameDrillOptions->setObjectName(QStringLiteral("frameDrillOptions"));
-    auto *options = new QHBoxLayout(frameDrillOptions);
+    // The layout line above the notation and label boxes, so that the three fit a narrow screen.
+    auto *options = new QGridLayout(frameDrillOptions);
     auto *positions = new QHBoxLayout;
     choicePositionRandom = new QCheckBox(frameDrillOptions);
     choicePositionRandom->setObjectName(QStringLiteral("choicePositionRandom"));
@@ -213,7 +214,8 @@ void TAdminContentChoice::buildForm()
     positions->addWidget(choicePositionRandom);
     positions->addWidget(columns);
     positions->addWidget(label_3);
-    options->addLayout(positions);
+    positions->addStretch(1);
+    options->addLayout(positions, 0, 0, 1, 3);
     notationOptionGroup = new QGroupBox(frameDrillOptions);
     notationOptionGroup->setObjectName(QStringLiteral("notationOptionGroup"));
     auto *notation = new QVBoxLayout(notationOptionGroup);
@@ -223,7 +225,7 @@ void TAdminContentChoice::buildForm()
     notationShowPartNames = new QCheckBox(notationOptionGroup);
     notationShowPartNames->setObjectName(QStringLiteral("notationShowPartNames"));
     notation->addWidget(notationShowPartNames);
-    options->addWidget(notationOptionGroup);
+    options->addWidget(notationOptionGroup, 1, 0);
     groupBox = new QGroupBox(frameDrillOptions);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     auto *labels = new QVBoxLayout(groupBox);
@@ -241,8 +243,8 @@ void TAdminContentChoice::buildForm()
     resultShowLabels = new QCheckBox(groupBox);
     resultShowLabels->setObjectName(QStringLiteral("resultShowLabels"));
     labels->addWidget(resultShowLabels);
-    options->addWidget(groupBox);
-    options->addStretch(1);
+    options->addWidget(groupBox, 1, 1);
+    options->setColumnStretch(2, 1);
     top->addWidget(frameDrillOptions, 3, 0, 1, 2);
     top->setColumnStretch(0, 1);
     top->setColumnStretch(1, 1);
@@ -306,9 +308,12 @@ void TAdminContentChoice::loadQuestionOptions()
     m_refreshing = true;
     const bool editable = canEdit();
     for (QWidget *w : {static_cast<QWidget *>(choiceText), static_cast<QWidget *>(choiceIsCorrect),
-                       static_cast<QWidget *>(frameDrillOptions), static_cast<QWidget *>(playGroup),
-                       static_cast<QWidget *>(displayGroup)})
+                       static_cast<QWidget *>(frameDrillOptions)})
         w->setEnabled(editable);
+    // Only the result buttons: a read-only question's result extracts can still be viewed and played.
+    for (TButtonGroup *group : {m_resultPlayGroup, m_resultShowGroup})
+        for (QAbstractButton *b : group->buttons())
+            b->setEnabled(editable);
     auto *showAndPlay = findChild<QRadioButton *>(QStringLiteral("notationShowAndPlay"));
     if (editable && m_choiceType == 3 && m_question->choiceNotationOption == 0 && showAndPlay->isHidden()) {
         m_question->choiceNotationOption = 1;

@@ -269,15 +269,19 @@ QWidget *TAdminContentQuestion::buildNotationTextPage(QWidget *parent)
     return page;
 }
 
-void TAdminContentQuestion::fitNotationPage()
+void TAdminContentQuestion::fitPageStacks()
 {
-    for (int i = 0; i < notationPages->count(); ++i) {
-        QWidget *page = notationPages->widget(i);
-        const bool shown = page == notationPages->currentWidget();
-        page->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
-                            shown ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+    for (QStackedWidget *stack : {inputPages, notationPages}) {
+        if (!stack)
+            continue;
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget *page = stack->widget(i);
+            const bool shown = page == stack->currentWidget();
+            page->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                shown ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+        }
+        stack->updateGeometry();
     }
-    notationPages->updateGeometry();
 }
 
 void TAdminContentQuestion::buildForm()
@@ -475,8 +479,7 @@ void TAdminContentQuestion::buildForm()
     notationPages->addWidget(pageNotationText);
     notationPages->setCurrentWidget(pageNotationUpdate);
     // The stack is as tall as the page shown, not as its tallest page.
-    connect(notationPages, &QStackedWidget::currentChanged, this, &TAdminContentQuestion::fitNotationPage);
-    fitNotationPage();
+    connect(notationPages, &QStackedWidget::currentChanged, this, &TAdminContentQuestion::fitPageStacks);
     notation->addWidget(notationPages);
     notationEntryOptions = row(pageInputNotation, "notationEntryOptions");
     showPlayAnswer = new QCheckBox(notationEntryOptions);
@@ -491,6 +494,9 @@ void TAdminContentQuestion::buildForm()
     notation->addWidget(extractEnterNotation);
     inputPages->addWidget(pageInputNotation);
     grid->addWidget(answerGroup, 1, 1);
+    // Each stack is as tall as the page shown, not as its tallest page.
+    connect(inputPages, &QStackedWidget::currentChanged, this, &TAdminContentQuestion::fitPageStacks);
+    fitPageStacks();
 
     auto *prompt = new QHBoxLayout;
     drillPlayGroup = new QGroupBox(contents);
@@ -1034,6 +1040,7 @@ void TAdminContentQuestion::tapType_clicked()
         m_question->modified = true;
     }
     tapCountinBars->setEnabled(m_canEdit && t != 0);
+    labelCountin->setEnabled(tapCountinBars->isEnabled());
     updatePromptGroups();
     m_assessTypeGroup->setCheckedId(2);
     if (t == 2) {

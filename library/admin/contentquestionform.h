@@ -93,7 +93,7 @@ private:
     QWidget *buildNoteNamesPage(QWidget *parent);
     QWidget *buildNotationTextPage(QWidget *parent);
     void fillCategories();
-    void fitNotationPage();
+    void fitPageStacks();
 
     TContentQuestion *m_question = nullptr;
     bool m_canEdit = false;

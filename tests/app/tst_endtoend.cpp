@@ -11,6 +11,7 @@
 #include "widgets/treewidget.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
+#include "app/stylesheet.h"
 #include "app/programsound.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
@@ -28,6 +29,7 @@
 #include "database/cloudsettings.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
+#include "tests/support/clippedtexts.h"
 #include "tests/support/firebirdfixture.h"
 #include "tools/cloudserver/cloudserver.h"
 #include "tools/cloudserver/demoschool.h"
@@ -805,6 +807,35 @@ private slots:
         });
         properties->trigger();
         QCOMPARE(editors, 1);
+
+        // The supplied questions of each kind open in the question editor with no text cut off, on a wide
+        // and on a narrow main window.
+        const QRect wide = m_window->geometry();
+        // with the program's own style sheet, which a second main window in one process does not load
+        TStylesheetLoader sheet(1);
+        sheet.setFileName(QStringLiteral(":/styles/common_main.css"));
+        for (int width : {1280, 1000}) {
+            m_window->resize(width, 800);
+            for (int question : {1, 10, 18, 19, 20, 21}) {
+                emit m_window->mainPages()->showAdmin(31, 0, question);
+                QWidget *editor = nullptr;
+                QTRY_VERIFY((editor = m_window->findChild<QWidget *>(QStringLiteral("AdminContentQuestion")))
+                            && editor->isVisible());
+                waitForSteadySize(editor);
+                // the form scrolls: its own picture, without the button checks of a whole window
+                if (!screenshotFolder().isEmpty()) {
+                    QDir().mkpath(screenshotFolder());
+                    editor->grab().save(screenshotFolder()
+                                        + QStringLiteral("/08-teacher-question-%1-%2.png").arg(question).arg(width));
+                }
+                const QStringList clipped = clippedTexts(editor);
+                QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("question %1 at %2:\n").arg(question).arg(width)
+                                                       + clipped.join(QLatin1Char('\n'))));
+                QVERIFY(editor->close());
+                QTRY_VERIFY(!m_window->findChild<QWidget *>(QStringLiteral("AdminContentQuestion")));
+            }
+        }
+        m_window->setGeometry(wide);
     }
 
     // SIGTERM or SIGINT during a practice closes the program as a confirmed

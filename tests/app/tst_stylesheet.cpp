@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +83,36 @@ private slots:
         QVERIFY(!qApp->styleSheet().isEmpty());
         QVERIFY(qApp->styleSheet().contains(QLatin1String("heading1")));
         QVERIFY(qApp->styleSheet().contains(QLatin1String("Open Sans")));
+    }
+
+    // A group box's title is drawn in bold: the space the style gives it holds the bold text.
+    void groupBoxTitlesFit_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short") << "Level";
+        QTest::newRow("with brackets") << "Display (optional)";
+        QTest::newRow("long") << "Playback (optional)";
+        QTest::newRow("longer") << "Figured Bass / Roman Numerals";
+    }
+    void groupBoxTitlesFit()
+    {
+        QFETCH(QString, title);
+        TStylesheetLoader loader(1);
+        loader.setFileName(QStringLiteral(":/styles/common_main.css"));
+        QGroupBox box(title);
+        box.resize(600, 100);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QStyleOptionGroupBox option;
+        option.initFrom(&box);
+        option.text = title;
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.lineWidth = 1;
+        const QRect label = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+        QFont bold = box.font();
+        bold.setBold(true);
+        QVERIFY2(label.width() >= QFontMetrics(bold).horizontalAdvance(title),
+                 qPrintable(QStringLiteral("%1 < %2").arg(label.width()).arg(QFontMetrics(bold).horizontalAdvance(title))));
     }
 
     void errorKeepsThePreviousSheet()

@@ -31,6 +31,7 @@
 #include "sound/midi/smf.h"
 #include "theory/chord.h"
 #include "theory/harmonydata.h"
+#include "theory/timesig.h"
 #include "leveleditors/selectscaledegree.h"
 #include "widgets/buttongroup.h"
 #include "widgets/chords/choprobuttons.h"
@@ -205,6 +206,9 @@ private slots:
         addChoice(five, QStringLiteral("Minor"), false);
         addChoice(five, QStringLiteral("Diminished"), false);
         addQuestion(9, qtText, QStringLiteral("Describe the chord."));
+        TContentQuestion *tags = addQuestion(10, qtText, QStringLiteral("Count the [[duration=4 plural]]."));
+        tags->drillTitle = QStringLiteral("[[duration=8 plural heading]]");
+        tags->questionText = QStringLiteral("How many [[duration=2 plural]] fill a bar of 4/4?");
         TContentQuestion *pictures = addQuestion(14, qtMultipleChoice, QStringLiteral("Pick the picture."));
         pictures->choiceColumns = 3;
         addChoice(pictures, QStringLiteral("Red"), true);
@@ -598,6 +602,77 @@ private slots:
         w.form->setTapping(nullptr);
         if (TMidiPlay *player = TAudioSystem::instance()->midiPlay())
             player->stop();
+    }
+
+    // A played tapping question takes its recording's tempo and metre; another played question the
+    // student's own tempo.
+    void playedQuestionTempo()
+    {
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        QVERIFY(player);
+        {
+            Window w = open(20, [](TGenericDrillInfo *info) {
+                info->drillPlay = true;
+                info->tappingRecording.setTempo(72);
+                info->tappingRecording.setTimeSig(TTimeSigClass::ts34);
+            });
+            QCOMPARE(player->tempo(), 72);
+            QCOMPARE(player->timeSig(), int(TTimeSigClass::ts34));
+            w.form->setTapping(nullptr);
+            player->stop();
+        }
+        Window w = open(5, [](TGenericDrillInfo *info) { info->drillPlay = true; });
+        w.form->userTempo = 132;
+        w.form->userTimeSig = TTimeSigClass::ts44;
+        w.form->showQuestion();
+        QCOMPARE(player->tempo(), 132);
+        player->stop();
+    }
+
+    // A long display notation laid out in lines fills the window: showing the question again at the
+    // window's preferred size does not make it grow by the notation's height.
+    void linedDisplayKeepsWindowSize()
+    {
+        Window w = open(9, [](TGenericDrillInfo *info) {
+            info->displayNotation.reset(new TNotationScore);
+            fillScore(*info->displayNotation, 24);
+            info->displayNotation->justified = njMulti;
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        w.form->resize(700, 500);
+        QCoreApplication::processEvents();
+        QList<int> heights;
+        for (int i = 0; i < 3; ++i) {
+            w.form->showQuestion();
+            w.form->resize(w.form->sizeHint().boundedTo(QSize(1280, 800)));
+            QCoreApplication::processEvents();
+            heights << w.form->height();
+        }
+        QVERIFY(w.form->notationShow->isVisible());
+        QVERIFY2(heights.at(2) - heights.at(1) < 20, qPrintable(QStringLiteral("%1 then %2").arg(heights.at(1)).arg(heights.at(2))));
+    }
+
+    // Duration tags in the title, instructions and question text are written out.
+    void durationTagsWrittenOut_data()
+    {
+        QTest::addColumn<int>("terminology");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("british") << 0
+                                 << QStringList{"Quavers", "Count the crotchets.", "How many minims fill a bar of 4/4?"};
+        QTest::newRow("american") << 1
+                                  << QStringList{"Eighth Notes", "Count the quarter notes.",
+                                                 "How many half notes fill a bar of 4/4?"};
+    }
+    void durationTagsWrittenOut()
+    {
+        QFETCH(int, terminology);
+        QFETCH(QStringList, texts);
+        const int saved = programSettings()->LANG_RHYTHM;
+        programSettings()->LANG_RHYTHM = terminology;
+        Window w = open(10);
+        programSettings()->LANG_RHYTHM = saved;
+        QCOMPARE(QStringList({w.form->windowTitle(), w.form->instructions->text(), w.form->questionText->text()}),
+                 texts);
     }
 
     void textNeedsSomeText()

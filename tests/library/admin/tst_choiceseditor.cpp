@@ -17,6 +17,7 @@
 #include "library/editors/extractselectform.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
+#include "tests/support/clippedtexts.h"
 #include "tests/support/firebirdfixture.h"
 #include "widgets/forms.h"
 #include "widgets/tablewidget.h"
@@ -97,6 +98,37 @@ private slots:
         session.reset(new TAppSession(true));
         session->mainDatabase() = fixture.database();
         reload();
+    }
+
+    // Each choice type at the dialog's own size and at 1000 px wide: no text cut off. Pictures of each go
+    // to the build tree.
+    void fitsWidth_data()
+    {
+        QTest::addColumn<int>("choiceType");
+        QTest::addColumn<int>("width");
+        for (int width : {933, 1000})
+            for (int type = 0; type <= 4; ++type)
+                QTest::addRow("type %d at %d", type, width) << type << width;
+    }
+    void fitsWidth()
+    {
+        QFETCH(int, choiceType);
+        QFETCH(int, width);
+        TAdminContentChoice editor(question(choiceType == 0 ? 1000001 : 1000002), choiceType, session.get());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.resize(width, 716);
+        QCoreApplication::processEvents();
+        const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/library_choices_%1_type%2.png")
+                                 .arg(width)
+                                 .arg(choiceType);
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(editor.grab().save(path));
+        const QStringList clipped = clippedTexts(&editor);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+        QCOMPARE(editor.width(), width);
+        answer = QMessageBox::Yes;
+        editor.close();
     }
 
     // Text choices: no Resource column, labels always Left, both result groups.
@@ -254,6 +286,19 @@ private slots:
             QVERIFY2(!button(&editor, name)->isEnabled(), name);
         QVERIFY(!editor.findChild<QLineEdit *>(QStringLiteral("choiceText"))->isEnabled());
         QVERIFY(editor.close());
+        QVERIFY(boxes.isEmpty());
+        // the result buttons are disabled, the result and choice extracts stay open for viewing
+        TContentQuestion *sounds = question(1000002);
+        sounds->editable = false;
+        TAdminContentChoice midi(sounds, 4, session.get());
+        midi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&midi));
+        for (const char *name : {"showNone", "showNotation", "showImage"})
+            QVERIFY2(!midi.findChild<QRadioButton *>(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(midi.findChild<QGroupBox *>(QStringLiteral("displayGroup"))->isEnabled());
+        for (const char *name : {"extractResultShow", "extractDrillChoice"})
+            QVERIFY2(midi.findChild<QWidget *>(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(midi.close());
         QVERIFY(boxes.isEmpty());
     }
 };

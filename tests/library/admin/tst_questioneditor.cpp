@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QComboBox>
 #include <QtTest>
 
 #include "library/admin/contentquestionform.h"
@@ -311,6 +312,35 @@ private slots:
         QVERIFY(radio(&form, "playNotation")->isChecked());
         QCOMPARE(form.findChild<QLabel *>(QStringLiteral("assessLabel"))->text(),
                  QStringLiteral("Tapping is assessed against the Playback notation."));
+    }
+
+    // In the sibling program "Tap the Display notation" has no count-in: the bars and their label are
+    // disabled and 0 is stored.
+    void tapWithoutCountin()
+    {
+        programSettings()->setAppNum(2);
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, QUESTION_TYPE, "
+                            "TAP_DRILL_TYPE, TAP_COUNTIN_BARS, EDITABLE) values (1000004, 'Tap along', 2, 9, 1, 2, 1)"));
+        TTaskResult result;
+        QVERIFY(contentQuestionData().load(result, fixture.database(), 2));
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000004);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *bars = form.findChild<QComboBox *>(QStringLiteral("tapCountinBars"));
+        auto *barsLabel = form.findChild<QLabel *>(QStringLiteral("labelCountin"));
+        QVERIFY(radio(&form, "tapTypeDuringPlay")->isChecked());
+        QVERIFY(bars->isEnabled() && barsLabel->isEnabled());
+        QCOMPARE(bars->currentText(), QStringLiteral("2 bars"));
+        // on its label: the button spans the row, the label only its start
+        QRadioButton *noPlay = radio(&form, "tapTypeNoPlay");
+        QTest::mouseClick(noPlay, Qt::LeftButton, {}, QPoint(10, noPlay->height() / 2));
+        QVERIFY(!bars->isEnabled());
+        QVERIFY(!barsLabel->isEnabled());
+        form.storeQuestion();
+        programSettings()->setAppNum(1);
+        QCOMPARE(form.question()->tapDrillType, 0);
+        QCOMPARE(form.question()->tapCountinBars, 0);
+        QCOMPARE(form.question()->promptPlayType, 0);
     }
 
     // Multiple choice to notation gives a notate question that is saved on close.

@@ -30,6 +30,7 @@
 #include "notation/symbols/voice.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
+#include "tests/support/clippedtexts.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/composers.h"
 #include "theory/timesig.h"
@@ -179,6 +180,44 @@ private slots:
         exec(QStringLiteral("delete from C_CONTENT_CATEGORY where CATEGORY_NUM >= 1000000"));
         session.reset(new TAppSession(true));
         session->mainDatabase() = fixture.database();
+    }
+
+    // Each question type at the usual 1280 x 800 and at 1000 px wide, with a playback and a display extract
+    // chosen: no text is cut off or squeezed. Pictures of each go to the build tree.
+    void fitsWidth_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("width");
+        for (int width : {1280, 1000})
+            for (int type : {int(qtMultipleChoice), int(qtTapping), int(qtNotate), int(qtHighlight),
+                             int(qtChordSymbols), int(qtEnterNotation), int(qtNoteNames), int(qtNotationText)})
+                QTest::addRow("type %d at %d", type, width) << type << width;
+    }
+
+    void fitsWidth()
+    {
+        QFETCH(int, type);
+        QFETCH(int, width);
+        insertQuestion(1000020, type, 1, QStringLiteral(", PROMPT_PLAY_TYPE, PROMPT_SHOW_TYPE, TAP_DRILL_TYPE"),
+                       QStringLiteral(", 23, 22, 2"));
+        for (int usage : {22, 23, 24, 26})
+            exec(QStringLiteral("insert into C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, "
+                                "EXTRACT_NUM, OPTIONS) values (1000020, %1, 0, 1000051, '%2')")
+                     .arg(usage)
+                     .arg(usage == 23 ? QStringLiteral("Play 0;") : QStringLiteral("View 0;Edit 0;")));
+        reload();
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000020);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(width, 800);
+        QCoreApplication::processEvents();
+        savePicture(&form, QStringLiteral("library_question_editor_%1_type%2.png").arg(width).arg(type));
+        const QStringList clipped = clippedTexts(&form);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+        QVERIFY(form.width() <= width);
+        // the question box is only as tall as the page shown
+        auto *pages = child<QStackedWidget>(&form, "inputPages");
+        QVERIFY(pages->height() <= pages->currentWidget()->sizeHint().height() + 2);
     }
 
     // Note names (5), text on notation (8) and notation on empty staves (2) have no button: they open on

@@ -1,0 +1,56 @@
+#pragma once
+
+// Finds the texts a window shows cut off: visible labels and buttons that are
+// narrower than their text needs, or that stick out of a parent that clips
+// them. Scroll areas clip only sideways here; scrolling down is fine.
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+inline QString clippedTextName(const QWidget *w, const QString &text)
+{
+    return QStringLiteral("%1 '%2'").arg(w->objectName(), text.left(40));
+}
+
+
+inline QStringList clippedTexts(QWidget *window)
+{
+    QStringList found;
+    // Buttons drawn without a text (icons, painted chord symbols) count when they are cut off by a parent.
+    const auto check = [&](QWidget *w, const QString &text, bool wraps, bool always = false) {
+        if ((!always && text.trimmed().isEmpty()) || !w->isVisibleTo(window))
+            return;
+        if (!wraps && !text.trimmed().isEmpty() && w->width() + 1 < w->sizeHint().width()) {
+            found << clippedTextName(w, text) + QStringLiteral(" %1 < %2").arg(w->width()).arg(w->sizeHint().width());
+            return;
+        }
+        // Out of an ancestor's bounds? Past a scroll area's viewport only the
+        // directions it cannot scroll count.
+        bool checkAcross = true, checkDown = true;
+        for (QWidget *p = w->parentWidget(); p && p != window->parentWidget(); p = p->parentWidget()) {
+            auto *area = p->parentWidget() ? qobject_cast<QAbstractScrollArea *>(p->parentWidget()) : nullptr;
+            if (area && area->viewport() == p) {
+                checkAcross = checkAcross && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+                checkDown = checkDown && area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+            }
+            const QRect r(w->mapTo(p, QPoint(0, 0)), w->size());
+            const bool outside = (checkAcross && (r.left() < -1 || r.right() > p->width() + 1))
+                                 || (checkDown && (r.top() < -1 || r.bottom() > p->height() + 1));
+            if (outside) {
+                found << clippedTextName(w, text) + QStringLiteral(" outside %1").arg(p->objectName());
+                return;
+            }
+            if (p == window)
+                break;
+        }
+    };
+    for (QLabel *l : window->findChildren<QLabel *>())
+        if (l->pixmap() == nullptr || l->pixmap()->isNull())
+            check(l, l->text(), l->wordWrap());
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        check(b, b->text(), false, true);
+    return found;
+}
