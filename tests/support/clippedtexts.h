@@ -23,8 +23,13 @@ inline QStringList clippedTexts(QWidget *window)
     const auto check = [&](QWidget *w, const QString &text, bool wraps, bool always = false) {
         if ((!always && text.trimmed().isEmpty()) || !w->isVisibleTo(window))
             return;
-        if (!wraps && !text.trimmed().isEmpty() && w->width() + 1 < w->sizeHint().width()) {
-            found << clippedTextName(w, text) + QStringLiteral(" %1 < %2").arg(w->width()).arg(w->sizeHint().width());
+        // A widget of fixed size (a letter button) is designed that small:
+        // only its text itself has to fit
+        const bool fixed = w->minimumSize() == w->maximumSize();
+        const int needs = fixed ? w->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 2
+                                : w->sizeHint().width();
+        if (!wraps && !text.trimmed().isEmpty() && w->width() + 1 < needs) {
+            found << clippedTextName(w, text) + QStringLiteral(" %1 < %2").arg(w->width()).arg(needs);
             return;
         }
         // Out of an ancestor's bounds? Past a scroll area's viewport only the

@@ -652,7 +652,8 @@ private slots:
         QVERIFY2(heights.at(2) - heights.at(1) < 20, qPrintable(QStringLiteral("%1 then %2").arg(heights.at(1)).arg(heights.at(2))));
     }
 
-    // Duration tags in the title, instructions and question text are written out.
+    // Duration tags in the title, instructions and question text are written
+    // out in the note-value names of the drill's options.
     void durationTagsWrittenOut_data()
     {
         QTest::addColumn<int>("terminology");
@@ -667,10 +668,16 @@ private slots:
     {
         QFETCH(int, terminology);
         QFETCH(QStringList, texts);
-        const int saved = programSettings()->LANG_RHYTHM;
-        programSettings()->LANG_RHYTHM = terminology;
-        Window w = open(10);
-        programSettings()->LANG_RHYTHM = saved;
+        Window w;
+        w.drill.reset(new TGenericDrill(nullptr));
+        w.drill->drillOptions.rhythmUS = terminology == 1;
+        w.drill->drillOptions.rhythmUK = terminology == 0;
+        w.drill->drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        w.drill->useCustomLibraryLevel({10});
+        w.info = qobject_cast<TGenericDrillInfo *>(w.drill->ensureLibraryEngine());
+        QCOMPARE(w.info->prepareQuestion(), QString());
+        w.form.reset(static_cast<TGenericDrillForm *>(createGenericDrillForm(w.drill.get(), nullptr)));
+        w.form->showQuestion();
         QCOMPARE(QStringList({w.form->windowTitle(), w.form->instructions->text(), w.form->questionText->text()}),
                  texts);
     }
