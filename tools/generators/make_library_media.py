@@ -1,31 +1,39 @@
 #!/usr/bin/env python3
 """Writes database/sql/content/761_library_media.sql: the supplied library's
 MIDI files, rendered from the readable listings below into Standard MIDI
-Files, and its notation documents, written from the bar listings below, all
-stored as C_CONTENT_FILE_DATA rows (hex literals), with their C_CONTENT_FILE
-and C_CONTENT_EXTRACT rows.
+Files; its recordings, the same kind of listings rendered by FluidSynth with
+the Debian General MIDI font and encoded as Ogg Opus; its pictures, our own
+SVG drawings rendered to PNG; and its notation documents, written from the
+bar listings below. All are stored as C_CONTENT_FILE_DATA rows (hex
+literals), with their C_CONTENT_FILE and C_CONTENT_EXTRACT rows.
 
 A listing is a list of events (notes, beats): notes are MIDI note numbers
 played together (an empty list is a rest), beats are crotchet beats. Drum
 listings play on channel 10.
 
-Run: python3 tools/generators/make_library_media.py
+Run by hand (needs fluidsynth, fluid-soundfont-gm, opus-tools and ffmpeg
+with its librsvg decoder):
+    python3 tools/generators/make_library_media.py
 """
 
 import hashlib
 import math
 import os
+import subprocess
+import tempfile
 import uuid
+import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, '..', '..', 'database', 'sql', 'content', '761_library_media.sql')
 PPQ = 480
+SOUND_FONT = '/usr/share/sounds/sf2/FluidR3_GM.sf2'
 
 # Note numbers.
 C3, D3, E3, F3, G3, A3, B3 = 48, 50, 52, 53, 55, 57, 59
 C4, D4, E4, F4, G4, A4, B4 = 60, 62, 64, 65, 67, 69, 71
-C5, D5, E5, G5, C6 = 72, 74, 76, 79, 84
-BB3, EB4, AB3, GS4 = 58, 63, 56, 68
+C5, D5, E5, F5, G5, C6 = 72, 74, 76, 77, 79, 84
+A2, BB3, EB4, AB3, GS3, GS4, FS4, GB4 = 45, 58, 63, 56, 56, 68, 66, 66
 KICK, SNARE, HAT = 36, 38, 42
 
 
@@ -111,6 +119,48 @@ NOTATIONS = [
      []),
 ]
 
+# Recordings: file number, name, title, tempo, time signature, tonality,
+# key signature, tonic note and listing as for PIECES, played on the piano
+# and rendered to Ogg Opus (mono, low bitrate: a few seconds each). Each
+# listing ends on a rest so that the last chord dies away.
+RECORDINGS = [
+    (301, 'minor_third.opus', 'C up to E flat', 100, (4, 4), 0, 0, -1,
+     [([C4], 2), ([EB4], 2), (chord(C4, EB4), 4), ([], 1)]),
+    # I - V in C, the upper voices moving by step or holding.
+    (302, 'imperfect_cadence.opus', 'Imperfect cadence in C', 72, (4, 4), 1, 0, 2,
+     [(chord(C3, E4, G4, C5), 2), (chord(G3, D4, G4, B4), 4), ([], 1)]),
+    (303, 'c_minor_triad.opus', 'C minor triad', 80, (4, 4), 2, -3, 2,
+     [([C4], 1), ([EB4], 1), ([G4], 1), (chord(C4, EB4, G4), 3), ([], 1)]),
+    # Up the tonic triad, then down to the dominant's D by way of C and A.
+    (304, 'melody_in_g.opus', 'A melody in G ending on the dominant', 90, (4, 4), 1, 1, 22,
+     [([G4], 1), ([B4], 1), ([D5], 1), ([B4], 1), ([C5], 1), ([A4], 1), ([D5], 2), ([], 1)]),
+    # i - iv - V - i, bass on the first beat and the chord on the other two.
+    (305, 'minor_waltz.opus', 'A waltz in A minor', 132, (3, 4), 2, 0, 27,
+     [(chord(A2, E5), 1), (chord(C4, E4, C5), 1), (chord(C4, E4, A4), 1),
+      (chord(D3, F5), 1), (chord(D4, F4, D5), 1), (chord(D4, F4, A4), 1),
+      (chord(E3, B4), 1), (chord(GS3, B3, E4, GS4), 1), (chord(GS3, B3, E4, B4), 1),
+      (chord(A2, A4, C5), 3), ([], 1)]),
+    # The four-bar tune of file 201 with the second note of bar 2 (G) played as B.
+    (306, 'tune_changed_note.opus', 'The four-bar tune with one note changed', 120, (4, 4), 1, 0, 2,
+     [([C4], 1), ([E4], 1), ([G4], 2), ([A4], 1), ([B4], 1), ([E4], 2),
+      ([F4], 1), ([D4], 1), ([B3], 1), ([G3], 1), ([C4], 4), ([], 1)]),
+    (308, 'd_major_triad.opus', 'D major triad', 80, (4, 4), 1, 2, 7,
+     [([D4], 1), ([FS4], 1), ([A4], 1), (chord(D4, FS4, A4), 3), ([], 1)]),
+    # The stepwise tune of file 202.
+    (307, 'stepwise_tune.opus', 'The stepwise tune in C', 84, (4, 4), 1, 0, 2,
+     [([C4], 1), ([D4], 1), ([E4], 2), ([D4], 1), ([B3], 1), ([C4], 2), ([], 1)]),
+]
+
+# Pictures: file number, name, title and the keys marked on a keyboard of
+# ten white keys from middle C (MIDI notes 60 to 76).
+PICTURES = [
+    (401, 'keyboard_c_major.png', 'Keyboard: C major triad', [C4, E4, G4]),
+    (402, 'keyboard_c_minor.png', 'Keyboard: C minor triad', [C4, EB4, G4]),
+    (403, 'keyboard_c_diminished.png', 'Keyboard: C diminished triad', [C4, EB4, GB4]),
+    (404, 'keyboard_d_major.png', 'Keyboard: D major triad', [D4, FS4, A4]),
+    (405, 'keyboard_minor_third.png', 'Keyboard: C and E flat, a minor third', [C4, EB4]),
+]
+
 FIGURED = {204: [1, 10, 13, 1]}
 JAZZ = {205: [(19, 2), (11, 5), (14, 1), None]}
 
@@ -187,6 +237,72 @@ def esc(text):
     return text.replace("'", "''")
 
 
+def render_recording(tempo, timesig, listing, serial):
+    """The listing on the piano through FluidSynth, as Ogg Opus bytes and its length in ms."""
+    data, ticks = smf(tempo, timesig, False, listing)
+    # The closing rest's length, then the reverb's tail faded out.
+    seconds = ticks / PPQ * 60 / tempo
+    with tempfile.TemporaryDirectory() as folder:
+        mid, raw, wav, opus = (os.path.join(folder, n) for n in ('in.mid', 'raw.wav', 'out.wav', 'out.opus'))
+        with open(mid, 'wb') as f:
+            f.write(data)
+        subprocess.run(['fluidsynth', '-ni', '-q', '-g', '0.7', '-r', '48000', '-T', 'wav', '-F', raw,
+                        SOUND_FONT, mid], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(['ffmpeg', '-v', 'error', '-nostdin', '-y', '-i', raw, '-t', '%.3f' % seconds, '-ac', '1',
+                        '-af', 'afade=t=out:st=%.3f:d=0.4' % (seconds - 0.4), '-fflags', '+bitexact', '-map_metadata', '-1', '-c:a', 'pcm_s16le', wav], check=True)
+        with wave.open(wav, 'rb') as w:
+            length_ms = int(round(w.getnframes() * 1000 / w.getframerate()))
+        subprocess.run(['opusenc', '--quiet', '--music', '--bitrate', '14', '--padding', '0', '--serial', str(serial),
+                        '--comp', '10', wav, opus], check=True)
+        with open(opus, 'rb') as f:
+            return f.read(), length_ms
+
+
+WHITE, WHITE_HEIGHT, BLACK, BLACK_HEIGHT = 24, 96, 14, 58
+WHITE_STEPS = [0, 2, 4, 5, 7, 9, 11]
+
+
+def keyboard_svg(marked):
+    """Ten white keys from middle C, the marked keys with a dot."""
+    width = WHITE * 10
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+             % (width + 2, WHITE_HEIGHT + 2, width + 2, WHITE_HEIGHT + 2),
+             '<rect width="100%" height="100%" fill="white"/>']
+    dots = []
+    for index in range(10):
+        note = 60 + 12 * (index // 7) + WHITE_STEPS[index % 7]
+        x = 1 + index * WHITE
+        parts.append('<rect x="%d" y="1" width="%d" height="%d" fill="white" stroke="black" stroke-width="1.5"/>'
+                     % (x, WHITE, WHITE_HEIGHT))
+        if note in marked:
+            dots.append('<circle cx="%d" cy="%d" r="7" fill="#1f6fd0"/>' % (x + WHITE // 2, WHITE_HEIGHT - 14))
+    for index in range(9):
+        step = WHITE_STEPS[index % 7]
+        if step in (4, 11):
+            continue
+        note = 60 + 12 * (index // 7) + step + 1
+        x = 1 + (index + 1) * WHITE - BLACK // 2
+        parts.append('<rect x="%d" y="1" width="%d" height="%d" fill="black"/>' % (x, BLACK, BLACK_HEIGHT))
+        if note in marked:
+            dots.append('<circle cx="%d" cy="%d" r="5" fill="#7fb8ff"/>' % (x + BLACK // 2, BLACK_HEIGHT - 10))
+    return ''.join(parts + dots + ['</svg>\n'])
+
+
+def render_picture(svg):
+    """An SVG drawing as PNG bytes, with its width and height."""
+    with tempfile.TemporaryDirectory() as folder:
+        source, png = os.path.join(folder, 'in.svg'), os.path.join(folder, 'out.png')
+        with open(source, 'w', encoding='utf-8') as f:
+            f.write(svg)
+        subprocess.run(['ffmpeg', '-v', 'error', '-nostdin', '-y', '-i', source, '-frames:v', '1', '-pix_fmt', 'rgb24',
+                        '-fflags', '+bitexact', '-flags', '+bitexact', png], check=True)
+        with open(png, 'rb') as f:
+            data = f.read()
+    width = int.from_bytes(data[16:20], 'big')
+    height = int.from_bytes(data[20:24], 'big')
+    return data, width, height
+
+
 def main():
     time_sig_num = {(2, 4): 6, (3, 4): 7, (4, 4): 8, (6, 8): 20}
     lines = ['/* The supplied library media, written by tools/generators/make_library_media.py;',
@@ -224,6 +340,29 @@ def main():
             lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, %d, %d, 0, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
                          % (num, extract, esc(extract_name), first, last, tonality, keysig, tonic, tempo,
                             time_sig_num[ts]))
+    for num, name, title, tempo, ts, tonality, keysig, tonic, listing in RECORDINGS:
+        data, length_ms = render_recording(tempo, ts, listing, num)
+        item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
+        braced = '{' + str(item) + '}'
+        size_kb = (len(data) + 1023) // 1024
+        lines.append("INSERT INTO C_CONTENT_FILE (FILE_NUM, COPYRIGHT, FILE_NAME, CONTENT_TYPE, URL, COMPOSER_NUM, UUID, "
+                     "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', 1, NULL, NULL, '%s', 0, %d);"
+                     % (num, esc('Selvane supplied content'), esc(name), braced, size_kb))
+        lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
+        lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, 0, %d, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
+                     % (num, num * 10, esc(title), length_ms, tonality, keysig, tonic, tempo, time_sig_num[ts]))
+    for num, name, title, marked in PICTURES:
+        data, width, height = render_picture(keyboard_svg(marked))
+        item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
+        braced = '{' + str(item) + '}'
+        size_kb = (len(data) + 1023) // 1024
+        lines.append("INSERT INTO C_CONTENT_FILE (FILE_NUM, COPYRIGHT, FILE_NAME, CONTENT_TYPE, URL, COMPOSER_NUM, UUID, "
+                     "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', 2, NULL, NULL, '%s', 0, %d);"
+                     % (num, esc('Selvane supplied content'), esc(name), braced, size_kb))
+        lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
+        # An image's extract holds its width and height in pixels.
+        lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, %d, %d, 1, 0, 0, 0, 0, -1, 90, 8, 0, 0, NULL);"
+                     % (num, num * 10, esc(title), width, height))
     with open(OUT, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines) + '\n')
 

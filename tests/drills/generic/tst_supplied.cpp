@@ -1,3 +1,5 @@
+#include <QBuffer>
+#include <QImage>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -18,6 +20,7 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "settings/programsettings.h"
+#include "sound/sources/mediasource.h"
 #include "sound/sources/midiinstruments.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/chord.h"
@@ -26,7 +29,8 @@
 #include "theory/timesig.h"
 
 // The supplied library: every question runs, its media are whole and the
-// levels of "Listening and Score Reading" ask them.
+// levels of "Listening and Score Reading" ask them. A GUI application: the
+// engine turns pictures into pixmaps.
 class TestSuppliedLibrary : public QObject
 {
     Q_OBJECT
@@ -70,7 +74,7 @@ private slots:
 
     void mediaAreWhole()
     {
-        QVERIFY(contentFileData().files.count() >= 16);
+        QVERIFY(contentFileData().files.count() >= 33);
         for (TContentFile *f : contentFileData().files) {
             TTaskResult r;
             const QByteArray data = f->fileData(r);
@@ -81,6 +85,34 @@ private slots:
                 TNotationScore score;
                 QCOMPARE(score.loadFromData(data), QString());
                 QVERIFY2(score.barCount() > 0, qPrintable(f->fileName));
+            } else if (f->contentType == ctAudio) {
+                // Ogg Opus, decoded through to its end, as long as its extract says.
+                QBuffer buffer;
+                buffer.setData(data);
+                QVERIFY(buffer.open(QIODevice::ReadOnly));
+                QCOMPARE(TPcmSource::detectFormat(&buffer), pfOggOpus);
+                std::unique_ptr<TPcmSource> source(TPcmSource::createPcmSource(&buffer, nullptr, false));
+                QVERIFY(source);
+                TTaskResult decoded;
+                QVERIFY2(source->open(decoded), qPrintable(f->fileName + decoded.text()));
+                quint32 frames = 0;
+                float peak = 0;
+                while (source->read(decoded)) {
+                    ++frames;
+                    for (float v : source->frame())
+                        peak = std::max(peak, std::abs(v));
+                }
+                QCOMPARE(decoded.errorType(), TTaskResult::etEndOfData);
+                const int ms = int(qint64(frames) * 1000 / source->sampleRate());
+                QVERIFY2(std::abs(ms - f->defaultExtract()->endPos) < 50, qPrintable(f->fileName));
+                QVERIFY2(ms > 2000 && ms < 12000, qPrintable(f->fileName));
+                QVERIFY2(peak > 0.05f, qPrintable(f->fileName));
+            } else if (f->contentType == ctImage) {
+                // A picture: its extract holds its size.
+                QImage image;
+                QVERIFY2(image.loadFromData(data), qPrintable(f->fileName));
+                QCOMPARE(image.width(), f->defaultExtract()->startPos);
+                QCOMPARE(image.height(), f->defaultExtract()->endPos);
             } else {
                 QVERIFY2(data.startsWith("MThd"), qPrintable(f->fileName));
                 QVERIFY2(f->defaultExtract()->endPos > 0, qPrintable(f->fileName));
@@ -92,7 +124,7 @@ private slots:
 
     void questionsRun()
     {
-        QVERIFY(contentQuestionData().questions.count() >= 17);
+        QVERIFY(contentQuestionData().questions.count() >= 30);
         for (TContentQuestion *q : contentQuestionData().questions) {
             QVERIFY(q->questionNum < 1000000 && !q->editable);
             QCOMPARE(q->validate(), QString());
@@ -101,11 +133,22 @@ private slots:
             drill.useCustomLibraryLevel({q->questionNum});
             auto *info = qobject_cast<TGenericDrillInfo *>(drill.ensureLibraryEngine());
             QCOMPARE(info->prepareQuestion(), QString());
-            QVERIFY(info->hasPrompt);
-            if (q->promptPlayType == 29)
-                QVERIFY(info->promptMedia);
-            else
+            // Each plays a prompt, its media of the prompt's kind.
+            QCOMPARE(info->hasPrompt, q->promptPlayType != 0 || q->startingType != 0);
+            if (q->promptPlayType == 20 || q->promptPlayType == 29)
+                QVERIFY2(info->promptMedia
+                             && contentTypeOfUsage(q->promptPlayType) == info->promptMedia->owner->contentType,
+                         qPrintable(q->name));
+            else if (q->promptPlayType == 23)
                 QVERIFY2(!info->questionRecording.events.isEmpty(), qPrintable(q->name));
+            if (q->promptShowType == 21)
+                QVERIFY2(!info->questionImage.isNull(), qPrintable(q->name));
+            if (q->choiceExtractType == 2) {
+                for (const auto &entry : info->entries) {
+                    QImage image;
+                    QVERIFY2(image.loadFromData(entry.image), qPrintable(q->name));
+                }
+            }
             TTaskResult r;
             QVERIFY2(testLibraryQuestion(nullptr, q->questionNum, r), qPrintable(r.text()));
             QCOMPARE(validateLibraryQuestion(nullptr, q->questionNum), QString());
@@ -169,6 +212,7 @@ private slots:
         // The melody's second bar, written right.
         TGenericDrill write(nullptr);
         write.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        write.drillOptions.chordSymbolSelection()->setEnabled(1, true);
         write.useCustomLibraryLevel({19});
         info = qobject_cast<TGenericDrillInfo *>(write.ensureLibraryEngine());
         QCOMPARE(info->prepareQuestion(), QString());
@@ -177,6 +221,94 @@ private slots:
         QCOMPARE(info->isAnswerCorrect(), QString());
         info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
         QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+    }
+
+    void mediaQuestionsMark()
+    {
+        // The chord heard picked from keyboard pictures: C minor.
+        TGenericDrill pick(nullptr);
+        pick.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        pick.useCustomLibraryLevel({26});
+        auto *info = qobject_cast<TGenericDrillInfo *>(pick.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->promptMedia->owner->contentType, int(ctAudio));
+        QCOMPARE(info->entries.size(), 3);
+        QSet<QByteArray> pictures;
+        for (const auto &entry : info->entries)
+            pictures.insert(entry.image);
+        QCOMPARE(pictures.size(), 3);
+        for (int i = 0; i < info->shownOrder.size(); ++i) {
+            info->setChosenIndex(i);
+            const bool right = info->entries.at(info->shownOrder.at(i)).choice->text.startsWith("C minor");
+            QCOMPARE(info->isAnswerCorrect(), right ? QString() : TDrill::incorrectText());
+        }
+
+        // The minor third's right answer shows its keyboard in the review.
+        const TContentQuestion *third = contentQuestionData().question(24);
+        TQuestionChoice *minorThird = third->choices.at(0);
+        QVERIFY(minorThird->isCorrect && third->usesChoiceExtract(minorThird, 11));
+        TTaskResult r;
+        QImage review;
+        QVERIFY(review.loadFromData(minorThird->extractData(11, r)));
+        QVERIFY2(r.isOk(), qPrintable(r.text()));
+
+        // After the cadence in G and a bar of clicks the melody ends on 5.
+        TGenericDrill degree(nullptr);
+        degree.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        degree.useCustomLibraryLevel({28});
+        info = qobject_cast<TGenericDrillInfo *>(degree.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QVERIFY(info->startingReady);
+        QCOMPARE(info->countInBars, 1);
+        QCOMPARE(info->countInTempo, 90);
+        QVERIFY(info->startingRecording.key() == TKey::fromTonic(TTonalityClass::tonMajor, 22));
+        QVERIFY(!info->startingRecording.events.isEmpty());
+        QCOMPARE(info->shownOrder, (QList<int>{0, 1, 2}));
+        info->setChosenIndex(2);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        info->setChosenIndex(0);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+
+        // The changed note is the second of bar 2.
+        TGenericDrill changed(nullptr);
+        changed.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        changed.useCustomLibraryLevel({29});
+        info = qobject_cast<TGenericDrillInfo *>(changed.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QCOMPARE(info->workingNotation->barCount(), 4);
+        auto eventOf = [](TNotationScore &score, int bar, int event) {
+            return score.partAt(0)->measureAt(bar)->voiceAt(0)->event(event);
+        };
+        QVERIFY(eventOf(*info->correctNotation, 1, 1)->selected);
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        eventOf(*info->answerNotation, 1, 1)->notes.note(0)->selected = true;
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        QCOMPARE(changed.complexExpected, 1);
+        eventOf(*info->answerNotation, 1, 1)->notes.note(0)->selected = false;
+        eventOf(*info->answerNotation, 1, 0)->notes.note(0)->selected = true;
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+
+        // The bar written from the recording.
+        TGenericDrill write(nullptr);
+        write.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        write.useCustomLibraryLevel({30});
+        info = qobject_cast<TGenericDrillInfo *>(write.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        QVERIFY(info->promptMedia && info->questionRecording.events.isEmpty());
+        info->answerNotation->assignRange(*info->correctNotation, 1, false, true);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        info->answerNotation->assignRange(*info->workingNotation, 1, false, true);
+        QCOMPARE(info->isAnswerCorrect(), TDrill::incorrectText());
+
+        // A description in words waits for the teacher.
+        TGenericDrill describe(nullptr);
+        describe.drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        describe.useCustomLibraryLevel({31});
+        info = qobject_cast<TGenericDrillInfo *>(describe.ensureLibraryEngine());
+        QCOMPARE(info->prepareQuestion(), QString());
+        info->setAnswerText(QStringLiteral("Three beats in a bar, in a minor key."));
+        QCOMPARE(info->isAnswerCorrect(), QStringLiteral("Your teacher will assess your answer later."));
+        QVERIFY(describe.evaluateAnswerLater);
     }
 
     void jazzChordsMark()
@@ -276,12 +408,31 @@ private slots:
                 QCOMPARE(info->question->questionNum, questions.at(i));
                 ++drill.scores.questionsAsked;
             }
-            // The media of a level: each file once.
+            // The media of a level: each file its questions use, once.
+            QSet<QUuid> expected;
+            int expectedSize = 0;
+            auto addFile = [&expected, &expectedSize](TContentExtract *extract) {
+                if (extract && extract->owner) {
+                    expected.insert(extract->owner->uuid);
+                    expectedSize += extract->owner->sizeKb;
+                }
+            };
+            for (int num : questions) {
+                const TContentQuestion *asked = contentQuestionData().question(num);
+                for (TQuestionExtract *qe : asked->extracts)
+                    if (asked->usesExtract(qe->extractUsage))
+                        addFile(asked->extracts.contentExtract(qe->extractUsage, 0));
+                for (TQuestionChoice *c : asked->choices)
+                    for (TQuestionExtract *qe : c->extracts)
+                        if (asked->usesChoiceExtract(c, qe->extractUsage))
+                            addFile(c->contentExtract(qe->extractUsage));
+            }
             QSet<QUuid> out;
             int size = 0;
             contentQuestionData().mediaToFetch(QSet<int>(questions.begin(), questions.end()), {}, true, out, size);
-            QCOMPARE(out.size(), questions.size());
-            QVERIFY(size >= questions.size());
+            QCOMPARE(out, expected);
+            // Each use of a file counts its size.
+            QCOMPARE(size, expectedSize);
             delete level;
         }
         QCOMPARE(levels, 8);
@@ -313,5 +464,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSuppliedLibrary)
+QTEST_MAIN(TestSuppliedLibrary)
 #include "tst_supplied.moc"

@@ -159,7 +159,10 @@ private slots:
         const int bach = groups.indexOf(QStringLiteral("Bach, Johann Sebastian: Gavotte, Minuet in G"));
         QVERIFY2(bach >= 0, qPrintable(groups.join(QLatin1Char('|'))));
         QCOMPARE(groups.value(bach + 1), QStringLiteral("Mozart, Wolfgang Amadeus: Sonata"));
-        QCOMPARE(groups.filter(QStringLiteral("Images:")), QStringList({"Images: Cat, Dog"}));
+        // The school's pictures sort before the supplied keyboards.
+        const QStringList images = groups.filter(QStringLiteral("Images:"));
+        QCOMPARE(images.size(), 1);
+        QVERIFY2(images.first().startsWith(QStringLiteral("Images: Cat, Dog, Keyboard: ")), qPrintable(images.first()));
         const QStringList none = groups.filter(QStringLiteral("No composer set:"));
         QCOMPARE(none.size(), 1);
         QVERIFY(none.first().contains(QStringLiteral("Tune")));

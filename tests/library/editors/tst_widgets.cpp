@@ -109,10 +109,10 @@ void TestLibraryWidgets::initTestCase()
     QVERIFY2(TComposerData::instance().load(r, fixture.database()), qPrintable(r.text()));
     QVERIFY2(contentFileData().load(r, fixture.database(), fixture.database()), qPrintable(r.text()));
     session.mainDatabase() = fixture.database();
-    // the supplied notation files stay out of the pickers' counts
+    // the supplied notation files, recordings and pictures stay out of the pickers' counts
     for (int i = contentFileData().files.count() - 1; i >= 0; --i) {
         TContentFile *file = contentFileData().files.at(i);
-        if (file->contentType != ctNotation)
+        if (file->contentType != ctNotation && file->contentType != ctAudio && file->contentType != ctImage)
             continue;
         for (TContentExtract *x : file->extracts)
             contentFileData().removeExtract(x);
