@@ -334,8 +334,9 @@ def main():
                      "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', 3, NULL, NULL, '%s', 0, %d);"
                      % (num, esc('Selvane supplied content'), esc(name), braced, size_kb))
         lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
-        lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, 0, 0, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
-                     % (num, num * 10, esc(title), tonality, keysig, tonic, tempo, time_sig_num[ts]))
+        # a notation item's default extract holds its number of bars in END_POS
+        lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, 0, %d, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
+                     % (num, num * 10, esc(title), len(bars), tonality, keysig, tonic, tempo, time_sig_num[ts]))
         for extract, extract_name, first, last in extracts:
             lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, %d, %d, 0, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
                          % (num, extract, esc(extract_name), first, last, tonality, keysig, tonic, tempo,

@@ -1,8 +1,0 @@
-/* Bar counts of the supplied notation documents: a notation item's default
-   extract holds its number of bars in END_POS, as an imported or saved
-   notation does. */
-UPDATE C_CONTENT_EXTRACT SET END_POS = 4 WHERE EXTRACT_NUM = 2010 AND IS_DEFAULT = 1;
-UPDATE C_CONTENT_EXTRACT SET END_POS = 2 WHERE EXTRACT_NUM = 2020 AND IS_DEFAULT = 1;
-UPDATE C_CONTENT_EXTRACT SET END_POS = 2 WHERE EXTRACT_NUM = 2030 AND IS_DEFAULT = 1;
-UPDATE C_CONTENT_EXTRACT SET END_POS = 4 WHERE EXTRACT_NUM = 2040 AND IS_DEFAULT = 1;
-COMMIT;
