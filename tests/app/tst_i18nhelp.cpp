@@ -18,9 +18,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QDirIterator>
 #include <QXmlStreamReader>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -135,6 +139,26 @@ private slots:
         QVERIFY(!i18n->isAcceptableCode(QStringLiteral("fr_FR")));
         QVERIFY(i18n->isAcceptableCode(QStringLiteral("de_DE")));
         QVERIFY(i18n->isAcceptableCode(QStringLiteral("en_IV")));
+    }
+
+    // Every administration page's help row names a page the help holds.
+    void adminPagesHaveTheirHelp()
+    {
+        TFirebirdFixture fx;
+        QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+        QSqlQuery query(fx.database());
+        QVERIFY2(query.exec(QStringLiteral("SELECT ADMIN_FORM_ID, HELP_URL FROM G_ADMIN")),
+                 qPrintable(query.lastError().text()));
+        QStringList missing;
+        int rows = 0;
+        while (query.next()) {
+            ++rows;
+            const QString url = query.value(1).toString();
+            if (!QFile::exists(QStringLiteral(SELVANE_SOURCE_DIR "/resources/help") + url))
+                missing << QStringLiteral("%1 %2").arg(query.value(0).toInt()).arg(url);
+        }
+        QVERIFY(rows > 10);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
     }
 
     void viewerIsStartedOnceAndDriven()
