@@ -6,6 +6,9 @@
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class TestStylesheet : public QObject
@@ -113,6 +116,29 @@ private slots:
         bold.setBold(true);
         QVERIFY2(label.width() >= QFontMetrics(bold).horizontalAdvance(title),
                  qPrintable(QStringLiteral("%1 < %2").arg(label.width()).arg(QFontMetrics(bold).horizontalAdvance(title))));
+    }
+
+    // A field or box that cannot be changed looks so: grey, not like one being typed into.
+    void disabledInputsLookDisabled()
+    {
+        TStylesheetLoader loader(1);
+        loader.setFileName(QStringLiteral(":/styles/common_main.css"));
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *open = new QLineEdit(QStringLiteral("Scales"), &host);
+        auto *closed = new QLineEdit(QStringLiteral("Scales"), &host);
+        closed->setEnabled(false);
+        auto *ticked = new QCheckBox(QStringLiteral("Active"), &host);
+        auto *fixed = new QCheckBox(QStringLiteral("Active"), &host);
+        fixed->setEnabled(false);
+        for (QWidget *w : {static_cast<QWidget *>(open), static_cast<QWidget *>(closed),
+                           static_cast<QWidget *>(ticked), static_cast<QWidget *>(fixed)})
+            layout->addWidget(w);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const auto inside = [](QWidget *w) { return w->grab().toImage().pixelColor(w->width() - 4, w->height() / 2); };
+        QVERIFY2(inside(open) != inside(closed), qPrintable(inside(closed).name()));
+        QVERIFY(fixed->grab().toImage() != ticked->grab().toImage());
     }
 
     void errorKeepsThePreviousSheet()
