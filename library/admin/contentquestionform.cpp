@@ -1207,28 +1207,24 @@ void TAdminContentQuestion::on_extractEnterNotation_extractSelected()
 
 void TAdminContentQuestion::enterChordType_clicked()
 {
-    if (m_loading)
-        return;
-    storeQuestion();
-    TQuestionExtract *entry = m_question ? m_question->questionExtract(24, 0) : nullptr;
-    if (effectiveQuestionType() != qtChordSymbols || !liveExtract(entry))
-        return;
-    const QString options = TExtractOptions::withBothChordRows(entry->options);
-    if (options != entry->options) {
-        entry->options = options;
-        entry->modified = true;
-    }
+    rewriteEntryOptions(qtChordSymbols, TExtractOptions::withBothChordRows);
 }
 
 void TAdminContentQuestion::enterHighlightType_clicked()
+{
+    rewriteEntryOptions(qtHighlight, TExtractOptions::withoutRanges);
+}
+
+// The entry extract of a question of that type takes the options its entry needs.
+void TAdminContentQuestion::rewriteEntryOptions(int questionType, QString (*rewrite)(const QString &))
 {
     if (m_loading)
         return;
     storeQuestion();
     TQuestionExtract *entry = m_question ? m_question->questionExtract(24, 0) : nullptr;
-    if (effectiveQuestionType() != qtHighlight || !liveExtract(entry))
+    if (effectiveQuestionType() != questionType || !liveExtract(entry))
         return;
-    const QString options = TExtractOptions::withoutRanges(entry->options);
+    const QString options = rewrite(entry->options);
     if (options != entry->options) {
         entry->options = options;
         entry->modified = true;

@@ -88,6 +88,7 @@ private:
     void updatePlaybackLink();
     void applyPlaybackMusicalDefaults();
     void syncTappingAnswer();
+    void rewriteEntryOptions(int questionType, QString (*rewrite)(const QString &));
     void showExtract(TContentExtractedWidget *widget, int usage);
     QRadioButton *addRadio(QWidget *parent, TButtonGroup *group, const char *name, int id);
     QWidget *buildNoteNamesPage(QWidget *parent);
