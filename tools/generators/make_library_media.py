@@ -303,37 +303,33 @@ def render_picture(svg):
     return data, width, height
 
 
+def file_rows(lines, num, name, content_type, data):
+    """A supplied item's C_CONTENT_FILE row and its bytes, under a UUID drawn from its name."""
+    item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
+    braced = '{' + str(item) + '}'
+    size_kb = (len(data) + 1023) // 1024
+    lines.append("INSERT INTO C_CONTENT_FILE (FILE_NUM, COPYRIGHT, FILE_NAME, CONTENT_TYPE, URL, COMPOSER_NUM, UUID, "
+                 "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', %d, NULL, NULL, '%s', 0, %d);"
+                 % (num, esc('Selvane supplied content'), esc(name), content_type, braced, size_kb))
+    lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
+
+
 def main():
     time_sig_num = {(2, 4): 6, (3, 4): 7, (4, 4): 8, (6, 8): 20}
     lines = ['/* The supplied library media, written by tools/generators/make_library_media.py;',
              '   change the generator, not this file. */']
-    for num, name, title, tempo, ts, tonality, keysig, tonic, drum, listing in PIECES:
-        data, ticks = smf(tempo, ts, drum, listing)
-        item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
-        braced = '{' + str(item) + '}'
-        size_kb = (len(data) + 1023) // 1024
-        lines.append("INSERT INTO C_CONTENT_FILE (FILE_NUM, COPYRIGHT, FILE_NAME, CONTENT_TYPE, URL, COMPOSER_NUM, UUID, "
-                     "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', 4, NULL, NULL, '%s', 0, %d);"
-                     % (num, esc('Selvane supplied content'), esc(name), braced, size_kb))
-        lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
-        lines.append("INSERT INTO C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, EXTRACT_DESC, TAGS, START_POS, "
-                     "END_POS, IS_DEFAULT, START_BEAT, END_AFTER_BEAT, START_TONALITY, START_KEY_SIG, START_TONIC_NOTE, "
-                     "START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, EDITABLE, META_INFO) VALUES (%d, %d, '%s', NULL, NULL, "
-                     "0, %d, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
-                     % (num, num * 10, esc(title), ms_of(ticks, tempo), tonality, keysig, tonic, tempo,
-                        time_sig_num[ts]))
     extract_columns = ("INSERT INTO C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, EXTRACT_DESC, TAGS, "
                        "START_POS, END_POS, IS_DEFAULT, START_BEAT, END_AFTER_BEAT, START_TONALITY, START_KEY_SIG, "
                        "START_TONIC_NOTE, START_TEMPO, START_TIME_SIG_NUM, NUM_PARTS, EDITABLE, META_INFO) VALUES ")
+    for num, name, title, tempo, ts, tonality, keysig, tonic, drum, listing in PIECES:
+        data, ticks = smf(tempo, ts, drum, listing)
+        file_rows(lines, num, name, 4, data)
+        lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, 0, %d, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
+                     % (num, num * 10, esc(title), ms_of(ticks, tempo), tonality, keysig, tonic, tempo,
+                        time_sig_num[ts]))
     for num, name, title, tempo, ts, tonality, keysig, tonic, bars, extracts in NOTATIONS:
         data = notation_document(tempo, ts, bars, FIGURED.get(num), JAZZ.get(num))
-        item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
-        braced = '{' + str(item) + '}'
-        size_kb = (len(data) + 1023) // 1024
-        lines.append("INSERT INTO C_CONTENT_FILE (FILE_NUM, COPYRIGHT, FILE_NAME, CONTENT_TYPE, URL, COMPOSER_NUM, UUID, "
-                     "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', 3, NULL, NULL, '%s', 0, %d);"
-                     % (num, esc('Selvane supplied content'), esc(name), braced, size_kb))
-        lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
+        file_rows(lines, num, name, 3, data)
         # a notation item's default extract holds its number of bars in END_POS
         lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, 0, %d, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
                      % (num, num * 10, esc(title), len(bars), tonality, keysig, tonic, tempo, time_sig_num[ts]))
@@ -343,24 +339,12 @@ def main():
                             time_sig_num[ts]))
     for num, name, title, tempo, ts, tonality, keysig, tonic, listing in RECORDINGS:
         data, length_ms = render_recording(tempo, ts, listing, num)
-        item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
-        braced = '{' + str(item) + '}'
-        size_kb = (len(data) + 1023) // 1024
-        lines.append("INSERT INTO C_CONTENT_FILE (FILE_NUM, COPYRIGHT, FILE_NAME, CONTENT_TYPE, URL, COMPOSER_NUM, UUID, "
-                     "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', 1, NULL, NULL, '%s', 0, %d);"
-                     % (num, esc('Selvane supplied content'), esc(name), braced, size_kb))
-        lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
+        file_rows(lines, num, name, 1, data)
         lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, 0, %d, 1, 0, 0, %d, %d, %d, %d, %d, 1, 0, NULL);"
                      % (num, num * 10, esc(title), length_ms, tonality, keysig, tonic, tempo, time_sig_num[ts]))
     for num, name, title, marked in PICTURES:
         data, width, height = render_picture(keyboard_svg(marked))
-        item = uuid.UUID(hashlib.sha256(name.encode()).hexdigest()[:32], version=4)
-        braced = '{' + str(item) + '}'
-        size_kb = (len(data) + 1023) // 1024
-        lines.append("INSERT INTO C_CONTENT_FILE (FILE_NUM, COPYRIGHT, FILE_NAME, CONTENT_TYPE, URL, COMPOSER_NUM, UUID, "
-                     "EDITABLE, SIZE_KB) VALUES (%d, '%s', '%s', 2, NULL, NULL, '%s', 0, %d);"
-                     % (num, esc('Selvane supplied content'), esc(name), braced, size_kb))
-        lines.append("INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES ('%s', x'%s');" % (braced, data.hex().upper()))
+        file_rows(lines, num, name, 2, data)
         # An image's extract holds its width and height in pixels.
         lines.append(extract_columns + "(%d, %d, '%s', NULL, NULL, %d, %d, 1, 0, 0, 0, 0, -1, 90, 8, 0, 0, NULL);"
                      % (num, num * 10, esc(title), width, height))
