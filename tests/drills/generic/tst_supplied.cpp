@@ -23,6 +23,7 @@
 #include "sound/sources/mediasource.h"
 #include "sound/sources/midiinstruments.h"
 #include "tests/support/firebirdfixture.h"
+#include "suppliedlibrary.h"
 #include "theory/chord.h"
 #include "theory/jazzchord.h"
 #include "theory/key.h"
@@ -39,26 +40,11 @@ class TestSuppliedLibrary : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
-        programSettings()->databaseCloud = false;
-        TTaskResult r;
-        QVERIFY2(timeSigData().readDB(r, fx.database()), qPrintable(r.text()));
-        QVERIFY2(tonalityData().load(r, fx.database()), qPrintable(r.text()));
-        QVERIFY2(contentFileData().load(r, fx.database()), qPrintable(r.text()));
-        QVERIFY2(contentQuestionData().load(r, fx.database(), 1), qPrintable(r.text()));
-        QVERIFY2(loadMidiDrums(r, fx.database()), qPrintable(r.text()));
-        QVERIFY2(TChordData::instance().load(r, fx.database()), qPrintable(r.text()));
-        TNotationDocument::install();
-        setContentFileStore(new TLocalContentFileStore(fx.database()));
-        TDrill::setLibraryEngineFactory(createGenericDrillInfo);
+        const QString problem = loadSuppliedLibrary(fx, false);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    void cleanupTestCase()
-    {
-        TDrill::setLibraryEngineFactory(nullptr);
-        contentQuestionData().clear();
-        contentFileData().clear();
-    }
+    void cleanupTestCase() { releaseSuppliedLibrary(); }
 
     void referenceLists()
     {

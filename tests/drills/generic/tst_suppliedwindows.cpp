@@ -20,6 +20,7 @@
 #include "sound/sources/midiinstruments.h"
 #include "tests/support/clippedtexts.h"
 #include "tests/support/firebirdfixture.h"
+#include "suppliedlibrary.h"
 #include "theory/chord.h"
 #include "theory/harmonydata.h"
 #include "theory/key.h"
@@ -33,29 +34,11 @@ class TestSuppliedWindows : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
-        programSettings()->databaseCloud = false;
-        TTaskResult r;
-        QVERIFY2(timeSigData().readDB(r, fx.database()), qPrintable(r.text()));
-        QVERIFY2(tonalityData().load(r, fx.database()), qPrintable(r.text()));
-        QVERIFY2(contentFileData().load(r, fx.database()), qPrintable(r.text()));
-        QVERIFY2(contentQuestionData().load(r, fx.database(), 1), qPrintable(r.text()));
-        QVERIFY2(loadMidiDrums(r, fx.database()), qPrintable(r.text()));
-        QVERIFY2(TChordData::instance().load(r, fx.database()), qPrintable(r.text()));
-        QStringList harmonyMessages;
-        harData().loadHarmonyData(fx.database(), harmonyMessages);
-        QVERIFY2(harmonyMessages.isEmpty(), qPrintable(harmonyMessages.join('\n')));
-        TNotationDocument::install();
-        setContentFileStore(new TLocalContentFileStore(fx.database()));
-        TDrill::setLibraryEngineFactory(createGenericDrillInfo);
+        const QString problem = loadSuppliedLibrary(fx, true);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    void cleanupTestCase()
-    {
-        TDrill::setLibraryEngineFactory(nullptr);
-        contentQuestionData().clear();
-        contentFileData().clear();
-    }
+    void cleanupTestCase() { releaseSuppliedLibrary(); }
 
     void fitsScreen_data()
     {
