@@ -75,6 +75,9 @@ TKorvunMain::TKorvunMain(int appNum, bool autoStart)
 
 TKorvunMain::~TKorvunMain()
 {
+    // the sound writes what it changed into the settings before they go
+    // (later a fresh default object would be written over the settings file)
+    m_startup.releaseSound();
     setMessageContext(TMessageContext());
     destroyProgramSettings();
 }
