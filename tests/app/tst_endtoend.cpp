@@ -219,6 +219,9 @@ private slots:
             QCOMPARE(home->tasks()->currentItem(), home->tasks()->findItem(1900003, 6));
             QCOMPARE(home->messages()->rowCount(), 1);
         }
+        // Home stays one click away from the other pages
+        auto *homeButton = window()->findChild<QToolButton *>(QStringLiteral("toolbtn_student"));
+        QVERIFY(homeButton && homeButton->isEnabled());
         screenshot(window(), QStringLiteral("03-home-page"));
         QVERIFY2(TProgramRoad::visibleProblems(window()).isEmpty(), qPrintable(TProgramRoad::visibleProblems(window()).join('\n')));
         auto *practiseButton = window()->findChild<QToolButton *>(QStringLiteral("toolbtn_practise"));
@@ -445,6 +448,11 @@ private slots:
         QCOMPARE(loginDialogs, 1);
         QVERIFY2(m_road.startupBoxes().isEmpty(), qPrintable(m_road.startupBoxes().join(QLatin1Char('\n'))));
         QCOMPARE(window()->session().currentUser()->USER_NUM, teacher.userNum);
+        // a teacher of a cloud school starts on the people page
+        QTRY_VERIFY(window()->mainPages()->currentPage());
+        QCOMPARE(window()->mainPages()->currentPage()->pageId(), 26);
+        auto *homeButton = window()->findChild<QToolButton *>(QStringLiteral("toolbtn_student"));
+        QVERIFY(homeButton && homeButton->isEnabled());
         QTest::qWait(300);
         screenshot(window(), QStringLiteral("08-teacher"));
         QVERIFY2(TProgramRoad::visibleProblems(window()).isEmpty(), qPrintable(TProgramRoad::visibleProblems(window()).join('\n')));
