@@ -350,8 +350,11 @@ private slots:
         QTRY_COMPARE(viewer->windowTitle(), QStringLiteral("Interval sizes: counting steps"));
         QTest::qWait(300);
         screenshot(viewer, QStringLiteral("10-lesson-score"));
+        QVERIFY(window()->mainPages()->activityToolBarShown());
         viewer->close();
         QVERIFY(waitFor([&] { return choose->isVisible(); }, 10000));
+        // the lesson's title leaves the top bar with the lesson
+        QTRY_VERIFY(!window()->mainPages()->activityToolBarShown());
         QCOMPARE(readLessonStats(m_road.servedDatabase(), m_studentNum),
                  (QStringList{QStringLiteral("110:201"), QStringLiteral("115:201")}));
         choose->close();
