@@ -255,8 +255,15 @@ void TProgramRoad::stopProgram()
         return;
     TKorvunMain *w = window();
     if (w && w->isVisible()) {
-        w->closeWithoutAsking();
-        waitFor([w] { return !w->isVisible(); }, 10000);
+        // as main() ends: the close quits the application's loop, and the
+        // window goes at once, with whatever the loop left to be deleted
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        deadline.start(10000);
+        QTimer::singleShot(0, w, &TKorvunMain::closeWithoutAsking);
+        QCoreApplication::exec();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
     }
     m_program.reset();
     QTest::qWait(100);

@@ -115,8 +115,8 @@ public:
     // look at them, or to answer one itself). True once the window is logged
     // in and shown.
     bool startProgram(const TDemoLogin &login, QString &error, const TModalDriver::Handler &first = {});
-    // Closes the window as a confirmed close and deletes it, as the end of
-    // main() does.
+    // Closes the window as a confirmed close, lets the application's loop
+    // end with it and deletes the window, as the end of main() does.
     void stopProgram();
     TProgramRun *program() const { return m_program.get(); }
     TKorvunMain *window() const;

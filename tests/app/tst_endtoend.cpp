@@ -569,6 +569,26 @@ private slots:
         QCOMPARE(stats.attempted, storedBefore + 2);
     }
 
+    // The program closes cleanly while a lesson is open over the level choice.
+    void closingWithALessonOpen()
+    {
+        if (!window()) {
+            QString error;
+            QVERIFY2(m_road.startProgram(m_road.student(), error), qPrintable(error));
+        }
+        const int recorded = readLessonStats(m_road.servedDatabase(), m_studentNum).size();
+        QWidget *choose = m_road.openLevelChoice(201);
+        QVERIFY(choose);
+        auto *lessons = choose->findChild<QToolButton *>(QStringLiteral("btnLessons"));
+        QVERIFY(TProgramRoad::click(lessons));
+        QVERIFY(waitFor([] { return TProgramRoad::findVisible("TLessonViewer") != nullptr; }, 10000));
+        m_road.stopProgram();
+        QVERIFY(!window());
+        QTest::qWait(200);
+        // the lesson left open is recorded as it closes
+        QCOMPARE(readLessonStats(m_road.servedDatabase(), m_studentNum).size(), recorded + 1);
+    }
+
     // Without sound each device is told about once: not again at later
     // levels, drill windows or the second start-up in this session.
     void soundProblemsToldOnce()
