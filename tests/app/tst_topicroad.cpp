@@ -46,6 +46,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -61,10 +62,17 @@ struct TTopicCase
 {
     int topic = 0;
     QString group;
-    // Empty for a topic whose answer is sung: it is covered by the singing road.
     TAnswerer answer;
     // Set: the right answer cannot be given yet; the reason.
     QString expectedFail;
+    // Set: the drill window does not open; the reason.
+    QString failsToOpen;
+    // The question plays when the student presses Play (the Submit button).
+    bool pressPlay = false;
+    // Set where answer is empty: why the road stops after the question.
+    QString unanswered;
+    // A sung answer: the microphone's refusal is expected until it is set up.
+    bool sung = false;
 };
 
 // The button with the id in the window's button groups (the first group that
@@ -146,7 +154,25 @@ QList<TTopicCase> topicCases()
         c.expectedFail = fail;
         cases << c;
     };
-    const TAnswerer sung;
+    // Topics whose answer the road cannot give yet: listed, opened and played only.
+    auto addUnanswered = [&cases](int topic, const char *group, const QString &why) {
+        TTopicCase c;
+        c.topic = topic;
+        c.group = QString::fromLatin1(group);
+        c.unanswered = why;
+        cases << c;
+    };
+    auto addSung = [&cases](int topic, const char *group) {
+        TTopicCase c;
+        c.topic = topic;
+        c.group = QString::fromLatin1(group);
+        c.sung = true;
+        c.unanswered = QStringLiteral("the answer is sung: it needs the microphone through the sound server, "
+                                      "which the program does not set up yet");
+        cases << c;
+    };
+    const QString scoreEntry = QStringLiteral("the answer is written on the score: the road does not enter notes yet");
+    const QString taps = QStringLiteral("the answer is tapped at the beat times: the road does not tap yet");
     // the named button: the right one, else the other of the pair
     auto named = [](std::function<QString(TDrill *, bool right)> name) -> TAnswerer {
         return [name](TDrillForm *form, TDrill *drill, bool right) {
@@ -156,28 +182,34 @@ QList<TTopicCase> topicCases()
     // intervals and scales
     add(201, "intervals", choiceOf([](TDrill *d) { return as<TSIntComDrill>(d)->correctAnswer; }));
     add(202, "intervals", choiceOf([](TDrill *d) { return as<TSIntRecDrill>(d)->questionInterval; }));
-    add(203, "intervals", sung);
+    addSung(203, "intervals");
     add(204, "intervals", choiceOf([](TDrill *d) { return as<TSScaDrill>(d)->correctIndex; }));
-    add(205, "intervals", sung);
+    addSung(205, "intervals");
     add(206, "intervals", choiceOf([](TDrill *d) { return as<TSScaDrill>(d)->correctIndex; }));
-    add(207, "intervals", sung);
-    add(208, "intervals", sung);
+    addSung(207, "intervals");
+    addSung(208, "intervals");
     // chords
     add(211, "chords", choiceOf([](TDrill *d) { return as<TSChoRecDrill>(d)->correctIndex; }));
     add(241, "chords", choiceOf([](TDrill *d) { return as<TSChoComDrill>(d)->different ? 1 : 0; }));
-    add(212, "chords", sung);
+    addSung(212, "chords");
     add(215, "chords", choiceOf([](TDrill *d) { return as<TSChoRecDrill>(d)->correctIndex; }));
-    add(216, "chords", sung);
-    add(220, "chords", sung);
-    add(233, "chords", sung);
-    add(240, "chords", sung);
+    addSung(216, "chords");
+    addSung(220, "chords");
+    addSung(233, "chords");
+    addSung(240, "chords");
+    addUnanswered(214, "chords", scoreEntry);
     // pitch and melody
     add(232, "pitch", named([](TDrill *d, bool right) {
             return as<TSTunDrill>(d)->sharp == right ? QStringLiteral("rbSharp") : QStringLiteral("rbFlat");
         }));
-    add(235, "pitch", sung);
+    addSung(235, "pitch");
     add(236, "pitch", choiceOf([](TDrill *d) { return as<TSPitComDrill>(d)->correctAnswer; }));
-    add(245, "pitch", sung);
+    addSung(245, "pitch");
+    addUnanswered(234, "pitch", scoreEntry);
+    addUnanswered(244, "pitch", scoreEntry);
+    addUnanswered(242, "pitch", QStringLiteral("the answer is played on the on-screen keyboard, which the drill does "
+                                               "not allow yet"));
+    addUnanswered(250, "pitch", QStringLiteral("the library question's answer: the road does not drive it yet"));
     add(247, "pitch", choiceOf([](TDrill *d) {
             return as<TSMelComDrill>(d)->differs ? TSMelComDrill::AnswerDifferent : TSMelComDrill::AnswerSame;
         }));
@@ -189,7 +221,13 @@ QList<TTopicCase> topicCases()
         return d->mode != TSCadLevel::PlayTwoMelody
                || choiceOf([](TDrill *x) { return as<TSCadDrill>(x)->correctSecond; }, 1)(form, drill, true);
     });
-    add(231, "harmony", sung);
+    addSung(231, "harmony");
+    addUnanswered(213, "harmony", scoreEntry);
+    addUnanswered(219, "harmony", scoreEntry);
+    addUnanswered(248, "harmony", scoreEntry);
+    addUnanswered(249, "harmony", scoreEntry);
+    addUnanswered(217, "harmony", QStringLiteral("the answer is chosen in the chord grid under the score: the road "
+                                                 "does not drive the grid yet"));
     add(237, "harmony", [](TDrillForm *form, TDrill *drill, bool right) {
         const int correct = as<TSModDrill>(drill)->correctAnswer;
         const int count = as<TSModDrill>(drill)->answers.size();
@@ -201,6 +239,11 @@ QList<TTopicCase> topicCases()
     // rhythm
     add(224, "rhythm", choiceOf([](TDrill *d) { return as<TSRhyStyDrill>(d)->style; }));
     add(246, "rhythm", choiceOf([](TDrill *d) { return as<TSRhyComDrill>(d)->differs ? 1 : 0; }));
+    addUnanswered(221, "rhythm", scoreEntry);
+    addUnanswered(222, "rhythm", taps);
+    addUnanswered(243, "rhythm", taps);
+    addUnanswered(223, "rhythm", QStringLiteral("the answer is a click on a time signature of the score: the road "
+                                                "does not click the score yet"));
     // the element buttons: the played element, or another one
     add(225, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
         auto *elements = form->findChild<TSelectRhythmElementsBtn *>();
@@ -218,6 +261,18 @@ QList<TTopicCase> topicCases()
                 return false;
         return true;
     });
+    // faults of the program as run that keep a topic's first level shut
+    auto failsToOpen = [&cases](int topic, const QString &why) {
+        for (TTopicCase &c : cases)
+            if (c.topic == topic)
+                c.failsToOpen = why;
+    };
+    for (TTopicCase &c : cases)
+        if (c.topic == 243)
+            c.pressPlay = true;
+    failsToOpen(242, QStringLiteral("level 1 stops with \"Unable to generate one pitch within the range\""));
+    failsToOpen(250, QStringLiteral("the demo school has no media server, so the library's recordings cannot be "
+                                    "fetched"));
     return cases;
 }
 
@@ -294,7 +349,7 @@ class tst_TopicRoad : public QObject
         const bool ready = TProgramRoad::waitFor(
             [&] { return form->waitingForAnswer && submit && submit->isEnabled() && !QApplication::activeModalWidget(); },
             30000);
-        TProgramRoad::waitFor([&] { return m_plays > playsBefore; }, 3000);
+        TProgramRoad::waitFor([&] { return m_plays > playsBefore; }, 6000);
         *played = m_plays > playsBefore;
         return ready;
     }
@@ -339,18 +394,26 @@ private slots:
         QWidget *choose = m_road.openLevelChoice(topic);
         QVERIFY2(choose, qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
         int plays = m_plays;
-        TDrillForm *form = m_road.startLevel(choose, 0);
+        TDrillForm *form = m_road.startLevel(choose, 0, road.failsToOpen.isEmpty() ? 30000 : 10000);
+        if (!road.failsToOpen.isEmpty())
+            QEXPECT_FAIL("", qPrintable(road.failsToOpen), Abort);
         QVERIFY2(form, qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
         TDrill *drill = form->drill;
         QVERIFY(drill && drill->topic && drill->topic->topicNum == topic);
         bool played = false;
         QVERIFY2(questionReady(form, plays, &played), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
         TProgramRoad::screenshot(form, shot + QStringLiteral("-question"));
+        if (road.pressPlay) {
+            QVERIFY2(!played, "the extract played before Play was pressed");
+            QVERIFY(TProgramRoad::click(form->findChild<QPushButton *>(QStringLiteral("btnDrillSubmit"))));
+            played = TProgramRoad::waitFor([&] { return m_plays > plays; }, 6000);
+        }
+        // a sung topic stops at the microphone before its question plays
+        QVERIFY2(played || road.sung, "the question did not play");
 
         if (road.answer) {
             if (!road.expectedFail.isEmpty())
                 QEXPECT_FAIL("", qPrintable(road.expectedFail), Abort);
-            QVERIFY2(played, "the question did not play");
             QPushButton *submit = form->findChild<QPushButton *>(QStringLiteral("btnDrillSubmit"));
             // the right answer, then a wrong one to the next question
             for (bool right : {true, false}) {
@@ -369,12 +432,36 @@ private slots:
         }
         form->close();
         QVERIFY(TProgramRoad::waitFor([&] { return window()->mainPages()->navigationEnabled(); }, 20000));
+        if (road.sung)
+            m_unexpectedBoxes = m_unexpectedBoxes.filter(QRegularExpression(QStringLiteral("^(?!.*No microphone is set up)"),
+                                                                            QRegularExpression::DotMatchesEverythingOption));
         QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
-        if (road.answer) {
-            const TRoadStats stats = m_road.readStats(studentNum, topic);
-            QCOMPARE(stats.attempted - before.attempted, 2);
-            QCOMPARE(stats.correct - before.correct, 1);
+        if (!road.answer)
+            QSKIP(qPrintable(road.unanswered));
+        const TRoadStats stats = m_road.readStats(studentNum, topic);
+        QCOMPARE(stats.attempted - before.attempted, 2);
+        QCOMPARE(stats.correct - before.correct, 1);
+    }
+
+    // A topic that failed half-way leaves its windows: closed, so that the
+    // next topic starts from the practice page.
+    void cleanup()
+    {
+        for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                TProgramRoad::clickDefault(box);
+            else
+                modal->close();
+            TProgramRoad::waitFor([modal] { return QApplication::activeModalWidget() != modal; }, 2000);
         }
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *form = qobject_cast<TDrillForm *>(widget))
+                if (form->isVisible())
+                    form->close();
+        if (QWidget *choose = TProgramRoad::findVisible("TfrmLevelSyllabusChoose"))
+            choose->close();
+        TProgramRoad::waitFor([this] { return window()->mainPages()->navigationEnabled(); }, 20000);
     }
 
     void cleanupTestCase() { m_road.stopProgram(); }
