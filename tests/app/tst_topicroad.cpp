@@ -34,6 +34,10 @@
 #include "topics/pitch/spitcomdrill.h"
 #include "topics/pitch/stundrill.h"
 #include "leveleditors/selectrhythmelementsbtn.h"
+#include "notation/symbols/bar.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/measure.h"
+#include "topics/rhythm/smetrecdrill.h"
 #include "topics/rhythm/srhycomdrill.h"
 #include "topics/rhythm/srhyeledicdrill.h"
 #include "topics/rhythm/srhyeledrill.h"
@@ -135,6 +139,31 @@ QPushButton *elementButton(TSelectRhythmElementsBtn *elements, int element, bool
                 if (b->isVisible() && b->isEnabled())
                     return b;
     return nullptr;
+}
+
+// Clicks the score where it shows the time signature of the first bar
+// written in timeSig: the point is found with the score's own hit test, the
+// click is a real one on its canvas.
+bool clickTimeSig(TNotation *score, int timeSig)
+{
+    QWidget *canvas = score ? score->canvas() : nullptr;
+    if (!canvas)
+        return false;
+    const QRect shown = score->viewport()->rect();
+    for (int py = 0; py < canvas->height(); py += 2)
+        for (int px = 0; px < canvas->width(); px += 2) {
+            const QPoint at(px, py);
+            if (!shown.contains(canvas->mapTo(score->viewport(), at)))
+                continue;
+            score->mouseMove(px, py);
+            const TNotationHover &h = score->hover;
+            if (h.measure && h.bar && h.element == &h.measure->timeSig && h.bar->timeSignature == timeSig) {
+                score->leave();
+                return TProgramRoad::click(canvas, at) && h.measure->timeSig.selected;
+            }
+        }
+    score->leave();
+    return false;
 }
 
 template <class D>
@@ -242,8 +271,15 @@ QList<TTopicCase> topicCases()
     addUnanswered(221, "rhythm", scoreEntry);
     addUnanswered(222, "rhythm", taps);
     addUnanswered(243, "rhythm", taps);
-    addUnanswered(223, "rhythm", QStringLiteral("the answer is a click on a time signature of the score: the road "
-                                                "does not click the score yet"));
+    add(223, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
+        TSMetRecDrill *d = as<TSMetRecDrill>(drill);
+        int timeSig = d->correctTimeSig;
+        if (!right)
+            for (int choice : qAsConst(d->choices))
+                if (choice != d->correctTimeSig)
+                    timeSig = choice;
+        return timeSig != d->correctTimeSig || right ? clickTimeSig(form->findChild<TNotation *>(), timeSig) : false;
+    });
     // the element buttons: the played element, or another one
     add(225, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
         auto *elements = form->findChild<TSelectRhythmElementsBtn *>();
