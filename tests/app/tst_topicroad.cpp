@@ -307,8 +307,6 @@ QList<TTopicCase> topicCases()
         if (c.topic == 243)
             c.pressPlay = true;
     failsToOpen(242, QStringLiteral("level 1 stops with \"Unable to generate one pitch within the range\""));
-    failsToOpen(250, QStringLiteral("the demo school has no media server, so the library's recordings cannot be "
-                                    "fetched"));
     return cases;
 }
 
