@@ -249,6 +249,13 @@ TNotationVoice* TMusicXmlReader::voiceFor(int staff, const QString& voiceName, d
             voice = v;
             break;
         }
+    // A staff keeps at most sixteen voices; notes beyond them go after the last voice's notes.
+    if (!voice && measure->voiceCount() >= 16) {
+        if (candidates.isEmpty())
+            candidates << measure->voiceAt(measure->voiceCount() - 1);
+        voice = candidates.first();
+        addMessage(tr("A staff held more than sixteen voices at once; the notes beyond them were placed later in its last voice."));
+    }
     if (!voice) {
         if (measure->voiceCount() == 1)
             measure->voiceAt(0)->stemDirection = 2;
@@ -474,6 +481,10 @@ void TMusicXmlReader::readNote()
     // Grace notes take no time of their own, and the score has none.
     if (grace)
         return;
+    if (hasDuration && duration <= 0 && !chord) {
+        addMessage(tr("A note without length was left out."));
+        return;
+    }
     if (!instrumentId.isEmpty()) {
         if (!instruments.contains(instrumentId)) {
             addMessage(tr("The unknown instrument '%1' of a note was left out.").arg(instrumentId));

@@ -179,26 +179,29 @@ void TMusicXmlReader::readScoreInstrument(TNotationPart* part)
 
 void TMusicXmlReader::addMessage(const QString& text)
 {
+    // Where the message stands: the part and measure.
+    const QString where = QStringLiteral("%1/%2").arg(firstStaffPart).arg(measureOrdinal);
     auto it = messages.find(text);
-    if (it != messages.end()) {
-        ++it->second;
-        return;
+    if (it == messages.end()) {
+        messages.insert(text, {measureName, where, 1});
+        messageOrder << text;
+    } else if (it->lastPlace != where) {
+        it->lastPlace = where;
+        ++it->measures;
     }
-    messages.insert(text, qMakePair(measureName, 1));
-    messageOrder << text;
 }
 
 void TMusicXmlReader::publishMessages()
 {
     QStringList out;
     for (const QString& text : qAsConst(messageOrder)) {
-        const QPair<QString, int> where = messages.value(text);
-        if (where.first.isEmpty())
+        const TMessage& m = messages[text];
+        if (m.firstMeasure.isEmpty())
             out << text;
-        else if (where.second == 1)
-            out << tr("Measure %1: %2").arg(where.first, text);
+        else if (m.measures == 1)
+            out << tr("Measure %1: %2").arg(m.firstMeasure, text);
         else
-            out << tr("Measure %1 and %2 more: %3").arg(where.first).arg(where.second - 1).arg(text);
+            out << tr("Measure %1 and %2 more: %3").arg(m.firstMeasure).arg(m.measures - 1).arg(text);
     }
     score->importMessages = out;
 }

@@ -134,9 +134,14 @@ private:
     QHash<int, int> writtenFifths;
     int keyInterval = -1;
     bool keyDown = false;
-    // Messages in the order met: text, first measure, count.
+    // Messages in the order met, each with the first measure it stood in and how many measures.
+    struct TMessage {
+        QString firstMeasure;
+        QString lastPlace;
+        int measures = 0;
+    };
     QStringList messageOrder;
-    QHash<QString, QPair<QString, int>> messages;
+    QHash<QString, TMessage> messages;
 };
 
 // Compressed MusicXML: the root document that META-INF/container.xml names,

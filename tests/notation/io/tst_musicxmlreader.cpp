@@ -291,6 +291,24 @@ void TestMusicXmlReader::realFiles_data()
         << "{T k0 4/4} D4:1" << QStringLiteral("The mode 'dorian' was read as a key without tonality.");
     QTest::newRow("a breve in 4/4")
         << onePart(measure("1", a44 + note("C", 4, 8, "breve"))) << "{T k0 4/4} C4:0" << QString();
+    QTest::newRow("a note of length 0 is left out")
+        << onePart(measure("1", a44 + note("C", 4, 0, "quarter") + note("D", 4, 4, "whole")))
+        << "{T k0 4/4} D4:1" << QStringLiteral("Measure 1: A note without length was left out.");
+    {
+        const QByteArray microtone = "<note><pitch><step>C</step><alter>0.5</alter><octave>4</octave></pitch><duration>2"
+                                     "</duration><voice>1</voice><type>half</type></note>";
+        QTest::newRow("a message counts the measures it stands in")
+            << onePart(measure("1", a44 + microtone + microtone) + measure("2", microtone + note("D", 4, 2, "half")))
+            << "{T k0 4/4} C#4:2 C#4:2 | C#4:2 D4:2"
+            << QStringLiteral("Measure 1 and 1 more: Microtones were read as the nearest semitone.");
+    }
+    {
+        QByteArray voices = a44 + note("C", 4, 4, "whole");
+        for (int v = 2; v <= 17; ++v)
+            voices += backup(4) + note("C", 4, 4, "whole", v);
+        QTest::newRow("seventeen voices on one staff")
+            << onePart(measure("1", voices)) << QString() << QStringLiteral("more than sixteen voices at once");
+    }
     QTest::newRow("a first note marked as a chord")
         << onePart(measure("1", a44 + note("C", 4, 4, "whole", 1, "<chord/>"))) << "{T k0 4/4} C4:1"
         << QStringLiteral("A chord note without a note before it was read as a note.");
