@@ -482,7 +482,7 @@ void TMusicXmlReader::readNote()
     if (grace)
         return;
     if (hasDuration && duration <= 0 && !chord) {
-        addMessage(tr("A note without length was left out."));
+        addMessage(tr("A note of duration 0 was left out."));
         return;
     }
     if (!instrumentId.isEmpty()) {

@@ -293,7 +293,7 @@ void TestMusicXmlReader::realFiles_data()
         << onePart(measure("1", a44 + note("C", 4, 8, "breve"))) << "{T k0 4/4} C4:0" << QString();
     QTest::newRow("a note of length 0 is left out")
         << onePart(measure("1", a44 + note("C", 4, 0, "quarter") + note("D", 4, 4, "whole")))
-        << "{T k0 4/4} D4:1" << QStringLiteral("Measure 1: A note without length was left out.");
+        << "{T k0 4/4} D4:1" << QStringLiteral("Measure 1: A note of duration 0 was left out.");
     {
         const QByteArray microtone = "<note><pitch><step>C</step><alter>0.5</alter><octave>4</octave></pitch><duration>2"
                                      "</duration><voice>1</voice><type>half</type></note>";
