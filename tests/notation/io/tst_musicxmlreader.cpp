@@ -77,7 +77,7 @@ private slots:
     void drumNotesFromMidiUnpitched();
     void notesAndVoices();
     void voiceOneOnSecondStaff();
-    void partialBackupFillsWithInvisibleCopies();
+    void partialBackupStartsVoiceWithSpacer();
     void pickUpAndCompensatingBar();
     void roundTrip();
     void documentLoaderRoutesMusicXml();
@@ -644,7 +644,7 @@ void TestMusicXmlReader::voiceOneOnSecondStaff()
     QCOMPARE(score.partAt(1)->measureAt(0)->voiceAt(0)->event(0)->note(0)->octave, 4);
 }
 
-void TestMusicXmlReader::partialBackupFillsWithInvisibleCopies()
+void TestMusicXmlReader::partialBackupStartsVoiceWithSpacer()
 {
     TNotationScore score;
     const QByteArray measure = "<measure number=\"1\">" + attributes44 + note("C", 5, 2, "half")
