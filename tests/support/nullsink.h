@@ -70,8 +70,10 @@ public:
         QFile pidFile(m_dir.path() + QStringLiteral("/run/pulse/pid"));
         if (pidFile.open(QIODevice::ReadOnly)) {
             const int pid = pidFile.readAll().trimmed().toInt();
-            if (pid > 0)
+            if (pid > 0) {
+                ::kill(pid, SIGCONT);
                 ::kill(pid, SIGTERM);
+            }
         }
         for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
             if (it.value().isNull())
@@ -90,6 +92,38 @@ public:
             if (pid > 0)
                 ::kill(pid, SIGKILL);
         }
+    }
+
+    // Loads one more module ("module-remap-source master=... source_name=..."); false when pactl fails.
+    bool loadModule(const QString &arguments)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), QStringList{QStringLiteral("load-module")}
+                                             + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        return p.waitForFinished(5000) && p.exitCode() == 0;
+    }
+
+    // A source "mic" (described as "Singer") that records whatever plays
+    // into the null sink "voice".
+    bool addSingerSource()
+    {
+        return loadModule(QStringLiteral("module-null-sink sink_name=voice sink_properties=device.description=Voice"))
+               && loadModule(QStringLiteral("module-remap-source master=voice.monitor source_name=mic "
+                                            "source_properties=device.description=Singer"));
+    }
+
+    // The server stops answering (SIGSTOP) or goes on again (SIGCONT).
+    void freezeServer(bool frozen)
+    {
+        const int pid = serverPid();
+        if (pid > 0)
+            ::kill(pid, frozen ? SIGSTOP : SIGCONT);
+    }
+
+    int serverPid() const
+    {
+        QFile pidFile(m_dir.path() + QStringLiteral("/run/pulse/pid"));
+        return pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toInt() : 0;
     }
 
     // What parec said on its error channel.
