@@ -1,15 +1,18 @@
 // A microphone that brings nothing is not waited for: its recording stops
 // after two seconds without a block and the user is told, where the
-// microphone was started.
+// microphone was started. A sound server's microphone is found however the
+// server is reached, so that no one is told there is no recording device.
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
 #include "sound/wave/wavefake.h"
 #include "sound/wave/wavepump.h"
+#include "tests/support/nullsink.h"
 #include "tests/support/testsignals.h"
 #include "widgets/forms.h"
 #include "widgets/widgetinterface.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +25,8 @@ class TestWaveCapture : public QObject
 private slots:
     void silenceIsReported_data();
     void silenceIsReported();
+    void serverMicrophoneIsFound_data();
+    void serverMicrophoneIsFound();
 };
 
 void TestWaveCapture::silenceIsReported_data()
@@ -91,6 +96,54 @@ void TestWaveCapture::silenceIsReported()
     }
     audio->stopMicrophone(false);
     setMessageBoxHook(previous);
+}
+
+void TestWaveCapture::serverMicrophoneIsFound_data()
+{
+    QTest::addColumn<bool>("runtimePathOnly");
+    QTest::newRow("in the runtime folder") << false;
+    QTest::newRow("through PULSE_RUNTIME_PATH") << true;
+}
+
+void TestWaveCapture::serverMicrophoneIsFound()
+{
+    QFETCH(bool, runtimePathOnly);
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    QVERIFY(server.addSingerSource());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir elsewhere;
+    if (runtimePathOnly) {
+        qputenv("PULSE_RUNTIME_PATH", runtime + "/pulse");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(elsewhere.path()));
+    }
+    installWidgetInterfaces();
+    QStringList boxes;
+    const TMessageBoxHook previous = setMessageBoxHook([&boxes](const TMessageBoxRecord &r) {
+        boxes << r.title + QStringLiteral(": ") + r.text;
+        return QMessageBox::Ok;
+    });
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(createAlsaWaveSystem);
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->settings().mic_input = true;
+    const QStringList names = TWaveSystem::instance()->inputDeviceNames();
+    QWidget window;
+    const bool started = audio->startPitchRecognition(&window);
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(nullptr);
+    setMessageBoxHook(previous);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qunsetenv("PULSE_RUNTIME_PATH");
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY(started);
+    QVERIFY(names.size() >= 2);
+    QCOMPARE(names.first(), QStringLiteral("Default"));
+    QVERIFY(names.contains(QStringLiteral("Singer")));
 }
 
 QTEST_MAIN(TestWaveCapture)

@@ -23,8 +23,10 @@ public:
     TNullSinkServer(const TNullSinkServer &) = delete;
     TNullSinkServer &operator=(const TNullSinkServer &) = delete;
 
-    // False, with the reason, where PulseAudio cannot start.
-    bool start(QString *why)
+    // False, with the reason, where PulseAudio cannot start. With keepHome
+    // the server and its clients share the present HOME (for a test whose
+    // home is set up already).
+    bool start(QString *why, bool keepHome = false)
     {
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (daemon.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()) {
@@ -41,7 +43,8 @@ public:
         for (const char *name : {"XDG_RUNTIME_DIR", "HOME", "PULSE_SERVER"})
             m_saved.insert(name, qgetenv(name));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run));
-        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        if (!keepHome)
+            qputenv("HOME", QFile::encodeName(m_dir.path()));
         qunsetenv("PULSE_SERVER");
         m_started = true;
         QProcess p;
