@@ -176,8 +176,15 @@ public:
 
     QString open(int channels, int sampleRate, int blockFrames) override
     {
-        if (m_session)
-            return QString();
+        if (m_session) {
+            // a connection the server ended (a restart) is made anew
+            m_session->lock();
+            const bool ready = m_session->isReady();
+            m_session->unlock();
+            if (ready)
+                return QString();
+            close();
+        }
         m_channels = qMax(1, channels);
         m_rate = sampleRate;
         m_blockBytes = qMax(1, blockFrames) * m_channels * 2;
