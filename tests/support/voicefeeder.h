@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 
+#include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <atomic>
