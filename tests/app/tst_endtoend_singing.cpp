@@ -222,7 +222,9 @@ class tst_SingingRoad : public QObject
             return !dialog->sung().isEmpty();
         }, 10000);
         if (!heard || dialog->sung().first().pitch().midiNote() != 69)
-            return fail(QStringLiteral("the sung A4 was not recognised"));
+            return fail(QStringLiteral("the sung A4 was not recognised (heard %1, level %2 dB)")
+                            .arg(heard ? dialog->sung().first().pitch().midiNote() : 0)
+                            .arg(double(loudest)));
         if (loudest < -40)
             return fail(QStringLiteral("the level meter did not move"));
         TProgramRoad::screenshot(dialog, QStringLiteral("singing-micsetup-pitch"));
