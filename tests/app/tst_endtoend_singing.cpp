@@ -181,6 +181,7 @@ class tst_SingingRoad : public QObject
     QStringList m_unexpectedBoxes;
     QStringList m_verdicts;
     QStringList m_captions;
+    QString m_reviewTexts;
     bool m_setUp = false;
 
     TKorvunMain *window() const { return m_road.window(); }
@@ -266,6 +267,11 @@ class tst_SingingRoad : public QObject
             if (!page)
                 return false;
             m_verdicts << page->verdictLabel()->text();
+            QStringList texts;
+            for (QLabel *label : modal->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts << label->text();
+            m_reviewTexts = texts.join(QStringLiteral(" | "));
             TProgramRoad::waitForSteadySize(modal);
             TProgramRoad::screenshot(modal, shotPrefix + QStringLiteral("-review-%1").arg(m_verdicts.size()));
             QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
@@ -397,7 +403,8 @@ private slots:
                                               }())
                                               .arg(right ? QStringLiteral("right") : QStringLiteral("wrong"))
                                           + m_unexpectedBoxes.join(QLatin1Char('\n'))));
-            QCOMPARE(m_verdicts.last() == QStringLiteral("Correct!"), right);
+            QVERIFY2((m_verdicts.last() == QStringLiteral("Correct!")) == right,
+                     qPrintable(QStringLiteral("%1 answer marked: %2").arg(right ? "right" : "wrong", m_reviewTexts)));
             waitSung();
         }
         TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000);
