@@ -240,8 +240,15 @@ class tst_SingingRoad : public QObject
         sing(sounding(dialog->exercise()));
         if (!TProgramRoad::waitFor([&] { return !dialog->judgement().isEmpty(); }, 15000))
             return fail(QStringLiteral("the exercise was not judged; sung ") + QString::number(dialog->sung().size()));
-        if (!dialog->judgement().startsWith(QStringLiteral("Well done")))
-            return fail(dialog->judgement());
+        if (!dialog->judgement().startsWith(QStringLiteral("Well done"))) {
+            QStringList heard;
+            for (const TMidiPlayNote &n : dialog->sung())
+                heard << QString::number(n.pitch().midiNote());
+            QStringList asked;
+            for (int n : sounding(dialog->exercise()))
+                asked << QString::number(n);
+            return fail(dialog->judgement() + QStringLiteral(" (sang %1, heard %2)").arg(asked.join(' '), heard.join(' ')));
+        }
         TProgramRoad::screenshot(dialog, QStringLiteral("singing-micsetup-exercise"));
         waitSung();
         if (!TProgramRoad::click(dialog->findChild<QPushButton *>(QStringLiteral("btnClose"))))
