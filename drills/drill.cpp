@@ -503,8 +503,6 @@ bool TDrill::showCorrectAnswers() const
 {
     if (user && user->drillUserNum() > 0)
         return user->showsCorrectFeedback();
-    if (sessionShowCorrect >= 0)
-        return sessionShowCorrect == 1;
     return programSettings()->USER_SINGLE_SHOW_CORRECT;
 }
 
@@ -516,9 +514,10 @@ void TDrill::setShowCorrectAnswers(bool show)
             qWarning("%s", qPrintable(result.text()));
         return;
     }
-    // A student without a stored user changes it for this session only; the
-    // school-wide setting stays as the administrator left it.
-    sessionShowCorrect = show ? 1 : 0;
+    // Without a stored user the choice is the school's setting for such students.
+    TTaskResult result;
+    if (!programSettings()->saveSingleShowCorrect(result, database, show))
+        qWarning("%s", qPrintable(result.text()));
 }
 
 // ---- Texts

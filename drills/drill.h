@@ -158,7 +158,4 @@ public:
     bool answerCorrect = false;
     bool evaluateAnswerLater = false;
     QString feedback;
-    // Without a stored user: the session's choice of showing correct answers
-    // (-1 until changed; then it replaces USER_SINGLE_SHOW_CORRECT).
-    int sessionShowCorrect = -1;
 };

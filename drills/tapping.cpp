@@ -296,7 +296,7 @@ bool TDrillTapping::tappingFinished() const
     return endTick > 0 && now >= endTick;
 }
 
-void TDrillTapping::playTapSound(int key)
+QString TDrillTapping::playTapSound(int key)
 {
     const bool right = key == TTapEnums::tkRight && bothHands;
     const int drum = right ? drumNumberRight : drumNumberLeft;
@@ -305,11 +305,19 @@ void TDrillTapping::playTapSound(int key)
             p->sendNoteOff(10, drum);
             p->sendNoteOn(10, drum);
         }
-        return;
+        return QString();
     }
     const QByteArray &wave = right ? waveRight : waveLeft;
-    if (!wave.isEmpty())
-        TAudioSystem::instance()->playSoundData(wave, nullptr, true, 1.0f);
+    if (wave.isEmpty()) {
+        // Not prepared: prepare reports the missing sound.
+        return tr("Tap wave is empty for drum %1").arg(drum);
+    }
+    const QString error = TAudioSystem::instance()->playSoundData(wave, nullptr, true, 1.0f);
+    if (!error.isEmpty() && tapSoundError.isEmpty()) {
+        tapSoundError = error;
+        qWarning("Tap sound: %s", qPrintable(error));
+    }
+    return error;
 }
 
 void TDrillTapping::clearTaps()

@@ -91,7 +91,9 @@ public:
     // A tap of the student that happened ageMs milliseconds ago.
     void addTap(int key, int ageMs = 0);
     bool tappingFinished() const;
-    void playTapSound(int key);
+    // Empty when the tap sounded; the first failure to play is also kept in
+    // tapSoundError and logged.
+    QString playTapSound(int key);
     void clearTaps();
     void resetTapping();
     // assess; an imperfect tapping with no message is "Incorrect.". Sets the
@@ -111,6 +113,7 @@ public:
     int endTick = 0;
     int gridOffset = 0;
     int lastTapTick = 0;
+    QString tapSoundError;
 };
 
 // Registers "TTapItem", "TTappingOptions" and "QList<TTapItem>" once; the

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QVector>
 
@@ -110,6 +111,22 @@ void fillSlot(int slot, const QFont& base, quint16 code, int dx, int dy, int siz
     g->font = font;
 }
 
+// A paint device at the screen's logical resolution, where the texts are
+// drawn: text measured on it is as wide as it is painted.
+const QPaintDevice* screenDevice()
+{
+    static QImage device;
+    if (device.isNull()) {
+        device = QImage(1, 1, QImage::Format_ARGB32);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+        const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+        device.setDotsPerMeterX(qRound(dpiX / 0.0254));
+        device.setDotsPerMeterY(qRound(dpiY / 0.0254));
+    }
+    return &device;
+}
+
 } // namespace
 
 TNotationFontStyle::TNotationFontStyle(const QFont& f)
@@ -117,7 +134,7 @@ TNotationFontStyle::TNotationFontStyle(const QFont& f)
 {
     if (screenFactor != 1.0 && f.pointSizeF() > 0)
         screenFont.setPointSizeF(f.pointSizeF() * screenFactor);
-    screenMetrics = QFontMetrics(screenFont);
+    screenMetrics = QFontMetrics(screenFont, screenDevice());
 }
 
 QString musicFontFamily() { return family; }

@@ -180,7 +180,18 @@ bool TProgramSettings::saveLanguageAndStartupSound(TTaskResult &result, const QS
 bool TProgramSettings::saveSingleShowCorrect(TTaskResult &result, const QSqlDatabase &db, bool value)
 {
     USER_SINGLE_SHOW_CORRECT = value;
-    return saveToDatabase(result, db);
+    // Only this column: the rest of the row stays as the administrator saved it.
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("UPDATE G_SETTINGS SET USER_SINGLE_SHOW_CORRECT = :USER_SINGLE_SHOW_CORRECT "
+                                          "WHERE APP_NUM = :APP_NUM")))
+        return false;
+    q.bindBool(QStringLiteral(":USER_SINGLE_SHOW_CORRECT"), value);
+    q.bindInt(QStringLiteral(":APP_NUM"), appNum);
+    if (!q.exec(result))
+        return false;
+    if (q.numRowsAffected() == 0)
+        return saveToDatabase(result, db);
+    return true;
 }
 
 bool TProgramSettings::setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &db, const QString &plainPassword)

@@ -367,8 +367,11 @@ bool TAudioSystem::playSource(TMediaSource *source, TTaskResult &result, qint64 
     if (!openWaveOutput(result))
         return false;
     m_waveOutput->setFadeUp(m_settings.wave_play_fadeup_start, m_settings.wave_play_fadeup_ms);
-    if (secondary)
+    if (secondary) {
+        // The second sound (a tap over the question) gets its own output once.
+        m_waveOutput->prepareSecondary();
         return m_waveOutput->playSecondary(source, result, gain);
+    }
     return m_waveOutput->playSource(source, result, gain, openOnly);
 }
 

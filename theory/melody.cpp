@@ -1,5 +1,7 @@
 #include "theory/melody.h"
 
+#include <algorithm>
+
 #include "core/random.h"
 #include "theory/playnote.h"
 #include "theory/interval.h"
@@ -976,7 +978,10 @@ bool TMel_Melody::alterNotes(int count, int maxInt, QList<int> &altered)
         altered.append(-1);
     int changes = 0;
     QList<int> used;
-    for (int pass = 0; pass < 2 && changes < count; ++pass) {
+    // The regular bars are drawn from before the count is compared: a melody
+    // asked to differ always differs when one of them can, even with a count of 0.
+    for (int pass = 0; pass < 2 && (pass == 0 || changes < count); ++pass) {
+        const int wanted = pass == 0 ? std::max(count, 1) : count;
         QList<int> choosable;
         for (int i = 0; i < bars.count(); ++i) {
             if (used.contains(i))
@@ -985,7 +990,7 @@ bool TMel_Melody::alterNotes(int count, int maxInt, QList<int> &altered)
             if (pass == 0 ? regular : true)
                 choosable.append(i);
         }
-        while (changes < count && !choosable.isEmpty()) {
+        while (changes < wanted && !choosable.isEmpty()) {
             const int b = choosable.takeAt(randomIndex(choosable.size()));
             used.append(b);
             int index = -1;

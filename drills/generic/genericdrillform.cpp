@@ -904,23 +904,32 @@ void TGenericDrillForm::playQuestion()
     audio->stopWavePlay();
     m_promptLoaded = false;
     m_startingPresent = false;
+    // The recording's tempo and meter at the first play only: a tempo the
+    // student set stays for the replays.
+    const bool takeMeter = e->playCount == 1;
     if (m_tapping) {
         // the recording to tap to, with its count-in; its end starts the
         // delayed submit (type 1) or the metronome (type 2)
         if (!e->tappingRecording.events.isEmpty()) {
             setMidiStoppedConnected(true);
-            TDrillServices::playSMF(&e->tappingRecording, 0, true);
+            TDrillServices::playSMF(&e->tappingRecording, 1, takeMeter);
         }
         return;
     }
-    if (!e->startingMedia && e->startingReady && !e->startingRecording.events.isEmpty()) {
-        // the starting note, chord or cadence; the prompt follows its end
+    const bool startingRecording = !e->startingRecording.events.isEmpty();
+    // Fetched ahead behind a starting recording, so the prompt follows its end
+    // at once. Starting media would replace the loaded source; the prompt is
+    // fetched after it then.
+    if (startingRecording && e->promptMedia) {
+        m_startingPresent = true;
+        m_promptLoaded = audio->fetchContentMedia(e->promptMedia, this, true).isEmpty();
+    }
+    if (startingRecording) {
+        // the starting note, chord or cadence (and count-in); the prompt follows its end
         setMidiStoppedConnected(true);
-        TDrillServices::playSMF(&e->startingRecording, 0, true);
+        TDrillServices::playSMF(&e->startingRecording, 1, takeMeter);
         return;
     }
-    if (e->startingMedia && e->promptMedia)
-        m_promptLoaded = audio->fetchContentMedia(e->promptMedia, this, false).isEmpty();
     if (e->startingMedia) {
         if (!m_waveConnected) {
             connect(audio, &TAudioSystem::wavePlayStopped, this, &TGenericDrillForm::wavePlayStopped);
@@ -945,7 +954,7 @@ void TGenericDrillForm::playPrompt()
     } else if (!e->questionRecording.events.isEmpty()) {
         // played notation: its notes with count-in and metronome clicks
         setMidiStoppedConnected(false);
-        TDrillServices::playSMF(&e->questionRecording, 0, true);
+        TDrillServices::playSMF(&e->questionRecording, 1, e->playCount <= 1);
     }
 }
 

@@ -587,18 +587,23 @@ QString TGenericDrillInfo::prepareStartAndCountIn()
         hasPrompt = true;
     }
     if (question->countinBars > 0 || metronomeBars > 0) {
+        // The clicks sound as the drill's options set them.
+        const int accent = drill ? drill->drillOptions.metronomeStart : TMidiCountInRequest().accentNote;
+        const int beat = drill ? drill->drillOptions.metronomeBeat : TMidiCountInRequest().otherNote;
         if (playedPrompt) {
             TMidiCountInRequest request;
             request.metronomeBars = metronomeBars;
             request.countInBars = question->countinBars;
+            request.accentNote = accent;
+            request.otherNote = beat;
             questionRecording.addCountIn(request);
         } else if (question->promptPlayType != 0 && question->countinBars > 0) {
             if (startingRecording.timeSig() == TTimeSigClass::tsNone || startingRecording.events.isEmpty()) {
                 startingRecording.setTimeSig(countInTimeSig);
                 startingRecording.setTempo(countInTempo);
             }
-            const TMidiPlayNoteList clicks = TMidiPlayNoteList::makeMetronomeBars(
-                countInTimeSig, question->countinBars, TMidiCountInRequest().accentNote, TMidiCountInRequest().otherNote);
+            const TMidiPlayNoteList clicks =
+                TMidiPlayNoteList::makeMetronomeBars(countInTimeSig, question->countinBars, accent, beat);
             startingRecording.appendNotes(clicks, startingRecording.lastEventTick(), 11, 0);
             startingRecording.sortEvents();
             startingReady = true;
@@ -650,6 +655,10 @@ QString TGenericDrillInfo::prepareTapping()
         if (question->tapCountinBars > 0) {
             TMidiCountInRequest request;
             request.countInBars = question->tapCountinBars;
+            if (drill) {
+                request.accentNote = drill->drillOptions.metronomeStart;
+                request.otherNote = drill->drillOptions.metronomeBeat;
+            }
             tappingRecording.addCountIn(request);
         }
     } else {
@@ -1023,9 +1032,18 @@ QString TGenericDrillInfo::compareHighlightNotes()
 QString TGenericDrillInfo::compareChordSymbols()
 {
     const bool jazz = question->enterChordSymbolType == 1;
+    if (!jazz && programSettings()) {
+        // The key labels its chords as the entry showed them: the program's
+        // chord-progression style, figured bass or letters.
+        const THar_LabelStyle style = programSettings()->chordProgressionStyle();
+        correctNotation->figuredNaming[0] = style.form;
+        correctNotation->figuredNaming[1] = style.firstStyle ? 0 : 1;
+    }
     const QList<TNotationBarChord *> keyChords = chordSymbols(*correctNotation, jazz);
     const QList<TNotationBarChord *> answerChords = chordSymbols(*answerNotation, jazz);
     resultNotation->assignRange(*correctNotation, 1, false, true);
+    resultNotation->figuredNaming[0] = correctNotation->figuredNaming[0];
+    resultNotation->figuredNaming[1] = correctNotation->figuredNaming[1];
     const QList<TNotationBarChord *> resultChords = chordSymbols(*resultNotation, jazz);
     TJazzCompareResult jazzResult;
     jazzResult.key = correctNotation->chordKey();
@@ -1064,7 +1082,8 @@ QString TGenericDrillInfo::compareChordSymbols()
                 ++expected;
                 if (answerChord && answerChord->chordNumber > 0) {
                     ok = answerChord->chordNumber == keyChord->chordNumber;
-                    if (!ok && keyChord->chordNumber > 0)
+                    // Equivalent chords share a label only in the letter style.
+                    if (!ok && keyChord->chordNumber > 0 && correctNotation->figuredNaming[1] != 0)
                         if (const THarChord *harmony = harData().chordsByNumber.value(keyChord->chordNumber))
                             ok = harmony->equivalentChord > 0 && harmony->equivalentChord == answerChord->chordNumber;
                 }

@@ -319,16 +319,16 @@ void TGenericDrillResult::build(TGenericDrillInfo &info, bool wrong, TResultForm
         }
         if (mainEntry >= 0)
             fillFromChoice(m_correct, info, mainEntry);
+        // Every other correct choice after the main one, right answer or wrong.
+        for (int shown : qAsConst(info.shownOrder)) {
+            if (shown == mainEntry || !info.entries.at(shown).choice->isCorrect)
+                continue;
+            auto *extra = new TGenericTopicResultGroup(m_correct->parentWidget());
+            m_correctLayout->addWidget(extra);
+            fillFromChoice(extra, info, shown);
+        }
         const bool chosenWrong = info.chosenChoice && !info.chosenChoice->isCorrect;
         if (chosenWrong) {
-            // Every correct choice, then the student's under "Your Answer".
-            for (int shown : qAsConst(info.shownOrder)) {
-                if (shown == mainEntry || !info.entries.at(shown).choice->isCorrect)
-                    continue;
-                auto *extra = new TGenericTopicResultGroup(m_correct->parentWidget());
-                m_correctLayout->addWidget(extra);
-                fillFromChoice(extra, info, shown);
-            }
             for (int i = 0; i < info.entries.size(); ++i)
                 if (info.entries.at(i).choice == info.chosenChoice)
                     fillFromChoice(m_incorrect, info, i);

@@ -335,7 +335,31 @@ void TfrmNotePalette::setVoicesEnabled(bool voice1, bool voice2)
         emitSelection();
 }
 
-void TfrmNotePalette::setRestEnabled(bool on) { m_rest->setEnabled(on); }
+void TfrmNotePalette::setRestEnabled(bool on)
+{
+    // A disabled Rest button cannot be released, so it never stays pressed.
+    const bool release = !on && m_rest->isChecked();
+    if (release) {
+        m_updating = true;
+        m_rest->setChecked(false);
+        m_updating = false;
+    }
+    m_rest->setEnabled(on);
+    if (release)
+        emitSelection();
+}
+
+void TfrmNotePalette::clearModifiers()
+{
+    m_updating = true;
+    uncheckAll(m_dots);
+    m_rest->setChecked(false);
+    m_tie->setChecked(false);
+    m_tuplet->setChecked(false);
+    m_updating = false;
+    applyRules();
+    emitSelection();
+}
 
 void TfrmNotePalette::clearTieAndTuplet()
 {

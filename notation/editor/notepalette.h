@@ -56,6 +56,8 @@ public:
     void setVoicesEnabled(bool voice1, bool voice2);
     void setRestEnabled(bool on);
     void clearTieAndTuplet();
+    // Dots, rest, tie and tuplet released.
+    void clearModifiers();
     void enableForGrouping(int timeSig, const QString& grouping);
     void updateDurations(int timeSig, const QString& grouping) { enableForGrouping(timeSig, grouping); }
     Layout buttonLayout() const { return m_layout; }

@@ -430,32 +430,39 @@ void TestEngine::readLevels()
 
 void TestEngine::anonymousShowCorrect()
 {
-    const int before = countOf(fx.database(), QStringLiteral("select count(*) from G_SETTINGS"));
-    const QString rowBefore = [this]() {
+    // A student without a stored user changes the school's setting for such
+    // students; the rest of the settings row stays as it was.
+    auto column = [this](const char *name) {
         QSqlQuery q(fx.database());
-        if (!q.exec("select * from G_SETTINGS order by APP_NUM"))
-            return QStringLiteral("error");
-        QStringList values;
-        while (q.next())
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString();
-        return values.join(QLatin1Char('|'));
-    }();
-    const bool setting = programSettings()->USER_SINGLE_SHOW_CORRECT;
+        q.exec(QStringLiteral("select %1 from G_SETTINGS where APP_NUM = 1").arg(QLatin1String(name)));
+        return q.next() ? q.value(0).toString() : QStringLiteral("no row");
+    };
+    TProgramSettings *settings = programSettings();
+    const int appNum = settings->appNum;
+    settings->appNum = 1;
+    TTaskResult saved;
+    if (column("REPORT_PAPER") == QLatin1String("no row"))
+        QVERIFY2(settings->saveToDatabase(saved, fx.database()), qPrintable(saved.text()));
+    const int before = countOf(fx.database(), QStringLiteral("select count(*) from G_SETTINGS"));
+    const QString paper = column("REPORT_PAPER");
+    const bool setting = settings->USER_SINGLE_SHOW_CORRECT;
+    settings->REPORT_PAPER = QStringLiteral("changed in memory only");
     TEngineDrill drill(&engineTopic);
     drill.database = fx.database();
     QCOMPARE(drill.showCorrectAnswers(), setting);
     drill.setShowCorrectAnswers(!setting);
     QCOMPARE(drill.showCorrectAnswers(), !setting);
-    QCOMPARE(programSettings()->USER_SINGLE_SHOW_CORRECT, setting);
+    QCOMPARE(settings->USER_SINGLE_SHOW_CORRECT, !setting);
+    QCOMPARE(column("USER_SINGLE_SHOW_CORRECT").toInt(), setting ? 0 : 1);
+    QCOMPARE(column("REPORT_PAPER"), paper);
     QCOMPARE(countOf(fx.database(), QStringLiteral("select count(*) from G_SETTINGS")), before);
-    QSqlQuery q(fx.database());
-    QVERIFY(q.exec("select * from G_SETTINGS order by APP_NUM"));
-    QStringList values;
-    while (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            values << q.value(i).toString();
-    QCOMPARE(values.join(QLatin1Char('|')), rowBefore);
+    // A later drill (another practice run) starts from the saved choice.
+    TEngineDrill later(&engineTopic);
+    QCOMPARE(later.showCorrectAnswers(), !setting);
+    drill.setShowCorrectAnswers(setting);
+    QCOMPARE(column("USER_SINGLE_SHOW_CORRECT").toInt(), setting ? 1 : 0);
+    settings->REPORT_PAPER = paper;
+    settings->appNum = appNum;
 }
 
 void TestEngine::saveLibraryQuestions()

@@ -18,6 +18,9 @@
 #include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
 #include "theory/timesig.h"
+#include "sound/wave/wavefake.h"
+
+#include "tests/support/testsignals.h"
 
 namespace {
 
@@ -79,6 +82,24 @@ QList<int> resultsOf(const QList<TTapItem> &list, bool question)
     return out;
 }
 
+// A mono 16-bit WAV file of the samples.
+QByteArray waveFile(const TSignal &samples)
+{
+    const QByteArray data = TFakeMicrophone::toBytes(samples);
+    QByteArray w;
+    QDataStream out(&w, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + data.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(TTestSignals::kRate) << quint32(TTestSignals::kRate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(data.size());
+    out.writeRawData(data.constData(), data.size());
+    return w;
+}
+
 } // namespace
 
 class TestTapping : public QObject
@@ -94,6 +115,7 @@ private slots:
     void firstTapStartsNearBar();
     void upbeatAndNoMetronome();
     void tapSoundOnChannel10();
+    void tapSoundOnWaveOutput();
     void eventTiming();
     void inputClockBases();
     void tapInputFilters();
@@ -304,6 +326,34 @@ void TestTapping::tapSoundOnChannel10()
         sent.append(m);
     QCOMPARE(sent, (QList<uint>{midiNoteOff(10, 37, 80), midiNoteOn(10, 37, 80), midiNoteOff(10, 42, 80),
                                 midiNoteOn(10, 42, 80)}));
+}
+
+// Without MIDI for tapping, each tap plays the drum's sound on the wave
+// output, beside whatever plays there already.
+void TestTapping::tapSoundOnWaveOutput()
+{
+    TFakeMicrophone devices;
+    const bool saved = programSettings()->midi_output_for_tapping;
+    programSettings()->midi_output_for_tapping = false;
+    TDrillTapping t;
+    t.waveLeft = waveFile(TTestSignals::sine(440.0, TTestSignals::samples(200), 0.5f));
+    const QString first = t.playTapSound(TTapEnums::tkLeft);
+    const QString second = t.playTapSound(TTapEnums::tkLeft);
+    // A sound the output cannot play is reported, and kept.
+    TDrillTapping broken;
+    broken.waveLeft = QByteArray("RIFF\x04\0\0\0WAVE", 12);
+    const QString failed = broken.playTapSound(TTapEnums::tkLeft);
+    programSettings()->midi_output_for_tapping = saved;
+    QVERIFY(!failed.isEmpty());
+    QCOMPARE(broken.tapSoundError, failed);
+    QCOMPARE(first, QString());
+    QCOMPARE(second, QString());
+    QCOMPARE(t.tapSoundError, QString());
+    bool sounded = false;
+    for (TFakeWaveOutputBackend *backend : devices.provider()->outputBackends)
+        for (const QByteArray &block : backend->written)
+            sounded = sounded || block.count('\0') < block.size();
+    QVERIFY(sounded);
 }
 
 void TestTapping::eventTiming()

@@ -12,6 +12,7 @@
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "runners/base/runnersound.h"
+#include "settings/programsettings.h"
 #include "sound/midi/smf.h"
 #include "drills/drillform.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
@@ -377,7 +378,7 @@ void TestResultPage::zoom()
 void TestResultPage::bottomRow()
 {
     TFixtureDrill drill(fixtureTopic(), nullptr);
-    drill.sessionShowCorrect = 1;
+    programSettings()->USER_SINGLE_SHOW_CORRECT = true;
     TResultForm *page = resultFormFor(&drill, nullptr);
     auto *row = page->findChild<QWidget *>(QStringLiteral("bottomWidget"));
     auto *showCorrect = page->findChild<QCheckBox *>(QStringLiteral("showMessageForCorrect"));
@@ -399,7 +400,7 @@ void TestResultPage::bottomRow()
     QMetaObject::invokeMethod(page, "on_btnReplayQuestion_clicked");
     QCOMPARE(played, (QStringList{"stopMidi", "smf 0 0"}));
 
-    // Unticking the option is the drill's (here the session's) setting.
+    // Unticking the option is the drill's (here the school's) setting.
     showCorrect->click();
     QVERIFY(!drill.showCorrectAnswers());
     page = resultFormFor(&drill, nullptr);

@@ -635,6 +635,27 @@ private slots:
         QVERIFY(!m.alterNotes(3, TIntervalNameClass::intPer8, altered));
     }
 
+    void alterNotesWithCountZero()
+    {
+        // A count of 0 still alters one note of a bar that is not the last.
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            seedRandom(seed);
+            TMel_Melody m;
+            setLevel(m, T::ts44, 2, 4, 1, 10);
+            QCOMPARE(m.generate(), QString());
+            QList<int> altered;
+            QVERIFY(m.alterNotes(0, TIntervalNameClass::intPer5, altered));
+            QCOMPARE(altered.size() - altered.count(-1), 1);
+            QCOMPARE(altered.last(), -1);
+        }
+        // Bars of one note only: nothing to draw from before the count.
+        TMel_Melody single;
+        fillMelody(single, {{3}, {5}});
+        QList<int> altered;
+        QVERIFY(single.alterNotes(0, TIntervalNameClass::intPer8, altered));
+        QCOMPARE(altered, (QList<int>{-1, -1}));
+    }
+
     void positions()
     {
         TMel_Melody m;

@@ -7,6 +7,10 @@
 #include "notation/solfegenotenamer.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
+#include "theory/chord.h"
+#include "theory/interval.h"
+#include "theory/key.h"
+#include "theory/scadeg.h"
 #include "theory/timesig.h"
 #include "topics/chords/schoreclevel.h"
 
@@ -200,6 +204,14 @@ QString TSChoRecDrill::isAnswerCorrect()
             feedback = tr("The chord was %1.  You chose %2.").arg(chordName, chosenChord->displayName(namingStyle));
             enteredNotes = chosenChord->playNotes(voiced && chosenChord->hasVoicings(), true, directionUp);
             answerTonic = fitToStart(enteredNotes);
+            // The chord's default major context names the degree its root
+            // stands on: the tonic lies that interval below.
+            const TScaDeg degree = chosenChord->defaultContextDegree(TTonalityClass::tonMajor);
+            if (degree.scaleDegree > 1 && degree.isValidDegree()) {
+                const int interval = TKey::defaultKey().intervalAboveTonic(degree);
+                if (interval != TIntervalNameClass::intNone)
+                    answerTonic = pitchAtInterval(TPitch(answerTonic, 5), interval, TDirectionClass::dirDown).noteName;
+            }
         }
     }
     answerBlockList = asBlock(enteredNotes);

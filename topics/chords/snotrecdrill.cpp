@@ -163,7 +163,8 @@ QString TSNotRecDrill::generateQuestion()
 
     bool decided = false;
     for (const TMidiPlayNote &n : chord) {
-        const int acc = noteNameAccidental(n.noteName);
+        // Accidentals run 0 (double flat) to 4 (double sharp); 2 is natural.
+        const int acc = noteNameAccidental(n.noteName) - 2;
         if (acc != 0) {
             sharpSpelling = acc > 0;
             decided = true;

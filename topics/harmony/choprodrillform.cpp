@@ -63,6 +63,8 @@ TChoProDrillForm::TChoProDrillForm(TChoProDrill *drill, QWidget *parent) : TDril
     m_notePalette = new TfrmNotePalette(this);
     m_notePalette->setObjectName(QStringLiteral("notePalette"));
     m_notePalette->setButtonLayout(TfrmNotePalette::V5Horizontal);
+    // It sits in the window's bottom row, not beside the window.
+    m_notePalette->embedded = true;
     bottom->addWidget(m_notePalette);
     m_drillButtons = new TDrillButtonBox(this);
     m_drillButtons->setObjectName(QStringLiteral("drillButtons"));
@@ -77,8 +79,12 @@ TChoProDrillForm::TChoProDrillForm(TChoProDrill *drill, QWidget *parent) : TDril
     connect(m_progression, qOverload<int, int>(&TChordGridNotation::answerClicked), this,
             &TChoProDrillForm::answerClicked);
     m_voiceInput = drill ? drill->progressionTopic : true;
-    if (m_voiceInput)
+    if (m_voiceInput) {
+        TNotePaletteButtons buttons(0xFFF4F);
+        buttons.setButton(0x80000, false);
+        m_notePalette->setButtons(buttons);
         m_progression->setNotePalette(m_notePalette);
+    }
     else
         m_notePalette->hide();
     m_instructions->clear();

@@ -1,6 +1,8 @@
 #include "topics/harmony/chordgridnotation.h"
 
 #include "notation/compare.h"
+#include "notation/editor/notepalette.h"
+#include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
@@ -60,12 +62,17 @@ void TChordGridNotation::fillScore(TNotation &score, const THar_Harmony &harmony
     score.clear();
     while (score.partCount() > 0)
         score.deletePart(0);
+    // Barred in the progression's metre.
+    score.defaultTimeSig = harmony.parameters().timeSignature;
     if (withVoices) {
         TNotationPart *treble = score.insertPart(-1);
         treble->setClef(NotationClef::Treble);
         treble->hasBrace = true;
         TNotationPart *bass = score.insertPart(-1);
         bass->setClef(NotationClef::Bass);
+        for (TNotationPart *p : {treble, bass})
+            for (int slot = 0; slot < 2; ++slot)
+                p->setEventColour(slot, Qt::black);
         if (showKey) {
             score.setKey(harmony.key());
         }
@@ -95,6 +102,21 @@ void TChordGridNotation::fillEnteredVoice(const THar_Harmony &harmony, int voice
         if (!(firstNoteGiven && i == 0))
             notes[i].rest = true;
     p->setPlayNotes(notes, this, slot, placements[voice].stem, true);
+    setVoiceEditable(*p, slot, true);
+    // The given first note is shown, not entered.
+    if (firstNoteGiven)
+        if (TNotationMeasure *m = p->measureAt(0))
+            if (TNotationVoice *v = m->voiceAt(slot))
+                if (v->count() > 0)
+                    v->event(0)->editable = false;
+}
+
+void TChordGridNotation::setVoiceEditable(TNotationPart &part, int slot, bool editable)
+{
+    for (int m = 0; m < part.count(); ++m)
+        if (TNotationVoice *v = part.measureAt(m)->voiceAt(slot))
+            for (int e = 0; e < v->count(); ++e)
+                v->event(e)->editable = editable;
 }
 
 void TChordGridNotation::buildAnswerGrid(const THar_Harmony &harmony, bool firstChordGiven, bool firstNoteGiven,
@@ -117,6 +139,14 @@ void TChordGridNotation::buildAnswerGrid(const THar_Harmony &harmony, bool first
     const bool chordsShown = modes[4] == 1;
 
     reset();
+    // Only chord symbols asked: the staff stands close to its cells.
+    if (chordsAsked && entered == 0) {
+        measureMarginTop = measureMarginBottom = 0;
+        measureMinimumAbove = measureMinimumBelow = 0;
+        systemMarginTop = systemMarginBottom = 0;
+        if (shown > 0)
+            measureMinimumAbove = 4;
+    }
     int cellPart = -1, cellVoice = -1;
     if (entered == 0 && shown == 0) {
         // The progression's rhythm alone on a percussion line.
@@ -129,6 +159,7 @@ void TChordGridNotation::buildAnswerGrid(const THar_Harmony &harmony, bool first
         clear();
         while (partCount() > 0)
             deletePart(0);
+        defaultTimeSig = harmony.parameters().timeSignature;
         TNotationPart *perc = insertPart(-1);
         perc->makePercussion();
         perc->setPlayNotes(rhythm, this, 0, 2, true);
@@ -137,6 +168,11 @@ void TChordGridNotation::buildAnswerGrid(const THar_Harmony &harmony, bool first
         cellVoice = 0;
     } else {
         fillScore(*this, harmony, showKey, true);
+        // The palette offers a voice button for each voice to enter.
+        TNotePaletteButtons buttons = palette ? palette->buttons() : TNotePaletteButtons(0x5F08);
+        buttons.setButton(1, false);
+        buttons.setVoiceButton(1, false);
+        buttons.setVoiceButton(2, false);
         bool used[2] = {false, false};
         for (int v = 3; v >= 0; --v) {
             const int mode = modes[size_t(v)];
@@ -146,8 +182,10 @@ void TChordGridNotation::buildAnswerGrid(const THar_Harmony &harmony, bool first
             if (mode == 0) {
                 used[staff] = true;
                 p->editable = true;
+                p->setEventColour(slot, QColor(QLatin1String(placements[v].colour)));
                 p->setStemDirection(slot, placements[v].stem);
                 fillEnteredVoice(harmony, v, firstNoteGiven);
+                buttons.setVoiceButton(slot + 1, true);
                 if (cellPart < 0) {
                     cellPart = staff;
                     cellVoice = slot;
@@ -158,6 +196,7 @@ void TChordGridNotation::buildAnswerGrid(const THar_Harmony &harmony, bool first
                 harmony.voiceNotes(notes, v);
                 p->setStemDirection(slot, placements[v].stem);
                 p->setPlayNotes(notes, this, slot, placements[v].stem, true);
+                setVoiceEditable(*p, slot, false);
                 if (cellPart < 0) {
                     cellPart = staff;
                     cellVoice = slot;
@@ -184,10 +223,16 @@ void TChordGridNotation::buildAnswerGrid(const THar_Harmony &harmony, bool first
             if (cellPart == 1)
                 cellPart = 0;
         }
-        if (palette)
+        if (palette) {
             setNotePalette(palette);
-        if (entered > 0)
+            palette->setButtons(buttons);
+            palette->selectNoteButton(4);
+        }
+        if (entered > 0) {
+            // The palette's voice buttons follow the part under the mouse.
+            promptFollowsDurations = true;
             setMouseMode(3, true);
+        }
     }
     syncBarsAndMeasures();
     relayout();

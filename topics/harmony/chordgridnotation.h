@@ -7,6 +7,7 @@
 #include <array>
 
 class TChordFrame;
+class TNotationPart;
 class TResultForm;
 class THar_Harmony;
 
@@ -51,6 +52,7 @@ private slots:
 private:
     void fillEnteredVoice(const THar_Harmony &harmony, int voice, bool firstNoteGiven);
     static void placeVoice(int voice, int &part, int &slot);
+    static void setVoiceEditable(TNotationPart &part, int slot, bool editable);
     static void fillScore(TNotation &score, const THar_Harmony &harmony, bool showKey, bool withVoices);
     static QList<TChordFrame *> makeCells(TNotation &score, int part, int voice);
 

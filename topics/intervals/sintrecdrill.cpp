@@ -72,6 +72,8 @@ QString TSIntRecDrill::generateQuestion()
                     ? TDirectionClass::dirDown
                     : TDirectionClass::dirUp;
     controllers.controllerText(deviceText, currentClass.data(), lv->controllers, customLevelMode);
+    // The second note may be played on the allowed devices.
+    controllers.inputEnabled = true;
     solfegeDevice = controllers.solfegeAllowed;
     return lv->melody ? generateMelodyQuestion() : generateIntervalQuestion();
 }

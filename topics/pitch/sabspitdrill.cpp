@@ -56,6 +56,9 @@ QString TSAbsPitDrill::generateQuestion()
     playedList = questionList;
     playedList.setChordMode(false, true, 1);
     controllers.setAllowed(TAnswerDevices::Piano, level->answerByKeyboard && !isRecall());
+    // The keyboard is shown and takes notes for this question.
+    controllers.anyAllowed = controllers.allowedCount() > 0;
+    controllers.inputEnabled = controllers.anyAllowed;
     return QString();
 }
 

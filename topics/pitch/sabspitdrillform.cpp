@@ -119,6 +119,10 @@ void TSAbsPitDrillForm::showQuestion()
         staff->relayout();
     } else {
         setSubmitText(tr("&Submit"));
+        // A recall question before may have disabled it.
+        if (QPushButton *replay = m_ui->drillButtons->button(TDrillButtonBox::Replay))
+            replay->setEnabled(true);
+        updateReplayButton();
         m_ui->pageStack->setCurrentWidget(m_ui->StaffPage);
         m_ui->Prompt->setText(d->prompt);
         m_ui->SingingPrompt->setText(d->prompt);

@@ -1,5 +1,7 @@
 #include "topics/pitch/smelcomdrill.h"
 
+#include <algorithm>
+
 #include "core/random.h"
 #include "notation/compare.h"
 #include "notation/symbols/event.h"
@@ -106,7 +108,9 @@ QString TSMelComDrill::createMelodies(const TSMelComLevel &level)
     differs = questionType == 1 ? randomBool() : true;
     if (differs) {
         const int interval = defaultIntervalForSize(level.maxInterval - 1);
-        if (!generator.alterNotes(level.numAlterations, interval, alteredBars))
+        // A second melody said to differ must differ in at least one note.
+        if (!generator.alterNotes(level.numAlterations, interval, alteredBars)
+            || std::count(alteredBars.cbegin(), alteredBars.cend(), -1) == alteredBars.size())
             return tr("Cannot create a melody to compare to the original.");
     }
     return QString();

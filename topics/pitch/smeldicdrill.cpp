@@ -145,6 +145,39 @@ TResultForm *TSMelDicDrill::createResultWidget(QWidget *parent)
     return page;
 }
 
+// Rests after the given first note up to the bar line, as an empty bar of the
+// time signature would have them: note entry places notes on rests, so a bar
+// holding only the given note could take nothing.
+void TSMelDicDrill::fillBarAfterGivenNote(TNotationMeasure &measure, TNotationVoice &voice)
+{
+    voice.assignTicks();
+    const int given = voice.length();
+    const int barTicks = measure.barLength();
+    if (given <= 0 || given >= barTicks)
+        return;
+    const int code = measure.effectiveTimeSig();
+    const int unit = timeSigBeatType(code) > 0 ? timeSigBeatType(code) : 4;
+    TNotationVoice empty;
+    empty.fillBarWithRests(timeSigBeatCount(code), measure.beatGroupingText(), unit);
+    // Up to the next beat group of the empty bar with short rests, then its rests.
+    int groupStart = barTicks;
+    int firstGroup = empty.count();
+    for (int i = 0; i < empty.count(); ++i)
+        if (empty.event(i)->offset >= given) {
+            groupStart = empty.event(i)->offset;
+            firstGroup = i;
+            break;
+        }
+    TNotationEditRequest fill;
+    fill.beatValue = unit;
+    fill.index = voice.count();
+    int tick = given;
+    voice.fillWithRests(fill, groupStart, tick, false, 0);
+    for (int i = firstGroup; i < empty.count(); ++i)
+        voice.append(empty.event(i)->clone(true));
+    voice.assignTicks();
+}
+
 TNotationPart *TSMelDicDrill::answerTemplate() const
 {
     auto *part = new TNotationPart;
@@ -154,9 +187,11 @@ TNotationPart *TSMelDicDrill::answerTemplate() const
         TMidiPlayNoteList first;
         first.append(questionNotes.first());
         part->setPlayNotesInTime(first, timeSig, 0, 0, true);
-        if (TNotationVoice *voice = part->measureAt(0) ? part->measureAt(0)->voiceAt(0) : nullptr)
+        if (TNotationVoice *voice = part->measureAt(0) ? part->measureAt(0)->voiceAt(0) : nullptr) {
             for (int e = 0; e < voice->count(); ++e)
                 voice->event(e)->editable = false;
+            fillBarAfterGivenNote(*part->measureAt(0), *voice);
+        }
     }
     while (part->count() < numberOfBars)
         part->insertMeasure(-1)->timeSignature = timeSig;

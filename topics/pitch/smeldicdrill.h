@@ -12,8 +12,10 @@
 #include "theory/playnote.h"
 #include "theory/timesig.h"
 
+class TNotationMeasure;
 class TNotationPart;
 class TNotationScore;
+class TNotationVoice;
 class TSMelDicLevel;
 
 // The question engine of melody dictation: plays a key context and a
@@ -40,6 +42,7 @@ public:
     // The answer score's part for the question: its bars empty, the given
     // first note written and not editable.
     TNotationPart *answerTemplate() const;
+    static void fillBarAfterGivenNote(TNotationMeasure &measure, TNotationVoice &voice);
     // The score a question front end shows (the answer template, note entry
     // on) or, with expected set, the melody.
     QSharedPointer<TNotationScore> questionScore(bool expected) const;

@@ -113,6 +113,8 @@ QString TSTunDrill::isAnswerCorrect()
             return tr("You recognised that it was flat but you didn't adjust far enough - your answer was still flat.");
         return tr("You recognised that it was flat but you adjusted it too far - your answer was sharp.");
     }
+    // A retry answered right must not keep the detuning of a wrong try.
+    adjustment = 0;
     if (!answered)
         return tr("Answer not selected.");
     if (saidSharp == sharp)

@@ -24,6 +24,10 @@ TSPulTapDrillForm::TSPulTapDrillForm(TDrill *drill, QWidget *parent)
     : TDrillForm(drill, parent), m_input(new TTapInput(this))
 {
     setObjectName(QStringLiteral("TSPulTapDrillForm"));
+    // Answers are tapped on the spacebar: the result page and the retry
+    // question must not take a late tap as a press.
+    if (drill)
+        drill->usesSpacebar = true;
     resize(600, 388);
     setMinimumWidth(600);
     auto *column = new QVBoxLayout(this);

@@ -13,7 +13,8 @@ QString TSRhyComLevel::check()
         return tr("You must select at least one question type!");
     if (numAlterations <= 0 && (questionTypes[QTypeHighlight] || questionTypes[QTypeNotate]))
         return tr("You must select at least one alteration for highlight or notate question types.");
-    return rhythm.check(1, 1);
+    // A changed rhythm needs at least two note values to draw from.
+    return rhythm.check(1, 2);
 }
 
 void TSRhyComLevel::bindValues(TSqlQuery &query)

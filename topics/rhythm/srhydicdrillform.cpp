@@ -93,7 +93,7 @@ void TSRhyDicDrillForm::showQuestion()
                        1, true);
     m_palette->setRestEnabled(q.melodic);
     m_palette->show();
-    m_palette->clearTieAndTuplet();
+    m_palette->clearModifiers();
     m_palette->setSelection(1, 0);
     setTempoFromSMF(&d->questionSmf, QStringLiteral("S"));
     resumeQuestion();

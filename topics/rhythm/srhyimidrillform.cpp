@@ -20,6 +20,10 @@ TSRhyImiDrillForm::TSRhyImiDrillForm(TDrill *drill, QWidget *parent)
     : TDrillForm(drill, parent), m_input(new TTapInput(this))
 {
     setObjectName(QStringLiteral("TSRhyImiDrillForm"));
+    // Answers are tapped on the spacebar: the result page and the retry
+    // question must not take a late tap as a press.
+    if (drill)
+        drill->usesSpacebar = true;
     resize(550, 350);
     setMinimumSize(550, 350);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);

@@ -586,6 +586,14 @@ private slots:
                 n += e.type == metNoteOn && e.trackNumber == track && e.data2() > 0 ? 1 : 0;
             return n;
         };
+        // The clicks sound on the drill's metronome notes.
+        auto clickNotes = [](const TSMF &smf, int track) {
+            QSet<int> notes;
+            for (const TMidiEvent &e : smf.events)
+                if (e.type == metNoteOn && e.trackNumber == track && e.data2() > 0)
+                    notes.insert(e.data1());
+            return notes;
+        };
         // A starting note, then two bars of count-in after it, before an audio prompt.
         TContentQuestion *q = contentQuestionData().question(9);
         q->startingType = 3;
@@ -593,10 +601,13 @@ private slots:
         q->countinBars = 2;
         q->promptPlayType = 20;
         std::unique_ptr<TDrill> drill = drillFor({9});
+        drill->drillOptions.metronomeStart = 56;
+        drill->drillOptions.metronomeBeat = 37;
         auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
         QCOMPARE(info->prepareQuestion(), QString());
         QVERIFY(info->startingReady);
         QCOMPARE(clicks(info->startingRecording, 11), 8);
+        QCOMPARE(clickNotes(info->startingRecording, 11), (QSet<int>{56, 37}));
         QCOMPARE(clicks(info->startingRecording, 1), 1);
         int noteTick = -1, firstClick = -1;
         for (const TMidiEvent &e : info->startingRecording.events) {
@@ -625,6 +636,8 @@ private slots:
         QVERIFY(info->drillPlay && info->hasPrompt);
         QCOMPARE(clicks(info->questionRecording, 10), 16);
         QCOMPARE(clicks(info->questionRecording, 11), 4);
+        QCOMPARE(clickNotes(info->questionRecording, 10), (QSet<int>{56, 37}));
+        QCOMPARE(clickNotes(info->questionRecording, 11), (QSet<int>{56, 37}));
         QCOMPARE(clicks(info->questionRecording, 1), 16);
         QVERIFY(!info->startingReady);
         // Empty options take the defaults for the whole score, stored back.
@@ -1026,7 +1039,20 @@ private slots:
             QVERIFY(right.incorrectGroup()->isHidden());
             QVERIFY(right.findChild<QLabel *>(QStringLiteral("correctSection"))->isHidden());
             QCOMPARE(right.correct()->label()->text(), QStringLiteral("Major"));
-            QCOMPARE(right.correctLayout()->count(), 1);
+            // The other correct choice follows the chosen one.
+            QCOMPARE(right.correctLayout()->count(), 2);
+            auto *other = qobject_cast<TGenericTopicResultGroup *>(right.correctLayout()->itemAt(1)->widget());
+            QVERIFY(other);
+            QCOMPARE(other->label()->text(), QStringLiteral("Major too"));
+        }
+        // The other correct choice chosen: it comes first, the first one after it.
+        info->setChosenIndex(2);
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        {
+            TGenericDrillResult right;
+            right.build(*info, false);
+            QCOMPARE(right.correct()->label()->text(), QStringLiteral("Major too"));
+            QCOMPARE(right.correctLayout()->count(), 2);
         }
         // A wrong one lists every correct choice and the student's.
         info->setChosenIndex(1);

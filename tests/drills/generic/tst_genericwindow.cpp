@@ -13,6 +13,7 @@
 #include "drills/tapping.h"
 #include "leveleditors/jazchoprobuttons.h"
 #include "drills/genericlevel.h"
+#include "library/contentfile.h"
 #include "library/contentfilestore.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
@@ -29,6 +30,8 @@
 #include "sound/midi/midihub.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
+#include "sound/midi/timers.h"
+#include "sound/sources/mediasource.h"
 #include "theory/chord.h"
 #include "theory/harmonydata.h"
 #include "theory/timesig.h"
@@ -52,6 +55,35 @@ public:
     bool forget(const QUuid &, TTaskResult &) override { return true; }
     void clearCache() override {}
 };
+
+// Every media item is a short silent WAV file.
+class TWaveStore : public TContentFileStore
+{
+public:
+    bool fetch(const QUuid &, QByteArray &data, TTaskResult &) override
+    {
+        data = QByteArray::fromHex("52494646" "44000000" "57415645" "666d7420" "10000000"
+                                   "0100" "0100" "44ac0000" "88580100" "0200" "1000"
+                                   "64617461" "20000000")
+            + QByteArray(32, '\0');
+        return true;
+    }
+    bool store(QUuid &, QIODevice *, const QString &, TTaskResult &) override { return false; }
+    bool forget(const QUuid &, TTaskResult &) override { return true; }
+    void clearCache() override {}
+};
+
+// A note of a half bar on channel 1.
+TSMF oneNoteRecording()
+{
+    TSMF smf;
+    TMidiPlayNoteList notes;
+    notes.setFromPlayString(QStringLiteral("O5L2C"), true);
+    smf.setTempo(90);
+    smf.setTimeSig(TTimeSigClass::ts44);
+    smf.setNotes(notes, 0);
+    return smf;
+}
 
 TContentQuestion *addQuestion(int num, int type, const QString &instructions)
 {
@@ -110,6 +142,28 @@ void fillScore(TNotationScore &score, int bars, const QList<int> &chords = {}, b
     }
     score.updateChordRowCounts();
 }
+
+// A MIDI output on a manual clock for the tests that look at what plays;
+// the keyboard-only system comes back afterwards.
+struct TPlayingRig {
+    TManualClock clock;
+    TPlayingRig()
+    {
+        TAudioSystem::releaseInstance();
+        TMidiSystem::release();
+        TMidiSystem::setFactory([this] {
+            return new TMidiSystemFake({QStringLiteral("Keys")}, {QStringLiteral("Recorder")}, &clock);
+        });
+        TAudioSystem::instance()->midiPlay()->setManualClock(&clock);
+        TAudioSystem::instance()->openMidiOutput(nullptr);
+    }
+    ~TPlayingRig()
+    {
+        TAudioSystem::releaseInstance();
+        TMidiSystem::release();
+        TMidiSystem::setFactory([] { return new TMidiSystemFake({QStringLiteral("Keys")}, {}); });
+    }
+};
 
 } // namespace
 
@@ -629,6 +683,71 @@ private slots:
         player->stop();
     }
 
+    // A played notation with metronome clicks: the clicks sound, and a replay
+    // keeps the tempo the student set.
+    void playedNotationClicksAndKeepsTheTempo()
+    {
+        TPlayingRig rig;
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        QVERIFY(player);
+        Window w = open(5, [](TGenericDrillInfo *info) {
+            info->questionRecording = oneNoteRecording();
+            TMidiCountInRequest clicks;
+            clicks.metronomeBars = 2;
+            clicks.countInBars = 1;
+            info->questionRecording.addCountIn(clicks);
+            info->hasPrompt = info->drillPlay = true;
+        });
+        w.form->playTimer.stop();
+        TSMF all, withoutClicks;
+        all.appendSMF(w.info->questionRecording, 0, true);
+        withoutClicks.appendSMF(w.info->questionRecording, 0, false);
+        QVERIFY(all.events.size() > withoutClicks.events.size());
+        w.form->playQuestion();
+        QCOMPARE(player->eventCount(), all.events.size());
+        QCOMPARE(player->tempo(), 90);
+        player->stop();
+        player->setTempo(126);
+        w.form->playQuestion();
+        QCOMPARE(player->eventCount(), all.events.size());
+        QCOMPARE(player->tempo(), 126);
+        player->stop();
+    }
+
+    // Behind a starting recording the prompt media is fetched before the
+    // recording plays, so it follows the recording's end at once.
+    void promptFetchedBehindTheStart()
+    {
+        TPlayingRig rig;
+        TAudioSystem *audio = TAudioSystem::instance();
+        TMidiPlay *player = audio->midiPlay();
+        auto *file = new TContentFile;
+        file->fileNum = 8801;
+        file->contentType = ctAudio;
+        file->fileName = QStringLiteral("prompt.wav");
+        file->uuid = QUuid::createUuid();
+        auto *prompt = new TContentExtract;
+        prompt->extractNum = 88010;
+        prompt->isDefault = true;
+        prompt->owner = file;
+        file->extracts.add(prompt);
+        setContentFileStore(new TWaveStore);
+        Window w = open(5, [prompt](TGenericDrillInfo *info) {
+            info->startingRecording = oneNoteRecording();
+            info->startingReady = info->hasPrompt = true;
+            info->promptMedia = prompt;
+        });
+        w.form->playTimer.stop();
+        const TMediaSource *before = audio->currentSource();
+        w.form->playQuestion();
+        QVERIFY(player->isPlaying());
+        QVERIFY(audio->currentSource() && audio->currentSource() != before);
+        player->stop();
+        w.info->promptMedia = nullptr;
+        setContentFileStore(new TEmptyStore);
+        delete file;
+    }
+
     // A long display notation laid out in lines fills the window: showing the question again at the
     // window's preferred size does not make it grow by the notation's height.
     void linedDisplayKeepsWindowSize()
@@ -698,6 +817,32 @@ private slots:
         QTest::mouseClick(button(w, TDrillButtonBox::Submit), Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(w.info->answerText, QStringLiteral("A major triad"));
+    }
+
+    // Chords that share their letter label count as right only in the letter style.
+    void figuredEquivalentsInTheLetterStyle_data()
+    {
+        QTest::addColumn<bool>("letters");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("letter style") << true << QString();
+        QTest::newRow("figured bass") << false << TDrill::incorrectText();
+    }
+    void figuredEquivalentsInTheLetterStyle()
+    {
+        QFETCH(bool, letters);
+        THarChord *key = harData().chordsByNumber.value(14);
+        QVERIFY(key && key->equivalentChord == 42);
+        const bool before = programSettings()->LANG_CHOPRO;
+        programSettings()->LANG_CHOPRO = letters;
+        Window w = open(30, [](TGenericDrillInfo *info) {
+            fillScore(*info->workingNotation, 4, {1, 14, 5, 1});
+            fillScore(*info->correctNotation, 4, {1, 14, 5, 1});
+        });
+        fillScore(*w.info->answerNotation, 4, {1, 42, 5, 1});
+        QTEST(w.info->isAnswerCorrect(), "result");
+        programSettings()->LANG_CHOPRO = before;
+        QCOMPARE(w.info->correctNotation->figuredNaming[1] != 0, letters);
+        QCOMPARE(w.info->resultNotation->figuredNaming[1] != 0, letters);
     }
 
     void chordSymbolsEnteredFromThePalette()

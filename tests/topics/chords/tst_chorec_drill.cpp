@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/chord.h"
+#include "theory/notename.h"
 #include "topics/chords/schorecdrill.h"
 #include "topics/chords/schoreclevel.h"
 #include "topics/chords/schorectopic.h"
@@ -67,6 +68,8 @@ private slots:
     void judgingNotes_data();
     void judgingNotes();
     void judgingNames();
+    void wrongChoiceTonicFollowsItsDefaultContext_data();
+    void wrongChoiceTonicFollowsItsDefaultContext();
 
 private:
     TFirebirdFixture fx;
@@ -248,6 +251,42 @@ void TestChoRecDrill::judgingNames()
     // The chosen chord's notes, from the same starting note, for the review.
     QCOMPARE(d.drill.enteredNotes.first().pitch().midiNote(), d.drill.startPitch.midiNote());
     QCOMPARE(d.drill.answerBlockList.last().duration, 1);
+}
+
+void TestChoRecDrill::wrongChoiceTonicFollowsItsDefaultContext_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("semitones"); // answer tonic above the chosen chord's root
+    QTest::addColumn<int>("letters");
+    // A minor triad stands on VI of its major key, so its tonic is a minor third up.
+    QTest::newRow("minor for a major") << 17 << 26 << 3 << 2;
+    QTest::newRow("major for a minor") << 26 << 17 << 0 << 0;
+}
+
+void TestChoRecDrill::wrongChoiceTonicFollowsItsDefaultContext()
+{
+    QFETCH(int, asked);
+    QFETCH(int, chosen);
+    QFETCH(int, semitones);
+    QFETCH(int, letters);
+    Drill d;
+    d.add(17);
+    d.add(26);
+    for (quint32 seed = 1;; ++seed) {
+        seedRandom(seed);
+        QCOMPARE(d.drill.generateQuestion(), QString());
+        if (d.drill.chord->chordNum == asked)
+            break;
+        QVERIFY(seed < 100);
+    }
+    d.drill.chosenIndex = 1 - d.drill.correctIndex;
+    QCOMPARE(d.drill.answerChords.at(d.drill.chosenIndex)->chordNum, chosen);
+    QVERIFY(!d.drill.isAnswerCorrect().isEmpty());
+    const TNoteName root = d.drill.enteredNotes.first().noteName;
+    const TNoteName tonic = d.drill.answerTonic;
+    QCOMPARE((notePitchClass(tonic) - notePitchClass(root) + 12) % 12, semitones);
+    QCOMPARE((tonic / 5 - root / 5 + 7) % 7, letters);
 }
 
 QTEST_MAIN(TestChoRecDrill)

@@ -15,6 +15,7 @@
 #include "tests/support/firebirdfixture.h"
 #include "tests/support/testsignals.h"
 #include "theory/interval.h"
+#include "theory/notename.h"
 #include "topics/chords/schorectopic.h"
 #include "topics/chords/snotrecdrill.h"
 #include "topics/chords/snotrecdrillform.h"
@@ -92,6 +93,7 @@ private slots:
     void editorClearsUncheckedBoxes();
     void tonicOfInversions_data();
     void tonicOfInversions();
+    void askedNoteSpelledAsTheChord();
     void answers_data();
     void answers();
     void narrowRangeEnds();
@@ -290,6 +292,32 @@ void TestNotRec::tonicOfInversions()
              intervalSemitones(TSNotRecLevel::triadIntervals[triad][1]));
     QCOMPARE(rig.drill.askedNote.noteNum, rig.drill.chord.at(index).noteNum);
     QCOMPARE(numbers(rig.drill.chordAndAnswer).last(), rig.drill.askedNote.noteNum);
+}
+
+void TestNotRec::askedNoteSpelledAsTheChord()
+{
+    // The first chord note with an accidental decides how the answer note is
+    // spelled: flats for flats, sharps for sharps.
+    Rig rig;
+    rig.triad(0, TSNotRecLevel::ThreeTop);
+    rig.triad(3, TSNotRecLevel::ThreeTop);
+    int flats = 0, sharps = 0;
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        seedRandom(seed);
+        QCOMPARE(rig.drill.generateQuestion(), QString());
+        int accidental = 0;
+        for (const TMidiPlayNote &n : rig.drill.chord)
+            if ((accidental = noteNameAccidental(n.noteName) - 2) != 0)
+                break;
+        if (accidental == 0)
+            continue;
+        QCOMPARE(rig.drill.sharpSpelling, accidental > 0);
+        const TMidiPlayNote answer = rig.drill.chordAndAnswer.last();
+        const int spelled = noteNameAccidental(answer.noteName) - 2;
+        QVERIFY2(accidental > 0 ? spelled >= 0 : spelled <= 0, qPrintable(rig.drill.chordAndAnswer.toPlayString()));
+        ++(accidental > 0 ? sharps : flats);
+    }
+    QVERIFY(flats > 0 && sharps > 0);
 }
 
 void TestNotRec::answers_data()

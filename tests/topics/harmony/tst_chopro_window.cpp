@@ -6,7 +6,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "notation/editor/notepalette.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
 
 #include "core/random.h"
 #include "core/taskresult.h"
@@ -232,6 +237,95 @@ private slots:
         QCOMPARE(w.grid()->selectedAnswer(), 1);
         w.grid()->selectAnswer(1, true);
         QCOMPARE(w.grid()->horizontalScrollBar()->value(), 0);
+    }
+
+    // The answer grid of entered voices: barred in the progression's metre, the
+    // entered voices coloured and offered on the palette, the given first note
+    // fixed, the cells under their chords.
+    void answerGrid_data()
+    {
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<int>("timeSig");
+        QTest::newRow("alto and bass in 3/4") << QStringLiteral("EHEHE") << int(TTimeSigClass::ts34);
+        QTest::newRow("tenor and soprano in 2/4") << QStringLiteral("HEHEE") << int(TTimeSigClass::ts24);
+        QTest::newRow("bass, soprano shown, in 4/4") << QStringLiteral("EHHSE") << int(TTimeSigClass::ts44);
+    }
+    void answerGrid()
+    {
+        QFETCH(QString, modes);
+        QFETCH(int, timeSig);
+        Rig rig;
+        Window w(249, modes, 1);
+        w.level->harmony.timeSignature = timeSig;
+        w.level->displayFirstNote = true;
+        seedRandom(11);
+        QVERIFY(w.start());
+        w.form->resize(w.form->preferredSize().isValid() ? w.form->preferredSize() : QSize(900, 700));
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        TChordGridNotation *grid = w.grid();
+        QVERIFY(grid->barCount() > 0);
+        for (int b = 0; b < grid->barCount(); ++b)
+            QCOMPARE(grid->barAt(b)->timeSignature, timeSig);
+
+        // Voices bass first: staff (before unused staves go), voice in staff, colour.
+        const struct { int staff, slot; const char *colour; } place[4] = {
+            {1, 1, "#33B500"}, {1, 0, "blue"}, {0, 1, "#33B500"}, {0, 0, "blue"}};
+        const bool trebleUsed = modes.at(2) != QLatin1Char('H') || modes.at(3) != QLatin1Char('H');
+        const TNotePaletteButtons offered = w.form->notePalette()->buttons();
+        bool slotEntered[2] = {false, false};
+        for (int v = 0; v < 4; ++v) {
+            const int staff = trebleUsed ? place[v].staff : 0;
+            if (modes.at(v) != QLatin1Char('E'))
+                continue;
+            slotEntered[place[v].slot] = true;
+            TNotationPart *part = grid->part(staff);
+            QVERIFY(part && part->voiceEditable(place[v].slot));
+            QCOMPARE(part->eventColour(place[v].slot), QColor(QLatin1String(place[v].colour)));
+            TNotationVoice *first = part->measureAt(0)->voiceAt(place[v].slot);
+            QVERIFY(first && first->count() > 1);
+            QVERIFY2(!first->event(0)->rest && !first->event(0)->editable, "the given first note is fixed");
+            QVERIFY(first->event(1)->editable);
+        }
+        for (int slot = 0; slot < 2; ++slot)
+            QCOMPARE(offered.hasVoiceButton(slot + 1), slotEntered[slot]);
+        QVERIFY(w.form->notePalette()->isVisible());
+
+        // A bass to enter takes a mouse click on its staff (voice 2 of the lower staff).
+        if (modes.at(0) == QLatin1Char('E')) {
+            const int staff = trebleUsed ? 1 : 0;
+            bool placed = false;
+            for (int y = grid->systemTop(0); y < grid->systemBottom(0) && !placed; y += 2)
+                for (int x = 0; x < grid->canvas()->width() && !placed; x += 3) {
+                    grid->mouseMove(x, y);
+                    placed = grid->hover.partIndex == staff && grid->hover.barIndex == 0 && grid->prompt->visible
+                             && grid->prompt->voiceIndex == 1 && grid->prompt->tick > 0;
+                    if (placed)
+                        grid->clickAt(x, y);
+                }
+            QVERIFY(placed);
+            TNotationVoice *bass = grid->part(staff)->measureAt(0)->voiceAt(1);
+            int sounding = 0;
+            for (int e = 0; e < bass->count(); ++e)
+                sounding += bass->event(e)->rest ? 0 : 1;
+            QCOMPARE(sounding, 2);
+        }
+
+        // One whole cell per chord, left to right, none cut off at the left.
+        QCOMPARE(grid->cellCount(), w.drill.chordCount());
+        QVERIFY(grid->cell(0)->geometry().left() >= 0);
+        for (int i = 0; i + 1 < grid->cellCount(); ++i) {
+            const QRect a = grid->cell(i)->geometry();
+            const QRect b = grid->cell(i + 1)->geometry();
+            QVERIFY2(a.width() >= 60 && a.right() < b.left(), qPrintable(QStringLiteral("cell %1").arg(i)));
+        }
+        // Buttons of the bottom row show their whole labels.
+        for (TDrillButtonBox::DrillButton which : {TDrillButtonBox::Submit, TDrillButtonBox::Replay}) {
+            QPushButton *button = w.button(which);
+            QVERIFY(button->height() >= button->sizeHint().height());
+            QVERIFY(button->width() >= button->sizeHint().width());
+        }
+        shot(w.form.get(), QStringLiteral("chopro_answer_grid_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[ /,]+")), QStringLiteral("_"))));
     }
 
     void voiceAndChords()

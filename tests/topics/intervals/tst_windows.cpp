@@ -8,6 +8,7 @@
 #include "widgets/forms.h"
 #include "core/random.h"
 #include "sound/audiosystem.h"
+#include "sound/midi/midihub.h"
 #include "sound/midi/midiplay.h"
 #include "theory/interval.h"
 #include "topics/intervals/intervaltopics.h"
@@ -17,6 +18,10 @@
 #include "topics/intervals/sintrecdrill.h"
 #include "topics/intervals/sintrecdrillform.h"
 #include "topics/intervals/sintreclevel.h"
+#include "widgets/instruments/guitarwidget.h"
+#include "widgets/instruments/pianowidget.h"
+#include "widgets/instruments/screendevices.h"
+#include "widgets/instruments/solfegewidget.h"
 
 using I = TIntervalNameClass;
 typedef QList<TIntervalChoice> Choices;
@@ -157,6 +162,54 @@ private slots:
         form.showQuestion();
         QVERIFY(!form.grpIntervals->isEnabled());
         QCOMPARE(form.instructions->text(), drill.instructions);
+    }
+
+    void recognitionAllowedDeviceTakesTheNote_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::newRow("keyboard") << int(TAnswerDevices::Piano);
+        QTest::newRow("guitar") << int(TAnswerDevices::Guitar);
+        QTest::newRow("solfege ladder") << int(TAnswerDevices::Solfege);
+    }
+
+    void recognitionAllowedDeviceTakesTheNote()
+    {
+        QFETCH(int, device);
+        TSIntRecDrill drill(&intRecTopic());
+        TSIntRecLevel *level = attachLevel<TSIntRecDrill, TSIntRecLevel>(drill, {{1, I::intPer5}});
+        level->controllers.reset();
+        level->controllers.setAllowed(device, true);
+        TSIntRecDrillForm form(&drill);
+        TMidiHub *hub = TAudioSystem::instance()->midiHub();
+        TScreenDevices devices(nullptr, nullptr);
+        devices.setMidiHub(hub);
+        form.setScreenDevices(&devices);
+        TTaskResult r;
+        QVERIFY2(form.startQuestion(r), qPrintable(r.text()));
+        form.playTimer.stop();
+        QCOMPARE(devices.currentDevice(), device);
+        QWidget *widget = device == TAnswerDevices::Piano    ? static_cast<QWidget *>(devices.piano())
+                          : device == TAnswerDevices::Guitar ? static_cast<QWidget *>(devices.guitar())
+                                                             : static_cast<QWidget *>(devices.solfege());
+        QVERIFY(widget && widget->isEnabled());
+        form.setInputConnected(true);
+        QSignalSpy ended(&form, &TDrillForm::questionEnded);
+        const TPitch second = pitchOf(drill.intervalNotes.at(1));
+        // The note as the device hands it to the hub.
+        auto play = [&](bool on) {
+            if (device == TAnswerDevices::Piano)
+                hub->pianoEvent(second.noteName, second.octave, on ? 100 : 0);
+            else if (device == TAnswerDevices::Guitar)
+                hub->guitarEvent(second.noteName, second.octave, on);
+            else
+                hub->solfegeEvent(second.noteName, second.octave, on);
+        };
+        play(true);
+        play(false);
+        form.setInputConnected(false);
+        form.setScreenDevices(nullptr);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(drill.isAnswerCorrect(), QString());
     }
 
     void recognitionUnisonOnADevice()

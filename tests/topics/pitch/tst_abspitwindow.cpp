@@ -28,6 +28,7 @@
 #include "topics/pitch/sabspitlevel.h"
 #include "topics/pitch/sabspittopic.h"
 #include "widgets/instruments/pianowidget.h"
+#include "widgets/instruments/screendevices.h"
 #include "widgets/widgetinterface.h"
 
 namespace {
@@ -113,6 +114,7 @@ private slots:
     void aThirdKeyIsNotAdded();
     void tooFewNotesAreRefused();
     void hiddenStaffStillCollects();
+    void onScreenKeyboardAndReplayAfterRecall();
     void recallStartStop();
     void recallTakesASungNote();
     void sineQuestionUsesTheTuning();
@@ -206,6 +208,41 @@ void TestAbsPitWindow::hiddenStaffStillCollects()
     QCOMPARE(w.drill.enteredList.size(), 1);
     QCOMPARE(w.drill.enteredList.at(0).noteNum, 60);
     w.form->setInputConnected(false);
+}
+
+void TestAbsPitWindow::onScreenKeyboardAndReplayAfterRecall()
+{
+    TPitchRig rig(true);
+    Window w("r", {0}, 60, 60);
+    w.level->answerByKeyboard = true;
+    TScreenDevices devices(nullptr, nullptr);
+    devices.setMidiHub(rig.audio->midiHub());
+    w.form->setScreenDevices(&devices);
+    QVERIFY(w.start());
+    QVERIFY(!w.button(TDrillButtonBox::Replay)->isEnabled());
+    QVERIFY(!devices.piano() || !devices.piano()->isVisible());
+
+    // The next question is a one-pitch question: Replay is back and the
+    // keyboard plays into the staff.
+    w.level->questionTypes[3] = false;
+    w.level->questionTypes[0] = true;
+    QVERIFY(w.start());
+    QVERIFY(w.button(TDrillButtonBox::Replay)->isEnabled());
+    QCOMPARE(devices.currentDevice(), int(TAnswerDevices::Piano));
+    TPianoWidgetDesktop *piano = devices.piano();
+    QVERIFY(piano && piano->isEnabled());
+    w.form->setInputConnected(true);
+    QSignalSpy ended(w.form.get(), &TSAbsPitDrillForm::questionEnded);
+    int octave = 0;
+    const TNoteName c = noteNameForMidi(60, true, octave);
+    emit piano->pianoEvent(c, octave, 100);
+    QCOMPARE(w.staffNotes(), 1);
+    emit piano->pianoEvent(c, octave, 0);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(w.drill.enteredList.size(), 1);
+    QCOMPARE(w.drill.enteredList.at(0).noteNum, 60);
+    w.form->setInputConnected(false);
+    w.form->setScreenDevices(nullptr);
 }
 
 void TestAbsPitWindow::recallStartStop()

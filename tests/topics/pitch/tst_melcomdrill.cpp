@@ -69,6 +69,7 @@ private slots:
     void unisonChangeFailsUnlessSame();
     void secondMelodyDiffersOnlyWhereAltered();
     void sameOrDifferent();
+    void differentWithNoAlterationsDiffers();
     void highlights();
     void notate();
     void reviewPageParts();
@@ -164,6 +165,25 @@ void TestMelComDrill::sameOrDifferent()
     QCOMPARE(d.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
     QCOMPARE(d.drill.explanation, QStringLiteral("The second melody was DIFFERENT to the first."));
     QCOMPARE(d.drill.complexExpected, 0);
+}
+
+void TestMelComDrill::differentWithNoAlterationsDiffers()
+{
+    // A level may keep 0 alterations for same-or-different questions: a second
+    // melody said to differ still differs, and the same answer is then wrong.
+    MelComDrill d("s", 3, 0);
+    int different = 0;
+    for (quint32 seed = 1; seed <= 30; ++seed) {
+        seedRandom(seed);
+        QCOMPARE(d.drill.generateQuestion(), QString());
+        if (!d.drill.differs)
+            continue;
+        ++different;
+        QVERIFY2(pitches(d.drill.notes1) != pitches(d.drill.notes2), qPrintable(QString::number(seed)));
+        d.drill.sameDiffAnswer = TSMelComDrill::AnswerDifferent;
+        QCOMPARE(d.drill.isAnswerCorrect(), QString());
+    }
+    QVERIFY(different > 0);
 }
 
 void TestMelComDrill::highlights()

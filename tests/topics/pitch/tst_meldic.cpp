@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "notation/editor/notation.h"
+
 #include <QSqlQuery>
 
 #include "core/random.h"
@@ -244,6 +246,15 @@ void TestMelDic::reviewPage()
     QCOMPARE(given.last(), QColor(Qt::red));
     QCOMPARE(given.count(QColor(Qt::red)), 1);
     QCOMPARE(asked.count(QColor(Qt::red)), 0);
+    page->resize(page->sizeHint().expandedTo(QSize(800, 500)));
+    // The part names fit left of the staves: nothing is drawn in the first columns.
+    TNotation *review = page->singleNotation();
+    review->relayout();
+    const QImage canvas = review->canvas()->grab().toImage();
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < canvas.height(); ++y)
+            QVERIFY2(qGray(canvas.pixel(x, y)) > 160, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+    QVERIFY(page->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/topics/pitch/meldicreview.png")));
 }
 
 void TestMelDic::assessorRecord_data()

@@ -9,6 +9,11 @@
 #include "meldicsupport.h"
 #include "notation/editor/notation.h"
 #include "notation/editor/notepalette.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/prompt.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midimessages.h"
@@ -94,6 +99,8 @@ class TestMelDicWindow : public QObject
 private slots:
     void initTestCase();
     void emptyScoreOfTheMelodysBars();
+    void notesFollowTheGivenFirstNote_data();
+    void notesFollowTheGivenFirstNote();
     void replayWithoutMetronomeClicks();
     void answerIsBarredAgain();
     void emptyAnswerCanBeSubmitted();
@@ -130,6 +137,65 @@ void TestMelDicWindow::emptyScoreOfTheMelodysBars()
     QCoreApplication::processEvents();
     QVERIFY(w.form->rect().contains(palette->geometry()));
     QVERIFY(w.form->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/topics/pitch/meldicwindow.png")));
+}
+
+void TestMelDicWindow::notesFollowTheGivenFirstNote_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::newRow("4/4") << int(TLevelMelodyRhythm::Time44);
+    QTest::newRow("3/4") << int(TLevelMelodyRhythm::Time34);
+    QTest::newRow("6/8") << int(TLevelMelodyRhythm::Time68);
+}
+
+void TestMelDicWindow::notesFollowTheGivenFirstNote()
+{
+    // The first bar holds the given note and rests to the bar line, so the
+    // student can write the rest of bar 1 with the mouse.
+    QFETCH(int, timeSig);
+    Rig rig;
+    QStringList warnings;
+    static QStringList *said = nullptr;
+    said = &warnings;
+    const TNotationWarningHook previous = setNotationWarningHook(
+        [](QWidget *, const QString &, const QString &text) { *said << text; });
+    Window w;
+    for (bool &b : w.level->melody.timeSignatures)
+        b = false;
+    w.level->melody.timeSignatures[timeSig] = true;
+    w.level->melody.displayFirstNote = true;
+    QVERIFY(w.start(7));
+    TNotation *score = w.score();
+    w.form->resize(w.form->sizeHint().expandedTo(QSize(700, 380)));
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    TNotationVoice *bar1 = score->partAt(0)->measureAt(0)->voiceAt(0);
+    QVERIFY(bar1 && bar1->count() > 1);
+    QVERIFY(!bar1->event(0)->editable && !bar1->event(0)->rest);
+    bar1->assignTicks();
+    QCOMPARE(bar1->length(), score->partAt(0)->measureAt(0)->barLength());
+    for (int i = 1; i < bar1->count(); ++i)
+        QVERIFY(bar1->event(i)->rest && bar1->event(i)->editable);
+
+    // A click on the staff after the given note, in bar 1, writes a note there.
+    TfrmNotePalette *palette = w.form->findChild<TfrmNotePalette *>(QStringLiteral("notePalette"));
+    palette->setSelection(8, 0);
+    bool placed = false;
+    for (int y = score->systemTop(0); y < score->systemBottom(0) && !placed; y += 3)
+        for (int x = 0; x < score->canvas()->width() && !placed; x += 3) {
+            score->mouseMove(x, y);
+            placed = score->hover.barIndex == 0 && score->prompt->visible && score->prompt->tick > 0;
+            if (placed)
+                score->clickAt(x, y);
+        }
+    QVERIFY(placed);
+    setNotationWarningHook(previous);
+    QCOMPARE(warnings, QStringList());
+    bar1 = score->partAt(0)->measureAt(0)->voiceAt(0);
+    int sounding = 0;
+    for (int i = 0; i < bar1->count(); ++i)
+        sounding += bar1->event(i)->rest ? 0 : 1;
+    QCOMPARE(sounding, 2);
+    QVERIFY(!bar1->event(0)->editable);
 }
 
 void TestMelDicWindow::replayWithoutMetronomeClicks()

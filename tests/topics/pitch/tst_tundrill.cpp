@@ -164,6 +164,11 @@ void TestTunDrill::identifyMarking()
     // "Play your answer" plays the note as the student heard it: 20 cents flat.
     d.drill.buildAnswerRecording();
     QCOMPARE(bends(d.drill.answerSMF), QList<int>{TSTunDrill::pitchBendValue(-20)});
+    // The retry answered right: the answer sounds as the question did.
+    d.drill.saidSharp = true;
+    QCOMPARE(d.drill.isAnswerCorrect(), QString());
+    d.drill.buildAnswerRecording();
+    QCOMPARE(bends(d.drill.answerSMF), QList<int>{TSTunDrill::pitchBendValue(20)});
 
     d.generate(false);
     d.drill.answered = true;

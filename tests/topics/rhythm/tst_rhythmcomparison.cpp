@@ -118,14 +118,19 @@ void TestRhythmComparison::levelCheck_data()
     QTest::addColumn<QString>("types");
     QTest::addColumn<int>("alterations");
     QTest::addColumn<bool>("withRow");
+    QTest::addColumn<bool>("oneNoteValue");
     QTest::addColumn<QString>("message");
     const QString alter = QStringLiteral("You must select at least one alteration for highlight or notate question types.");
-    QTest::newRow("no type") << "" << 1 << true << QStringLiteral("You must select at least one question type!");
-    QTest::newRow("notate without alterations") << "n" << 0 << true << alter;
-    QTest::newRow("highlight without alterations") << "hs" << 0 << true << alter;
-    QTest::newRow("same or different without alterations") << "s" << 0 << true << QString();
-    QTest::newRow("no time signature") << "s" << 1 << false << QStringLiteral("You must select at least one time signature!");
-    QTest::newRow("all types") << "hsn" << 2 << true << QString();
+    QTest::newRow("no type") << "" << 1 << true << false << QStringLiteral("You must select at least one question type!");
+    QTest::newRow("notate without alterations") << "n" << 0 << true << false << alter;
+    QTest::newRow("highlight without alterations") << "hs" << 0 << true << false << alter;
+    QTest::newRow("same or different without alterations") << "s" << 0 << true << false << QString();
+    QTest::newRow("no time signature") << "s" << 1 << false << false
+                                       << QStringLiteral("You must select at least one time signature!");
+    QTest::newRow("one note value") << "hsn" << 1 << true << true
+                                    << QStringLiteral("You must select at least 2 notes or rests or tuplets for the "
+                                                      "time signature of 4/4.");
+    QTest::newRow("all types") << "hsn" << 2 << true << false << QString();
 }
 
 void TestRhythmComparison::levelCheck()
@@ -133,13 +138,16 @@ void TestRhythmComparison::levelCheck()
     QFETCH(QString, types);
     QFETCH(int, alterations);
     QFETCH(bool, withRow);
+    QFETCH(bool, oneNoteValue);
     QFETCH(QString, message);
     TSRhyComLevel level;
     level.questionTypes[0] = types.contains('h');
     level.questionTypes[1] = types.contains('s');
     level.questionTypes[2] = types.contains('n');
     level.numAlterations = alterations;
-    if (withRow)
+    if (withRow && oneNoteValue)
+        addRhythmRow(level.rhythm, TTimeSigClass::ts44, {crotchet}, true, false);
+    else if (withRow)
         addRhythmRow(level.rhythm, TTimeSigClass::ts44, {crotchet, minim}, true, false);
     QCOMPARE(level.check(), message);
 }

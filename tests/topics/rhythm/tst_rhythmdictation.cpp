@@ -70,6 +70,7 @@ private slots:
     void marking_data();
     void marking();
     void windowEntry();
+    void restReleasedAtNewQuestion();
     void reviewOrder();
     void editorHidesAnacrusisAndAccuracy();
     void suppliedLevels();
@@ -237,6 +238,31 @@ void TestRhythmDictation::windowEntry()
     form.storeAnswer();
     QCOMPARE(d.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
     QCOMPARE(d.drill.complexIncorrect, d.drill.complexExpected);
+}
+
+void TestRhythmDictation::restReleasedAtNewQuestion()
+{
+    // Rest pressed in a melodic question; the next questions start with notes,
+    // also when the percussive one disables the Rest button.
+    TRhythmRig rig;
+    DrillWithLevel d;
+    TLevelRhythmTimeSig *row = addRhythmRow(d.level->rhythm, TTimeSigClass::ts44, {crotchet, minim}, true, false);
+    seedRandom(5);
+    TSRhyDicDrillForm form(&d.drill);
+    for (bool melodic : {true, false, true}) {
+        row->playPercussive = !melodic;
+        row->playMelodic = melodic;
+        QCOMPARE(d.next(), QString());
+        form.showQuestion();
+        QToolButton *rest = form.notePalette()->button(QStringLiteral("btnRest"));
+        QVERIFY(!rest->isChecked());
+        QVERIFY(!form.notation()->prompt->rest);
+        if (melodic) {
+            rest->click();
+            QVERIFY(rest->isChecked());
+            QVERIFY(form.notation()->prompt->rest);
+        }
+    }
 }
 
 void TestRhythmDictation::reviewOrder()

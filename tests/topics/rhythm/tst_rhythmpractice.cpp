@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include "courses/schoolclass.h"
@@ -75,7 +76,13 @@ void TestRhythmPractice::practiseImitation()
     QVERIFY(drill);
     QCOMPARE(drill->currentTopicLevel()->levelNum, 222001);
 
-    // Two answers tapped in time, the second with one tap too many.
+    // Two answers tapped in time, the second with one tap too many. A late tap
+    // on the review page's Continue button does not press it.
+    bool reviewStayed = false;
+    onResultPage = [&reviewStayed](QWidget *page) {
+        QTest::keyClick(page->findChild<QPushButton *>(QStringLiteral("btnYesDesktop")), Qt::Key_Space);
+        reviewStayed = page->isVisible();
+    };
     int expected = 0;
     for (bool extra : {false, true}) {
         auto *form = qobject_cast<TSRhyImiDrillForm *>(runner->questionRunner->activeForm());
@@ -88,6 +95,8 @@ void TestRhythmPractice::practiseImitation()
         form->TDrillForm::submitAnswer();
         QTRY_VERIFY(drill->scores.questionsAnswered > before);
     }
+    QVERIFY(reviewStayed);
+    onResultPage = nullptr;
     const int closed = finished->count();
     runner->questionRunner->activeForm()->close();
     QTRY_VERIFY(finished->count() > closed);
@@ -120,18 +129,34 @@ void TestRhythmPractice::practisePulseTapping()
     // Every pulse tapped from the first bar on.
     auto *form = qobject_cast<TSPulTapDrillForm *>(runner->questionRunner->activeForm());
     QVERIFY(form);
-    const int before = drill->scores.questionsAnswered;
+    int before = drill->scores.questionsAnswered;
     const int pulses = drill->tapping.correctTimes.size();
     QCOMPARE(pulses, 32);
     drill->tapping.taps = drill->tapping.correctTimes;
     form->TDrillForm::submitAnswer();
     QTRY_VERIFY(drill->scores.questionsAnswered > before);
+    // Then a question with one pulse missed: a tap on the review page's
+    // Continue button does not press it.
+    bool reviewStayed = false;
+    onResultPage = [&reviewStayed](QWidget *page) {
+        QTest::keyClick(page->findChild<QPushButton *>(QStringLiteral("btnYesDesktop")), Qt::Key_Space);
+        reviewStayed = page->isVisible();
+    };
+    before = drill->scores.questionsAnswered;
+    const int secondPulses = drill->tapping.correctTimes.size();
+    drill->tapping.taps = drill->tapping.correctTimes;
+    drill->tapping.taps.removeLast();
+    form->TDrillForm::submitAnswer();
+    QTRY_VERIFY(drill->scores.questionsAnswered > before);
+    QVERIFY(reviewStayed);
+    onResultPage = nullptr;
     const int closed = finished->count();
     runner->questionRunner->activeForm()->close();
     QTRY_VERIFY(finished->count() > closed);
     const QString stats = QStringLiteral("select LEVEL_DEF_NUM, PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_EXPECTED from "
                                          "G_STATS where USER_NUM = %1 and LEVEL_DEF_NUM = 243001");
-    QCOMPARE(queryRows(fx.database(), stats.arg(kUser)), QStringList{QStringLiteral("243001|1|1|32")});
+    QCOMPARE(queryRows(fx.database(), stats.arg(kUser)),
+             QStringList{QStringLiteral("243001|2|1|%1").arg(pulses + secondPulses)});
 }
 
 QTEST_MAIN(TestRhythmPractice)
