@@ -531,6 +531,14 @@ private slots:
         QCOMPARE(sel.value(5).toLongLong(), qlonglong(1) << 40);
         QVERIFY(!sel.next());
 
+        // positional placeholders reach the service by position
+        QSqlQuery byPosition(db);
+        QVERIFY(byPosition.prepare(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = ? and NAME = ?")));
+        byPosition.addBindValue(1);
+        byPosition.addBindValue(QStringLiteral("O'Neil"));
+        QVERIFY2(byPosition.exec() && byPosition.next(), qPrintable(byPosition.lastError().text()));
+        QCOMPARE(byPosition.value(0).toInt(), 1);
+
         // a bool bind is refused before anything is sent
         httpsA->server()->clearRequests();
         QSqlQuery bad(db);
