@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -39,7 +40,11 @@ TfrmChangeDetails::TfrmChangeDetails(int userNum, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(editUser);
+    // the editor scrolls down, never sideways: the area is as wide as the
+    // editor wants beside the vertical scroll bar
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll);
+    m_scroll = scroll;
     retranslateUi();
 
     database = QSqlDatabase::database(TDatabase::mainConnectionName(), true);
@@ -116,6 +121,12 @@ void TfrmChangeDetails::closeEvent(QCloseEvent *event)
 
 void TfrmChangeDetails::showEvent(QShowEvent *event)
 {
+    if (m_scroll) {
+        ensurePolished();
+        editUser->ensurePolished();
+        m_scroll->setMinimumWidth(editUser->minimumSizeHint().width()
+                                  + m_scroll->verticalScrollBar()->sizeHint().width() + 2 * m_scroll->frameWidth());
+    }
     QScreen *s = windowHandle() && windowHandle()->screen() ? windowHandle()->screen() : screen();
     if (s) {
         const QRect available = s->availableGeometry();
