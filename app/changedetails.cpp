@@ -24,6 +24,8 @@ TfrmChangeDetails::TfrmChangeDetails(int userNum, QWidget *parent)
     setObjectName(QStringLiteral("frmChangeDetails"));
     setWindowTitle(QStringLiteral(" "));
     resize(619, 830);
+    // the editor scrolls inside this size; shrinking to the scroll area's hint would cut it off
+    setProperty("no-adjust-size", true);
     auto *layout = new QVBoxLayout(this);
     windowCaption = new QLabel(this);
     windowCaption->setObjectName(QStringLiteral("windowCaption"));
@@ -124,7 +126,7 @@ void TfrmChangeDetails::showEvent(QShowEvent *event)
     if (m_scroll) {
         ensurePolished();
         editUser->ensurePolished();
-        m_scroll->setMinimumWidth(editUser->minimumSizeHint().width()
+        m_scroll->setMinimumWidth(editUser->minimumSizeHint().expandedTo(editUser->minimumSize()).width()
                                   + m_scroll->verticalScrollBar()->sizeHint().width() + 2 * m_scroll->frameWidth());
     }
     QScreen *s = windowHandle() && windowHandle()->screen() ? windowHandle()->screen() : screen();
