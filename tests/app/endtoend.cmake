@@ -3,3 +3,7 @@
 # in build/screenshots for a person to look at.
 selvane_road_test(app_endtoend SOURCES tst_endtoend.cpp LIBS topics_chords SCREENSHOTS)
 
+
+# The teacher's road: the administration as a teacher uses it, against the
+# same stand-in school.
+selvane_road_test(app_endtoend_teacher SOURCES tst_endtoend_teacher.cpp LIBS reports SCREENSHOTS)
