@@ -22,6 +22,7 @@
 #include "widgets/tablewidget.h"
 #include "widgets/treewidget.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -54,10 +56,13 @@ const QString kStudentPassword = QStringLiteral("TUNE-4821-EAR");
 const QString kCourse = QStringLiteral("Aural Group A - Intervals");
 const QString kTest = QStringLiteral("Aural Group A - Interval test");
 
-// The texts cut off in a window, with the window's name in front.
+// The texts cut off in a window, with the window's name in front; only on
+// the virtual display of the pictures, the size of a real screen.
 QStringList clippedIn(QWidget *window, const QString &name)
 {
     QStringList found;
+    if (TProgramRoad::screenshotFolder().isEmpty())
+        return found;
     for (const QString &c : clippedTexts(window))
         found << name + QStringLiteral(": ") + c;
     return found;
@@ -170,7 +175,43 @@ class tst_EndToEndTeacher : public QObject
             if (modal->metaObject()->className() != QByteArray("TfrmLogin"))
                 return false;
             QTimer::singleShot(200, modal, [modal, login, &filled] {
+                TProgramRoad::screenshot(modal, QStringLiteral("t-login-") + login.loginName);
                 filled = TProgramRoad::fillLogin(modal, login.loginName, login.password);
+                if (!filled) {
+                    qWarning("the login dialog could not be filled in");
+                    modal->close();
+                }
+            });
+            return true;
+        });
+        // a student's first login shows the licence: read to the end, accepted
+        driver.add([](QWidget *modal) {
+            if (!modal->inherits("TLicenseViewer"))
+                return false;
+            QTimer::singleShot(300, modal, [modal] {
+                TProgramRoad::screenshot(modal, QStringLiteral("t-licence"));
+                for (QAbstractScrollArea *area : modal->findChildren<QAbstractScrollArea *>())
+                    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+                QTimer::singleShot(300, modal, [modal] {
+                    auto *accept = modal->findChild<QCheckBox *>(QStringLiteral("acceptance"));
+                    if (accept && !accept->isChecked())
+                        TProgramRoad::click(accept);
+                    if (!TProgramRoad::click(modal->findChild<QPushButton *>(QStringLiteral("btnClose"))))
+                        qWarning("the licence could not be accepted");
+                });
+            });
+            return true;
+        });
+        // what else a first login shows is kept and closed
+        QStringList others;
+        driver.add([&others](QWidget *modal) {
+            if (qobject_cast<QMessageBox *>(modal) || modal->inherits("TProgressForm"))
+                return false;
+            const QString name = QLatin1String(modal->metaObject()->className());
+            others << name;
+            QTimer::singleShot(500, modal, [modal, name] {
+                TProgramRoad::screenshot(modal, QStringLiteral("t-login-form-") + name);
+                modal->close();
             });
             return true;
         });
@@ -185,7 +226,10 @@ class tst_EndToEndTeacher : public QObject
             return filled && user && user->LOGIN_NAME == login.loginName && !QApplication::activeModalWidget();
         }, 60000);
         if (!in)
-            error = QStringLiteral("not logged in as ") + login.loginName + QLatin1Char(' ') + driver.boxes.join('\n');
+            error = QStringLiteral("not logged in as ") + login.loginName + QLatin1Char(' ') + others.join(' ')
+                    + driver.boxes.join('\n');
+        else if (!others.isEmpty())
+            qInfo("closed on the way in: %s", qPrintable(others.join(' ')));
         else if (!driver.boxes.isEmpty())
             error = driver.boxes.join(QLatin1Char('\n'));
         TProgramRoad::waitFor([] { return false; }, 500);
@@ -401,6 +445,12 @@ private slots:
         type(onPage<QLineEdit>("leLastName"), QStringLiteral("Moreau"));
         type(onPage<QLineEdit>("lePassword"), kStudentPassword);
         type(onPage<QLineEdit>("lePassword2"), kStudentPassword);
+        // the teacher gives the password the student keeps
+        auto *mustChange = onPage<QCheckBox>("mustChangePassword");
+        QVERIFY(mustChange);
+        if (mustChange->isChecked())
+            QVERIFY(TProgramRoad::click(mustChange, QPoint(8, mustChange->height() / 2)));
+        QVERIFY(!mustChange->isChecked());
         TProgramRoad::waitForSteadySize(m_road.window());
         TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-new-student"));
         const QString first = onPage<QLineEdit>("leFirstName")->text();
