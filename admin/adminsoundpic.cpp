@@ -309,6 +309,9 @@ void TfrmAdminSoundPic::on_settingsMIDIIn_midiInputDeviceList_currentIndexChange
 void TfrmAdminSoundPic::on_stopMIDIuponInput_clicked()
 {
     programSettings()->MIDI_STOP_UPON_INPUT = stopMIDIuponInput->isChecked();
+    // the facade follows at once
+    if (TMidiHub *hub = TAudioSystem::instance()->midiHub())
+        hub->setStopPlaybackOnInput(stopMIDIuponInput->isChecked());
 }
 
 void TfrmAdminSoundPic::on_useMicInput_clicked() { programSettings()->mic_input = !useMicInput->isChecked(); }

@@ -23,6 +23,7 @@
 #include "admin/adminformgeneric.h"
 #include "admin/adminregistry.h"
 #include "core/taskresult.h"
+#include "courses/courselist.h"
 #include "courses/schoolclass.h"
 #include "database/dbtransaction.h"
 #include "session/appsession.h"
@@ -38,18 +39,6 @@
 #include "widgets/treewidget.h"
 
 namespace {
-
-TAdminUsersPage::TUserResultNames &courseNames()
-{
-    static TAdminUsersPage::TUserResultNames reader;
-    return reader;
-}
-
-TAdminUsersPage::TUserResultNames &testNames()
-{
-    static TAdminUsersPage::TUserResultNames reader;
-    return reader;
-}
 
 TAdminUsersPage::TListPicker &listPicker()
 {
@@ -115,8 +104,6 @@ public:
 
 } // namespace
 
-void TAdminUsersPage::setUserCourseNameList(TUserResultNames reader) { courseNames() = std::move(reader); }
-void TAdminUsersPage::setUserTestNameList(TUserResultNames reader) { testNames() = std::move(reader); }
 void TAdminUsersPage::setListPicker(TListPicker picker) { listPicker() = std::move(picker); }
 void TAdminUsersPage::setFileChooser(TFileChooser chooser) { fileChooser() = std::move(chooser); }
 void TAdminUsersPage::setSecurityLogin(TSecurityLogin login) { securityLogin() = std::move(login); }
@@ -672,7 +659,13 @@ void TAdminUsersPage::on_btnNewUser_clicked()
     const bool cloud = programSettings()->databaseCloud;
     TLongRunningTask task(cloud, this, tr("Creating new user"), true, progressAnimationFor(cloud), 0);
     TTaskResult result;
-    const int number = newUserNum(result, session()->database());
+    int number = newUserNum(result, session()->database());
+    // a number some stored user already carries (a school whose sequence lags
+    // behind its rows) would select and rename that user: draw on
+    for (int tries = 0; number > 0 && session()->users().findNum(number) && tries < 1000; ++tries)
+        number = newUserNum(result, session()->database());
+    if (number > 0 && session()->users().findNum(number))
+        number = 0;
     if (number <= 0) {
         if (TLongRunningTask::isActive() && task.window())
             task.window()->hide();
@@ -715,14 +708,6 @@ bool TAdminUsersPage::canLeave()
     return saveUsers();
 }
 
-void TAdminUsersPage::readUsersAgain()
-{
-    // nothing of the failed save may stay pending (a deleted flag would be
-    // written by the next unrelated save)
-    if (!session()->reloadUsers(true, m_currentUserNum))
-        showError(tr("We couldn't read user details."), session()->lastResult());
-}
-
 bool TAdminUsersPage::saveUsers()
 {
     TUserList &users = session()->users();
@@ -731,8 +716,8 @@ bool TAdminUsersPage::saveUsers()
     const bool classesChanged = users.hasPendingClassChanges();
     if (!session()->saveUsers()) {
         const TTaskResult failure = session()->lastResult();
+        // the session kept every new user and typed field; deletions are undone
         showError(tr("We couldn't modify user details."), failure);
-        readUsersAgain();
         return false;
     }
     if (classesChanged && actionShowUsersCurrentClass->isChecked() && userClassFilter->currentValue(0) > 0) {
@@ -769,27 +754,30 @@ bool TAdminUsersPage::offerFullSecurity()
                   QMessageBox::Yes))
         return true;
     const TUser chosen = *administrator;
-    settings->SECURITY_LEVEL = 2;
-    TTaskResult result;
-    {
-        TDbTransaction transaction(session()->database());
-        if (!settings->saveToDatabase(result, session()->database())) {
-            settings->SECURITY_LEVEL = 0;
-            showError(tr("Enable security?"), tr("Unable to update security level."), result);
-            return false;
-        }
-        if (!transaction.commit(result)) {
-            settings->SECURITY_LEVEL = 0;
-            showError(tr("We couldn't commit security level."), result);
-            return false;
-        }
-    }
-    // the administrator logs in; without a login dialog installed the session takes the user
+    const TUser previous = session()->currentUser() ? *session()->currentUser() : TUser();
+    // the administrator logs in first: a cancelled login leaves the school as it was
     bool loggedIn = true;
     if (securityLogin())
         loggedIn = securityLogin()(this, session(), chosen);
     else
         session()->setCurrentUser(chosen, false);
+    if (!loggedIn)
+        return true;
+    settings->SECURITY_LEVEL = 2;
+    TTaskResult result;
+    {
+        TDbTransaction transaction(session()->database());
+        bool written = settings->saveToDatabase(result, session()->database());
+        if (!written)
+            showError(tr("Enable security?"), tr("Unable to update security level."), result);
+        else if (!(written = transaction.commit(result)))
+            showError(tr("We couldn't commit security level."), result);
+        if (!written) {
+            settings->SECURITY_LEVEL = 0;
+            session()->setCurrentUser(previous, false);
+            return false;
+        }
+    }
     if (loggedIn)
         emit session()->currentUserChanged(true);
     if (session()->currentUser())
@@ -933,13 +921,15 @@ void TAdminUsersPage::clearChosenResults(bool courses)
         return;
     const int userNum = m_currentUserNum;
     TTaskResult result;
-    TValueNameList entries;
-    const TUserResultNames &reader = courses ? courseNames() : testNames();
-    if (reader && !reader(result, session()->database(), userNum, entries)) {
+    QList<QPair<int, QString>> names;
+    const bool read = courses ? userCourseNameList(result, session()->database(), names, userNum)
+                              : userTestNameList(result, session()->database(), names, userNum);
+    if (!read) {
         showError(courses ? tr("Unable to read courses done by student!") : tr("Unable to read tests done by student!"),
                   result);
         return;
     }
+    const TValueNameList entries = toValueNames(names);
     if (entries.isEmpty()) {
         showWarning(courses ? tr("This student has no course results!") : tr("This student has no test results!"));
         return;

@@ -42,11 +42,6 @@ public:
     QList<int> selectedUserNums() const { return m_selectedUserNums; }
     QMenu *clearResultsMenu() const { return m_clearResultsMenu; }
 
-    // The courses or tests a user has results for (number, name); the
-    // results live with the runners, which install the readers.
-    using TUserResultNames = std::function<bool(TTaskResult &, QSqlDatabase, int userNum, TValueNameList &)>;
-    static void setUserCourseNameList(TUserResultNames reader);
-    static void setUserTestNameList(TUserResultNames reader);
     // The picker of courses or tests to clear (tests script it).
     using TListPicker = std::function<QList<int>(QWidget *, const TValueNameList &, const QString &title,
                                                  const QString &instructions)>;
@@ -107,7 +102,6 @@ private:
     void applyToSelected(const std::function<bool(TUser &)> &change);
     int filterClassNum(int defaultValue) const;
     void retranslateTexts();
-    void readUsersAgain();
 
     int m_currentUserNum = 0;
     QList<int> m_selectedUserNums;

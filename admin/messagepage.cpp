@@ -1,4 +1,5 @@
 #include "admin/messagepage.h"
+#include "widgets/dateedit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -204,13 +205,13 @@ void TAdminMessagePage::buildForm()
     dg->addWidget(m_showPopup, 4, 1, 1, 5);
     m_timeRange = new QCheckBox(m_details);
     m_timeRange->setObjectName(QStringLiteral("timeRange"));
-    m_dateFrom = new QDateEdit(m_details);
+    m_dateFrom = new TDateEdit(m_details);
     m_dateFrom->setObjectName(QStringLiteral("dateFrom"));
     m_timeFrom = new QTimeEdit(m_details);
     m_timeFrom->setObjectName(QStringLiteral("timeFrom"));
     m_labelAnd = new QLabel(m_details);
     m_labelAnd->setObjectName(QStringLiteral("labelAnd"));
-    m_dateTo = new QDateEdit(m_details);
+    m_dateTo = new TDateEdit(m_details);
     m_dateTo->setObjectName(QStringLiteral("dateTo"));
     m_timeTo = new QTimeEdit(m_details);
     m_timeTo->setObjectName(QStringLiteral("timeTo"));

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QSqlDatabase>
@@ -84,11 +85,8 @@ TfrmAbout::TfrmAbout(const TUser &user, QWidget *parent, const QPixmap &givenPic
         picture = splashPicture(screen ? screen->devicePixelRatio() : 1.0);
     }
     if (!picture.isNull()) {
-        QPalette pal = palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            pal.setBrush(group, QPalette::Window, QBrush(picture));
-        setPalette(pal);
-        setAutoFillBackground(true);
+        // painted by paintEvent: the style sheet's dialog ground would cover a palette brush
+        m_picture = picture;
         const qreal ratio = picture.devicePixelRatio() > 0 ? picture.devicePixelRatio() : 1.0;
         const QSize logical(qRound(picture.width() / ratio), qRound(picture.height() / ratio));
         setMinimumSize(logical);
@@ -123,6 +121,15 @@ void TfrmAbout::setTexts()
     labelContentOptions->setText(m_contentText);
     labelContentOptions->setVisible(!m_contentText.isEmpty());
     labelCopyright->setText(info->copyright());
+}
+
+void TfrmAbout::paintEvent(QPaintEvent *event)
+{
+    TKorvunForm::paintEvent(event);
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_picture);
 }
 
 void TfrmAbout::closeEvent(QCloseEvent *event)

@@ -27,6 +27,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void setTexts();
@@ -38,4 +39,5 @@ private:
     int m_dbVersion = -1;
     int m_contentVersion = -1;
     QString m_contentText;
+    QPixmap m_picture;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@ TfrmChangeDetails::TfrmChangeDetails(int userNum, QWidget *parent)
     setObjectName(QStringLiteral("frmChangeDetails"));
     setWindowTitle(QStringLiteral(" "));
     resize(619, 830);
+    // the editor scrolls inside this size; shrinking to the scroll area's hint would cut it off
+    setProperty("no-adjust-size", true);
     auto *layout = new QVBoxLayout(this);
     windowCaption = new QLabel(this);
     windowCaption->setObjectName(QStringLiteral("windowCaption"));
@@ -39,7 +42,11 @@ TfrmChangeDetails::TfrmChangeDetails(int userNum, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(editUser);
+    // the editor scrolls down, never sideways: the area is as wide as the
+    // editor wants beside the vertical scroll bar
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll);
+    m_scroll = scroll;
     retranslateUi();
 
     database = QSqlDatabase::database(TDatabase::mainConnectionName(), true);
@@ -116,6 +123,12 @@ void TfrmChangeDetails::closeEvent(QCloseEvent *event)
 
 void TfrmChangeDetails::showEvent(QShowEvent *event)
 {
+    if (m_scroll) {
+        ensurePolished();
+        editUser->ensurePolished();
+        m_scroll->setMinimumWidth(editUser->minimumSizeHint().expandedTo(editUser->minimumSize()).width()
+                                  + m_scroll->verticalScrollBar()->sizeHint().width() + 2 * m_scroll->frameWidth());
+    }
     QScreen *s = windowHandle() && windowHandle()->screen() ? windowHandle()->screen() : screen();
     if (s) {
         const QRect available = s->availableGeometry();

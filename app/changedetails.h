@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 
 class QLabel;
+class QScrollArea;
 class TEditUser;
 
 class TfrmChangeDetails : public TKorvunForm
@@ -33,6 +34,7 @@ private:
     QSqlDatabase database;
     TUser user;
     bool m_loaded = false;
+    QScrollArea *m_scroll = nullptr;
     QLabel *windowCaption = nullptr;
     TEditUser *editUser = nullptr;
 };

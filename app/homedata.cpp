@@ -277,12 +277,12 @@ bool THomeDatabaseSource::readActivity(TTaskResult &result, int userNum, int cou
     TSqlQuery q(m_db);
     const QString sql = QStringLiteral(
         "select first %1 * from ("
-        "select s.STATS_DATE, 1 as ACTIVITY_TYPE, l.TOPIC_NUM, 0 as COURSE_NUM, 0 as COURSE_ATTEMPT_NUM, "
+        "select cast(s.STATS_DATE as timestamp) as STATS_DATE, 1 as ACTIVITY_TYPE, l.TOPIC_NUM, 0 as COURSE_NUM, 0 as COURSE_ATTEMPT_NUM, "
         "0 as ENTRY_NUM_MIN, 0 as ENTRY_NUM_MAX, 0 as ATTEMPT_COMPLETED, sum(s.TIME_SPENT_MSECS) as TIME_SPENT_MSECS "
         "from G_STATS s join G_LEVEL l on l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM where s.USER_NUM = :USER_NUM "
         "group by s.STATS_DATE, l.TOPIC_NUM "
         "union all "
-        "select a.D, iif(a.CN is null, 2, 3), 0, a.NUM, a.A, "
+        "select a.T, iif(a.CN is null, 2, 3), 0, a.NUM, a.A, "
         "(select min(r.ENTRY_NUM) from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
         "and cast(r.RESULT_DATE as date) = a.D), "
         "(select max(r.ENTRY_NUM) from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
@@ -290,7 +290,8 @@ bool THomeDatabaseSource::readActivity(TTaskResult &result, int userNum, int cou
         "iif(exists(select 1 from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
         "and cast(r.RESULT_DATE as date) = a.D and r.ENTRY_ACTION in (4, 5)), 1, 0), a.MS "
         "from (select t.COURSE_USER_NUM as CU, cu.COURSE_NUM as CN, coalesce(cu.TEST_NUM, cu.COURSE_NUM) as NUM, "
-        "t.COURSE_ATTEMPT_NUM as A, cast(t.ATTEMPT_STARTED as date) as D, sum(t.TIME_SPENT_MSECS) as MS "
+        "t.COURSE_ATTEMPT_NUM as A, cast(t.ATTEMPT_STARTED as date) as D, sum(t.TIME_SPENT_MSECS) as MS, "
+        "min(t.ATTEMPT_STARTED) as T "
         "from G_COURSE_ATTEMPT_TIME t join G_COURSE_USER cu on cu.COURSE_USER_NUM = t.COURSE_USER_NUM "
         "where cu.USER_NUM = :USER_NUM2 and (cu.TEST_NUM is null or cu.COURSE_NUM is null) "
         "group by 1, 2, 3, 4, 5) a"
@@ -308,7 +309,8 @@ bool THomeDatabaseSource::readActivity(TTaskResult &result, int userNum, int cou
     }
     while (q.next()) {
         THomeActivityEntry e;
-        e.date = QDateTime(q.valueDate(0), QTime(0, 0));
+        // practice rows carry their day; course and test rows the time the day's part began
+        e.date = q.valueDateTime(0);
         e.type = q.valueInt(1);
         e.topicNum = q.valueInt(2);
         e.courseNum = q.valueInt(3);

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "session/appsession.h"
 #include "core/taskresult.h"
+#include "courses/courseentry.h"
 #include "drills/generic/genericdrillform.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/genericlevel.h"
@@ -59,10 +60,25 @@ bool fetchQuestionMedia(const QList<int> &questions, QWidget *parent, TTaskResul
     return store->fetchBatch(out, {}, result);
 }
 
+// Course entries keep only library questions the loaded library holds.
+class TLibraryQuestionCheck : public ICourseQuestionCheck
+{
+public:
+    bool questionExists(int questionNum) const override
+    {
+        // nothing loaded yet (or the load failed): keep every number rather
+        // than drop them all at the next save
+        const TContentQuestionList &questions = contentQuestionData().questions;
+        return questions.isEmpty() || questions.findByNumber(questionNum);
+    }
+};
+
 } // namespace
 
 void installLibraryParts()
 {
+    static TLibraryQuestionCheck questionCheck;
+    setCourseQuestionCheck(&questionCheck);
     setExtractOptionsRunner(&TQuestionExtractOptions::run);
     registerContentCategoryPage();
     registerContentFilePage();

@@ -59,6 +59,9 @@ TMainPages::TMainPages(TAppSession *session, QWidget *parent, int appNum)
     m_pageStack = new QStackedWidget(m_content);
     m_pageStack->setObjectName(QStringLiteral("mainPagesStack"));
     contentLayout->addWidget(m_pageStack);
+    // forms opened from the pages (the syllabus options) stand over this frame
+    if (m_session)
+        m_session->setContentFrame(m_content);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,5 @@
 #include "app/mainpagestudenthome.h"
+#include "leveleditors/selectdaterange.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -118,50 +119,6 @@ void registerStudentHomePage()
     Q_UNUSED(factory)
 }
 
-// ---- THomeDateRange
-
-THomeDateRange::THomeDateRange(QWidget *parent) : QGroupBox(parent)
-{
-    setObjectName(QStringLiteral("selectDateRangePractise"));
-    setTitle(tr("Date Range"));
-    auto *layout = new QVBoxLayout(this);
-    m_presets = new QComboBox(this);
-    m_presets->setObjectName(QStringLiteral("presets"));
-    layout->addWidget(m_presets);
-    layout->addStretch(1);
-    connect(m_presets, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &THomeDateRange::dateRangeChanged);
-}
-
-void THomeDateRange::showPresets()
-{
-    const QSignalBlocker block(m_presets);
-    m_presets->clear();
-    m_presets->addItem(tr("All dates"), 0);
-    m_presets->addItem(tr("Today"), 1);
-    m_presets->addItem(tr("Last 7 days"), 7);
-    m_presets->addItem(tr("Last 30 days"), 30);
-    m_presets->addItem(tr("Last 90 days"), 90);
-    m_presets->addItem(tr("Last 365 days"), 365);
-    m_presets->setCurrentIndex(0);
-}
-
-bool THomeDateRange::isAllDates() const
-{
-    return m_presets->currentData().toInt() <= 0;
-}
-
-QDate THomeDateRange::startDate() const
-{
-    const int days = m_presets->currentData().toInt();
-    return days <= 0 ? QDate() : programNowLocal().date().addDays(1 - days);
-}
-
-QDate THomeDateRange::finishDate() const
-{
-    return isAllDates() ? QDate() : programNowLocal().date();
-}
-
 // ---- TMainPageStudentHome
 
 void TMainPageStudentHome::setDataSourceFactory(TDataSourceFactory factory)
@@ -211,7 +168,7 @@ TMainPageStudentHome::TMainPageStudentHome(int pageId, TAppSession *session, QWi
     connect(m_selectSyllabus, &TSelectAllSingle::radioClicked, this, &TMainPageStudentHome::practisePageChanged);
     connect(m_selectSyllabus->comboBox1(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TMainPageStudentHome::practisePageChanged);
-    connect(m_dateRange, &THomeDateRange::dateRangeChanged, this, &TMainPageStudentHome::practisePageChanged);
+    connect(m_dateRange, &TSelectDateRange::dateRangeChanged, this, &TMainPageStudentHome::practisePageChanged);
     connect(m_actionHideTopics, &QAction::changed, this, &TMainPageStudentHome::practisePageChanged);
     m_labelMessages->hide();
     m_messages->hide();
@@ -377,7 +334,8 @@ void TMainPageStudentHome::buildUi()
     m_pracTopics->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_pracTopics->setMinimumHeight(240);
     gp->addWidget(m_pracTopics, 3, 0, 3, 1);
-    m_dateRange = new THomeDateRange(m_pagePractise);
+    m_dateRange = new TSelectDateRange(m_pagePractise);
+    m_dateRange->setObjectName(QStringLiteral("selectDateRangePractise"));
     m_dateRange->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
     gp->addWidget(m_dateRange, 3, 1, 3, 1);
     m_selectSyllabus = new TSelectAllSingle(m_pagePractise);
@@ -421,7 +379,8 @@ void TMainPageStudentHome::retranslate()
     m_labelCourseEntriesHidden->setText(tr("Results for the selected course have been hidden by your teacher."));
     m_labelPracResults->setText(tr("Practice Results"));
     m_labelPracLevel->setText(tr("Level Breakdown"));
-    m_dateRange->setTitle(tr("Date Range"));
+    m_dateRange->setTitleGroup(tr("Date Range"));
+    m_dateRange->retranslateUi();
     m_selectSyllabus->setTitleGroup(tr("Syllabi"));
     m_selectSyllabus->setTitleRadio0(tr("All syllabi"));
     m_selectSyllabus->setTitleRadio1(tr("Single syllabus"));
@@ -963,7 +922,7 @@ void TMainPageStudentHome::showCoursePanel(bool test)
             attempts ? m_courseGrid->showTestResults(*course, s, s.attemptCount()) : m_courseGrid->showTestEntries(*course, s);
         else
             attempts ? m_courseGrid->showCourseResults(*course, s, s.attemptCount())
-                     : m_courseGrid->showCourseEntries(*course, s);
+                     : m_courseGrid->showCourseEntries(*course, s, session() ? session()->syllabi().data() : nullptr);
     }
     setCopyright(course->COPYRIGHT_MESSAGE);
 }

@@ -34,27 +34,9 @@ class THomeCourseInfo;
 class THtmlDelegate;
 class TSchoolMessageWidget;
 class TSelectAllSingle;
+class TSelectDateRange;
 class TStudentHomeGrid;
 class TTreeWidget;
-
-// The practice results' date range: a preset or the whole range.
-class THomeDateRange : public QGroupBox
-{
-    Q_OBJECT
-public:
-    explicit THomeDateRange(QWidget *parent = nullptr);
-    void showPresets();
-    bool isAllDates() const;
-    QDate startDate() const;
-    QDate finishDate() const;
-    QComboBox *presets() const { return m_presets; }
-
-signals:
-    void dateRangeChanged();
-
-private:
-    QComboBox *m_presets;
-};
 
 class TMainPageStudentHome : public TAdminPage, public ICourseMissingHandler, public ICourseSummaryTarget
 {
@@ -98,7 +80,7 @@ public:
     QAction *refreshAction() const { return m_actionRefresh; }
     QAction *hideTopicsAction() const { return m_actionHideTopics; }
     TSelectAllSingle *syllabusFilter() const { return m_selectSyllabus; }
-    THomeDateRange *dateRange() const { return m_dateRange; }
+    TSelectDateRange *dateRange() const { return m_dateRange; }
     TStudentHomeGrid *practiceTopics() const { return m_pracTopics; }
     TStudentHomeGrid *practiceLevels() const { return m_pracLevels; }
     const QList<THomeActivityEntry *> &activity() const { return m_activity; }
@@ -205,7 +187,7 @@ private:
     QLabel *m_labelPracResults = nullptr;
     QToolButton *m_btnMiscPracResult = nullptr;
     TStudentHomeGrid *m_pracTopics = nullptr;
-    THomeDateRange *m_dateRange = nullptr;
+    TSelectDateRange *m_dateRange = nullptr;
     TSelectAllSingle *m_selectSyllabus = nullptr;
     QLabel *m_labelPracLevel = nullptr;
     TStudentHomeGrid *m_pracLevels = nullptr;

@@ -11,7 +11,37 @@
 #include "app/mainpagestudenthome.h"
 #include "app/mainpages.h"
 #include "app/useractions.h"
+#include "database/cloudrights.h"
 #include "settings/programsettings.h"
+
+namespace {
+// The school's cloud rights name the pages its users see; without a cloud
+// session every page shows.
+bool cloudPageSwitchOn(const TProgramSettings *settings, const char *name)
+{
+    if (!settings || !settings->databaseCloud)
+        return true;
+    const TCloudProgramRights &r = settings->cloudRights;
+    const QLatin1String page(name);
+    if (page == QLatin1String("show_messages"))
+        return r.show_messages;
+    if (page == QLatin1String("show_tests"))
+        return r.show_tests;
+    if (page == QLatin1String("show_courses"))
+        return r.show_courses;
+    if (page == QLatin1String("show_reports"))
+        return r.show_reports;
+    if (page == QLatin1String("show_library"))
+        return r.show_library;
+    if (page == QLatin1String("show_notation_editor"))
+        return r.show_notation_editor;
+    if (page == QLatin1String("show_help"))
+        return r.show_help;
+    if (page == QLatin1String("show_lessons"))
+        return r.show_lessons;
+    return true;
+}
+} // namespace
 
 void TKorvunMain::initialisePages()
 {
@@ -28,6 +58,7 @@ void TKorvunMain::initialisePages()
     user.loggedIn = [this] { return m_session.isUserLoggedIn(); };
     user.teacher = [this] { return m_session.hasAccessLevel(1); };
     user.cloudMode = [] { return programSettings()->databaseCloud; };
+    user.pageSwitchOn = [](const char *name) { return cloudPageSwitchOn(programSettings(), name); };
     user.mayUse = [this](int id, qulonglong showPage) {
         const TAdminAccessRule rule = adminAccessRule(id, showPage);
         if (rule.everyoneInCloud && programSettings()->databaseCloud)

@@ -10,6 +10,7 @@
 #include "app/homedata.h"
 #include "courses/courselist.h"
 #include "courses/coursesummaries.h"
+#include "courses/syllabus.h"
 #include "settings/programsettings.h"
 #include "theory/duration.h"
 #include "widgets/widgetutilities.h"
@@ -263,7 +264,8 @@ void TStudentHomeGrid::showActivity(const QList<THomeActivityEntry *> &activity)
     end(true);
 }
 
-void TStudentHomeGrid::showCourseEntries(const TCourse &, const TCourseSummaries &summaries)
+void TStudentHomeGrid::showCourseEntries(const TCourse &, const TCourseSummaries &summaries,
+                                         const TSyllabusList *syllabi)
 {
     TUpdatesLock lock(this);
     begin(3);
@@ -271,10 +273,12 @@ void TStudentHomeGrid::showCourseEntries(const TCourse &, const TCourseSummaries
     header(1, tr("Description"), 0, Left);
     header(2, tr("Details"), 0, Left);
     m_summary->show();
-    const int style = qMax(0, programSettings()->LANG_RHYTHM);
+    const int schoolStyle = qMax(0, programSettings()->LANG_RHYTHM);
     m_body->setRowCount(summaries.entrySummaries.size());
     for (int row = 0; row < summaries.entrySummaries.size(); ++row) {
         const TCourseEntrySummary &s = summaries.entrySummaries.at(row);
+        const TSyllabus *syllabus = syllabi && s.syllabusNum > 0 ? syllabi->findNum(s.syllabusNum) : nullptr;
+        const int style = syllabus ? (syllabus->drillOptions.usesUSRhythmNames() ? 1 : 0) : schoolStyle;
         QString details;
         if (s.entryType == 0)
             details = tr("Questions: %1 - Syllabus: %2 - Level: %3").arg(s.questions).arg(s.syllabusName, s.levelName);

@@ -24,7 +24,10 @@ public:
     explicit TStudentHomeGrid(QWidget *parent = nullptr);
 
     void showActivity(const QList<THomeActivityEntry *> &activity);
-    void showCourseEntries(const TCourse &course, const TCourseSummaries &summaries);
+    // Details name durations in each entry's syllabus terminology (the
+    // school's when the syllabus is not in the list).
+    void showCourseEntries(const TCourse &course, const TCourseSummaries &summaries,
+                           const TSyllabusList *syllabi = nullptr);
     void showCourseResults(const TCourse &course, const TCourseSummaries &summaries, int attemptCount);
     void showTestEntries(const TCourse &test, const TCourseSummaries &summaries);
     void showTestResults(const TCourse &test, const TCourseSummaries &summaries, int attemptCount);

@@ -557,6 +557,10 @@ TValueNameList TSyllabusList::nameList(const QString &country, int kind, int top
 TValueNameList TSyllabusList::customNameList(int exceptNum) const
 {
     TValueNameList list;
+    // a cloud school whose service withholds its own syllabi offers none as targets
+    const TProgramSettings *settings = programSettings();
+    if (settings && settings->databaseCloud && !settings->cloudRights.custom_syllabi)
+        return list;
     for (TSyllabus *s : items)
         if (!s->isBuiltIn() && s->syllabusNum != exceptNum)
             list.append(TValueName(s->syllabusNum, s->name));

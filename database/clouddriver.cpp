@@ -500,7 +500,7 @@ QString Driver::executeStatement(Result *result, const QString &sql)
     clearError();
     QVector<BoundValue> binds;
     for (int i = 0; i < result->boundValueCount(); ++i)
-        binds.append({result->boundValueName(i), result->boundValue(i), int(result->bindValueType(i))});
+        binds.append({result->protocolBindName(i), result->boundValue(i), int(result->bindValueType(i))});
     const bool select = result->isSelect();
     if (inTransaction && !select) {
         QDomElement root = transactionDocument.documentElement();

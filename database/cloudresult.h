@@ -31,6 +31,14 @@ public:
     // Read by the driver when it encodes a statement.
     using QSqlResult::boundValueCount;
     using QSqlResult::boundValueName;
+    // The placeholder's name as the protocol sends it: ":" and the name for a
+    // named placeholder, ":" and the decimal position for a positional one
+    // (the toolkit's own names for those are letters).
+    QString protocolBindName(int index) const
+    {
+        return bindingSyntax() == QSqlResult::PositionalBinding ? QStringLiteral(":%1").arg(index)
+                                                                 : boundValueName(index);
+    }
     using QSqlResult::boundValue;
     using QSqlResult::bindValueType;
     using QSqlResult::lastQuery;

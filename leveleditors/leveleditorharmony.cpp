@@ -791,8 +791,16 @@ void TLevelEditorHarmony::setInternalCadencesEnabled(bool enable)
 {
     if (!showCadence())
         return;
+    const bool wasEnabled = cadence_internal_box->isEnabled();
     cadence_internal_box->setEnabled(enable);
-    if (!enable)
+    if (!enable) {
         for (TCheckBoxList *list : internalLists())
             list->uncheckAll();
+        return;
+    }
+    // a level shown while the group was off (the previous level had one
+    // cadence) shows its stored internal cadences once the group is on
+    if (!wasEnabled && m_current && !m_loading)
+        for (TCheckBoxList *list : internalLists())
+            restoreCadences(list, m_current->internalCadences);
 }

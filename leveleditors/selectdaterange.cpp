@@ -1,4 +1,5 @@
 #include "leveleditors/selectdaterange.h"
+#include "widgets/dateedit.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -75,10 +76,10 @@ TSelectDateRange::TSelectDateRange(QWidget *parent) : QGroupBox(parent)
     m_lblStart->setObjectName(QStringLiteral("lblDateStart"));
     m_lblFinish = new QLabel(this);
     m_lblFinish->setObjectName(QStringLiteral("lblDateFinish"));
-    m_start = new QDateEdit(this);
+    m_start = new TDateEdit(this);
     m_start->setObjectName(QStringLiteral("dateStart"));
     m_start->setCalendarPopup(true);
-    m_finish = new QDateEdit(this);
+    m_finish = new TDateEdit(this);
     m_finish->setObjectName(QStringLiteral("dateFinish"));
     m_finish->setCalendarPopup(true);
     m_start->setDate(today());

@@ -170,7 +170,9 @@ void TSelectKeySigs::setKeySigs(const TLevelKeySet &keySigs)
 void TSelectKeySigs::collectKeys(TKeyList &keys, int tonality) const
 {
     removeKeysOfTonality(keys, tonality);
-    if (!isEnabled())
+    // disabled itself (its tonality is not ticked): no keys; a selector that
+    // only stands in a disabled editor (a start mode without keys) keeps them
+    if (testAttribute(Qt::WA_ForceDisabled))
         return;
     if (m_sharps[0]->isChecked())
         appendKey(keys, tonality, 0, true);

@@ -112,28 +112,28 @@ TAdminReportsPage::TAdminReportsPage(TAppSession *session, QWidget *parent)
     connect(session, &TAppSession::usersReloaded, this, &TAdminReportsPage::refreshUserLists);
     connect(session, &TAppSession::coursesReloaded, this, &TAdminReportsPage::refreshCourseLists);
     connect(session, &TAppSession::classRenamed, this, &TAdminReportsPage::classRenamed);
+    connect(session, &TAppSession::courseNameGroupChanged, this, &TAdminReportsPage::refreshCourseLists);
     connect(session, &TAppSession::syllabusRenamed, this, &TAdminReportsPage::syllabusRenamed);
     connect(session, &TAppSession::userRenamed, this, &TAdminReportsPage::userRenamed);
     m_loading = false;
-    TTaskResult none;
     if (!session->reloadClasses(false)) {
-        showError(tr("We couldn't read class details."), none);
+        showError(tr("We couldn't read class details."), session->lastResult());
         return;
     }
     refreshClassLists();
     if (!session->reloadCourses(false)) {
-        showError(tr("We couldn't read test and course details."), none);
+        showError(tr("We couldn't read test and course details."), session->lastResult());
         return;
     }
     fillCourseList(itCourse);
     fillCourseList(itTest);
     if (!session->reloadSyllabi(false)) {
-        showError(tr("We couldn't read syllabus details."), none);
+        showError(tr("We couldn't read syllabus details."), session->lastResult());
         return;
     }
     refreshSyllabusLists();
     if (!session->reloadUsers(false, 0)) {
-        showError(tr("We couldn't read user details."), none);
+        showError(tr("We couldn't read user details."), session->lastResult());
         return;
     }
     refreshUserLists();
@@ -281,6 +281,8 @@ void TAdminReportsPage::retranslate()
     m_selectPercentage->retranslateUi();
     m_selectDateRange->retranslateUi();
     refreshClassLists();
+    fillCourseList(itCourse);
+    fillCourseList(itTest);
     refreshSyllabusLists();
     refreshTopicLists();
     refreshUserLists();
@@ -409,15 +411,34 @@ void TAdminReportsPage::applyReportType()
         m_selectTopics->setCurrentCell(0, 0);
     m_courseTestOptions->setVisible(m_current.selectTests || m_current.selectCourses);
     m_courseTestOptions->setCurrentWidget(m_current.selectTests ? m_testOptionsPage : m_courseOptionsPage);
+    placeTestCompletionOptions(t == 23);
     m_groupTestAttempts->setVisible(t == 11 || t == 13);
     m_groupTestDetail->setVisible(t == 11 || t == 13);
     m_groupTestIncompleteUse->setVisible(t == 11 || t == 13 || t == 23);
+    m_lineUser->setVisible(t == 13);
     m_cbIncludeNotAttempted->setVisible(t == 13);
     if (t != 13)
         m_cbIncludeNotAttempted->setChecked(t == 12);
+    // the user heading serves user reports only
+    const auto enableUserHeading = [this] {
+        const bool on = m_current.selectUsers || !m_current.selectClasses;
+        m_userHeading->setFlags(on ? m_userHeading->flags() | Qt::ItemIsEnabled
+                                   : m_userHeading->flags() & ~Qt::ItemIsEnabled);
+    };
+    if (t == 11 || t == 12 || t == 13) {
+        m_rbTestAttempt[1]->setEnabled(t != 11);
+        m_rbTestAttempt[3]->setEnabled(t != 13);
+        m_comboTestAttempts->setEnabled(t != 13);
+        enableUserHeading();
+        testAttemptTypeClicked();
+    }
     m_groupCourseAttempts->setVisible(t == 17 || t == 19);
     m_groupCourseAttempts->setEnabled(t == 17);
     if (t == 17 || t == 18 || t == 19) {
+        enableUserHeading();
+        m_selectPercentage->reset();
+        m_selectPercentage->hide();
+        m_groupCourseEntries->setEnabled(t == 17);
         m_rbCourseAll->hide();
         m_rbCourseCombined->hide();
         // The entry results offer only the visible choices.
@@ -435,6 +456,41 @@ void TAdminReportsPage::applyReportType()
                              "userSyllabusDatePercentageGroup"}) {
         if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
             showIfAnyChildShown(w);
+    }
+}
+
+// The report of test completion (23) asks for the completion options beside
+// its date range; every other report keeps them with the test options.
+void TAdminReportsPage::placeTestCompletionOptions(bool withDates)
+{
+    QWidget *dates = findChild<QWidget *>(QStringLiteral("dateTopicGroup"));
+    auto *datesLayout = dates ? qobject_cast<QBoxLayout *>(dates->layout()) : nullptr;
+    auto *attemptsLayout = qobject_cast<QGridLayout *>(m_groupTestAttempts->layout());
+    auto *testLayout = qobject_cast<QBoxLayout *>(m_testOptionsPage->layout());
+    if (!datesLayout || !attemptsLayout || !testLayout)
+        return;
+    if (withDates) {
+        if (m_cbCompletedOnly->parentWidget() != dates) {
+            attemptsLayout->removeWidget(m_cbCompletedOnly);
+            m_cbCompletedOnly->setParent(dates);
+            datesLayout->addWidget(m_cbCompletedOnly);
+        }
+        if (m_groupTestIncompleteUse->parentWidget() != dates) {
+            testLayout->removeWidget(m_groupTestIncompleteUse);
+            m_groupTestIncompleteUse->setParent(dates);
+            datesLayout->addWidget(m_groupTestIncompleteUse);
+        }
+        return;
+    }
+    if (m_cbCompletedOnly->parentWidget() != m_groupTestAttempts) {
+        datesLayout->removeWidget(m_cbCompletedOnly);
+        m_cbCompletedOnly->setParent(m_groupTestAttempts);
+        attemptsLayout->addWidget(m_cbCompletedOnly, attemptsLayout->rowCount(), 0, 1, 3);
+    }
+    if (m_groupTestIncompleteUse->parentWidget() != m_testOptionsPage) {
+        datesLayout->removeWidget(m_groupTestIncompleteUse);
+        m_groupTestIncompleteUse->setParent(m_testOptionsPage);
+        testLayout->insertWidget(qMax(0, testLayout->count() - 1), m_groupTestIncompleteUse);
     }
 }
 
@@ -716,12 +772,17 @@ void TAdminReportsPage::buildCoursePanes(QWidget *parent)
     m_cbCourse->setObjectName(QStringLiteral("cbTestResultsCourse"));
     dl->addWidget(m_cbRegular);
     dl->addWidget(m_cbCourse);
+    m_lineUser = new QFrame(m_testOptionsPage);
+    m_lineUser->setObjectName(QStringLiteral("lineUser"));
+    m_lineUser->setFrameShape(QFrame::HLine);
+    m_lineUser->setFrameShadow(QFrame::Sunken);
     m_cbIncludeNotAttempted = new QCheckBox(m_testOptionsPage);
     m_cbIncludeNotAttempted->setObjectName(QStringLiteral("cbTestIncludeNotAttempted"));
     tl->addWidget(m_testSelectGroup, 1);
     tl->addWidget(m_groupTestAttempts);
     tl->addWidget(m_groupTestIncompleteUse);
     tl->addWidget(m_groupTestDetail);
+    tl->addWidget(m_lineUser);
     tl->addWidget(m_cbIncludeNotAttempted);
 
     m_courseOptionsPage = new QWidget(m_courseTestOptions);
@@ -845,11 +906,14 @@ void TAdminReportsPage::fillCourseList(int kind)
     QTreeWidgetItem *select = nullptr;
     bool previousBuiltIn = false;
     bool any = false;
+    TCourseFilter filter(session()->countryCode());
+    filter.showCourses = kind == itCourse;
+    filter.showTests = kind == itTest;
+    filter.showLessons = false;
+    filter.setHideHidden();
     if (session()->courses()) {
         for (TCourse *c : *session()->courses()) {
-            if (c->COURSE_TYPE != (kind == itCourse ? TCourse::ckCourse : TCourse::ckTest))
-                continue;
-            if (c->HIDDEN && programSettings()->appNum != 0 && programSettings()->appNum != 3)
+            if (!c->passesFilter(filter) || c->nameUntranslated)
                 continue;
             const bool builtIn = c->COURSE_NUM < 1000000;
             QTreeWidgetItem *item;

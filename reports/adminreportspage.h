@@ -11,6 +11,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -85,6 +86,7 @@ private:
     void fillReportTree();
     void fillCourseList(int kind);
     void updateAllItemEnabled(int kind);
+    void placeTestCompletionOptions(bool withDates);
     void buildCoursePanes(QWidget *parent);
     int defaultDatePreset() const;
     void showError(const QString &message, const TTaskResult &result);
@@ -121,6 +123,7 @@ private:
     QRadioButton *m_courseEntriesAll, *m_courseEntriesHideLessons;
     QComboBox *m_comboTestAttempts, *m_comboCourseAttempts;
     QCheckBox *m_cbCompletedOnly, *m_cbRegular, *m_cbCourse, *m_cbIncludeNotAttempted;
+    QFrame *m_lineUser = nullptr;
     QTreeWidgetItem *m_allItem = nullptr;
     QTreeWidgetItem *m_classHeading = nullptr;
     QTreeWidgetItem *m_userHeading = nullptr;

@@ -825,6 +825,8 @@ bool TReportEngine::layout(TReportSqlDataSource *detail)
     m_pages->orientation = m_def.orientation;
     m_pages->pageSize = m_def.pageSize;
     m_pages->endless = m_def.endless;
+    if (m_pages->title.isEmpty())
+        m_pages->title = m_def.title;
     return true;
 }
 
@@ -918,6 +920,7 @@ QString writeReportPdf(const TReportPages &pages, const QString &fileName, int f
         QPdfWriter writer(&file);
         writer.setResolution(72);
         writer.setCreator(QCoreApplication::applicationName());
+        writer.setTitle(pages.title);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         const int last = toPage < 1 ? pages.pageCount() : qMin(toPage, pages.pageCount());
         const int first = qMax(1, fromPage);

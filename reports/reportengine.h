@@ -116,6 +116,8 @@ public:
     int orientation = 0;
     int pageSize = 0;
     bool endless = false;
+    // The report's title, kept as the PDF document's title.
+    QString title;
     // First page (1-based) of each report the output holds; empty for one.
     QVector<int> reportStarts;
     int pageCount() const { return pages.size(); }
@@ -154,6 +156,7 @@ public:
     TReportGroupDef *group(const QString &name);
 
     const TReportPages &pages() const { return *m_pages; }
+    void setPagesTitle(const QString &title) { m_pages->title = title; }
     std::unique_ptr<TReportPages> takePages();
 
     static QString parseDefinition(const QString &xml, TReportDefinitionModel &model);

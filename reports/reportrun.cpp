@@ -145,6 +145,14 @@ QString TReportRun::exportCsv(const QString &fileName)
     return QString();
 }
 
+// The pages carry the report type's title (the PDF's document title).
+void TReportRun::nameThePages()
+{
+    if (const TReportType *type = reportTypes.findType(m_params->reportType))
+        if (!type->displayTitle.isEmpty())
+            setPagesTitle(type->displayTitle);
+}
+
 QString TReportRun::runToPdf(const QString &fileName)
 {
     if (m_params->reportXml.isEmpty())
@@ -152,6 +160,7 @@ QString TReportRun::runToPdf(const QString &fileName)
     setReportXml(m_params->reportXml);
     if (!runReport())
         return lastErrorMessage();
+    nameThePages();
     return writeReportPdf(pages(), fileName);
 }
 
@@ -199,6 +208,7 @@ QString TReportRun::runPreview(QWidget *parent)
     previewWindowSizing(m_orientation, scale, screenRect.width(), width, zoom);
     window->setMinimumWidth(width);
     window->setMinimumHeight(screenRect.height() * 80 / 100);
+    nameThePages();
     window->setOutput(takePages().release());
     window->setReport(this);
     window->setWindowTitle(tr("%1 Report Preview").arg(programSettings()->programName.isEmpty()

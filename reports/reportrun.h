@@ -38,6 +38,8 @@ protected:
     void definitionRead() override;
 
 private:
+    void nameThePages();
+
     TReportParams *m_params;
     QPointer<TProgressForm> m_progressForm;
     bool m_pageMessagesOff = false;

@@ -338,11 +338,18 @@ bool TCourseRunner::prepareEntries()
                 r.set(tr("Unknown syllabus number %1.").arg(part->syllabusNum), TTaskResult::etGeneralError);
         } else if (ce->ENTRY_TYPE == TCourseEntry::ekLibraryDrill) {
             const TCourseEntryDrill *part = ce->drill();
-            if (!part || part->questions.isEmpty())
+            if (!part || part->questions.isEmpty()) {
                 r.set(tr("No library questions selected."), TTaskResult::etGeneralError);
-            else
-                e->contentQuestions = TCourseRunnerEntry::pickLibraryDrillQuestions(
-                    part->questions, part->QUESTIONS, part->CONTENT_QUESTIONS_RANDOM);
+            } else {
+                for (int question : part->questions)
+                    if (courseQuestionCheck() && !courseQuestionCheck()->questionExists(question)) {
+                        r.set(tr("Unknown library question number %1.").arg(question), TTaskResult::etGeneralError);
+                        break;
+                    }
+                if (r.isOk())
+                    e->contentQuestions = TCourseRunnerEntry::pickLibraryDrillQuestions(
+                        part->questions, part->QUESTIONS, part->CONTENT_QUESTIONS_RANDOM);
+            }
         }
         if (!r.isOk()) {
             if (problems.size() >= 10) {

@@ -176,6 +176,11 @@ bool TAppSession::loadInformation(int what, bool emitSignals)
         m_currentClass.reset(new TClass);
     if (readUser && !readCurrentUser())
         return false;
+    // classes read before the user was known (at login), or for the user
+    // before, are read again for this user: a teacher sees every class
+    if (readUser && m_classes && !m_classes->isEmpty() && m_classScope != classScopeOfCurrentUser()
+        && !reloadClasses(true))
+        return false;
     if (readClass || m_currentClass->CLASS_NUM != m_currentUser->CLASS_NUM)
         return readCurrentClass();
     return true;
@@ -235,6 +240,17 @@ bool TAppSession::readCurrentClass()
     return true;
 }
 
+QList<int> TAppSession::classScopeOfCurrentUser() const
+{
+    QList<int> numbers;
+    if (m_currentUser && m_currentUser->USER_ACCESS == 0) {
+        numbers = m_currentUser->classes;
+        if (!numbers.contains(m_currentUser->CLASS_NUM))
+            numbers.append(m_currentUser->CLASS_NUM);
+    }
+    return numbers;
+}
+
 bool TAppSession::reloadClasses(bool force)
 {
     if (!m_classes)
@@ -243,12 +259,8 @@ bool TAppSession::reloadClasses(bool force)
         return true;
     m_lastResult->clear();
     m_classes->clear();
-    QList<int> numbers;
-    if (m_currentUser && m_currentUser->USER_ACCESS == 0) {
-        numbers = m_currentUser->classes;
-        if (!numbers.contains(m_currentUser->CLASS_NUM))
-            numbers.append(m_currentUser->CLASS_NUM);
-    }
+    const QList<int> numbers = classScopeOfCurrentUser();
+    m_classScope = numbers;
     if (!m_classes->load(*m_lastResult, m_mainDb, true, numbers)) {
         m_lastResult->addContext(tr("Reading classes"));
         return false;
@@ -375,16 +387,37 @@ bool TAppSession::saveUsers()
     const bool ownModified = own && own->isModified();
     // the typed password is cleared by the save; keep it for the automatic login
     const QString typed = own ? own->typedPassword : QString();
+    // a failed write (in the cloud the batch runs at the commit) leaves the
+    // cached users as they were: new and changed ones stay pending, deleted
+    // ones come back unflagged, so the next save repeats nothing unasked
+    QList<QPair<int, TUser>> before;
+    for (int i = 0; i < m_users.count(); ++i)
+        before.append({i, *m_users.at(i)});
+    auto restore = [this, &before] {
+        for (const auto &kept : qAsConst(before)) {
+            TUser *u = m_users.findNum(kept.second.USER_NUM);
+            if (!u) {
+                u = new TUser(kept.second);
+                m_users.insert(qMin(kept.first, m_users.count()), u);
+            } else {
+                *u = kept.second;
+            }
+            u->deleted = false;
+        }
+    };
     m_lastResult->clear();
     TDbTransaction transaction(m_mainDb);
     TSqlQuery query(m_mainDb);
-    if (!m_users.save(*m_lastResult, query))
+    if (!m_users.save(*m_lastResult, query)) {
+        restore();
         return false;
-    if (ownModified && !typed.isEmpty()
-        && !programSettings()->setAutoLoginPassword(*m_lastResult, m_mainDb, typed))
+    }
+    if ((ownModified && !typed.isEmpty()
+         && !programSettings()->setAutoLoginPassword(*m_lastResult, m_mainDb, typed))
+        || !transaction.commit(*m_lastResult)) {
+        restore();
         return false;
-    if (!transaction.commit(*m_lastResult))
-        return false;
+    }
     if (ownModified) {
         setCurrentUser(*own, false);
         emit currentUserChanged(false);

@@ -86,6 +86,8 @@ public:
     bool hasAccessLevel(int level) const;
 
     bool reloadClasses(bool force);
+    // The classes the current user may see: a student's own, or every class.
+    QList<int> classScopeOfCurrentUser() const;
     bool reloadCourses(bool force);
     bool reloadSyllabi(bool force);
     bool reloadUsers(bool force, int selectNum);
@@ -165,6 +167,9 @@ private:
     QSharedPointer<TSyllabusList> m_syllabi;
     QSharedPointer<TTopicManager> m_topicManager;
     QSharedPointer<TClassList> m_classes;
+    // The class numbers the cached classes were limited to (a student's own);
+    // empty: every class.
+    QList<int> m_classScope;
     QSharedPointer<TCourseList> m_courses;
     TUserList m_users;
     QString m_lastFolder;

@@ -7,6 +7,7 @@
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifluidsynth.h"
+#include "sound/midi/midihub.h"
 #include "sound/midi/soundsettings.h"
 #include "sound/wave/waveenvelope.h"
 #include "sound/wave/wavepump.h"
@@ -24,6 +25,8 @@ inline void applySoundSettings(TProgramSettings &s, bool useSoundCard = true)
     a.MIDI_OUTPUT = s.MIDI_OUTPUT;
     a.MIDI_INPUT = s.MIDI_INPUT;
     a.MIDI_THROUGH = s.MIDI_THROUGH;
+    if (TMidiHub *hub = TAudioSystem::instance()->midiHub())
+        hub->setStopPlaybackOnInput(s.MIDI_STOP_UPON_INPUT);
     a.midi_output_device = s.midi_output_device;
     a.midi_input_device = s.midi_input_device;
     a.mic_input_device = s.mic_input_device;

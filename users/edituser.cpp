@@ -427,9 +427,15 @@ void TEditUser::getUser(TUser &user)
             user.modified = true;
         }
     };
-    setText(user.LOGIN_NAME, leLoginName->text().trimmed().toUpper());
-    setText(user.FIRST_NAME, leFirstName->text().trimmed().toUpper());
-    setText(user.LAST_NAME, leLastName->text().trimmed().toUpper());
+    // names are upper-cased as typed; a name shown and left as it was stored keeps its letters
+    auto setName = [&setText](QString &field, const QString &shown) {
+        const QString text = shown.trimmed();
+        if (text != field)
+            setText(field, text.toUpper());
+    };
+    setName(user.LOGIN_NAME, leLoginName->text());
+    setName(user.FIRST_NAME, leFirstName->text());
+    setName(user.LAST_NAME, leLastName->text());
     setText(user.EMAIL, leEmail->text().trimmed());
     setText(user.EXTERNAL_ID, leExternalID->text().trimmed());
     // empty boxes keep the stored hash

@@ -229,11 +229,11 @@ TAdminCoursesPage::TAdminCoursesPage(int pageId, TAppSession *session, QWidget *
         comboApplication->setList(apps, 0, 0);
     }
     {
+        // the topics this program mode shows (no school topics of the other program)
         TValueNameList topics;
         if (const QSharedPointer<TTopicManager> manager = session->topicManager())
-            for (const TTopicPtr &t : manager->registeredTopics)
-                if (t)
-                    topics << TValueName(t->topicNum, t->topicName);
+            for (const auto &t : manager->allTopicNames(manager->allTopics))
+                topics << TValueName(t.first, t.second);
         comboLessonTopic->setList(topics, 0, 0);
     }
     const int maxChars = TCourse::courseNameMaxChars(session->mainDatabase());

@@ -60,7 +60,9 @@ void TAdminCoursesPage::showSelectedCourse()
         courseName->setText(shown->COURSE_NAME);
     if (groupName->text() != shown->GROUP_NAME)
         groupName->setText(shown->GROUP_NAME);
-    courseDesc->setPlainText(shown->COURSE_DESC);
+    // refreshed while the teacher types: rewriting the same text would move the cursor
+    if (courseDesc->toPlainText() != shown->COURSE_DESC)
+        courseDesc->setPlainText(shown->COURSE_DESC);
     if (QAbstractButton *b = courseTypeGroup->button(shown->COURSE_TYPE))
         b->setChecked(true);
     for (int i = 0; i < optionBoxes.size(); ++i) {

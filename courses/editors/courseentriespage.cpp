@@ -40,6 +40,12 @@
 #include <QVBoxLayout>
 
 namespace {
+// The school's rhythm terminology (1 US, 0 UK) for titles and lesson texts.
+int schoolRhythmStyle()
+{
+    return qMax(0, programSettings()->LANG_RHYTHM);
+}
+
 TCourseEntriesPage::TServices &services()
 {
     static TCourseEntriesPage::TServices s;
@@ -740,15 +746,21 @@ void TCourseEntriesPage::refreshRow(int row)
         return;
     const TCourseEntry *e = entries.at(row);
     item->setData(1, Qt::UserRole, e->ENTRY_NUM);
-    if (m_course && m_course->COURSE_TYPE == TCourse::ckTest) {
-        const TCourseEntryDrill *d = e->drill();
+    const TCourseEntryDrill *d = e->drill();
+    const bool missing = e->ENTRY_TYPE == TCourseEntry::ekLevelDrill && d && d->topicNum > 0
+                         && !allowedTopics.isEmpty() && !allowedTopics.contains(d->topicNum);
+    platformTopicMissing->setVisible(missing);
+    const bool drillEntry = d && (e->ENTRY_TYPE == TCourseEntry::ekLevelDrill
+                                  || e->ENTRY_TYPE == TCourseEntry::ekLibraryDrill);
+    if (m_course && m_course->COURSE_TYPE == TCourse::ckTest && drillEntry) {
         if (e->ENTRY_TYPE == TCourseEntry::ekLibraryDrill) {
             item->setText(0, tr("Library - ") + e->title);
-            item->setText(1, QString());
+            item->setText(1, platformAllowsLibrary ? QString() : tr("* Not allowed on platform"));
             item->setText(2, QString());
         } else {
-            QString syllabus, topic, level;
-            if (d && session()) {
+            const QString unknown = TCourseEntry::newEntryTitle();
+            QString syllabus = unknown, topic = unknown, level = unknown;
+            if (session()) {
                 if (session()->syllabi())
                     if (TSyllabus *s = session()->syllabi()->findNum(d->syllabusNum)) {
                         syllabus = s->name;
@@ -759,24 +771,31 @@ void TCourseEntriesPage::refreshRow(int row)
                 if (session()->topicManager())
                     if (auto t = session()->topicManager()->findTopic(d->topicNum))
                         topic = t->topicName;
-                if (!allowedTopics.isEmpty() && !allowedTopics.contains(d->topicNum))
-                    topic = QStringLiteral("* ") + topic;
             }
+            if (missing)
+                topic = QStringLiteral("* ") + topic;
             item->setText(0, syllabus);
             item->setText(1, topic);
             item->setText(2, level);
         }
-        item->setText(3, d ? QString::number(d->QUESTIONS) : QString());
-        item->setText(4, d ? QString::number(d->QUESTIONS * d->MARKS_PER_QUESTION) : QString());
+        item->setText(3, QString::number(d->QUESTIONS));
+        item->setText(4, QString::number(d->QUESTIONS * d->MARKS_PER_QUESTION));
         item->setText(5, shareText(e));
-        item->setText(6, d ? QString::number(d->PLAYS) : QString());
+        item->setText(6, d->PLAYS >= 1 ? QString::number(d->PLAYS) : tr("NA"));
         item->setText(7, e->TIME_LIMIT_SECS > 0 ? QString::number(e->TIME_LIMIT_SECS / 60) : QString());
-        for (int c = 3; c <= 7; ++c)
+        for (int c : {3, 4, 6})
             item->setTextAlignment(c, Qt::AlignCenter);
+        for (int c : {5, 7})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     } else {
+        QString text = TDuration::expandDurationTags(e->title, schoolRhythmStyle());
+        if (missing
+            || (m_course && m_course->COURSE_TYPE == TCourse::ckCourse
+                && e->ENTRY_TYPE == TCourseEntry::ekLibraryDrill && !platformAllowsLibrary))
+            text.prepend(QStringLiteral("* "));
         item->setText(0, QString::number(e->ENTRY_NUM));
         item->setTextAlignment(0, Qt::AlignCenter);
-        item->setText(1, TDuration::expandDurationTags(e->title, 1));
+        item->setText(1, text);
         item->setForeground(0, e->colour());
         item->setForeground(1, e->colour());
         item->setIcon(1, e->icon());
@@ -1356,7 +1375,7 @@ void TCourseEntriesPage::on_lessonLookup_currentIndexChanged(int)
 {
     const int lesson = lessonLookup->currentValue(0);
     lessonDescription->setPlainText(services().lessonDescription && lesson > 0
-                                        ? TDuration::expandDurationTags(services().lessonDescription(lesson), 1)
+                                        ? TDuration::expandDurationTags(services().lessonDescription(lesson), schoolRhythmStyle())
                                         : QString());
     if (!updating)
         updateAutoTitle();

@@ -2,6 +2,8 @@
 
 #include "admin/adminpage.h"
 #include "courses/courselist.h"
+#include "courses/editors/syllabusoptions.h"
+#include "courses/editors/syllabusoptionschord.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,23 +15,40 @@
 #include <QVBoxLayout>
 
 namespace {
-TCourseSyllabusOptions::TEditorFactory &drillFactory()
+// The syllabus options page's drill options widget inside the dialog.
+class TDrillOptionsEditor : public ICourseOptionsEditor
 {
-    static TCourseSyllabusOptions::TEditorFactory f;
-    return f;
-}
-TCourseSyllabusOptions::TEditorFactory &chordFactory()
-{
-    static TCourseSyllabusOptions::TEditorFactory f;
-    return f;
-}
-} // namespace
+public:
+    explicit TDrillOptionsEditor(QWidget *parent) : editor(new TSyllabusOptionsWidget(parent)) {}
+    QWidget *widget() override { return editor; }
+    void showOptions(const TDrillOptions &options) override
+    {
+        editor->fillComboBoxes();
+        editor->setOptions(options);
+    }
+    bool getOptions(TDrillOptions &options, QString &) override
+    {
+        editor->getOptions(options);
+        return true;
+    }
+    TSyllabusOptionsWidget *editor;
+};
 
-void TCourseSyllabusOptions::setEditorFactories(TEditorFactory drillOptions, TEditorFactory chordSymbols)
+// The chord symbols a course's drills may show; the widget warns itself.
+class TChordSymbolsEditor : public ICourseOptionsEditor
 {
-    drillFactory() = std::move(drillOptions);
-    chordFactory() = std::move(chordSymbols);
-}
+public:
+    explicit TChordSymbolsEditor(QWidget *parent) : editor(new TSyllabusOptionsChordWidget(parent)) {}
+    QWidget *widget() override { return editor; }
+    void showOptions(const TDrillOptions &options) override
+    {
+        editor->refreshChordList();
+        editor->setOptions(options);
+    }
+    bool getOptions(TDrillOptions &options, QString &) override { return editor->getOptions(options); }
+    TSyllabusOptionsChordWidget *editor;
+};
+} // namespace
 
 TCourseSyllabusOptions::TCourseSyllabusOptions(QWidget *parent)
     : TKorvunForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -55,23 +74,15 @@ TCourseSyllabusOptions::TCourseSyllabusOptions(QWidget *parent)
     titleRow->addStretch(1);
     titleRow->addWidget(btnHelp);
     grid->addLayout(titleRow, 0, 0, 1, 2);
-    if (drillFactory())
-        drillEditor = drillFactory()(this);
-    if (drillEditor) {
-        drillEditor->widget()->setObjectName(QStringLiteral("syllabus_options"));
-        grid->addWidget(drillEditor->widget(), 3, 0);
-    }
+    drillEditor = new TDrillOptionsEditor(this);
+    drillEditor->widget()->setObjectName(QStringLiteral("syllabus_options"));
+    grid->addWidget(drillEditor->widget(), 3, 0);
     groupDrillOptions = new QGroupBox(this);
     groupDrillOptions->setObjectName(QStringLiteral("groupDrillOptions"));
     auto *chordBox = new QVBoxLayout(groupDrillOptions);
-    if (chordFactory())
-        chordEditor = chordFactory()(groupDrillOptions);
-    if (chordEditor) {
-        chordEditor->widget()->setObjectName(QStringLiteral("syllabusOptionsChord"));
-        chordBox->addWidget(chordEditor->widget());
-    } else {
-        groupDrillOptions->hide();
-    }
+    chordEditor = new TChordSymbolsEditor(groupDrillOptions);
+    chordEditor->widget()->setObjectName(QStringLiteral("syllabusOptionsChord"));
+    chordBox->addWidget(chordEditor->widget());
     grid->addWidget(groupDrillOptions, 3, 1);
     useSyllabus = new QCheckBox(this);
     useSyllabus->setObjectName(QStringLiteral("useSyllabus"));
@@ -164,7 +175,8 @@ void TCourseSyllabusOptions::closeEvent(QCloseEvent *event)
     // leaves the dialog open and the course untouched
     QString error;
     if (!checkOptions(error)) {
-        showWarningBox(this, tr("Chord Symbols"), error);
+        if (!error.isEmpty())
+            showWarningBox(this, tr("Chord Symbols"), error);
         event->ignore();
         return;
     }

@@ -16,8 +16,8 @@ class QToolButton;
 class TCourse;
 class TDrillOptions;
 
-// An editor of part of a drill options record, shown inside the dialog; the
-// syllabus options pages provide them.
+// An editor of part of a drill options record, shown inside the dialog: the
+// drill options and chord symbol widgets of the syllabus options page.
 class ICourseOptionsEditor
 {
 public:
@@ -32,10 +32,6 @@ class TCourseSyllabusOptions : public TKorvunForm
 {
     Q_OBJECT
 public:
-    using TEditorFactory = std::function<ICourseOptionsEditor *(QWidget *parent)>;
-    // The drill options editor and the chord symbol editor.
-    static void setEditorFactories(TEditorFactory drillOptions, TEditorFactory chordSymbols);
-
     explicit TCourseSyllabusOptions(QWidget *parent = nullptr);
     ~TCourseSyllabusOptions() override;
 

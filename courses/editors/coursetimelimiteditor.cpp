@@ -1,4 +1,5 @@
 #include "courses/editors/coursetimelimiteditor.h"
+#include "settings/programsettings.h"
 
 #include "courses/courselist.h"
 #include "session/appsession.h"
@@ -247,7 +248,7 @@ void TCourseTimeLimitEditor::drawRow(QTreeWidgetItem *item, int row)
     const QColor colour = e->colour();
     item->setText(0, QString::number(row + 1));
     item->setTextAlignment(0, Qt::AlignCenter);
-    item->setText(1, TDuration::expandDurationTags(e->title, 1));
+    item->setText(1, TDuration::expandDurationTags(e->title, qMax(0, programSettings()->LANG_RHYTHM)));
     item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     for (int c : {0, 1})
         item->setForeground(c, colour);

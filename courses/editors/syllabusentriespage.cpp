@@ -351,8 +351,10 @@ bool TSyllabusEntriesPage::validateLevel()
         level->testOnly = cbLevelTestOnly->isChecked();
         level->modified = true;
     }
+    // the description is shown with its duration tags written out: left as
+    // shown, the stored text keeps its tags
     const QString desc = levelMemo->toPlainText();
-    if (level->levelDesc != desc) {
+    if (desc != shownLevelDesc && level->levelDesc != desc) {
         level->levelDesc = desc;
         level->modified = true;
     }
@@ -486,6 +488,7 @@ void TSyllabusEntriesPage::showLevelDetails()
         desc = TDuration::expandDurationTags(desc, syllabus->drillOptions.rhythmUS ? 1 : 0);
     edtLevelName->setText(level->levelName);
     levelMemo->setPlainText(desc);
+    shownLevelDesc = levelMemo->toPlainText();
     cbLevelTestOnly->setChecked(level->testOnly);
     useContentPercentage->setValue(level->useContentPercentage);
     const bool canEdit = isModifiable();

@@ -105,6 +105,7 @@ private:
     TDrill *levelDrill = nullptr;
     QPointer<TLevelEditForm> levelEditForm;
     int currentLevelRow = -1;
+    QString shownLevelDesc;   // the description as shown (duration tags written out)
     QMenu *levelMenu = nullptr;
     QMenu *syllabusMenu = nullptr;
     QMenu *topicsMenu = nullptr;

@@ -385,6 +385,9 @@ void TMidiHub::emitNote(TNoteName noteName, int octave, bool on, bool echo, uint
                         MidiInputSource source)
 {
     const TPitch pitch(noteName, octave);
+    if (on && m_stopPlaybackOnInput && source != misMicrophone && source != misNone && m_player
+        && m_player->isPlaying())
+        m_player->stop();
     const bool echoed = !m_echoOnlyMidiKeyboard || source == misMidiKeyboard;
     if (echo && echoed)
         echoToOutput(pitch.midiNote(), on);

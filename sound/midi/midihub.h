@@ -43,6 +43,11 @@ public:
     void setMidiInputOpen(bool open);
     void setMidiInputStarted(bool start);
     void setMidiThrough(bool on) { m_midiThrough = on; }
+    // When set, a note played on the MIDI keyboard or an on-screen
+    // instrument stops the question playing (the microphone hears the
+    // question itself and never stops it).
+    void setStopPlaybackOnInput(bool on) { m_stopPlaybackOnInput = on; }
+    bool stopPlaybackOnInput() const { return m_stopPlaybackOnInput; }
     void setWaveInput(TWaveInput *input);
     TWaveInput *waveInput() const;
     // Made with the first wave input and kept.
@@ -155,6 +160,7 @@ private:
     bool m_active = true;
     Instrument m_guitar, m_piano, m_solfege;
     QPointer<TMidiPlay> m_player;
+    bool m_stopPlaybackOnInput = false;
     QPointer<TMidiInput> m_midiInput;
     QPointer<TWaveInput> m_waveInput;
     MidiInputSource m_lastOnSource = misNone;

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 
 #include "admin/adminformgeneric.h"
 #include "admin/adminuserspage.h"
+#include "courses/schoolclass.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
@@ -71,10 +73,12 @@ private slots:
     void cleanup();
     void severalSelectedEditTogether();
     void newUserWaitsForTheSave();
+    void newUserSkipsNumbersInUse();
     void failingKeyAddsNobody();
     void duplicateLoginRefusedAndReselected();
     void emptyPasswordRefusedBeforeWriting();
     void fullSecurityOffered();
+    void cancelledLoginLeavesSecurityOff();
     void learningPlatformHidesAccounts();
     void clearingPracticeOfThreeUsers();
     void clearingChosenCourses();
@@ -82,6 +86,8 @@ private slots:
     void deletingRefusals();
     void deletingLastRowShowsTheOneAbove();
     void failedSaveLeavesNobodyFlagged();
+    void failedSaveKeepsNewUsersAndTypedFields();
+    void loginAfterAStudentKeepsTheStudentsClass();
     void exportAndImportFromTheMenu();
     void picture();
 
@@ -141,7 +147,6 @@ void TestUsersPage::init()
     TAdminUsersPage::setSecurityLogin({});
     TAdminUsersPage::setFileChooser({});
     TAdminUsersPage::setListPicker({});
-    TAdminUsersPage::setUserCourseNameList({});
 }
 
 void TestUsersPage::cleanup()
@@ -246,6 +251,32 @@ void TestUsersPage::newUserWaitsForTheSave()
              QStringList{"EVE"});
 }
 
+void TestUsersPage::newUserSkipsNumbersInUse()
+{
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("ALTER SEQUENCE SEQ_G_USER RESTART WITH 1000001"));
+    auto restore = qScopeGuard([this] {
+        QSqlQuery r(fixture.database());
+        r.exec("ALTER SEQUENCE SEQ_G_USER RESTART WITH 1000100");
+    });
+    TAdminUsersPage page(10, &session);
+    QCoreApplication::processEvents();
+    select(page, {1000002});
+    QTest::mouseClick(page.findChild<QToolButton *>("btnNewUser"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const int num = page.currentUserNum();
+    QVERIFY2(num > 1000003, qPrintable(QString::number(num)));
+    QCOMPARE(page.findChild<QTableWidget *>("userList")->currentItem()->text(), QStringLiteral(" < NEW USER > "));
+    // typing names the new user, not the one shown before
+    page.findChild<QLineEdit *>("leLoginName")->setText("EVE");
+    page.findChild<QLineEdit *>("lePassword")->setText("SECRET");
+    page.findChild<QLineEdit *>("lePassword2")->setText("SECRET");
+    QVERIFY2(page.canLeave(), qPrintable(boxes.join("|")));
+    QCOMPARE(queryRows(fixture.database(), QStringLiteral("SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'EVE'")),
+             QStringList{QString::number(num)});
+    QCOMPARE(logins(), (QStringList{"AMY", "BEN", "CAT", "EVE"}));
+}
+
 void TestUsersPage::failingKeyAddsNobody()
 {
     TAdminUsersPage page(10, &session);
@@ -324,6 +355,28 @@ void TestUsersPage::fullSecurityOffered()
     QVERIFY(q.exec("UPDATE G_SETTINGS SET SECURITY_LEVEL = 0"));
 }
 
+void TestUsersPage::cancelledLoginLeavesSecurityOff()
+{
+    int logins = 0;
+    TAdminUsersPage::setSecurityLogin([&logins](QWidget *, TAppSession *, const TUser &) {
+        ++logins;
+        return false;
+    });
+    TAdminUsersPage page(10, &session);
+    QCoreApplication::processEvents();
+    select(page, {1000001});
+    auto *access = page.findChild<QComboBox *>("comboAccess");
+    access->setCurrentIndex(access->findData(3));
+    answers << QMessageBox::Yes;
+    QVERIFY(page.canLeave());
+    QCOMPARE(logins, 1);
+    QCOMPARE(programSettings()->SECURITY_LEVEL, 0);
+    QCOMPARE(queryRows(fixture.database(), "SELECT SECURITY_LEVEL FROM G_SETTINGS WHERE APP_NUM = 1"), QStringList{"0"});
+    QCOMPARE(session.currentUser()->USER_NUM, 0);
+    // the user's own change was saved
+    QCOMPARE(queryRows(fixture.database(), "SELECT USER_ACCESS FROM G_USER WHERE USER_NUM = 1000001"), QStringList{"3"});
+}
+
 void TestUsersPage::learningPlatformHidesAccounts()
 {
     programSettings()->ltiLaunched = true;
@@ -366,19 +419,32 @@ void TestUsersPage::clearingChosenCourses()
     page.findChild<QAction *>("actionResClearUserSelectedCourses")->trigger();
     QCOMPARE(boxes, QStringList{"This student has no course results!"});
 
-    TAdminUsersPage::setUserCourseNameList([](TTaskResult &, QSqlDatabase, int, TValueNameList &list) {
-        list = {{7, QStringLiteral("Intervals I")}, {9, QStringLiteral("Chords I")}};
-        return true;
+    // the courses BEN has results for, read from the database
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000007, 0, 1, 'Intervals I')"));
+    QVERIFY(q.exec("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000009, 0, 1, 'Chords I')"));
+    QVERIFY(q.exec("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000011, 0, 1, 'Rhythm I')"));
+    QVERIFY(q.exec("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, COURSE_NUM, USER_NUM) VALUES (1, 1000007, 1000002)"));
+    QVERIFY(q.exec("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, COURSE_NUM, USER_NUM) VALUES (2, 1000009, 1000002)"));
+    QVERIFY(q.exec("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, COURSE_NUM, USER_NUM) VALUES (3, 1000011, 1000003)"));
+    auto cleanup = qScopeGuard([this] {
+        QSqlQuery d(fixture.database());
+        d.exec("DELETE FROM G_COURSE_USER");
+        d.exec("DELETE FROM G_COURSE WHERE COURSE_NUM IN (1000007, 1000009, 1000011)");
     });
     TAdminUsersPage::setListPicker([](QWidget *, const TValueNameList &entries, const QString &title, const QString &) {
-        return title == QLatin1String("Course Selection") && entries.size() == 2 ? QList<int>{9, 7} : QList<int>();
+        const TValueNameList wanted{{1000009, QStringLiteral("Chords I")}, {1000007, QStringLiteral("Intervals I")}};
+        bool same = entries.size() == wanted.size();
+        for (int i = 0; same && i < wanted.size(); ++i)
+            same = entries.at(i).value == wanted.at(i).value && entries.at(i).name == wanted.at(i).name;
+        return title == QLatin1String("Course Selection") && same ? QList<int>{1000009, 1000007} : QList<int>();
     });
     boxes.clear();
     answers << QMessageBox::Yes;
     page.findChild<QAction *>("actionResClearUserSelectedCourses")->trigger();
     QCOMPARE(boxes, QStringList{"Are you sure - these results can NOT be retrieved!"});
     QCOMPARE(queryRows(fixture.database(), "SELECT NAME, A, B FROM T_CALLS ORDER BY ID"),
-             (QStringList{"COURSESINGLE|1000002|9", "COURSESINGLE|1000002|7"}));
+             (QStringList{"COURSESINGLE|1000002|1000009", "COURSESINGLE|1000002|1000007"}));
 }
 
 void TestUsersPage::deletingRefusals_data()
@@ -447,6 +513,79 @@ void TestUsersPage::failedSaveLeavesNobodyFlagged()
         QVERIFY2(!u->deleted && !u->isModified(), qPrintable(u->LOGIN_NAME));
     QCOMPARE(logins(), (QStringList{"AMY", "BEN", "CAT"}));
     Q_UNUSED(real)
+}
+
+void TestUsersPage::failedSaveKeepsNewUsersAndTypedFields()
+{
+    TAdminUsersPage page(10, &session);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(page.findChild<QToolButton *>("btnNewUser"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const int num = page.currentUserNum();
+    page.findChild<QLineEdit *>("leLoginName")->setText("EVE");
+    page.findChild<QLineEdit *>("leFirstName")->setText("EVA");
+    page.findChild<QLineEdit *>("lePassword")->setText("SECRET");
+    page.findChild<QLineEdit *>("lePassword2")->setText("SECRET");
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("CREATE EXCEPTION E_NO_INSERT 'refused'"));
+    QVERIFY(q.exec("CREATE TRIGGER T_NO_INSERT FOR G_USER BEFORE INSERT AS BEGIN EXCEPTION E_NO_INSERT; END"));
+    const bool left = page.canLeave();
+    QVERIFY(q.exec("DROP TRIGGER T_NO_INSERT"));
+    QVERIFY(q.exec("DROP EXCEPTION E_NO_INSERT"));
+    QVERIFY(!left);
+    QVERIFY(boxes.join("|").contains("We couldn't modify user details."));
+    // nothing typed is lost: the new user waits, as typed, for the next save
+    QCoreApplication::processEvents();
+    const TUser *eve = session.users().findNum(num);
+    QVERIFY(eve);
+    QVERIFY(eve->isNew);
+    QCOMPARE(eve->LOGIN_NAME, QStringLiteral("EVE"));
+    QCOMPARE(page.findChild<QLineEdit *>("leFirstName")->text(), QStringLiteral("EVA"));
+    QVERIFY2(page.canLeave(), qPrintable(boxes.join("|")));
+    QCOMPARE(queryRows(fixture.database(), QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE USER_NUM = %1").arg(num)),
+             QStringList{"EVA"});
+}
+
+// The teacher logs in after a student, as the main window logs users in
+// (the user's number first, then the classes, then the user's details), and
+// saves the student: the student stays in the class.
+void TestUsersPage::loginAfterAStudentKeepsTheStudentsClass()
+{
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) VALUES (1000050, 'Aural Group A', 15)"));
+    auto removeClass = qScopeGuard([this] {
+        QSqlQuery d(fixture.database());
+        d.exec("DELETE FROM G_USER_CLASS WHERE CLASS_NUM = 1000050");
+        d.exec("UPDATE G_USER SET CLASS_NUM = 1 WHERE CLASS_NUM = 1000050");
+        d.exec("DELETE FROM G_CLASS WHERE CLASS_NUM = 1000050");
+    });
+    addUser(1000005, "ROBIN", 0, "ASHBY");
+    addUser(1000006, "MORGAN", 1, "ELLERY");
+    QVERIFY(q.exec("UPDATE G_USER SET CLASS_NUM = 1000050 WHERE USER_NUM = 1000005"));
+    QVERIFY(q.exec("UPDATE G_USER_CLASS SET CLASS_NUM = 1000050 WHERE USER_NUM = 1000005"));
+    programSettings()->SECURITY_LEVEL = 2;
+    auto login = [this](int num) {
+        TUser user;
+        user.USER_NUM = num;
+        session.setCurrentUser(user, false);
+        QVERIFY(session.reloadClasses(true));
+        QVERIFY2(session.loadInformation(10, false), qPrintable(session.lastResult().text()));
+    };
+    login(1000005);
+    QCOMPARE(session.classes()->count(), 1);
+    login(1000006);
+    QVERIFY(session.classes()->findNum(1000050));
+    TAdminUsersPage page(10, &session);
+    QCoreApplication::processEvents();
+    page.findChild<QAction *>("actionShowUsersAllClasses")->trigger();
+    QCoreApplication::processEvents();
+    select(page, {1000005});
+    page.findChild<QLineEdit *>("leFirstName")->setText("ROBINA");
+    QVERIFY2(page.canLeave(), qPrintable(boxes.join("|")));
+    QCOMPARE(queryRows(fixture.database(), "SELECT FIRST_NAME, CLASS_NUM FROM G_USER WHERE USER_NUM = 1000005"),
+             QStringList{"ROBINA|1000050"});
+    QCOMPARE(queryRows(fixture.database(), "SELECT CLASS_NUM FROM G_USER_CLASS WHERE USER_NUM = 1000005"),
+             QStringList{"1000050"});
 }
 
 void TestUsersPage::exportAndImportFromTheMenu()

@@ -4,6 +4,10 @@
 selvane_road_test(app_endtoend SOURCES tst_endtoend.cpp LIBS topics_chords SCREENSHOTS)
 
 
+# The teacher's road: the administration as a teacher uses it, against the
+# same stand-in school.
+selvane_road_test(app_endtoend_teacher SOURCES tst_endtoend_teacher.cpp LIBS reports SCREENSHOTS)
+
 # Every topic of the practice page, one test per topic group so that the
 # groups run side by side.
 selvane_road_test(app_topicroad SOURCES tst_topicroad.cpp

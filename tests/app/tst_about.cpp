@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 
 #include "app/about.h"
+#include "app/stylesheet.h"
 #include "database/dbconnections.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
@@ -21,6 +22,7 @@ private slots:
     void contentOptions_data();
     void contentOptions();
     void logicalSizeOfPicture();
+    void pictureShowsUnderTheProgramStyleSheet();
     void picture();
 
 private:
@@ -121,6 +123,30 @@ void TestAbout::logicalSizeOfPicture()
         QCOMPARE(expected, hi.size() / 2);
     TfrmAbout plain(user, nullptr, normal);
     QCOMPARE(plain.minimumSize(), normal.size());
+}
+
+void TestAbout::pictureShowsUnderTheProgramStyleSheet()
+{
+    TStylesheetLoader loader(1);
+    loader.setFileName(QStringLiteral(":/styles/common_main.css"));
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    const QPixmap picture = TfrmAbout::splashPicture(1.0);
+    TUser user;
+    TfrmAbout about(user, nullptr, picture);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QImage shown = about.grab().toImage();
+    const QImage expected = picture.toImage().scaled(shown.size());
+    // the white labels stand on the picture, not on the dialog's paper colour
+    int same = 0, points = 0;
+    for (int y = 4; y < shown.height(); y += shown.height() / 8)
+        for (int x = 4; x < shown.width(); x += shown.width() / 8) {
+            ++points;
+            if (qAbs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x, y))) < 24)
+                ++same;
+        }
+    QVERIFY2(same * 10 >= points * 8, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(points)));
+    qApp->setStyleSheet(QString());
 }
 
 void TestAbout::picture()

@@ -1,12 +1,15 @@
 #include <QtTest>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 
 #include "app/changedetails.h"
 #include "database/dbconnections.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
+#include "tests/support/clippedtexts.h"
 #include "tests/support/firebirdfixture.h"
 #include "users/edituser.h"
 #include "users/user.h"
@@ -138,6 +141,12 @@ void TestChangeDetails::fitsTheScreen()
     QVERIFY(dialog.height() <= qMax(available.height(), dialog.minimumHeight()));
     if (available.height() >= 830 && dialog.minimumHeight() <= 830)
         QCOMPARE(dialog.height(), 830);
+    // the editor scrolls down only; nothing is cut off at the right
+    auto *scroll = dialog.findChild<QScrollArea *>(QStringLiteral("editUserScroll"));
+    QVERIFY(scroll);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    const QStringList clipped = clippedTexts(&dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     dialog.hide();
 }
 

@@ -3,11 +3,16 @@
 #include "core/resources.h"
 #include "app/welcomepage.h"
 #include "app/mainwindow.h"
+#include "app/mainpages.h"
+#include "database/cloudrights.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
 #include "shelltestenv.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QScopeGuard>
+#include <QToolBar>
 #include <QTimer>
 #include <QWizard>
 #include <QDir>
@@ -162,6 +167,55 @@ private slots:
         QVERIFY(refused);
         QVERIFY(clock.elapsed() >= 250);
         QCOMPARE(m_sound.played, 1);
+    }
+
+    // The school's cloud rights hide their pages in the running program, and
+    // the pages give the session their content frame.
+    void cloudRightsHideTheirPages()
+    {
+        BoxRecorder recorder;
+        TKorvunMain window(1, false);
+        window.initialiseMain();
+        auto *pages = qobject_cast<TMainPages *>(window.pages());
+        QVERIFY(pages);
+        QVERIFY(window.session().contentFrame());
+        QVERIFY(pages->isAncestorOf(window.session().contentFrame()));
+        TProgramSettings *settings = programSettings();
+        const TCloudProgramRights kept = settings->cloudRights;
+        const bool keptCloud = settings->databaseCloud;
+        auto restore = qScopeGuard([&] {
+            settings->cloudRights = kept;
+            settings->databaseCloud = keptCloud;
+        });
+        settings->databaseCloud = true;
+        settings->cloudRights.show_reports = false;
+        settings->cloudRights.show_library = false;
+        settings->cloudRights.show_messages = false;
+        settings->cloudRights.show_help = false;
+        TUser teacher;
+        teacher.USER_NUM = 1000001;
+        teacher.USER_ACCESS = 3;
+        window.session().setCurrentUser(teacher, false);
+        window.setLoggedIn(true);
+        auto shownIds = [pages] {
+            QList<int> ids;
+            for (QAction *a : pages->normalToolBar()->actions())
+                if (!a->isSeparator())
+                    ids << a->data().toInt();
+            return ids;
+        };
+        pages->rebuildForUser(0, false);
+        QList<int> ids = shownIds();
+        for (int hidden : {17, 30, 44, 28})
+            QVERIFY2(!ids.contains(hidden), qPrintable(QString::number(hidden)));
+        for (int shown : {26, 24, 23})
+            QVERIFY2(ids.contains(shown), qPrintable(QString::number(shown)));
+        settings->cloudRights = kept;
+        pages->rebuildForUser(0, false);
+        ids = shownIds();
+        for (int shown : {17, 30, 44, 28})
+            QVERIFY2(ids.contains(shown), qPrintable(QString::number(shown)));
+        window.setLoggedIn(false);
     }
 
     void screenHeightSetsVsquash()

@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QScopeGuard>
+#include <QDateEdit>
 
 #include <QAction>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include "app/homecourseinfo.h"
 #include "app/homedata.h"
 #include "app/mainpagestudenthome.h"
+#include "leveleditors/selectdaterange.h"
 #include "app/studenthomegrid.h"
 #include "core/clock.h"
 #include "courses/courselist.h"
@@ -186,6 +189,7 @@ private slots:
     void startAfterWindowClosed();
     void schoolNamesAreText();
     void practiceTopicFilter();
+    void practiceDateRangePresetsAndCustomDates();
     void hiddenPageReloadsOnShow();
     void refreshWithOnlyActivity();
     void popupShownAndStored();
@@ -527,6 +531,27 @@ void TestStudentHome::practiceTopicFilter()
     page->hideTopicsAction()->setChecked(false);
     QCOMPARE(source->topicFilters.last().topicNum, -2);
     QCOMPARE(page->lastTopicFilter(), -2);
+}
+
+void TestStudentHome::practiceDateRangePresetsAndCustomDates()
+{
+    const auto realToday = TSelectDateRange::today;
+    auto restore = qScopeGuard([realToday] { TSelectDateRange::today = realToday; });
+    TSelectDateRange::today = [] { return QDate(2026, 3, 11); };
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    TSelectDateRange *range = page->dateRange();
+    QVERIFY(range);
+    QCOMPARE(range->objectName(), QStringLiteral("selectDateRangePractise"));
+    QVERIFY(range->presetTable()->isVisibleTo(range));
+    QCOMPARE(source->topicFilters.last().startDate, QDate());
+    range->selectPreset(6); // Last 7 days
+    QCOMPARE(source->topicFilters.last().startDate, QDate(2026, 3, 4));
+    QCOMPARE(source->topicFilters.last().finishDate, QDate(2026, 3, 11));
+    range->selectPreset(12); // Custom: the student's own dates
+    range->startEdit()->setDate(QDate(2026, 1, 2));
+    range->finishEdit()->setDate(QDate(2026, 2, 3));
+    QCOMPARE(source->topicFilters.last().startDate, QDate(2026, 1, 2));
+    QCOMPARE(source->topicFilters.last().finishDate, QDate(2026, 2, 3));
 }
 
 void TestStudentHome::hiddenPageReloadsOnShow()
@@ -957,6 +982,9 @@ void TestStudentHome::databaseEntriesAndResults()
     QCOMPARE(finished.lastEntry, 3);
     QVERIFY(finished.completed);
     QCOMPARE(finished.minutes, 2);
+    // course and test rows show when that day's part began, not midnight
+    QCOMPARE(finished.date, QDateTime(QDate(2026, 3, 9), QTime(10, 0)));
+    QCOMPARE(activity.at(2).date, QDateTime(QDate(2026, 3, 9), QTime(9, 0)));
     QCOMPARE(activity.at(2).type, 2);
     QCOMPARE(activity.at(2).courseNum, 1800012);
     QCOMPARE(activity.at(2).minutes, 1);

@@ -7,6 +7,8 @@
 #include "app/studenthomegrid.h"
 #include "courses/courselist.h"
 #include "courses/coursesummaries.h"
+#include "courses/syllabus.h"
+#include "settings/programsettings.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ private slots:
     void activityRows();
     void courseResultsNotScored();
     void testEntries();
+    void entryDetailsInTheirSyllabusTerms();
     void columnCounts_data();
     void columnCounts();
     void topicSelectionKept();
@@ -199,6 +202,39 @@ void TestStudentHomeGrid::testEntries()
     QCOMPARE(cellText(t, 0, 5), QStringLiteral("80.00"));
     QCOMPARE(cellText(grid.summary(), 0, 2), QStringLiteral("3:45"));
     saveShot(&grid, QStringLiteral("grid-test-results"));
+}
+
+// Each entry's details name durations as its syllabus does; an entry whose
+// syllabus is not listed takes the school's terminology.
+void TestStudentHomeGrid::entryDetailsInTheirSyllabusTerms()
+{
+    TSyllabusList syllabi;
+    for (int num : {1000001, 1000002}) {
+        auto *s = new TSyllabus;
+        s->syllabusNum = num;
+        s->drillOptions.rhythmUS = num == 1000002;
+        syllabi.add(s);
+    }
+    TCourseSummaries summaries;
+    for (int syllabus : {1000001, 1000002, 1000099}) {
+        TCourseEntrySummary e;
+        e.entryNum = summaries.entrySummaries.size() + 1;
+        e.entryType = 0;
+        e.syllabusNum = syllabus;
+        e.syllabusName = QStringLiteral("Rhythm");
+        e.levelName = QStringLiteral("[[duration=4 plural]]");
+        e.questions = 5;
+        summaries.entrySummaries.append(e);
+    }
+    const int kept = programSettings()->LANG_RHYTHM;
+    programSettings()->LANG_RHYTHM = 1;
+    TCourse course;
+    TStudentHomeGrid grid;
+    grid.showCourseEntries(course, summaries, &syllabi);
+    programSettings()->LANG_RHYTHM = kept;
+    QVERIFY2(cellText(grid.body(), 0, 2).endsWith(QLatin1String("crotchets")), qPrintable(cellText(grid.body(), 0, 2)));
+    QVERIFY2(cellText(grid.body(), 1, 2).endsWith(QLatin1String("quarter notes")), qPrintable(cellText(grid.body(), 1, 2)));
+    QVERIFY2(cellText(grid.body(), 2, 2).endsWith(QLatin1String("quarter notes")), qPrintable(cellText(grid.body(), 2, 2)));
 }
 
 void TestStudentHomeGrid::columnCounts_data()

@@ -531,6 +531,14 @@ private slots:
         QCOMPARE(sel.value(5).toLongLong(), qlonglong(1) << 40);
         QVERIFY(!sel.next());
 
+        // positional placeholders reach the service by position
+        QSqlQuery byPosition(db);
+        QVERIFY(byPosition.prepare(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = ? and NAME = ?")));
+        byPosition.addBindValue(1);
+        byPosition.addBindValue(QStringLiteral("O'Neil"));
+        QVERIFY2(byPosition.exec() && byPosition.next(), qPrintable(byPosition.lastError().text()));
+        QCOMPARE(byPosition.value(0).toInt(), 1);
+
         // a bool bind is refused before anything is sent
         httpsA->server()->clearRequests();
         QSqlQuery bad(db);
@@ -543,6 +551,59 @@ private slots:
         // failing SQL reaches the caller as the server's message
         QVERIFY(!bad.exec(QStringLiteral("select NOPE from T_CLOUD_TEST")));
         QVERIFY(bad.lastError().databaseText().contains(QStringLiteral("NOPE")));
+    }
+
+    // Every kind of statement the program sends, alone and inside a batch:
+    // only selects come back with rows; the others succeed with nothing to read.
+    void statementKinds_data()
+    {
+        QTest::addColumn<bool>("batched");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("expected");
+        for (bool batched : {false, true}) {
+            const int id = batched ? 71 : 70;
+            const QByteArray tag = batched ? " in a transaction" : "";
+            QTest::newRow("insert" + tag) << batched
+                << QStringLiteral("insert into T_CLOUD_TEST (ID, NAME) values (%1, 'one')").arg(id)
+                << QStringLiteral("select NAME from T_CLOUD_TEST where ID = %1").arg(id) << "one";
+            QTest::newRow("update" + tag) << batched
+                << QStringLiteral("update T_CLOUD_TEST set NAME = 'two' where ID = %1").arg(id)
+                << QStringLiteral("select NAME from T_CLOUD_TEST where ID = %1").arg(id) << "two";
+            QTest::newRow("update or insert" + tag) << batched
+                << QStringLiteral("update or insert into T_CLOUD_TEST (ID, NAME) values (%1, 'three') matching (ID)").arg(id)
+                << QStringLiteral("select NAME from T_CLOUD_TEST where ID = %1").arg(id) << "three";
+            QTest::newRow("procedure without outputs" + tag) << batched
+                << QStringLiteral("execute procedure CLEARRES_PRAC_USER(%1)").arg(TCloudTestSchool::annaNum)
+                << QStringLiteral("select count(*) from G_USER where USER_NUM = %1").arg(TCloudTestSchool::annaNum) << "1";
+            QTest::newRow("procedure with outputs" + tag) << batched
+                << QStringLiteral("execute procedure ID_G_USER")
+                << QStringLiteral("select count(*) from RDB$DATABASE") << "1";
+            QTest::newRow("delete" + tag) << batched
+                << QStringLiteral("delete from T_CLOUD_TEST where ID = %1").arg(id)
+                << QStringLiteral("select count(*) from T_CLOUD_TEST where ID = %1").arg(id) << "0";
+        }
+    }
+    void statementKinds()
+    {
+        QFETCH(bool, batched);
+        QFETCH(QString, statement);
+        QFETCH(QString, check);
+        QFETCH(QString, expected);
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        if (batched)
+            QVERIFY(db.transaction());
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+        QVERIFY(!q.isSelect());
+        QVERIFY(!q.next());
+        if (batched)
+            QVERIFY2(db.commit(), qPrintable(db.lastError().text()));
+        QSqlQuery c(db);
+        QVERIFY2(c.exec(check) && c.next(), qPrintable(c.lastError().text()));
+        QCOMPARE(c.value(0).toString(), expected);
+        db.close();
     }
 
     void transactions()

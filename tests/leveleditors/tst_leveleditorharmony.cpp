@@ -257,6 +257,24 @@ private slots:
         QCOMPARE(written->appliedChords[2], QList<int>{509});
     }
 
+    // A level shown while the internal cadences were off (the previous level
+    // had one cadence) shows its internal cadences once they are on, so the
+    // next save keeps them.
+    void internalCadencesOfTheNextLevelKept()
+    {
+        TLevelEditorHarmony e;
+        show(e);
+        e.setInternalCadencesEnabled(false);
+        TLevelHarmony block;
+        item(block, 1, {1, 13, 10}, {vocabWith({1, 10, 13}, true)}, {1}, {1, 5});
+        e.readHarmony(block, progressionChords, 213);
+        e.setInternalCadencesEnabled(true);
+        QVERIFY(e.internal_perfect->isValueChecked(1));
+        e.writeHarmony(block);
+        QVERIFY(block.tonalities.first()->internalCadences.contains(1));
+        QCOMPARE(block.tonalities.first()->finalCadences, (QList<int>{1, 5}));
+    }
+
     void picture()
     {
         TLevelEditorHarmony e;

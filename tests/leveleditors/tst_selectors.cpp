@@ -38,6 +38,7 @@ private slots:
     void keysMinorKeepsOneKeyPerBox_data();
     void keysMinorKeepsOneKeyPerBox();
     void keysUncheckingTheTonality();
+    void keysKeptWhileTheEditorIsDisabled();
     void availableIncludesInTextOrder();
     void availableMovesAndButtons();
 };
@@ -328,6 +329,24 @@ void TestSelectors::keysUncheckingTheTonality()
     // setTonalityChecked never signals
     w.tonalities()->setTonalityChecked(1, true);
     QCOMPARE(spy.count(), 1);
+}
+
+// A start mode without keys disables the whole key selector: writing the
+// level back keeps every stored key of the current tonality.
+void TestSelectors::keysKeptWhileTheEditorIsDisabled()
+{
+    QWidget editor;
+    auto *w = new TSelectKeys(&editor);
+    w->setKeys(keysFrom(QStringLiteral("1:0# 1:3b 2:2#")));
+    QCOMPARE(w->tonalities()->currentTonality(), 1);
+    w->setEnabled(false);
+    TKeyList out;
+    w->getKeys(out);
+    QCOMPARE(keysText(out), QStringLiteral("2:2# 1:0# 1:3b"));
+    editor.setEnabled(false);
+    w->setEnabled(true);
+    w->getKeys(out);
+    QCOMPARE(keysText(out), QStringLiteral("2:2# 1:0# 1:3b"));
 }
 
 void TestSelectors::availableIncludesInTextOrder()

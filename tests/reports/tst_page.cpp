@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QStackedWidget>
@@ -13,6 +14,7 @@
 #include "reports/reportengine.h"
 #include "reports/reportpreviewwindow.h"
 #include "reportschool.h"
+#include "courses/courselist.h"
 #include "session/appsession.h"
 #include "widgets/tablewidget.h"
 #include "widgets/treewidget.h"
@@ -31,6 +33,9 @@ private slots:
     void viewReportOpensPreview();
     void failedSaveStays();
     void testsAndCourses();
+    void reportTypesShapeThePanes_data();
+    void reportTypesShapeThePanes();
+    void courseListsFollowTheSession();
 
 private:
     QTreeWidgetItem *reportItem(TAdminReportsPage &page, int type)
@@ -266,6 +271,74 @@ void TestReportsPage::testsAndCourses()
     QCOMPARE(page.params()->courseAttemptText(), QStringLiteral("#2"));
     select(page, 7);
     QVERIFY(!page.courseTestOptions()->isVisible());
+}
+
+void TestReportsPage::reportTypesShapeThePanes_data()
+{
+    // per report type: widget name, whether it must be shown, whether enabled
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("11 all attempts separately not offered") << 11 << "rbTestAttemptAll" << true << false;
+    QTest::newRow("11 single attempt offered") << 11 << "rbTestAttemptSingle" << true << true;
+    QTest::newRow("11 no line over the users box") << 11 << "lineUser" << false << true;
+    QTest::newRow("13 all attempts offered") << 13 << "rbTestAttemptAll" << true << true;
+    QTest::newRow("13 no single attempt") << 13 << "rbTestAttemptSingle" << true << false;
+    QTest::newRow("13 line over the users box") << 13 << "lineUser" << true << true;
+    QTest::newRow("17 no percentage") << 17 << "selectPercentage" << false << true;
+    QTest::newRow("17 entries choice") << 17 << "groupCourseEntries" << true << true;
+}
+
+void TestReportsPage::reportTypesShapeThePanes()
+{
+    QFETCH(int, type);
+    QFETCH(QString, widget);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+    TAdminReportsPage page(session.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    if (!reportItem(page, type))
+        QSKIP("the report type is not in the school's list");
+    select(page, type);
+    QWidget *w = page.findChild<QWidget *>(widget);
+    QVERIFY(w);
+    QCOMPARE(w->isVisible(), shown);
+    if (shown)
+        QCOMPARE(w->isEnabled(), enabled);
+}
+
+void TestReportsPage::courseListsFollowTheSession()
+{
+    TAdminReportsPage page(session.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // test completion shows its completion options beside the dates, other reports with the attempts
+    auto *completed = page.findChild<QCheckBox *>(QStringLiteral("cbTestResultsCompletedOnly"));
+    QVERIFY(completed);
+    if (reportItem(page, 23)) {
+        select(page, 23);
+        QCOMPARE(completed->parentWidget()->objectName(), QStringLiteral("dateTopicGroup"));
+        QVERIFY(completed->isVisible());
+        select(page, 13);
+        QCOMPARE(completed->parentWidget()->objectName(), QStringLiteral("groupTestAttempts"));
+    }
+    // a course renamed on the courses page reaches the course list here
+    select(page, 15);
+    TCourse *course = session->courses()->findNum(1000020);
+    QVERIFY(course);
+    const QString kept = course->COURSE_NAME;
+    course->COURSE_NAME = QStringLiteral("Renamed course");
+    emit session->courseNameGroupChanged();
+    QTreeWidgetItem *item = page.courseSelect()->findItem(1000020, 4);
+    QVERIFY(item);
+    QCOMPARE(item->text(0), QStringLiteral("Renamed course"));
+    // and a language change refills the lists
+    course->COURSE_NAME = QStringLiteral("Renamed again");
+    page.retranslate();
+    QCOMPARE(page.courseSelect()->findItem(1000020, 4)->text(0), QStringLiteral("Renamed again"));
+    course->COURSE_NAME = kept;
 }
 
 QTEST_MAIN(TestReportsPage)

@@ -178,6 +178,9 @@ void TestReportTypes::everyType()
     for (const QString &t : texts)
         QVERIFY2(text.contains(t), qPrintable(QStringLiteral("'%1' missing in:\n%2").arg(t, text)));
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    // the document is titled with the report's name
+    const QString title = QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)")).match(info).captured(1).trimmed();
+    QCOMPARE(title, reportTypes.findType(type)->displayTitle);
     const int pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
     if (pages > 0)
         QCOMPARE(pageCount, pages);

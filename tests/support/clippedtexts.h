@@ -2,11 +2,14 @@
 
 // Finds the texts a window shows cut off: visible labels and buttons that are
 // narrower than their text needs, or that stick out of a parent that clips
-// them. Scroll areas clip only sideways here; scrolling down is fine.
+// them, and date and number boxes too narrow for the text they show. Scroll
+// areas clip only sideways here; scrolling down is fine.
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
 
@@ -57,5 +60,15 @@ inline QStringList clippedTexts(QWidget *window)
             check(l, l->text(), l->wordWrap());
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
         check(b, b->text(), false, true);
+    // Date, time and number boxes: the text must fit the box's edit field.
+    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+        auto *edit = box->findChild<QLineEdit *>();
+        if (!edit || !box->isVisibleTo(window) || box->text().isEmpty())
+            continue;
+        const QMargins m = edit->textMargins();
+        const int needs = edit->fontMetrics().horizontalAdvance(box->text()) + m.left() + m.right() + 2;
+        if (edit->width() < needs)
+            found << clippedTextName(box, box->text()) + QStringLiteral(" %1 < %2").arg(edit->width()).arg(needs);
+    }
     return found;
 }

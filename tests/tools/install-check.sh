@@ -29,6 +29,21 @@ else
   echo "appstreamcli not installed: not checked"
 fi
 
+# the help collection names documentation files that lie beside it
+qhc=$prefix/lib/selvane/help/selvane5-en_US.qhc
+[ -f "$qhc" ] || qhc=$(find "$prefix" -name 'selvane*-en_US.qhc' | head -1)
+[ -n "$qhc" ] && [ -f "$qhc" ] || fail "help collection not installed"
+if command -v sqlite3 >/dev/null; then
+  docs=$(sqlite3 "$qhc" "select FilePath from NamespaceTable") || fail "help collection unreadable"
+  [ -n "$docs" ] || fail "help collection registers no documentation"
+  for doc in $docs; do
+    case $doc in /*) fail "help collection names an absolute path: $doc";; esac
+    [ -s "$(dirname "$qhc")/$doc" ] || fail "help collection names a missing file: $doc"
+  done
+else
+  echo "sqlite3 not installed: help collection not checked"
+fi
+
 # the installed copy moved: nothing may lead back to the build tree
 mv "$prefix" "$scratch/moved"
 prefix=$scratch/moved

@@ -29,6 +29,7 @@ private slots:
     void passwordBoxesStartEmpty();
     void newUserNeedsPassword();
     void existingUserKeepsHash();
+    void untouchedNamesKeepTheirLetters();
     void loginNameInUse();
     void vocalRange_data();
     void vocalRange();
@@ -185,6 +186,33 @@ void TestEditUser::existingUserKeepsHash()
     QVERIFY(u.PASS_WORD != hash);
     QVERIFY(u.PASS_WORD.startsWith(QLatin1String("pbkdf2-sha256$")));
     QCOMPARE(u.typedPassword, QStringLiteral("OTHER1"));
+}
+
+void TestEditUser::untouchedNamesKeepTheirLetters()
+{
+    TEditUser e;
+    e.setFormType(TEditUser::eufAdminEdit);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.USER_NUM = 4243;
+    u.LOGIN_NAME = QStringLiteral("teacher");
+    u.FIRST_NAME = QStringLiteral("Morgan");
+    u.LAST_NAME = QStringLiteral("Ellery");
+    u.setPassword(QStringLiteral("SECRET"));
+    u.modified = false;
+    e.setUser(u, false);
+    e.getUser(u);
+    // shown and left alone: nothing is rewritten
+    QCOMPARE(u.LOGIN_NAME, QStringLiteral("teacher"));
+    QCOMPARE(u.FIRST_NAME, QStringLiteral("Morgan"));
+    QCOMPARE(u.LAST_NAME, QStringLiteral("Ellery"));
+    QVERIFY(!u.modified);
+    // typed: upper-cased
+    QTest::keyClicks(edit(e, "leFirstName"), QStringLiteral("a"));
+    e.getUser(u);
+    QCOMPARE(u.FIRST_NAME, QStringLiteral("MORGANA"));
+    QCOMPARE(u.LAST_NAME, QStringLiteral("Ellery"));
+    QVERIFY(u.modified);
 }
 
 void TestEditUser::loginNameInUse()

@@ -180,6 +180,24 @@ private slots:
         for (const QList<QVariant>& args : chords)
             QVERIFY(harData().appliedChordsByNumber.contains(args.at(0).toInt()));
     }
+
+    // A new login reloads the harmony data: a panel made before labels the
+    // chords read again (and, while none are read, none at all).
+    void labelsAfterHarmonyReload()
+    {
+        TChoProButtons panel;
+        panel.setupChords(QList<int>(), QList<int>(), style, 1, true);
+        QVERIFY(panel.chordButton(4)->isEnabled());
+        harData().clear();
+        panel.setupChords(QList<int>(), QList<int>(), style, 1, true);
+        QVERIFY(!panel.chordButton(4)->isEnabled());
+        QVERIFY(panel.chordButton(4)->chord().isEmpty());
+        QStringList messages;
+        harData().loadHarmonyData(fx.database(), messages);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        panel.setupChords(QList<int>(), QList<int>(), style, 1, true);
+        QCOMPARE(panel.chordButton(4)->chord(), harData().chordLabel(4, true, style, 1));
+    }
 };
 
 QTEST_MAIN(TestChoProButtons)

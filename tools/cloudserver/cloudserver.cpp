@@ -576,7 +576,10 @@ bool TCloudServer::runStatement(const QDomElement &statement, QDomElement *reply
         error = q.lastError().text();
         return false;
     }
-    if (reply && q.isSelect()) {
+    // the protocol answers rows only for statements the client takes as
+    // selects (the text begins with "select"); an executed procedure, with
+    // or without output values, gets an empty reply
+    if (reply && D::isSelectSql(sql)) {
         TTaskResult result;
         if (!D::encodeSelect(result, q, *reply)) {
             error = result.message();

@@ -3,8 +3,10 @@
 #include "tools/cloudserver/cloudserver.h"
 #include "database/cloudpassword.h"
 #include "core/taskresult.h"
+#include "core/versioninfo.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -75,6 +77,28 @@ bool setPassword(QSqlDatabase &db, const TDemoLogin &login, QString &error)
     u.bindValue(QStringLiteral(":n"), login.userNum);
     if (!u.exec()) {
         error = u.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// The demo users carry fixed numbers: the sequence the program draws new
+// users from must start above every stored user.
+bool moveUserSequencePastUsers(QSqlDatabase &db, QString &error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select coalesce(max(USER_NUM), 0), gen_id(SEQ_G_USER, 0) from G_USER"))
+        || !q.next()) {
+        error = q.lastError().text();
+        return false;
+    }
+    const qint64 step = q.value(0).toLongLong() - q.value(1).toLongLong();
+    if (step <= 0)
+        return true;
+    QSqlQuery move(db);
+    // the value is drawn when the row is fetched
+    if (!move.exec(QStringLiteral("select gen_id(SEQ_G_USER, %1) from RDB$DATABASE").arg(step)) || !move.next()) {
+        error = move.lastError().text();
         return false;
     }
     return true;
@@ -158,6 +182,8 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
                     ok = false;
                 }
             }
+            if (ok)
+                ok = moveUserSequencePastUsers(db, error);
             if (ok && !db.commit()) {
                 error = db.lastError().text();
                 ok = false;
@@ -173,11 +199,40 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
     return ok;
 }
 
+QByteArray versionsDocument()
+{
+    // the supplied database's versions, and this build as the current program
+    // of both applications: an update check finds the running program up to date
+    QDomDocument doc;
+    if (!doc.setContent(resourceBytes(QStringLiteral(":/demo/versions.xml"))))
+        return QByteArray();
+    const TProgramVersionInfo *info = TProgramVersionInfo::instance();
+    const QString version =
+        QStringLiteral("%1.%2.%3.%4").arg(info->major()).arg(info->minor()).arg(info->patch()).arg(info->build());
+    QDomElement root = doc.documentElement();
+    for (const char *app : {"1", "2"}) {
+        QDomElement program = doc.createElement(QStringLiteral("program"));
+        program.setAttribute(QStringLiteral("id"), QLatin1String(app));
+        const QList<QPair<QString, QString>> children{
+            {QStringLiteral("current_version"), version},
+            {QStringLiteral("release_date"), QStringLiteral("2026-01-05")},
+            {QStringLiteral("url_download"), QStringLiteral("https://download.example/selvane")},
+            {QStringLiteral("whats_new_url"), QStringLiteral("https://download.example/selvane/news")}};
+        for (const auto &child : children) {
+            QDomElement e = doc.createElement(child.first);
+            e.appendChild(doc.createTextNode(child.second));
+            program.appendChild(e);
+        }
+        root.insertBefore(program, root.firstChildElement());
+    }
+    return doc.toByteArray(2);
+}
+
 QMap<QString, QByteArray> contentFiles()
 {
     QMap<QString, QByteArray> files;
-    for (const char *name : {"browser_content.json", "versions.xml"})
-        files.insert(QLatin1String(name), resourceBytes(QStringLiteral(":/demo/") + QLatin1String(name)));
+    files.insert(QStringLiteral("browser_content.json"), resourceBytes(QStringLiteral(":/demo/browser_content.json")));
+    files.insert(QStringLiteral("versions.xml"), versionsDocument());
     return files;
 }
 

@@ -19,6 +19,10 @@ TSMelComLevelEditor::TSMelComLevelEditor(QWidget *parent)
     : TLevelEditor(parent), m_ui(new Ui::TSMelComEditForm)
 {
     m_ui->setupUi(this);
+    // melodies may be written in any of the four clefs, arranged in a grid
+    m_ui->selectClefs->setAltoClef(true);
+    m_ui->selectClefs->setTenorClef(true);
+    m_ui->selectClefs->setVerticalLayout(false);
     m_questionTypes[0] = m_ui->qtypeHighlight;
     m_questionTypes[1] = m_ui->qtypeSameOrDiff;
     m_questionTypes[2] = m_ui->qtypeNotate;

@@ -11,6 +11,9 @@ TSPitDicLevelEditor::TSPitDicLevelEditor(QWidget *parent)
       m_notesPage(new QWidget(this)), m_melody(nullptr)
 {
     m_ui->setupUi(m_page);
+    m_ui->selectClefs->setAltoClef(true);
+    m_ui->selectClefs->setTenorClef(true);
+    m_ui->selectClefs->setVerticalLayout(false);
     addTab(m_page, QString());
     m_notesPage->setObjectName(QStringLiteral("TabSheet1"));
     auto *grid = new QGridLayout(m_notesPage);

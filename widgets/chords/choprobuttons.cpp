@@ -108,7 +108,7 @@ TChoProButtons::TChoProButtons(QWidget* parent) : QFrame(parent)
             button->setEnabled(false);
             continue;
         }
-        m_entries[number - 1] = {chord, button, variant};
+        m_entries[number - 1] = {button, variant};
         m_chordGroup->addButton(button, number);
     }
     connect(m_chordGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &TChoProButtons::chordGroup_clicked);
@@ -291,11 +291,12 @@ void TChoProButtons::setupChords(const QList<int>& include, const QList<int>& ex
         if (!e.button)
             continue;
         QString caption;
-        if (e.chord) {
+        // looked up each time: a reload of the harmony data (a new login) replaces the chords
+        if (const THarChord* chord = THarData::chordByNum(harData().chords.list(), n)) {
             const bool wanted = (include.isEmpty() || include.contains(n)) && !exclude.contains(n);
-            const bool fits = fullMode ? (e.variant == 0 || e.variant == tonality) : e.chord->allowedIn(tonality);
+            const bool fits = fullMode ? (e.variant == 0 || e.variant == tonality) : chord->allowedIn(tonality);
             if (wanted && fits)
-                caption = e.chord->label(true, style, tonality);
+                caption = chord->label(true, style, tonality);
             // a chord with no text in this key gets the "[number]" stand-in:
             // it has no name here, so its button stays empty and disabled
             if (caption == QStringLiteral("[%1]").arg(n))

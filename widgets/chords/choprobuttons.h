@@ -52,7 +52,6 @@ private slots:
 
 private:
     struct Entry {
-        THarChord* chord = nullptr;
         TChordButton* button = nullptr;
         int variant = 0;
     };

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTextEdit>
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,9 +11,11 @@
 #include "admin/adminregistry.h"
 #include "admin/courses/coursespage.h"
 #include "courses/courselist.h"
+#include "drills/topicmanager.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
+#include "widgets/combobox.h"
 #include "widgets/forms.h"
 #include "widgets/lineedit.h"
 #include "widgets/treewidget.h"
@@ -44,6 +47,7 @@ private slots:
     void groupsSplitBySortOrder();
     void customOnlyKeepsOneKind();
     void duplicateNameRefused();
+    void descriptionTypedWhileTheNameSettles();
     void severalSelectedOptions();
     void newTestNameSelected();
     void builtInNotDeleted();
@@ -52,6 +56,7 @@ private slots:
     void previewIds();
     void coursePageHidesKindAndApplication();
     void lessonTopicKeptForCourses();
+    void lessonTopicsOfThisProgramOnly();
     void entriesLockType();
     void picture();
 
@@ -213,6 +218,28 @@ void TestCoursesPage::duplicateNameRefused()
              QStringList("Rhythm basics"));
 }
 
+void TestCoursesPage::descriptionTypedWhileTheNameSettles()
+{
+    makePage(ADMIN_COURSE_COURSE);
+    select({1000003});
+    auto *name = child<TLineEdit>("courseName");
+    auto *desc = child<QTextEdit>("courseDesc");
+    QVERIFY(desc);
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral(" A"));
+    desc->setFocus();
+    desc->selectAll();
+    QTest::keyClicks(desc, QStringLiteral("Two drills"));
+    // the name's delayed handler stores and refreshes the details meanwhile
+    QTest::qWait(700);
+    QTest::keyClicks(desc, QStringLiteral(" for Aural Group A."));
+    QCOMPARE(desc->toPlainText(), QStringLiteral("Two drills for Aural Group A."));
+    QVERIFY(page->canLeave());
+    QCOMPARE(rows(QStringLiteral("SELECT COURSE_NAME, COURSE_DESC FROM G_COURSE WHERE COURSE_NUM = 1000003")),
+             QStringList("Rhythm basics A|Two drills for Aural Group A."));
+}
+
 void TestCoursesPage::severalSelectedOptions()
 {
     makePage(ADMIN_COURSE_COURSE);
@@ -332,6 +359,22 @@ void TestCoursesPage::lessonTopicKeptForCourses()
     select({1000002});
     QCOMPARE(rows(QStringLiteral("SELECT COURSE_NAME, LESSON_TOPIC_NUM FROM G_COURSE WHERE COURSE_NUM = 1000003")),
              QStringList("Rhythm first steps|987654"));
+}
+
+void TestCoursesPage::lessonTopicsOfThisProgramOnly()
+{
+    exec(QStringLiteral("UPDATE OR INSERT INTO G_TOPICS (TOPIC_NUM, TOPIC_NAME, CUSTOM_TOPIC) "
+                        "VALUES (1000300, 'Other program topic', 1) MATCHING (TOPIC_NUM)"));
+    QVERIFY(session->reloadTopics());
+    TTopicPtr other = TTopicManager::topicByNumber(session->topicManager()->allTopics, 1000300);
+    QVERIFY(other);
+    other->appNum = 2;
+    makePage(ADMIN_COURSE_FULL);
+    auto *combo = child<TComboBox>("comboLessonTopic");
+    QVERIFY(combo->count() > 0);
+    QVERIFY(combo->findData(201) >= 0);
+    QCOMPARE(combo->findData(1000300), -1);
+    exec(QStringLiteral("DELETE FROM G_TOPICS WHERE TOPIC_NUM = 1000300"));
 }
 
 void TestCoursesPage::entriesLockType()

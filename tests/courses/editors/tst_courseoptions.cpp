@@ -8,31 +8,16 @@
 #include "admin/adminpage.h"
 #include "courses/courselist.h"
 #include "courses/editors/coursesyllabusoptions.h"
+#include "courses/editors/syllabusoptions.h"
+#include "courses/editors/syllabusoptionschord.h"
+#include "editorsfixture.h"
+#include "sound/sources/midiinstruments.h"
+#include "theory/chord.h"
+#include "widgets/combobox.h"
+#include "widgets/listwidget.h"
 
-namespace {
-// A chord symbol editor whose check can be made to fail.
-class TFakeChordEditor : public ICourseOptionsEditor
-{
-public:
-    explicit TFakeChordEditor(QWidget *parent) : box(new QSpinBox(parent)) {}
-    QWidget *widget() override { return box; }
-    void showOptions(const TDrillOptions &options) override { box->setValue(options.instrumentNumber); }
-    bool getOptions(TDrillOptions &options, QString &error) override
-    {
-        if (refuse) {
-            error = QStringLiteral("You must select at least one chord symbol.");
-            return false;
-        }
-        options.instrumentNumber = box->value();
-        return true;
-    }
-    QSpinBox *box;
-    static bool refuse;
-};
-bool TFakeChordEditor::refuse = false;
-} // namespace
-
-// The course options dialog: help by course type, closing applies, and a
+// The course options dialog with the syllabus options page's drill options
+// and chord symbol widgets: help by course type, closing applies, and a
 // refused chord check keeps the dialog open and the course as it was.
 class TestCourseOptions : public QObject
 {
@@ -47,6 +32,8 @@ private slots:
     void captionSurvivesALanguageChange();
 
 private:
+    const TChord *chordWithSymbols() const;
+    TEditorsFixture fx;
     TCourse course;
     QStringList help, boxes;
 };
@@ -55,8 +42,12 @@ void TestCourseOptions::initTestCase()
 {
     TAdminServices::setHelpFunction([this](const QString &path, const QString &) { help << path; });
     TAdminServices::setHelpOptionFunction([] { return true; });
-    TCourseSyllabusOptions::setEditorFactories(nullptr,
-                                               [](QWidget *parent) { return new TFakeChordEditor(parent); });
+    const QString error = fx.create();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    TTaskResult r;
+    QVERIFY2(TChordData::instance().load(r, fx.fixture.database()), qPrintable(r.text()));
+    QVERIFY2(loadMidiDrums(r, fx.fixture.database()) && loadMidiInstruments(r, fx.fixture.database()),
+             qPrintable(r.text()));
     setMessageBoxHook([this](const TMessageBoxRecord &r) {
         boxes << r.title + ": " + r.text;
         return QMessageBox::Ok;
@@ -67,12 +58,22 @@ void TestCourseOptions::init()
 {
     help.clear();
     boxes.clear();
-    TFakeChordEditor::refuse = false;
     course.COURSE_NAME = QStringLiteral("Chords");
     course.COURSE_TYPE = TCourse::ckCourse;
     course.USE_OPTIONS_FOR_NON_FIXED = false;
+    course.drillOptions = fx.session.syllabi()->findNum(15)->drillOptions;
+    course.drillOptions.randomInstrument = false;
     course.drillOptions.instrumentNumber = 1;
+    course.drillOptions.setAllModified(false);
     course.modified = false;
+}
+
+const TChord *TestCourseOptions::chordWithSymbols() const
+{
+    for (const TChord *c : TChordData::instance().chords)
+        if (c->symbols.count() >= 2)
+            return c;
+    return nullptr;
 }
 
 void TestCourseOptions::helpPathByCourseType()
@@ -92,9 +93,15 @@ void TestCourseOptions::closeButtonApplies()
     TCourseSyllabusOptions dialog;
     dialog.setCourse(course);
     QCOMPARE(dialog.windowCaption->text(), QStringLiteral("Options - Chords"));
-    QTimer::singleShot(0, &dialog, [&dialog] {
+    // the real editors are in the dialog as the program shows it
+    QVERIFY(dialog.findChild<TSyllabusOptionsWidget *>(QStringLiteral("syllabus_options")));
+    QVERIFY(dialog.findChild<TSyllabusOptionsChordWidget *>(QStringLiteral("syllabusOptionsChord")));
+    auto *instrument = dialog.findChild<TComboBox *>(QStringLiteral("comboInstrument"));
+    QVERIFY(instrument && instrument->count() > 8);
+    QCOMPARE(instrument->currentValue(), 1);
+    QTimer::singleShot(0, &dialog, [&dialog, instrument] {
         QTest::mouseClick(dialog.useOptionsForNonFixed, Qt::LeftButton);
-        dialog.findChild<QSpinBox *>(QStringLiteral("syllabusOptionsChord"))->setValue(7);
+        instrument->setCurrentValue(7);
         QDir().mkpath(QStringLiteral(SELVANE_BINARY_DIR "/screenshots"));
         dialog.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/course_options.png"));
         dialog.close();
@@ -119,20 +126,25 @@ void TestCourseOptions::libraryQuestionsBoxStaysChecked()
 
 void TestCourseOptions::failingChordCheckRefusesTheClose()
 {
+    const TChord *chord = chordWithSymbols();
+    QVERIFY(chord);
     TCourseSyllabusOptions dialog;
     dialog.setCourse(course);
     dialog.show();
     QTest::mouseClick(dialog.useOptionsForNonFixed, Qt::LeftButton);
-    dialog.findChild<QSpinBox *>(QStringLiteral("syllabusOptionsChord"))->setValue(9);
-    TFakeChordEditor::refuse = true;
+    // every symbol of one chord switched off
+    dialog.findChild<TListWidget *>(QStringLiteral("chordList"))->setCurrentValue(chord->chordNum);
+    for (int i = 0; i < chord->symbols.count(); ++i)
+        dialog.findChild<QCheckBox *>(QStringLiteral("cb%1").arg(i + 1))->setChecked(false);
     QVERIFY(!dialog.close());
-    QCOMPARE(boxes, QStringList({"Chord Symbols: You must select at least one chord symbol."}));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith("Chord Symbols: You must enable at least one symbol"), qPrintable(boxes.first()));
     QVERIFY(dialog.isVisible());
     QVERIFY(!dialog.getCourse(course));
     QVERIFY(!course.USE_OPTIONS_FOR_NON_FIXED);
-    QCOMPARE(course.drillOptions.instrumentNumber, 1);
+    QVERIFY(!course.drillOptions.chordSymbolsModified);
     QVERIFY(!course.modified);
-    TFakeChordEditor::refuse = false;
+    dialog.findChild<QCheckBox *>(QStringLiteral("cb1"))->setChecked(true);
     QVERIFY(dialog.close());
 }
 

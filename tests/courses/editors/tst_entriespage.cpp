@@ -278,7 +278,10 @@ void TestEntriesPage::testColumnsSharesAndLibraryRows()
     addDrill(1000104, 2, 0, 202001, 10, 2);
     addDrill(1000104, 3, 4, 0, 5, 2);
     exec("insert into G_COURSE_ENTRY_QUESTION values (1000104, 3, 1, 11)");
+    exec("update G_COURSE_ENTRY_DRILL set PLAYS = 0 where COURSE_NUM = 1000104 and ENTRY_NUM = 2");
     open(1000104, 24);
+    QCOMPARE(page->entryTree->topLevelItem(0)->text(6), QStringLiteral("1"));
+    QCOMPARE(page->entryTree->topLevelItem(1)->text(6), QStringLiteral("NA"));
     QCOMPARE(page->helpPath(), QStringLiteral("/admin/test_entries.html"));
     QCOMPARE(page->entryTree->columnCount(), 8);
     QVERIFY(page->isLibraryRow(2));
@@ -440,6 +443,10 @@ void TestEntriesPage::platformTopicsAndLibrary()
     exec("update G_COURSE set TARGET_PLATFORM = 1 where COURSE_NUM = 1000112");
     addDrill(1000112, 1, 0, 201001, 10, 1);
     addDrill(1000112, 2, 0, 202001, 10, 1);
+    addDrill(1000112, 3, 4, 0, 5, 1);
+    exec("insert into G_COURSE_ENTRY_QUESTION values (1000112, 3, 1, 11)");
+    // a level the syllabus no longer holds
+    addDrill(1000112, 4, 0, 202999, 10, 1);
     TProgramSettings *settings = programSettings();
     settings->databaseCloud = settings->cloudSessionActive = settings->ltiLaunched = true;
     settings->browserLibrary = false;
@@ -447,6 +454,9 @@ void TestEntriesPage::platformTopicsAndLibrary()
     open(1000112, 24);
     QCOMPARE(page->entryTree->topLevelItem(0)->text(1), QStringLiteral("* Interval Comparison"));
     QCOMPARE(page->entryTree->topLevelItem(1)->text(1), QStringLiteral("Interval Recognition"));
+    QCOMPARE(page->entryTree->topLevelItem(2)->text(0), QStringLiteral("Library - Drill 3"));
+    QCOMPARE(page->entryTree->topLevelItem(2)->text(1), QStringLiteral("* Not allowed on platform"));
+    QCOMPARE(page->entryTree->topLevelItem(3)->text(2), QStringLiteral("< NEW ENTRY >"));
     QVERIFY(page->platformTopicMissing->isVisible());
     QVERIFY(!page->entryTypeDrillLibrary->isEnabled());
     QVERIFY(!page->drillTimeLimitGroup->isEnabled());

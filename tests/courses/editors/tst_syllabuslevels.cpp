@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QScopeGuard>
+#include <QTextEdit>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +57,7 @@ private slots:
     void refusedRowChangeKeepsOldRow();
     void typingRenamesRow();
     void emptyLibraryKeepsShare();
+    void durationTagsSurviveLeavingALevel();
     void deleteSelectsNeighbour();
     void deleteOnlyRowShowsBlankLevel();
     void moveSwapsSequences();
@@ -282,6 +285,31 @@ void TestSyllabusLevels::emptyLibraryKeepsShare()
     QCOMPARE(page.findChild<QSlider *>(QStringLiteral("useContentPercentage"))->value(), 0);
     QVERIFY(page.canLeave());
     QCOMPARE(level->useContentPercentage, 40);
+}
+
+void TestSyllabusLevels::durationTagsSurviveLeavingALevel()
+{
+    programSettings()->appNum = 1;
+    TLevel *level = fx.session.syllabi()->findNum(fx.schoolSyllabus)->findTopic(201)->at(0);
+    const QString kept = level->levelDesc;
+    level->levelDesc = QStringLiteral("Clap [[duration=4 plural]] and [[duration=8 plural]].");
+    level->modified = false;
+    TSyllabusEntriesPage page(15, &fx.session);
+    page.setSyllabus(fx.schoolSyllabus);
+    showTopic(page, 201);
+    auto *memo = page.findChild<QTextEdit *>(QStringLiteral("levelMemo"));
+    QVERIFY(memo);
+    QVERIFY2(!memo->toPlainText().contains(QLatin1String("[[")), qPrintable(memo->toPlainText()));
+    // left as shown: the stored text keeps its tags
+    QVERIFY(page.canLeave());
+    QCOMPARE(level->levelDesc, QStringLiteral("Clap [[duration=4 plural]] and [[duration=8 plural]]."));
+    QVERIFY(!level->modified);
+    // typed: the typed text is stored
+    memo->setPlainText(QStringLiteral("Clap along."));
+    QVERIFY(page.canLeave());
+    QCOMPARE(level->levelDesc, QStringLiteral("Clap along."));
+    level->levelDesc = kept;
+    level->modified = false;
 }
 
 void TestSyllabusLevels::deleteSelectsNeighbour()
@@ -516,6 +544,20 @@ void TestSyllabusLevels::copyFormValidation()
     QCOMPARE(own.destinationSyllabusNum(), 0);
     QVERIFY(!own.validate());
     QCOMPARE(fx.boxes.last(), QStringLiteral("You must select a syllabus to copy to."));
+
+    // a cloud school without its own syllabi is offered no target
+    TProgramSettings *settings = programSettings();
+    settings->databaseCloud = true;
+    settings->cloudRights.custom_syllabi = false;
+    auto restore = qScopeGuard([settings] {
+        settings->databaseCloud = false;
+        settings->cloudRights.custom_syllabi = true;
+    });
+    QVERIFY(fx.session.syllabi()->customNameList(15).isEmpty());
+    TAdminCopyLevelSyllabusForm withheld(&fx.session, source, levels, QString(), levels->at(0)->levelName);
+    QCOMPARE(withheld.destinationSyllabusNum(), 0);
+    settings->cloudRights.custom_syllabi = true;
+    QCOMPARE(fx.session.syllabi()->customNameList(15).size(), 1);
 }
 
 void TestSyllabusLevels::failingSaveKeepsLevels()

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "courses/courselist.h"
+#include "settings/programsettings.h"
 #include "courses/editors/coursetimelimiteditor.h"
 #include "session/appsession.h"
 #include "widgets/combobox.h"
@@ -22,6 +23,8 @@ private slots:
     void unlimitedStoresZeroes();
     void selectedEntriesTakeTheLimitButTestEntriesKeepTheirs();
     void longStoredEntryLimitIsKept();
+    void titlesInTheSchoolsRhythmTerms_data();
+    void titlesInTheSchoolsRhythmTerms();
 
 private:
     TComboBox *combo(const char *name) { return editor->findChild<TComboBox *>(QLatin1String(name)); }
@@ -172,6 +175,26 @@ void TestTimeLimitEditor::longStoredEntryLimitIsKept()
     QCOMPARE(entries.at(0)->TIME_LIMIT_SECS, 12000);
     QVERIFY(!entries.at(0)->modified);
     QCOMPARE(course.totalEntryTime, 12600);
+}
+
+void TestTimeLimitEditor::titlesInTheSchoolsRhythmTerms_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("UK") << 0 << "Clapping crotchets";
+    QTest::newRow("US") << 1 << "Clapping quarter notes";
+}
+
+void TestTimeLimitEditor::titlesInTheSchoolsRhythmTerms()
+{
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    const int kept = programSettings()->LANG_RHYTHM;
+    programSettings()->LANG_RHYTHM = style;
+    addEntry(0, 600, QStringLiteral("Clapping [[duration=4 plural]]"));
+    editor->setCourse(&course, &entries);
+    QCOMPARE(tree()->topLevelItem(0)->text(1), title);
+    programSettings()->LANG_RHYTHM = kept;
 }
 
 QTEST_MAIN(TestTimeLimitEditor)

@@ -4,8 +4,11 @@
 #include "tools/cloudserver/demoschool.h"
 
 #include "database/cloudpassword.h"
+#include "core/versioninfo.h"
+#include "core/versions.h"
 #include "tests/support/firebirdfixture.h"
 
+#include <QDomDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
@@ -97,6 +100,34 @@ private slots:
         }
     }
 
+    void newUsersAreNumberedAboveTheDemoUsers()
+    {
+        QList<TDemoLogin> logins;
+        QString error;
+        QVERIFY2(TDemoSchool::prepare(source, served(), true, logins, error), qPrintable(error));
+        // a second start keeps the sequence where it is
+        QVERIFY2(TDemoSchool::prepare(source, served(), false, logins, error), qPrintable(error));
+        QList<int> drawn;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("keys"));
+            db.setDatabaseName(served());
+            db.setUserName(QStringLiteral("SYSDBA"));
+            QVERIFY(db.open());
+            for (int i = 0; i < 2; ++i) {
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("select ID from ID_G_USER")) && q.next());
+                drawn << q.value(0).toInt();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("keys"));
+        for (int num : drawn) {
+            QVERIFY2(num > TDemoSchool::StudentNum && num > TDemoSchool::TeacherNum, qPrintable(QString::number(num)));
+            QVERIFY(!users().contains(num));
+        }
+        QVERIFY(drawn.at(1) > drawn.at(0));
+    }
+
     void missingSourceIsReported()
     {
         QList<TDemoLogin> logins;
@@ -145,6 +176,23 @@ private slots:
             return body;
         };
         int status = 0;
+        // the update check reads the program's row and the database's content range
+        const QByteArray versions = get(QStringLiteral("/content/versions.xml"), status);
+        QVERIFY(loadVersionsDocument(versions));
+        QCOMPARE(status, 200);
+        QString current, released, update, news;
+        QVERIFY(readProgramInfo(1, current, released, update, news));
+        const TProgramVersionInfo *info = TProgramVersionInfo::instance();
+        QCOMPARE(current, QStringLiteral("%1.%2.%3.%4").arg(info->major()).arg(info->minor()).arg(info->patch())
+                              .arg(info->build()));
+        QVERIFY(update.startsWith(QLatin1String("https://")));
+        int content = 0, highest = 0;
+        QDomDocument doc;
+        QVERIFY(doc.setContent(versions));
+        const int dbVersion =
+            doc.documentElement().firstChildElement(QStringLiteral("db_version")).attribute(QStringLiteral("version")).toInt();
+        QVERIFY(readVersionsXmlDbVersion(dbVersion, content, highest));
+        QVERIFY(content > 0);
         QVERIFY(get(QStringLiteral("/content/browser_content.json"), status).contains("\"library\""));
         QCOMPARE(status, 200);
         get(QStringLiteral("/content/demo_school.sql"), status);

@@ -31,6 +31,7 @@ private slots:
     void tabsAndIntervals();
     void unisonIsStoredAndRefused();
     void roundTrip();
+    void fourClefsInAGrid();
     void grab();
 
 private:
@@ -102,6 +103,30 @@ void TestMelComEditor::roundTrip()
     e.child<QSpinBox>("numAlterations")->setValue(5);
     e.editor.writeLevel();
     QCOMPARE(e.level->check(), QStringLiteral("Your number of alterations must not exceed the number of bars."));
+}
+
+void TestMelComEditor::fourClefsInAGrid()
+{
+    Editor e;
+    e.editor.show();
+    for (const char *name : {"clef_treble", "clef_alto", "clef_tenor", "clef_bass"})
+        QVERIFY2(e.child<QCheckBox>(name)->isVisibleTo(&e.editor), name);
+    QVERIFY(!e.child<QCheckBox>("clef_percussion")->isVisibleTo(&e.editor));
+    // treble and alto side by side, bass and tenor below
+    const QRect treble = e.child<QCheckBox>("clef_treble")->geometry();
+    const QRect alto = e.child<QCheckBox>("clef_alto")->geometry();
+    const QRect bass = e.child<QCheckBox>("clef_bass")->geometry();
+    QCOMPARE(alto.top(), treble.top());
+    QVERIFY(alto.left() > treble.left());
+    QVERIFY(bass.top() > treble.top());
+    e.level->melody.clefs.alto = true;
+    e.level->melody.clefs.tenor = true;
+    e.editor.readLevel();
+    QVERIFY(e.child<QCheckBox>("clef_alto")->isChecked());
+    e.child<QCheckBox>("clef_tenor")->setChecked(false);
+    e.editor.writeLevel();
+    QVERIFY(e.level->melody.clefs.alto);
+    QVERIFY(!e.level->melody.clefs.tenor);
 }
 
 void TestMelComEditor::grab()
