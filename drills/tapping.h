@@ -92,6 +92,10 @@ public:
     void addTap(int key, int ageMs = 0);
     bool tappingFinished() const;
     void playTapSound(int key);
+    // Opens the wave output's second stream for the tap sounds, so that the
+    // first tap sounds at once (nothing with MIDI tap sounds).
+    void prepareTapSound();
+    // Clears the taps and readies the tap sound.
     void clearTaps();
     void resetTapping();
     // assess; an imperfect tapping with no message is "Incorrect.". Sets the
@@ -111,6 +115,12 @@ public:
     int endTick = 0;
     int gridOffset = 0;
     int lastTapTick = 0;
+    // The error of the last tap sound that failed (told once), empty while they play.
+    QString tapSoundError;
+
+private:
+    void clearTapState();
+    QByteArray m_preparedWave;
 };
 
 // Registers "TTapItem", "TTappingOptions" and "QList<TTapItem>" once; the
