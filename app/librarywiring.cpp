@@ -1,6 +1,7 @@
 #include "app/librarywiring.h"
 
 #include "app/startup.h"
+#include "admin/adminsoundpic.h"
 #include "session/appsession.h"
 #include "core/taskresult.h"
 #include "drills/generic/genericdrillform.h"
@@ -128,6 +129,8 @@ void installLibraryParts()
         return extract && audio && audio->playContent(extract, parent).isEmpty();
     });
     setGenericLevelEditorFactory([](QWidget *parent) -> QWidget * { return new TGenericLevelEditor(parent); });
+    // the sound form's "Clear Library Cache" empties the store's download folder
+    TfrmAdminSoundPic::setLibraryItemFolders([] { return QStringList{TCloudContentFileStore::cacheFolder()}; });
 }
 
 void retranslateLibrary()
