@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
+#include "widgets/instruments/toolwindow.h"
 #include "shelltestenv.h"
 
 #include <QApplication>
@@ -162,6 +163,23 @@ private slots:
         QVERIFY(refused);
         QVERIFY(clock.elapsed() >= 250);
         QCOMPARE(m_sound.played, 1);
+    }
+
+    // The on-screen instruments go with the window and come back as their owners wanted them.
+    void toolWindowsFollowTheWindow()
+    {
+        TKorvunMain window(1, false);
+        window.show();
+        TToolWindow piano(&window, Qt::Tool);
+        TToolWindow dropped(&window, Qt::Tool);
+        piano.setToolVisible(true);
+        dropped.setToolVisible(false);
+        window.setWindowState(Qt::WindowMinimized);
+        QVERIFY(!piano.isVisible());
+        QVERIFY(!dropped.isVisible());
+        window.setWindowState(Qt::WindowNoState);
+        QVERIFY(piano.isVisible());
+        QVERIFY(!dropped.isVisible());
     }
 
     void screenHeightSetsVsquash()
