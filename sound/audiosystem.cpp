@@ -230,6 +230,8 @@ void TAudioSystem::restoreDevices(QWidget *parent)
                         tr("MIDI output could not be restored.  You must exit the application which is using the MIDI "
                            "ouput device if you wish to hear MIDI sound.\n\nThe error message is:\n\n")
                             + m_hub->midiOutputOpenError());
+    // the devices settle before the microphone is judged
+    m_sleep(200);
     if (m_hub->waveInputWantedOpen() && !m_hub->waveInputOpenError().isEmpty())
         warnOnce(parent, tr("Sound input"),
                         tr("An error occurred restarting the Pitch Recognition software.  Some topics will be "
