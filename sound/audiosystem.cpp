@@ -475,11 +475,11 @@ QString TAudioSystem::playSecondarySound(const QByteArray &bytes, float gain)
         delete source;
         return resultText(result);
     }
-    // once the second stream holds this one, the earlier ones are read no more
-    for (const QPointer<TRawSource> &old : qAsConst(m_secondarySources))
-        if (old)
+    // the second streams may still read the last few; older ones have been replaced on theirs
+    m_secondarySources.append(source);
+    while (m_secondarySources.size() > kSecondarySourcesKept)
+        if (TRawSource *old = m_secondarySources.takeFirst())
             old->deleteLater();
-    m_secondarySources = {source};
     return QString();
 }
 

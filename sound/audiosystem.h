@@ -173,7 +173,10 @@ private:
     QVector<float> m_secondarySamples;
     int m_secondaryRate = 0;
     int m_secondaryChannels = 0;
+    // Sources of the second sounds played last, alive while their streams
+    // may read them (four streams, each taking a finished or its oldest sound).
     QList<QPointer<TRawSource>> m_secondarySources;
+    static const int kSecondarySourcesKept = 16;
 };
 
 // Gives the devices back when the program loses focus and takes them again

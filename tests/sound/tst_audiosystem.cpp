@@ -39,6 +39,7 @@ public:
         while (source->read(r))
             ++frames;
         secondaryFrames << frames;
+        secondarySources << source;
         return true;
     }
     void prepareSecondary() override { secondaryPrepared = true; }
@@ -59,6 +60,7 @@ public:
     bool playing = false;
     bool secondaryPrepared = false;
     QList<int> secondaryFrames;     // frames of each second sound played
+    QList<QPointer<TMediaSource>> secondarySources;
 };
 
 class TFakeMic : public TWaveInput
@@ -412,6 +414,10 @@ void TestAudioSystem::secondarySoundPlaysBesideThePrimary()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(rig.audio->playSoundData(smallWave(), nullptr, true, 1.0f), QString());
     QCOMPARE(rig.output()->secondaryFrames, (QList<int>{16, 16, 16}));
+    // taps close together overlap: the earlier ones are still read by their streams
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<TMediaSource> &source : qAsConst(rig.output()->secondarySources))
+        QVERIFY(source);
     QVERIFY(rig.output()->playing);
     QCOMPARE(rig.output()->stops, 0);
     QCOMPARE(stopped.count(), 0);
