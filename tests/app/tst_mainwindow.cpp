@@ -107,7 +107,8 @@ private slots:
         QCOMPARE(window.centralWidget(), window.pages());
         QCOMPARE(window.objectName(), QStringLiteral("korvunMain"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Selvane"));
-        QCOMPARE(m_sound.opened, 1);
+        // the first-run sound page opens the devices for Test Speakers, then the start-up
+        QCOMPARE(m_sound.opened, wizardShown ? 2 : 1);
         QVERIFY(!qApp->styleSheet().isEmpty());
         window.setLoggedIn(false);
         QVERIFY(window.close());
