@@ -31,6 +31,7 @@
 #include "sound/midi/rhythmsmf.h"
 #include "sound/soundstartup.h"
 #include "sound/wave/wavedevices.h"
+#include "sound/wave/waveenvelope.h"
 #include "widgets/progress.h"
 
 namespace {
@@ -47,6 +48,12 @@ TfrmAdminSoundPic::TDevices &devices()
 {
     static TfrmAdminSoundPic::TDevices d;
     return d;
+}
+
+std::function<QStringList()> &libraryItemFolders()
+{
+    static std::function<QStringList()> folders;
+    return folders;
 }
 
 QStringList midiOutputs() { return TMidiSystem::instance()->outputNames(); }
@@ -167,10 +174,15 @@ QString TfrmAdminSoundPic::makeTestRhythm(TSMF &file, int beatEmphasis, int metr
     if (!makeTestRhythmGenerator(rhythm))
         return rhythm.log.isEmpty() ? QStringLiteral("Unable to generate rhythm.") : rhythm.log;
     file.clear();
-    rhythm.writeToSmf(file, false, true, 38, 76, 77);
+    rhythm.writeToSmf(file, false, false, 38, 76, 77);
     file.emphasiseBeats(1, beatEmphasis, TTimeSigClass::ts44, QStringLiteral("S"));
-    // the metronome follows its own slider (32 is the standard level)
-    file.adjustVelocity(2, metronomeEmphasis - 32);
+    // the metronome's clicks follow its own slider
+    TMidiCountInRequest request;
+    request.metronomeBars = rhythm.bars.count();
+    request.accentNote = 76;
+    request.otherNote = 77;
+    file.addCountIn(request);
+    file.adjustVelocity(10, metronomeEmphasis);
     file.setTempo(90);
     return QString();
 }
@@ -657,13 +669,19 @@ void TfrmAdminSoundPic::on_adminPage_currentChanged(int index)
     }
 }
 
+void TfrmAdminSoundPic::setLibraryItemFolders(std::function<QStringList()> folders)
+{
+    libraryItemFolders() = std::move(folders);
+}
+
 void TfrmAdminSoundPic::on_btnClearLibraryCache_clicked()
 {
     if (!askYesNo(tr("Are you sure you wish to clear your library cache?\n\nYou should only do this if you need to "
                      "recover some disk space.  Any items required in the future will be downloaded again.")))
         return;
-    const QString cache = TProgramSettings::cacheFolder();
-    clearLibraryCache({cache}, {cache});
+    // the wave envelopes of the derived-data cache, then the downloaded items
+    clearWaveEnvelopeCache();
+    clearLibraryCache({}, libraryItemFolders() ? libraryItemFolders()() : QStringList());
 }
 
 bool TfrmAdminSoundPic::saveSound()

@@ -49,6 +49,9 @@ public:
     // Deletes the cache files ("*.waveenv" and "*.item") directly in the
     // folders; links and other files are left alone. The number deleted.
     static int clearLibraryCache(const QStringList &waveEnvelopeFolders, const QStringList &itemFolders);
+    // The folders where the content store keeps its downloaded library items
+    // (the library lies above administration; the program installs it).
+    static void setLibraryItemFolders(std::function<QStringList()> folders);
 
     // The test files: two bars of 4/4 of eighths and quarters; the rhythm on
     // a drum with the metronome, the melody within an octave. Empty on success.

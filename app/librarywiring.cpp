@@ -1,6 +1,8 @@
 #include "app/librarywiring.h"
 
 #include "app/startup.h"
+#include "admin/adminsoundpic.h"
+#include "lessons/htmlplayblob.h"
 #include "session/appsession.h"
 #include "core/taskresult.h"
 #include "courses/courseentry.h"
@@ -144,6 +146,17 @@ void installLibraryParts()
         return extract && audio && audio->playContent(extract, parent).isEmpty();
     });
     setGenericLevelEditorFactory([](QWidget *parent) -> QWidget * { return new TGenericLevelEditor(parent); });
+    // a lesson's play bar of a library extract plays the extract; one with no
+    // sound file leaves the bar as it was
+    HtmlPlayBlob::setLibraryFetcher([](int extractNum, TPlayControls *controls) {
+        TContentExtract *extract = contentFileData().extractByNum(extractNum);
+        if (!extract || !extract->owner || !extract->owner->isSound())
+            return false;
+        controls->setSource(extract);
+        return true;
+    });
+    // the sound form's "Clear Library Cache" empties the store's download folder
+    TfrmAdminSoundPic::setLibraryItemFolders([] { return QStringList{TCloudContentFileStore::cacheFolder()}; });
 }
 
 void retranslateLibrary()

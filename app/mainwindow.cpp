@@ -6,6 +6,7 @@
 #include "users/user.h"
 
 #include "widgets/helpsystem.h"
+#include "widgets/instruments/toolwindow.h"
 #include "app/i18n.h"
 #include "app/useractions.h"
 #include "app/welcomepage.h"
@@ -319,7 +320,12 @@ void TKorvunMain::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
     } else if (event->type() == QEvent::WindowStateChange) {
-        m_wasMinimized = isMinimized();
+        // the on-screen instruments go with the window and come back as their owners left them
+        const bool minimized = isMinimized();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *tool = qobject_cast<TToolWindow *>(w))
+                tool->setVisible(!minimized && tool->stateFlag());
+        m_wasMinimized = minimized;
     }
     QMainWindow::changeEvent(event);
 }

@@ -1,18 +1,21 @@
 #include "app/setupwizard.h"
+#include "app/startup.h"
 
 #include "courses/syllabus.h"
 #include "database/dbtransaction.h"
 #include "session/appsession.h"
 #include "settings/pages/languagepages.h"
+#include "settings/pages/soundpages.h"
 #include "settings/programsettings.h"
 #include "sound/wave/wavedevices.h"
 #include "users/edituser.h"
 #include "users/user.h"
+#include "widgets/combobox.h"
 #include "widgets/forms.h"
 #include "widgets/widgetutilities.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,30 +72,44 @@ TSetupWizard::TSetupWizard(TAppSession *session, QWidget *parent)
     connect(settingsLanguage, &TSettingsLanguage::setGermanNotation, settingsNoteNames,
             &TSettingsNoteNames::setGermanNotation);
 
-    // the sound page chooses the output device of the wave system
+    // the sound page: the output device with its test, volume and sound effects
     wizardPageSound = newPage(this, "wizardPageSound");
     auto *soundLayout = new QVBoxLayout(wizardPageSound);
-    grpSound = group(wizardPageSound, "grpSound");
-    waveOutputDevice = new QComboBox(grpSound);
-    waveOutputDevice->setObjectName(QStringLiteral("waveOutputDevice"));
-    (new QVBoxLayout(grpSound))->addWidget(waveOutputDevice);
+    settingsWaveOptions = new TSettingsWaveOptions(wizardPageSound);
+    settingsWaveOptions->setObjectName(QStringLiteral("settingsWaveOptions"));
+    settingsWaveOptions->loadSoundFlags();
+    settingsWaveOptions->autoSwitchBox()->hide();
+    if (QWidget *optionsLabel = settingsWaveOptions->findChild<QWidget *>(QStringLiteral("label_2")))
+        optionsLabel->hide();
+    // the students' override is the administration's, not a first start's
+    settingsWaveOptions->setCloudControlsVisible(false);
     soundInstructions = new QLabel(wizardPageSound);
     soundInstructions->setObjectName(QStringLiteral("soundInstructions"));
     soundInstructions->setWordWrap(true);
-    soundLayout->addWidget(grpSound);
+    soundLayout->addWidget(settingsWaveOptions);
     soundLayout->addWidget(soundInstructions);
     soundLayout->addStretch(1);
     if (TWaveSystem *wave = TWaveSystem::instance()) {
         wave->enumerateOutputs();
         wave->enumerateInputs();
         const QStringList outputs = wave->outputDeviceNames();
-        waveOutputDevice->addItems(outputs);
-        if (s->wave_output_device.isEmpty() && wave->defaultOutputIndex() >= 0
-            && wave->defaultOutputIndex() < outputs.size()) {
-            s->wave_output_device = outputs.at(wave->defaultOutputIndex());
+        settingsWaveOptions->setDevices(outputs);
+        const int defaultOutput = wave->defaultOutputIndex();
+        if (s->wave_output_device.isEmpty() && defaultOutput >= 0 && defaultOutput < outputs.size()) {
+            s->wave_output_device = outputs.at(defaultOutput);
             s->modified = true;
         }
-        waveOutputDevice->setCurrentIndex(outputs.indexOf(s->wave_output_device));
+        if (!s->wave_output_device.isEmpty())
+            settingsWaveOptions->selectDevice(s->wave_output_device);
+        else
+            settingsWaveOptions->deviceList()->setCurrentIndex(-1);
+        // the stored name as the device list spells it
+        const QString chosen = settingsWaveOptions->deviceList()->currentText();
+        if (!chosen.isEmpty() && chosen != s->wave_output_device
+            && chosen.compare(s->wave_output_device, Qt::CaseInsensitive) == 0) {
+            s->wave_output_device = chosen;
+            s->modified = true;
+        }
         s->activeWaveOutputDevice = s->wave_output_device;
         const QStringList inputs = wave->inputDeviceNames();
         if (s->waveInputDevice.isEmpty() && wave->defaultInputIndex() >= 0 && wave->defaultInputIndex() < inputs.size()) {
@@ -101,7 +118,6 @@ TSetupWizard::TSetupWizard(TAppSession *session, QWidget *parent)
         }
         s->mic_input_device = s->waveInputDevice;
     }
-    connect(waveOutputDevice, QOverload<int>::of(&QComboBox::activated), this, &TSetupWizard::outputDeviceChosen);
 
     wizardPageUser = newPage(this, "wizardPageUser");
     auto *userLayout = new QVBoxLayout(wizardPageUser);
@@ -134,6 +150,9 @@ TSetupWizard::TSetupWizard(TAppSession *session, QWidget *parent)
         removePage(m_languageId);
         m_languageId = -1;
     }
+    // the devices open now, so that "Test Speakers" plays on the chosen one
+    if (IStartupSound *sound = startupSound())
+        sound->openAllDevices(this);
 }
 
 bool TSetupWizard::hasUserPage() const { return m_userId >= 0; }
@@ -148,7 +167,7 @@ void TSetupWizard::retranslate()
     wizardPageUser->setTitle(tr("User Account"));
     grpBoxLanguage->setTitle(tr("Language"));
     grpTerminology->setTitle(tr("Terminology"));
-    grpSound->setTitle(tr("Sound output device"));
+    settingsWaveOptions->retranslateUi();
     grpUser->setTitle(tr("Login Details"));
     soundInstructions->setText(tr("Musical questions and program sounds are played back using your sound device.  "
                                   "Choose the most appropriate device and use the 'Test Speakers' button to check the "
@@ -159,16 +178,6 @@ void TSetupWizard::retranslate()
     settingsNoteNames->retranslate();
     settingsHarmony->retranslate();
     translateWizardButtons(this);
-}
-
-void TSetupWizard::outputDeviceChosen(int index)
-{
-    TProgramSettings *s = programSettings();
-    const QString name = waveOutputDevice->itemText(index);
-    if (index >= 0 && name != s->wave_output_device) {
-        s->wave_output_device = s->activeWaveOutputDevice = name;
-        s->modified = true;
-    }
 }
 
 void TSetupWizard::currentIdChanged(int)

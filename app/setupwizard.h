@@ -6,13 +6,13 @@
 #include <QSqlDatabase>
 #include <QWizard>
 
-class QComboBox;
 class QLabel;
 class TAppSession;
 class TEditUser;
 class TSettingsHarmony;
 class TSettingsLanguage;
 class TSettingsNoteNames;
+class TSettingsWaveOptions;
 class TWindowFlagsHelper;
 
 class TSetupWizard : public QWizard
@@ -35,7 +35,6 @@ protected:
 
 private slots:
     void currentIdChanged(int id);
-    void outputDeviceChosen(int index);
 
 private:
     void retranslate();
@@ -54,9 +53,9 @@ private:
     TSettingsLanguage *settingsLanguage = nullptr;
     TSettingsNoteNames *settingsNoteNames = nullptr;
     TSettingsHarmony *settingsHarmony = nullptr;
-    QComboBox *waveOutputDevice = nullptr;
+    TSettingsWaveOptions *settingsWaveOptions = nullptr;
     QLabel *soundInstructions = nullptr;
     QLabel *userInstructions = nullptr;
     TEditUser *editUser = nullptr;
-    class QGroupBox *grpBoxLanguage = nullptr, *grpTerminology = nullptr, *grpUser = nullptr, *grpSound = nullptr;
+    class QGroupBox *grpBoxLanguage = nullptr, *grpTerminology = nullptr, *grpUser = nullptr;
 };

@@ -312,15 +312,33 @@ QString TDrillTapping::playTapSound(int key)
         // Not prepared: prepare reports the missing sound.
         return tr("Tap wave is empty for drum %1").arg(drum);
     }
-    const QString error = TAudioSystem::instance()->playSoundData(wave, nullptr, true, 1.0f);
-    if (!error.isEmpty() && tapSoundError.isEmpty()) {
-        tapSoundError = error;
+    // over the question or the metronome, at full volume
+    const QString error = TAudioSystem::instance()->playSecondarySound(wave, 1.0f);
+    if (!error.isEmpty() && error != tapSoundError)
         qWarning("Tap sound: %s", qPrintable(error));
-    }
+    tapSoundError = error;
     return error;
 }
 
+void TDrillTapping::prepareTapSound()
+{
+    if (programSettings()->midi_output_for_tapping || waveLeft.isEmpty() || waveLeft == m_preparedWave)
+        return;
+    const QString error = TAudioSystem::instance()->prepareSecondarySound(waveLeft);
+    if (error.isEmpty())
+        m_preparedWave = waveLeft;
+    else if (error != tapSoundError)
+        qWarning("Tap sound: %s", qPrintable(error));
+    tapSoundError = error;
+}
+
 void TDrillTapping::clearTaps()
+{
+    prepareTapSound();
+    clearTapState();
+}
+
+void TDrillTapping::clearTapState()
 {
     taps.clear();
     started = false;
@@ -332,7 +350,7 @@ void TDrillTapping::clearTaps()
 void TDrillTapping::resetTapping()
 {
     reset();
-    clearTaps();
+    clearTapState();
 }
 
 void TDrillTapping::assessAnswer(QString &result, TDrill *drill)

@@ -91,9 +91,13 @@ public:
     // A tap of the student that happened ageMs milliseconds ago.
     void addTap(int key, int ageMs = 0);
     bool tappingFinished() const;
-    // Empty when the tap sounded; the first failure to play is also kept in
-    // tapSoundError and logged.
+    // Empty when the tap sounded; a failure to play is also kept in
+    // tapSoundError and logged once.
     QString playTapSound(int key);
+    // Opens the wave output's second stream for the tap sounds, so that the
+    // first tap sounds at once (nothing with MIDI tap sounds).
+    void prepareTapSound();
+    // Clears the taps and readies the tap sound.
     void clearTaps();
     void resetTapping();
     // assess; an imperfect tapping with no message is "Incorrect.". Sets the
@@ -113,7 +117,12 @@ public:
     int endTick = 0;
     int gridOffset = 0;
     int lastTapTick = 0;
+    // The error of the last tap sound that failed (told once), empty while they play.
     QString tapSoundError;
+
+private:
+    void clearTapState();
+    QByteArray m_preparedWave;
 };
 
 // Registers "TTapItem", "TTappingOptions" and "QList<TTapItem>" once; the

@@ -30,7 +30,30 @@ HtmlPlayBlob::HtmlPlayBlob(QWidget *parent)
     connect(this, &TPlayControls::playClicked, this, &HtmlPlayBlob::playClickedSlot);
 }
 
+void HtmlPlayBlob::setBlobName(const QString &name)
+{
+    m_name = name;
+    updateEnabled();
+}
+
+void HtmlPlayBlob::setBlobType(const QString &type)
+{
+    m_type = type;
+    updateEnabled();
+}
+
+void HtmlPlayBlob::updateEnabled()
+{
+    setEnabled(!m_type.isEmpty() && !m_name.isEmpty());
+}
+
 QByteArray HtmlPlayBlob::fetch() const
+{
+    QByteArray bytes;
+    return lookUp(bytes) ? bytes : QByteArray();
+}
+
+bool HtmlPlayBlob::lookUp(QByteArray &bytes) const
 {
     QString sql;
     QList<QVariant> values;
@@ -52,52 +75,52 @@ QByteArray HtmlPlayBlob::fetch() const
         const int id = m_name.mid(3, 1).toInt(&idOk);
         const int file = m_name.mid(4, 3).toInt(&fileOk);
         if (!idOk || !fileOk)
-            return QByteArray();
+            return false;
         sql = QStringLiteral("select MIDIFILE_BLOB from C_MODULATION_MIDI where MODULATION_ID = ? and FILE_ID = ?");
         values << id << file;
     } else if (m_type == QLatin1String("rhythmstyle")) {
         sql = QStringLiteral("select MIDIFILE_BLOB from C_RHYTHMSTYLE where upper(MIDIFILE_NAME) = upper(?)");
         values << m_name;
     } else {
-        return QByteArray();
+        return false;
     }
     if (!m_database.isValid() || !m_database.isOpen())
-        return QByteArray();
+        return false;
     TSqlQuery query(m_database);
     TTaskResult result;
     if (!query.prepare(result, sql))
-        return QByteArray();
+        return false;
     for (const QVariant &v : values)
         query.addBindValue(v);
     if (!query.exec(result) || !query.next())
-        return QByteArray();
-    QByteArray blob = query.value(0).toByteArray();
-    if (m_type == QLatin1String("cadence") && !blob.isEmpty()) {
+        return false;
+    bytes = query.value(0).toByteArray();
+    if (m_type == QLatin1String("cadence") && !bytes.isEmpty()) {
         TNotationScore score;
         TSMF smf;
-        if (!score.loadXmlBlob(blob, TKey()).isEmpty())
-            return QByteArray();
+        if (!score.loadXmlBlob(bytes, TKey()).isEmpty())
+            return false;
         TDrillCadence::prepareCadenceScore(score, smf, query.value(1).toInt() != 0);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        return smf.writeTo(&buffer) ? buffer.data() : QByteArray();
+        if (!smf.writeTo(&buffer))
+            return false;
+        bytes = buffer.data();
+        return true;
     }
-    if (m_type == QLatin1String("jazchopro") && !blob.isEmpty()) {
+    if (m_type == QLatin1String("jazchopro") && !bytes.isEmpty()) {
         TSMF smf;
-        if (!smf.loadFromBlob(blob).isEmpty())
-            return QByteArray();
-        // the two-feel bass and drums only, the accompaniment below the piano
-        smf.removeTrack(5);
-        smf.removeTrack(4);
-        smf.adjustVelocity(1, -20);
-        smf.adjustVelocity(2, -20);
+        if (!smf.loadFromBlob(bytes).isEmpty())
+            return false;
+        // the walking bass and its drums, both below the piano
+        smf.setVoiceLevels(false, true, true);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         if (!smf.writeTo(&buffer))
-            return QByteArray();
-        blob = buffer.data();
+            return false;
+        bytes = buffer.data();
     }
-    return blob;
+    return true;
 }
 
 void HtmlPlayBlob::playClickedSlot()
@@ -112,9 +135,10 @@ void HtmlPlayBlob::playClickedSlot()
     if (m_type == QLatin1String("jazchopro") || m_type == QLatin1String("cadence") || m_type == QLatin1String("drumming")
         || m_type == QLatin1String("form") || m_type == QLatin1String("modulation")
         || m_type == QLatin1String("rhythmstyle")) {
-        // a failed query leaves what the last press fetched
-        const QByteArray bytes = fetch();
-        if (!bytes.isEmpty() || m_type != QLatin1String("jazchopro"))
+        // a failed query or a missing row leaves what the last press fetched;
+        // a row with an empty file disables the bar
+        QByteArray bytes;
+        if (lookUp(bytes))
             setSoundData(bytes);
     }
 }

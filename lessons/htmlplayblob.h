@@ -16,9 +16,9 @@ public:
     explicit HtmlPlayBlob(QWidget *parent = nullptr);
 
     QString blobName() const { return m_name; }
-    void setBlobName(const QString &name) { m_name = name; }
+    void setBlobName(const QString &name);
     QString blobType() const { return m_type; }
-    void setBlobType(const QString &type) { m_type = type; }
+    void setBlobType(const QString &type);
 
     // The connection the rows are read from (the main one by default).
     void setDatabase(const QSqlDatabase &db) { m_database = db; }
@@ -33,6 +33,11 @@ private slots:
     void playClickedSlot();
 
 private:
+    // Pressable once it names a file: the bytes are fetched at the press.
+    void updateEnabled();
+    // The row's file into bytes; false when the query fails, no row is found
+    // or the file cannot be read.
+    bool lookUp(QByteArray &bytes) const;
     QString m_name;
     QString m_type;
     QSqlDatabase m_database;

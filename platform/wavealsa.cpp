@@ -10,6 +10,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <atomic>
 #include <cerrno>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -64,6 +65,12 @@ public:
             m_pcm = nullptr;
             return alsaErrorText("snd_pcm_set_params", rc);
         }
+        // playback starts with the first frames written, not once the buffer
+        // is full: a short sound (a tap) is heard at once
+        snd_pcm_sw_params_t *sw = nullptr;
+        snd_pcm_sw_params_alloca(&sw);
+        if (snd_pcm_sw_params_current(m_pcm, sw) == 0 && snd_pcm_sw_params_set_start_threshold(m_pcm, sw, 1) == 0)
+            snd_pcm_sw_params(m_pcm, sw);
         m_channels = channels;
         m_quit = false;
         m_paused = false;
@@ -120,6 +127,8 @@ public:
         std::deque<TWaveBlock *> dropped;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            // a block being written now is abandoned by the writer, not taken for a lost device
+            ++m_generation;
             dropped.swap(m_queue);
             if (m_pcm) {
                 snd_pcm_drop(m_pcm);
@@ -136,6 +145,7 @@ private:
     {
         for (;;) {
             TWaveBlock *block = nullptr;
+            unsigned generation = 0;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_wake.wait(lock, [this] { return m_quit || (!m_paused && !m_queue.empty()); });
@@ -143,13 +153,19 @@ private:
                     return;
                 block = m_queue.front();
                 m_queue.pop_front();
+                generation = m_generation;
             }
             const char *p = block->data.constData();
             snd_pcm_sframes_t left = block->frames;
-            while (left > 0 && !m_quit) {
+            while (left > 0 && !m_quit && generation == m_generation) {
                 snd_pcm_sframes_t n = snd_pcm_writei(m_pcm, p, snd_pcm_uframes_t(left));
-                if (n < 0)
+                if (n < 0) {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    // a reset meanwhile dropped the stream: this block is over, the device is fine
+                    if (generation != m_generation)
+                        break;
                     n = snd_pcm_recover(m_pcm, int(n), 1);
+                }
                 if (n == -EAGAIN)
                     continue;
                 // what recovery leaves is a device gone: a card pulled, a sound server ended
@@ -177,6 +193,7 @@ private:
     bool m_quit = false;
     bool m_paused = false;
     bool m_lostTold = false;
+    std::atomic<unsigned> m_generation{0};
 };
 
 // Reads blocks on its own thread while started. The device is opened

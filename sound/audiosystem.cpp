@@ -21,6 +21,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
 
+#include <memory>
+
 namespace {
 // The header as text in the encoding its byte-order mark names, else Latin-1.
 QString headerText(const QByteArray &header)
@@ -101,17 +103,20 @@ void TAudioSystem::openAllDevices(QWidget *parent)
 
 bool TAudioSystem::openMidiOutput(QWidget *parent)
 {
-    if (m_midiOutputUnavailable)
-        return false;
-    m_hub->setMidiOutputOpen(false);
     const QStringList names = TMidiSystem::instance()->outputNames();
+    const int index = qMax(0, names.indexOf(m_settings.midi_output_device));
+    const QString name = names.value(index);
+    // the device that failed is not tried again this session; another one is, at once
+    if (m_midiOutputUnavailable && m_settings.MIDI_OUTPUT && name == m_failedMidiOutput)
+        return false;
+    m_midiOutputUnavailable = false;
+    m_failedMidiOutput.clear();
+    m_hub->setMidiOutputOpen(false);
     if (!m_settings.MIDI_OUTPUT || names.isEmpty()) {
         m_hub->setMidiPlay(nullptr);
         return false;
     }
-    const int index = qMax(0, names.indexOf(m_settings.midi_output_device));
     m_player->selectOutput(index);
-    const QString name = names.at(index);
     if (m_settings.midimastervolumes.contains(name))
         m_player->setMasterVolume(m_settings.midimastervolumes.value(name));
     if (m_settings.midi_output_device != name && m_settings.setReducedEmphasis) {
@@ -132,7 +137,15 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
     } else {
         // one attempt and one box a session: the rest of it plays silently
         m_midiOutputUnavailable = true;
-        m_player->setOutput(new TMidiOutputSilent(name, m_player));
+        m_failedMidiOutput = name;
+        if (!m_silentOutput || m_silentOutput->name() != name) {
+            TMidiOutput *previous = m_silentOutput;
+            m_silentOutput = new TMidiOutputSilent(name, m_player);
+            m_player->setOutput(m_silentOutput);
+            if (previous)
+                previous->deleteLater();
+        }
+        m_player->setOutput(m_silentOutput);
         m_hub->setMidiOutputOpen(true);
         if (parent)
             showUserWarning(parent, tr("MIDI output"),
@@ -222,6 +235,8 @@ void TAudioSystem::restoreDevices(QWidget *parent)
                         tr("MIDI output could not be restored.  You must exit the application which is using the MIDI "
                            "ouput device if you wish to hear MIDI sound.\n\nThe error message is:\n\n")
                             + m_hub->midiOutputOpenError());
+    // the devices settle before the microphone is judged
+    m_sleep(200);
     if (m_hub->waveInputWantedOpen() && !m_hub->waveInputOpenError().isEmpty())
         warnOnce(parent, tr("Sound input"),
                         tr("An error occurred restarting the Pitch Recognition software.  Some topics will be "
@@ -276,17 +291,20 @@ bool TAudioSystem::openWaveOutput(TTaskResult &result)
 {
     if (m_waveOutput && m_waveOutput->name() == m_settings.currentWaveOutput)
         return true;
-    if (m_waveOutput)
-        stopWavePlay();
     TWaveSystem *ws = TWaveSystem::instance();
-    if (!ws)
-        return result.set(tr("Unable to initialise wave system."), TTaskResult::etGeneralError);
-    const QStringList names = ws->outputDeviceNames();
-    if (names.isEmpty())
-        return result.set(tr("Error: No output devices."), TTaskResult::etGeneralError);
+    const QStringList names = ws ? ws->outputDeviceNames() : QStringList();
     int index = names.indexOf(m_settings.currentWaveOutput);
     if (index < 0)
-        index = qMax(0, ws->defaultOutputIndex());
+        index = qMax(0, ws ? ws->defaultOutputIndex() : 0);
+    // a name the list does not hold keeps the default output it fell back on
+    if (m_waveOutput && ws && m_waveOutput == ws->outputs().value(index))
+        return true;
+    if (m_waveOutput)
+        stopWavePlay();
+    if (!ws)
+        return result.set(tr("Unable to initialise wave system."), TTaskResult::etGeneralError);
+    if (names.isEmpty())
+        return result.set(tr("Error: No output devices."), TTaskResult::etGeneralError);
     TWaveOutput *out = ws->outputs().value(index);
     if (!out)
         return result.set(tr("Internal error: Wave output device is NULL."), TTaskResult::etGeneralError);
@@ -358,9 +376,8 @@ bool TAudioSystem::playSource(TMediaSource *source, TTaskResult &result, qint64 
         return false;
     if (!source->isPcm()) {
         if (auto *midi = qobject_cast<TMidiSource *>(source)) {
-            if (!midi->smf())
+            if (!m_player->playMidiSource(midi, true))
                 return result.set(tr("MIDI data has not been opened."), TTaskResult::etGeneralError);
-            m_player->playSMF(*midi->smf(), true, false, midi->startEvent());
         }
         return true;
     }
@@ -387,9 +404,103 @@ QString TAudioSystem::playSoundData(const QByteArray &bytes, qint64 *lengthMsecs
     if (bytes.isEmpty())
         return tr("Sound data is empty.");
     TTaskResult result;
+    // a second sound plays beside the first, not in its place
+    if (secondary) {
+        const int decoded = decodeSecondary(result, bytes);
+        if (decoded > 0) {
+            if (lengthMsecs)
+                *lengthMsecs = m_secondaryRate > 0 && m_secondaryChannels > 0
+                    ? qint64(m_secondarySamples.size() / m_secondaryChannels) * 1000 / m_secondaryRate
+                    : 0;
+            return playSecondarySound(bytes, gain);
+        }
+        if (decoded == 0)
+            return resultText(result);
+        result = TTaskResult();
+    }
     stopWavePlay();
     if (loadSource(result, bytes))
         playSource(m_source, result, lengthMsecs, secondary, gain, false);
+    return resultText(result);
+}
+
+int TAudioSystem::decodeSecondary(TTaskResult &result, const QByteArray &bytes)
+{
+    if (!m_secondaryBytes.isEmpty() && bytes == m_secondaryBytes)
+        return 1;
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<TMediaSource> source(createSource(result, &buffer, nullptr));
+    if (!source)
+        return 0;
+    auto *pcm = qobject_cast<TPcmSource *>(source.get());
+    if (!pcm)
+        return -1;
+    if (!pcm->open(result) || !pcm->seekToStart(result))
+        return 0;
+    QVector<float> samples;
+    samples.reserve(int(qMin<quint64>(quint64(pcm->frameCount()) * quint64(qMax(1, pcm->channels())), 1u << 26)));
+    TTaskResult read;
+    while (pcm->read(read))
+        samples += pcm->frame();
+    if (!read.isOk() && read.errorType() != TTaskResult::etEndOfData) {
+        result = read;
+        return 0;
+    }
+    m_secondaryBytes = bytes;
+    m_secondarySamples = samples;
+    m_secondaryRate = pcm->sampleRate();
+    m_secondaryChannels = qMax(1, pcm->channels());
+    return 1;
+}
+
+TRawSource *TAudioSystem::newSecondarySource(TTaskResult &result)
+{
+    if (!openWaveOutput(result))
+        return nullptr;
+    m_waveOutput->prepareSecondary();
+    auto *source = new TRawSource(m_secondarySamples, m_secondaryRate, m_secondaryChannels, this);
+    source->setFrameCount(quint32(m_secondarySamples.size() / m_secondaryChannels));
+    if (!source->open(result) || !source->seekToStart(result)) {
+        delete source;
+        return nullptr;
+    }
+    return source;
+}
+
+QString TAudioSystem::playSecondarySound(const QByteArray &bytes, float gain)
+{
+    if (bytes.isEmpty())
+        return tr("Sound data is empty.");
+    TTaskResult result;
+    if (decodeSecondary(result, bytes) <= 0)
+        return result.isOk() ? tr("Sound data is empty.") : resultText(result);
+    TRawSource *source = newSecondarySource(result);
+    if (!source)
+        return resultText(result);
+    if (!m_waveOutput->playSecondary(source, result, gain)) {
+        delete source;
+        return resultText(result);
+    }
+    // the second streams may still read the last few; older ones have been replaced on theirs
+    m_secondarySources.append(source);
+    while (m_secondarySources.size() > kSecondarySourcesKept)
+        if (TRawSource *old = m_secondarySources.takeFirst())
+            old->deleteLater();
+    return QString();
+}
+
+QString TAudioSystem::prepareSecondarySound(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return tr("Sound data is empty.");
+    TTaskResult result;
+    if (decodeSecondary(result, bytes) <= 0)
+        return resultText(result);
+    std::unique_ptr<TRawSource> source(newSecondarySource(result));
+    if (source)
+        m_waveOutput->openSecondary(source.get(), result);
     return resultText(result);
 }
 

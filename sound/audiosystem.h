@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -20,7 +21,9 @@ class QWidget;
 class ISoundContent;
 class TMediaSource;
 class TMidiHub;
+class TMidiOutput;
 class TMidiPlay;
+class TRawSource;
 class TTaskResult;
 class TWaveOutput;
 class ILongTask;
@@ -73,7 +76,8 @@ public:
     void restoreDevices(QWidget *parent);
     bool devicesInUse() const { return m_devicesInUse; }
     // Set once the MIDI output failed to open: the session plays on the
-    // silent output and tries the device no more.
+    // silent output and tries that device no more; another device chosen
+    // in the settings is opened at the next openMidiOutput.
     bool midiOutputUnavailable() const { return m_midiOutputUnavailable; }
     bool gmSetupPlayed() const { return m_gmSetupPlayed; }
 
@@ -84,6 +88,13 @@ public:
     QString playSoundData(const QByteArray &bytes, qint64 *lengthMsecs = nullptr,
                           bool secondary = false, float gain = 1.0f);
     QString playSourceObject(TMediaSource *source, bool secondary = false, float gain = 1.0f);
+    // A short sound over whatever plays (a tap): decoded once into memory and
+    // played on the wave output's second stream; the current source and the
+    // primary playback stay as they are. Empty text on success.
+    QString playSecondarySound(const QByteArray &bytes, float gain = 1.0f);
+    // Decodes the sound and opens the second stream for it, so that the first
+    // playSecondarySound starts at once.
+    QString prepareSecondarySound(const QByteArray &bytes);
     QString replaySource(bool reuseOutput, float gain = 1.0f);
     QString fetchContentMedia(ISoundContent *content, QWidget *parent, bool prepareOutput);
     QString playContent(ISoundContent *content, QWidget *parent, float gain = 1.0f);
@@ -136,11 +147,16 @@ private:
     ~TAudioSystem() override;
     void connectWaveSystem();
     void warnOnce(QWidget *parent, const QString &title, const QString &text);
+    // The secondary sound as samples; 1 decoded (or already), 0 failed, -1 not audio.
+    int decodeSecondary(TTaskResult &result, const QByteArray &bytes);
+    TRawSource *newSecondarySource(TTaskResult &result);
 
     TAudioSettings m_settings;
     bool m_devicesInUse = false;
     bool m_noMicrophoneShown = false;
     bool m_midiOutputUnavailable = false;
+    QString m_failedMidiOutput;
+    QPointer<TMidiOutput> m_silentOutput;
     QStringList m_restoreWarningsShown;   // titles of restore boxes this session
     bool m_gmSetupPlayed = false;
     bool m_waveInputWasOpen = false;
@@ -154,6 +170,14 @@ private:
     TMidiHub *m_hub;
     std::function<void(int)> m_sleep;
     ILongTask *m_fetchTask = nullptr;
+    QByteArray m_secondaryBytes;
+    QVector<float> m_secondarySamples;
+    int m_secondaryRate = 0;
+    int m_secondaryChannels = 0;
+    // Sources of the second sounds played last, alive while their streams
+    // may read them (four streams, each taking a finished or its oldest sound).
+    QList<QPointer<TRawSource>> m_secondarySources;
+    static const int kSecondarySourcesKept = 16;
 };
 
 // Gives the devices back when the program loses focus and takes them again

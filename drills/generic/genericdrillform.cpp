@@ -952,7 +952,8 @@ void TGenericDrillForm::playPrompt()
     } else if (e->promptMedia) {
         audio->playContent(e->promptMedia, this, 1.0f);
     } else if (!e->questionRecording.events.isEmpty()) {
-        // played notation: its notes with count-in and metronome clicks
+        // played notation: its notes with count-in and metronome clicks (only
+        // a question that asks for the metronome has them)
         setMidiStoppedConnected(false);
         TDrillServices::playSMF(&e->questionRecording, 1, e->playCount <= 1);
     }

@@ -351,7 +351,10 @@ void TNotation::setMouseMode(int mode, bool clearSelection)
             m_playIndicator = new TLabelWidget(this);
             m_playIndicator->setObjectName(QStringLiteral("playIndicator"));
             m_playIndicator->setImage(QString::fromLatin1(playIndicatorImage));
-            m_playIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
+            // a click on the play sign plays the whole score, as a click on the staff plays its part
+            m_playIndicator->setCursor(Qt::PointingHandCursor);
+            m_playIndicator->setToolTip(tr("Click to play"));
+            connect(m_playIndicator, &TLabelWidget::clicked, this, [this]() { playAll(); });
             m_playIndicator->adjustSize();
         }
         placePlayIndicator();

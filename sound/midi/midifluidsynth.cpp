@@ -17,6 +17,13 @@ TFluidSynthSettings &settingsStore()
     static TFluidSynthSettings s;
     return s;
 }
+// The synthesizers alive, which follow every change of the settings.
+QMutex liveLock;
+QList<TMidiOutputFluidsynth *> &liveSynths()
+{
+    static QList<TMidiOutputFluidsynth *> list;
+    return list;
+}
 const char *const kSystemSoundFontFolder = "/usr/share/sounds/sf2";
 const char *const kSoundFontPrefix = "soundfonts:";
 
@@ -54,8 +61,13 @@ QStringList fluidSynthAudioDrivers(const QString &configured, const QString &wav
 
 void setFluidSynthSettings(const TFluidSynthSettings &settings)
 {
-    QMutexLocker lock(&settingsLock);
-    settingsStore() = settings;
+    {
+        QMutexLocker lock(&settingsLock);
+        settingsStore() = settings;
+    }
+    QMutexLocker lock(&liveLock);
+    for (TMidiOutputFluidsynth *synth : liveSynths())
+        synth->applySoundSettings(settings);
 }
 
 TFluidSynthSettings fluidSynthSettings()
@@ -70,19 +82,50 @@ TMidiOutputFluidsynth::TMidiOutputFluidsynth(const QString &name, QObject *paren
     const TFluidSynthSettings s = fluidSynthSettings();
     m_settings = new_fluid_settings();
     if (m_settings) {
-        // FluidSynth 2 reports success as FLUID_OK.
-        if (fluid_settings_setnum(m_settings, "synth.gain", s.gain) == FLUID_OK
-            && fluid_settings_setint(m_settings, "synth.reverb.active", s.reverb ? 1 : 0) == FLUID_OK)
-            fluid_settings_setint(m_settings, "synth.chorus.active", s.chorus ? 1 : 0);
+        applySoundSettings(s);
         // a font's samples load when a channel selects its preset, so opening
         // the output at start-up does not wait for the whole General MIDI font
         fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
         m_synth = new_fluid_synth(m_settings);
     }
+    QMutexLocker lock(&liveLock);
+    liveSynths().append(this);
+}
+
+void TMidiOutputFluidsynth::applySoundSettings(const TFluidSynthSettings &s)
+{
+    if (!m_settings)
+        return;
+    // FluidSynth 2 reports success as FLUID_OK; these three are real-time
+    // settings, so a running synthesizer takes them at once.
+    if (fluid_settings_setnum(m_settings, "synth.gain", s.gain) == FLUID_OK
+        && fluid_settings_setint(m_settings, "synth.reverb.active", s.reverb ? 1 : 0) == FLUID_OK)
+        fluid_settings_setint(m_settings, "synth.chorus.active", s.chorus ? 1 : 0);
+}
+
+double TMidiOutputFluidsynth::synthGain() const
+{
+    return m_synth ? double(fluid_synth_get_gain(m_synth)) : 0.0;
+}
+
+bool TMidiOutputFluidsynth::synthReverbOn() const
+{
+    int on = 0;
+    return m_settings && fluid_settings_getint(m_settings, "synth.reverb.active", &on) == FLUID_OK && on != 0;
+}
+
+bool TMidiOutputFluidsynth::synthChorusOn() const
+{
+    int on = 0;
+    return m_settings && fluid_settings_getint(m_settings, "synth.chorus.active", &on) == FLUID_OK && on != 0;
 }
 
 TMidiOutputFluidsynth::~TMidiOutputFluidsynth()
 {
+    {
+        QMutexLocker lock(&liveLock);
+        liveSynths().removeAll(this);
+    }
     if (m_open) {
         fluid_synth_system_reset(m_synth);
         clearNoteTable();

@@ -50,6 +50,12 @@ public:
     static QString resolveSoundFont(const QString &path);
 
     bool loadSoundFonts(TTaskResult &result);
+    // Gain, reverb and chorus; setFluidSynthSettings hands every new value
+    // to each synthesizer alive.
+    void applySoundSettings(const TFluidSynthSettings &settings);
+    double synthGain() const;
+    bool synthReverbOn() const;
+    bool synthChorusOn() const;
     bool startAudioDriver(bool force);
     // The FluidSynth driver playing, empty while none.
     QString audioDriverName() const { return m_driverName; }

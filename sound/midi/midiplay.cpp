@@ -4,6 +4,7 @@
 #include "theory/meter.h"
 #include "sound/midi/mididevices.h"
 #include "sound/midi/midimessages.h"
+#include "sound/sources/mediasource.h"
 
 #include <QMutexLocker>
 
@@ -130,6 +131,14 @@ void TMidiPlay::playSMF(const TSMF &file, bool useFileMeter, bool includeMetrono
         startPlaying(startIndex);
     }
     flushSignals();
+}
+
+bool TMidiPlay::playMidiSource(const TMidiSource *source, bool useFileMeter)
+{
+    if (!source || !source->smf())
+        return false;
+    playSMF(*source->smf(), useFileMeter, true, source->startEvent());
+    return true;
 }
 
 void TMidiPlay::playMultipleSMF(const QVector<const TSMF *> &files, bool useFirstMeter, bool includeMetronome)
@@ -693,8 +702,8 @@ int TMidiPlay::dispatch(int position)
                 else if (e.type == metNoteOn && position == 0)
                     lastPulse = 0;
             }
-            if ((e.type == metNoteOn || e.type == metNoteOff) && e.trackNumber != 10 && e.trackNumber != 11
-                && e.tick != lastReported) {
+            // metronome and count-in clicks have no place in the score
+            if ((e.type == metNoteOn || e.type == metNoteOff) && !e.click && e.tick != lastReported) {
                 queue(Pending::Notation, e.tick - m_startOffset);
                 lastReported = e.tick;
             }

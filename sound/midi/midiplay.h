@@ -11,6 +11,7 @@
 #include <QVector>
 
 class TMidiOutput;
+class TMidiSource;
 
 class TMidiPlay : public QObject, public TTimerCallback
 {
@@ -28,6 +29,9 @@ public:
     void playString(const QString &text);
     void playSMF(const TSMF &file, bool useFileMeter, bool includeMetronome, int startIndex = 0);
     void playMultipleSMF(const QVector<const TSMF *> &files, bool useFirstMeter, bool includeMetronome);
+    // An opened MIDI source's whole list, metronome included, from its start event;
+    // false when the source holds no opened list.
+    bool playMidiSource(const TMidiSource *source, bool useFileMeter);
     void startMetronome(int accentNote, int otherNote);
     void stopMetronome();
     void stop();

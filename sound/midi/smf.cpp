@@ -298,11 +298,11 @@ void TSMF::prependNotes(const TMidiPlayNoteList &notes)
     sortEvents();
 }
 
-int TSMF::appendSMF(const TSMF &other, int startTick, bool includeTrack10)
+int TSMF::appendSMF(const TSMF &other, int startTick, bool includeMetronome)
 {
     int latest = startTick;
     for (const TMidiEvent &e : other.events) {
-        if (e.trackNumber == 10 && !includeTrack10)
+        if (e.click == TMidiEvent::MetronomeClick && !includeMetronome)
             continue;
         TMidiEvent copy = e;
         copy.tick += startTick;
@@ -310,6 +310,28 @@ int TSMF::appendSMF(const TSMF &other, int startTick, bool includeTrack10)
         events.append(copy);
     }
     return latest;
+}
+
+int TSMF::appendClicks(const TMidiPlayNoteList &clicks, int startTick, int trackNumber, int click)
+{
+    const int first = events.size();
+    const int end = appendNotes(clicks, startTick, trackNumber, 0);
+    for (int i = first; i < events.size(); ++i)
+        events[i].click = click;
+    return end;
+}
+
+int TSMF::appendMetronome(const TMidiPlayNoteList &clicks, int startTick)
+{
+    return appendClicks(clicks, startTick, 10, TMidiEvent::MetronomeClick);
+}
+
+bool TSMF::hasMetronome() const
+{
+    for (const TMidiEvent &e : events)
+        if (e.click == TMidiEvent::MetronomeClick)
+            return true;
+    return false;
 }
 
 void TSMF::addMarker(int tick, int trackNumber)
@@ -412,7 +434,7 @@ void TSMF::addCountIn(const TMidiCountInRequest &request)
             ? TMidiPlayNoteList::makeMetronomeBars(m_timeSig, request.metronomeBars, request.accentNote,
                                                    request.otherNote)
             : TMidiPlayNoteList::makeCountInPulses(m_timeSig, -request.metronomeBars, request.otherNote);
-        appendNotes(clicks, start, 10, 0);
+        appendMetronome(clicks, start);
         if (request.emphasise)
             emphasiseBeats(10, emphasis, m_timeSig, QStringLiteral("S"));
     }
@@ -422,7 +444,7 @@ void TSMF::addCountIn(const TMidiCountInRequest &request)
         pickupStart += countInTicks - pickupTicks;      // the upbeat moved with the music
         const TMidiPlayNoteList clicks = TMidiPlayNoteList::makeMetronomeBars(
             m_timeSig, request.countInBars, request.accentNote, request.otherNote);
-        appendNotes(clicks, 0, 11, 0);
+        appendClicks(clicks, 0, 11, TMidiEvent::CountInClick);
         if (request.emphasise)
             emphasiseBeats(11, emphasis, m_timeSig, QStringLiteral("S"));
     }

@@ -42,6 +42,11 @@ struct TMidiEvent
     int trackNumber = 0;
     int bar = 1;
     QByteArray bytes;           // System Exclusive, F0 included
+    // A click the program made: 1 metronome (track 10), 2 count-in (track
+    // 11). Events read from a file are never clicks, whatever their track.
+    int click = 0;
+
+    enum Click { NoClick = 0, MetronomeClick = 1, CountInClick = 2 };
 
     int status() const { return int(message & 0xFF); }
     int data1() const { return int((message >> 8) & 0x7F); }
@@ -115,7 +120,12 @@ public:
     int appendTracks(const QList<TMidiPlayTrack> &tracks, int startTick);
     void setFromTrackSet(const TMidiPlayTrackSet &set);
     void prependNotes(const TMidiPlayNoteList &notes);
-    int appendSMF(const TSMF &other, int startTick, bool includeTrack10);
+    // Copies the other list's events later by startTick; its metronome
+    // clicks only with includeMetronome. The latest tick reached.
+    int appendSMF(const TSMF &other, int startTick, bool includeMetronome);
+    // Metronome clicks on track 10 from startTick; the end tick.
+    int appendMetronome(const TMidiPlayNoteList &clicks, int startTick);
+    bool hasMetronome() const;
     void addMarker(int tick, int trackNumber);
     void addNumberedMarker(int tick, int trackNumber, int number);
     void numberMarkers();
@@ -185,6 +195,7 @@ public:
 
 private:
     void addEvent(int tick, int type, quint32 message, int trackNumber, int bar = 1);
+    int appendClicks(const TMidiPlayNoteList &clicks, int startTick, int trackNumber, int click);
     void parseTrack(const QByteArray &data, int trackNumber, int maxBarKept);
     QByteArray trackChunk(int trackNumber) const;
     QByteArray conductorChunk() const;

@@ -49,6 +49,14 @@ public:
     virtual void pause(bool alsoSecondary) { Q_UNUSED(alsoSecondary) }
     virtual void resume() {}
     virtual void prepareSecondary() {}
+    // Readies the prepared secondary output for the source's format without
+    // playing, so that its first playSecondary starts at once.
+    virtual bool openSecondary(TMediaSource *source, TTaskResult &result)
+    {
+        Q_UNUSED(source)
+        Q_UNUSED(result)
+        return true;
+    }
 
 signals:
     // Types: 0 started, 1 buffer played, 2 paused, 3 resumed, 4 ended, 5 aborted.

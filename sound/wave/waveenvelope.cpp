@@ -219,6 +219,8 @@ bool TDerivedDataItem::writeXml(QIODevice *device, TTaskResult &result)
 
 void clearWaveEnvelopeCache()
 {
+    if (cacheFolderSetting().isEmpty())
+        return;
     const QDir dir = TDerivedDataItem::cacheDir();
     if (!dir.exists())
         return;

@@ -59,7 +59,7 @@ TPumpWaveOutput::TPumpWaveOutput(const QString &name, const QString &id, Backend
 TPumpWaveOutput::~TPumpWaveOutput()
 {
     close();
-    delete m_secondary;
+    qDeleteAll(m_secondaries);
     m_backend.reset();
 }
 
@@ -97,8 +97,8 @@ QString TPumpWaveOutput::open()
 
 void TPumpWaveOutput::close()
 {
-    if (m_secondary)
-        m_secondary->close();
+    for (TPumpWaveOutput *second : qAsConst(m_secondaries))
+        second->close();
     if (!m_open)
         return;
     stop(false);
@@ -307,8 +307,9 @@ void TPumpWaveOutput::bufferDone(TWaveBlock *block)
 
 void TPumpWaveOutput::stop(bool alsoSecondary)
 {
-    if (alsoSecondary && m_secondary)
-        m_secondary->stop(true);
+    if (alsoSecondary)
+        for (TPumpWaveOutput *second : qAsConst(m_secondaries))
+            second->stop(true);
     if (!m_open)
         return;
     const bool wasPlaying = m_playing;
@@ -323,8 +324,9 @@ void TPumpWaveOutput::stop(bool alsoSecondary)
 
 void TPumpWaveOutput::pause(bool alsoSecondary)
 {
-    if (alsoSecondary && m_secondary)
-        m_secondary->pause(true);
+    if (alsoSecondary)
+        for (TPumpWaveOutput *second : qAsConst(m_secondaries))
+            second->pause(true);
     if (m_open && !m_paused && !m_lost && m_playing && m_backend->pause()) {
         m_paused = true;
         progress(2);
@@ -342,15 +344,46 @@ void TPumpWaveOutput::resume()
 
 void TPumpWaveOutput::prepareSecondary()
 {
-    if (!m_secondary)
-        m_secondary = new TPumpWaveOutput(name(), m_id, m_backends, nullptr);
+    if (m_secondaries.isEmpty())
+        m_secondaries << new TPumpWaveOutput(name(), m_id, m_backends, nullptr);
 }
 
 bool TPumpWaveOutput::playSecondary(TMediaSource *source, TTaskResult &result, float gain)
 {
-    if (!m_secondary)
+    if (m_secondaries.isEmpty())
         return result.set(tr("Secondary has not been prepared."), TTaskResult::etGeneralError);
-    return m_secondary->playSource(source, result, gain, false);
+    // a stream that has finished, else a new one, else the one used longest ago
+    TPumpWaveOutput *second = nullptr;
+    for (int i = 0; i < m_secondaries.size() && !second; ++i) {
+        const int at = (m_nextSecondary + i) % m_secondaries.size();
+        if (!m_secondaries.at(at)->isPlaying()) {
+            second = m_secondaries.at(at);
+            m_nextSecondary = at + 1;
+        }
+    }
+    if (!second && m_secondaries.size() < kMaxSecondaries) {
+        second = new TPumpWaveOutput(name(), m_id, m_backends, nullptr);
+        m_secondaries << second;
+        m_nextSecondary = m_secondaries.size();
+    }
+    if (!second) {
+        m_nextSecondary %= m_secondaries.size();
+        second = m_secondaries.at(m_nextSecondary++);
+    }
+    return second->playSource(source, result, gain, false);
+}
+
+bool TPumpWaveOutput::openSecondary(TMediaSource *source, TTaskResult &result)
+{
+    if (m_secondaries.isEmpty())
+        return result.set(tr("Secondary has not been prepared."), TTaskResult::etGeneralError);
+    // every stream a run of taps may need, opened before the first tap
+    while (m_secondaries.size() < kMaxSecondaries)
+        m_secondaries << new TPumpWaveOutput(name(), m_id, m_backends, nullptr);
+    for (TPumpWaveOutput *second : qAsConst(m_secondaries))
+        if (!second->isPlaying() && !second->playSource(source, result, 1.0f, true))
+            return false;
+    return true;
 }
 
 // ---- input ----

@@ -47,6 +47,7 @@ public:
     void close();
     bool playSource(TMediaSource *source, TTaskResult &result, float gain, bool openOnly) override;
     bool playSecondary(TMediaSource *source, TTaskResult &result, float gain) override;
+    bool openSecondary(TMediaSource *source, TTaskResult &result) override;
     void stop() override { stop(true); }
     void stop(bool alsoSecondary);
     void pause(bool alsoSecondary) override;
@@ -59,7 +60,11 @@ public:
     float deviceVolume() const override;
     void setDeviceVolume(float volume) override;
     TVolumeControl *volumeControl() const { return m_volumeControl; }
-    TPumpWaveOutput *secondary() const { return m_secondary; }
+    // The first of the second streams; short sounds that overlap (taps) take
+    // the others, so that none cuts the one before it.
+    TPumpWaveOutput *secondary() const { return m_secondaries.value(0); }
+    int secondaryCount() const { return m_secondaries.size(); }
+    static const int kMaxSecondaries = 4;
 
     int channels() const { return m_channels; }
     quint32 sampleRate() const { return m_sampleRate; }
@@ -85,7 +90,8 @@ private:
     BackendFactory m_backends;
     std::unique_ptr<IWaveOutputBackend> m_backend;
     TVolumeControl *m_volumeControl;
-    TPumpWaveOutput *m_secondary = nullptr;
+    QList<TPumpWaveOutput *> m_secondaries;
+    int m_nextSecondary = 0;
     int m_channels = 1;
     bool m_open = false;
     std::atomic<bool> m_playing{false};

@@ -713,6 +713,22 @@ void TestSystemForms::soundTestsPlay()
         QCOMPARE(ticks, 2 * TICKS_PER_WHOLE);
         QVERIFY2(high - low <= 12, qPrintable(QStringLiteral("%1 to %2").arg(low).arg(high)));
     }
+    // the rhythm test: the metronome's clicks follow their slider, the drum its own
+    for (int metronome : {0, 44}) {
+        TSMF rhythm;
+        QCOMPARE(TfrmAdminSoundPic::makeTestRhythm(rhythm, 40, metronome), QString());
+        QSet<int> clicks;
+        int drum = 0;
+        for (const TMidiEvent &e : rhythm.events)
+            if (e.type == metNoteOn && e.data2() > 0) {
+                if (e.trackNumber == 10)
+                    clicks << e.data2();
+                else if (e.data1() == 38 && e.data2() == 120)
+                    ++drum;
+            }
+        QCOMPARE(clicks, QSet<int>{80 + metronome});
+        QVERIFY(drum >= 1);
+    }
     played.clear();
     TfrmAdminSoundPic form(21, 2, &session);
     form.findChild<QPushButton *>("btnPlayTestRhythm")->click();

@@ -7,6 +7,7 @@
 #include "database/cloudrights.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
+#include "widgets/instruments/toolwindow.h"
 #include "shelltestenv.h"
 
 #include <QAction>
@@ -111,7 +112,8 @@ private slots:
         QCOMPARE(window.centralWidget(), window.pages());
         QCOMPARE(window.objectName(), QStringLiteral("korvunMain"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Selvane"));
-        QCOMPARE(m_sound.opened, 1);
+        // the first-run sound page opens the devices for Test Speakers, then the start-up
+        QCOMPARE(m_sound.opened, wizardShown ? 2 : 1);
         QVERIFY(!qApp->styleSheet().isEmpty());
         window.setLoggedIn(false);
         QVERIFY(window.close());
@@ -216,6 +218,23 @@ private slots:
         for (int shown : {17, 30, 44, 28})
             QVERIFY2(ids.contains(shown), qPrintable(QString::number(shown)));
         window.setLoggedIn(false);
+    }
+
+    // The on-screen instruments go with the window and come back as their owners wanted them.
+    void toolWindowsFollowTheWindow()
+    {
+        TKorvunMain window(1, false);
+        window.show();
+        TToolWindow piano(&window, Qt::Tool);
+        TToolWindow dropped(&window, Qt::Tool);
+        piano.setToolVisible(true);
+        dropped.setToolVisible(false);
+        window.setWindowState(Qt::WindowMinimized);
+        QVERIFY(!piano.isVisible());
+        QVERIFY(!dropped.isVisible());
+        window.setWindowState(Qt::WindowNoState);
+        QVERIFY(piano.isVisible());
+        QVERIFY(!dropped.isVisible());
     }
 
     void screenHeightSetsVsquash()

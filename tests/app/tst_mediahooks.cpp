@@ -1,5 +1,7 @@
 #include "app/programwiring.h"
 #include "core/taskresult.h"
+#include "lessons/htmlplayblob.h"
+#include "library/contentfile.h"
 #include "notation/io/notationdocument.h"
 #include "notation/io/notationsource.h"
 #include "notation/score.h"
@@ -14,8 +16,8 @@
 
 #include <memory>
 
-// The three media hooks the start-up installs: the platform decoder, the
-// notation source and the Opus encoder.
+// The media hooks the start-up installs: the platform decoder, the notation
+// source, the Opus encoder and the lesson play bars' library extracts.
 class TestMediaHooks : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
     void platformDecoderIsFfmpeg();
     void notationPlaysAsSource();
     void recordingsStoreAsOpus();
+    void lessonPlaysLibraryExtract_data();
+    void lessonPlaysLibraryExtract();
 };
 
 void TestMediaHooks::platformDecoderIsFfmpeg()
@@ -58,6 +62,40 @@ void TestMediaHooks::recordingsStoreAsOpus()
     QVERIFY2(source.convert(&out, result), qPrintable(result.message()));
     QVERIFY(bytes.startsWith("OggS"));
     QVERIFY(bytes.contains("ENCODER=Korvun Software Opus Encoder"));
+}
+
+void TestMediaHooks::lessonPlaysLibraryExtract_data()
+{
+    QTest::addColumn<int>("contentType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("audio") << int(ctAudio) << "9701" << true;
+    QTest::newRow("midi") << int(ctMidi) << "9701" << true;
+    QTest::newRow("picture") << int(ctImage) << "9701" << false;
+    QTest::newRow("no such extract") << int(ctAudio) << "9702" << false;
+    QTest::newRow("no number") << int(ctAudio) << "x9701" << false;
+}
+
+// A press takes the extract from the library as the bar's source; an extract
+// that is missing or no sound leaves the bar as it was.
+void TestMediaHooks::lessonPlaysLibraryExtract()
+{
+    QFETCH(int, contentType);
+    QFETCH(QString, name);
+    QFETCH(bool, plays);
+    TContentFile file;
+    file.contentType = contentType;
+    TContentExtract extract;
+    extract.owner = &file;
+    extract.extractNum = 9701;
+    contentFileData().addExtract(&extract);
+    HtmlPlayBlob blob;
+    blob.setProperty("blobtype", QStringLiteral("library"));
+    blob.setProperty("blobname", name);
+    QVERIFY(blob.isEnabled());
+    emit blob.playClicked();
+    QCOMPARE(blob.source() == &extract, plays);
+    QVERIFY(blob.isEnabled());
 }
 
 QTEST_MAIN(TestMediaHooks)

@@ -1,16 +1,29 @@
 #include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "app/programsound.h"
 #include "app/setupwizard.h"
+#include "app/startup.h"
 #include "database/dbconnections.h"
 #include "resources/resources.h"
 #include "session/appsession.h"
+#include "settings/pages/soundpages.h"
 #include "settings/programsettings.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/wave/wavedevices.h"
+#include "sound/wave/wavefake.h"
+#include "sound/wave/wavepump.h"
 #include "tests/support/firebirdfixture.h"
+#include "widgets/combobox.h"
 #include "widgets/forms.h"
 
 namespace {
@@ -30,6 +43,7 @@ private slots:
     void init();
     void cleanup();
     void cloudShowsOnlySound();
+    void soundPageTestsTheChosenDevice();
     void existingUsersRemoveTheUserPage();
     void differingPasswordsKeepThePage();
     void validUserBecomesSystemAdministrator();
@@ -42,13 +56,28 @@ private:
     std::unique_ptr<TFirebirdFixture> fixture;
     std::unique_ptr<TAppSession> session;
     QStringList boxes;
+    TFakeWaveDeviceProvider wave;
 };
 
 void TestSetupWizard::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     initProgramResources();
+    programSettings()->setAppNum(1);
     programSettings()->programName = QStringLiteral("Selvane");
+    // a sound card of two outputs, no MIDI
+    wave.outputs = {TFakeWaveDeviceProvider::device(QStringLiteral("Speakers")),
+                    TFakeWaveDeviceProvider::device(QStringLiteral("Headphones"))};
+    wave.inputs = {TFakeWaveDeviceProvider::device(QStringLiteral("Microphone"))};
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TMidiSystem::release();
+    TWaveSystem::setFactory([this] { return new TPumpWaveSystem(&wave); });
+    TMidiSystem::setFactory([] { return new TMidiSystemFake({}, {}); });
+    TAudioSystem::instance()->setSleepHook([](int) {});
+    // the program's own sound start-up, as main installs it
+    static TProgramSound sound;
+    setStartupSound(&sound);
 }
 
 void TestSetupWizard::init()
@@ -107,6 +136,43 @@ void TestSetupWizard::cloudShowsOnlySound()
     QVERIFY(programSettings()->programRunOnce);
     QCOMPARE(userCount(), 0);
     QVERIFY(wizard.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/setupwizard-sound.png")));
+}
+
+// The sound page is the sound settings' own: the card's outputs, the stored
+// one found whatever its letter case, the devices opened, and Test Speakers
+// playing on the chosen output.
+void TestSetupWizard::soundPageTestsTheChosenDevice()
+{
+    programSettings()->databaseCloud = true;
+    programSettings()->wave_output_device = QStringLiteral("headphones");
+    TSetupWizard wizard(session.get());
+    auto *options = wizard.findChild<TSettingsWaveOptions *>(QStringLiteral("settingsWaveOptions"));
+    QVERIFY(options);
+    QCOMPARE(options->deviceList()->count(), 2);
+    QCOMPARE(options->deviceList()->currentText(), QStringLiteral("Headphones"));
+    QCOMPARE(programSettings()->wave_output_device, QStringLiteral("Headphones"));
+    QVERIFY(!options->testButton()->isHidden());
+    QVERIFY(!options->slider()->isHidden());
+    QVERIFY(options->autoSwitchBox()->isHidden());
+    QVERIFY(TAudioSystem::instance()->devicesInUse());
+    const int backends = wave.outputBackends.size();
+    options->testButton()->click();
+    TWaveOutput *playing = TAudioSystem::instance()->currentWaveOutput();
+    QVERIFY(playing);
+    QCOMPARE(playing->name(), QStringLiteral("Headphones"));
+    QVERIFY(wave.outputBackends.size() > backends);
+    QVERIFY(!wave.outputBackends.last()->written.isEmpty());
+    TAudioSystem::instance()->stopAll();
+    // another device chosen on the page
+    options->deviceList()->setCurrentIndex(0);
+    QCOMPARE(programSettings()->wave_output_device, QStringLiteral("Speakers"));
+    options->testButton()->click();
+    QCOMPARE(TAudioSystem::instance()->currentWaveOutput()->name(), QStringLiteral("Speakers"));
+    TAudioSystem::instance()->stopAll();
+    wizard.show();
+    QVERIFY(wizard.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/setupwizard-soundpage.png")));
+    wizard.accept();
+    programSettings()->wave_output_device.clear();
 }
 
 void TestSetupWizard::existingUsersRemoveTheUserPage()

@@ -4,6 +4,7 @@
 // FluidSynth's own shell on the same sink, a "noteon" written to its input.
 // Runs under tests/bench/with-null-sink.sh, which starts the sound server.
 #include "tests/bench/benchreport.h"
+#include "tests/bench/sinkcapture.h"
 
 #include "core/taskresult.h"
 #include "sound/midi/midifluidsynth.h"
@@ -27,81 +28,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = TBenchClock;
 
 double msSince(Clock::time_point start, Clock::time_point t)
 {
-    return std::chrono::duration<double, std::milli>(t - start).count();
-}
-
-// Reads the sink's monitor and notes when sound above the threshold starts.
-class TCapture
-{
-public:
-    bool start(const QString &source)
-    {
-        const QByteArray cmd = "exec parec -d " + source.toUtf8()
-                               + " --latency-msec=2 --format=s16le --rate=44100 --channels=1 --raw";
-        m_pipe = popen(cmd.constData(), "r");
-        if (!m_pipe)
-            return false;
-        m_thread = std::thread([this] { run(); });
-        return true;
-    }
-    void stop()
-    {
-        m_quit = true;
-        if (m_pipe) {
-            std::system("pkill -f 'parec -d bench.monitor' >/dev/null 2>&1");
-            if (m_thread.joinable())
-                m_thread.join();
-            pclose(m_pipe);
-            m_pipe = nullptr;
-        }
-    }
-    void arm() { m_loudAt = Clock::time_point(); m_armed = true; }
-    bool heard() const { return !m_armed; }
-    Clock::time_point loudAt() const { return m_loudAt; }
-    bool receiving() const { return m_bytes > 0; }
-
-private:
-    void run()
-    {
-        short buffer[256];
-        const int threshold = int(32768 * 0.01); // -40 dBFS
-        while (!m_quit) {
-            const size_t n = fread(buffer, sizeof(short), 256, m_pipe);
-            const Clock::time_point now = Clock::now();
-            if (n == 0)
-                break;
-            m_bytes += n;
-            if (!m_armed)
-                continue;
-            for (size_t i = 0; i < n; ++i) {
-                if (std::abs(int(buffer[i])) > threshold) {
-                    // the sample came (n - i) samples before the end of the read
-                    m_loudAt = now - std::chrono::microseconds(qint64((n - i) * 1e6 / 44100));
-                    m_armed = false;
-                    break;
-                }
-            }
-        }
-    }
-
-    FILE *m_pipe = nullptr;
-    std::thread m_thread;
-    std::atomic<bool> m_quit{false};
-    std::atomic<bool> m_armed{false};
-    std::atomic<qint64> m_bytes{0};
-    Clock::time_point m_loudAt;
-};
-
-bool waitHeard(const TCapture &capture, int ms)
-{
-    const auto until = Clock::now() + std::chrono::milliseconds(ms);
-    while (!capture.heard() && Clock::now() < until)
-        QThread::msleep(1);
-    return capture.heard();
+    return benchMsSince(start, t);
 }
 
 // FluidSynth's shell with its stdin as a pipe.
@@ -176,7 +107,7 @@ int main(int argc, char **argv)
     QObject::connect(&replay, &QPushButton::clicked, [&synth] { synth.sendShort(0x90 | (60 << 8) | (100 << 16)); });
     replay.show();
 
-    TCapture capture;
+    TSinkCapture capture;
     if (!capture.start(QStringLiteral("bench.monitor"))) {
         printBenchSkipped(figure, QStringLiteral("parec did not start"));
         return 0;
@@ -195,7 +126,7 @@ int main(int argc, char **argv)
         capture.arm();
         const Clock::time_point click = Clock::now();
         QTest::mouseClick(&replay, Qt::LeftButton);
-        if (waitHeard(capture, 2000))
+        if (capture.waitHeard(2000))
             ours.add(msSince(click, capture.loudAt()));
         synth.sendShort(0x80 | (60 << 8));
         QThread::msleep(600);
@@ -204,7 +135,7 @@ int main(int argc, char **argv)
             capture.arm();
             const Clock::time_point sent = Clock::now();
             peerShell.send("noteon 0 60 100\n");
-            if (waitHeard(capture, 2000))
+            if (capture.waitHeard(2000))
                 peer.add(msSince(sent, capture.loudAt()));
             peerShell.send("noteoff 0 60\n");
             QThread::msleep(600);

@@ -3,14 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "core/taskresult.h"
+#include "database/sqlquery.h"
 #include "lessons/htmlplayblob.h"
 #include "lessons/lessonwidget.h"
 #include "notation/editor/notation.h"
 #include "notation/io/notationdocument.h"
 #include "notation/symbols/part.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
 #include "tests/support/firebirdfixture.h"
 #include "widgets/instruments/guitarwidget.h"
@@ -166,6 +171,8 @@ private slots:
         QCOMPARE(lesson.terminology(), 1);
     }
 
+    void playBlobPlays();
+    void jazzProgressionBalance();
     void playBlob_data()
     {
         QTest::addColumn<QString>("type");
@@ -195,6 +202,82 @@ private slots:
         }
     }
 };
+
+
+// The play bar of a lesson can be pressed before anything was fetched, and
+// its press plays the stored file; a press that finds no row plays what the
+// bar held, a row with no file disables it; one that names nothing is not
+// pressable.
+void TestLessonWidget::playBlobPlays()
+{
+    TAudioSystem::releaseInstance();
+    TMidiSystem::release();
+    TMidiSystem::setFactory([] { return new TMidiSystemFake({}, {QStringLiteral("Recorder")}); });
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->setSleepHook([](int) {});
+    audio->settings().midi_gm_reset = false;
+    QVERIFY(audio->openMidiOutput(nullptr));
+    auto *out = qobject_cast<TMidiOutputRecorder *>(audio->midiPlay()->output());
+    QVERIFY(out);
+    {
+        TSqlQuery insert(fx.database());
+        TTaskResult result;
+        QVERIFY2(insert.exec(result, QStringLiteral("insert into C_SONG_FORM_MIDI (MIDI_NAME, MIDI_BLOB) "
+                                                    "values ('empty_form.mid', null)")),
+                 qPrintable(result.message()));
+        HtmlPlayBlob nothing;
+        QVERIFY(!nothing.isEnabled());
+        HtmlPlayBlob blob;
+        blob.setDatabase(fx.database());
+        blob.setProperty("blobtype", QStringLiteral("form"));
+        blob.setProperty("blobname", QStringLiteral("form_binary_2_4_1"));
+        QVERIFY(blob.isEnabled());
+        auto *play = blob.findChild<QPushButton *>(QStringLiteral("btnPlay"));
+        QVERIFY(play);
+        play->click();
+        QVERIFY(audio->midiPlay()->isPlaying());
+        QVERIFY(blob.isPlaying());
+        QTRY_VERIFY(!out->shortMessages().isEmpty());
+        const QByteArray fetched = blob.soundData();
+        QVERIFY(!fetched.isEmpty());
+        audio->stopAll();
+        // a name with no row: the bar stays as it was and plays its last file
+        blob.setProperty("blobname", QStringLiteral("no such form"));
+        play->click();
+        QVERIFY(blob.isEnabled());
+        QCOMPARE(blob.soundData(), fetched);
+        QVERIFY(audio->midiPlay()->isPlaying());
+        audio->stopAll();
+        // a row without its file
+        blob.setProperty("blobname", QStringLiteral("EMPTY_FORM"));
+        play->click();
+        QVERIFY(!blob.isEnabled());
+        QVERIFY(!audio->midiPlay()->isPlaying());
+    }
+    TAudioSystem::releaseInstance();
+    TMidiSystem::release();
+}
+
+// A jazz progression plays its walking bass and drums softened under the
+// piano; the two-feel bass and drums are left out.
+void TestLessonWidget::jazzProgressionBalance()
+{
+    HtmlPlayBlob blob;
+    blob.setDatabase(fx.database());
+    blob.setBlobType(QStringLiteral("jazchopro"));
+    blob.setBlobName(QStringLiteral("Major II-V-I"));
+    TSMF smf;
+    QCOMPARE(smf.loadFromBlob(blob.fetch()), QString());
+    QMap<int, QSet<int>> velocities;   // by channel
+    for (const TMidiEvent &e : smf.events)
+        if (e.type == metNoteOn && e.data2() > 0)
+            velocities[e.channel()].insert(e.data2());
+    // stored: piano 78/84 on channel 3; walking bass 94/100 on 2; its drums 50/78/80/92 on 10
+    QCOMPARE(velocities.value(3), (QSet<int>{78, 84}));
+    QCOMPARE(velocities.value(2), (QSet<int>{64, 70}));
+    QCOMPARE(velocities.value(10), (QSet<int>{5, 33, 35, 47}));
+    QCOMPARE(velocities.size(), 3);
+}
 
 QTEST_MAIN(TestLessonWidget)
 #include "tst_lessonwidget.moc"

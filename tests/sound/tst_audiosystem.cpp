@@ -29,7 +29,26 @@ public:
         playing = !openOnly;
         return true;
     }
-    bool playSecondary(TMediaSource *, TTaskResult &, float) override { return true; }
+    // as the sound card's output: a second stream only once prepared
+    bool playSecondary(TMediaSource *source, TTaskResult &result, float) override
+    {
+        if (!secondaryPrepared)
+            return result.set(QStringLiteral("Secondary has not been prepared."), TTaskResult::etGeneralError);
+        TTaskResult r;
+        int frames = 0;
+        while (source->read(r))
+            ++frames;
+        secondaryFrames << frames;
+        secondarySources << source;
+        return true;
+    }
+    void prepareSecondary() override { secondaryPrepared = true; }
+    bool openSecondary(TMediaSource *, TTaskResult &result) override
+    {
+        ++secondaryOpens;
+        return secondaryPrepared || result.set(QStringLiteral("Secondary has not been prepared."),
+                                               TTaskResult::etGeneralError);
+    }
     void stop() override { ++stops; playing = false; }
     bool isPlaying() const override { return playing; }
     void setFadeUp(bool, int) override {}
@@ -37,8 +56,11 @@ public:
     void setDeviceVolume(float) override {}
     void progress(quint32 ms, int type) { emit playProgress(ms, type); }
 
-    int plays = 0, stops = 0;
+    int plays = 0, stops = 0, secondaryOpens = 0;
     bool playing = false;
+    bool secondaryPrepared = false;
+    QList<int> secondaryFrames;     // frames of each second sound played
+    QList<QPointer<TMediaSource>> secondarySources;
 };
 
 class TFakeMic : public TWaveInput
@@ -142,14 +164,14 @@ struct TAudioRig
     TMessageBoxHook previous;
 
     TAudioRig(bool midiOut = true, bool midiIn = true, bool waveOut = true, bool waveIn = true,
-              const QString &openError = QString())
+              const QString &openError = QString(), const QStringList &moreOutputs = QStringList())
     {
         TAudioSystem::releaseInstance();
         TMidiSystem::release();
         TWaveSystem::release();
         TMidiSystem::setFactory([=] {
             return new TMidiSystemFake(midiIn ? QStringList{QStringLiteral("Keys")} : QStringList{},
-                                       midiOut ? QStringList{QStringLiteral("Synth")} : QStringList{});
+                                       midiOut ? QStringList{QStringLiteral("Synth")} + moreOutputs : QStringList{});
         });
         if (auto *out = qobject_cast<TMidiOutputRecorder *>(TMidiSystem::instance()->output(0)))
             out->setOpenError(openError);
@@ -195,6 +217,8 @@ private slots:
     void gmSetupOnlyAfterSuccessfulOpen();
     void failedOutputOpenWithParentWarns();
     void failedOutputWarnsOncePerSession();
+    void anotherOutputChosenOpensAtOnce();
+    void secondarySoundPlaysBesideThePrimary();
     void noMicrophoneWarnsOnceWithParent();
     void noMidiInputSwitchesItOff();
     void progressEndsPlayback_data();
@@ -345,6 +369,63 @@ void TestAudioSystem::failedOutputWarnsOncePerSession()
     QVERIFY(rig.audio->midiPlay()->isPlaying());
     rig.audio->stopAll();
     QVERIFY(device->messages().isEmpty());
+}
+
+// The settings choose a working device after the first failed: it opens at
+// once and plays; the failed one chosen again is tried again.
+void TestAudioSystem::anotherOutputChosenOpensAtOnce()
+{
+    TAudioRig rig(true, true, true, true, QStringLiteral("busy"), {QStringLiteral("Piano")});
+    auto *piano = qobject_cast<TMidiOutputRecorder *>(TMidiSystem::instance()->output(1));
+    QVERIFY(piano);
+    QWidget parent;
+    rig.audio->settings().midi_output_device = QStringLiteral("Synth");
+    rig.audio->openAllDevices(&parent);
+    QVERIFY(rig.audio->midiOutputUnavailable());
+    QVERIFY(!rig.audio->openMidiOutput(&parent));      // the same device: no new attempt
+    QCOMPARE(rig.titles(), QStringList{"MIDI output"});
+
+    rig.audio->settings().midi_output_device = QStringLiteral("Piano");
+    QVERIFY(rig.audio->openMidiOutput(&parent));
+    QVERIFY(!rig.audio->midiOutputUnavailable());
+    QCOMPARE(rig.audio->midiPlay()->output(), piano);
+    QVERIFY(piano->isOpen());
+    piano->clearMessages();
+    QCOMPARE(rig.audio->playSoundData(smallMidiFile()), QString());
+    QTRY_VERIFY(piano->shortMessages().contains(0x403c90u));
+
+    rig.audio->settings().midi_output_device = QStringLiteral("Synth");
+    QVERIFY(!rig.audio->openMidiOutput(&parent));
+    QCOMPARE(rig.titles(), (QStringList{"MIDI output", "MIDI output"}));
+    rig.audio->stopAll();
+}
+
+// A tap over a playing sound: the second stream, prepared on the first use;
+// the sound playing and the current source stay.
+void TestAudioSystem::secondarySoundPlaysBesideThePrimary()
+{
+    TAudioRig rig;
+    QCOMPARE(rig.audio->playSoundData(toneWave()), QString());
+    TMediaSource *current = rig.audio->currentSource();
+    QVERIFY(rig.output()->playing);
+    QCOMPARE(rig.audio->prepareSecondarySound(smallWave()), QString());
+    QCOMPARE(rig.output()->secondaryOpens, 1);
+    QSignalSpy stopped(rig.audio, &TAudioSystem::wavePlayStopped);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(rig.audio->playSoundData(smallWave(), nullptr, true, 1.0f), QString());
+    QCOMPARE(rig.output()->secondaryFrames, (QList<int>{16, 16, 16}));
+    // taps close together overlap: the earlier ones are still read by their streams
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<TMediaSource> &source : qAsConst(rig.output()->secondarySources))
+        QVERIFY(source);
+    QVERIFY(rig.output()->playing);
+    QCOMPARE(rig.output()->stops, 0);
+    QCOMPARE(stopped.count(), 0);
+    QCOMPARE(rig.audio->currentSource(), current);
+    QCOMPARE(rig.audio->playSecondarySound(QByteArray("\x01\x02\xff", 3)),
+             QStringLiteral("Unknown sound data starting with 0102ff."));
+    QCOMPARE(rig.audio->playSecondarySound(QByteArray()), QStringLiteral("Sound data is empty."));
+    rig.audio->stopAll();
 }
 
 void TestAudioSystem::noMicrophoneWarnsOnceWithParent()

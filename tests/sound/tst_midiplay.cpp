@@ -264,8 +264,13 @@ void TestMidiPlay::notationPositions()
 {
     TSMF file;
     file.setNotes(notes(QStringLiteral("L0CEL4GA")), 0);
-    file.appendNotes(notes(QStringLiteral("X10L8N76N77N76N77")), 0, 10, 0);
+    // the clicks of a metronome and a count-in; a track numbered 10 that is music is reported
+    file.appendMetronome(notes(QStringLiteral("X10L8N76N77N76N77")), 0);
+    const int countIn = file.count();
     file.appendNotes(notes(QStringLiteral("X10L8N76N77N76N77")), 0, 11, 0);
+    for (int i = countIn; i < file.count(); ++i)
+        file.events[i].click = TMidiEvent::CountInClick;
+    file.appendNotes(notes(QStringLiteral("L8RN60")), 0, 10, 0);
     file.sortEvents();
     TPlayerRig rig;
     rig.play->setTempo(120);
@@ -275,7 +280,7 @@ void TestMidiPlay::notationPositions()
     rig.stepAt(250);
     rig.stepAt(500);
     rig.stepAt(1000);
-    QCOMPARE(intArgs(positions), (QList<int>{0, 256, 512, -1}));
+    QCOMPARE(intArgs(positions), (QList<int>{0, 128, 256, 512, -1}));
 }
 
 void TestMidiPlay::metronomeWraps()

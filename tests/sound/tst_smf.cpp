@@ -79,6 +79,7 @@ private slots:
     void notesToEvents();
     void tracks();
     void countIn();
+    void metronomeToldByWhatItIs();
     void emphasis();
     void pitchBend_data();
     void pitchBend();
@@ -321,6 +322,50 @@ void TestSmf::countIn()
     QCOMPARE(ticksOf(pulses, metNoteOn, 10), (QList<int>{0, 384, 768, 1152}));
 }
 
+void TestSmf::metronomeToldByWhatItIs()
+{
+    // the program's clicks are marked, the music is not
+    TSMF made;
+    made.setTimeSig(8);
+    made.setNotes(notes(QStringLiteral("L1C")), 0);
+    TMidiCountInRequest request;
+    request.metronomeBars = 1;
+    request.countInBars = 1;
+    made.addCountIn(request);
+    QMap<int, QSet<int>> clicksOfTrack;
+    for (const TMidiEvent &e : made.events)
+        clicksOfTrack[e.trackNumber].insert(e.click);
+    QCOMPARE(clicksOfTrack.value(1), QSet<int>{TMidiEvent::NoClick});
+    QCOMPARE(clicksOfTrack.value(10), QSet<int>{TMidiEvent::MetronomeClick});
+    QCOMPARE(clicksOfTrack.value(11), QSet<int>{TMidiEvent::CountInClick});
+    QVERIFY(made.hasMetronome());
+    TSMF without;
+    without.appendSMF(made, 0, false);
+    QCOMPARE(ticksOf(without, metNoteOn, 10), QList<int>());
+    QCOMPARE(ticksOf(without, metNoteOn, 11).size(), 4);
+    QCOMPARE(ticksOf(without, metNoteOn, 1), QList<int>{1024});
+
+    // a file's eleventh track (chunk 10) is music like any other
+    QByteArray file = header(1, 12, 96);
+    for (int chunk = 0; chunk < 12; ++chunk)
+        file += track(chunk == 10 || chunk == 11 ? hex("00903c40" "60803c00" "00ff2f00") : hex("00ff2f00"));
+    TSMF read;
+    QCOMPARE(read.loadFromBlob(file), QString());
+    QVERIFY(!read.hasMetronome());
+    TSMF played;
+    played.appendSMF(read, 0, false);
+    QCOMPARE(ticksOf(played, metNoteOn, 10), QList<int>{0});
+    QCOMPARE(ticksOf(played, metNoteOn, 11), QList<int>{0});
+
+    // written and read back, the clicks are plain tracks of the file
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(made.writeTo(&buffer));
+    TSMF back;
+    QCOMPARE(back.loadFromBlob(buffer.data()), QString());
+    QVERIFY(!back.hasMetronome());
+}
+
 void TestSmf::emphasis()
 {
     TSMF smf;
@@ -396,7 +441,7 @@ void TestSmf::editing()
     TSMF a, b;
     a.setNotes(notes(QStringLiteral("CD")), 0);
     b.setNotes(notes(QStringLiteral("E")), 0);
-    b.addMarker(0, 10);
+    b.appendMetronome(notes(QStringLiteral("X10L4N76")), 0);     // left out
     QCOMPARE(a.appendSMF(b, 512, false), 768);
     QCOMPARE(a.count(), 6);
     a.prependNotes(notes(QStringLiteral("L2G")));

@@ -77,6 +77,7 @@ private slots:
     void sampleConversion_data();
     void sampleConversion();
     void secondaryMustBePrepared();
+    void overlappingSecondariesCutNothing();
     void inputBlocks();
     void volumeWithoutMixer();
     void deviceListChanges_data();
@@ -274,6 +275,39 @@ void TestWaveDevices::secondaryMustBePrepared()
     QVERIFY(rig.output.secondary()->isPlaying());
     rig.output.stop();
     QVERIFY(!rig.output.secondary()->isPlaying());
+}
+
+// Taps faster than their sound: each takes a stream of its own, up to four;
+// a fifth takes the one used longest ago; a finished stream is taken again.
+void TestWaveDevices::overlappingSecondariesCutNothing()
+{
+    TOutputRig rig;
+    rig.output.prepareSecondary();
+    QList<TRawSource *> taps;
+    auto tap = [&] {
+        auto *source = new TRawSource(QVector<float>(100, 0.5f), 44100, 1, nullptr);
+        taps << source;
+        TTaskResult result;
+        return source->open(result) && source->seekToStart(result) && rig.output.playSecondary(source, result, 1.0f);
+    };
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(tap());
+    QCOMPARE(rig.output.secondaryCount(), 4);
+    QCOMPARE(rig.provider.outputBackends.size(), 4);
+    for (TFakeWaveOutputBackend *b : rig.provider.outputBackends)
+        QCOMPARE(b->queued(), 1);
+    QVERIFY(tap());
+    QCOMPARE(rig.provider.outputBackends.size(), 4);
+    QCOMPARE(rig.provider.outputBackends.at(0)->queued(), 1);      // the first, played again
+    QCOMPARE(rig.provider.outputBackends.at(1)->queued(), 1);      // still the second tap
+    QVERIFY(rig.provider.outputBackends.at(2)->completeNext());     // the third has ended
+    QVERIFY(tap());
+    QCOMPARE(rig.provider.outputBackends.at(2)->queued(), 1);
+    QCOMPARE(rig.provider.outputBackends.at(1)->written.size(), 1);
+    rig.output.stop();
+    for (TPumpWaveOutput *o : {rig.output.secondary()})
+        QVERIFY(!o->isPlaying());
+    qDeleteAll(taps);
 }
 
 void TestWaveDevices::inputBlocks()

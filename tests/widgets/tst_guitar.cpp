@@ -16,6 +16,7 @@ private slots:
     void clicksOutsideSendNothing();
     void dragReleaseEndsPressedNote();
     void sticky();
+    void hoverButtonOnlyUnderTheMouse();
     void tab_data();
     void tab();
 };
@@ -109,6 +110,28 @@ void TestGuitar::sticky()
     QTest::mouseClick(&guitar, Qt::LeftButton, {}, guitar.placeCentre(0, 0));
     QCOMPARE(spy.size(), 2);
     QCOMPARE(guitar.marks().size(), 1);
+}
+
+// The black button follows the mouse: none before it enters or after it
+// leaves, also when the key names change meanwhile.
+void TestGuitar::hoverButtonOnlyUnderTheMouse()
+{
+    TGuitarWidgetDesktop guitar;
+    guitar.layoutFor(QSize(-1, -1), 1);
+    const QImage bare = guitar.grab().toImage();
+    TPitchClassMap names;
+    names.insertNote(TNoteNameClass::nnEfl);
+    guitar.setKeyNames(names);
+    QVERIFY(guitar.grab().toImage() == bare);
+    QMouseEvent move(QEvent::MouseMove, guitar.placeCentre(2, 0), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&guitar, &move);
+    QVERIFY(guitar.grab().toImage() != bare);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&guitar, &leave);
+    QVERIFY(guitar.grab().toImage() == bare);
+    guitar.setKeyNames(names);
+    guitar.setTreatAsSharp(false);
+    QVERIFY(guitar.grab().toImage() == bare);
 }
 
 void TestGuitar::tab_data()

@@ -4,6 +4,7 @@
 #include "drills/levels/levelharmony.h"
 #include "drills/registeredtopic.h"
 #include "runners/base/resultpage.h"
+#include "settings/programsettings.h"
 #include "topics/harmony/chordgridnotation.h"
 #include "topics/harmony/choprolevel.h"
 
@@ -85,7 +86,8 @@ QString TChoProDrill::generateQuestion()
         return QStringLiteral("TChoProDrill.generateQuestion: Unknown tonality");
     tonalityItem = block.tonalities.at(index);
 
-    harmony.writeToSmf(questionSmf, 10);
+    // the bass line takes the chord emphasis of the settings (reduced on the built-in synthesizer)
+    harmony.writeToSmf(questionSmf, programSettings()->midi_emph_cho);
     if (block.tempoSimple > 0)
         questionSmf.setTempo(block.tempoSimple);
     contextNotes.addTonalityContext(key, block.startingPitch.value, true, 2);

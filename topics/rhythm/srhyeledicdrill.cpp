@@ -98,7 +98,7 @@ void TSRhyEleDicDrill::buildSequence(const QList<int> &list, TSMF &smf, TMidiPla
     for (int i = 0; i < clicks.size(); ++i)
         if (i % perBar != 0)
             clicks[i].rest = true;
-    smf.appendNotes(clicks, 0, 10, 0);
+    smf.appendMetronome(clicks, 0);
     TMidiCountInRequest request;
     request.countInBars = 1;
     request.accentNote = drillOptions.metronomeStart;

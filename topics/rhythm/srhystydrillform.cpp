@@ -97,8 +97,9 @@ void TSRhyStyDrillForm::resumeQuestion()
 
 void TSRhyStyDrillForm::playQuestion()
 {
+    // the whole recorded file, whatever its tracks
     if (TSRhyStyDrill *d = rhyStyDrill())
-        playSMF(&d->questionSmf, 0, false);
+        playSMF(&d->questionSmf, 1, false);
 }
 
 void TSRhyStyDrillForm::storeAnswer()

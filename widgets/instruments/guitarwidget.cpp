@@ -255,9 +255,12 @@ void TGuitarWidgetDesktop::layoutFor(const QSize &screen, qreal ratio)
 void TGuitarWidgetDesktop::setKeyNames(const TPitchClassMap &names)
 {
     m_keyNames = names;
-    m_hover = keyAt(placeCentre(qMax(0, m_hover.stringRow), qMax(0, m_hover.fret)).x(),
-                    placeCentre(qMax(0, m_hover.stringRow), qMax(0, m_hover.fret)).y());
-    if (m_hover.fret < 0)
+    // the place under the mouse takes the new spelling; without one nothing is drawn
+    if (m_hover.hasPlace()) {
+        const QPoint centre = placeCentre(m_hover.stringRow, m_hover.fret);
+        m_hover = keyAt(centre.x(), centre.y());
+    }
+    if (!m_hover.hasPlace())
         m_hover = TGuitarKey();
     TGuitarWidget::setKeyNames(names);
 }
@@ -302,8 +305,8 @@ void TGuitarWidgetDesktop::mouseReleaseEvent(QMouseEvent *event)
 void TGuitarWidgetDesktop::leaveEvent(QEvent *event)
 {
     TGuitarWidget::leaveEvent(event);
-    if (m_hover.fret >= 0) {
-        m_hover.fret = -1;
+    if (m_hover.hasPlace()) {
+        m_hover = TGuitarKey();
         update();
     }
 }

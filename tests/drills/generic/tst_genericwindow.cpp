@@ -748,6 +748,45 @@ private slots:
         delete file;
     }
 
+    // A played notation with the metronome throughout plays its clicks beside the notes.
+    void playedQuestionMetronome()
+    {
+        // this test alone plays on an output
+        TAudioSystem::releaseInstance();
+        TMidiSystem::release();
+        TMidiSystem::setFactory([] { return new TMidiSystemFake({QStringLiteral("Keys")}, {QStringLiteral("Out")}); });
+        TAudioSystem *audio = TAudioSystem::instance();
+        audio->setSleepHook([](int) {});
+        audio->settings().midi_gm_reset = false;
+        QVERIFY(audio->openMidiOutput(nullptr));
+        TMidiPlay *player = audio->midiPlay();
+        {
+            Window w = open(5, [](TGenericDrillInfo *info) {
+                info->drillPlay = true;
+                info->hasPrompt = true;
+                TMidiPlayTrack track;
+                track.notes.setFromPlayString(QStringLiteral("L4CDEF"), true);
+                TMidiPlayTrackSet set;
+                set.tracks.append(track);
+                set.timeSig = TTimeSigClass::ts44;
+                info->questionRecording.setFromTrackSet(set);
+                TMidiCountInRequest request;
+                request.metronomeBars = 1;
+                info->questionRecording.addCountIn(request);
+            });
+            int clicks = 0;
+            for (const TMidiEvent &e : w.info->questionRecording.events)
+                clicks += e.click == TMidiEvent::MetronomeClick ? 1 : 0;
+            QVERIFY(clicks >= 4);
+            w.form->playQuestion();
+            QCOMPARE(player->eventCount(), w.info->questionRecording.events.size());
+            player->stop();
+        }
+        TAudioSystem::releaseInstance();
+        TMidiSystem::release();
+        TMidiSystem::setFactory([] { return new TMidiSystemFake({QStringLiteral("Keys")}, {}); });
+    }
+
     // A long display notation laid out in lines fills the window: showing the question again at the
     // window's preferred size does not make it grow by the notation's height.
     void linedDisplayKeepsWindowSize()

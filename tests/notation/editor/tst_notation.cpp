@@ -13,6 +13,11 @@
 #include "tests/notation/timesigfixture.h"
 #include "theory/key.h"
 #include "widgets/labelwidget.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midimessages.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midi/timers.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -80,6 +85,7 @@ private slots:
     void disabledWidgetIgnoresClicks();
     void modifiedSignalsOnChange();
     void playIndicator();
+    void playIndicatorPlays();
     void importProgress_data();
     void importProgress();
     void tapLegend();
@@ -185,6 +191,46 @@ void TestNotation::playIndicator()
     w.setMouseMode(nmmSelectToPlay, true);
     w.reset();
     QCOMPARE(w.mouseMode, int(nmmNothing));
+}
+
+// The play sign of a score one clicks to hear (a lesson's) plays the score.
+void TestNotation::playIndicatorPlays()
+{
+    TManualClock clock;
+    TMidiSystem::release();
+    TMidiSystem::setFactory([&clock] { return new TMidiSystemFake({}, {QStringLiteral("Recorder")}, &clock); });
+    TAudioSystem::releaseInstance();
+    TAudioSystem::instance()->setSleepHook([](int) {});
+    TMidiPlay* player = TAudioSystem::instance()->midiPlay();
+    player->setManualClock(&clock);
+    auto* out = qobject_cast<TMidiOutputRecorder*>(TMidiSystem::instance()->output(0));
+    QVERIFY(out);
+    {
+        TNotation w;
+        w.resize(400, 300);
+        QVERIFY(w.showNotationData(score({{{quarters(2, "C")}, {quarters(2, "E")}}})));
+        w.setMouseMode(nmmSelectToPlay, true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TLabelWidget* indicator = w.playIndicator();
+        QVERIFY(indicator && indicator->isVisible());
+        QTest::mouseClick(indicator, Qt::LeftButton, {}, indicator->rect().center());
+        QVERIFY(player->isPlaying());
+        for (qint64 ms = 0; ms < 8000 && player->isPlaying(); ms += 10) {
+            clock.setNow(ms);
+            player->timerStep();
+        }
+        QList<int> notes;
+        for (uint m : out->shortMessages()) {
+            int status, d1, d2;
+            midiSplitShortMessage(m, status, d1, d2);
+            if ((status & 0xF0) == 0x90 && d2 > 0 && (status & 0x0F) != 9)
+                notes << d1;
+        }
+        QCOMPARE(notes, (QList<int>{60, 60, 64, 64}));
+    }
+    TAudioSystem::releaseInstance();
+    TMidiSystem::release();
 }
 
 void TestNotation::importProgress_data()

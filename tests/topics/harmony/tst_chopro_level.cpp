@@ -5,6 +5,11 @@
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "drills/topiclevelbatch.h"
+#include "settings/programsettings.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midimessages.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midi/timers.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/harmonydata.h"
 #include "theory/timesig.h"
@@ -325,6 +330,60 @@ private slots:
     }
 
     // Every supplied level passes its check and generates 20 seeded questions.
+    // The chord emphasis of the settings reaches the bass line as the output gets it.
+    void bassEmphasis_data()
+    {
+        QTest::addColumn<int>("emphasis");
+        QTest::newRow("default") << 0;
+        QTest::newRow("raised") << 24;
+        QTest::newRow("reduced, built-in synthesizer") << -32;
+    }
+    void bassEmphasis()
+    {
+        QFETCH(int, emphasis);
+        programSettings()->midi_emph_cho = emphasis;
+        TChoProDrill drill(&choProTopic(213));
+        TChoProLevel *level = newLevel(213);
+        fillBlock(level->harmony, false);
+        attach(drill, level);
+        seedRandom(5);
+        QCOMPARE(drill.generateQuestion(), QString());
+        programSettings()->midi_emph_cho = 0;
+
+        TManualClock clock;
+        TMidiSystem::release();
+        TMidiSystem::setFactory([&clock] { return new TMidiSystemFake({}, {QStringLiteral("Recorder")}, &clock); });
+        {
+            TMidiPlay player;
+            player.setManualClock(&clock);
+            auto *out = qobject_cast<TMidiOutputRecorder *>(TMidiSystem::instance()->output(0));
+            QVERIFY(out);
+            QCOMPARE(player.openOutput(true), QString());
+            player.playSMF(drill.questionSmf, true, false);
+            for (qint64 ms = 0; ms < 120000 && player.isPlaying(); ms += 20) {
+                clock.setNow(ms);
+                player.timerStep();
+            }
+            QVERIFY(!player.isPlaying());
+            QMap<int, int> velocities;      // velocity -> note-ons
+            for (uint m : out->shortMessages()) {
+                int status, note, velocity;
+                midiSplitShortMessage(m, status, note, velocity);
+                if ((status & 0xF0) == 0x90 && velocity > 0)
+                    ++velocities[velocity];
+            }
+            const int bass = drill.chordCount();
+            if (emphasis == 0) {
+                QCOMPARE(velocities.keys(), QList<int>{80});
+            } else {
+                QCOMPARE(velocities.keys().size(), 2);
+                QCOMPARE(velocities.value(80 + emphasis), bass);
+                QVERIFY(velocities.value(80) >= 3 * bass);      // the upper voices and the key's context
+            }
+        }
+        TMidiSystem::release();
+    }
+
     void suppliedLevels_data()
     {
         QTest::addColumn<int>("num");
