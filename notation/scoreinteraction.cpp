@@ -40,9 +40,13 @@ void TNotationScore::placePrompt(int x, int y)
         return;
     prompt->clef = m->clefType;
     prompt->percussive = m->clefType == NotationClef::Percussion && m->isOneLine();
+    const int voiceIndex = std::max(0, prompt->voiceIndex);
+    const TNotationVoice* target = m->voiceAt(voiceIndex);
+    // An empty bar filled with rests takes its first entry at the start.
+    const bool emptyStart = (!target || target->count() == 0) && editOption(TNotationEditRequest::FillEmptyWithRests);
     int px = x;
     if (snapToEvents) {
-        TNotationDivision* d = b->eventDivisionFor(hover.division, false);
+        TNotationDivision* d = emptyStart ? b->eventDivisionFor(nullptr, false) : b->eventDivisionFor(hover.division, false);
         if (d) {
             prompt->tick = d->offset;
             px = b->x + d->x;
@@ -60,9 +64,24 @@ void TNotationScore::placePrompt(int x, int y)
     } else {
         prompt->tick = 0;
     }
+    if (emptyStart)
+        prompt->tick = 0;
     if (!prompt->rest) {
         prompt->notes.clear();
-        prompt->addNote(promptNoteName(), hover.octave, false);
+        const int name = promptNoteName();
+        TNotationNote* n = prompt->addNote(name, hover.octave, false);
+        // The prompt shows the sign its note would be entered with.
+        if (prompt->accidental > 0) {
+            n->accidental = std::clamp(prompt->accidental, 1, 5);
+        } else {
+            TNotationAccidentalState state;
+            m->accidentalStateBefore(voiceIndex, target ? target->indexAtTick(prompt->tick) : 0, state);
+            n->decideAccidental(state, showAllAccidentals);
+        }
+        int shift = 0;
+        m->entryAllowed(voiceIndex, prompt->tick, hover.octave, name, *prompt, editOptions,
+                        mouseMode == nmmEditingChords, &shift);
+        px += shift;
     }
     prompt->setPosition(px, s->y + m->y);
     prompt->visible = true;

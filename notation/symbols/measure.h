@@ -46,6 +46,13 @@ public:
     // Alteration (0..4, 2 natural) a note of that letter takes at the target index of a voice:
     // the key, changed by the accidentals of the events before it.
     int entryAlteration(int voiceIndex, int targetIndex, int octave, int letter) const;
+    // The key's alterations, changed by the notes of the voice before the target event.
+    void accidentalStateBefore(int voiceIndex, int targetIndex, TNotationAccidentalState& state) const;
+    // Whether an entry of the event's value at the tick may go ahead: false when it would
+    // change a given (not editable) note or event. headShift receives how far the targeted
+    // note's head stands from the event's own place (a head displaced beside the stem).
+    bool entryAllowed(int voiceIndex, int tick, int octave, int noteName, const TNotationEvent& event, int editOptions,
+                      bool chordMode, int* headShift = nullptr) const;
     // Enters the event's value (and pitch: octave 1..9, note name) at the tick of a voice.
     bool enterNote(int voiceIndex, int tick, int octave, int noteName, const TNotationEvent& event, int editOptions,
                    bool chordMode, QWidget* parent = nullptr);
