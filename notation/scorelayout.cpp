@@ -52,7 +52,7 @@ void TNotationScore::layout(int* height, int* width)
     syncBarsAndMeasures();
     propagateBarSettings();
     for (int i = 0; i < partCount(); ++i)
-        partAt(i)->layoutMeasures(addPureBeats);
+        partAt(i)->layoutMeasures(addPureBeats, showAllAccidentals, false);
     int h = 0, w = 0;
     // Each pass lowers the zoom by 5, so the loop ends by 40 at the latest.
     for (;;) {

@@ -21,4 +21,5 @@ private:
                    const TNotationEvent* previousEvent);
 
     const TNotationScore* score = nullptr;
+    bool tupletBracket = false;
 };

@@ -251,7 +251,8 @@ void TNotationMeasure::setEventColour(int index, const QColor& c)
         v->eventColour = c;
 }
 
-void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer)
+void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer,
+                                    bool showAll, bool fixedStems)
 {
     const int t = effectiveTimeSig();
     fixedTop = fixedBottom = 0;
@@ -268,8 +269,8 @@ void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tuple
     eventDivisions.clear();
     for (int i = 0; i < voiceCount(); ++i) {
         TNotationVoice* v = voiceAt(i);
-        v->layoutVoice(eventDivisions, clefType, state, beats, beams, t, unitKind, unitTicks, isOneLine(), false,
-                       beamAuto, tupletAuto, false);
+        v->layoutVoice(eventDivisions, clefType, state, beats, beams, t, unitKind, unitTicks, isOneLine(), showAll,
+                       beamAuto, tupletAuto, fixedStems);
         endOfBar = endOfBar || v->endsWithTies;
     }
     barRest = eventDivisions.count() == 0;

@@ -101,7 +101,10 @@ public:
     void setFixedExtent(int top, int bottom);
     void placeDivisions(int x) { eventDivisions.x = x; }
 
-    void layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer = nullptr);
+    // showAll prints every sharp and flat, also those of the key; fixedStems keeps stems at
+    // their standard length.
+    void layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer = nullptr,
+                      bool showAll = false, bool fixedStems = false);
     // One label below the staff per event of the voice, holding the names of its notes.
     void setNoteNameLabels(int voiceIndex, const INotationNoteNamer* noteNamer);
     void arrange(TNotationBarDivisionList& barDivisions, int barLength);

@@ -55,7 +55,7 @@ public:
     // The highlight flags of one voice, measure by measure; the measure counts must agree.
     bool compareHighlights(TNotationPart& other, int voiceIndex, THighlightCompare& record);
 
-    void layoutMeasures(bool addPureBeats);
+    void layoutMeasures(bool addPureBeats, bool showAllAccidentals = false, bool fixedStems = false);
     void regroupVoices();
     // One bar of eighths (sixteenths in x/16), one per pulse, beamed by the grouping text; the
     // beams stay as laid out.
