@@ -1190,28 +1190,21 @@ TExtractSelection TNotation::selections() const
         if (!isPartActive(p))
             continue;
         const TNotationPart* part = partAt(p);
-        auto eventSelected = [](const TNotationMeasure* m, int* firstTick, int* lastTick) {
-            bool any = false;
-            for (int v = 0; v < m->voiceCount(); ++v) {
-                const TNotationVoice* voice = m->voiceAt(v);
-                for (int e = 0; voice && e < voice->count(); ++e) {
-                    const TNotationEvent* ev = voice->event(e);
-                    if (!ev->selected)
-                        continue;
-                    if (!any || ev->offset < *firstTick)
-                        *firstTick = ev->offset;
-                    if (!any || ev->offset > *lastTick)
-                        *lastTick = ev->offset;
-                    any = true;
-                }
+        // Partial bars report their runs of event positions; a tie out of a kept stretch into
+        // a cut one marks the selection as splitting a tie.
+        struct TRanges : TNotationRangeReceiver {
+            TExtractSelection* out = nullptr;
+            void addRange(int a, int b, int firstTick, int lastTick) override
+            {
+                out->ranges.append(TExtractRange{a, b, firstTick, lastTick});
+                out->tieSplit = out->tieSplit || continuation;
             }
-            return any;
-        };
+        } partial;
+        partial.out = &out;
         int runStart = -1;
         for (int m = 0; m <= part->count(); ++m) {
             const TNotationMeasure* measure = m < part->count() ? part->measureAt(m) : nullptr;
-            int firstTick = 0, lastTick = 0;
-            const bool events = measure && eventSelected(measure, &firstTick, &lastTick);
+            const bool events = measure && measure->hasSelectedDivisions();
             bool qualifies = false;
             if (measure)
                 qualifies = selectionMode == 1 ? (!measure->selected && !events) : (measure->selected && !events);
@@ -1224,7 +1217,7 @@ TExtractSelection TNotation::selections() const
                 out.ranges.append(TExtractRange{p, runStart, -1, m - 1});
             runStart = -1;
             if (events)
-                out.ranges.append(TExtractRange{p, m, firstTick, lastTick});
+                measure->reportRanges(p, m, &partial, selectionMode);
         }
     }
     return out;
