@@ -569,12 +569,27 @@ void TNotationScore::hitTest(int x, int y)
     hover.barIndex = bars.indexOf(b);
     const int bx = rx - b->x;
     TNotationDivision* d = nullptr;
-    for (int i = 0; i < b->divisions.count(); ++i) {
-        TNotationDivision* c = b->divisions.division(i);
-        if (c->x + c->bounds.left - 6 <= bx)
-            d = c;
+    if (mouseMode == nmmEditingBarLines) {
+        // Bar-line editing: each column's span starts midway from its left neighbour.
+        const int n = b->divisions.count();
+        const TNotationDivision* last = n > 0 ? b->divisions.division(n - 1) : nullptr;
+        if (last && bx <= last->x + last->bounds.right) {
+            for (int i = 0; i < n; ++i) {
+                TNotationDivision* c = b->divisions.division(i);
+                const int from = i == 0 ? std::numeric_limits<int>::min()
+                                        : b->divisions.division(i - 1)->x + (c->x - b->divisions.division(i - 1)->x) / 2;
+                if (from <= bx)
+                    d = c;
+            }
+        }
+    } else {
+        for (int i = 0; i < b->divisions.count(); ++i) {
+            TNotationDivision* c = b->divisions.division(i);
+            if (c->x + c->bounds.left - 6 <= bx)
+                d = c;
+        }
     }
-    if (b->endDivision && d != b->endDivision) {
+    if (mouseMode != nmmEditingBarLines && b->endDivision && d != b->endDivision) {
         const TNotationDivision* lastEvent = b->divisions.lastEventColumnExcept(b->endDivision);
         if (lastEvent && lastEvent->x + lastEvent->bounds.right + 6 < bx)
             d = b->endDivision;

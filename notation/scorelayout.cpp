@@ -121,7 +121,10 @@ void TNotationScore::layoutSystems(int w)
     }
     const int base = (systemLineDraw ? 1 : 0) + (bracesDraw && braced ? 20 : 0);
     otherSystemIndent = base;
-    const int nameWidth = 0;
+    int widest = 0;
+    for (int i = 0; i < partCount(); ++i)
+        widest = std::max(widest, partAt(i)->labelWidgetWidth);
+    const int nameWidth = widest > 0 ? widest + 6 : 0;
     firstSystemIndent = base + nameWidth;
     bool namesShown = false;
     if (partNamesDraw && namesToDraw) {

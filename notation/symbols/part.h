@@ -113,6 +113,9 @@ public:
     bool tupletAuto = true;
     // Names shown under the notes of voice 1 (not owned; none by default).
     INotationNoteNamer* noteNamer = nullptr;
+    // Width, in score units, of the label widget (part buttons) the view puts beside the
+    // staff; 0 without one. The first system's indent keeps room for it.
+    int labelWidgetWidth = 0;
     // Whether notes may be entered and edited in voice 1 and in voice 2.
     bool voice1Editable = true;
     bool voice2Editable = true;

@@ -85,6 +85,8 @@ private slots:
     void playPositionInfo_data();
     void playPositionInfo();
     void promptWithoutSnapping();
+    void barLineHitByMidpoint_data();
+    void barLineHitByMidpoint();
     void enterNoteAtPrompt();
     void voicePermissions_data();
     void voicePermissions();
@@ -417,6 +419,38 @@ void TestScoreView::promptWithoutSnapping()
     QVERIFY(score.prompt->visible);
     QCOMPARE(score.prompt->tick, 0);
     QCOMPARE(score.prompt->promptDivision->x, px + 3);
+}
+
+// In bar-line editing a position belongs to the column whose span starts midway from the column
+// before: past the middle of the last note and the bar line, the bar line is under the mouse.
+void TestScoreView::barLineHitByMidpoint_data()
+{
+    QTest::addColumn<int>("fromMiddle");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("target");
+    QTest::newRow("just past the middle") << 1 << int(nskBarLine) << 1;
+    QTest::newRow("just before the middle") << -1 << int(nskEvent) << 0;
+}
+
+void TestScoreView::barLineHitByMidpoint()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF", "O5L1G"});
+    score.viewWidth = 600;
+    score.partAt(0)->editable = true;
+    score.relayout();
+    score.setMouseMode(nmmEditingBarLines, false);
+    const TNotationBar* b = score.barAt(0);
+    const TNotationDivision* last = b->eventDivisionAt(7200);
+    const TNotationDivision* line = b->divisions.find(nskBarLine, 9600);
+    QVERIFY(last && line);
+    const int middle = last->x + (line->x - last->x) / 2;
+    QFETCH(int, fromMiddle);
+    score.hoverAt(b->x + middle + fromMiddle, middleLine(score));
+    QVERIFY(score.hover.division);
+    QTEST(score.hover.division->kind, "kind");
+    QTEST(score.prompt->barLineTarget, "target");
+    QVERIFY(score.prompt->visible);
 }
 
 void TestScoreView::enterNoteAtPrompt()
