@@ -100,6 +100,9 @@ private slots:
     void unbeamedTupletBracket();
     void beamedTupletNumberCentred_data() { addScales(); }
     void beamedTupletNumberCentred();
+    void tieEnteredFromThePalette_data() { addScales(); }
+    void tieEnteredFromThePalette();
+    void displacedTieComesBack();
 };
 
 // In G major an F sharp shows its sign only when the score prints every accidental.
@@ -216,6 +219,68 @@ void TestEngraving::beamedTupletNumberCentred()
     QVERIFY(inkIn(image, above) > 0);
     QVERIFY(std::abs(inkCentreX(image, above) - (stem1 + stem3) / 2.0) <= 2.0 * zoom / 100);
     QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+// Two half notes entered with the mouse, the first with the palette's tie: the arc joins the heads.
+void TestEngraving::tieEnteredFromThePalette()
+{
+    QFETCH(int, zoom);
+    TNotationScore score;
+    makeScore(score, {QString()});
+    score.partAt(0)->editable = true;
+    score.relayout();
+    score.setMouseMode(nmmEditingNotes, false);
+    score.setPromptDuration(2, 0);
+    const int middle = score.system(0)->y + score.barAt(0)->measure(0)->y;
+    // Over the bar's first position, on the middle line (B in octave 5).
+    score.prompt->showTieHint = true;
+    QVERIFY(!score.barAt(0)->eventDivisionAt(0));
+    score.clickAt(score.barAt(0)->x + score.barAt(0)->prefixWidth() + 20, middle);
+    QVERIFY(score.barAt(0)->eventDivisionAt(4800));
+    score.prompt->showTieHint = false;
+    score.clickAt(score.barAt(0)->x + score.barAt(0)->eventDivisionAt(4800)->x, middle);
+    score.relayout();
+    const QImage image = picture(score, zoom);
+    const QString why = compareWithReference(image, QStringLiteral("tie-entered-%1").arg(zoom));
+    TNotationEvent* first = eventOf(score, 0, 0);
+    TNotationEvent* second = eventOf(score, 0, 1);
+    QVERIFY(!first->rest && !second->rest);
+    QCOMPARE(first->note(0)->tied, 1);
+    QCOMPARE(first->tieTarget, second);
+    // The arc stands below the heads (stems up) in the space between them.
+    const QPoint a = eventOrigin(score, 0, first);
+    const QPoint b = eventOrigin(score, 0, second);
+    const TNotationRect head = first->note(0)->head.bounds;
+    const QRect arc(toPicture(score, a.x() + head.right + 3, a.y() + head.bottom),
+                    toPicture(score, b.x() + second->note(0)->head.bounds.left - 3, a.y() + head.bottom + 10));
+    QVERIFY(inkIn(image, arc) > 4 * zoom / 100);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+// In a chord C D with the stem up D stands beside the stem and its tie is not drawn; once the
+// chord loses its C, D is back in place and its tie shows again.
+void TestEngraving::displacedTieComesBack()
+{
+    TNotationScore score;
+    makeScore(score, {QStringLiteral("O5L2")});
+    TNotationVoice* v = score.partAt(0)->measureAt(0)->voice(0);
+    v->clear();
+    for (int i = 0; i < 2; ++i) {
+        TNotationEvent* e = v->appendEvent(2);
+        e->addNote(2, 5, i == 0);
+        e->addNote(7, 5, i == 0);
+    }
+    v->stemDirection = nsdUp;
+    score.relayout();
+    TNotationEvent* first = eventOf(score, 0, 0);
+    QCOMPARE(first->note(1)->tied, 3);
+    QCOMPARE(first->note(0)->tied, 1);
+    first->notes.removeAt(0);
+    score.relayout();
+    QCOMPARE(first->noteCount(), 1);
+    QCOMPARE(first->note(0)->tied, 1);
+    QVERIFY(first->hasTies);
+    QCOMPARE(first->tieTarget, eventOf(score, 0, 1));
 }
 
 QTEST_MAIN(TestEngraving)
