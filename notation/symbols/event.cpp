@@ -5,6 +5,7 @@
 #include "notation/compare.h"
 #include "notation/musicfont.h"
 #include "theory/playnote.h"
+#include "theory/tapresult.h"
 
 #include <algorithm>
 
@@ -1077,6 +1078,10 @@ bool TNotationEvent::compareHighlights(TNotationEvent& other, THighlightCompare&
             else
                 ++record.extra;
         }
+        // A missed highlight shows in the tapping colour of early taps, an extra one in that of extra taps.
+        if (record.colour)
+            mine->setSelected(true, true, tapResultColour(theirs->selected ? TTapEnums::Tap_Early : TTapEnums::Tap_Extra),
+                              nullptr);
     };
     if (record.byNote) {
         if (notes.count() != other.notes.count()) {

@@ -6,6 +6,7 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
+#include "theory/tapresult.h"
 
 #include <QtTest>
 
@@ -116,6 +117,8 @@ private slots:
     void tieFromThePalette();
     void compare_data();
     void compare();
+    void highlightColours_data();
+    void highlightColours();
     void pasteKeepsWhatWorked();
     void beamJoinAndBreak();
     void beamLevels();
@@ -364,6 +367,52 @@ void TestVoiceEdit::compare()
     QTEST(options.expectedEvents, "expectedEvents");
     QTEST(options.missingEvents, "missing");
     QTEST(options.wrongEvents, "wrong");
+}
+
+// The answer highlights events 0 and 1, the key 1 and 2: 0 is extra, 2 missed. With colouring
+// the answer shows them in the review's tapping colours; without it nothing changes.
+void TestVoiceEdit::highlightColours_data()
+{
+    QTest::addColumn<bool>("byNote");
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("events, coloured") << false << true;
+    QTest::newRow("notes, coloured") << true << true;
+    QTest::newRow("events, not coloured") << false << false;
+}
+
+void TestVoiceEdit::highlightColours()
+{
+    QFETCH(bool, byNote);
+    QFETCH(bool, colour);
+    TNotationVoice answer, key;
+    fill(answer, "4 4 4 4");
+    fill(key, "4 4 4 4");
+    auto mark = [byNote](TNotationVoice& v, int i) {
+        TNotationSymbol* s = byNote ? static_cast<TNotationSymbol*>(v.event(i)->note(0)) : v.event(i);
+        s->setSelected(true, true, QColor(Qt::red), nullptr);
+    };
+    mark(answer, 0);
+    mark(answer, 1);
+    mark(key, 1);
+    mark(key, 2);
+    THighlightCompare record;
+    record.byNote = byNote;
+    record.colour = colour;
+    QVERIFY(!answer.compareHighlights(key, record));
+    QCOMPARE(record.highlighted, 2);
+    QCOMPARE(record.missing, 1);
+    QCOMPARE(record.extra, 1);
+    auto symbol = [byNote, &answer](int i) -> TNotationSymbol* {
+        return byNote ? static_cast<TNotationSymbol*>(answer.event(i)->note(0)) : answer.event(i);
+    };
+    const QColor extra = tapResultColour(TTapEnums::Tap_Extra);
+    const QColor missed = tapResultColour(TTapEnums::Tap_Early);
+    QVERIFY(extra.isValid() && missed.isValid() && extra != missed);
+    QCOMPARE(symbol(0)->colour, colour ? extra : QColor(Qt::red));
+    QCOMPARE(symbol(1)->colour, QColor(Qt::red));
+    QCOMPARE(symbol(2)->selected, colour);
+    QCOMPARE(symbol(2)->colour, colour ? missed : symbol(2)->normalColour);
+    QVERIFY(!symbol(3)->selected);
 }
 
 void TestVoiceEdit::pasteKeepsWhatWorked()
