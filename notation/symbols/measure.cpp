@@ -209,6 +209,50 @@ bool TNotationMeasure::mergeSharedRests()
     return changed;
 }
 
+bool TNotationMeasure::mergeVoice(int from, int to)
+{
+    TNotationVoice* source = voiceAt(from);
+    TNotationVoice* target = voiceAt(to);
+    if (!source || !target || from == to)
+        return false;
+    source->assignTicks();
+    target->assignTicks();
+    auto partnerOf = [target](const TNotationEvent* e) -> TNotationEvent* {
+        for (int i = 0; i < target->count(); ++i) {
+            TNotationEvent* t = target->event(i);
+            if (t->offset == e->offset && t->duration == e->duration && t->dotCount == e->dotCount
+                && t->hasTuplet() == e->hasTuplet() && (!e->hasTuplet() || t->sameTuplet(*e)))
+                return t;
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < source->count(); ++i) {
+        const TNotationEvent* e = source->event(i);
+        if (!e->rest && e->noteCount() > 0 && !partnerOf(e))
+            return false;
+    }
+    for (int i = 0; i < source->count(); ++i) {
+        const TNotationEvent* e = source->event(i);
+        if (e->rest || e->noteCount() == 0)
+            continue;
+        TNotationEvent* t = partnerOf(e);
+        if (t->rest) {
+            t->rest = false;
+            t->notes.clear();
+        }
+        for (int n = 0; n < e->noteCount(); ++n) {
+            const TNotationNote* note = e->note(n);
+            if (t->notes.indexOfName(note->name, note->octave) >= 0)
+                continue;
+            TNotationNote* copy = t->addNote(note->name, note->octave, note->tied != 0);
+            copy->editable = note->editable;
+        }
+        t->sortNotes();
+    }
+    voices.removeAt(from);
+    return true;
+}
+
 int TNotationMeasure::barLength() const
 {
     if (irregularLength > 0)

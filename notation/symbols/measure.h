@@ -85,6 +85,10 @@ public:
     int contentLength() const;
     int shortestDuration() const;
     bool mergeSharedRests();
+    // Moves the notes of voice from into the events of voice to that start with the same
+    // rhythm, making chords, and removes voice from. Nothing changes (false) when a note of
+    // from has no such event to join.
+    bool mergeVoice(int from, int to);
 
     int barLength() const;
     int effectiveTimeSig() const { return timeSignature == 35 ? 8 : timeSignature; }
