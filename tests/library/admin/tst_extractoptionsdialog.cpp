@@ -182,7 +182,9 @@ private slots:
         display.loadSelections(nullptr, q.get(), shown, extract, false);
         const int s80 = int(80 * logicalDpiScale(&dialog));
         QCOMPARE(display.preferredSize().height() - dialog.preferredSize().height(), allParts ? 0 : s80);
-        QCOMPARE(display.preferredSize().width(), dialog.preferredSize().width());
+        // Both are as wide as their scores, which keep room for the part buttons they carry.
+        QCOMPARE(display.preferredSize().width() - display.notationWidget()->requiredWidth(true),
+                 dialog.preferredSize().width() - dialog.notationWidget()->requiredWidth(true));
     }
 
     // Switching a display option off writes its item; the view list follows the part buttons.
@@ -252,6 +254,33 @@ private slots:
         QVERIFY(dialog.close());
         QVERIFY(boxes.isEmpty());
         QCOMPARE(qe->options, QStringLiteral("Play 1;"));
+    }
+
+    // A notate question whose selection leaves one note of a tied pair to the student warns
+    // before closing.
+    void tiedPairSplitWarns()
+    {
+        TNotationScore tied;
+        TNotationPart *part = tied.insertPart(-1);
+        part->measure(0)->voice(0)->setPlayString(QStringLiteral("O5L4C_CDE"), nsdEither);
+        tied.syncBarsAndMeasures();
+        const QByteArray plain = store->items.value(file->uuid);
+        store->items.insert(file->uuid, TNotationDocument::toBlob(tied));
+        auto q = question(qtNotate);
+        TQuestionExtract *qe = entry(q.get(), 24, QStringLiteral("View 0;Edit 0;"));
+        TQuestionExtractOptions dialog;
+        dialog.loadSelections(nullptr, q.get(), qe, extract, false);
+        store->items.insert(file->uuid, plain);
+        TNotation *w = dialog.notationWidget();
+        QCOMPARE(w->selectionMode, 1);
+        // The second C, the end of the tie, is taken from the student; the first stays his.
+        QVERIFY(w->partAt(0)->measureAt(0)->selectRange(2400, 2400, true, 1));
+        answer = QMessageBox::No;
+        QVERIFY(!dialog.close());
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().text.contains(QStringLiteral("only one note of a tied pair")));
+        answer = QMessageBox::Yes;
+        QVERIFY(dialog.close());
     }
 
     // A read-only question shows the stored selection and writes nothing.
