@@ -518,9 +518,13 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
             p.setAttribute(it.key(), it.value());
         reply.appendChild(p);
     }
-    if (!config.downloadUrls.isEmpty()) {
+    QStringList downloadUrls = config.downloadUrls;
+    // its own media server offers its downloads unless others are named
+    if (downloadUrls.isEmpty() && config.ownMediaServer)
+        downloadUrls << ownMediaBase() + QStringLiteral("/media/%1");
+    if (!downloadUrls.isEmpty()) {
         QDomElement urls = doc.createElement(QStringLiteral("download_urls"));
-        for (const QString &u : qAsConst(config.downloadUrls))
+        for (const QString &u : qAsConst(downloadUrls))
             D::appendTextElement(urls, QStringLiteral("value"), u);
         reply.appendChild(urls);
     }
