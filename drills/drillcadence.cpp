@@ -46,8 +46,10 @@ void TDrillCadence::prepareCadenceScore(TNotationScore &score, TSMF &smf, bool i
         TNotationPart *lower = score.partAt(1);
         lower->setStemDirection(0, 2);
         lower->setStemDirection(1, 1);
+        // Bars drawn as whole-bar rests keep their voices' rests as they are.
         for (int m = 0; m < lower->count(); ++m)
-            lower->measureAt(m)->mergeSharedRests();
+            if (!lower->measureAt(m)->barRest)
+                lower->measureAt(m)->mergeSharedRests();
     }
     score.relayout();
 
@@ -62,7 +64,12 @@ void TDrillCadence::prepareCadenceScore(TNotationScore &score, TSMF &smf, bool i
             e.message = midiShortMessage(e.status(), e.data1(), qBound(5, e.data2() + emphasis, 127));
 
     if (score.partCount() == 2 && isPiano) {
-        score.partAt(1)->setStemDirection(0, 0);
+        // The piano's left hand reads as one voice of chords.
+        TNotationPart* lower = score.partAt(1);
+        lower->setStemDirection(0, 0);
+        for (int m = 0; m < lower->count(); ++m)
+            if (lower->measureAt(m)->voiceCount() == 2)
+                lower->measureAt(m)->mergeVoice(1, 0);
         score.relayout();
     }
 }

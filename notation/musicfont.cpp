@@ -143,7 +143,8 @@ double notationScreenFactor() { return screenFactor; }
 
 void initialiseMusicFont()
 {
-    if (initialised)
+    // Fonts need the GUI application; a score made without one measures nothing.
+    if (initialised || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     initialised = true;
     initNotationFontResource();

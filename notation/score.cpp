@@ -55,6 +55,8 @@ INotationDocumentServices* TNotationScore::documentServices()
 TNotationScore::TNotationScore(QObject* receiver)
     : prompt(new TNotationPrompt), selection(new TNotationSymbolRefList), playReceiver(receiver)
 {
+    // Layout measures glyphs and texts, so the music font is ready before anything is laid out.
+    initialiseMusicFont();
     systems.ownsChildren = true;
     margin = 10;
     applyDefaults();

@@ -329,6 +329,8 @@ public:
     int totalWidth = 0;
     int zoom = 100;
     int documentZoom = 100;
+    // showNotationData has shown a document in this score.
+    bool documentShown = false;
     int extraIndent = 0;
     int margin = 10;
     bool clefDraw = true;

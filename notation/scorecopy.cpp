@@ -437,7 +437,12 @@ bool TNotationScore::showNotationData(const QByteArray& bytes)
     } else {
         documentZoom = zoom > 0 ? zoom : 100;
         autoZoom = false;
-        zoom = int(std::floor(double(documentZoom) * previousZoom / previousDocumentZoom + 0.5));
+        // The user's zoom factor carries over from the document shown before, if any.
+        if (documentShown)
+            zoom = int(std::floor(double(documentZoom) * previousZoom / previousDocumentZoom + 0.5));
+        else
+            zoom = documentZoom;
+        documentShown = true;
     }
     setMouseMode(playUnits != 0 ? nmmSelectToPlay : nmmNothing, false);
     relayout();

@@ -40,9 +40,13 @@ void TNotationScore::placePrompt(int x, int y)
         return;
     prompt->clef = m->clefType;
     prompt->percussive = m->clefType == NotationClef::Percussion && m->isOneLine();
+    const int voiceIndex = std::max(0, prompt->voiceIndex);
+    const TNotationVoice* target = m->voiceAt(voiceIndex);
+    // An empty bar filled with rests takes its first entry at the start.
+    const bool emptyStart = (!target || target->count() == 0) && editOption(TNotationEditRequest::FillEmptyWithRests);
     int px = x;
     if (snapToEvents) {
-        TNotationDivision* d = b->eventDivisionFor(hover.division, false);
+        TNotationDivision* d = emptyStart ? b->eventDivisionFor(nullptr, false) : b->eventDivisionFor(hover.division, false);
         if (d) {
             prompt->tick = d->offset;
             px = b->x + d->x;
@@ -60,9 +64,24 @@ void TNotationScore::placePrompt(int x, int y)
     } else {
         prompt->tick = 0;
     }
+    if (emptyStart)
+        prompt->tick = 0;
     if (!prompt->rest) {
         prompt->notes.clear();
-        prompt->addNote(promptNoteName(), hover.octave, false);
+        const int name = promptNoteName();
+        TNotationNote* n = prompt->addNote(name, hover.octave, false);
+        // The prompt shows the sign its note would be entered with.
+        if (prompt->accidental > 0) {
+            n->accidental = std::clamp(prompt->accidental, 1, 5);
+        } else {
+            TNotationAccidentalState state;
+            m->accidentalStateBefore(voiceIndex, target ? target->indexAtTick(prompt->tick) : 0, state);
+            n->decideAccidental(state, showAllAccidentals);
+        }
+        int shift = 0;
+        m->entryAllowed(voiceIndex, prompt->tick, hover.octave, name, *prompt, editOptions,
+                        mouseMode == nmmEditingChords, &shift);
+        px += shift;
     }
     prompt->setPosition(px, s->y + m->y);
     prompt->visible = true;
@@ -550,12 +569,27 @@ void TNotationScore::hitTest(int x, int y)
     hover.barIndex = bars.indexOf(b);
     const int bx = rx - b->x;
     TNotationDivision* d = nullptr;
-    for (int i = 0; i < b->divisions.count(); ++i) {
-        TNotationDivision* c = b->divisions.division(i);
-        if (c->x + c->bounds.left - 6 <= bx)
-            d = c;
+    if (mouseMode == nmmEditingBarLines) {
+        // Bar-line editing: each column's span starts midway from its left neighbour.
+        const int n = b->divisions.count();
+        const TNotationDivision* last = n > 0 ? b->divisions.division(n - 1) : nullptr;
+        if (last && bx <= last->x + last->bounds.right) {
+            for (int i = 0; i < n; ++i) {
+                TNotationDivision* c = b->divisions.division(i);
+                const int from = i == 0 ? std::numeric_limits<int>::min()
+                                        : b->divisions.division(i - 1)->x + (c->x - b->divisions.division(i - 1)->x) / 2;
+                if (from <= bx)
+                    d = c;
+            }
+        }
+    } else {
+        for (int i = 0; i < b->divisions.count(); ++i) {
+            TNotationDivision* c = b->divisions.division(i);
+            if (c->x + c->bounds.left - 6 <= bx)
+                d = c;
+        }
     }
-    if (b->endDivision && d != b->endDivision) {
+    if (mouseMode != nmmEditingBarLines && b->endDivision && d != b->endDivision) {
         const TNotationDivision* lastEvent = b->divisions.lastEventColumnExcept(b->endDivision);
         if (lastEvent && lastEvent->x + lastEvent->bounds.right + 6 < bx)
             d = b->endDivision;

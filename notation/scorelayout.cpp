@@ -52,7 +52,7 @@ void TNotationScore::layout(int* height, int* width)
     syncBarsAndMeasures();
     propagateBarSettings();
     for (int i = 0; i < partCount(); ++i)
-        partAt(i)->layoutMeasures(addPureBeats);
+        partAt(i)->layoutMeasures(addPureBeats, showAllAccidentals, false);
     int h = 0, w = 0;
     // Each pass lowers the zoom by 5, so the loop ends by 40 at the latest.
     for (;;) {
@@ -123,7 +123,10 @@ void TNotationScore::layoutSystems(int w)
     }
     const int base = (systemLineDraw ? 1 : 0) + (bracesDraw && braced ? 20 : 0);
     otherSystemIndent = base;
-    const int nameWidth = 0;
+    int widest = 0;
+    for (int i = 0; i < partCount(); ++i)
+        widest = std::max(widest, partAt(i)->labelWidgetWidth);
+    const int nameWidth = widest > 0 ? widest + 6 : 0;
     firstSystemIndent = base + nameWidth;
     bool namesShown = false;
     if (partNamesDraw && namesToDraw) {

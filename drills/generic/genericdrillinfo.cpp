@@ -1008,6 +1008,8 @@ QString TGenericDrillInfo::compareHighlightNotes()
         TNotationPart *keyPart = key.partAt(p);
         THighlightCompare record;
         record.byNote = true;
+        // Missed and extra highlights show in the colours of the review's legend.
+        record.colour = true;
         bool same = true;
         const int voices = std::max(voicesOf(answerPart), voicesOf(keyPart));
         for (int v = 0; v < voices; ++v)

@@ -21,13 +21,6 @@
 #include <cmath>
 
 namespace {
-qreal activeRatio()
-{
-    if (QWidget *window = QApplication::activeWindow())
-        return window->devicePixelRatioF();
-    return qApp->devicePixelRatio();
-}
-
 QList<int> anyNumbers(const QString &text)
 {
     return parseInfoNumbers(text, [](int) { return true; });
@@ -175,11 +168,17 @@ void TVSymInfoWidget::on_symbolList_currentItemChanged(QListWidgetItem *current)
         return;
     }
     meaningText->setText(TDuration::expandDurationTags(s->correctAnswerText(), m_terminology));
-    const qreal ratio = activeRatio();
-    const QPixmap picture = s->pixmap(1.0, ratio);
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap picture = symbolPicture(*s, ratio);
     symbolImage->setPixmap(picture);
     if (!picture.isNull())
         symbolImage->setMinimumSize(qRound(picture.width() / ratio), qRound(picture.height() / ratio));
+}
+
+QPixmap TVSymInfoWidget::symbolPicture(const TSymbol &symbol, qreal ratio)
+{
+    // Stored pictures are four times their shown size: a 2x screen takes half of them.
+    return symbol.pixmap(ratio, ratio);
 }
 
 // ---- terms

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QPixmap>
 
 class QFrame;
 class QLabel;
@@ -9,6 +10,7 @@ class QRadioButton;
 class QTextEdit;
 class TComboBox;
 class TListWidget;
+class TSymbol;
 
 // A music symbol chosen from a list, with its picture and meaning; a
 // category filter or the lesson's numbers narrow the list.
@@ -21,6 +23,8 @@ public:
 
     QString symbolNumbers() const;
     void setSymbolNumbers(const QString &text);
+    // The symbol's picture for a screen of that device pixel ratio.
+    static QPixmap symbolPicture(const TSymbol &symbol, qreal ratio);
 
     TListWidget *symbolList;
     QLabel *symbolImage, *meaningText;

@@ -397,14 +397,15 @@ void TQuestionExtractOptions::loadSelections(TAppSession *session, TContentQuest
     // Part buttons and the selection mode by usage.
     bool showPlay = false, showView = false, showEdit = false, showPercussion = false;
     bool asHighlight = false, asAssess = false, chordRows = false;
-    int selectMode = 0;
+    // What a click in the score selects (units) and how it marks bars (kind).
+    int selectUnits = 0, selectKind = 1;
     m_allPartsShown = true;
     switch (u) {
     case 3:
     case 12:
     case 22:
-        // Display selections are kept as read: the widget's selection modes edit answers.
         showView = showPercussion = true;
+        selectUnits = 47;
         break;
     case 13:
     case 23:
@@ -417,13 +418,15 @@ void TQuestionExtractOptions::loadSelections(TAppSession *session, TContentQuest
         showView = showPercussion = true;
         if (type == qtChordSymbols) {
             chordRows = true;
-            selectMode = 3;
+            selectUnits = 47;
         } else if (type == qtHighlight) {
             showEdit = asHighlight = true;
-            selectMode = 2;
+            selectUnits = question->highlightScoreLimit();
+            selectKind = question->highlightScoreMode();
         } else {
             showEdit = true;
-            selectMode = 1;
+            selectUnits = 47;
+            selectKind = question->editModeDurations != 0 ? 3 : 1;
         }
         break;
     case 26:
@@ -443,7 +446,11 @@ void TQuestionExtractOptions::loadSelections(TAppSession *session, TContentQuest
     // The extract as the library holds it; the options are applied below.
     notation->clear();
     m_loadError = loadWithProgress(window(), extract, *notation, nullptr, nullptr);
-    notation->selectionMode = selectMode;
+    // Loading cleared the score's selection settings; the selections report by the same kind.
+    notation->stickyUnits = selectUnits;
+    notation->stickyKind = selectKind;
+    notation->stickyRestricted = true;
+    notation->selectionMode = selectUnits != 0 ? selectKind : 0;
     notation->setMouseMode(nmmSelectSticky, true);
     notation->createPartButtons(showPlay, showView, showEdit, showPercussion, editable, asHighlight, asAssess);
     if (showView) {
@@ -614,6 +621,8 @@ void TQuestionExtractOptions::playClicked()
     applySelections();
     m_playback->clear();
     loadWithProgress(window(), m_extract, *m_playback, m_questionExtract, nullptr);
+    m_playback->resetMelodicPrograms = usage() == 23 && m_question
+        && m_question->playPianoInstead;
 }
 
 void TQuestionExtractOptions::partsMenuTriggered(QAction *action)

@@ -193,8 +193,9 @@ void TContentExtractedWidget::refresh()
         const QSignalBlocker block(ui->playPianoInstead);
         ui->playPianoInstead->setChecked(m_question && m_question->playPianoInstead);
     }
+    // Play gives non-percussion parts a piano sound while the box can be used.
     if (piano)
-        m_playPiano = ui->playPianoInstead->isChecked();
+        m_notation->resetMelodicPrograms = ui->playPianoInstead->isChecked();
 }
 
 QString TContentExtractedWidget::requirementText() const
@@ -326,7 +327,7 @@ void TContentExtractedWidget::on_playPianoInstead_toggled(bool checked)
 {
     if (!ui->playPianoInstead->isEnabled())
         return;
-    m_playPiano = checked;
+    m_notation->resetMelodicPrograms = checked;
     if (m_question && m_question->playPianoInstead != checked) {
         m_question->playPianoInstead = checked;
         m_question->modified = true;

@@ -79,6 +79,5 @@ private:
     TQuestionExtract *m_questionExtract = nullptr;
     QPointer<TNotationEditorUser> m_notationEditor;
     std::unique_ptr<TNotation> m_notation;
-    bool m_playPiano = false;
     Ui::ContentExtractedWidget *ui;
 };

@@ -205,10 +205,39 @@ int TNotation::requiredWidth(bool withScrollBar) const
 
 // ---- Hooks
 
+void TNotation::measureWidgetsForLayout()
+{
+    // The bars space their chord symbols and the first system keeps room for part buttons
+    // by the widths of the widgets shown there.
+    pruneChordFrames();
+    for (int i = 0; i < barCount(); ++i) {
+        TNotationBar* b = barAt(i);
+        for (int k = 0; k < b->chordCount(); ++k) {
+            TNotationBarChord* c = b->chord(k);
+            if (!chordFrame(c))
+                chordAdded(c);
+            TChordFrame* frame = chordFrame(c);
+            if (!frame) {
+                c->widgetWidth = 0;
+                continue;
+            }
+            if (frame->chord() != c->text)
+                frame->setChord(c->text);
+            frame->setSelected(c->selected);
+            c->widgetWidth = unzoom(std::max(20, frame->minimumSizeHint().width()));
+        }
+    }
+    for (int p = 0; p < partCount(); ++p) {
+        const TPartLabelButtons* b = partButtons(p);
+        partAt(p)->labelWidgetWidth = b && !b->isHidden() ? unzoom(b->width()) : 0;
+    }
+}
+
 void TNotation::layout(int* height, int* width)
 {
     viewHeight = viewport()->height();
     viewWidth = viewport()->width();
+    measureWidgetsForLayout();
     int h = 0;
     int w = 0;
     TNotationScore::layout(&h, &w);
@@ -942,11 +971,16 @@ void TNotation::afterLayout()
 {
     TNotationScore::afterLayout();
     pruneChordFrames();
-    // Part buttons stand at the start of the first system, just above each staff.
+    // Part buttons stand in the first system's indent, beside the middle of their staves.
     if (const TNotationSystem* first = systemCount() > 0 ? system(0) : nullptr) {
-        for (int p = 0; p < m_partButtons.size(); ++p)
-            if (TPartLabelButtons* b = m_partButtons.at(p).data())
-                b->move(2, std::max(0, zoomed(first->y + first->staffTop(p)) - b->height() - 2));
+        for (int p = 0; p < m_partButtons.size(); ++p) {
+            TPartLabelButtons* b = m_partButtons.at(p).data();
+            const TNotationStaff* staff = first->staves ? first->staves->staff(p) : nullptr;
+            if (!b || !staff)
+                continue;
+            b->move(std::max(0, zoomed(first->x + staff->labelX + staff->x)),
+                    std::max(0, zoomed(first->y + staff->y + staff->labelOffsetY) - b->height() / 2));
+        }
     }
     if ((jazzRows <= 0 && figuredRows <= 0) || systemCount() == 0)
         return;
@@ -1193,28 +1227,21 @@ TExtractSelection TNotation::selections() const
         if (!isPartActive(p))
             continue;
         const TNotationPart* part = partAt(p);
-        auto eventSelected = [](const TNotationMeasure* m, int* firstTick, int* lastTick) {
-            bool any = false;
-            for (int v = 0; v < m->voiceCount(); ++v) {
-                const TNotationVoice* voice = m->voiceAt(v);
-                for (int e = 0; voice && e < voice->count(); ++e) {
-                    const TNotationEvent* ev = voice->event(e);
-                    if (!ev->selected)
-                        continue;
-                    if (!any || ev->offset < *firstTick)
-                        *firstTick = ev->offset;
-                    if (!any || ev->offset > *lastTick)
-                        *lastTick = ev->offset;
-                    any = true;
-                }
+        // Partial bars report their runs of event positions; a tie out of a kept stretch into
+        // a cut one marks the selection as splitting a tie.
+        struct TRanges : TNotationRangeReceiver {
+            TExtractSelection* out = nullptr;
+            void addRange(int a, int b, int firstTick, int lastTick) override
+            {
+                out->ranges.append(TExtractRange{a, b, firstTick, lastTick});
+                out->tieSplit = out->tieSplit || continuation;
             }
-            return any;
-        };
+        } partial;
+        partial.out = &out;
         int runStart = -1;
         for (int m = 0; m <= part->count(); ++m) {
             const TNotationMeasure* measure = m < part->count() ? part->measureAt(m) : nullptr;
-            int firstTick = 0, lastTick = 0;
-            const bool events = measure && eventSelected(measure, &firstTick, &lastTick);
+            const bool events = measure && measure->hasSelectedDivisions();
             bool qualifies = false;
             if (measure)
                 qualifies = selectionMode == 1 ? (!measure->selected && !events) : (measure->selected && !events);
@@ -1227,7 +1254,7 @@ TExtractSelection TNotation::selections() const
                 out.ranges.append(TExtractRange{p, runStart, -1, m - 1});
             runStart = -1;
             if (events)
-                out.ranges.append(TExtractRange{p, m, firstTick, lastTick});
+                measure->reportRanges(p, m, &partial, selectionMode);
         }
     }
     return out;

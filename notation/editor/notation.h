@@ -186,6 +186,7 @@ private:
     QList<int> checkedParts(int kind) const;
     void setPartActive(int partIndex, bool on);
     void pruneChordFrames();
+    void measureWidgetsForLayout();
 
     QHash<const TNotationBarChord*, QPointer<TChordFrame>> m_chordFrames;
     QList<QPointer<TPartLabelButtons>> m_partButtons;

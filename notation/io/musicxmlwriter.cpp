@@ -405,9 +405,14 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
                 writeAttribute(QStringLiteral("type"), QStringLiteral("start"));
             }
             if (tupletMark) {
+                // The layout brackets a tuplet on its first event; the stop follows that choice.
+                if (event->tupletPosition == ntpStart)
+                    tupletBracket = event->tupletMark == 3;
                 emptyElement(QStringLiteral("tuplet"));
                 writeAttribute(QStringLiteral("type"),
                                event->tupletPosition == ntpStart ? QStringLiteral("start") : QStringLiteral("stop"));
+                if (tupletBracket)
+                    writeAttribute(QStringLiteral("bracket"), QStringLiteral("yes"));
                 writeAttribute(QStringLiteral("placement"),
                                event->stemDirection == 2 ? QStringLiteral("above") : QStringLiteral("below"));
             }

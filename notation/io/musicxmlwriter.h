@@ -22,4 +22,5 @@ private:
     void writeTimeModification(const TNotationEvent* event);
 
     const TNotationScore* score = nullptr;
+    bool tupletBracket = false;
 };

@@ -191,7 +191,7 @@ void TNotationBar::arrangeDivisions(int actual, bool wantEndDivision, bool wideW
     for (int i = 0; i < chordCount(); ++i) {
         TNotationBarChord* c = chord(i);
         auto* column = static_cast<TNotationBarEventDivision*>(divisions.columnAt(nskEvent, c->offset));
-        if (c->text.isEmpty())
+        if (c->text.isEmpty() && c->widgetWidth <= 0)
             continue;
         c->previousInRow = lastInRow.value({c->jazz, c->row}, nullptr);
         lastInRow.insert({c->jazz, c->row}, c);
@@ -307,12 +307,35 @@ void TNotationBar::space(int fixedWidth, int minimumGap, bool wideWhenEmpty)
     TNotationDivision* firstEvent = nullptr;
     int trailingGap = 6;
     bool fixedPlaced = false;
+    // Chord widgets stand centred on their column and keep 4 units from the previous one of their row.
+    int chordRight = 0;
+    auto chordsOf = [](TNotationDivision* d) -> const TNotationSymbolRefList* {
+        auto* column = dynamic_cast<TNotationBarEventDivision*>(d);
+        return column ? &column->barChords : nullptr;
+    };
+    auto placeChords = [&](TNotationDivision* d, int at) {
+        if (const TNotationSymbolRefList* chords = chordsOf(d))
+            for (TNotationSymbol* s : chords->children) {
+                auto* c = static_cast<TNotationBarChord*>(s);
+                c->placedX = at;
+                if (c->widgetWidth > 0)
+                    chordRight = std::max(chordRight, at - c->widgetWidth / 2 + c->widgetWidth);
+            }
+    };
     if (i < divisions.count() && divisions.division(i)->kind == nskEvent) {
         eventsStartX = lastHeader ? fullRight(lastHeader) : 0;
         TNotationDivision* d = divisions.division(i);
         const int start = eventsStartX + 6;
-        const int lead = std::max(d->extentLeft() + 6, 2 - d->bounds.left);
+        int lead = std::max(d->extentLeft() + 6, 2 - d->bounds.left);
+        if (const TNotationSymbolRefList* chords = chordsOf(d))
+            for (TNotationSymbol* s : chords->children) {
+                const int w = static_cast<TNotationBarChord*>(s)->widgetWidth;
+                const int left = start + lead - w / 2;
+                if (w > 0 && left < 4)
+                    lead += 4 - left;
+            }
         placeColumn(d, start + lead);
+        placeChords(d, start + lead);
         firstEvent = d;
         r = d;
         for (++i; i < divisions.count() && divisions.division(i)->kind == nskEvent; ++i) {
@@ -330,7 +353,19 @@ void TNotationBar::space(int fixedWidth, int minimumGap, bool wideWhenEmpty)
             gap = std::max(gap, minimumGap);
             int proposed = s->extentLeft() + std::max(r->bounds.right, r->extentRight()) + r->x + gap;
             s->pushClear(proposed);
+            if (const TNotationSymbolRefList* chords = chordsOf(s))
+                for (TNotationSymbol* sym : chords->children) {
+                    const auto* c = static_cast<const TNotationBarChord*>(sym);
+                    const TNotationBarChord* p = c->previousInRow;
+                    if (c->widgetWidth <= 0 || !p || p->widgetWidth <= 0)
+                        continue;
+                    const int previousRight = p->placedX - p->widgetWidth / 2 + p->widgetWidth;
+                    const int left = proposed - c->widgetWidth / 2;
+                    if (left < previousRight + 4)
+                        proposed += previousRight + 4 - left;
+                }
             placeColumn(s, proposed);
+            placeChords(s, proposed);
             r = s;
         }
         if (fixedWidth > 0 && i < divisions.count()) {
@@ -345,6 +380,9 @@ void TNotationBar::space(int fixedWidth, int minimumGap, bool wideWhenEmpty)
             int gap = v > 0 && shortest > 0 ? v * 6 / shortest : 6;
             const int width = std::max(r->extentRight(), r->bounds.right);
             gap += width - r->bounds.right < 7 ? 6 : width - r->bounds.right;
+            // The last chord widget ends 4 units before what follows the events (the bar line).
+            if (chordRight > 0 && r->x + r->bounds.right + gap < chordRight + 4)
+                gap = chordRight + 4 - r->bounds.right - r->x;
             trailingGap = gap;
         }
     } else {

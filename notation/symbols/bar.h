@@ -29,6 +29,10 @@ public:
     // Width of an empty answer slot, set when a drill prepares its answers.
     int answerWidth = 0;
     TNotationBarChord* previousInRow = nullptr;
+    // Width, in score units, of the widget the view shows the chord in; 0 without one.
+    int widgetWidth = 0;
+    // x of the chord's column in the bar, set by the spacing.
+    int placedX = 0;
 };
 
 class TNotationBar : public TNotationSymbolRefList {

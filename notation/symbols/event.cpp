@@ -5,6 +5,7 @@
 #include "notation/compare.h"
 #include "notation/musicfont.h"
 #include "theory/playnote.h"
+#include "theory/tapresult.h"
 
 #include <algorithm>
 
@@ -840,7 +841,48 @@ void TNotationEvent::paint(TCanvas* canvas, int dx, int dy)
         }
     }
     if (tupletMark != 0)
-        tupletText.paint(canvas, ox, oy, lineColour);
+        paintTuplet(canvas, ox, oy, lineColour);
+}
+
+int TNotationEvent::shiftTo(const TNotationEvent* other) const
+{
+    const int own = x + (division ? division->x : 0);
+    return other->x + (other->division ? other->division->x : 0) - own;
+}
+
+void TNotationEvent::paintTuplet(TCanvas* canvas, int ox, int oy, const QColor& lineColour) const
+{
+    TNotationTextItem text = tupletText;
+    const bool spans = tupletEnd && tupletEnd != this && division && tupletEnd->division;
+    if (tupletMark == 3 && spans) {
+        // The bracket runs from the first heads to the last, broken around the centred number.
+        const int x1 = headsLeft(true, false) - 2;
+        const int x2 = shiftTo(tupletEnd) + tupletEnd->headsRight(false, false) + 2;
+        if (x1 < x2) {
+            const int mid = x1 + (x2 - x1) / 2;
+            const bool above = text.style == ntsTupletAbove;
+            const int t = above ? std::min(text.y, -20) : std::max(text.y, 20);
+            text.compute(mid - 1, t, text.text, text.style);
+            const int h = text.bounds.height();
+            const int lineY = above ? t - h / 2 : t + h / 2;
+            const int hookY = above ? lineY + 10 : lineY - 10;
+            const int gap = (text.bounds.width() + 2) / 2;
+            const QColor black(Qt::black);
+            if (text.text.isEmpty()) {
+                canvas->drawLine(ox + x1, oy + lineY, ox + x2, oy + lineY, 1, black);
+            } else {
+                canvas->drawLine(ox + x1, oy + lineY, ox + mid - gap, oy + lineY, 1, black);
+                canvas->drawLine(ox + mid + gap, oy + lineY, ox + x2, oy + lineY, 1, black);
+            }
+            canvas->drawLine(ox + x1, oy + lineY, ox + x1, oy + hookY, 1, black);
+            canvas->drawLine(ox + x2, oy + lineY, ox + x2, oy + hookY, 1, black);
+        }
+    } else if (tupletMark == 2 && spans) {
+        // Over a beam the number stands midway between the outer stems.
+        const int endStem = shiftTo(tupletEnd) + tupletEnd->stemEndX;
+        text.compute(stemEndX + (endStem - stemEndX) / 2, text.y, text.text, text.style);
+    }
+    text.paint(canvas, ox, oy, lineColour);
 }
 
 void TNotationEvent::paintLedgerLines(TCanvas* canvas, int dx, int dy)
@@ -1039,6 +1081,10 @@ bool TNotationEvent::compareHighlights(TNotationEvent& other, THighlightCompare&
             else
                 ++record.extra;
         }
+        // A missed highlight shows in the tapping colour of early taps, an extra one in that of extra taps.
+        if (record.colour)
+            mine->setSelected(true, true, tapResultColour(theirs->selected ? TTapEnums::Tap_Early : TTapEnums::Tap_Extra),
+                              nullptr);
     };
     if (record.byNote) {
         if (notes.count() != other.notes.count()) {

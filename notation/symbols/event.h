@@ -163,4 +163,7 @@ private:
     TNotationNote* highest() const { return notes.note(notes.count() - 1); }
     QColor glyphColourNow() const;
     QColor lineColourNow() const;
+    // Horizontal distance from this event to another one of the same measure.
+    int shiftTo(const TNotationEvent* other) const;
+    void paintTuplet(TCanvas* canvas, int ox, int oy, const QColor& lineColour) const;
 };

@@ -6,6 +6,7 @@
 #include "notation/notenamer.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
+#include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
 #include "theory/timesig.h"
 
@@ -208,6 +209,50 @@ bool TNotationMeasure::mergeSharedRests()
     return changed;
 }
 
+bool TNotationMeasure::mergeVoice(int from, int to)
+{
+    TNotationVoice* source = voiceAt(from);
+    TNotationVoice* target = voiceAt(to);
+    if (!source || !target || from == to)
+        return false;
+    source->assignTicks();
+    target->assignTicks();
+    auto partnerOf = [target](const TNotationEvent* e) -> TNotationEvent* {
+        for (int i = 0; i < target->count(); ++i) {
+            TNotationEvent* t = target->event(i);
+            if (t->offset == e->offset && t->duration == e->duration && t->dotCount == e->dotCount
+                && t->hasTuplet() == e->hasTuplet() && (!e->hasTuplet() || t->sameTuplet(*e)))
+                return t;
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < source->count(); ++i) {
+        const TNotationEvent* e = source->event(i);
+        if (!e->rest && e->noteCount() > 0 && !partnerOf(e))
+            return false;
+    }
+    for (int i = 0; i < source->count(); ++i) {
+        const TNotationEvent* e = source->event(i);
+        if (e->rest || e->noteCount() == 0)
+            continue;
+        TNotationEvent* t = partnerOf(e);
+        if (t->rest) {
+            t->rest = false;
+            t->notes.clear();
+        }
+        for (int n = 0; n < e->noteCount(); ++n) {
+            const TNotationNote* note = e->note(n);
+            if (t->notes.indexOfName(note->name, note->octave) >= 0)
+                continue;
+            TNotationNote* copy = t->addNote(note->name, note->octave, note->tied != 0);
+            copy->editable = note->editable;
+        }
+        t->sortNotes();
+    }
+    voices.removeAt(from);
+    return true;
+}
+
 int TNotationMeasure::barLength() const
 {
     if (irregularLength > 0)
@@ -250,7 +295,8 @@ void TNotationMeasure::setEventColour(int index, const QColor& c)
         v->eventColour = c;
 }
 
-void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer)
+void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer,
+                                    bool showAll, bool fixedStems)
 {
     const int t = effectiveTimeSig();
     fixedTop = fixedBottom = 0;
@@ -267,8 +313,8 @@ void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tuple
     eventDivisions.clear();
     for (int i = 0; i < voiceCount(); ++i) {
         TNotationVoice* v = voiceAt(i);
-        v->layoutVoice(eventDivisions, clefType, state, beats, beams, t, unitKind, unitTicks, isOneLine(), false,
-                       beamAuto, tupletAuto, false);
+        v->layoutVoice(eventDivisions, clefType, state, beats, beams, t, unitKind, unitTicks, isOneLine(), showAll,
+                       beamAuto, tupletAuto, fixedStems);
         endOfBar = endOfBar || v->endsWithTies;
     }
     barRest = eventDivisions.count() == 0;
@@ -698,10 +744,16 @@ void TNotationMeasure::joinVoicesWith(TNotationMeasure& other, bool normalise)
 
 int TNotationMeasure::entryAlteration(int voiceIndex, int targetIndex, int octave, int letter) const
 {
-    TNotationAccidentalState state;
-    resetAccidentalState(state, keyKind, keyCount);
     if (octave < 1 || octave > 9 || letter < 0 || letter > 6)
         return 2;
+    TNotationAccidentalState state;
+    accidentalStateBefore(voiceIndex, targetIndex, state);
+    return state.at(octave, letter);
+}
+
+void TNotationMeasure::accidentalStateBefore(int voiceIndex, int targetIndex, TNotationAccidentalState& state) const
+{
+    resetAccidentalState(state, keyKind, keyCount);
     if (const TNotationVoice* v = voiceAt(voiceIndex)) {
         for (int i = 0; i < targetIndex && i < v->count(); ++i) {
             const TNotationEvent* e = v->event(i);
@@ -712,7 +764,43 @@ int TNotationMeasure::entryAlteration(int voiceIndex, int targetIndex, int octav
             }
         }
     }
-    return state.at(octave, letter);
+}
+
+bool TNotationMeasure::entryAllowed(int voiceIndex, int tick, int octave, int noteName, const TNotationEvent& event,
+                                    int editOptions, bool chordMode, int* headShift) const
+{
+    if (headShift)
+        *headShift = 0;
+    if (octave < 1 || octave > 9 || voiceIndex < 0)
+        return false;
+    const TNotationVoice* v = voiceAt(voiceIndex);
+    if (!v || v->count() == 0)
+        return true;
+    int index = v->indexAtTick(tick);
+    if (index == v->count() && tick < v->length())
+        index = v->count() - 1;
+    const TNotationEvent* target = v->event(index);
+    if (!target)
+        return true;
+    const bool byLetter = chordMode && (editOptions & TNotationEditRequest::ChordBaseNotes);
+    const int found = event.rest || target->rest ? -1
+        : (byLetter ? target->notes.indexOfLetter(noteName, octave) : target->notes.indexOfName(noteName, octave));
+    if (found >= 0 && !target->note(found)->editable)
+        return false;
+    if (!target->editable)
+        return false;
+    // The entry works on the existing event rather than inserting one.
+    const bool allowDelete = editOptions & TNotationEditRequest::AllowDelete;
+    bool targeted = false;
+    if (allowDelete)
+        targeted = !(chordMode && byLetter && found >= 0 && target->note(found)->name != noteName);
+    else
+        targeted = chordMode && target->noteCount() >= 2 && (!byLetter || (found >= 0 && target->note(found)->name == noteName));
+    targeted = targeted && target->duration == event.duration && target->dotCount == event.dotCount
+        && !target->hasTuplet() && ((event.rest && target->rest) || (!event.rest && !target->rest && found >= 0));
+    if (targeted && headShift)
+        *headShift = target->note(found >= 0 ? found : 0)->head.x - target->offsetXSpecial;
+    return true;
 }
 
 bool TNotationMeasure::enterNote(int voiceIndex, int tick, int octave, int noteName, const TNotationEvent& event,
@@ -729,8 +817,15 @@ bool TNotationMeasure::enterNote(int voiceIndex, int tick, int octave, int noteN
             v->fillWithRestsOfLength(irregularLength, beatValue);
         else
             v->fillBarWithRests(timeSigBeatCount(effectiveTimeSig()), beatGroupingText(), beatValue);
+        // An empty bar takes its first entry at the start.
+        tick = 0;
     }
     v->assignTicks();
+    if (!entryAllowed(voiceIndex, tick, octave, noteName, event, editOptions, chordMode)) {
+        if (!hadVoices)
+            clearVoices();
+        return false;
+    }
     TNotationEditRequest r;
     r.parent = parent;
     r.index = v->indexAtTick(tick);
@@ -747,7 +842,8 @@ bool TNotationMeasure::enterNote(int voiceIndex, int tick, int octave, int noteN
     r.barLength = barLength();
     r.startTick = tick;
     r.editOptions = editOptions;
-    r.tied = event.hasTies;
+    const auto* prompt = dynamic_cast<const TNotationPrompt*>(&event);
+    r.tied = event.hasTies || (prompt && prompt->showTieHint);
     r.tupletBase = event.tupletBase;
     r.tupletLeft = event.tupletLeft;
     r.tupletRight = event.tupletRight;

@@ -46,6 +46,13 @@ public:
     // Alteration (0..4, 2 natural) a note of that letter takes at the target index of a voice:
     // the key, changed by the accidentals of the events before it.
     int entryAlteration(int voiceIndex, int targetIndex, int octave, int letter) const;
+    // The key's alterations, changed by the notes of the voice before the target event.
+    void accidentalStateBefore(int voiceIndex, int targetIndex, TNotationAccidentalState& state) const;
+    // Whether an entry of the event's value at the tick may go ahead: false when it would
+    // change a given (not editable) note or event. headShift receives how far the targeted
+    // note's head stands from the event's own place (a head displaced beside the stem).
+    bool entryAllowed(int voiceIndex, int tick, int octave, int noteName, const TNotationEvent& event, int editOptions,
+                      bool chordMode, int* headShift = nullptr) const;
     // Enters the event's value (and pitch: octave 1..9, note name) at the tick of a voice.
     bool enterNote(int voiceIndex, int tick, int octave, int noteName, const TNotationEvent& event, int editOptions,
                    bool chordMode, QWidget* parent = nullptr);
@@ -78,6 +85,10 @@ public:
     int contentLength() const;
     int shortestDuration() const;
     bool mergeSharedRests();
+    // Moves the notes of voice from into the events of voice to that start with the same
+    // rhythm, making chords, and removes voice from. Nothing changes (false) when a note of
+    // from has no such event to join.
+    bool mergeVoice(int from, int to);
 
     int barLength() const;
     int effectiveTimeSig() const { return timeSignature == 35 ? 8 : timeSignature; }
@@ -94,7 +105,10 @@ public:
     void setFixedExtent(int top, int bottom);
     void placeDivisions(int x) { eventDivisions.x = x; }
 
-    void layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer = nullptr);
+    // showAll prints every sharp and flat, also those of the key; fixedStems keeps stems at
+    // their standard length.
+    void layoutEvents(bool addPureBeats, bool beamAuto, bool tupletAuto, INotationNoteNamer* noteNamer = nullptr,
+                      bool showAll = false, bool fixedStems = false);
     // One label below the staff per event of the voice, holding the names of its notes.
     void setNoteNameLabels(int voiceIndex, const INotationNoteNamer* noteNamer);
     void arrange(TNotationBarDivisionList& barDivisions, int barLength);

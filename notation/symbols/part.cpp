@@ -337,13 +337,13 @@ QString TNotationPart::displayName(int index) const
     return partName.isEmpty() ? QString::number(index + 1) : partName;
 }
 
-void TNotationPart::layoutMeasures(bool addPureBeats)
+void TNotationPart::layoutMeasures(bool addPureBeats, bool showAllAccidentals, bool fixedStems)
 {
     INotationNoteNamer* namer = noteNamer && noteNamer->showsNames() ? noteNamer : nullptr;
     if (namer)
         namer->rebuild();
     for (int i = 0; i < count(); ++i)
-        measureAt(i)->layoutEvents(addPureBeats, beamAuto, tupletAuto, namer);
+        measureAt(i)->layoutEvents(addPureBeats, beamAuto, tupletAuto, namer, showAllAccidentals, fixedStems);
 }
 
 void TNotationPart::calcBounds(bool)

@@ -55,7 +55,7 @@ public:
     // The highlight flags of one voice, measure by measure; the measure counts must agree.
     bool compareHighlights(TNotationPart& other, int voiceIndex, THighlightCompare& record);
 
-    void layoutMeasures(bool addPureBeats);
+    void layoutMeasures(bool addPureBeats, bool showAllAccidentals = false, bool fixedStems = false);
     void regroupVoices();
     // One bar of eighths (sixteenths in x/16), one per pulse, beamed by the grouping text; the
     // beams stay as laid out.
@@ -113,6 +113,9 @@ public:
     bool tupletAuto = true;
     // Names shown under the notes of voice 1 (not owned; none by default).
     INotationNoteNamer* noteNamer = nullptr;
+    // Width, in score units, of the label widget (part buttons) the view puts beside the
+    // staff; 0 without one. The first system's indent keeps room for it.
+    int labelWidgetWidth = 0;
     // Whether notes may be entered and edited in voice 1 and in voice 2.
     bool voice1Editable = true;
     bool voice2Editable = true;

@@ -212,6 +212,9 @@ bool TNotationVoice::insertEvent(TNotationEditRequest& r)
             const bool byLetter = r.has(TNotationEditRequest::ChordBaseNotes);
             int found = byLetter ? target->notes.indexOfLetter(r.noteName, r.octave)
                                  : target->notes.indexOfName(r.noteName, r.octave);
+            // A given note is neither renamed nor taken out of its chord.
+            if (found >= 0 && !target->note(found)->editable)
+                return false;
             if (found < 0 && r.has(TNotationEditRequest::ChordSingleNote)) {
                 for (int i = target->noteCount() - 1; i >= 0; --i)
                     if (target->note(i)->editable)
@@ -231,6 +234,9 @@ bool TNotationVoice::insertEvent(TNotationEditRequest& r)
                 return true;
             }
         }
+        // Deleting or replacing the content would take given notes with it.
+        if (!r.source && target->editableNoteCount() < target->noteCount())
+            return false;
         if (r.has(TNotationEditRequest::AllowDelete)) {
             const bool sameNote = !r.rest && !target->rest && target->noteCount() == 1
                 && target->note(0)->name == r.noteName && target->note(0)->octave == r.octave;

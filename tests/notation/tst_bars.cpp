@@ -59,6 +59,8 @@ private slots:
     void emptyBar_data();
     void emptyBar();
     void fixedWidthPlacesByTick();
+    void chordWidgetsKeepApart_data();
+    void chordWidgetsKeepApart();
 };
 
 void TestBars::lengths_data()
@@ -180,6 +182,57 @@ void TestBars::fixedWidthPlacesByTick()
     QCOMPARE(half->x - first->x, 100);
     QVERIFY(bar.endDivision);
     QCOMPARE(bar.endDivision->offset, 9600);
+}
+
+// Eighth rests with a chord symbol on each: widgets of the given width stand centred on their
+// columns, 4 units clear of each other and of the bar line, and clear of the bar's left edge.
+void TestBars::chordWidgetsKeepApart_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("jazz");
+    QTest::newRow("wide jazz symbols") << 60 << true;
+    QTest::newRow("wide figured symbols") << 44 << false;
+    QTest::newRow("narrow symbols leave the spacing alone") << 10 << true;
+}
+
+void TestBars::chordWidgetsKeepApart()
+{
+    QFETCH(int, width);
+    QFETCH(bool, jazz);
+    TColumns plainPart;
+    TColumns part;
+    for (int tick = 0; tick < 9600; tick += 1200) {
+        plainPart.add(tick, 8);
+        part.add(tick, 8);
+    }
+    TNotationBar plain;
+    plain.addPartColumns(plainPart.list);
+    plain.arrangeDivisions(0, false, false, 0, 0);
+    TNotationBar bar;
+    for (int tick = 0; tick < 9600; tick += 1200) {
+        TNotationBarChord* c = makeChord(tick, 0, jazz);
+        c->widgetWidth = width;
+        bar.insertChord(c);
+    }
+    bar.addPartColumns(part.list);
+    bar.arrangeDivisions(0, false, false, 0, 0);
+    int previousRight = std::numeric_limits<int>::min();
+    for (int i = 0; i < bar.chordCount(); ++i) {
+        const TNotationBarChord* c = bar.chord(i);
+        const TNotationDivision* column = bar.divisions.find(nskEvent, c->offset);
+        QCOMPARE(c->placedX, column->x);
+        const int left = c->placedX - width / 2;
+        QVERIFY2(left >= 4, qPrintable(QStringLiteral("left edge %1").arg(left)));
+        QVERIFY2(left >= previousRight + 4, qPrintable(QStringLiteral("chord %1 overlaps").arg(i)));
+        previousRight = left + width;
+        QCOMPARE(c->previousInRow, i > 0 ? bar.chord(i - 1) : nullptr);
+    }
+    const TNotationDivision* line = bar.divisions.find(nskBarLine, 9600);
+    QVERIFY(line->x + line->bounds.left >= previousRight + 4);
+    if (width <= 10)
+        QCOMPARE(bar.rightEdge, plain.rightEdge);
+    else
+        QVERIFY(bar.rightEdge > plain.rightEdge);
 }
 
 QTEST_MAIN(TestBars)

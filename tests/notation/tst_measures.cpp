@@ -95,6 +95,8 @@ private slots:
     void markRange_data();
     void markRange();
     void voiceTidying();
+    void mergeVoice_data();
+    void mergeVoice();
     void regroupVoices();
     void barSelectionAndLengths();
     void splitOff();
@@ -510,6 +512,50 @@ void TestMeasures::voiceTidying()
     m.setFixedExtent(-50, 60);
     QCOMPARE(m.bounds.top, -50);
     QCOMPARE(m.bounds.bottom, 60);
+}
+
+// Voice 2 joins voice 1 note by note where both have the same rhythm; "r" is a rest.
+void TestMeasures::mergeVoice_data()
+{
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<bool>("merged");
+    QTest::addColumn<QString>("chords");
+    QTest::newRow("same rhythm makes chords") << "4:G 4:A 2:B" << "4:C 4:D 2:E" << true << "CG DA EB";
+    QTest::newRow("a rest below adds nothing") << "4:G 4:A 2:B" << "4:C 4:r 2:E" << true << "CG A EB";
+    QTest::newRow("a note fills a rest above") << "4:r 4:A 2:B" << "4:C 4:D 2:E" << true << "C DA EB";
+    QTest::newRow("other rhythms stay apart") << "2:G 2:B" << "4:C 4:D 2:E" << false << "G B";
+}
+
+void TestMeasures::mergeVoice()
+{
+    auto fill = [](TNotationVoice* v, const QString& words) {
+        for (const QString& w : words.split(QLatin1Char(' '))) {
+            const QStringList parts = w.split(QLatin1Char(':'));
+            const bool rest = parts.at(1) == QLatin1String("r");
+            TNotationEvent* e = v->appendEvent(parts.at(0).toInt(), 0, rest);
+            if (!rest)
+                e->addNote(QStringLiteral("CDEFGAB").indexOf(parts.at(1)) * 5 + 2, 5, false);
+        }
+        v->assignTicks();
+    };
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    TNotationMeasure m;
+    fill(m.voice(0), upper);
+    fill(m.voice(1), lower);
+    QTEST(m.mergeVoice(1, 0), "merged");
+    QFETCH(bool, merged);
+    QCOMPARE(m.voiceCount(), merged ? 1 : 2);
+    QStringList chords;
+    for (int i = 0; i < m.voiceAt(0)->count(); ++i) {
+        QString chord;
+        const TNotationEvent* e = m.voiceAt(0)->event(i);
+        for (int n = 0; n < e->noteCount(); ++n)
+            chord += QStringLiteral("CDEFGAB").at(e->note(n)->name / 5);
+        chords << chord;
+    }
+    QTEST(chords.join(QLatin1Char(' ')), "chords");
 }
 
 void TestMeasures::regroupVoices()

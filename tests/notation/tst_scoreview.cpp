@@ -85,6 +85,10 @@ private slots:
     void playPositionInfo_data();
     void playPositionInfo();
     void promptWithoutSnapping();
+    void promptShowsItsSign_data();
+    void promptShowsItsSign();
+    void barLineHitByMidpoint_data();
+    void barLineHitByMidpoint();
     void enterNoteAtPrompt();
     void voicePermissions_data();
     void voicePermissions();
@@ -417,6 +421,81 @@ void TestScoreView::promptWithoutSnapping()
     QVERIFY(score.prompt->visible);
     QCOMPARE(score.prompt->tick, 0);
     QCOMPARE(score.prompt->promptDivision->x, px + 3);
+}
+
+// The prompt over the top line (F) shows the note a click enters, with the sign it would be
+// written with.
+void TestScoreView::promptShowsItsSign_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<bool>("showAll");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("sign");
+    constexpr int fSharp = 18, fNatural = 17;
+    QTest::newRow("G major: the key's sharp") << 1 << "O5L4CDEF#" << false << 0 << fSharp << 0;
+    QTest::newRow("G major, every sign shown") << 1 << "O5L4CDEF#" << true << 0 << fSharp << int(natSharp);
+    QTest::newRow("a natural chosen") << 1 << "O5L4CDEF#" << false << int(natNatural) << fNatural << int(natNatural);
+    QTest::newRow("a sharp earlier in the bar") << 0 << "O6L4F#GAB" << false << 0 << fSharp << 0;
+}
+
+void TestScoreView::promptShowsItsSign()
+{
+    QFETCH(int, key);
+    QFETCH(QString, bar);
+    TNotationScore score;
+    score.setSignedKey(key);
+    fillScore(score, 1, {bar});
+    score.viewWidth = 600;
+    QFETCH(bool, showAll);
+    score.showAllAccidentals = showAll;
+    score.partAt(0)->editable = true;
+    score.relayout();
+    score.setMouseMode(nmmEditingNotes, false);
+    score.setPromptDuration(4, 0);
+    QFETCH(int, chosen);
+    score.prompt->accidental = chosen;
+    const TNotationBar* b = score.barAt(0);
+    score.hoverAt(b->x + b->eventDivisionAt(4800)->x, middleLine(score) - 20);
+    QVERIFY(score.prompt->visible);
+    QCOMPARE(score.prompt->noteCount(), 1);
+    QTEST(score.prompt->note(0)->name, "name");
+    QCOMPARE(score.prompt->note(0)->octave, 6);
+    QTEST(score.prompt->note(0)->accidental, "sign");
+    QCOMPARE(score.prompt->note(0)->accidentalGlyph.glyph != 0, score.prompt->note(0)->accidental != 0);
+}
+
+// In bar-line editing a position belongs to the column whose span starts midway from the column
+// before: past the middle of the last note and the bar line, the bar line is under the mouse.
+void TestScoreView::barLineHitByMidpoint_data()
+{
+    QTest::addColumn<int>("fromMiddle");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("target");
+    QTest::newRow("just past the middle") << 1 << int(nskBarLine) << 1;
+    QTest::newRow("just before the middle") << -1 << int(nskEvent) << 0;
+}
+
+void TestScoreView::barLineHitByMidpoint()
+{
+    TNotationScore score;
+    fillScore(score, 1, {"O5L4CDEF", "O5L1G"});
+    score.viewWidth = 600;
+    score.partAt(0)->editable = true;
+    score.relayout();
+    score.setMouseMode(nmmEditingBarLines, false);
+    const TNotationBar* b = score.barAt(0);
+    const TNotationDivision* last = b->eventDivisionAt(7200);
+    const TNotationDivision* line = b->divisions.find(nskBarLine, 9600);
+    QVERIFY(last && line);
+    const int middle = last->x + (line->x - last->x) / 2;
+    QFETCH(int, fromMiddle);
+    score.hoverAt(b->x + middle + fromMiddle, middleLine(score));
+    QVERIFY(score.hover.division);
+    QTEST(score.hover.division->kind, "kind");
+    QTEST(score.prompt->barLineTarget, "target");
+    QVERIFY(score.prompt->visible);
 }
 
 void TestScoreView::enterNoteAtPrompt()

@@ -6,6 +6,7 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
+#include "theory/tapresult.h"
 
 #include <QtTest>
 
@@ -109,8 +110,15 @@ private slots:
     void entry_data();
     void entry();
     void chordFlag();
+    void givenNotesStay_data();
+    void givenNotesStay();
+    void displacedHeadTargeted();
+    void emptyBarStartsAtTheBeginning();
+    void tieFromThePalette();
     void compare_data();
     void compare();
+    void highlightColours_data();
+    void highlightColours();
     void pasteKeepsWhatWorked();
     void beamJoinAndBreak();
     void beamLevels();
@@ -234,6 +242,104 @@ void TestVoiceEdit::chordFlag()
     QCOMPARE(words(v), QStringLiteral("4 4 4 4"));
 }
 
+// A chord whose first note is given (not editable), as growing chord sequences show it; the
+// measure enters one click at tick 0.
+void TestVoiceEdit::givenNotesStay_data()
+{
+    QTest::addColumn<bool>("chordMode");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QString>("chord");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("after");
+    constexpr int Dn = 7, Csharp = 3;
+    const int chordDelete = 11 | 16;
+    QTest::newRow("removing the given note of a chord") << true << chordDelete << "C E" << Cn << false << "C E";
+    QTest::newRow("deleting the given note alone") << true << chordDelete << "C" << Cn << false << "C";
+    QTest::newRow("renaming the given note by letter") << true << (11 | 32) << "C E" << Csharp << false << "C E";
+    QTest::newRow("replacing the chord that holds it") << false << 11 << "C E" << Dn << false << "C E";
+    QTest::newRow("adding beside it") << true << chordDelete << "C" << En << true << "C E";
+    QTest::newRow("removing an entered note") << true << chordDelete << "C E" << En << true << "C";
+}
+
+void TestVoiceEdit::givenNotesStay()
+{
+    QFETCH(bool, chordMode);
+    QFETCH(int, options);
+    QFETCH(QString, chord);
+    QFETCH(int, name);
+    TNotationMeasure m;
+    TNotationEvent* e = m.voice(0)->appendEvent(1, 0, false);
+    for (const QString& letter : chord.split(QLatin1Char(' ')))
+        e->addNote(letter == QLatin1String("C") ? Cn : En, 5, false);
+    e->note(0)->editable = false;
+    m.voice(0)->assignTicks();
+    TNotationPrompt prompt;
+    prompt.duration = 1;
+    QTEST(m.enterNote(0, 0, 5, name, prompt, options, chordMode), "changed");
+    QStringList notes;
+    for (int i = 0; i < m.voice(0)->event(0)->noteCount(); ++i)
+        notes << QStringLiteral("CDEFGAB").mid(m.voice(0)->event(0)->note(i)->name / 5, 1);
+    QTEST(notes.join(QLatin1Char(' ')), "after");
+    QCOMPARE(m.voice(0)->count(), 1);
+    QVERIFY(!m.voice(0)->event(0)->note(0)->editable);
+}
+
+// In a chord C D with the stem up D stands right of the stem; an entry aimed at D finds it there.
+void TestVoiceEdit::displacedHeadTargeted()
+{
+    constexpr int Dn = 7;
+    TNotationMeasure m;
+    TNotationEvent* e = m.voice(0)->appendEvent(2, 0, false);
+    e->addNote(Cn, 5, false);
+    e->addNote(Dn, 5, false);
+    m.voice(0)->stemDirection = nsdUp;
+    m.voice(0)->assignTicks();
+    m.layoutEvents(false, true, true);
+    TNotationPrompt prompt;
+    prompt.duration = 2;
+    int shift = -1;
+    QVERIFY(m.entryAllowed(0, 0, 5, Dn, prompt, 11 | 16, true, &shift));
+    QVERIFY(shift > 0);
+    QCOMPARE(shift, e->note(1)->head.x);
+    QVERIFY(m.entryAllowed(0, 0, 5, Cn, prompt, 11 | 16, true, &shift));
+    QCOMPARE(shift, 0);
+    // A quarter does not aim at the half notes: it is inserted, not targeted.
+    prompt.duration = 4;
+    QVERIFY(m.entryAllowed(0, 0, 5, Dn, prompt, 11 | 16, true, &shift));
+    QCOMPARE(shift, 0);
+}
+
+// A click at a later position of an empty bar (the position of another part's note) fills the
+// bar with rests and writes the note at its start.
+void TestVoiceEdit::emptyBarStartsAtTheBeginning()
+{
+    TNotationMeasure m;
+    TNotationPrompt prompt;
+    prompt.duration = 4;
+    QVERIFY(m.enterNote(0, 4800, 5, Cn, prompt, 11, false));
+    QCOMPARE(words(*m.voiceAt(0)), QStringLiteral("4 r4 r2"));
+    QVERIFY(!m.voiceAt(0)->event(0)->rest);
+}
+
+// The palette's tie button ties the entered note to the next one.
+void TestVoiceEdit::tieFromThePalette()
+{
+    TNotationMeasure m;
+    TNotationPrompt prompt;
+    prompt.duration = 2;
+    prompt.showTieHint = true;
+    QVERIFY(m.enterNote(0, 0, 5, Cn, prompt, 11, false));
+    prompt.showTieHint = false;
+    QVERIFY(m.enterNote(0, 4800, 5, Cn, prompt, 11, false));
+    QCOMPARE(words(*m.voiceAt(0)), QStringLiteral("2 2"));
+    QCOMPARE(m.voiceAt(0)->event(0)->note(0)->tied, 1);
+    QCOMPARE(m.voiceAt(0)->event(1)->note(0)->tied, 0);
+    m.layoutEvents(false, true, true);
+    QVERIFY(m.voiceAt(0)->event(0)->hasTies);
+    QVERIFY(m.voiceAt(0)->event(1)->receivesTies);
+}
+
 void TestVoiceEdit::compare_data()
 {
     QTest::addColumn<QString>("answer");
@@ -261,6 +367,52 @@ void TestVoiceEdit::compare()
     QTEST(options.expectedEvents, "expectedEvents");
     QTEST(options.missingEvents, "missing");
     QTEST(options.wrongEvents, "wrong");
+}
+
+// The answer highlights events 0 and 1, the key 1 and 2: 0 is extra, 2 missed. With colouring
+// the answer shows them in the review's tapping colours; without it nothing changes.
+void TestVoiceEdit::highlightColours_data()
+{
+    QTest::addColumn<bool>("byNote");
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("events, coloured") << false << true;
+    QTest::newRow("notes, coloured") << true << true;
+    QTest::newRow("events, not coloured") << false << false;
+}
+
+void TestVoiceEdit::highlightColours()
+{
+    QFETCH(bool, byNote);
+    QFETCH(bool, colour);
+    TNotationVoice answer, key;
+    fill(answer, "4 4 4 4");
+    fill(key, "4 4 4 4");
+    auto mark = [byNote](TNotationVoice& v, int i) {
+        TNotationSymbol* s = byNote ? static_cast<TNotationSymbol*>(v.event(i)->note(0)) : v.event(i);
+        s->setSelected(true, true, QColor(Qt::red), nullptr);
+    };
+    mark(answer, 0);
+    mark(answer, 1);
+    mark(key, 1);
+    mark(key, 2);
+    THighlightCompare record;
+    record.byNote = byNote;
+    record.colour = colour;
+    QVERIFY(!answer.compareHighlights(key, record));
+    QCOMPARE(record.highlighted, 2);
+    QCOMPARE(record.missing, 1);
+    QCOMPARE(record.extra, 1);
+    auto symbol = [byNote, &answer](int i) -> TNotationSymbol* {
+        return byNote ? static_cast<TNotationSymbol*>(answer.event(i)->note(0)) : answer.event(i);
+    };
+    const QColor extra = tapResultColour(TTapEnums::Tap_Extra);
+    const QColor missed = tapResultColour(TTapEnums::Tap_Early);
+    QVERIFY(extra.isValid() && missed.isValid() && extra != missed);
+    QCOMPARE(symbol(0)->colour, colour ? extra : QColor(Qt::red));
+    QCOMPARE(symbol(1)->colour, QColor(Qt::red));
+    QCOMPARE(symbol(2)->selected, colour);
+    QCOMPARE(symbol(2)->colour, colour ? missed : symbol(2)->normalColour);
+    QVERIFY(!symbol(3)->selected);
 }
 
 void TestVoiceEdit::pasteKeepsWhatWorked()

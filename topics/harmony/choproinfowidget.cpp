@@ -96,6 +96,9 @@ TSChoProInfoWidget::TSChoProInfoWidget(QWidget *parent) : QGroupBox(parent)
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
 
+    // Compact: the chord alone, centred, without a time signature.
+    notationChord->justified = njSingleMiddle;
+    notationChord->timeSigDraw = false;
     showMajor->setChecked(true);
     notationChord->setKeySignature(TNotationKey());
     fillList(1);

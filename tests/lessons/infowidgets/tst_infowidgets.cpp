@@ -282,6 +282,33 @@ private slots:
         QVERIFY(w.filterOptions->isHidden());
     }
 
+    // A stored symbol picture shows at a quarter of its pixel size on any screen: on a 2x screen
+    // the pixmap holds twice the shown pixels.
+    void symbolPictureSize_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("scale 1") << qreal(1);
+        QTest::newRow("scale 2") << qreal(2);
+    }
+
+    void symbolPictureSize()
+    {
+        QFETCH(qreal, ratio);
+        const TSymbol *s = nullptr;
+        for (const TSymbol *sym : TSymbolList::instance())
+            if (!sym->picture.isEmpty()) {
+                s = sym;
+                break;
+            }
+        QVERIFY(s);
+        const QPixmap stored = s->pixmap(4.0, 1.0);
+        QVERIFY(!stored.isNull());
+        const QPixmap shown = TVSymInfoWidget::symbolPicture(*s, ratio);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QVERIFY(std::abs(shown.width() / ratio - stored.width() / 4.0) <= 1.0);
+        QVERIFY(std::abs(shown.height() / ratio - stored.height() / 4.0) <= 1.0);
+    }
+
     void terms()
     {
         TVTerInfoWidget w;

@@ -14,10 +14,15 @@
 #include "notation/editor/notation.h"
 #include "notation/editor/partlabelbuttons.h"
 #include "notation/io/notationdocument.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/symbols/pitch.h"
 #include "notation/symbols/voice.h"
+#include "notation/system.h"
 #include "widgets/forms.h"
+#include "widgets/instruments/playcontrols.h"
 #include "widgets/widgetutilities.h"
 
 namespace {
@@ -182,7 +187,9 @@ private slots:
         display.loadSelections(nullptr, q.get(), shown, extract, false);
         const int s80 = int(80 * logicalDpiScale(&dialog));
         QCOMPARE(display.preferredSize().height() - dialog.preferredSize().height(), allParts ? 0 : s80);
-        QCOMPARE(display.preferredSize().width(), dialog.preferredSize().width());
+        // Both are as wide as their scores, which keep room for the part buttons they carry.
+        QCOMPARE(display.preferredSize().width() - display.notationWidget()->requiredWidth(true),
+                 dialog.preferredSize().width() - dialog.notationWidget()->requiredWidth(true));
     }
 
     // Switching a display option off writes its item; the view list follows the part buttons.
@@ -252,6 +259,124 @@ private slots:
         QVERIFY(dialog.close());
         QVERIFY(boxes.isEmpty());
         QCOMPARE(qe->options, QStringLiteral("Play 1;"));
+    }
+
+    // Play sounds the melodic parts as piano when usage 23 asks for it, and only there.
+    void playPianoInstead_data()
+    {
+        QTest::addColumn<int>("usage");
+        QTest::addColumn<bool>("pianoInstead");
+        QTest::addColumn<bool>("piano");
+        QTest::newRow("question playback, piano") << 23 << true << true;
+        QTest::newRow("question playback, own sounds") << 23 << false << false;
+        QTest::newRow("other playback") << 13 << true << false;
+    }
+
+    void playPianoInstead()
+    {
+        QFETCH(int, usage);
+        QFETCH(bool, pianoInstead);
+        auto q = question(qtMultipleChoice);
+        q->playPianoInstead = pianoInstead;
+        TQuestionExtract *qe = entry(q.get(), usage, QStringLiteral("Play 0,1;"));
+        TQuestionExtractOptions dialog;
+        dialog.loadSelections(nullptr, q.get(), qe, extract, false);
+        emit dialog.findChild<TPlayControls *>(QStringLiteral("playControls"))->playClicked();
+        QCOMPARE(dialog.playbackNotation()->partCount(), 2);
+        QTEST(dialog.playbackNotation()->resetMelodicPrograms, "piano");
+    }
+
+    // A notate question whose selection leaves one note of a tied pair to the student warns
+    // before closing.
+    void tiedPairSplitWarns()
+    {
+        TNotationScore tied;
+        TNotationPart *part = tied.insertPart(-1);
+        part->measure(0)->voice(0)->setPlayString(QStringLiteral("O5L4C_CDE"), nsdEither);
+        tied.syncBarsAndMeasures();
+        const QByteArray plain = store->items.value(file->uuid);
+        store->items.insert(file->uuid, TNotationDocument::toBlob(tied));
+        auto q = question(qtNotate);
+        TQuestionExtract *qe = entry(q.get(), 24, QStringLiteral("View 0;Edit 0;"));
+        TQuestionExtractOptions dialog;
+        dialog.loadSelections(nullptr, q.get(), qe, extract, false);
+        store->items.insert(file->uuid, plain);
+        TNotation *w = dialog.notationWidget();
+        QCOMPARE(w->selectionMode, 1);
+        // The second C, the end of the tie, is taken from the student; the first stays his.
+        QVERIFY(w->partAt(0)->measureAt(0)->selectRange(2400, 2400, true, 1));
+        answer = QMessageBox::No;
+        QVERIFY(!dialog.close());
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().text.contains(QStringLiteral("only one note of a tied pair")));
+        answer = QMessageBox::Yes;
+        QVERIFY(dialog.close());
+    }
+
+    // Selections made with clicks in the score are stored: a notate question takes notes from
+    // the student (the rest stays given), with durations the teacher marks the notes to write,
+    // a highlight question marks notes or whole bars, a display range leaves a bar out.
+    void selectionByClicks_data()
+    {
+        QTest::addColumn<int>("usage");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<int>("tick");   // -1: the measure, away from the notes
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("notate, a note") << 24 << int(qtNotate) << 0 << "View 0,1;Edit 0;" << 0 << 1 << 2400
+                                        << "View 0,1;Edit 0;0,1,2400,2400;";
+        QTest::newRow("notate with durations, a note")
+            << 24 << int(qtNotate) << 2 << "View 0,1;Edit 0;" << 0 << 1 << 2400 << "View 0,1;Edit 0;0,1,2400,2400;";
+        QTest::newRow("highlight, a note") << 24 << int(qtHighlight) << 0 << "View 0,1;Edit 1;" << 1 << 0 << 7200
+                                           << "View 0,1;Edit 1;1,0,7200,7200;";
+        QTest::newRow("highlight by bars, a bar") << 24 << int(qtHighlight) << 1 << "View 0,1;Edit 1;" << 1 << 1
+                                                  << -1 << "View 0,1;Edit 1;1,1,1;";
+        QTest::newRow("display, a bar") << 22 << int(qtMultipleChoice) << 0 << "View 0,1;" << 1 << 0 << -1
+                                        << "View 0,1;1,0,0;";
+    }
+
+    void selectionByClicks()
+    {
+        QFETCH(int, usage);
+        QFETCH(int, type);
+        QFETCH(int, variant);
+        QFETCH(QString, options);
+        QFETCH(int, part);
+        QFETCH(int, bar);
+        QFETCH(int, tick);
+        auto q = question(type);
+        q->editModeDurations = type == qtNotate ? variant : 0;
+        q->enterHighlightType = type == qtHighlight ? variant : 0;
+        TQuestionExtract *qe = entry(q.get(), usage, options);
+        TQuestionExtractOptions dialog;
+        dialog.loadSelections(nullptr, q.get(), qe, extract, false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TNotation *w = dialog.notationWidget();
+        const TNotationBar *b = w->barAt(bar);
+        const TNotationMeasure *m = b->measure(part);
+        const int x0 = b->owner->x + b->x, y0 = b->owner->y + m->y;
+        if (tick >= 0) {
+            const TNotationVoice *v = m->voiceAt(0);
+            const TNotationEvent *e = v->event(v->indexAtTick(tick));
+            QVERIFY(e && e->division);
+            w->clickAt(w->zoomed(x0 + e->division->x + 2), w->zoomed(y0 + e->note(0)->linePosition));
+        } else {
+            // Beside the second column, below the staff.
+            w->clickAt(w->zoomed(x0 + b->eventDivisionAt(2400)->x), w->zoomed(y0 + 30));
+        }
+        answer = QMessageBox::No;
+        QVERIFY(dialog.close());
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().text));
+        QTEST(qe->options, "stored");
+        // Shown again, the stored selection is what the score marks.
+        TQuestionExtractOptions again;
+        again.loadSelections(nullptr, q.get(), qe, extract, false);
+        again.applySelections();
+        QTEST(qe->options, "stored");
     }
 
     // A read-only question shows the stored selection and writes nothing.

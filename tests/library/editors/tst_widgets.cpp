@@ -413,9 +413,12 @@ void TestLibraryWidgets::panelLockedAndPiano()
     auto *piano = panel.findChild<QCheckBox *>("playPianoInstead");
     QVERIFY(piano->isEnabled());
     question->modified = false;
+    QVERIFY(!panel.notation()->resetMelodicPrograms);
     piano->setChecked(true);
     QVERIFY(question->playPianoInstead);
     QVERIFY(question->modified);
+    // Play gives the melodic parts a piano sound.
+    QVERIFY(panel.notation()->resetMelodicPrograms);
     question->modified = false;
     // the same value again is no change
     panel.on_playPianoInstead_toggled(true);
@@ -426,6 +429,10 @@ void TestLibraryWidgets::panelLockedAndPiano()
     QVERIFY(!piano->isEnabled());
     panel.on_playPianoInstead_toggled(false);
     QVERIFY(question->playPianoInstead);
+    // back at usage 23 the stored choice is played
+    question->setExtract(23, 2000010, 0, QString());
+    panel.setQuestion(&session, question.get(), 23, 0);
+    QVERIFY(panel.notation()->resetMelodicPrograms);
     // an entry marked deleted counts as no selection
     question->questionExtract(22, 0)->deleted = true;
     panel.setQuestion(&session, question.get(), 22, 0);

@@ -6,6 +6,8 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
+#include "notation/system.h"
+#include "tests/notation/referencepicture.h"
 #include "tests/notation/timesigfixture.h"
 #include "widgets/chords/chordwidgets.h"
 
@@ -13,6 +15,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(TExtractRange)
 
 namespace {
 
@@ -62,8 +66,13 @@ private slots:
     void partButtonsInStickyMode();
     void selectionsInHighlightMode();
     void selectionsWithoutButtons();
+    void selectionsOfPartBars_data();
+    void selectionsOfPartBars();
     void greyingAndIndexes();
     void farChordScrollsIntoView();
+    void framesKeepApart_data();
+    void framesKeepApart();
+    void partButtonsBesideTheStaves();
 };
 
 void TestChordFrames::framesAndRows()
@@ -197,11 +206,11 @@ void TestChordFrames::selectionsInHighlightMode()
     w.createPartButtons(true, true, true, false, true, true, false);
     w.selectionMode = 2;
     TNotationPart* p = w.partAt(0);
+    w.relayout();
     for (int m = 0; m < 3; ++m)
-        p->measureAt(m)->selected = true;
+        p->measureAt(m)->select(true, 2);
     TNotationVoice* v = p->measureAt(3)->voiceAt(0);
-    v->event(1)->selected = true;
-    v->event(2)->selected = true;
+    QVERIFY(p->measureAt(3)->selectRange(v->event(1)->offset, v->event(2)->offset, true, 2));
     const TExtractSelection s = w.selections();
     QCOMPARE(s.ranges.size(), 2);
     QCOMPARE(s.ranges.at(0), (TExtractRange{0, 0, -1, 2}));
@@ -221,6 +230,55 @@ void TestChordFrames::selectionsWithoutButtons()
     QVERIFY(s.showJazz && s.showFigured);
     const QList<TExtractRange> expected{{0, 0, -1, 2}, {1, 0, -1, 0}, {1, 2, -1, 2}};
     QCOMPARE(s.ranges, expected);
+}
+
+// Bars 0 to 3 of C4 D4 E2, the first C tied to a C; the columns stand at 0, 2400 and 4800.
+void TestChordFrames::selectionsOfPartBars_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("columns");
+    QTest::addColumn<QList<TExtractRange>>("ranges");
+    QTest::addColumn<bool>("tieSplit");
+    // Mode 1 keeps what is not selected; modes 2 and 3 what is.
+    QTest::newRow("notate: the stretch before a selected column")
+        << 1 << QList<int>{4800} << QList<TExtractRange>{{0, 0, -1, 0}, {0, 1, 0, 2400}, {0, 2, -1, 3}} << false;
+    QTest::newRow("notate: stretches around a selected column")
+        << 1 << QList<int>{2400} << QList<TExtractRange>{{0, 0, -1, 0}, {0, 1, 0, 0}, {0, 1, 4800, 4800}, {0, 2, -1, 3}}
+        << true;
+    QTest::newRow("highlight: two separate columns")
+        << 2 << QList<int>{0, 4800} << QList<TExtractRange>{{0, 1, 0, 0}, {0, 1, 4800, 4800}} << false;
+    QTest::newRow("chord: a run of columns") << 3 << QList<int>{2400, 4800} << QList<TExtractRange>{{0, 1, 2400, 4800}}
+                                              << false;
+    QTest::newRow("notate: a tie leaves the selection")
+        << 1 << QList<int>{0} << QList<TExtractRange>{{0, 0, -1, 0}, {0, 1, 2400, 4800}, {0, 2, -1, 3}} << true;
+}
+
+void TestChordFrames::selectionsOfPartBars()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, columns);
+    QByteArray doc = "<notation version=\"2\"><parts><part>";
+    for (int b = 0; b < 4; ++b)
+        doc += QByteArray("<measure><voice><event duration=\"4\"><note note-name=\"C\"")
+            + (b == 1 ? " tied=\"yes\"" : "")
+            + "/></event><event duration=\"4\"><note note-name=\"C\"/></event>"
+              "<event duration=\"2\"><note note-name=\"E\"/></event></voice></measure>";
+    doc += "</part></parts></notation>";
+    TNotation w;
+    w.resize(900, 400);
+    w.show();
+    QCOMPARE(w.loadFromData(doc), QString());
+    w.selectionMode = mode;
+    w.relayout();
+    TNotationMeasure* m = w.partAt(0)->measureAt(1);
+    for (int tick : columns)
+        QVERIFY(m->selectRange(tick, tick, true, mode));
+    if (mode != 1)
+        for (int b : {0, 2, 3})
+            w.partAt(0)->measureAt(b)->select(false, mode);
+    const TExtractSelection s = w.selections();
+    QTEST(s.ranges, "ranges");
+    QTEST(s.tieSplit, "tieSplit");
 }
 
 void TestChordFrames::greyingAndIndexes()
@@ -265,6 +323,87 @@ void TestChordFrames::farChordScrollsIntoView()
                         w.viewport()->size());
     QVERIFY2(visible.contains(frame->geometry()), "the chosen chord is in view");
     QVERIFY(frame->isSelected());
+}
+
+
+void TestChordFrames::framesKeepApart_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("scale 1") << 100;
+    QTest::newRow("scale 2") << 200;
+}
+
+// Jazz symbols on eight eighths: the bar widens so the frames stand apart and end before the
+// bar line.
+void TestChordFrames::framesKeepApart()
+{
+    QFETCH(int, zoom);
+    QByteArray doc = "<notation version=\"2\"><parts><part><measure><voice>";
+    for (const char* name : {"C", "D", "E", "F", "G", "A", "B", "C"})
+        doc += QByteArray("<event duration=\"8\"><note note-name=\"") + name + "\"/></event>";
+    doc += "</voice></measure></part></parts></notation>";
+    TNotation w;
+    w.resize(1400, 400);
+    w.show();
+    QCOMPARE(w.loadFromData(doc), QString());
+    w.setZoom(zoom);
+    const char* texts[] = {"C|maj7|", "A|m7|", "D|m7|", "G|7|", "C|6|", "F|maj7|", "B|m7b5|", "E|7|"};
+    QList<TNotationBarChord*> chords;
+    for (int i = 0; i < 8; ++i) {
+        TNotationBarChord* c = addChord(w, 0, i * 1200, true);
+        c->text = QString::fromLatin1(texts[i]);
+        chords << c;
+    }
+    relayoutWithChords(w);
+    const QImage image = w.canvas()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString why = compareWithReference(image, QStringLiteral("chord-symbols-%1").arg(zoom));
+
+    const TNotationBar* bar = w.barAt(0);
+    const TNotationDivision* line = bar->divisions.find(nskBarLine, 9600);
+    const int lineX = w.zoomed(bar->x + line->x + line->bounds.left);
+    const int gap = 3 * zoom / 100;
+    QRect previous;
+    for (TNotationBarChord* c : chords) {
+        const QRect r = w.chordFrame(c)->geometry();
+        QVERIFY(r.width() >= 20);
+        QVERIFY(r.left() >= 0);
+        if (!previous.isNull()) {
+            QVERIFY2(r.left() >= previous.right() + gap,
+                     qPrintable(QStringLiteral("%1 against %2").arg(r.left()).arg(previous.right())));
+            // Paper between two frames.
+            QCOMPARE(inkIn(image, QRect(previous.right() + 1, r.top(), r.left() - previous.right() - 1, r.height())), 0);
+        }
+        // Each frame holds its symbol.
+        QVERIFY(inkIn(image, r) > 0);
+        previous = r;
+    }
+    QVERIFY2(previous.right() < lineX, qPrintable(QStringLiteral("%1 against %2").arg(previous.right()).arg(lineX)));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+// Part buttons stand in the indent the first system keeps for them, at the height of their staff.
+void TestChordFrames::partButtonsBesideTheStaves()
+{
+    TNotation w;
+    w.resize(900, 400);
+    w.show();
+    QCOMPARE(w.loadFromData(scoreOf(2, 3)), QString());
+    w.relayout();
+    const int plainIndent = w.firstSystemIndent;
+    w.createPartButtons(true, true, true, false, true, false, false);
+    w.relayout();
+    QDir().mkpath(pictureFolder());
+    w.grab().save(pictureFolder() + QStringLiteral("/part-buttons.png"));
+    const TNotationSystem* first = w.system(0);
+    QVERIFY(w.firstSystemIndent >= plainIndent + w.unzoom(w.partButtons(0)->width()));
+    for (int p = 0; p < 2; ++p) {
+        const QRect r = w.partButtons(p)->geometry();
+        QVERIFY(r.left() >= 0);
+        QVERIFY2(r.right() < w.zoomed(first->x + first->bar(0)->x),
+                 qPrintable(QStringLiteral("part %1 reaches %2").arg(p).arg(r.right())));
+        const int middle = w.zoomed(first->y + first->staves->staff(p)->y);
+        QVERIFY(r.top() <= middle && middle <= r.bottom());
+    }
 }
 
 QTEST_MAIN(TestChordFrames)

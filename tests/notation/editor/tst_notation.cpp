@@ -5,7 +5,10 @@
 #include "widgets/progress.h"
 #include "notation/io/notationdocument.h"
 #include "notation/editor/notepalette.h"
+#include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
+#include "notation/symbols/eventdivision.h"
+#include "notation/system.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/prompt.h"
@@ -91,6 +94,7 @@ private slots:
     void tapLegend();
     void paletteSelectionReachesPrompt();
     void keysGoToVisiblePaletteOnly();
+    void paletteTieTiesTheEnteredNote();
     void paletteVoicesFollowThePart();
     void toggleSelectionChecksIndexes();
     void answerBoxColumns_data();
@@ -336,6 +340,34 @@ void TestNotation::paletteSelectionReachesPrompt()
     palette.hide();
     palette.emitSelection();
     QVERIFY(!w.prompt->visible);
+}
+
+// The palette's tie button ties the next note entered with the mouse, and only that one.
+void TestNotation::paletteTieTiesTheEnteredNote()
+{
+    TNotation w;
+    w.resize(600, 240);
+    w.show();
+    TfrmNotePalette palette(nullptr, TNotePaletteButtons((1 << 20) - 1));
+    palette.show();
+    w.setNotePalette(&palette);
+    palette.show();
+    QCOMPARE(TNotationDocument::load(w, score({{{quarters(4, "E")}}})), QString());
+    w.partAt(0)->editable = true;
+    w.setMouseMode(nmmEditingNotes, false);
+    palette.setSelection(4, 0);
+    palette.button(QStringLiteral("btnTie"))->click();
+    QVERIFY(w.prompt->showTieHint);
+    const TNotationBar* b = w.barAt(0);
+    const int middle = w.system(0)->y + b->measure(0)->y;
+    w.clickAt(w.zoomed(b->x + b->eventDivisionAt(0)->x), w.zoomed(middle));
+    const TNotationVoice* v = w.partAt(0)->measureAt(0)->voiceAt(0);
+    QCOMPARE(v->event(0)->note(0)->tied, 1);
+    QVERIFY(!w.prompt->showTieHint);
+    QVERIFY(!palette.button(QStringLiteral("btnTie"))->isChecked());
+    w.clickAt(w.zoomed(b->x + b->eventDivisionAt(2400)->x), w.zoomed(middle));
+    QCOMPARE(v->event(1)->note(0)->tied, 0);
+    QCOMPARE(v->event(0)->tieTarget, v->event(1));
 }
 
 void TestNotation::paletteVoicesFollowThePart()

@@ -99,6 +99,8 @@ private slots:
     void tempo();
     void voicesChordsAndInvisibleEvents();
     void tupletAndPitch();
+    void tupletBracket_data();
+    void tupletBracket();
     void mendedFaults();
     void unwritableFileKeepsOldOne();
 };
@@ -253,6 +255,32 @@ void TestMusicXmlWriter::tupletAndPitch()
     QCOMPARE(notes.at(2).firstChildElement(QStringLiteral("notations")).firstChildElement(QStringLiteral("tuplet"))
                  .attribute(QStringLiteral("type")),
              QStringLiteral("stop"));
+}
+
+// A tuplet the layout draws with a bracket says so at both ends; a beamed one shows only its number.
+void TestMusicXmlWriter::tupletBracket_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<QString>("bracket");
+    QTest::newRow("quarter triplets") << "O5L6CDEL2G" << "yes";
+    QTest::newRow("beamed eighth triplets") << "O5L12CDEL4GL2G" << "";
+}
+
+void TestMusicXmlWriter::tupletBracket()
+{
+    QFETCH(QString, music);
+    TNotationScore score;
+    score.insertPart(-1)->measure(0)->voice(0)->setPlayString(music, nsdEither);
+    score.viewWidth = 1000;
+    score.relayout();
+    const QList<QDomElement> notes = childElements(firstMeasure(exportDom(score)), QStringLiteral("note"));
+    QVERIFY(notes.count() >= 4);
+    for (int i : {0, 2}) {
+        const QDomElement tuplet =
+            notes.at(i).firstChildElement(QStringLiteral("notations")).firstChildElement(QStringLiteral("tuplet"));
+        QCOMPARE(tuplet.attribute(QStringLiteral("type")), QLatin1String(i == 0 ? "start" : "stop"));
+        QTEST(tuplet.attribute(QStringLiteral("bracket")), "bracket");
+    }
 }
 
 void TestMusicXmlWriter::mendedFaults()

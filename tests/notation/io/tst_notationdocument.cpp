@@ -2,6 +2,7 @@
 #include "notation/io/documentformat.h"
 #include "notation/io/documentreader.h"
 #include "notation/io/documentwriter.h"
+#include "notation/musicfont.h"
 #include "notation/notationdefs.h"
 #include "notation/notationio.h"
 #include "notation/symbols/label.h"
@@ -85,6 +86,8 @@ class TestNotationDocument : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void scoreReadiesTheMusicFont();
+    void documentZoomCarriesOver();
     void roundTrip();
     void defaultScoreWritesOnlyVersion();
     void plainQuarterNotesAreCompact();
@@ -393,6 +396,33 @@ void TestNotationDocument::sniffing()
         QCOMPARE(score.seenKey.keyTonality, 0);
         QVERIFY(!score.seenBytes.isEmpty());
     }
+}
+
+// Nothing here prepares the music font: a score laid out without any view measures real glyphs.
+void TestNotationDocument::scoreReadiesTheMusicFont()
+{
+    TNotationScore score;
+    QVERIFY(glyphEntry(24));
+    QCOMPARE(TNotationDocument::load(score, document("<parts><part><measure><voice midiplay=\"O5L4C\"/></measure>"
+                                                     "</part></parts>")),
+             QString());
+    score.viewWidth = 400;
+    score.relayout();
+    const TNotationEvent* e = eventAt(score, 0, 0, 0, 0);
+    QVERIFY(e && e->note(0)->head.bounds.width() > 5);
+}
+
+// The first document is shown at its own zoom; a later one keeps the user's factor.
+void TestNotationDocument::documentZoomCarriesOver()
+{
+    TNotationScore score;
+    score.zoom = 150;
+    QVERIFY(score.showNotationData(document("", "version=\"2\" zoom=\"120\"")));
+    QCOMPARE(score.zoom, 120);
+    score.setZoom(240);
+    QVERIFY(score.showNotationData(document("", "version=\"2\" zoom=\"100\"")));
+    QCOMPARE(score.zoom, 200);
+    QCOMPARE(score.documentZoom, 100);
 }
 
 void TestNotationDocument::rootValues()

@@ -3,17 +3,21 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QToolButton>
 
 #include "core/random.h"
 #include "database/sqlquery.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/topiclevelbatch.h"
 #include "notation/editor/notation.h"
+#include "notation/symbols/bar.h"
 #include "notation/symbols/event.h"
+#include "notation/symbols/eventdivision.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/pitch.h"
 #include "notation/symbols/voice.h"
+#include "notation/system.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midiplay.h"
@@ -306,6 +310,34 @@ void TestCluCho::window()
     form.show();
     QCoreApplication::processEvents();
     QVERIFY(form.grab().save(QStringLiteral("screenshots/clucho_window.png")));
+
+    // The given note stays in its chord: a click on it (with its sign picked on the palette)
+    // neither deletes nor renames it; a click a third above adds to the chord, a second click
+    // there takes the added note out again.
+    auto given = [part] { return part->measureAt(0)->voiceAt(0)->event(0); };
+    const int givenName = given()->note(0)->name;
+    static const char *const signs[] = {"btnDblFlat", "btnFlat", "btnNatural", "btnSharp", "btnDblSharp"};
+    if (givenName % 5 != 2) {
+        QToolButton *sign = form.notePalette()->button(QLatin1String(signs[givenName % 5]));
+        QVERIFY(sign && sign->isEnabled());
+        sign->click();
+    }
+    const TNotationBar *bar = score->barAt(0);
+    const int x = score->zoomed(bar->owner->x + bar->x + given()->division->x);
+    const int y0 = bar->owner->y + bar->measure(0)->y + given()->note(0)->linePosition;
+    score->clickAt(x, score->zoomed(y0));
+    QCOMPARE(part->measureAt(0)->voiceAt(0)->count(), 1);
+    QCOMPARE(given()->noteCount(), 1);
+    QCOMPARE(given()->note(0)->name, givenName);
+    score->clickAt(x, score->zoomed(y0 - 10));
+    QCOMPARE(given()->noteCount(), 2);
+    score->clickAt(x, score->zoomed(y0));
+    QCOMPARE(given()->noteCount(), 2);
+    QCOMPARE(given()->note(0)->name, givenName);
+    QVERIFY(!given()->note(0)->editable);
+    score->clickAt(x, score->zoomed(y0 - 10));
+    QCOMPARE(given()->noteCount(), 1);
+    QCOMPARE(given()->note(0)->name, givenName);
 
     // An untouched staff: each starting note right, each added note missing.
     form.drillButtons()->button(TDrillButtonBox::Submit)->click();

@@ -13,7 +13,9 @@
 #include "core/taskresult.h"
 #include "drills/topiclevelbatch.h"
 #include "notation/io/notationdocument.h"
+#include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
 #include "tests/leveleditors/shots.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/cadencefiles.h"
@@ -118,8 +120,34 @@ private slots:
                 TDrillCadence::prepareCadenceScore(score, smf, f->isPiano);
                 QVERIFY2(smf.count() > 0, qPrintable(f->fileName));
                 QCOMPARE(smf.timeSig(), int(TTimeSigClass::ts44));
+                // The piano's left hand is written as one voice of chords.
+                if (f->isPiano)
+                    for (int m = 0; m < score.partAt(1)->count(); ++m)
+                        QVERIFY2(score.partAt(1)->measureAt(m)->voiceCount() <= 1,
+                                 qPrintable(QStringLiteral("%1 bar %2").arg(f->fileName).arg(m + 1)));
             }
         }
+    }
+
+    // Two voices of the lower part rest together: one rest is shown, except in a bar drawn as a
+    // whole-bar rest, whose rests stay as they are.
+    void sharedRestsOutsideWholeBarRests()
+    {
+        TNotationScore score;
+        score.insertPart(-1);
+        TNotationPart *lower = score.insertPart(-1);
+        for (int m = 0; m < 2; ++m) {
+            TNotationMeasure *measure = lower->measure(m);
+            for (int v = 0; v < 2; ++v)
+                measure->voice(v)->appendEvent(1, 0, true);
+            measure->barRest = m == 0;
+        }
+        score.syncBarsAndMeasures();
+        TSMF smf;
+        TDrillCadence::prepareCadenceScore(score, smf, false);
+        QVERIFY(lower->measureAt(0)->voiceAt(1)->event(0)->rest);
+        QVERIFY(!lower->measureAt(1)->voiceAt(1)->event(0)->rest);
+        QVERIFY(lower->measureAt(1)->voiceAt(0)->event(0)->rest);
     }
 
     void check_data()

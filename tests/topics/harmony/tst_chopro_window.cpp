@@ -397,6 +397,15 @@ private slots:
         info.btnPlayChord->click();
         info.show();
         shot(&info, QStringLiteral("chopro_info"));
+        // Compact: no time signature, the chord in the middle of the bar the view gives it.
+        info.notationChord->relayout();
+        const TNotationBar *bar = info.notationChord->barAt(0);
+        QVERIFY(!bar->measure(0)->drawTimeSig);
+        const TNotationDivision *chord = bar->divisions.firstEventColumn();
+        const TNotationDivision *line = bar->divisions.find(nskBarLine, bar->length());
+        QVERIFY(chord && line);
+        QVERIFY(std::abs(chord->x - (bar->prefixWidth() + line->x) / 2) <= 8);
+        QVERIFY(info.notationChord->zoomed(bar->x + line->x) > info.notationChord->viewWidth - 20);
     }
 
     void clearDialog()
