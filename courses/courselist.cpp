@@ -1030,6 +1030,7 @@ QString courseFilterSql(const QString &alias, const QString &country, int appNum
 
 QString testFilterSql(const QString &alias, const QString &country, int appNum, int userNum)
 {
-    // G_COURSE holds a test's number in course_num, as the report views do
-    return listConditions(alias + QStringLiteral(".course_num"), alias, country, appNum, userNum);
+    // the report views ("v") carry a test's number as test_num; G_COURSE keeps it in course_num
+    const QString column = alias == QLatin1String("v") ? QStringLiteral(".test_num") : QStringLiteral(".course_num");
+    return listConditions(alias + column, alias, country, appNum, userNum);
 }

@@ -40,24 +40,20 @@ QLabel *centred(QWidget *parent, const char *name)
 
 bool isNewerVersion(const QString &offered, const QString &own, bool *ok)
 {
+    // Only the build number is compared, and only within the same major version:
+    // another major version is a different product line, never an update of this one.
     const QStringList a = offered.split(QLatin1Char('.'));
     const QStringList b = own.split(QLatin1Char('.'));
-    bool good = a.size() >= 4 && b.size() >= 4;
-    bool newer = false;
-    bool decided = false;
-    for (int i = 0; good && i < 4; ++i) {
-        bool okA = false, okB = false;
-        const qlonglong x = a.at(i).toLongLong(&okA, 10);
-        const qlonglong y = b.at(i).toLongLong(&okB, 10);
-        good = okA && okB;
-        if (good && !decided && x != y) {
-            newer = x > y;
-            decided = true;
-        }
+    bool okA = false, okB = false;
+    qlonglong x = 0, y = 0;
+    if (a.size() >= 4 && b.size() >= 4) {
+        x = a.at(3).toLongLong(&okA, 10);
+        y = b.at(3).toLongLong(&okB, 10);
     }
+    const bool good = okA && okB;
     if (ok)
         *ok = good;
-    return good && newer;
+    return good && a.at(0) == b.at(0) && x > y;
 }
 
 void TCheckUpdate::setProductVersionForTesting(const QString &version)
@@ -146,7 +142,6 @@ QString TCheckUpdate::checkVersions()
         return tr("Invalid current_version '%1'").arg(offered);
     if (own.split(QLatin1Char('.')).size() < 4)
         return tr("Invalid product_version '%1'").arg(own);
-    // every part counts, compared as numbers
     bool parsed = false;
     const bool newer = isNewerVersion(offered, own, &parsed);
     bool upToDate = false;

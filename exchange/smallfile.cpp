@@ -127,9 +127,12 @@ void TGetSmallFileFromUrl::get(const QString &url, bool allowFile)
                     else
                         form->setProgressValueMaximum(int(received), int(qMax<qint64>(total, 0)));
                 });
+    // the transfer times out only when nothing arrives for the whole interval
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
+    connect(reply, &QNetworkReply::downloadProgress, &timeout, [&timeout] { timeout.start(g_timeoutMs); });
+    connect(reply, &QNetworkReply::metaDataChanged, &timeout, [&timeout] { timeout.start(g_timeoutMs); });
     timeout.start(g_timeoutMs);
     // user input reaches the (application-modal) progress window, so Cancel works
     while (!reply->isFinished())

@@ -1307,8 +1307,11 @@ void TXmlImport::InputClass(QDomElement &element)
     if (existing != 0) {
         if (existing != 1)
             throw EXmlError(tr("Class '%1' has unexpected standard id %2").arg(name).arg(existing));
-        // The default class is only matched: a file never rewrites it.
+        // The default class takes the file's values; its syllabus and teacher follow with the links.
         MapKey(element, QStringLiteral("CLASS_NUM"), classKeys, existing);
+        if (fileVersion < 50)
+            element.setAttribute(QStringLiteral("USE_SOLFEGE"), QStringLiteral("0"));
+        InsertRow(element, true, {QStringLiteral("G_CLASS")});
     } else {
         number = GetID(QStringLiteral("G_CLASS"));
         MapKey(element, QStringLiteral("CLASS_NUM"), classKeys, number);
@@ -1401,7 +1404,7 @@ void TXmlImport::UpdateClassUsers()
         throw EXmlError(tr("Unable to prepare class user update"), result);
     for (auto it = classUser.cbegin(); it != classUser.cend(); ++it) {
         const int user = isStockRecordNum(it.value()) ? it.value() : userKeys.value(it.value(), 0);
-        if (user <= 0 || it.key() == 1)
+        if (user <= 0)
             continue;
         query.bindValue(QStringLiteral(":CLASS_NUM"), it.key());
         query.bindValue(QStringLiteral(":USER_NUM"), user);
@@ -1423,7 +1426,7 @@ void TXmlImport::UpdateClassSyllabus()
     TSqlQuery query(database);
     for (auto it = classSyllabus.cbegin(); it != classSyllabus.cend(); ++it) {
         const int syllabus = mapped(it.value());
-        if (syllabus <= 0 || it.key() == 1)
+        if (syllabus <= 0)
             continue;
         result.clear();
         if (!query.exec(result, QStringLiteral("update G_CLASS set SYLLABUS_NUM = %1 where CLASS_NUM = %2").arg(syllabus).arg(it.key())))

@@ -457,14 +457,12 @@ bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
         tag.remove(QLatin1Char('"'));
         if (tag.endsWith(QLatin1String("-gzip")))
             tag.chop(5);
-        if (tag != hash) {
-            result.set(QStringLiteral("Failed to download media"), TTaskResult::etNetworkError,
-                       tr("The media item's content hash %1 does not match the server's entity tag '%2'.")
-                           .arg(hash, tag));
-            continue;
-        }
         result.clear();
         data = body;
+        if (tag != hash) {
+            // a server that tags by something else (or not at all) still serves the item; it is just not kept
+            return true;
+        }
         if (!writeCacheFile(uuid, body))
             qWarning() << "Media cache: could not write" << cacheFilePath(uuid);
         validated.insert(uuid);
@@ -547,10 +545,9 @@ bool TCloudContentFileStore::store(QUuid &uuid, QIODevice *source, const QString
         if (block.isEmpty()) {
             if (caching)
                 cache.cancelWriting();
-            qWarning() << "Media cache: error copying an uploaded item:" << source->errorString();
-            validated.insert(uuid);
-            contentHashIndex().insert(uuid, hash);
-            return true;
+            result.set(tr("An error occurred copying the file to cache"), TTaskResult::etGeneralError,
+                       source->errorString());
+            return false;
         }
         bytes += block;
         if (caching)

@@ -198,6 +198,14 @@ void TAdminReportsPage::buildForm()
     m_selectUsers->setHeaderHidden(true);
     m_selectUsers->setFrameShape(QFrame::NoFrame);
     ul->addWidget(m_selectUsers);
+    m_lineUser = new QFrame(m_selectUsersGroup);
+    m_lineUser->setObjectName(QStringLiteral("lineUser"));
+    m_lineUser->setFrameShape(QFrame::HLine);
+    m_lineUser->setFrameShadow(QFrame::Sunken);
+    ul->addWidget(m_lineUser);
+    m_cbIncludeNotAttempted = new QCheckBox(m_selectUsersGroup);
+    m_cbIncludeNotAttempted->setObjectName(QStringLiteral("cbTestIncludeNotAttempted"));
+    ul->addWidget(m_cbIncludeNotAttempted);
     m_selectSyllabiGroup = new QGroupBox(userSyllabusGroup);
     m_selectSyllabiGroup->setObjectName(QStringLiteral("selectSyllabiGroup"));
     auto *sl = new QVBoxLayout(m_selectSyllabiGroup);
@@ -257,6 +265,15 @@ void TAdminReportsPage::buildForm()
     connect(m_reportTree, &QTreeWidget::itemSelectionChanged, this,
             &TAdminReportsPage::on_reportTree_itemSelectionChanged);
     retranslateForm();
+    const QList<QWidget *> tabOrder{
+        m_reportTree, m_reportDesc, m_testSelect, m_rbTestAttempt[0], m_rbTestAttempt[4], m_rbTestAttempt[5],
+        m_rbTestAttempt[1], m_rbTestAttempt[2], m_rbTestAttempt[3], m_comboTestAttempts, m_cbCompletedOnly,
+        m_incompleteTotal, m_incompleteAttempted, m_cbRegular, m_cbCourse, m_courseSelect, m_rbCourseLast,
+        m_rbCourseAll, m_rbCourseCombined, m_rbCourseSingle, m_comboCourseAttempts, m_courseEntriesAll,
+        m_courseEntriesHideLessons, m_selectSyllabi, m_inactivePractise, m_inactiveTests, m_inactiveCourses,
+        m_inactiveLogIn, m_selectTopics, m_btnViewReport};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 }
 
 void TAdminReportsPage::retranslateForm()
@@ -273,6 +290,7 @@ void TAdminReportsPage::retranslateForm()
     m_inactiveCourses->setText(trForm("No course results"));
     m_inactiveLogIn->setText(trForm("Never logged in"));
     m_selectTopicsGroup->setTitle(trForm("Topics"));
+    retranslateCoursePanes();
 }
 
 void TAdminReportsPage::retranslate()
@@ -748,7 +766,12 @@ void TAdminReportsPage::buildCoursePanes(QWidget *parent)
     ag->addWidget(m_comboTestAttempts, 2, 2);
     m_cbCompletedOnly = new QCheckBox(m_groupTestAttempts);
     m_cbCompletedOnly->setObjectName(QStringLiteral("cbTestResultsCompletedOnly"));
-    ag->addWidget(m_cbCompletedOnly, 3, 0, 1, 3);
+    auto *lineTestAttempt = new QFrame(m_groupTestAttempts);
+    lineTestAttempt->setObjectName(QStringLiteral("lineTestAttempt"));
+    lineTestAttempt->setFrameShape(QFrame::HLine);
+    lineTestAttempt->setFrameShadow(QFrame::Sunken);
+    ag->addWidget(lineTestAttempt, 3, 0, 1, 3);
+    ag->addWidget(m_cbCompletedOnly, 4, 0, 1, 3);
     m_groupTestIncompleteUse = new QGroupBox(m_testOptionsPage);
     m_groupTestIncompleteUse->setObjectName(QStringLiteral("groupTestIncompleteUse"));
     auto *il = new QVBoxLayout(m_groupTestIncompleteUse);
@@ -772,18 +795,10 @@ void TAdminReportsPage::buildCoursePanes(QWidget *parent)
     m_cbCourse->setObjectName(QStringLiteral("cbTestResultsCourse"));
     dl->addWidget(m_cbRegular);
     dl->addWidget(m_cbCourse);
-    m_lineUser = new QFrame(m_testOptionsPage);
-    m_lineUser->setObjectName(QStringLiteral("lineUser"));
-    m_lineUser->setFrameShape(QFrame::HLine);
-    m_lineUser->setFrameShadow(QFrame::Sunken);
-    m_cbIncludeNotAttempted = new QCheckBox(m_testOptionsPage);
-    m_cbIncludeNotAttempted->setObjectName(QStringLiteral("cbTestIncludeNotAttempted"));
     tl->addWidget(m_testSelectGroup, 1);
     tl->addWidget(m_groupTestAttempts);
     tl->addWidget(m_groupTestIncompleteUse);
     tl->addWidget(m_groupTestDetail);
-    tl->addWidget(m_lineUser);
-    tl->addWidget(m_cbIncludeNotAttempted);
 
     m_courseOptionsPage = new QWidget(m_courseTestOptions);
     m_courseOptionsPage->setObjectName(QStringLiteral("courseOptionsPage"));
@@ -841,6 +856,23 @@ void TAdminReportsPage::buildCoursePanes(QWidget *parent)
     m_courseTestOptions->addWidget(m_courseOptionsPage);
     m_courseTestOptions->setCurrentIndex(0);
 
+    connect(m_testSelect, &QTreeWidget::currentItemChanged, this, &TAdminReportsPage::on_testSelect_currentItemChanged);
+    connect(m_courseSelect, &QTreeWidget::currentItemChanged, this,
+            &TAdminReportsPage::on_courseSelect_currentItemChanged);
+    connect(m_testAttemptGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminReportsPage::testAttemptTypeClicked);
+    connect(m_courseAttemptGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &TAdminReportsPage::courseAttemptTypeClicked);
+    connect(m_selectUsers, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_loading) {
+            updateAllItemEnabled(itCourse);
+            updateAllItemEnabled(itTest);
+        }
+    });
+}
+
+void TAdminReportsPage::retranslateCoursePanes()
+{
     m_testSelectGroup->setTitle(trForm("Tests"));
     m_groupTestAttempts->setTitle(trForm("Test Attempt"));
     static const char *texts[] = {"Last", "All separately", "All combined", "Single", "Best", "Worst"};
@@ -863,20 +895,6 @@ void TAdminReportsPage::buildCoursePanes(QWidget *parent)
     m_groupCourseEntries->setTitle(trForm("Course Entries"));
     m_courseEntriesAll->setText(trForm("Show all entries"));
     m_courseEntriesHideLessons->setText(trForm("Hide lesson and display entries"));
-
-    connect(m_testSelect, &QTreeWidget::currentItemChanged, this, &TAdminReportsPage::on_testSelect_currentItemChanged);
-    connect(m_courseSelect, &QTreeWidget::currentItemChanged, this,
-            &TAdminReportsPage::on_courseSelect_currentItemChanged);
-    connect(m_testAttemptGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            &TAdminReportsPage::testAttemptTypeClicked);
-    connect(m_courseAttemptGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            &TAdminReportsPage::courseAttemptTypeClicked);
-    connect(m_selectUsers, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!m_loading) {
-            updateAllItemEnabled(itCourse);
-            updateAllItemEnabled(itTest);
-        }
-    });
 }
 
 void TAdminReportsPage::refreshCourseLists()

@@ -82,6 +82,7 @@ private slots:
 private:
     void buildForm();
     void retranslateForm();
+    void retranslateCoursePanes();
     void applyReportType();
     void fillReportTree();
     void fillCourseList(int kind);

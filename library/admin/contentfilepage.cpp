@@ -68,7 +68,11 @@ QAction *namedAction(QObject *parent, const char *name)
 
 int appNumber() { return programSettings() ? programSettings()->appNum : 1; }
 
-QString expanded(const QString &text) { return TDuration::expandDurationTags(text, 0); }
+QString expanded(const QString &text)
+{
+    const TProgramSettings *s = programSettings();
+    return TDuration::expandDurationTags(text, s ? qMax(0, s->LANG_RHYTHM) : 0);
+}
 
 // A stored picture is decoded only when it is at most 8192 pixels each way.
 bool loadPicture(const QByteArray &bytes, QPixmap &pixmap)

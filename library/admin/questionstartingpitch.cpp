@@ -4,6 +4,7 @@
 #include "library/contentquestion.h"
 #include "library/editors/contentextractedwidget.h"
 #include "theory/instruments.h"
+#include "theory/key.h"
 #include "theory/notename.h"
 #include "theory/timesig.h"
 #include "widgets/buttongroup.h"
@@ -158,11 +159,8 @@ TQuestionStartingPitch::TQuestionStartingPitch(QWidget *parent) : TKorvunForm(pa
     });
     startingTonality->addItem(trForm("Major"));
     startingTonicNote->addItem(QString(), -1);
-    for (int letter = 0; letter < 7; ++letter)
-        for (int acc = 1; acc <= 3; ++acc) {
-            const int nn = letter * 5 + acc;
-            startingTonicNote->addItem(noteNameText(nn, false), nn);
-        }
+    for (const TIntText &item : noteNameItems())
+        startingTonicNote->addItem(item.text, item.value);
     for (const TIntText &item : TInstrumentData::instance().instrumentItems())
         startingInstrument->addItem(item.text, item.value);
     for (const TIntText &item : timeSigData().timeSigItemList())

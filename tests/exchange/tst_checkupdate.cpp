@@ -69,8 +69,10 @@ private slots:
         QTest::addColumn<QString>("headline");
         QTest::addColumn<bool>("linkShown");
         QTest::newRow("build newer") << "5.0.1.21" << "A newer version of Selvane is available" << true;
-        QTest::newRow("major newer") << "6.0.0.30" << "A newer version of Selvane is available" << true;
-        QTest::newRow("minor newer") << "5.1.0.20" << "A newer version of Selvane is available" << true;
+        QTest::newRow("minor and build newer") << "5.1.0.21" << "A newer version of Selvane is available" << true;
+        // another major version, or the same build, is not an update of this installation
+        QTest::newRow("major newer") << "6.0.0.30" << "You already have the latest version of Selvane installed." << false;
+        QTest::newRow("minor newer") << "5.1.0.20" << "You already have the latest version of Selvane installed." << false;
         QTest::newRow("same") << "5.0.1.20" << "You already have the latest version of Selvane installed." << false;
         QTest::newRow("older") << "4.9.9.99" << "You already have the latest version of Selvane installed." << false;
         QTest::newRow("three parts") << "5.0.1" << "Problem checking for updates" << true;

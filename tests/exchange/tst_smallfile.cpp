@@ -37,6 +37,20 @@ public:
                     // a stalling path answers nothing (or only its head) and keeps the connection open
                     if (answer == "STALL")
                         return;
+                    // a trickling path sends its ten-byte body one byte every 100 ms
+                    if (answer == "TRICKLE") {
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n");
+                        auto *timer = new QTimer(socket);
+                        connect(timer, &QTimer::timeout, socket, [socket, timer, sent = 0]() mutable {
+                            socket->write("x");
+                            if (++sent == 10) {
+                                timer->stop();
+                                socket->disconnectFromHost();
+                            }
+                        });
+                        timer->start(100);
+                        return;
+                    }
                     socket->write(answer);
                     if (!answer.startsWith("HEAD-ONLY"))
                         socket->disconnectFromHost();
@@ -78,6 +92,7 @@ private slots:
         m_server.replies["/away"] = reply("302 Found", "", "Location: http://example.org/x\r\n");
         m_server.replies["/tofile"] = reply("302 Found", "", "Location: file:///etc/passwd\r\n");
         m_server.replies["/stall"] = "STALL";
+        m_server.replies["/trickle"] = "TRICKLE";
         m_server.replies["/huge"] = "HTTP/1.1 200 OK\r\nContent-Length: 70000000\r\n\r\nabc";
     }
 
@@ -193,6 +208,18 @@ private slots:
         QCOMPARE(result.message(), QStringLiteral("We couldn't connect to the server - check your internet connection "
                                                   "and try again.  Error code %1.")
                                        .arg(int(QNetworkReply::OperationCanceledError)));
+    }
+
+    void slowTransferThatKeepsComingIsNotCut()
+    {
+        // a second of transfer against a 300 ms timeout: only silence counts
+        TGetSmallFileFromUrl::setTransferTimeout(300);
+        TTaskResult result;
+        QByteArray bytes;
+        const bool ok = getSmallFile(result, nullptr, QStringLiteral("Fetching"), m_server.url("/trickle"), bytes);
+        TGetSmallFileFromUrl::setTransferTimeout(0);
+        QVERIFY2(ok, qPrintable(result.message()));
+        QCOMPARE(bytes, QByteArray(10, 'x'));
     }
 
     void cancelAbortsASlowReply()

@@ -473,7 +473,13 @@ void TestXmlImport::classesAndUsers()
         "<G_USER_CLASS USER_NUM=\"1000061\" CLASS_NUM=\"1000050\"/>"
         "</USERS></KorvunCourse>";
     QCOMPARE(import(writeFile(QStringLiteral("people.xml"), xml), QStringLiteral("KorvunCourse")), QString());
-    QCOMPARE(classOne(), before);
+    // The default class is updated from the file, and gets its teacher and syllabus links.
+    QVERIFY(classOne() != before);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_CLASS where upper(CLASS_NAME) = '%1'")
+                            .arg(QString::fromUtf8(defaultName))), 1);
+    QCOMPARE(scalar(db, QStringLiteral("select PERC_UP from G_CLASS where CLASS_NUM = 1")), 99);
+    QCOMPARE(scalar(db, QStringLiteral("select USER_NUM from G_CLASS where CLASS_NUM = 1")),
+             scalar(db, QStringLiteral("select USER_NUM from G_USER where LOGIN_NAME = 'newteacher'")));
     const int choir = scalar(db, QStringLiteral("select CLASS_NUM from G_CLASS where CLASS_NAME = 'Choir'"));
     QVERIFY(choir >= 1000000 && choir != 1000050);
     const int teacher = scalar(db, QStringLiteral("select USER_NUM from G_USER where LOGIN_NAME = 'newteacher'"));
@@ -491,6 +497,15 @@ void TestXmlImport::classesAndUsers()
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_CLASS_SYLLABUS where CLASS_NUM = %1 and SYLLABUS_NUM = 12").arg(choir)), 1);
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_CLASS_SYLLABUS where SYLLABUS_NUM = 1000008")), 0);
     QCOMPARE(informed, QStringList{QStringLiteral("These imported users have no password yet; give them one on the users page: newteacher, nopupil")});
+
+    // A file from before solfege existed turns it off for the default class it updates, and sets its stock syllabus.
+    exec(db, QStringLiteral("update G_CLASS set USE_SOLFEGE = 1 where CLASS_NUM = 1"));
+    const QByteArray old = "<KorvunCourse DBVersion=\"49\"><CLASSES>"
+        "<G_CLASS CLASS_NUM=\"1000071\" CLASS_NAME=\"" + defaultName + "\" SYLLABUS_NUM=\"12\"/>"
+        "</CLASSES></KorvunCourse>";
+    QCOMPARE(import(writeFile(QStringLiteral("oldpeople.xml"), old), QStringLiteral("KorvunCourse")), QString());
+    QCOMPARE(scalar(db, QStringLiteral("select USE_SOLFEGE from G_CLASS where CLASS_NUM = 1")), 0);
+    QCOMPARE(scalar(db, QStringLiteral("select SYLLABUS_NUM from G_CLASS where CLASS_NUM = 1")), 12);
 }
 
 void TestXmlImport::libraryContent()

@@ -18,6 +18,34 @@ namespace {
 
 QByteArray mediaBytes(int n) { return QByteArray("media item ") + QByteArray::number(n) + QByteArray(3000, char('a' + n)); }
 
+// Reads fail from the third pass over the data on (hashing and sending succeed, caching does not).
+class FailingThirdPass : public QBuffer
+{
+public:
+    bool seek(qint64 pos) override
+    {
+        if (pos == 0 && m_readSinceSeek)
+            ++m_passes;
+        m_readSinceSeek = false;
+        return QBuffer::seek(pos);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        m_readSinceSeek = true;
+        if (m_passes >= 2) {
+            setErrorString(QStringLiteral("the disk went away"));
+            return -1;
+        }
+        return QBuffer::readData(data, maxSize);
+    }
+
+private:
+    int m_passes = 0;
+    bool m_readSinceSeek = false;
+};
+
 } // namespace
 
 class TestLibraryStores : public QObject
@@ -132,29 +160,39 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("gzip tag") << int(TCloudServer::mmGzipEtag) << true;
-        QTest::newRow("wrong tag") << int(TCloudServer::mmWrongEtag) << false;
-        QTest::newRow("redirect") << int(TCloudServer::mmRedirect) << false;
-        QTest::newRow("server error") << int(TCloudServer::mmServerError) << false;
-        QTest::newRow("stall") << int(TCloudServer::mmStall) << false;
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("gzip tag") << int(TCloudServer::mmGzipEtag) << true << true;
+        // a tag that is not the content hash, or none, still serves the item, uncached
+        QTest::newRow("wrong tag") << int(TCloudServer::mmWrongEtag) << true << false;
+        QTest::newRow("no tag") << int(TCloudServer::mmNoEtag) << true << false;
+        QTest::newRow("redirect") << int(TCloudServer::mmRedirect) << false << false;
+        QTest::newRow("server error") << int(TCloudServer::mmServerError) << false << false;
+        QTest::newRow("stall") << int(TCloudServer::mmStall) << false << false;
     }
     void entityTags()
     {
         QFETCH(int, mode);
         QFETCH(bool, ok);
+        QFETCH(bool, cached);
         const QUuid uuid = serverItem(mediaBytes(4));
         srv()->setMediaMode(TCloudServer::MediaMode(mode));
         TCloudContentFileStore store(QSqlDatabase(), true);
         TTaskResult r;
         QByteArray data;
         QCOMPARE(store.fetch(uuid, data, r), ok);
-        QCOMPARE(QFile::exists(TCloudContentFileStore::cacheFilePath(uuid)), ok);
+        QCOMPARE(QFile::exists(TCloudContentFileStore::cacheFilePath(uuid)), cached);
+        QCOMPARE(store.validated.contains(uuid), cached);
         if (!ok) {
             QCOMPARE(r.message(), QStringLiteral("Failed to download media"));
             QCOMPARE(r.errorType(), TTaskResult::etNetworkError);
-            QVERIFY(!store.validated.contains(uuid));
         } else {
+            QVERIFY(r.isOk());
             QCOMPARE(data, mediaBytes(4));
+            // an uncached item is asked for again the next time
+            const int before = srv()->mediaRequests(QStringLiteral("media"));
+            QVERIFY(store.fetch(uuid, data, r));
+            QCOMPARE(data, mediaBytes(4));
+            QCOMPARE(srv()->mediaRequests(QStringLiteral("media")) - before, cached ? 0 : 1);
         }
     }
 
@@ -257,6 +295,24 @@ private slots:
         QByteArray data;
         QVERIFY2(reader.fetch(uuid, data, r), qPrintable(r.text()));
         QCOMPARE(data, mediaBytes(20));
+    }
+
+    void uploadWhoseCopyToCacheFails()
+    {
+        QSqlDatabase db = TCloudConnections::addCloudConnection(QStringLiteral("storecloud%1").arg(++connections),
+                                                                QStringLiteral("DEMO"), QStringLiteral("anna"),
+                                                                QStringLiteral("Secret1!"), 1, false, server->url());
+        QVERIFY(db.open());
+        TCloudContentFileStore store(db, true);
+        FailingThirdPass source;
+        source.setData(mediaBytes(21));
+        QUuid uuid;
+        TTaskResult r;
+        QVERIFY(!store.store(uuid, &source, QStringLiteral("broken.ogg"), r));
+        QCOMPARE(r.message(), QStringLiteral("An error occurred copying the file to cache"));
+        QCOMPARE(r.errorType(), TTaskResult::etGeneralError);
+        QCOMPARE(r.details(), QStringLiteral("the disk went away"));
+        QVERIFY(!QFile::exists(TCloudContentFileStore::cacheFilePath(uuid)));
     }
 
     void locator()

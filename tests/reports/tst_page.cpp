@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QDateEdit>
 #include <QStackedWidget>
 #include <QGroupBox>
@@ -36,6 +37,7 @@ private slots:
     void reportTypesShapeThePanes_data();
     void reportTypesShapeThePanes();
     void courseListsFollowTheSession();
+    void formTextsComeBackAndTabOrder();
 
 private:
     QTreeWidgetItem *reportItem(TAdminReportsPage &page, int type)
@@ -339,6 +341,47 @@ void TestReportsPage::courseListsFollowTheSession()
     page.retranslate();
     QCOMPARE(page.courseSelect()->findItem(1000020, 4)->text(0), QStringLiteral("Renamed again"));
     course->COURSE_NAME = kept;
+}
+
+// Every pane's texts are applied again on a language change, and Tab walks the form in reading order.
+void TestReportsPage::formTextsComeBackAndTabOrder()
+{
+    TAdminReportsPage page(session.get());
+    page.show();
+    const QList<QPair<const char *, QString>> texts{{"testSelectGroup", QStringLiteral("Tests")},
+                                                     {"courseSelectGroup", QStringLiteral("Courses")},
+                                                     {"groupTestAttempts", QStringLiteral("Test Attempt")},
+                                                     {"groupCourseEntries", QStringLiteral("Course Entries")}};
+    for (const auto &t : texts)
+        page.findChild<QGroupBox *>(t.first)->setTitle(QStringLiteral("old language"));
+    page.findChild<QRadioButton *>("rbTestAttemptBest")->setText(QStringLiteral("old language"));
+    page.findChild<QCheckBox *>("cbTestIncludeNotAttempted")->setText(QStringLiteral("old language"));
+    page.retranslate();
+    for (const auto &t : texts)
+        QCOMPARE(page.findChild<QGroupBox *>(t.first)->title(), t.second);
+    QCOMPARE(page.findChild<QRadioButton *>("rbTestAttemptBest")->text(), QStringLiteral("Best"));
+    QCOMPARE(page.findChild<QCheckBox *>("cbTestIncludeNotAttempted")->text(),
+             QStringLiteral("Show users who have not attempted"));
+    QVERIFY(page.findChild<QFrame *>("lineUser"));
+    QVERIFY(page.findChild<QFrame *>("lineTestAttempt"));
+    QCOMPARE(page.findChild<QCheckBox *>("cbTestIncludeNotAttempted")->parent(),
+             page.findChild<QGroupBox *>("selectUsersGroup"));
+
+    const QStringList order{"reportTree", "reportDesc", "testSelect", "rbTestAttemptLast", "rbTestAttemptBest",
+                            "rbTestAttemptWorst", "rbTestAttemptAll", "rbTestAttemptCombined", "rbTestAttemptSingle",
+                            "comboTestAttempts", "cbTestResultsCompletedOnly", "testIncompleteUseTotal",
+                            "testIncompleteUseAttempted", "cbTestResultsRegular", "cbTestResultsCourse", "courseSelect",
+                            "rbCourseAttemptLast", "rbCourseAttemptAll", "rbCourseAttemptCombined",
+                            "rbCourseAttemptSingle", "comboCourseAttempts", "courseEntriesAll",
+                            "courseEntriesHideLessons", "selectSyllabi", "inactivePractise", "inactiveTests",
+                            "inactiveCourses", "inactiveLogIn", "selectTopics", "btnViewReport"};
+    QStringList seen;
+    QWidget *w = page.findChild<QWidget *>("reportTree");
+    for (int guard = 0; w && guard < 1000 && seen.size() < order.size(); ++guard, w = w->nextInFocusChain()) {
+        if (order.contains(w->objectName()) && !seen.contains(w->objectName()))
+            seen << w->objectName();
+    }
+    QCOMPARE(seen, order);
 }
 
 QTEST_MAIN(TestReportsPage)

@@ -22,6 +22,8 @@ private slots:
     void activityPrefersClass();
     void passwordsNeverPrinted();
     void countryCodeOnlyAsLetters();
+    void courseReportsListTheCoursesTheSchoolSees_data();
+    void courseReportsListTheCoursesTheSchoolSees();
     void typeList();
     void captions();
     void attempts();
@@ -48,6 +50,13 @@ void TestReportParams::initTestCase()
         "INSERT INTO G_REPORT_TYPE (REPORT_TYPE_NUM, REPORT_TITLE, REPORT_GROUP) VALUES (41, 'Two layouts', 8);\n"
         "INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, REPORT_XML) VALUES (41, 0, '<report title=\"a\"/>');\n"
         "INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, REPORT_XML) VALUES (41, 1, '<report title=\"b\"/>');\n"
+        // a supplied demonstration course and a school course the teacher has hidden
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (900005, 0, 1, 'Demo Course');\n"
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, HIDDEN) VALUES (1000030, 0, 1, 'Hidden Course', 1);\n"
+        "INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (900005, 1000001);\n"
+        "INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (1000030, 1000001);\n"
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (900005, 1, 0, 'Demo entry');\n"
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1000030, 1, 0, 'Hidden entry');\n"
         "COMMIT;\n");
     QVERIFY2(school.setUp(extra), qPrintable(school.error));
 }
@@ -272,6 +281,31 @@ void TestReportParams::countryCodeOnlyAsLetters()
     const QString bad = reportCourseFilterSql(QStringLiteral("v"), QStringLiteral("U'"), 1, 0);
     QVERIFY(!bad.contains(QStringLiteral("U'")));
     QVERIFY(reportTestFilterSql(QStringLiteral("v"), QString(), 1, 0).contains(QStringLiteral("900000")));
+}
+
+void TestReportParams::courseReportsListTheCoursesTheSchoolSees_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("15 course information") << 15;
+    QTest::newRow("16 course entries") << 16;
+    QTest::newRow("18 course status") << 18;
+}
+
+void TestReportParams::courseReportsListTheCoursesTheSchoolSees()
+{
+    QFETCH(int, type);
+    auto p = newParams();
+    p->reportType = type;
+    TTaskResult r;
+    QVERIFY2(p->prepareReport(r), qPrintable(r.text()));
+    QSqlQuery q(school.db);
+    QVERIFY2(q.exec(p->sqlText), qPrintable(q.lastError().text() + QLatin1Char('\n') + p->sqlText));
+    QSet<QString> names;
+    while (q.next())
+        names.insert(q.value(QStringLiteral("COURSE_NAME")).toString().trimmed());
+    QVERIFY2(names.contains(QStringLiteral("Intervals Term 1")), qPrintable(QStringList(names.values()).join(',')));
+    QVERIFY(!names.contains(QStringLiteral("Demo Course")));
+    QVERIFY(!names.contains(QStringLiteral("Hidden Course")));
 }
 
 void TestReportParams::typeList()

@@ -803,7 +803,10 @@ bool TCloudServer::serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines
             sendRaw(socket, 304, "Not Modified", {"ETag: " + tag}, QByteArray());
             return true;
         }
-        sendRaw(socket, 200, "OK", {"Content-Type: application/octet-stream", "ETag: " + tag}, data);
+        if (mode == mmNoEtag)
+            sendRaw(socket, 200, "OK", {"Content-Type: application/octet-stream"}, data);
+        else
+            sendRaw(socket, 200, "OK", {"Content-Type: application/octet-stream", "ETag: " + tag}, data);
         return true;
     }
     // Upload: multipart form data, "auth" with a token issued once, "file".

@@ -86,7 +86,7 @@ public:
     QStringList ltiResults() const;
 
     // Media server test switches (thread-safe).
-    enum MediaMode { mmNormal, mmStall, mmWrongEtag, mmGzipEtag, mmRedirect, mmServerError };
+    enum MediaMode { mmNormal, mmStall, mmWrongEtag, mmGzipEtag, mmRedirect, mmServerError, mmNoEtag };
     void setMediaMode(MediaMode mode);
     // Requests by path kind: "media", "upload", "locator".
     int mediaRequests(const QString &kind) const;

@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "settings/programsettings.h"
+
 #include "library/admin/questionstartingpitch.h"
 #include "library/contentfile.h"
 #include "library/contentquestion.h"
@@ -213,6 +215,19 @@ private slots:
         QCOMPARE(q->startingType, 5);
         QCOMPARE(q->startingTonality, 1);
         QCOMPARE(q->startingTonic, 7);
+    }
+
+    // The tonic list names notes as the user has chosen to see them.
+    void tonicsInTheUsersNaming()
+    {
+        programSettings()->LANG_GERMAN_NOTATION = true;
+        TQuestionStartingPitch dialog;
+        programSettings()->LANG_GERMAN_NOTATION = false;
+        auto *tonic = child<TComboBox>(&dialog, "startingTonicNote");
+        QCOMPARE(tonic->count(), 22);
+        QCOMPARE(tonic->itemText(tonic->findData(32)), QStringLiteral("H"));
+        QCOMPARE(tonic->itemText(tonic->findData(31)), QStringLiteral("B"));
+        QCOMPARE(tonic->itemText(tonic->findData(13)), QStringLiteral("E#"));
     }
 };
 
