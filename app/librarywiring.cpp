@@ -15,6 +15,7 @@
 #include "library/admin/contentfilepage.h"
 #include "library/admin/libraryhooks.h"
 #include "library/admin/selectcontentquestionsform.h"
+#include "courses/courseentry.h"
 #include "courses/editors/syllabusentriespage.h"
 #include "library/contentextracteditor.h"
 #include "library/contentfileeditor.h"
@@ -59,10 +60,22 @@ bool fetchQuestionMedia(const QList<int> &questions, QWidget *parent, TTaskResul
     return store->fetchBatch(out, {}, result);
 }
 
+// The library questions a course entry may name: those of the loaded library.
+class TLibraryQuestionCheck : public ICourseQuestionCheck
+{
+public:
+    bool questionExists(int questionNum) const override
+    {
+        return contentQuestionData().questions.findByNumber(questionNum) != nullptr;
+    }
+};
+
 } // namespace
 
 void installLibraryParts()
 {
+    static TLibraryQuestionCheck questionCheck;
+    setCourseQuestionCheck(&questionCheck);
     setExtractOptionsRunner(&TQuestionExtractOptions::run);
     registerContentCategoryPage();
     registerContentFilePage();

@@ -62,8 +62,13 @@ class TestCourseLessonEntries : public QObject
             auto *lesson = viewer->findChild<TLessonWidget *>();
             seen << viewer->windowTitle() + QLatin1Char('|')
                         + lesson->browser()->toPlainText().simplified().left(40);
+            auto *previous = viewer->findChild<QToolButton *>(QStringLiteral("btnPrevious"));
+            if (previous->isEnabled())
+                seen.last() += QStringLiteral("|<");
             if (how == QLatin1String("next"))
                 QTest::mouseClick(viewer->findChild<QToolButton *>(QStringLiteral("btnNext")), Qt::LeftButton);
+            else if (how == QLatin1String("previous"))
+                QTest::mouseClick(previous, Qt::LeftButton);
             else
                 viewer->close();
         });
@@ -130,13 +135,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 2, 5000);
         QVERIFY2(seen.at(0).startsWith(QStringLiteral("Reading First - Triads: the four qualities|Triads: the four")),
                  qPrintable(seen.at(0)));
-        QCOMPARE(seen.at(1), QStringLiteral("Reading First - Well done|That is the end of the reading."));
+        // the second page may go back to the first
+        QCOMPARE(seen.at(1), QStringLiteral("Reading First - Well done|That is the end of the reading.|<"));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
         // the course records its entries; lesson statistics stay for the topic lessons
         QCOMPARE(queryRows(fx.database(), QStringLiteral("select count(*) from G_LESSON_STATS")),
                  QStringList{QStringLiteral("0")});
         QCOMPARE(queryRows(fx.database(), QStringLiteral("select count(*) from G_COURSE_RESULT")),
                  QStringList{QStringLiteral("2")});
+    }
+
+    void previousGoesBackAPage()
+    {
+        TCourseRunner runner(session, window, window, nullptr, nullptr);
+        QSignalSpy finished(&runner, &TAsyncTask::taskFinished);
+        // next, back from the second page, next, next
+        answerViewer(QStringLiteral("next"));
+        QTimer::singleShot(400, this, [this] { answerViewer(QStringLiteral("previous")); });
+        QTimer::singleShot(800, this, [this] { answerViewer(QStringLiteral("next")); });
+        QTimer::singleShot(1200, this, [this] { answerViewer(QStringLiteral("next")); });
+        runner.start(kCourse, 0, session->topics, session->syllabusList, false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 8000);
+        // four pages, then the course's word on finishing
+        QCOMPARE(seen.size(), 5);
+        QCOMPARE(seen.last(), QStringLiteral("box:Reading First"));
+        // Only the second page may go back; going back shows the first again.
+        QVERIFY2(!seen.at(0).endsWith(QLatin1String("|<")) && seen.at(1).endsWith(QLatin1String("|<"))
+                     && seen.at(2).startsWith(QLatin1String("Reading First - Triads")),
+                 qPrintable(seen.join(QLatin1Char('\n'))));
     }
 
     void closingThePageLeavesTheCourse()
