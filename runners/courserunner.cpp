@@ -34,6 +34,7 @@
 #include "settings/programsettings.h"
 #include "users/user.h"
 #include "widgets/forms.h"
+#include "widgets/progress.h"
 
 namespace {
 const int kCompleteSyllabus = 15;
@@ -236,7 +237,13 @@ bool TCourseRunner::start(int courseNum, int resumeAttemptNum, QSharedPointer<TT
     stopTimer();
     topicManager = topics ? topics : (session ? session->topicManager() : QSharedPointer<TTopicManager>());
     syllabi = syllabusList ? syllabusList : (session ? session->syllabi() : QSharedPointer<TSyllabusList>());
-    if (!loadCourse(courseNum) || !prepareEntries() || !beginAttempt(resumeAttemptNum))
+    {
+        // The whole preparation under one progress window.
+        TLongRunningTask task(!testMode, parentWidget, tr("Loading course"));
+        if (!loadCourse(courseNum) || !prepareEntries())
+            return false;
+    }
+    if (!beginAttempt(resumeAttemptNum))
         return false;
     gotoEntryTarget = 0;
     running = true;
@@ -491,6 +498,15 @@ bool TCourseRunner::beginRun(int limit, bool withNavigator)
         return taskResult.set((testMode ? tr("Test '%1' has run out of time.") : tr("Course '%1' has run out of time."))
                                   .arg(courseName()),
                               TTaskResult::etSoftError);
+    if (testMode) {
+        updateProgressDisplay();
+    } else if (IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data())) {
+        bar->setLevelButtons(false, false, false);
+        bar->setInfoGroupsVisible(false, false);
+        bar->setScoreTexts(QString(), QString());
+        bar->setTempoVisible(false);
+        bar->setTitle(courseName(), tr("Starting"));
+    }
     emit showActivityToolBar();
     if (course->hasTimeLimits() && !previewMode) {
         courseTimer = new TCourseTimer(this);
@@ -510,8 +526,10 @@ bool TCourseRunner::beginRun(int limit, bool withNavigator)
         navigator = new TCourseTree(parentWidget);
         connect(navigator.data(), &TCourseTree::closed, this, &TCourseRunner::activateEntryWindow,
                 Qt::QueuedConnection);
-        connect(navigator.data(), &TCourseTree::entryDoubleClicked, this, &TCourseRunner::gotoEntry,
-                Qt::QueuedConnection);
+        // A test's entries come in their order: its navigator only shows them.
+        if (!testMode)
+            connect(navigator.data(), &TCourseTree::entryDoubleClicked, this, &TCourseRunner::gotoEntry,
+                    Qt::QueuedConnection);
     }
     // Beside the drill, just below the top of the drill area.
     if (hostWidget)
@@ -587,6 +605,9 @@ bool TCourseRunner::fetchMedia()
         return true;
     // A course shows every wrong answer, a test only when it tells the answers.
     const bool withAnswers = !testMode || course->TEST_TELLANSWER;
+    // Everything in the cache already: nothing to download, nothing to ask.
+    if (hooks.sizeKb && hooks.sizeKb(current, later, withAnswers) == 0)
+        return true;
     if (!hooks.fetch(current, later, withAnswers, parentWidget, taskResult)) {
         if (!testMode)
             taskResult.addContext(tr("Error fetching content"));
@@ -884,6 +905,10 @@ bool TCourseRunner::startDrillEntry()
             topicLevel->libraryPercentage = 0;
         drill->useLibrarySequence(topicLevel, e->contentQuestions);
     }
+    // Options without chord symbols take those of the complete syllabus.
+    if (drill->drillOptions.chordSymbols.isEmpty() && syllabi)
+        if (const TSyllabus *complete = syllabi->findNum(kCompleteSyllabus))
+            drill->drillOptions.chordSymbols = complete->drillOptions.chordSymbols;
     if (e->isFreshStart())
         e->resetTally();
     else
@@ -1030,6 +1055,12 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
         showDrillToolBar();
     }
     questionRunner->hideForms();
+    if (testMode && pendingAction == 0 && drillResult != 3 && drillResult != 5 && drillResult != 6) {
+        // Nothing but an answer, a close or a time-out ends a test's question.
+        taskResult.set(tr("Unexpected result %1 when question ended.").arg(drillResult),
+                       TTaskResult::etGeneralError);
+        stopTimer();
+    }
     if (drillResult == 3 && pendingAction == 0 && testMode && !previewMode && !ltiTask && !isInCourse()
         && !course->RESUME) {
         const QString text = tr("You have exited before completing all of the entries.") + QLatin1Char(' ')

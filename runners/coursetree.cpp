@@ -14,7 +14,8 @@
 #include "widgets/treewidget.h"
 
 TCourseTree::TCourseTree(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), fade(this, "windowOpacity")
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+      fade(this, "windowOpacity")
 {
     setObjectName(QStringLiteral("CourseTree"));
     resize(300, 400);
