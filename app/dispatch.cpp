@@ -264,6 +264,7 @@ void TFormDispatch::practiseStart(int topicNum, int syllabusNum)
         m_practiseRunner.reset(new TMissingPractiseRunner);
     QPointer<TMainPages> pages = m_pages;
     m_practiseRunner->showActivityToolBar = [pages] { if (pages) pages->showActivityToolBar(); };
+    m_practiseRunner->showNormalToolBar = [pages] { if (pages) pages->showNormalToolBarEnable(false); };
     m_practiseRunner->taskFinished = [this] { QTimer::singleShot(0, this, &TFormDispatch::practiseFinished); };
     setNavigation(false);
     if (m_pages)

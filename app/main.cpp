@@ -1,9 +1,6 @@
-#include "app/mainwindow.h"
-#include "app/programsound.h"
+#include "app/programrun.h"
 #include "app/startupprofile.h"
 #include "platform/firebird/fbclient.h"
-#include "platform/shutdownsignals.h"
-#include "resources/resources.h"
 
 #include <QApplication>
 
@@ -14,27 +11,13 @@ int main(int argc, char *argv[])
     {
         QApplication application(argc, argv);
         startupProfileMark(QStringLiteral("application created"));
-        watchLoginFirstPaint(application);
-        QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
-        QCoreApplication::setApplicationVersion(QStringLiteral(SELVANE_VERSION));
-        // the desktop matches the windows to selvane.desktop and its icon
-        QGuiApplication::setDesktopFileName(QStringLiteral("selvane"));
-        initProgramResources();
-        TProgramSound sound;
-        setStartupSound(&sound);
-        // a logout, a shutdown or Ctrl+C closes the window as a confirmed close
-        TShutdownSignals shutdownSignals;
-        shutdownSignals.install();
+        TProgramRun::prepareApplication(application);
         {
-            TKorvunMain window(1);
-            // the embedded engine puts its own handlers in on first use
-            QObject::connect(&window, &TKorvunMain::startupFinished, &shutdownSignals, &TShutdownSignals::install);
-            QObject::connect(&shutdownSignals, &TShutdownSignals::shutdownRequested, &window,
-                             &TKorvunMain::closeWithoutAsking);
+            TProgramRun program;
             result = application.exec();
+            program.deleteWindow();
+            signalTaken = program.signalReceived();
         }
-        setStartupSound(nullptr);
-        signalTaken = shutdownSignals.received();
     }
     // then the engine's own shutdown, which its handlers would have run
     if (signalTaken != 0)

@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QFileOpenEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -75,6 +77,27 @@ TKorvunMain::TKorvunMain(int appNum, bool autoStart)
 
 TKorvunMain::~TKorvunMain()
 {
+    // The children (pages, runners, a lesson runner with its open viewer) go
+    // while the session they record to is still here; QWidget would delete
+    // them only after the members.
+    QList<QPointer<QObject>> children;
+    for (QObject *child : this->children())
+        if (!qobject_cast<QLayout *>(child))
+            children << child;
+    for (const QPointer<QObject> &child : qAsConst(children)) {
+        if (!child)
+            continue;
+        // a pending deleteLater would run again inside the destructor when
+        // it turns an event loop (a lesson runner records through the cloud)
+        QCoreApplication::removePostedEvents(child.data(), QEvent::DeferredDelete);
+        delete child.data();
+    }
+    m_pages = nullptr;
+    m_dispatch = nullptr;
+    m_statusLabel = nullptr;
+    // the sound writes what it changed into the settings before they go
+    // (later a fresh default object would be written over the settings file)
+    m_startup.releaseSound();
     setMessageContext(TMessageContext());
     destroyProgramSettings();
 }

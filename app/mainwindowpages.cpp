@@ -23,9 +23,10 @@ void TKorvunMain::initialisePages()
     setCentralWidget(pages);
 
     TMainPages::TUserState user;
+    // the session's user: the pages are rebuilt during the login, before the window counts it as done
     user.student = [this] { return m_session.isStudentLogin(); };
-    user.loggedIn = [this] { return m_loggedIn; };
-    user.teacher = [this] { return !m_session.isStudentLogin(); };
+    user.loggedIn = [this] { return m_session.isUserLoggedIn(); };
+    user.teacher = [this] { return m_session.hasAccessLevel(1); };
     user.cloudMode = [] { return programSettings()->databaseCloud; };
     user.mayUse = [this](int id, qulonglong showPage) {
         const TAdminAccessRule rule = adminAccessRule(id, showPage);

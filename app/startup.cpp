@@ -323,9 +323,7 @@ TProgramStartup::~TProgramStartup()
         qApp->removeEventFilter(this);
     THelpSystem::deleteInstance();
     Ti18nSystem::deleteInstance();
-    m_soundLoading.waitForFinished();
-    if (g_sound)
-        g_sound->releaseAll();
+    releaseSound();
     delete m_soundResult;
     m_soundResult = nullptr;
 }
@@ -344,6 +342,15 @@ QString TProgramStartup::firebirdTempFolder()
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return shortPathName(folder);
+}
+
+void TProgramStartup::releaseSound()
+{
+    m_soundLoading.waitForFinished();
+    if (g_sound && !m_soundReleased) {
+        m_soundReleased = true;
+        g_sound->releaseAll();
+    }
 }
 
 bool TProgramStartup::run()

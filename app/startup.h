@@ -125,6 +125,10 @@ class TProgramStartup : public TProgramStartupBase
 public:
     TProgramStartup();
     ~TProgramStartup() override;
+    // Waits for the sound loading and releases the sound (once), writing back
+    // what the sound layer changed into the program settings, which must
+    // still be there.
+    void releaseSound();
 
     bool run() override;
     void beginStep(const QString &text);
@@ -177,6 +181,7 @@ private:
     QSplashScreen *m_splash = nullptr;
     QFuture<bool> m_soundLoading;
     TTaskResult *m_soundResult = nullptr;
+    bool m_soundReleased = false;
     bool m_localIsMain = false;
     QStringList m_arguments;
     bool m_argumentsSet = false;

@@ -146,10 +146,11 @@ function(selvane_library target)
   endif()
 endfunction()
 
-# selvane_test(<ctest name> SOURCES ... LIBS ... [WIDGETS])
-# One Qt Test executable; the CTest name begins with its folder.
+# selvane_test(<ctest name> SOURCES ... LIBS ... [WIDGETS] [NO_TEST])
+# One Qt Test executable; the CTest name begins with its folder. NO_TEST
+# builds it without adding the test (the caller adds its own runs).
 function(selvane_test name)
-  cmake_parse_arguments(A "WIDGETS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS;NO_TEST" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(tst_${name} ${A_SOURCES})
   selvane_link_order(libs ${A_LIBS})
   target_link_libraries(tst_${name} PRIVATE ${libs} ${SELVANE_QT_ALL} Qt5::Test)
@@ -162,6 +163,9 @@ function(selvane_test name)
   set_source_files_properties(
     ${CMAKE_CURRENT_BINARY_DIR}/tst_${name}_autogen/mocs_compilation.cpp
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  if(A_NO_TEST)
+    return()
+  endif()
   add_test(NAME ${name} COMMAND tst_${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 600)

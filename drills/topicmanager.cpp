@@ -143,6 +143,13 @@ bool TTopicManager::load(TTaskResult &result, const QSqlDatabase &db, int app, b
     groups.clear();
     // A reload of school-defined topics keeps the sibling program's rows.
     removeUnregisteredTopics(!customOnly);
+    // built-in topics registered after this manager was made
+    for (const TTopicPtr &t : qAsConst(registeredTopicList())) {
+        if (indexOfTopicNumber(registeredTopics, t->topicNum) < 0)
+            registeredTopics.append(t);
+        if (indexOfTopicNumber(allTopics, t->topicNum) < 0)
+            allTopics.append(t);
+    }
 
     TSqlQuery query(db);
     QString sql = QStringLiteral("select * from G_TOPICS %1 order by TOPIC_NUM")

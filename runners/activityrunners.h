@@ -24,6 +24,8 @@ public:
     virtual ~IActivityRunner() = default;
     // Set by the window: the runner calls them as its signals.
     std::function<void()> showActivityToolBar;
+    // Back to the page buttons (disabled) while the activity waits on a form of its own.
+    std::function<void()> showNormalToolBar;
     std::function<void()> taskFinished;
     virtual TTaskResult taskResult() const = 0;
     // Writes what the running activity has not stored yet; the window calls

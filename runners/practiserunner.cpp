@@ -359,11 +359,17 @@ public:
         QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
         if (TPractiseRunner::TLessonRunnerFactory makeLessons = TPractiseRunner::lessonRunnerFactory()) {
             m_lessons = makeLessons(context.session, context.activityToolBar, context.window);
-            if (m_lessons)
+            if (m_lessons) {
                 QObject::connect(m_lessons, &TCourseRunnerBase::showActivityToolBar, [this] {
                     if (showActivityToolBar)
                         showActivityToolBar();
                 });
+                // the lessons opened from a level form end there: its title leaves the bar with them
+                QObject::connect(m_lessons, &TAsyncTask::taskFinished, [this] {
+                    if (showNormalToolBar)
+                        showNormalToolBar();
+                });
+            }
         }
         m_runner = new TPractiseRunner(context.session, context.window, host, m_lessons, context.activityToolBar);
         QObject::connect(m_runner, &TPractiseRunner::showActivityToolBar, [this] {

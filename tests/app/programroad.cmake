@@ -1,0 +1,70 @@
+# The harness of the road tests (programroad.h): the program started as
+# main() starts it, against the stand-in school.
+if(TARGET tools_cloudserver AND TARGET app AND NOT TARGET test_programroad)
+  add_library(test_programroad STATIC programroad.cpp programroad.h)
+  target_include_directories(test_programroad PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(test_programroad PRIVATE SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(test_programroad PUBLIC app tools_cloudserver ${SELVANE_QT_ALL} Qt5::Test)
+
+  # The program finds its database bundle beside itself, its lesson pages in
+  # lessons/ and its instrument samples in instruments.rcc: the same beside
+  # the tests of this folder.
+  set(road_bundles)
+  get_property(selvane_db_bundle GLOBAL PROPERTY SELVANE_DATABASE_BUNDLE)
+  if(selvane_db_bundle AND TARGET database_bundle)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/database.rcc
+      COMMAND ${CMAKE_COMMAND} -E copy ${selvane_db_bundle} ${CMAKE_CURRENT_BINARY_DIR}/database.rcc
+      DEPENDS ${selvane_db_bundle} database_bundle)
+    list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/database.rcc)
+  endif()
+  get_property(selvane_lesson_bundle GLOBAL PROPERTY SELVANE_LESSON_BUNDLE)
+  if(selvane_lesson_bundle AND TARGET lessons_bundles)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc
+      COMMAND ${CMAKE_COMMAND} -E copy ${selvane_lesson_bundle} ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc
+      DEPENDS ${selvane_lesson_bundle} lessons_bundles)
+    list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc)
+  endif()
+  get_property(selvane_instrument_bundle GLOBAL PROPERTY SELVANE_INSTRUMENT_BUNDLE)
+  if(selvane_instrument_bundle AND TARGET instrument_bundle)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/instruments.rcc
+      COMMAND ${CMAKE_COMMAND} -E copy ${selvane_instrument_bundle} ${CMAKE_CURRENT_BINARY_DIR}/instruments.rcc
+      DEPENDS ${selvane_instrument_bundle} instrument_bundle)
+    list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/instruments.rcc)
+  endif()
+  add_custom_target(test_programroad_bundles DEPENDS ${road_bundles})
+  add_dependencies(test_programroad test_programroad_bundles)
+endif()
+
+find_program(SELVANE_XVFB_RUN xvfb-run)
+
+# selvane_road_test(<ctest name> SOURCES ... [LIBS ...] [TIMEOUT s] [SCREENSHOTS] [GROUPS g ...])
+# A road test on the harness; SCREENSHOTS adds <name>_screenshots, the same
+# test on a virtual X display keeping its pictures in build/screenshots.
+# GROUPS makes one test <name>_<g> per group instead, each run with
+# SELVANE_ROAD_GROUP=<g>, so that the parts of a long road run side by side.
+function(selvane_road_test name)
+  if(NOT TARGET test_programroad)
+    return()
+  endif()
+  cmake_parse_arguments(A "SCREENSHOTS" "TIMEOUT" "SOURCES;LIBS;GROUPS" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 900)
+  endif()
+  set(no_test)
+  if(A_GROUPS)
+    set(no_test NO_TEST)
+  endif()
+  selvane_test(${name} WIDGETS ${no_test} SOURCES ${A_SOURCES} LIBS app ${A_LIBS} tools_cloudserver resources
+    test_programroad test_support TIMEOUT ${A_TIMEOUT})
+  foreach(group IN LISTS A_GROUPS)
+    add_test(NAME ${name}_${group} COMMAND tst_${name})
+    set_tests_properties(${name}_${group} PROPERTIES TIMEOUT ${A_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_GROUP=${group}")
+  endforeach()
+  if(A_SCREENSHOTS AND SELVANE_XVFB_RUN)
+    add_test(NAME ${name}_screenshots
+      COMMAND ${SELVANE_XVFB_RUN} -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:tst_${name}>)
+    set_tests_properties(${name}_screenshots PROPERTIES TIMEOUT ${A_TIMEOUT} RUN_SERIAL TRUE
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false")
+  endif()
+endfunction()

@@ -1,0 +1,535 @@
+#include "tests/app/programroad.h"
+
+#include "app/mainpagepractise.h"
+#include "app/mainpages.h"
+#include "app/mainwindow.h"
+#include "app/programrun.h"
+#include "drills/drillform.h"
+#include "tools/cloudserver/cloudserver.h"
+#include "widgets/labelwidget.h"
+#include "widgets/listwidget.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWizard>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+QStringList g_buttonProblems;
+QStringList g_windowsChecked;
+QStringList g_allBoxes;
+
+// A button drawn with at least a few pixels that stand out from its ground.
+bool legible(QPushButton *button)
+{
+    if (button->text().isEmpty() && button->icon().isNull())
+        return true;
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    int marks = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QRgb c = it.key();
+        const int d = qAbs(qRed(c) - qRed(ground)) + qAbs(qGreen(c) - qGreen(ground)) + qAbs(qBlue(c) - qBlue(ground));
+        if (d > 150)
+            marks += it.value();
+    }
+    return marks >= 8;
+}
+
+void checkButtons(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    if (!g_windowsChecked.contains(name))
+        g_windowsChecked << name;
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (!button->isVisible() || button->window() != window)
+            continue;
+        const QString what = QStringLiteral("%1 in %2 (%3)").arg(button->objectName(), name, button->text());
+        const QRect inWindow(button->mapTo(window, QPoint(0, 0)), button->size());
+        if (!window->rect().contains(inWindow)) {
+            g_buttonProblems << what + QStringLiteral(": outside its window");
+            continue;
+        }
+        QWidget *top = window->childAt(inWindow.center());
+        if (top != button && !button->isAncestorOf(top))
+            g_buttonProblems << what + QStringLiteral(": covered by %1").arg(top ? top->metaObject()->className()
+                                                                                 : "nothing");
+        else if (!legible(button))
+            g_buttonProblems << what + QStringLiteral(": drawn in one colour");
+    }
+}
+
+} // namespace
+
+bool TProgramRoad::fillLogin(QWidget *modal, const QString &name, const QString &password)
+{
+    auto *nameEdit = modal->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
+    auto *passwordEdit = modal->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+    auto *start = modal->findChild<QPushButton *>(QStringLiteral("btnStart"));
+    if (!nameEdit || !passwordEdit || !start || !start->isVisible() || !start->isDefault())
+        return false;
+    nameEdit->clear();
+    QTest::keyClicks(nameEdit, name);
+    passwordEdit->clear();
+    QTest::keyClicks(passwordEdit, password);
+    return click(start);
+}
+
+// ---- TModalDriver
+
+TModalDriver::TModalDriver()
+{
+    connect(&m_timer, &QTimer::timeout, this, &TModalDriver::tick);
+    m_timer.start(50);
+}
+
+TModalDriver::~TModalDriver() = default;
+
+void TModalDriver::add(const Handler &handler)
+{
+    m_handlers << handler;
+}
+
+void TModalDriver::pressDefaultOfBoxes()
+{
+    add([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        QTimer::singleShot(0, box, [box] { TProgramRoad::clickDefault(box); });
+        return true;
+    });
+}
+
+void TModalDriver::tick()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || m_done.contains(modal) || !modal->isVisible())
+        return;
+    checkButtons(modal);
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (!m_boxSeen.contains(box)) {
+            m_boxSeen << box;
+            boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+            g_allBoxes << boxes.last();
+        }
+    }
+    for (const Handler &handler : qAsConst(m_handlers)) {
+        if (handler(modal)) {
+            m_done << modal;
+            return;
+        }
+    }
+}
+
+// ---- TProgramRoad
+
+TProgramRoad::TProgramRoad() = default;
+
+TProgramRoad::~TProgramRoad()
+{
+    m_program.reset();
+    m_server.reset();
+}
+
+bool TProgramRoad::startSchool(QString &error, int delayMs)
+{
+    m_run = QDir::homePath();
+    m_served = m_run + QStringLiteral("/school/school.fdb");
+    if (!TDemoSchool::prepare(QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb"), m_served, true, m_logins,
+                              error))
+        return false;
+    TCloudServerConfig config;
+    config.databasePath = m_served;
+    config.schoolCode = QStringLiteral("DEMO");
+    config.programs.append({{QStringLiteral("programid"), QStringLiteral("1")}});
+    config.contentFiles = TDemoSchool::contentFiles();
+    m_server.reset(new TCloudServerThread(config));
+    if (!m_server->start(&error))
+        return false;
+    if (!TDemoSchool::writeProgramSettings(m_run, config.schoolCode, m_server->port(), error))
+        return false;
+    QSettings system(TDemoSchool::systemIniPath(m_run), QSettings::IniFormat);
+    system.setValue(QStringLiteral("program/delay_before_play_msecs"), delayMs);
+    system.sync();
+    return true;
+}
+
+TDemoLogin TProgramRoad::student() const
+{
+    for (const TDemoLogin &l : m_logins)
+        if (l.access == 0)
+            return l;
+    return TDemoLogin();
+}
+
+TDemoLogin TProgramRoad::teacher() const
+{
+    for (const TDemoLogin &l : m_logins)
+        if (l.access > 0)
+            return l;
+    return TDemoLogin();
+}
+
+TKorvunMain *TProgramRoad::window() const
+{
+    return m_program ? m_program->window() : nullptr;
+}
+
+bool TProgramRoad::startProgram(const TDemoLogin &login, QString &error, const TModalDriver::Handler &first)
+{
+    if (m_program) {
+        error = QStringLiteral("the program runs already");
+        return false;
+    }
+    TModalDriver driver;
+    if (first)
+        driver.add(first);
+    driver.add([](QWidget *modal) {
+        auto *wizard = qobject_cast<QWizard *>(modal);
+        if (!wizard)
+            return false;
+        screenshot(wizard, QStringLiteral("01-setup-wizard"));
+        QTimer::singleShot(0, wizard, [wizard] {
+            for (int step = 0; step < 10 && !wizard->button(QWizard::FinishButton)->isVisible(); ++step)
+                wizard->next();
+            click(wizard->button(QWizard::FinishButton));
+        });
+        return true;
+    });
+    driver.add([login](QWidget *modal) {
+        if (modal->metaObject()->className() != QByteArray("TfrmLogin"))
+            return false;
+        QTimer::singleShot(0, modal, [modal, login] {
+            if (!fillLogin(modal, login.loginName, login.password))
+                qWarning("the login dialog could not be filled in");
+        });
+        return true;
+    });
+    driver.pressDefaultOfBoxes();
+    m_program.reset(new TProgramRun(1));
+    const bool in = waitFor([this] { return window() && window()->isLoggedIn() && window()->isVisible(); }, 120000);
+    m_startupBoxes = driver.boxes;
+    if (!in) {
+        error = QStringLiteral("no login: ") + driver.boxes.join(QLatin1Char('\n'));
+        return false;
+    }
+    return true;
+}
+
+void TProgramRoad::stopProgram()
+{
+    if (!m_program)
+        return;
+    TKorvunMain *w = window();
+    if (w && w->isVisible()) {
+        // as main() ends: the close quits the application's loop, and the
+        // window goes at once, with whatever the loop left to be deleted
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        deadline.start(10000);
+        QTimer::singleShot(0, w, &TKorvunMain::closeWithoutAsking);
+        QCoreApplication::exec();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    }
+    m_program.reset();
+    QTest::qWait(100);
+}
+
+bool TProgramRoad::clickPageButton(const QString &objectName)
+{
+    TKorvunMain *w = window();
+    auto *button = w ? w->findChild<QToolButton *>(objectName) : nullptr;
+    if (!button || !click(button))
+        return false;
+    TMainPages *pages = w->mainPages();
+    return waitFor([pages] { return pages->currentPage() && pages->currentPage()->isVisible(); }, 5000);
+}
+
+TMainPagePractise *TProgramRoad::practicePage()
+{
+    TKorvunMain *w = window();
+    if (!w)
+        return nullptr;
+    auto *page = w->findChild<TMainPagePractise *>();
+    if (page && page->isVisible())
+        return page;
+    if (!clickPageButton(QStringLiteral("toolbtn_practise")))
+        return nullptr;
+    waitFor([w, &page] { return (page = w->findChild<TMainPagePractise *>()) && page->isVisible(); }, 5000);
+    return page && page->isVisible() ? page : nullptr;
+}
+
+TLabelWidget *TProgramRoad::topicLabel(int topicNum)
+{
+    TMainPagePractise *page = practicePage();
+    if (!page)
+        return nullptr;
+    for (TTopicGroupLabels *group : page->groups())
+        if (TLabelWidget *label = group->labels().value(topicNum))
+            return label;
+    return nullptr;
+}
+
+QWidget *TProgramRoad::openLevelChoice(int topicNum, int ms)
+{
+    TLabelWidget *label = topicLabel(topicNum);
+    if (!label)
+        return nullptr;
+    // a label deep in a group's scroll area is scrolled to first, as a person does
+    for (QWidget *p = label->parentWidget(); p; p = p->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
+            scroll->ensureWidgetVisible(label);
+            break;
+        }
+    if (!click(label))
+        return nullptr;
+    QWidget *choose = nullptr;
+    waitFor([&] { return (choose = findVisible("TfrmLevelSyllabusChoose")) != nullptr; }, ms);
+    if (choose)
+        waitForSteadySize(choose);
+    return choose;
+}
+
+TDrillForm *TProgramRoad::startLevel(QWidget *levelChoice, int row, int ms)
+{
+    if (!levelChoice)
+        return nullptr;
+    auto *levels = levelChoice->findChild<TListWidget *>(QStringLiteral("levelListBox"));
+    auto *start = levelChoice->findChild<QPushButton *>(QStringLiteral("btnStart"));
+    if (!levels || !start || row >= levels->count())
+        return nullptr;
+    QListWidgetItem *item = levels->item(row);
+    levels->scrollToItem(item);
+    const QRect place = levels->visualItemRect(item);
+    if (!click(levels->viewport(), place.center()))
+        return nullptr;
+    if (levels->currentRow() != row || !click(start))
+        return nullptr;
+    TDrillForm *form = nullptr;
+    waitFor(
+        [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *f = qobject_cast<TDrillForm *>(w))
+                    if (f->isVisible())
+                        return (form = f) != nullptr;
+            return false;
+        },
+        ms);
+    return form;
+}
+
+bool TProgramRoad::waitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+bool TProgramRoad::click(QWidget *widget, const QPoint &at)
+{
+    if (!widget || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    const QPoint point = at.x() < 0 ? widget->rect().center() : at;
+    QWidget *window = widget->window();
+    QWidget *top = window->childAt(widget->mapTo(window, point));
+    if (!top)
+        top = window;
+    if (top != widget && !widget->isAncestorOf(top))
+        return false;
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, point));
+    return true;
+}
+
+QWidget *TProgramRoad::findVisible(const char *className)
+{
+    const QList<QWidget *> widgets = QApplication::allWidgets();
+    for (QWidget *w : widgets)
+        if (w->isVisible() && w->inherits(className))
+            return w;
+    return nullptr;
+}
+
+void TProgramRoad::clickDefault(QMessageBox *box)
+{
+    QAbstractButton *b = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
+                                              : box->buttons().value(0);
+    if (b)
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void TProgramRoad::waitForSteadySize(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QSize last = window->size();
+    QElapsedTimer clock;
+    clock.start();
+    int steady = 0;
+    while (steady < 300 && clock.elapsed() < 3000) {
+        QTest::qWait(50);
+        if (window->size() == last) {
+            steady += 50;
+        } else {
+            last = window->size();
+            steady = 0;
+        }
+    }
+}
+
+QString TProgramRoad::screenshotFolder()
+{
+    return qEnvironmentVariable("SELVANE_SCREENSHOTS");
+}
+
+void TProgramRoad::screenshot(QWidget *widget, const QString &name)
+{
+    if (!widget)
+        return;
+    checkButtons(widget);
+    const QString folder = screenshotFolder();
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->window()->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void TProgramRoad::screenshotScreen(const QString &name)
+{
+    const QString folder = screenshotFolder();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || !screen)
+        return;
+    QDir().mkpath(folder);
+    screen->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QStringList TProgramRoad::buttonProblems()
+{
+    return g_buttonProblems;
+}
+
+QStringList TProgramRoad::windowsChecked()
+{
+    return g_windowsChecked;
+}
+
+QStringList TProgramRoad::allBoxes()
+{
+    return g_allBoxes;
+}
+
+QStringList TProgramRoad::visibleProblems(QWidget *root)
+{
+    static const QStringList bad{QStringLiteral("placeholder"), QStringLiteral("PLACEHOLDER"),
+                                 QStringLiteral("SET THIS"), QStringLiteral("TODO"), QStringLiteral("TextLabel")};
+    QStringList problems;
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        for (const QString &b : bad)
+            if (text.contains(b))
+                problems << QStringLiteral("%1: %2").arg(w->objectName(), text);
+        if (!w->objectName().isEmpty() && !text.isEmpty() && text == w->objectName())
+            problems << QStringLiteral("designer name shown: %1").arg(text);
+    }
+    return problems;
+}
+
+TRoadStats TProgramRoad::readStats(int userNum, int topicNum) const
+{
+    TRoadStats row;
+    const QString name = QStringLiteral("programroad_stats");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        db.setDatabaseName(m_served);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (!db.open()) {
+            qWarning("stats: %s", qPrintable(db.lastError().text()));
+        } else {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT COUNT(*), SUM(S.PRAC_ATTEMPTED), SUM(S.PRAC_CORRECT), "
+                                     "SUM(S.COMPLEX_EXPECTED), SUM(S.TIME_SPENT_MSECS) FROM G_STATS S "
+                                     "JOIN G_LEVEL L ON L.LEVEL_DEF_NUM = S.LEVEL_DEF_NUM "
+                                     "WHERE S.USER_NUM = :U AND L.TOPIC_NUM = :T AND S.STATS_DATE = CURRENT_DATE"));
+            q.bindValue(QStringLiteral(":U"), userNum);
+            q.bindValue(QStringLiteral(":T"), topicNum);
+            if (q.exec() && q.next()) {
+                row.rows = q.value(0).toInt();
+                row.attempted = q.value(1).toInt();
+                row.correct = q.value(2).toInt();
+                row.complexExpected = q.value(3).toInt();
+                row.timeSpent = q.value(4).toLongLong();
+            } else {
+                qWarning("stats: %s", qPrintable(q.lastError().text()));
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return row;
+}
+
+int runRoadTest(int argc, char *argv[], const std::function<int(int, char **)> &runTests)
+{
+    QTemporaryDir home;
+    const QProcessEnvironment env = TDemoSchool::programEnvironment(home.path());
+    for (const QString &key : env.keys())
+        qputenv(qPrintable(key), env.value(key).toLocal8Bit());
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("TMPDIR", home.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    TProgramRun::prepareApplication(application);
+    const int rc = runTests(argc, argv);
+    // The embedded Firebird engine tears down at exit and needs its lock
+    // folder, which lives in the temporary home: remove the home first and
+    // leave without the engine's exit handlers.
+    home.remove();
+    fflush(stdout);
+    fflush(stderr);
+    _exit(rc);
+}
