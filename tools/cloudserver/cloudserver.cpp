@@ -518,9 +518,13 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
             p.setAttribute(it.key(), it.value());
         reply.appendChild(p);
     }
-    if (!config.downloadUrls.isEmpty()) {
+    // Its own media server when it serves the media and names no other.
+    const QStringList downloadUrls = config.downloadUrls.isEmpty() && config.ownMediaServer
+                                         ? QStringList{ownMediaBase() + QStringLiteral("/media/%1")}
+                                         : config.downloadUrls;
+    if (!downloadUrls.isEmpty()) {
         QDomElement urls = doc.createElement(QStringLiteral("download_urls"));
-        for (const QString &u : qAsConst(config.downloadUrls))
+        for (const QString &u : qAsConst(downloadUrls))
             D::appendTextElement(urls, QStringLiteral("value"), u);
         reply.appendChild(urls);
     }
@@ -773,6 +777,8 @@ bool TCloudServer::serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines
         return true;
     }
     if (method == "GET") {
+        if (mode == mmSlow)
+            QThread::msleep(400);
         const QUuid uuid = QUuid::fromString(QUrl::fromPercentEncoding(path.mid(int(qstrlen("/media/")))));
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT FILE_BLOB FROM C_CONTENT_FILE_DATA WHERE UUID = :UUID"));

@@ -74,6 +74,8 @@ int main(int argc, char **argv)
     config.schoolCode = parser.value(school);
     config.programs.append({{QStringLiteral("programid"), QStringLiteral("1")}});
     config.contentFiles = TDemoSchool::contentFiles();
+    // The school's library media come from the stand-in too.
+    config.ownMediaServer = true;
     if (!parser.isSet(plain) && !runProgram) {
         config.certificateFile = parser.value(certs) + QStringLiteral("/server.crt");
         config.keyFile = parser.value(certs) + QStringLiteral("/server.key");
