@@ -45,6 +45,8 @@ class tst_CourseRoad : public QObject
     // What came up, in order: "progress:<caption>", "page:<title>",
     // "result:<verdict>", "decision:<buttons>", "box:<title>: <text>".
     QStringList m_seen;
+    // The first lines of the message boxes that showed a picture of their own.
+    QStringList m_pictured;
     // The decision form's buttons to click, in turn; the default when empty.
     QStringList m_decisions;
     QTimer m_progressWatch;
@@ -131,6 +133,8 @@ class tst_CourseRoad : public QObject
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box)
                 return false;
+            if (!box->iconPixmap().isNull() && box->icon() == QMessageBox::NoIcon)
+                m_pictured << box->text().section(QLatin1Char('\n'), 0, 0);
             m_seen << QStringLiteral("box:") + box->windowTitle() + QStringLiteral(": ") + box->text()
                           + (box->detailedText().isEmpty() ? QString() : QStringLiteral(" [%1]").arg(box->detailedText()));
             QTimer::singleShot(0, box, [box] { TProgramRoad::clickDefault(box); });
@@ -278,6 +282,9 @@ private slots:
         const QString seen = m_seen.join(QLatin1Char('\n'));
         QVERIFY2(!ended.isEmpty(), qPrintable(seen));
         QVERIFY2(seen.contains(QStringLiteral("box:Interval quiz: You have run out of time!")), qPrintable(seen));
+        // The test asked to start under its own picture.
+        QVERIFY2(m_pictured.contains(QStringLiteral("This test contains 1 entry with 4 questions.")),
+                 qPrintable(m_pictured.join(QLatin1Char('\n'))));
         // Stored as timed out: the answer given and the question left.
         const QStringList rows = m_road.queryServed(
             QStringLiteral("select r.ENTRY_NUM, r.DRILL_ATTEMPTED, r.DRILL_CORRECT, r.ENTRY_ACTION from G_COURSE_RESULT r "
