@@ -351,7 +351,8 @@ void bindPractice(TSqlQuery &q, const THomePracticeFilter &f)
         q.bindInt(QStringLiteral(":SYLLABUS_NUM"), f.syllabusNum);
 }
 
-const char *const kSums = "sum(s.COMPLEX_CORRECT), sum(s.COMPLEX_EXPECTED), sum(s.PRAC_CORRECT), "
+// the score over the items answered, correct and wrong, as the drill bar and the reports count it
+const char *const kSums = "sum(s.COMPLEX_CORRECT), sum(s.COMPLEX_CORRECT + s.COMPLEX_INCORRECT), sum(s.PRAC_CORRECT), "
                           "sum(s.PRAC_ATTEMPTED), sum(s.TIME_SPENT_MSECS)";
 } // namespace
 

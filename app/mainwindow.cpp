@@ -255,6 +255,8 @@ bool TKorvunMain::canClose()
 void TKorvunMain::closeWithoutAsking()
 {
     m_closeWithoutAsking = true;
+    // what a dialog's return would start next sees the window closing
+    setProperty("closingDown", true);
     // each open dialog ends as by its cancel button, the innermost first
     for (int i = 0; i < 16; ++i) {
         QWidget *modal = QApplication::activeModalWidget();

@@ -44,6 +44,8 @@ public:
     virtual ~IDrillStudent();
     virtual int drillUserNum() const = 0;
     virtual TPitchRange voiceRange() const = 0;
+    // The voice the student sings: 3 soprano, 2 alto, 1 tenor, 0 bass.
+    virtual int voiceType() const = 0;
     // The level the student reached in the topic of the syllabus, 0 for none.
     virtual int progressLevel(int syllabusNum, int topicNum) const = 0;
     virtual bool showsCorrectFeedback() const = 0;

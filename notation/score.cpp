@@ -490,6 +490,7 @@ void TNotationScore::propagateBarSettings()
                 showTime = true;
         }
         b->drawClef = b->wantClef = showClef;
+        b->startsSystem = i == 0;
         b->drawKeySig = b->wantKeySig = showKey;
         b->drawTimeSig = b->wantTimeSig = showTime;
     }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QByteArray;
 class QIODevice;
@@ -289,6 +290,8 @@ public:
     QString importMusicXmlFile(const QString& fileName);
     // Error text, empty on success; a failed export leaves an existing file as it was.
     QString exportMusicXmlFile(const QString& fileName) const;
+    // What the last MusicXML import read differently from its document, one line each.
+    QStringList importMessages;
 
     // Extract options (notation/extractoptions.cpp).
     QString defaultExtractOptions(bool play, bool view, bool edit) const;

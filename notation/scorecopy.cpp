@@ -392,7 +392,9 @@ void TNotationScore::adoptLoadedSettings()
         defaultBeamGrouping = first->beamGrouping;
         defaultBeatGrouping = first->beatGrouping;
         defaultTimeSig = first->timeSignature;
-        if (first->irregularLength > 0) {
+        // A first bar shorter than its time signature is a pick-up; a longer one is a bar of a
+        // time signature the table lacks.
+        if (first->irregularLength > 0 && first->irregularLength < first->timeSigLength()) {
             for (int i = 0; i < first->count(); ++i) {
                 TNotationMeasure* m = first->measure(i);
                 if (m->timeSigCopied) {

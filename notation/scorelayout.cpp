@@ -67,7 +67,8 @@ void TNotationScore::layout(int* height, int* width)
             break;
         for (int i = 0; i < barCount(); ++i) {
             TNotationBar* b = barAt(i);
-            if (b->wantClef != b->drawClef || b->wantKeySig != b->drawKeySig) {
+            if (b->wantClef != b->drawClef || b->wantKeySig != b->drawKeySig || (b->startsSystem && b->wantClef && i > 0)) {
+                b->startsSystem = i == 0;
                 b->drawClef = b->wantClef;
                 b->drawKeySig = b->wantKeySig;
                 layoutBar(b, i);
@@ -89,7 +90,8 @@ void TNotationScore::layoutBar(TNotationBar* b, int index)
     for (int j = 0; j < b->count(); ++j) {
         TNotationMeasure* m = b->measure(j);
         const TNotationPart* p = partAt(j);
-        m->drawClef = b->drawClef && (!p || p->clefDraw);
+        // Within a system only the staves whose clef changes show one.
+        m->drawClef = b->drawClef && (!p || p->clefDraw) && (b->startsSystem || !b->wantClef || !m->clefCopied);
         m->drawKeySig = b->drawKeySig && (!p || p->keySigDraw);
         m->drawTimeSig = b->drawTimeSig && (!p || p->timeSigDraw);
     }
@@ -245,7 +247,8 @@ void TNotationScore::timeScaledSystems(int w, bool namesShown)
         TNotationSystem* s = newSystem(namesShown && partNamesEverySystem);
         TNotationBar* b = barAt(i);
         int counted = 0;
-        if (b->drawClef != clefDraw || b->drawKeySig != keySigDraw) {
+        if (b->drawClef != clefDraw || b->drawKeySig != keySigDraw || (b->wantClef && !b->startsSystem)) {
+            b->startsSystem = true;
             b->drawClef = clefDraw;
             b->drawKeySig = keySigDraw;
             layoutBar(b, i);
@@ -271,7 +274,8 @@ void TNotationScore::wrapSystems(int w, bool namesShown)
             TNotationSystem* s = newSystem(full && namesShown);
             const int indent = full ? firstSystemIndent : otherSystemIndent;
             TNotationBar* b = barAt(i);
-            if (b->drawClef != clefDraw || b->drawKeySig != keySigDraw) {
+            if (b->drawClef != clefDraw || b->drawKeySig != keySigDraw || (b->wantClef && !b->startsSystem)) {
+                b->startsSystem = true;
                 b->drawClef = clefDraw;
                 b->drawKeySig = keySigDraw;
                 layoutBar(b, i);
@@ -296,7 +300,8 @@ void TNotationScore::wrapSystems(int w, bool namesShown)
         systems.clear();
         for (int k = 0; k < barCount(); ++k) {
             TNotationBar* b = barAt(k);
-            if (b->drawClef != b->wantClef || b->drawKeySig != b->wantKeySig) {
+            if (b->drawClef != b->wantClef || b->drawKeySig != b->wantKeySig || (b->startsSystem && b->wantClef && k > 0)) {
+                b->startsSystem = k == 0;
                 b->drawClef = b->wantClef;
                 b->drawKeySig = b->wantKeySig;
                 layoutBar(b, k);
@@ -326,12 +331,15 @@ void TNotationScore::evenOutLastSystem(int w)
         before->takeBar(before->count() - 1);
         last->insertBar(0, moving);
         const int movingIndex = bars.indexOf(moving);
-        if (moving->drawClef != clefDraw || moving->drawKeySig != keySigDraw) {
+        if (moving->drawClef != clefDraw || moving->drawKeySig != keySigDraw || (moving->wantClef && !moving->startsSystem)) {
+            moving->startsSystem = true;
             moving->drawClef = clefDraw;
             moving->drawKeySig = keySigDraw;
             layoutBar(moving, movingIndex);
         }
-        if (oldFirst->drawClef != oldFirst->wantClef || oldFirst->drawKeySig != oldFirst->wantKeySig) {
+        if (oldFirst->drawClef != oldFirst->wantClef || oldFirst->drawKeySig != oldFirst->wantKeySig
+            || (oldFirst->startsSystem && oldFirst->wantClef)) {
+            oldFirst->startsSystem = false;
             oldFirst->drawClef = oldFirst->wantClef;
             oldFirst->drawKeySig = oldFirst->wantKeySig;
             layoutBar(oldFirst, bars.indexOf(oldFirst));

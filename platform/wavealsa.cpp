@@ -1,6 +1,7 @@
 #include "platform/wavealsa.h"
 
 #include "platform/midialsa.h"
+#include "platform/wavepulse.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,9 @@
 #include <alsa/asoundlib.h>
 
 #include <cerrno>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -175,43 +179,59 @@ private:
     bool m_lostTold = false;
 };
 
-// Reads blocks on its own thread while started.
+// Reads blocks on its own thread while started. The device is opened
+// non-blocking and the thread waits in poll on it and on a wake-up
+// descriptor; stop and close let the device go on a thread of its own, since
+// dropping or closing a PCM may wait on what lies behind it (a sound server
+// through ALSA's plugin), so that neither ever waits on the device.
 class TAlsaInput : public IWaveInputBackend
 {
 public:
     explicit TAlsaInput(const QString &id) : m_id(id.toLocal8Bit()) {}
-    ~TAlsaInput() override { close(); }
+    ~TAlsaInput() override
+    {
+        close();
+        if (m_wake >= 0)
+            ::close(m_wake);
+    }
 
     QString open(int channels, int sampleRate, int blockFrames) override
     {
-        if (m_pcm)
+        if (m_open)
             return QString();
-        int rc = snd_pcm_open(&m_pcm, m_id.constData(), SND_PCM_STREAM_CAPTURE, 0);
-        if (rc < 0) {
-            m_pcm = nullptr;
-            return alsaErrorText("snd_pcm_open", rc);
-        }
-        rc = snd_pcm_set_params(m_pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(channels),
-                                unsigned(sampleRate), 1, 200000);
-        if (rc < 0) {
-            snd_pcm_close(m_pcm);
-            m_pcm = nullptr;
-            return alsaErrorText("snd_pcm_set_params", rc);
+        if (m_wake < 0) {
+            m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+            if (m_wake < 0)
+                return alsaErrorText("eventfd", -errno);
         }
         m_channels = channels;
+        m_rate = sampleRate;
         m_blockFrames = blockFrames;
-        return QString();
+        const QString error = openPcm();
+        m_open = error.isEmpty();
+        return error;
     }
 
     QString start() override
     {
-        if (!m_pcm)
+        if (!m_open)
             return alsaErrorText("snd_pcm_start", -EBADFD);
         if (m_thread.joinable())
             return QString();
-        const int rc = snd_pcm_prepare(m_pcm);
+        if (!m_pcm) {
+            const QString error = openPcm();
+            if (!error.isEmpty())
+                return error;
+        }
+        int rc = snd_pcm_prepare(m_pcm);
         if (rc < 0)
             return alsaErrorText("snd_pcm_prepare", rc);
+        rc = snd_pcm_start(m_pcm);
+        if (rc < 0)
+            return alsaErrorText("snd_pcm_start", rc);
+        quint64 drained;
+        while (::read(m_wake, &drained, sizeof drained) > 0) {
+        }
         m_quit = false;
         m_thread = std::thread([this] { run(); });
         return QString();
@@ -219,51 +239,121 @@ public:
 
     void stop() override
     {
+        if (!m_thread.joinable())
+            return;
         m_quit = true;
-        if (m_pcm)
-            snd_pcm_drop(m_pcm);
-        if (m_thread.joinable())
-            m_thread.join();
+        const quint64 one = 1;
+        ssize_t written = ::write(m_wake, &one, sizeof one);
+        Q_UNUSED(written)
+        m_thread.join();
+        letGo();
     }
 
     void close() override
     {
         stop();
-        if (m_pcm)
-            snd_pcm_close(m_pcm);
-        m_pcm = nullptr;
+        letGo();
+        m_open = false;
     }
 
 private:
+    QString openPcm()
+    {
+        snd_pcm_t *pcm = nullptr;
+        int rc = snd_pcm_open(&pcm, m_id.constData(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK);
+        if (rc < 0)
+            return alsaErrorText("snd_pcm_open", rc);
+        rc = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(m_channels),
+                                unsigned(m_rate), 1, 200000);
+        if (rc < 0) {
+            snd_pcm_close(pcm);
+            return alsaErrorText("snd_pcm_set_params", rc);
+        }
+        m_pcm = pcm;
+        return QString();
+    }
+
+    // The next start opens the device again.
+    void letGo()
+    {
+        if (!m_pcm)
+            return;
+        snd_pcm_t *pcm = m_pcm;
+        m_pcm = nullptr;
+        std::thread([pcm] {
+            snd_pcm_drop(pcm);
+            snd_pcm_close(pcm);
+        }).detach();
+    }
+
+private:
+    // False when the wake-up descriptor was written (or the device is gone).
+    bool waitForData()
+    {
+        const int count = snd_pcm_poll_descriptors_count(m_pcm);
+        if (count <= 0)
+            return false;
+        QVector<pollfd> fds(count + 1);
+        if (snd_pcm_poll_descriptors(m_pcm, fds.data(), unsigned(count)) < 0)
+            return false;
+        fds[count].fd = m_wake;
+        fds[count].events = POLLIN;
+        fds[count].revents = 0;
+        for (;;) {
+            const int n = ::poll(fds.data(), nfds_t(fds.size()), -1);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 || m_quit || (fds[count].revents & POLLIN))
+                return false;
+            unsigned short revents = 0;
+            snd_pcm_poll_descriptors_revents(m_pcm, fds.data(), unsigned(count), &revents);
+            if (revents & (POLLERR | POLLNVAL | POLLHUP))
+                return true;    // the read below tells what happened
+            if (revents & POLLIN)
+                return true;
+        }
+    }
+
     void run()
     {
         QByteArray block(m_blockFrames * m_channels * 2, '\0');
+        char *p = block.data();
+        snd_pcm_sframes_t left = m_blockFrames;
         while (!m_quit) {
-            char *p = block.data();
-            snd_pcm_sframes_t left = m_blockFrames;
-            while (left > 0 && !m_quit) {
-                snd_pcm_sframes_t n = snd_pcm_readi(m_pcm, p, snd_pcm_uframes_t(left));
-                if (n < 0)
-                    n = snd_pcm_recover(m_pcm, int(n), 1);
-                if (n == -ENODEV) {
+            snd_pcm_sframes_t n = snd_pcm_readi(m_pcm, p, snd_pcm_uframes_t(left));
+            if (n == -EAGAIN) {
+                if (!waitForData())
+                    return;
+                continue;
+            }
+            if (n < 0) {
+                // an overrun or a suspend is mended and capture goes on; the rest is a device gone
+                const int rc = n == -ENODEV || n == -EBADFD ? int(n) : snd_pcm_recover(m_pcm, int(n), 1);
+                if (rc < 0 || snd_pcm_start(m_pcm) < 0) {
                     if (deviceLost)
                         deviceLost();
                     return;
                 }
-                if (n < 0)
-                    break;
-                p += n * m_channels * 2;
-                left -= n;
+                continue;
             }
-            if (!m_quit && left == 0 && blockFilled)
-                blockFilled(block);
+            p += n * m_channels * 2;
+            left -= n;
+            if (left == 0) {
+                if (!m_quit && blockFilled)
+                    blockFilled(block);
+                p = block.data();
+                left = m_blockFrames;
+            }
         }
     }
 
     QByteArray m_id;
     snd_pcm_t *m_pcm = nullptr;
+    bool m_open = false;
     int m_channels = 1;
+    int m_rate = 44100;
     int m_blockFrames = 4096;
+    int m_wake = -1;
     std::thread m_thread;
     std::atomic<bool> m_quit{false};
 };
@@ -367,10 +457,39 @@ private:
     QList<QSocketNotifier *> m_notifiers;
 };
 
+// Names must tell devices apart.
+QList<TWaveDeviceInfo> withoutSameNames(QList<TWaveDeviceInfo> list)
+{
+    for (int i = 0; i < list.size(); ++i)
+        for (int j = 0; j < i; ++j)
+            if (list[j].name == list[i].name)
+                list[i].name += QStringLiteral(" (%1)").arg(list[i].id);
+    return list;
+}
+
 class TAlsaProvider : public IWaveDeviceProvider
 {
 public:
+    // The PCMs of the cards alone, without the ones that lead to a server.
+    QList<TWaveDeviceInfo> cardDevices(bool capture)
+    {
+        QList<TWaveDeviceInfo> cards;
+        for (const TWaveDeviceInfo &d : alsaDevices(capture))
+            if (d.card >= 0 && d.id != QLatin1String("default"))
+                cards << d;
+        return cards;
+    }
+
     QList<TWaveDeviceInfo> devices(bool capture) override
+    {
+        // recording through the sound server first, the cards' own devices after
+        QList<TPulseSource> sources;
+        if (capture && pulseSources(&sources))
+            return withoutSameNames(pulseCaptureDevices(sources) + cardDevices(true));
+        return alsaDevices(capture);
+    }
+
+    QList<TWaveDeviceInfo> alsaDevices(bool capture)
     {
         const TSoundServers servers = runningSoundServers();
         int firstCard = -1;
@@ -397,16 +516,29 @@ public:
     int defaultDevice(const QList<TWaveDeviceInfo> &devices) override
     {
         for (int i = 0; i < devices.size(); ++i)
-            if (devices[i].id == QLatin1String("default"))
+            if (devices[i].id == QLatin1String("default") || devices[i].id == QLatin1String(kPulseDevicePrefix))
                 return i;
         return devices.isEmpty() ? -1 : 0;
     }
 
     IWaveOutputBackend *createOutput(const TWaveDeviceInfo &device) override { return new TAlsaOutput(device.id); }
-    IWaveInputBackend *createInput(const TWaveDeviceInfo &device) override { return new TAlsaInput(device.id); }
+    IWaveInputBackend *createInput(const TWaveDeviceInfo &device) override
+    {
+        if (isPulseDeviceId(device.id))
+            return createPulseInput(device.id);
+        return new TAlsaInput(device.id);
+    }
 
     IMixerBackend *createMixer(const TWaveDeviceInfo &device, bool capture) override
     {
+        if (capture && isPulseDeviceId(device.id)) {
+            IMixerBackend *m = createPulseSourceMixer(device.id);
+            if (!m->isValid()) {
+                delete m;
+                return nullptr;
+            }
+            return m;
+        }
         if (device.card < 0)
             return nullptr;
         auto *m = new TAlsaMixer(device.card, capture);
@@ -482,12 +614,7 @@ QList<TWaveDeviceInfo> waveDevicesFromHints(const QList<TPcmHint> &hints, bool c
         if (!server.id.isEmpty())
             list << server;
     list += cards;
-    // Names must tell devices apart.
-    for (int i = 0; i < list.size(); ++i)
-        for (int j = 0; j < i; ++j)
-            if (list[j].name == list[i].name)
-                list[i].name += QStringLiteral(" (%1)").arg(list[i].id);
-    return list;
+    return withoutSameNames(list);
 }
 
 IWaveDeviceProvider *alsaWaveDeviceProvider()
@@ -498,6 +625,8 @@ IWaveDeviceProvider *alsaWaveDeviceProvider()
 
 void watchSoundDevices(QObject *parent, const std::function<void()> &changed)
 {
+    // the server's microphones come and go without the folder changing
+    watchPulseSources(parent, changed);
     const QString folder = QStringLiteral("/dev/snd");
     if (!QDir(folder).exists())
         return;

@@ -87,7 +87,9 @@ public:
     virtual IMixerBackend *createMixer(const TWaveDeviceInfo &device, bool capture) = 0;
 };
 
-// The ALSA form of the list below, over the PCM hints of this machine.
+// The devices of this machine: recording through the sound server's client
+// API when a server answers (platform/wavepulse.h), then the cards' PCMs;
+// playback, and recording without a server, over the ALSA PCM hints.
 IWaveDeviceProvider *alsaWaveDeviceProvider();
 
 // Sound servers found running by their sockets: $PULSE_SERVER, else
@@ -118,5 +120,6 @@ QList<TWaveDeviceInfo> waveDevicesFromHints(const QList<TPcmHint> &hints, bool c
                                             const TSoundServers &servers, int firstCard);
 
 // Calls changed whenever something appears in or vanishes from the sound
-// device folder, for as long as parent lives.
+// device folder, or the sound server's recording sources change, for as long
+// as parent lives.
 void watchSoundDevices(QObject *parent, const std::function<void()> &changed);

@@ -1,5 +1,6 @@
 #include "runners/practiserunner.h"
 
+#include <QPointer>
 #include <QStackedWidget>
 
 #include "session/appsession.h"
@@ -48,14 +49,16 @@ void TPractiseRunner::setMicSetupFactory(TMicSetupFactory factory)
     micSetupFactory() = std::move(factory);
 }
 
-void TPractiseRunner::micSetupIfNeeded(const QSharedPointer<TUser> &user, QWidget *parent)
+bool TPractiseRunner::micSetupIfNeeded(const QSharedPointer<TUser> &user, QWidget *parent)
 {
     if (!user || !micSetupFactory() || programSettings()->hasMicrophoneSettings(programSettings()->mic_input_device))
-        return;
+        return true;
+    QPointer<QWidget> window(parent ? parent->window() : nullptr);
     if (QDialog *dialog = micSetupFactory()(user->voiceRange(), user->VOICETYPE, parent)) {
         dialog->exec();
         dialog->deleteLater();
     }
+    return !(parent && (!window || window->property("closingDown").toBool()));
 }
 
 namespace {
@@ -134,8 +137,11 @@ void TPractiseRunner::levelChooseFinished(int dialogResult)
     }
     stopAllSound();
     // A singing topic first sets up a microphone that has no gain stored.
-    if (drill && drill->topic && drill->topic->singing)
-        micSetupIfNeeded(session ? session->currentUser() : QSharedPointer<TUser>(), parentWindow);
+    if (drill && drill->topic && drill->topic->singing
+        && !micSetupIfNeeded(session ? session->currentUser() : QSharedPointer<TUser>(), parentWindow)) {
+        emit taskFinished();
+        return;
+    }
     if (startLevel())
         nextQuestion();
     if (result.isOk())

@@ -83,8 +83,9 @@ public:
     typedef std::function<QDialog *(const TPitchRange &range, int voiceType, QWidget *parent)> TMicSetupFactory;
     static void setMicSetupFactory(TMicSetupFactory factory);
     // Runs the microphone set-up when the selected input device has no
-    // stored settings yet (before a singing topic).
-    static void micSetupIfNeeded(const QSharedPointer<TUser> &user, QWidget *parent);
+    // stored settings yet (before a singing topic). False when the window
+    // began to close meanwhile (its "closingDown" property): nothing starts.
+    static bool micSetupIfNeeded(const QSharedPointer<TUser> &user, QWidget *parent);
     // Fetches the media of these library questions before a level runs;
     // false stops the start with the result (installed by the library).
     typedef std::function<bool(const QList<int> &questions, QWidget *parent, TTaskResult &result)> TContentFetcher;

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QTextCodec>
+#include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
 
@@ -55,6 +56,10 @@ TAudioSystem::TAudioSystem()
     m_player->setObjectName(QStringLiteral("midiplay"));
     m_hub->setObjectName(QStringLiteral("MidiHub"));
     m_sleep = [](int ms) { QThread::msleep(ulong(ms)); };
+    // a microphone that stopped by itself is told about where it was started
+    connect(m_hub, &TMidiHub::waveInputFailed, this, [this](const QString &message) {
+        showUserWarning(m_microphoneParent, tr("Sound input"), message);
+    });
     connectWaveSystem();
     resetTempo();
 }
@@ -492,6 +497,7 @@ QString TAudioSystem::playContent(ISoundContent *content, QWidget *parent, float
 
 bool TAudioSystem::startMicrophone(QWidget *parent, bool closeMidiInput)
 {
+    m_microphoneParent = parent;
     if (closeMidiInput)
         m_hub->setMidiInputOpen(false);
     m_hub->setWaveInputStarted(false);

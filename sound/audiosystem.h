@@ -146,6 +146,7 @@ private:
     bool m_waveInputWasOpen = false;
     bool m_userTempoSet = false;
     QPointer<TWaveOutput> m_waveOutput;
+    QPointer<QWidget> m_microphoneParent;
     QByteArray m_soundData;
     QBuffer m_soundBuffer;
     QPointer<TMediaSource> m_source;

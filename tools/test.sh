@@ -72,9 +72,9 @@ build=${SELVANE_BUILD_DIR:-$root/build}
 "$root/tools/build.sh"
 cd "$build"
 # benchmarks (label "bench") run only from tools/bench.sh; a test that fails
-# runs once more before it counts (the tests that listen to a null sink
+# runs up to twice more before it counts (the tests that listen to a null sink
 # depend on the machine keeping up in real time)
-ctest --output-on-failure -LE bench --repeat until-pass:2 -j "$jobs" --timeout 600 "$@"
+ctest --output-on-failure -LE bench --repeat until-pass:3 -j "$jobs" --timeout 600 "$@"
 [ $# -eq 0 ] || exit 0
 seconds=${SELVANE_FUZZ_SECONDS:-10}
 if [ "$seconds" != 0 ]; then

@@ -55,6 +55,7 @@ public:
     int progressLevel(int syllabusNum, int topicNum) const override;
     // What a drill reads and keeps of the student.
     int drillUserNum() const override { return USER_NUM; }
+    int voiceType() const override { return VOICETYPE; }
     bool showsCorrectFeedback() const override { return SHOW_CORRECT_FEEDBACK; }
     bool storeShowCorrectFeedback(TTaskResult &result, QSqlDatabase db, bool show) override;
     bool setProgressLevel(TTaskResult &result, TSqlQuery &query, int syllabusNum, int topicNum,

@@ -11,12 +11,15 @@
 #include <QDesktopWidget>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -188,8 +191,26 @@ QString askFileName(QWidget *parent, const QString &title, const QString &startN
 {
     if (fileDialogHook())
         return fileDialogHook()(title, startName, filter, save);
-    return save ? QFileDialog::getSaveFileName(parent, title, startName, filter)
-                : QFileDialog::getOpenFileName(parent, title, startName, filter);
+    // The dialog starts in the start name's folder. Opening starts with an empty name box; saving
+    // suggests the name selected whole, so that a typed name or path replaces it.
+    const QFileInfo start(startName);
+    const bool folder = startName.isEmpty() || start.isDir();
+    QFileDialog dialog(parent, title, folder ? startName : start.absolutePath(), filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !folder)
+        dialog.selectFile(start.fileName());
+    QTimer::singleShot(0, &dialog, [&dialog, save]() {
+        if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            if (!save)
+                name->clear();
+            name->setFocus(Qt::OtherFocusReason);
+            name->selectAll();
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void setButtonImageRegistry(IButtonImageRegistry *registry)

@@ -776,6 +776,7 @@ void TNotationEditorUser::openFile(const QString &path)
         }
         Notation->justified = njSingle;
         Notation->setModified(false);
+        showImportMessages(scratch.importMessages);
     }
     m_keptPlayMode = Notation->playUnits;
     Notation->playUnits = editorPlayMode;
@@ -785,6 +786,20 @@ void TNotationEditorUser::openFile(const QString &path)
     Notation->setAllPartsEditable(true);
     Notation->relayout();
     updateButtons();
+}
+
+// What an import read differently from its file, a few lines of it.
+void TNotationEditorUser::showImportMessages(const QStringList &messages)
+{
+    if (messages.isEmpty())
+        return;
+    constexpr int shown = 12;
+    QString text = pageText("The file was read with these changes:");
+    for (int i = 0; i < messages.size() && i < shown; ++i)
+        text += QLatin1Char('\n') + messages.at(i);
+    if (messages.size() > shown)
+        text += QLatin1Char('\n') + pageText("... and %1 more.").arg(messages.size() - shown);
+    showWarning(actionOpenXML->toolTip(), text);
 }
 
 bool TNotationEditorUser::saveDocument(const QString &path, int kind)
@@ -799,7 +814,10 @@ bool TNotationEditorUser::saveDocument(const QString &path, int kind)
         error = TNotationDocument::saveBlobFile(*Notation, path);
         break;
     case 1:
-        error = Notation->exportMusicXmlFile(path);
+        if (QFileInfo(path).suffix().compare(QLatin1String("mxl"), Qt::CaseInsensitive) == 0)
+            error = TNotationDocument::exportMusicXmlArchiveFile(*Notation, path);
+        else
+            error = Notation->exportMusicXmlFile(path);
         break;
     default:
         error = TNotationDocument::saveXmlFile(*Notation, path);
@@ -851,7 +869,7 @@ void TNotationEditorUser::on_actionOpenXML_triggered()
     if (!canDiscard())
         return;
     const QString path = askFileName(this, pageText("Open file"), m_fileName,
-                                     pageText("Music XML (*.xml *.mxl *.korml)"), false);
+                                     pageText("Music XML (*.musicxml *.xml *.mxl *.korml)"), false);
     if (!path.isEmpty())
         openFile(path);
 }
@@ -886,8 +904,10 @@ void TNotationEditorUser::on_actionSaveAsXMLReadable_triggered()
 
 void TNotationEditorUser::on_actionExportMusicXML_triggered()
 {
-    saveAs(QT_TRANSLATE_NOOP("TNotationEditorUser", "Save as music xml file"), QStringLiteral("xml"),
-           QT_TRANSLATE_NOOP("TNotationEditorUser", "XML files (*.xml);;All files (*.*)"), 1);
+    saveAs(QT_TRANSLATE_NOOP("TNotationEditorUser", "Save as music xml file"), QStringLiteral("musicxml"),
+           QT_TRANSLATE_NOOP("TNotationEditorUser",
+                             "MusicXML files (*.musicxml *.xml);;Compressed MusicXML files (*.mxl);;All files (*.*)"),
+           1);
 }
 
 void TNotationEditorUser::on_actionSaveXMLLibrary_triggered()

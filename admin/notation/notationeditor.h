@@ -68,6 +68,7 @@ public:
     bool canDiscard();
     void openFile(const QString &path);
     bool saveDocument(const QString &path, int kind);
+    void showImportMessages(const QStringList &messages);
     bool saveToLibrary();
     void setFileName(const QString &path);
     QString fileName() const { return m_fileName; }

@@ -470,7 +470,7 @@ QString TNotationDocumentReader::readPart(TNotationPart& part)
         } else if (name == QLatin1String("play-instrument")) {
             if (!toInt(value, n, 0, 128))
                 return tr(ctx, "Unexpected part play-instrument %1").arg(value);
-            part.playInstrument = n == 0 ? 1 : n;
+            part.playInstrument = n;
         } else if (name == QLatin1String("playable")) {
             part.playable = isYes(value);
         } else if (name == QLatin1String("time-sig-draw")) {
@@ -506,6 +506,9 @@ QString TNotationDocumentReader::readPart(TNotationPart& part)
     }
     part.keyCount = keyCount;
     part.keyKind = keySharps ? 0 : 1;
+    // Program 0 is no program, except on the percussion channel, where each note plays its own drum.
+    if (part.playInstrument == 0 && part.playChannel != 10)
+        part.playInstrument = 1;
 
     // Clef in force for the next measure: a measure that copies its clef takes it from the one before.
     int clefInForce = part.clefType;

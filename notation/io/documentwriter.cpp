@@ -341,6 +341,9 @@ bool TNotationDocumentWriter::canWritePlayString(const TNotationVoice& voice)
     int open = 0;
     for (int i = 0; i < voice.count(); ++i) {
         const TNotationEvent* e = voice.event(i);
+        // A play string has no letter for an invisible event.
+        if (!e->rest && e->noteCount() == 0)
+            return false;
         const int position = e->tupletPosition;
         if (open > 0 && (position == ntpNone || position == ntpOnly || position == ntpStart))
             return false;

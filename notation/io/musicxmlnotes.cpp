@@ -13,10 +13,23 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <numeric>
 
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("TMusicXmlReader", text); }
+
+// Positions that differ by less than this many ticks (a 192nd of a whole note) are one.
+constexpr double tolerance = 50;
+
+// Note values from the longest, as event types.
+const int valueTypes[] = {5, 1, 2, 4, 8, 16, 32};
+
+double typeWholes(int type) { return type == 5 ? 2.0 : 1.0 / type; }
+
+double dottedWholes(int type, int dots) { return typeWholes(type) * (2.0 - std::pow(0.5, dots)); }
+
+bool same(double a, double b) { return std::abs(a - b) < 1e-9 * std::max(1.0, std::abs(b)); }
 
 int typeOfText(const QString& text)
 {
@@ -25,6 +38,17 @@ int typeOfText(const QString& text)
         {QStringLiteral("quarter"), 4}, {QStringLiteral("eighth"), 8}, {QStringLiteral("16th"), 16},
         {QStringLiteral("32nd"), 32}};
     return types.value(text, -1);
+}
+
+// Values the score cannot show stand for the nearest it can.
+int nearestTypeOfText(const QString& text)
+{
+    if (text == QLatin1String("long") || text == QLatin1String("maxima"))
+        return 5;
+    if (text == QLatin1String("64th") || text == QLatin1String("128th") || text == QLatin1String("256th")
+        || text == QLatin1String("512th") || text == QLatin1String("1024th"))
+        return 32;
+    return -1;
 }
 
 int accidentalOfText(const QString& text)
@@ -36,156 +60,313 @@ int accidentalOfText(const QString& text)
     return marks.value(text, 0);
 }
 
+double eventTicks(const TNotationEvent* e) { return e->durationTicksF(true); }
+
+TNotationEvent* appendSpacer(TNotationVoice* voice, int type, int actual = 0, int normal = 0)
+{
+    TNotationEvent* e = voice->appendEvent(type, 0, false);
+    if (actual > 0) {
+        e->tupletBase = type;
+        e->tupletLeft = actual;
+        e->tupletRight = normal;
+        e->tupletPosition = ntpMiddle;
+    }
+    return e;
+}
+
+// Invisible events from one position of the voice to another: the rhythm of another voice of the
+// measure where it has event boundaries at both, else plain values, longest first, then triplets.
+// Returns the ticks that could not be covered.
+double fillGap(TNotationVoice* voice, const TNotationMeasure* measure, double from, double to,
+               const QHash<TNotationEvent*, int>* openBases, QHash<TNotationEvent*, int>* copiedBases)
+{
+    for (int v = 0; v < measure->voiceCount(); ++v) {
+        const TNotationVoice* other = measure->voiceAt(v);
+        if (other == voice)
+            continue;
+        double at = 0;
+        int first = -1;
+        for (int i = 0; i < other->count(); ++i) {
+            const TNotationEvent* e = other->event(i);
+            if (first < 0 && std::abs(at - from) < 1)
+                first = i;
+            at += eventTicks(e);
+            if (first >= 0 && std::abs(at - to) < 1) {
+                for (int k = first; k <= i; ++k) {
+                    const TNotationEvent* source = other->event(k);
+                    TNotationEvent* copy = voice->appendEvent(source->duration, source->dotCount, false);
+                    copy->tupletBase = source->tupletBase;
+                    copy->tupletLeft = source->tupletLeft;
+                    copy->tupletRight = source->tupletRight;
+                    copy->tupletPosition = source->hasTuplet() ? ntpMiddle : ntpNone;
+                    if (openBases && copiedBases && openBases->contains(const_cast<TNotationEvent*>(source)))
+                        copiedBases->insert(copy, 0);
+                }
+                return 0;
+            }
+            if (at > to + 1)
+                break;
+        }
+    }
+    double remaining = to - from;
+    for (int type : valueTypes) {
+        const double length = typeWholes(type) * NOTATION_WHOLE_TICKS;
+        while (remaining >= length - 1) {
+            appendSpacer(voice, type);
+            remaining -= length;
+        }
+    }
+    for (int type : valueTypes) {
+        const double length = typeWholes(type) * NOTATION_WHOLE_TICKS * 2 / 3;
+        if (remaining >= length - 1) {
+            appendSpacer(voice, type, 3, 2);
+            remaining -= length;
+        }
+    }
+    return remaining > 1 ? remaining : 0;
+}
+
 } // namespace
 
-int TMusicXmlReader::typeForDivisions(qint64 length) const
+bool TMusicXmlReader::tupletForRatio(double wholes, double plainWholes, int& actual, int& normal)
 {
-    if (length == qint64(divisionsPerWhole) * 2)
-        return 5;
-    if (length <= 0 || divisionsPerWhole % length != 0)
-        return -1;
-    return int(divisionsPerWhole / length);
+    if (plainWholes <= 0 || wholes <= 0)
+        return false;
+    const double ratio = wholes / plainWholes;
+    // Compressing tuplets (3 in the time of 2) before widening ones (2 in the time of 3), in
+    // lowest terms with at least 2 normal notes: a half is 4 in the time of 2, a quarter 8 in 2.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int a = 2; a <= 16; ++a) {
+            for (int n = 1; n <= 16; ++n) {
+                if (n == a || std::gcd(a, n) != 1 || (pass == 0) != (n < a) || 4 * n < a || n > 2 * a)
+                    continue;
+                if (!same(ratio, double(n) / a))
+                    continue;
+                const int k = n < 2 ? 2 : 1;
+                if (a * k > 16)
+                    continue;
+                actual = a * k;
+                normal = n * k;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TMusicXmlReader::noteValueForLength(double wholes, TNoteValue& value)
+{
+    value = TNoteValue();
+    if (wholes <= 0)
+        return false;
+    for (int type : valueTypes)
+        for (int dots = 0; dots <= 3; ++dots)
+            if (same(dottedWholes(type, dots), wholes)) {
+                value.type = type;
+                value.dots = dots;
+                return true;
+            }
+    // A tuplet of the nearest value at least as long.
+    for (int i = int(sizeof valueTypes / sizeof valueTypes[0]) - 1; i >= 0; --i) {
+        const int type = valueTypes[i];
+        if (typeWholes(type) < wholes && !same(typeWholes(type), wholes))
+            continue;
+        int actual = 0, normal = 0;
+        if (tupletForRatio(wholes, typeWholes(type), actual, normal)) {
+            value.type = type;
+            value.actual = actual;
+            value.normal = normal;
+            return true;
+        }
+        break;
+    }
+    for (int type : valueTypes) {
+        int actual = 0, normal = 0;
+        if (tupletForRatio(wholes, typeWholes(type), actual, normal)) {
+            value.type = type;
+            value.actual = actual;
+            value.normal = normal;
+            return true;
+        }
+    }
+    // The nearest plain or dotted value.
+    double best = -1;
+    for (int type : valueTypes)
+        for (int dots = 0; dots <= 2; ++dots) {
+            const double distance = std::abs(std::log(dottedWholes(type, dots) / wholes));
+            if (best < 0 || distance < best) {
+                best = distance;
+                value.type = type;
+                value.dots = dots;
+            }
+        }
+    return false;
 }
 
 void TMusicXmlReader::readBackup()
 {
-    int duration = 0;
+    double duration = 0;
     while (readNextStartElement()) {
         if (name() == QLatin1String("duration"))
-            duration = elementInt(0, longestDuration);
+            readNumber(duration);
         else
             skipCurrentElement();
     }
     if (hasError())
         return;
-    if (duration == total)
-        total = 0;
-    else if (duration < total)
-        pendingBackup = duration;
-    else
-        raiseError(tr("Backup goes too far, backup=%1, totalDivisions=%2.").arg(duration).arg(total));
+    if (duration < 0)
+        duration = 0;
+    if (duration > total && ticks(duration - total) > tolerance)
+        addMessage(tr("A backup goes back past the start of the measure; it goes to the start."));
+    total = qMax(0.0, total - duration);
 }
 
 void TMusicXmlReader::readForward()
 {
-    int duration = 0;
-    int voice = 0;
-    int staff = 1;
+    double duration = 0;
     while (readNextStartElement()) {
-        const QStringRef n = name();
-        if (n == QLatin1String("duration"))
-            duration = elementInt(0, longestDuration);
-        else if (n == QLatin1String("voice"))
-            voice = elementInt(1, 10);
-        else if (n == QLatin1String("staff"))
-            staff = elementInt(1, staffCount);
+        if (name() == QLatin1String("duration"))
+            readNumber(duration);
         else
             skipCurrentElement();
     }
     if (hasError())
         return;
-    if (duration < 1) {
-        raiseError(tr("Missing duration."));
-        return;
-    }
-    const int type = typeForDivisions(duration);
-    if (type < 0) {
-        raiseError(tr("Unexpected duration %1.").arg(duration));
-        return;
-    }
-    TNotationVoice* v = voiceFor(staff, voice, false);
-    if (!v)
-        return;
-    v->appendEvent(type, 0, false);
-    total += duration;
-    lastStaff = staff;
-    lastVoice = voice;
+    // Only the position moves: a later note of any voice finds the gap filled.
+    if (duration > 0)
+        total += duration;
 }
 
-TNotationVoice* TMusicXmlReader::voiceFor(int staff, int voiceNumber, bool fillPartialBackup)
+TNotationVoice* TMusicXmlReader::voiceFor(int staff, const QString& voiceName, double startTicks)
 {
     TNotationMeasure* measure = staffMeasure(staff);
-    if (!measure) {
-        raiseError(tr("Missing pitch."));
+    if (!measure)
         return nullptr;
+    QList<TNotationVoice*>& candidates = voiceTable[qMakePair(staff, voiceName)];
+    TNotationVoice* voice = nullptr;
+    for (TNotationVoice* v : qAsConst(candidates))
+        if (voiceEnds.value(v) <= startTicks + tolerance) {
+            voice = v;
+            break;
+        }
+    // A staff keeps at most sixteen voices; notes beyond them go after the last voice's notes.
+    if (!voice && measure->voiceCount() >= 16) {
+        if (candidates.isEmpty())
+            candidates << measure->voiceAt(measure->voiceCount() - 1);
+        voice = candidates.first();
+        addMessage(tr("A staff held more than sixteen voices at once; the notes beyond them were placed later in its last voice."));
     }
-    const QPair<int, int> key(staff, voiceNumber);
-    TNotationVoice* voice = voiceTable.value(key);
-    if (voice)
-        return voice;
-    if (measure->voiceCount() == 1)
-        measure->voiceAt(0)->stemDirection = 2;
-    voice = measure->appendVoice(new TNotationVoice);
-    voiceTable.insert(key, voice);
-    const int count = measure->voiceCount();
-    if (count > 1)
-        voice->stemDirection = count % 2 == 1 ? 2 : 1;
-    if (fillPartialBackup && pendingBackup > 0) {
-        TNotationVoice* previous = voiceTable.value(qMakePair(lastStaff, lastVoice));
-        if (!previous || previous == voice) {
-            raiseError(tr("Backup partial with no previous voices."));
-            return nullptr;
-        }
-        qint64 offset = total - pendingBackup;
-        for (int i = 0; i < previous->count() && offset > 0; ++i) {
-            const TNotationEvent* e = previous->event(i);
-            qint64 length = durationTicks(e->duration, e->dotCount, divisionsPerWhole);
-            if (e->hasTuplet())
-                length = length * e->tupletRight / e->tupletLeft;
-            if (length == 0) {
-                raiseError(tr("Backup partial previous voice has event with duration=0."));
-                return nullptr;
-            }
-            if (length > offset) {
-                raiseError(tr("Backup partial goes to middle of previous voice event, backup=%1, totalDivisions=%2, "
-                              "remainder=%3, eventDuration=%4.")
-                               .arg(pendingBackup).arg(total).arg(offset).arg(length));
-                return nullptr;
-            }
-            TNotationEvent* copy = voice->appendEvent(e->duration, e->dotCount, false);
-            copy->tupletBase = e->tupletBase;
-            copy->tupletLeft = e->tupletLeft;
-            copy->tupletRight = e->tupletRight;
-            offset -= length;
-        }
-        if (offset > 0) {
-            raiseError(tr("Backup partial previous voice, not enough events, backup=%1, totalDivisions=%2, remaining=%3.")
-                           .arg(pendingBackup).arg(total).arg(offset));
-            return nullptr;
-        }
-        pendingBackup = 0;
+    if (!voice) {
+        if (measure->voiceCount() == 1)
+            measure->voiceAt(0)->stemDirection = 2;
+        voice = measure->appendVoice(new TNotationVoice);
+        const int count = measure->voiceCount();
+        if (count > 1)
+            voice->stemDirection = count % 2 == 1 ? 2 : 1;
+        candidates << voice;
+        voiceEnds.insert(voice, 0);
+        voiceStaff.insert(voice, staff);
     }
+    if (startTicks - voiceEnds.value(voice) > tolerance)
+        fillWithSpacers(voice, staff, voiceEnds.value(voice), startTicks);
     return voice;
+}
+
+void TMusicXmlReader::fillWithSpacers(TNotationVoice* voice, int staff, double from, double to)
+{
+    const int before = voice->count();
+    const double left = fillGap(voice, staffMeasure(staff), from, to, &openTupletBases, &openTupletBases);
+    if (left > tolerance)
+        addMessage(tr("A gap in a voice that no note value fills was closed; later notes of the voice start early."));
+    double end = from;
+    for (int i = before; i < voice->count(); ++i)
+        end += eventTicks(voice->event(i));
+    voiceEnds.insert(voice, end);
+}
+
+void TMusicXmlReader::completeTupletBases()
+{
+    if (openTupletBases.isEmpty())
+        return;
+    for (auto it = voiceStaff.constBegin(); it != voiceStaff.constEnd(); ++it) {
+        TNotationVoice* voice = it.key();
+        int i = 0;
+        while (i < voice->count()) {
+            TNotationEvent* e = voice->event(i);
+            if (!openTupletBases.contains(e)) {
+                ++i;
+                continue;
+            }
+            // The group: a run of the same ratio, up to a stop mark or before another start.
+            int j = i;
+            while (openTupletBases.value(voice->event(j)) != ntpEnd && j + 1 < voice->count()) {
+                TNotationEvent* next = voice->event(j + 1);
+                if (!openTupletBases.contains(next) || openTupletBases.value(next) == ntpStart
+                    || next->tupletLeft != e->tupletLeft || next->tupletRight != e->tupletRight)
+                    break;
+                ++j;
+            }
+            const bool marked = openTupletBases.value(e) == ntpStart || openTupletBases.value(voice->event(j)) == ntpEnd;
+            double plain = 0;
+            int shortest = 0;
+            for (int k = i; k <= j; ++k) {
+                const TNotationEvent* g = voice->event(k);
+                plain += dottedWholes(g->duration, g->dotCount);
+                if (shortest == 0 || (g->duration != 5 && (shortest == 5 || g->duration > shortest)))
+                    shortest = g->duration;
+            }
+            // A marked group of mixed values counts its normal notes in the value they sum to.
+            int base = shortest;
+            if (marked && e->tupletLeft > 0)
+                for (int type : valueTypes)
+                    if (same(typeWholes(type) * e->tupletLeft, plain))
+                        base = type;
+            for (int k = i; k <= j; ++k)
+                voice->event(k)->tupletBase = base;
+            i = j + 1;
+        }
+    }
 }
 
 void TMusicXmlReader::readNote()
 {
     const bool invisible = attributes().value(QStringLiteral("print-object")) == QLatin1String("no");
-    bool chord = false, rest = false, grace = false, tied = false;
+    bool chord = false, rest = false, grace = false, tied = false, measureRest = false;
+    bool pitched = false, hasDuration = false;
     int noteName = NOTATION_NO_NOTE;
     int octave = -1;
     int restPosition = -1;
-    int duration = 0, dots = 0, voice = 1, staff = 1, stem = 0, accidental = 0;
-    int actual = 0, normal = 0, normalType = 0, tupletPosition = 0;
+    double duration = 0;
+    int dots = 0, staff = 1, stem = 0, accidental = -1;
+    int actual = 0, normal = 0, normalType = 0, normalDots = 0, tupletMark = 0;
     bool timeModification = false;
+    QString voiceName = QStringLiteral("1");
     QString typeText;
+    QString accidentalText;
     bool hasType = false;
     QString instrumentId;
     auto readStepOctave = [&](const QString& stepName, const QString& octaveName, bool withAlter) {
         QString step;
-        int alter = 0;
+        double alter = 0;
         while (readNextStartElement()) {
             const QStringRef n = name();
             if (n == stepName)
-                step = readElementText();
+                step = readElementText().trimmed();
             else if (withAlter && n == QLatin1String("alter"))
-                alter = elementInt(-2, 2);
+                readNumber(alter);
             else if (n == octaveName)
-                octave = elementInt(0, 9);
+                readInteger(octave, 0, 9);
             else
                 skipCurrentElement();
         }
-        return qMakePair(step, alter);
+        int whole = int(std::lround(alter));
+        if (whole != alter)
+            addMessage(tr("Microtones were read as the nearest semitone."));
+        if (whole < -2 || whole > 2) {
+            whole = qBound(-2, whole, 2);
+            addMessage(tr("Alterations beyond a double sharp or flat were read as double ones."));
+        }
+        return qMakePair(step, whole);
     };
     while (readNextStartElement()) {
         const QStringRef n = name();
@@ -193,17 +374,25 @@ void TMusicXmlReader::readNote()
             chord = true;
             skipCurrentElement();
         } else if (n == QLatin1String("pitch") || n == QLatin1String("unpitched")) {
-            const bool pitched = n == QLatin1String("pitch");
-            const auto sa = readStepOctave(pitched ? QStringLiteral("step") : QStringLiteral("display-step"),
-                                           pitched ? QStringLiteral("octave") : QStringLiteral("display-octave"),
-                                           pitched);
+            const bool withAlter = n == QLatin1String("pitch");
+            pitched = true;
+            const auto sa = readStepOctave(withAlter ? QStringLiteral("step") : QStringLiteral("display-step"),
+                                           withAlter ? QStringLiteral("octave") : QStringLiteral("display-octave"),
+                                           withAlter);
             if (hasError())
                 break;
-            noteName = noteNameFromStep(sa.first, sa.second);
+            if (!withAlter && sa.first.isEmpty()) {
+                // An unpitched note without a position stands on the middle line.
+                noteName = noteNameFromStep(QStringLiteral("B"), 0);
+                octave = 4;
+            } else {
+                noteName = noteNameFromStep(sa.first, sa.second);
+            }
             if (noteName == NOTATION_NO_NOTE)
-                raiseError(tr("Unexpected step '%1' and alter %2.").arg(sa.first).arg(sa.second));
+                addMessage(tr("A note with the step '%1' was read as a rest.").arg(sa.first));
         } else if (n == QLatin1String("rest")) {
             rest = true;
+            measureRest = attributes().value(QStringLiteral("measure")) == QLatin1String("yes");
             const int saved = octave;
             octave = -1;
             const auto sa = readStepOctave(QStringLiteral("display-step"), QStringLiteral("display-octave"), false);
@@ -211,15 +400,12 @@ void TMusicXmlReader::readNote()
                 break;
             if (!sa.first.isEmpty()) {
                 const int restName = noteNameFromStep(sa.first, 0);
-                if (restName == NOTATION_NO_NOTE) {
-                    raiseError(tr("Unexpected display-step '%1'.").arg(sa.first));
-                    break;
-                }
-                restPosition = midiNoteNumber(restName, (octave < 0 ? 4 : octave) + 1);
+                if (restName != NOTATION_NO_NOTE)
+                    restPosition = midiNoteNumber(restName, (octave < 0 ? 4 : octave) + 1);
             }
             octave = saved;
         } else if (n == QLatin1String("duration")) {
-            duration = elementInt(0, longestDuration);
+            hasDuration = readNumber(duration) && duration >= 0;
         } else if (n == QLatin1String("dot")) {
             ++dots;
             skipCurrentElement();
@@ -227,56 +413,44 @@ void TMusicXmlReader::readNote()
             instrumentId = attributes().value(QStringLiteral("id")).toString();
             skipCurrentElement();
         } else if (n == QLatin1String("voice")) {
-            voice = elementInt(1, 10);
+            voiceName = readElementText().trimmed();
+            if (voiceName.isEmpty())
+                voiceName = QStringLiteral("1");
         } else if (n == QLatin1String("type")) {
-            typeText = readElementText();
+            typeText = readElementText().trimmed();
             hasType = true;
         } else if (n == QLatin1String("time-modification")) {
             timeModification = true;
             while (readNextStartElement()) {
                 const QStringRef c = name();
                 if (c == QLatin1String("actual-notes"))
-                    actual = elementInt(2, 10);
+                    readInteger(actual, 0, 1000);
                 else if (c == QLatin1String("normal-notes"))
-                    normal = elementInt(2, 10);
+                    readInteger(normal, 0, 1000);
                 else if (c == QLatin1String("normal-type")) {
-                    const QString t = readElementText();
+                    const QString t = readElementText().trimmed();
                     normalType = typeOfText(t);
                     if (normalType < 0)
-                        raiseError(tr("Unexpected normal-type '%1'.").arg(t));
+                        normalType = nearestTypeOfText(t);
+                    if (normalType < 0)
+                        normalType = 0;
+                } else if (c == QLatin1String("normal-dot")) {
+                    ++normalDots;
+                    skipCurrentElement();
                 } else
                     skipCurrentElement();
             }
-            if (!hasError() && (actual == 0 || normal == 0))
-                raiseError(tr("Actual-notes %1 or normal-notes %2 missing.").arg(actual).arg(normal));
-            else if (!hasError() && actual == normal)
-                raiseError(tr("Actual-notes %1 is the same as normal-notes %2.").arg(actual).arg(normal));
         } else if (n == QLatin1String("stem")) {
-            const QString t = readElementText();
+            const QString t = readElementText().trimmed();
             if (t == QLatin1String("down"))
                 stem = 1;
             else if (t == QLatin1String("up"))
                 stem = 2;
-            else if (t != QLatin1String("none") && t != QLatin1String("double"))
-                raiseError(tr("Unexpected stem '%1'.").arg(t));
         } else if (n == QLatin1String("accidental")) {
-            const QString t = readElementText();
-            accidental = accidentalOfText(t);
-            if (accidental == 0)
-                raiseError(tr("Unexpected accidental '%1'.").arg(t));
-            else if (noteName != NOTATION_NO_NOTE && accidental != noteName % 5 + 1)
-                raiseError(tr("Accidental %1 does not match pitch alter %2.").arg(t, noteNameToText(noteName)));
+            accidentalText = readElementText().trimmed();
+            accidental = accidentalOfText(accidentalText);
         } else if (n == QLatin1String("staff")) {
-            staff = elementInt(1, staffCount);
-        } else if (n == QLatin1String("beam")) {
-            int number = 1;
-            if (attributes().hasAttribute(QStringLiteral("number")))
-                number = attributeInt(QStringLiteral("number"), 1, 3);
-            const QString t = readElementText();
-            static const QStringList beams = {QStringLiteral("begin"), QStringLiteral("continue"), QStringLiteral("end"),
-                                              QStringLiteral("backward hook"), QStringLiteral("forward hook")};
-            if (!hasError() && !beams.contains(t))
-                raiseError(tr("Unexpected beam number %1 value '%2' in note.").arg(number).arg(t));
+            readInteger(staff, 1, staffCount);
         } else if (n == QLatin1String("tie")) {
             if (attributes().value(QStringLiteral("type")) == QLatin1String("start"))
                 tied = true;
@@ -286,14 +460,15 @@ void TMusicXmlReader::readNote()
             skipCurrentElement();
         } else if (n == QLatin1String("notations")) {
             while (readNextStartElement()) {
-                if (name() == QLatin1String("tuplet")) {
-                    const QString t = attributes().value(QStringLiteral("type")).toString();
-                    if (t == QLatin1String("start"))
-                        tupletPosition = ntpStart;
-                    else if (t == QLatin1String("stop"))
-                        tupletPosition = ntpEnd;
-                    else if (!t.isEmpty())
-                        raiseError(tr("Unexpected type '%1'.").arg(t));
+                const QStringRef c = name();
+                const QStringRef type = attributes().value(QStringLiteral("type"));
+                if (c == QLatin1String("tuplet")) {
+                    if (type == QLatin1String("start"))
+                        tupletMark = ntpStart;
+                    else if (type == QLatin1String("stop"))
+                        tupletMark = ntpEnd;
+                } else if (c == QLatin1String("tied") && type == QLatin1String("start")) {
+                    tied = true;
                 }
                 skipCurrentElement();
             }
@@ -303,80 +478,160 @@ void TMusicXmlReader::readNote()
     }
     if (hasError())
         return;
-    if (!instrumentId.isEmpty() && !instruments.contains(instrumentId)) {
-        raiseError(tr("Unknown note instrument id '%1'.").arg(instrumentId));
+    // Grace notes take no time of their own, and the score has none.
+    if (grace)
+        return;
+    if (hasDuration && duration <= 0 && !chord) {
+        addMessage(tr("A note of duration 0 was left out."));
         return;
     }
     if (!instrumentId.isEmpty()) {
-        const TInstrumentRecord& record = instruments[instrumentId];
-        if (record.channel == 10 && record.unpitched > 0 && record.percussionNote != NOTATION_NO_NOTE) {
-            noteName = record.percussionNote;
-            octave = record.percussionOctave - 1;
+        if (!instruments.contains(instrumentId)) {
+            addMessage(tr("The unknown instrument '%1' of a note was left out.").arg(instrumentId));
+        } else {
+            const TInstrumentRecord& record = instruments[instrumentId];
+            if (record.channel == 10 && record.unpitched > 0 && record.percussionNote != NOTATION_NO_NOTE) {
+                noteName = record.percussionNote;
+                octave = record.percussionOctave - 1;
+            }
         }
     }
     if (!rest && (noteName == NOTATION_NO_NOTE || octave < 0)) {
-        raiseError(tr("Missing pitch."));
-        return;
+        if (!pitched)
+            addMessage(tr("A note without pitch was read as a rest."));
+        else if (octave < 0 && noteName != NOTATION_NO_NOTE)
+            addMessage(tr("A note without octave was read as a rest."));
+        rest = true;
     }
-    if (grace)
-        return;
     int modelOctave = octave + 1;
+    if (!rest && modelOctave > 9) {
+        modelOctave = 9;
+        addMessage(tr("Notes above the ninth octave were read an octave lower."));
+    }
     const TNotationMeasure* firstStaffMeasure = staffMeasure(1);
-    if (!rest && !(firstStaffMeasure && firstStaffMeasure->isOneLine()) && !transposeNote(noteName, modelOctave))
-        return;
-    // A written accidental belongs to the pitch before it moved.
-    if (staffInterval >= 0 || keyInterval >= 0)
-        accidental = 0;
+    const bool transposed = !staffTranspositions.value(staff).isNone() || keyInterval >= 0;
+    if (!rest && !(firstStaffMeasure && firstStaffMeasure->isOneLine()) && transposed) {
+        int name = noteName, o = modelOctave;
+        if (transposeNote(staff, name, o)) {
+            noteName = name;
+            modelOctave = o;
+        }
+        if (hasError())
+            return;
+    }
+    // A written accidental belongs to the pitch before it moved; one that disagrees with the
+    // pitch is drawn as the pitch's own.
+    int mark = 0;
+    if (accidental >= 0 && !rest && noteName != NOTATION_NO_NOTE) {
+        mark = transposed ? 0 : notationNoteAccidental(noteName);
+        if (accidental == 0 && !accidentalText.isEmpty())
+            addMessage(tr("The accidental '%1' was drawn as the one its pitch needs.").arg(accidentalText));
+    }
     if (chord) {
         if (rest) {
-            raiseError(tr("Unexpected chord and rest in note."));
+            if (!measureRest)
+                addMessage(tr("A rest marked as part of a chord was left out."));
             return;
         }
-        if (!lastNoteEvent || lastNoteEvent->rest) {
-            raiseError(tr("Note has chord, but previous note is missing or is a rest."));
-            return;
-        }
-        if (!invisible && !lastNoteEvent->rest) {
+        if (lastNoteEvent) {
             TNotationNote* note = lastNoteEvent->addNote(noteName, modelOctave, tied);
-            note->accidental = accidental;
+            note->accidental = mark;
             note->dotCount = dots;
+            return;
         }
-        return;
+        addMessage(tr("A chord note without a note before it was read as a note."));
     }
-    if (duration < 1) {
-        raiseError(tr("Missing duration."));
-        return;
-    }
+
+    // The note value: the written type, with its dots and tuplet; the duration places it.
+    double written = ticks(duration) / NOTATION_WHOLE_TICKS;
     if (dots > 3) {
-        raiseError(tr("Unexpected dot count %1.").arg(dots));
-        return;
+        addMessage(tr("Notes with more than three dots were read with three."));
+        dots = 3;
     }
-    qint64 length = qint64(duration) * (1 << dots) / ((1 << (dots + 1)) - 1);
-    if (timeModification)
-        length = length * actual / normal;
-    // The note value from the exact length: a quintuplet sixteenth of 30
-    // divisions lasts 6, whose undotted length 7.5 must not be cut to 7.
-    double exact = double(duration) * (1 << dots) / ((1 << (dots + 1)) - 1);
-    if (timeModification)
-        exact = exact * actual / normal;
-    int value = -1;
-    if (length == qint64(divisionsPerWhole) * 2)
-        value = 5;
-    else if (length > 0)
-        value = int(std::lround(double(divisionsPerWhole) / exact));
-    int type = 0;
-    if (hasType) {
-        const int named = typeOfText(typeText);
-        if (rest && named == 1)
-            type = 1;
-        else if (named > 0 && named == value)
-            type = named;
-        else {
-            raiseError(tr("Unexpected duration %1 and type %2 combination.").arg(duration).arg(typeText));
+    if (timeModification) {
+        if (actual > 0 && normal > 0) {
+            const int g = std::gcd(actual, normal);
+            if (actual / g > 16 || normal / g > 16) {
+                addMessage(tr("The tuplet %1:%2 was read from the note lengths.").arg(actual).arg(normal));
+                timeModification = false;
+            } else if (actual > 16 || normal > 16) {
+                actual /= g;
+                normal /= g;
+            }
+        } else {
+            addMessage(tr("A tuplet without its counts was read from the note lengths."));
+            timeModification = false;
+        }
+        if (timeModification && (actual == normal || normalDots > 0)) {
+            if (normalDots > 0)
+                addMessage(tr("A tuplet of dotted notes was read from the note lengths."));
+            timeModification = false;
+        }
+        if (!timeModification) {
+            actual = normal = 0;
+            normalType = 0;
+        }
+    }
+    int type = hasType ? typeOfText(typeText) : -1;
+    if (hasType && type < 0) {
+        type = nearestTypeOfText(typeText);
+        if (type > 0)
+            addMessage(tr("Notes of the value '%1' are shown as the nearest value the score has.").arg(typeText));
+        else
+            addMessage(tr("The note type '%1' was read from the note's length.").arg(typeText));
+    }
+    if (!hasDuration) {
+        if (type > 0) {
+            written = dottedWholes(type, dots) * (timeModification ? double(normal) / actual : 1.0);
+            duration = written * divisionsPerWhole;
+        } else if (!rest) {
+            addMessage(tr("A note without a duration was left out."));
             return;
         }
     }
-    TNotationVoice* v = voiceFor(staff, voice, true);
+    // A rest of the whole measure, however long the measure is.
+    const bool wholeRest = rest && (measureRest || ((type < 0 || type == 1) && barWholes > 0 && written > 0
+                                                    && same(written, barWholes)));
+    if (wholeRest || (rest && !hasDuration && type < 0)) {
+        if (!hasDuration)
+            duration = barWholes * divisionsPerWhole;
+        if (!chord)
+            total += duration;
+        return;
+    }
+    TNoteValue value;
+    if (type > 0) {
+        value.type = type;
+        value.dots = dots;
+        if (timeModification) {
+            value.actual = actual;
+            value.normal = normal;
+        }
+        const double length = dottedWholes(type, dots) * (timeModification ? double(normal) / actual : 1.0);
+        if (hasDuration && !same(length, written) && std::abs(length - written) * NOTATION_WHOLE_TICKS > tolerance) {
+            // A tuplet of the written value that lasts the duration, or the value as written.
+            int a = 0, nn = 0;
+            if (tupletForRatio(written, dottedWholes(type, dots), a, nn)) {
+                value.actual = a;
+                value.normal = nn;
+                normalType = 0;
+            } else if (std::abs(written - dottedWholes(type, dots)) * NOTATION_WHOLE_TICKS <= tolerance) {
+                value.actual = value.normal = 0;
+            } else {
+                addMessage(tr("A note whose duration does not match its type is shown by its type."));
+            }
+        }
+    } else if (timeModification && noteValueForLength(written * actual / normal, value) && value.actual == 0) {
+        value.actual = actual;
+        value.normal = normal;
+    } else if (!noteValueForLength(written, value)) {
+        addMessage(tr("A note of a length no note value has was read as the nearest value."));
+    }
+    if (value.actual > 0 && normalType <= 0)
+        normalType = -1;
+
+    const double start = chord ? lastNoteStart : ticks(total);
+    TNotationVoice* v = voiceFor(staff, voiceName, start);
     if (!v)
         return;
     TNotationMeasure* measure = staffMeasure(staff);
@@ -392,27 +647,29 @@ void TMusicXmlReader::readNote()
         // Percussion and clef-less measures keep the rest in its place.
         stem = middle < 0 || restPosition == middle ? 0 : (restPosition < middle ? 1 : 2);
     }
-    TNotationEvent* event = v->appendEvent(type, dots, rest && !invisible);
+    // Printed or not, a note sounds, and so does a cue note, the form small notes are written in;
+    // an unprinted rest is a spacer.
+    const bool spacer = rest && invisible;
+    TNotationEvent* event = v->appendEvent(value.type, value.dots, rest && !spacer);
     event->stemDirection = stem;
-    if (timeModification) {
-        event->tupletBase = normalType > 0 ? normalType : type;
-        event->tupletLeft = actual;
-        event->tupletRight = normal;
-        event->tupletPosition = tupletPosition != 0 ? tupletPosition : ntpMiddle;
+    if (value.actual > 0) {
+        event->tupletBase = normalType > 0 ? normalType : value.type;
+        event->tupletLeft = value.actual;
+        event->tupletRight = value.normal;
+        event->tupletPosition = tupletMark != 0 ? tupletMark : ntpMiddle;
+        if (normalType < 0)
+            openTupletBases.insert(event, tupletMark);
     }
-    total += duration;
-    lastStaff = staff;
-    lastVoice = voice;
-    lastNoteEvent = event;
-    if (invisible) {
-        event->rest = false;
+    voiceEnds.insert(v, voiceEnds.value(v) + eventTicks(event));
+    if (!chord)
+        total += duration;
+    lastNoteStart = start;
+    lastNoteEvent = rest || spacer ? nullptr : event;
+    if (rest || spacer)
         return;
-    }
-    if (!rest) {
-        TNotationNote* note = event->addNote(noteName, modelOctave, tied);
-        note->accidental = accidental;
-        note->dotCount = dots;
-    }
+    TNotationNote* note = event->addNote(noteName, modelOctave, tied);
+    note->accidental = mark;
+    note->dotCount = dots;
 }
 
 void TMusicXmlReader::complete()
@@ -420,17 +677,23 @@ void TMusicXmlReader::complete()
     score->syncBarsAndMeasures();
     for (int b = 0; b < score->barCount(); ++b) {
         TNotationBar* bar = score->barAt(b);
-        int content = 0;
-        bool consistent = true;
-        int seen = -1;
+        double content = 0;
         for (int i = 0; i < score->partCount(); ++i) {
             TNotationMeasure* m = score->partAt(i)->measureAt(b);
             if (!m)
                 continue;
-            // Voices holding nothing or a single rest go, one voice always stays.
-            for (int v = m->voiceCount() - 1; v >= 0 && m->voiceCount() > 1; --v) {
+            // Voices holding nothing, only spacers or a single rest go; a measure of rests only
+            // keeps no voice and shows a bar rest.
+            for (int v = m->voiceCount() - 1; v >= 0; --v) {
                 const TNotationVoice* voice = m->voiceAt(v);
-                if (voice->count() == 0 || (voice->count() == 1 && voice->event(0)->rest))
+                bool sounding = false;
+                for (int e = 0; e < voice->count() && !sounding; ++e)
+                    sounding = voice->event(e)->noteCount() > 0;
+                const bool oneRest = voice->count() == 1 && voice->event(0)->rest;
+                bool rests = voice->count() > 0;
+                for (int e = 0; e < voice->count() && rests; ++e)
+                    rests = voice->event(e)->rest || voice->event(e)->noteCount() > 0;
+                if (!sounding && (oneRest || !rests))
                     m->voices.removeAt(v);
             }
             if (m->voiceCount() == 1)
@@ -439,26 +702,35 @@ void TMusicXmlReader::complete()
                 m->voiceAt(v)->normaliseTuplets();
                 m->voiceAt(v)->assignTicks();
             }
-            const int length = m->contentLength();
-            content = qMax(content, length);
-            if (length > 0) {
-                if (seen >= 0 && seen != length)
-                    consistent = false;
-                seen = length;
-            }
+            content = qMax(content, double(m->contentLength()));
         }
-        const int full = bar->timeSigLength();
-        if (content > 0 && content < full) {
-            bar->irregularLength = content;
+        // Rests of whole measures count, though they left no event.
+        content = qMax(content, barExtent.value(b));
+        const int full = unlistedBars.contains(b) ? unlistedBars.value(b) : bar->timeSigLength();
+        if (content > tolerance && content < full - tolerance) {
+            const int length = int(std::lround(content));
+            bar->irregularLength = length;
             for (int i = 0; i < score->partCount(); ++i) {
                 TNotationMeasure* m = score->partAt(i)->measureAt(b);
                 if (m && m->timeSignature == bar->timeSignature)
-                    m->irregularLength = content;
+                    m->irregularLength = length;
             }
         }
-        if (!consistent)
-            for (int i = 0; i < score->partCount(); ++i)
-                if (TNotationMeasure* m = score->partAt(i)->measureAt(b))
-                    m->regroupVoices(true);
+        // Every voice lasts the bar, so that the bars after it keep their time.
+        for (int i = 0; i < score->partCount(); ++i) {
+            TNotationMeasure* m = score->partAt(i)->measureAt(b);
+            if (!m)
+                continue;
+            const int length = m->barLength();
+            for (int v = 0; v < m->voiceCount(); ++v) {
+                TNotationVoice* voice = m->voiceAt(v);
+                const int end = voice->length();
+                if (end < length - tolerance) {
+                    fillGap(voice, m, end, length, nullptr, nullptr);
+                    voice->normaliseTuplets();
+                    voice->assignTicks();
+                }
+            }
+        }
     }
 }

@@ -11,6 +11,9 @@
 #include "theory/timesig.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -75,6 +78,7 @@ QString TMusicXmlReader::read(TNotationScore* target)
     score->adoptLoadedSettings();
     if (score->tonality == 0)
         score->tonality = 1;
+    publishMessages();
     score = nullptr;
     return hasError() ? errorText() : QString();
 }
@@ -173,6 +177,69 @@ void TMusicXmlReader::readScoreInstrument(TNotationPart* part)
     }
 }
 
+void TMusicXmlReader::addMessage(const QString& text)
+{
+    // Where the message stands: the part and measure.
+    const QString where = QStringLiteral("%1/%2").arg(firstStaffPart).arg(measureOrdinal);
+    auto it = messages.find(text);
+    if (it == messages.end()) {
+        messages.insert(text, {measureName, where, 1});
+        messageOrder << text;
+    } else if (it->lastPlace != where) {
+        it->lastPlace = where;
+        ++it->measures;
+    }
+}
+
+void TMusicXmlReader::publishMessages()
+{
+    QStringList out;
+    for (const QString& text : qAsConst(messageOrder)) {
+        const TMessage& m = messages[text];
+        if (m.firstMeasure.isEmpty())
+            out << text;
+        else if (m.measures == 1)
+            out << tr("Measure %1: %2").arg(m.firstMeasure, text);
+        else
+            out << tr("Measure %1 and %2 more: %3").arg(m.firstMeasure).arg(m.measures - 1).arg(text);
+    }
+    score->importMessages = out;
+}
+
+bool TMusicXmlReader::readNumber(double& value)
+{
+    const QString element = name().toString();
+    const QString text = readElementText().trimmed();
+    if (hasError())
+        return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number)) {
+        addMessage(tr("The value '%1' of %2 is not a number and was left out.").arg(text, element));
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+bool TMusicXmlReader::readInteger(int& value, int minimum, int maximum)
+{
+    const QString element = name().toString();
+    double number = 0;
+    if (!readNumber(number))
+        return false;
+    const double rounded = std::round(number);
+    if (rounded != number)
+        addMessage(tr("The value %1 of %2 was rounded to a whole number.").arg(number).arg(element));
+    if (rounded < minimum || rounded > maximum) {
+        value = int(qBound<double>(minimum, rounded, maximum));
+        addMessage(tr("The value %1 of %2 was taken as %3.").arg(rounded).arg(element).arg(value));
+        return true;
+    }
+    value = int(rounded);
+    return true;
+}
+
 void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
 {
     const QString id = attributes().value(QStringLiteral("id")).toString();
@@ -189,18 +256,24 @@ void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
     while (readNextStartElement()) {
         const QStringRef n = name();
         if (n == QLatin1String("midi-channel"))
-            record.channel = elementInt(1, 16);
+            readInteger(record.channel, 1, 16);
         else if (n == QLatin1String("midi-program"))
-            record.program = elementInt(1, 128);
+            readInteger(record.program, 1, 128);
         else if (n == QLatin1String("midi-unpitched"))
-            record.unpitched = elementInt(1, 128);
+            readInteger(record.unpitched, 1, 128);
         else
             skipCurrentElement();
     }
     if (record.channel > 0 && (record.program > 0 || record.unpitched > 0)) {
         part->playChannel = record.channel;
         if (record.channel == 10 && record.unpitched > 0) {
+            // Each note plays its own drum; a part taken for a pitched instrument is none.
             part->playInstrument = 0;
+            const TInstrument* instrument = TInstrumentData::instance().instrumentByNum(part->instrumentNumber);
+            if (!instrument || !instrument->unpitched) {
+                part->instrumentNumber = 0;
+                part->instrumentKeyRange = 0;
+            }
             // midi-unpitched counts MIDI notes from 1
             record.percussionNote = noteNameForMidi(record.unpitched - 1, true, record.percussionOctave);
         } else if (record.program > 0)
@@ -224,15 +297,18 @@ void TMusicXmlReader::readPart()
     }
     firstStaffPart = score->parts.indexOf(part);
     staffCount = 1;
-    firstMeasureNumber = -1;
-    staffInterval = -1;
-    staffDown = false;
+    measureOrdinal = 0;
+    staffTranspositions.clear();
+    writtenFifths.clear();
+    unlistedBarTicks = 0;
+    barWholes = 1;
     while (readNextStartElement()) {
         if (name() == QLatin1String("measure"))
             readMeasure();
         else
             skipCurrentElement();
     }
+    measureName.clear();
     if (staffCount == 2)
         part->hasBrace = true;
 }
@@ -248,21 +324,26 @@ TNotationMeasure* TMusicXmlReader::staffMeasure(int staff) const
     return part ? part->measureAt(barIndex) : nullptr;
 }
 
+double TMusicXmlReader::ticks(double divisions) const
+{
+    return divisions * NOTATION_WHOLE_TICKS / divisionsPerWhole;
+}
+
 void TMusicXmlReader::readMeasure()
 {
-    const int number = attributeInt(QStringLiteral("number"), 0, 1000);
-    if (hasError())
-        return;
-    if (firstMeasureNumber < 0)
-        firstMeasureNumber = number;
-    if (number < firstMeasureNumber) {
-        raiseError(tr("Unexpected measure number %1.").arg(number));
-        return;
-    }
-    barIndex = number - firstMeasureNumber;
+    // Measures stand in document order; the number only names them.
+    measureName = attributes().value(QStringLiteral("number")).toString().trimmed();
+    if (measureName.isEmpty())
+        measureName = QString::number(measureOrdinal + 1);
+    barIndex = measureOrdinal++;
     while (score->barCount() < barIndex + 1)
         score->insertBar(-1);
     TNotationBar* bar = score->barAt(barIndex);
+    if (firstStaffPart == 0 && unlistedBarTicks > 0) {
+        bar->timeSignature = TTimeSigClass::tsNone;
+        bar->irregularLength = unlistedBarTicks;
+        unlistedBars.insert(barIndex, unlistedBarTicks);
+    }
     for (int s = 1; s <= staffCount; ++s) {
         TNotationPart* part = staffPart(s);
         while (part->count() < barIndex + 1)
@@ -270,11 +351,13 @@ void TMusicXmlReader::readMeasure()
         part->measureAt(barIndex)->setBarSettings(*bar);
     }
     total = 0;
+    furthest = 0;
     voiceTable.clear();
-    lastStaff = 0;
-    lastVoice = 0;
-    pendingBackup = 0;
+    voiceEnds.clear();
+    voiceStaff.clear();
+    openTupletBases.clear();
     lastNoteEvent = nullptr;
+    lastNoteStart = 0;
     while (readNextStartElement()) {
         const QStringRef n = name();
         if (n == QLatin1String("attributes"))
@@ -289,9 +372,15 @@ void TMusicXmlReader::readMeasure()
             readForward();
         else
             skipCurrentElement();
-        if (!hasError() && total > qint64(longestDuration) * 64)
-            raiseError(tr("Measure %1 is too long.").arg(number));
+        furthest = qMax(furthest, total);
+        // A stretch no score could show: beyond 64 bars, or 64 whole notes.
+        if (!hasError() && ticks(furthest) > 64.0 * qMax<double>(NOTATION_WHOLE_TICKS, barWholes * NOTATION_WHOLE_TICKS))
+            raiseError(tr("Measure %1 is too long.").arg(measureName));
     }
+    if (hasError())
+        return;
+    completeTupletBases();
+    barExtent[barIndex] = qMax(barExtent.value(barIndex), ticks(furthest));
 }
 
 void TMusicXmlReader::readAttributes()
@@ -299,9 +388,13 @@ void TMusicXmlReader::readAttributes()
     while (readNextStartElement()) {
         const QStringRef n = name();
         if (n == QLatin1String("divisions")) {
-            divisionsPerQuarter = elementInt(1, 16000);
-            divisionsPerWhole = divisionsPerQuarter * 4;
-            longestDuration = divisionsPerWhole;
+            double divisions = 0;
+            if (readNumber(divisions)) {
+                if (divisions > 0 && divisions <= 1e7)
+                    divisionsPerWhole = divisions * 4;
+                else
+                    addMessage(tr("Divisions %1 cannot be used; the previous divisions stay.").arg(divisions));
+            }
         } else if (n == QLatin1String("key")) {
             readKey();
         } else if (n == QLatin1String("time")) {
@@ -322,33 +415,38 @@ void TMusicXmlReader::readAttributes()
 
 void TMusicXmlReader::readKey()
 {
+    const bool numbered = attributes().hasAttribute(QStringLiteral("number"));
+    const int staff = staffNumber();
     QString mode;
     bool hasMode = false;
+    bool hasFifths = false;
     int fifths = 0;
     while (readNextStartElement()) {
         if (name() == QLatin1String("mode")) {
-            mode = readElementText();
+            mode = readElementText().trimmed();
             hasMode = true;
         } else if (name() == QLatin1String("fifths")) {
-            fifths = elementInt(-7, 7);
+            hasFifths = readInteger(fifths, -7, 7);
         } else {
             skipCurrentElement();
         }
     }
     if (hasError())
         return;
+    if (!hasFifths)
+        addMessage(tr("A key signature without fifths was read as one without accidentals."));
     int tonality = 0;
     if (hasMode) {
-        if (mode == QLatin1String("major"))
+        if (mode == QLatin1String("major") || mode == QLatin1String("ionian"))
             tonality = 1;
-        else if (mode == QLatin1String("minor"))
+        else if (mode == QLatin1String("minor") || mode == QLatin1String("aeolian"))
             tonality = 2;
-        else {
+        else if (targetKey.keyTonality != 0) {
             raiseError(tr("Unknown mode value '%1'.").arg(mode));
             return;
-        }
+        } else if (!mode.isEmpty() && mode != QLatin1String("none"))
+            addMessage(tr("The mode '%1' was read as a key without tonality.").arg(mode));
     }
-    TNotationKey key = makeKey(qAbs(fifths), fifths >= 0 ? 0 : 1);
     if (targetKey.keyTonality != 0) {
         if (hasMode && tonality != targetKey.keyTonality) {
             raiseError(tr("Mismatching transposition tonality expected %1, got %2.")
@@ -369,78 +467,171 @@ void TMusicXmlReader::readKey()
             }
             keyInterval = interval;
         }
-        key = makeKey(targetKey.accidentals(), targetKey.accidentals() == 0 ? 2 : (targetKey.sharps() ? 0 : 1));
-        tonality = targetKey.keyTonality;
+        const TNotationKey key =
+            makeKey(targetKey.accidentals(), targetKey.accidentals() == 0 ? 2 : (targetKey.sharps() ? 0 : 1));
+        for (int s = 1; s <= staffCount; ++s)
+            staffPart(s)->setKey(key, barIndex);
+        score->setKeySignature(key);
+        score->tonality = targetKey.keyTonality;
+        return;
     }
-    for (int s = 1; s <= staffCount; ++s)
-        staffPart(s)->setKey(key, barIndex);
-    score->setKeySignature(key);
+    for (int s = 1; s <= staffCount; ++s) {
+        if (numbered && s != staff)
+            continue;
+        writtenFifths.insert(s, fifths);
+        applyWrittenKey(s);
+    }
+    score->setKeySignature(makeKey(qAbs(fifths), fifths >= 0 ? 0 : 1));
     score->tonality = tonality;
+}
+
+// A transposing staff shows its key at sounding pitch.
+void TMusicXmlReader::applyWrittenKey(int staff)
+{
+    TNotationPart* part = staffPart(staff);
+    if (!part)
+        return;
+    const int fifths = writtenFifths.value(staff, signedKeyCount(part->keyCount, part->keyKind));
+    const TTransposition t = staffTranspositions.value(staff);
+    TNotationKey key = makeKey(qAbs(fifths), fifths >= 0 ? 0 : 1);
+    if (t.interval >= 0) {
+        const TKey written(TTonalityClass::tonMajor, qAbs(fifths), fifths >= 0);
+        const TKey sounding = written.transpose(t.interval, t.down ? TDirectionClass::dirDown : TDirectionClass::dirUp,
+                                                TTonalityClass::tonMajor);
+        key = makeKey(sounding.accidentals(), sounding.accidentals() == 0 ? 2 : (sounding.sharps() ? 0 : 1));
+    }
+    part->setKey(key, barIndex);
 }
 
 void TMusicXmlReader::readTime()
 {
     const QString symbol = attributes().value(QStringLiteral("symbol")).toString();
     QString childSymbol;
-    int beats = 0;
-    int beatType = 0;
+    QList<int> beatCounts;
+    QList<int> beatTypes;
+    bool unmeasured = false;
+    bool unreadable = false;
     while (readNextStartElement()) {
         const QStringRef n = name();
-        if (n == QLatin1String("beats"))
-            beats = elementInt(1, 100);
-        else if (n == QLatin1String("beat-type"))
-            beatType = elementInt(2, 16);
-        else if (n == QLatin1String("time-symbol"))
+        if (n == QLatin1String("beats")) {
+            // "3+2" counts 5 beats
+            const QString text = readElementText().trimmed();
+            int sum = 0;
+            for (const QString& term : text.split(QLatin1Char('+'))) {
+                bool ok = false;
+                const int v = term.trimmed().toInt(&ok);
+                if (!ok || v < 1 || v > 1000) {
+                    unreadable = true;
+                    break;
+                }
+                sum += v;
+            }
+            beatCounts << sum;
+        } else if (n == QLatin1String("beat-type")) {
+            const QString text = readElementText().trimmed();
+            bool ok = false;
+            const int v = text.toInt(&ok);
+            if (!ok || v < 1 || v > 1024)
+                unreadable = true;
+            beatTypes << v;
+        } else if (n == QLatin1String("time-symbol")) {
             childSymbol = readElementText();
-        else
+        } else if (n == QLatin1String("senza-misura")) {
+            unmeasured = true;
             skipCurrentElement();
+        } else {
+            skipCurrentElement();
+        }
     }
     if (hasError())
         return;
     // Older files of ours carry the symbol as a child element.
     const QString kind = childSymbol.isEmpty() ? symbol : childSymbol;
-    int code = TTimeSigClass::tsNone;
-    int barLength = 0;
-    if (kind == QLatin1String("common") && beats == 4 && beatType == 4) {
-        code = TTimeSigClass::tsC;
-    } else if (kind == QLatin1String("cut") && beats == 2 && beatType == 2) {
-        code = TTimeSigClass::tsCC;
-    } else if (kind == QLatin1String("common") || kind == QLatin1String("cut")) {
-        code = kind == QLatin1String("common") ? TTimeSigClass::tsC : TTimeSigClass::tsCC;
-    } else if (!kind.isEmpty() && kind != QLatin1String("normal") && !childSymbol.isEmpty()) {
-        raiseError(tr("Unexpected time-symbol '%1'.").arg(kind));
+    const bool common = kind == QLatin1String("common");
+    const bool cut = kind == QLatin1String("cut");
+    if (beatCounts.isEmpty() && (common || cut)) {
+        beatCounts << (common ? 4 : 2);
+        beatTypes << (common ? 4 : 2);
+    }
+    if (unmeasured || unreadable || beatCounts.isEmpty() || beatCounts.size() != beatTypes.size()) {
+        addMessage(unmeasured ? tr("A time signature without metre was left out; the previous one stays.")
+                              : tr("A time signature that cannot be read was left out; the previous one stays."));
         return;
     }
-    if (code == TTimeSigClass::tsC || code == TTimeSigClass::tsCC) {
-        barLength = divisionsPerWhole;
-    } else {
-        code = timeSigData().timeSigFromBeats(beats, beatType);
-        if (code == TTimeSigClass::tsNone) {
-            raiseError(tr("Unexpected beats '%1' and beat-type %2 combination.").arg(beats).arg(beatType));
+    // Composite signatures add their parts: 3/8 + 2/4 is a bar of 7/8.
+    double wholes = 0;
+    bool oneType = true;
+    for (int i = 0; i < beatCounts.size(); ++i) {
+        wholes += double(beatCounts.at(i)) / beatTypes.at(i);
+        oneType = oneType && beatTypes.at(i) == beatTypes.first();
+    }
+    int beats = 0;
+    int beatType = beatTypes.first();
+    for (int b : qAsConst(beatCounts))
+        beats += b;
+    const QString written = QStringLiteral("%1/%2").arg(beats).arg(beatType);
+    int code = TTimeSigClass::tsNone;
+    if (oneType) {
+        if (common && beats == 4 && beatType == 4)
+            code = TTimeSigClass::tsC;
+        else if (cut && beats == 2 && beatType == 2)
+            code = TTimeSigClass::tsCC;
+        else
+            code = timeSigData().timeSigFromBeats(beats, beatType);
+    }
+    if (code == TTimeSigClass::tsNone) {
+        // The same bar in another unit, 12/16 for 6/8 + ... , else a bar without metre of that length.
+        for (int unit : {4, 8, 2, 16}) {
+            const double count = wholes * unit;
+            if (std::abs(count - std::round(count)) > 1e-9)
+                continue;
+            code = timeSigData().timeSigFromBeats(int(std::round(count)), unit);
+            if (code != TTimeSigClass::tsNone) {
+                addMessage(tr("The time signature %1 was read as %2.")
+                               .arg(oneType ? written : tr("of several parts"))
+                               .arg(QStringLiteral("%1/%2").arg(int(std::round(count))).arg(unit)));
+                break;
+            }
+        }
+    }
+    barWholes = wholes;
+    TNotationBar* bar = score->barAt(barIndex);
+    if (code == TTimeSigClass::tsNone) {
+        unlistedBarTicks = int(std::lround(wholes * NOTATION_WHOLE_TICKS));
+        if (unlistedBarTicks < 1 || unlistedBarTicks > 16 * NOTATION_WHOLE_TICKS) {
+            unlistedBarTicks = 0;
+            addMessage(tr("The time signature %1 cannot be used; the previous one stays.").arg(written));
             return;
         }
-        if (beatType != 0)
-            barLength = beats * divisionsPerWhole / beatType;
+        addMessage(tr("The time signature %1 is not available; its bars are read without a time signature.")
+                       .arg(written));
+    } else {
+        unlistedBarTicks = 0;
     }
-    longestDuration = barLength;
-    TNotationBar* bar = score->barAt(barIndex);
     if (firstStaffPart == 0) {
         if (barIndex > 0 && code != score->defaultTimeSig)
             bar->timeSigCopied = false;
         bar->timeSignature = code;
         score->defaultTimeSig = code;
+        if (unlistedBarTicks > 0) {
+            bar->irregularLength = unlistedBarTicks;
+            unlistedBars.insert(barIndex, unlistedBarTicks);
+        } else if (unlistedBars.remove(barIndex) > 0) {
+            bar->irregularLength = 0;
+        }
     }
     for (int s = 1; s <= staffCount; ++s) {
         TNotationMeasure* m = staffMeasure(s);
         m->timeSignature = code;
         m->timeSigCopied = code == bar->timeSignature;
+        m->irregularLength = bar->irregularLength;
     }
 }
 
 void TMusicXmlReader::readStaves()
 {
-    const int staves = elementInt(1, 10);
-    if (hasError())
+    int staves = 1;
+    if (!readInteger(staves, 1, 10))
         return;
     while (staffCount < staves) {
         if (score->partCount() >= maximumParts) {
@@ -451,14 +642,24 @@ void TMusicXmlReader::readStaves()
         TNotationPart* copy = last->clone(true);
         score->parts.insert(firstStaffPart + staffCount, copy);
         ++staffCount;
+        if (writtenFifths.contains(staffCount - 1))
+            writtenFifths.insert(staffCount, writtenFifths.value(staffCount - 1));
+        if (staffTranspositions.contains(staffCount - 1))
+            staffTranspositions.insert(staffCount, staffTranspositions.value(staffCount - 1));
     }
 }
 
 int TMusicXmlReader::staffNumber()
 {
-    if (!attributes().hasAttribute(QStringLiteral("number")))
+    const QString text = attributes().value(QStringLiteral("number")).toString().trimmed();
+    if (text.isEmpty())
         return 1;
-    return attributeInt(QStringLiteral("number"), 1, staffCount);
+    bool ok = false;
+    const int staff = text.toInt(&ok);
+    if (ok && staff >= 1 && staff <= staffCount)
+        return staff;
+    addMessage(tr("Staff %1 does not exist; staff %2 was used.").arg(text).arg(ok && staff > staffCount ? staffCount : 1));
+    return ok && staff > staffCount ? staffCount : 1;
 }
 
 void TMusicXmlReader::readClef()
@@ -470,32 +671,39 @@ void TMusicXmlReader::readClef()
     while (readNextStartElement()) {
         const QStringRef n = name();
         if (n == QLatin1String("sign"))
-            sign = readElementText();
+            sign = readElementText().trimmed();
         else if (n == QLatin1String("line"))
-            line = elementInt(1, 5);
+            readInteger(line, 1, 9);
         else if (n == QLatin1String("clef-octave-change"))
-            octaveChange = elementInt(-3, 3);
+            readInteger(octaveChange, -3, 3);
         else
             skipCurrentElement();
     }
     if (hasError())
         return;
-    int clef = -1;
-    if (sign == QLatin1String("G") && line == 2)
-        clef = NotationClef::Treble;
-    else if (sign == QLatin1String("F") && line == 4)
+    // Notes keep their pitches whatever the clef: a clef the score lacks is shown as the nearest one.
+    int clef = NotationClef::Treble;
+    bool exact = false;
+    if (sign == QLatin1String("G")) {
+        exact = line == 2 || line == 0;
+    } else if (sign == QLatin1String("F")) {
         clef = NotationClef::Bass;
-    else if (sign == QLatin1String("C") && line == 3)
-        clef = NotationClef::Alto;
-    else if (sign == QLatin1String("C") && line == 4)
-        clef = NotationClef::Tenor;
-    else if (sign == QLatin1String("percussion") && line == 2) {
+        exact = line == 4 || line == 0;
+    } else if (sign == QLatin1String("C")) {
+        clef = line >= 4 ? NotationClef::Tenor : NotationClef::Alto;
+        exact = line == 3 || line == 4 || line == 0;
+    } else if (sign == QLatin1String("percussion")) {
         clef = NotationClef::Percussion;
         octaveChange = 0;
+        exact = true;
     }
-    if (clef < 0) {
-        raiseError(tr("Unexpected sign '%1' and line %2 combination.").arg(sign).arg(line));
-        return;
+    if (!exact) {
+        const QString shown = clef == NotationClef::Bass ? tr("bass")
+            : clef == NotationClef::Alto                ? tr("alto")
+            : clef == NotationClef::Tenor               ? tr("tenor")
+                                                        : tr("treble");
+        addMessage(line > 0 ? tr("The clef %1 on line %2 is shown as a %3 clef.").arg(sign).arg(line).arg(shown)
+                            : tr("The clef '%1' is shown as a %2 clef.").arg(sign, shown));
     }
     staffPart(staff)->setMeasureClef(clef, octaveChange, barIndex);
 }
@@ -503,20 +711,20 @@ void TMusicXmlReader::readClef()
 void TMusicXmlReader::readStaffDetails()
 {
     const int staff = staffNumber();
-    int lines = 0;
+    int lines = -1;
     while (readNextStartElement()) {
         if (name() == QLatin1String("staff-lines"))
-            lines = elementInt(1, 5);
+            readInteger(lines, 0, 100);
         else
             skipCurrentElement();
     }
-    if (hasError() || lines == 0)
+    if (hasError() || lines < 0)
         return;
+    TNotationPart* part = staffPart(staff);
     if (lines != 1 && lines != 5) {
-        raiseError(tr("Unexpected staff-lines %1.").arg(lines));
+        addMessage(tr("A staff of %1 lines is shown with %2.").arg(lines).arg(part->isOneLine() ? 1 : 5));
         return;
     }
-    TNotationPart* part = staffPart(staff);
     part->staffLines = lines;
     part->setStaffLines(lines, barIndex);
 }
@@ -527,54 +735,83 @@ void TMusicXmlReader::readTranspose()
     const int staff = staffNumber();
     int diatonic = 0;
     int chromatic = 0;
+    int octaves = 0;
     while (readNextStartElement()) {
         const QStringRef n = name();
         if (n == QLatin1String("diatonic"))
-            diatonic = elementInt(-7, 7);
+            readInteger(diatonic, -100, 100);
         else if (n == QLatin1String("chromatic"))
-            chromatic = elementInt(-12, 12);
+            readInteger(chromatic, -200, 200);
         else if (n == QLatin1String("octave-change"))
-            elementInt(-5, 5);
+            readInteger(octaves, -10, 10);
         else
             skipCurrentElement();
     }
     if (hasError())
         return;
-    const int sign = diatonic < 0 ? -1 : 1;
-    const int interval = intervalTableLookup(qAbs(diatonic), chromatic * sign);
-    if (interval < 0) {
-        raiseError(tr("Unexpected transpose diatonic %1 and chromatic %2 combination.").arg(diatonic).arg(chromatic));
-        return;
+    // Octaves count on top of diatonic and chromatic; intervals beyond an octave fold into them.
+    int steps = diatonic + 7 * octaves;
+    int semitones = chromatic + 12 * octaves;
+    const int sign = steps < 0 || (steps == 0 && semitones < 0) ? -1 : 1;
+    TTransposition t;
+    while (qAbs(steps) > 7) {
+        steps -= 7 * sign;
+        semitones -= 12 * sign;
+        t.octaves += sign;
     }
-    staffInterval = interval == TIntervalNameClass::intUnison ? -1 : interval;
-    staffDown = diatonic < 0;
-    if (staffInterval < 0)
-        return;
-    // A transposing part's key signature, read at written pitch, becomes the sounding one.
-    const TNotationPart* part = staffPart(staff);
-    const TKey written(TTonalityClass::tonMajor, part->keyCount, part->keyKind != 1);
-    const TKey sounding = written.transpose(staffInterval, staffDown ? TDirectionClass::dirDown : TDirectionClass::dirUp,
-                                            TTonalityClass::tonMajor);
-    const TNotationKey key = makeKey(sounding.accidentals(), sounding.accidentals() == 0 ? 2 : (sounding.sharps() ? 0 : 1));
-    for (int s = 1; s <= staffCount; ++s)
-        if (!numbered || s == staff)
-            staffPart(s)->setKey(key, barIndex);
+    int interval = intervalTableLookup(qAbs(steps), semitones * sign);
+    if (interval < 0) {
+        if (steps == 0 && semitones % 12 == 0) {
+            t.octaves += semitones / 12;
+            interval = TIntervalNameClass::intUnison;
+        } else {
+            addMessage(tr("The transposition diatonic %1 and chromatic %2 was read as %3 semitones.")
+                           .arg(diatonic)
+                           .arg(chromatic)
+                           .arg(semitones));
+            t.octaves += semitones / 12;
+            interval = intervalForSemitones(qAbs(semitones) % 12);
+        }
+    }
+    t.interval = interval == TIntervalNameClass::intUnison ? -1 : interval;
+    t.down = sign < 0;
+    for (int s = 1; s <= staffCount; ++s) {
+        if (numbered && s != staff)
+            continue;
+        staffTranspositions.insert(s, t);
+        if (targetKey.keyTonality == 0)
+            applyWrittenKey(s);
+    }
 }
 
-bool TMusicXmlReader::transposeNote(int& name, int& octave)
+// The pitch moves by the staff's transposition, then into the target key; a pitch that cannot
+// be spelled there stays as written.
+bool TMusicXmlReader::transposeNote(int staff, int& name, int& octave)
 {
     TPitch pitch(name, octave);
-    if (staffInterval >= 0) {
-        const TPitch moved = transposeByInterval(pitch, staffInterval,
-                                                 staffDown ? TDirectionClass::dirDown : TDirectionClass::dirUp);
-        if (moved.isNone())
-            return raiseError(tr("Unable to staff transpose note %1.").arg(pitch.text()));
+    const TTransposition t = staffTranspositions.value(staff);
+    if (t.interval >= 0) {
+        const TPitch moved = transposeByInterval(pitch, t.interval, t.down ? TDirectionClass::dirDown : TDirectionClass::dirUp);
+        if (moved.isNone()) {
+            addMessage(tr("Unable to staff transpose note %1.").arg(pitch.text()));
+            return false;
+        }
         pitch = moved;
+    }
+    if (t.octaves != 0) {
+        const int moved = pitch.octave + t.octaves;
+        if (moved < 1 || moved > 9) {
+            addMessage(tr("Unable to staff transpose note %1.").arg(pitch.text()));
+            return false;
+        }
+        pitch.octave = moved;
     }
     if (keyInterval >= 0) {
         const TPitch moved = transposeByInterval(pitch, keyInterval, keyDown ? TDirectionClass::dirDown : TDirectionClass::dirUp);
-        if (moved.isNone())
-            return raiseError(tr("Unable to key transpose note %1.").arg(pitch.text()));
+        if (moved.isNone()) {
+            addMessage(tr("Unable to key transpose note %1.").arg(pitch.text()));
+            return false;
+        }
         pitch = moved;
     }
     name = pitch.noteName;
@@ -596,21 +833,43 @@ void TMusicXmlReader::readDirection()
             }
             QString unit = QStringLiteral("quarter");
             int dots = 0;
-            int perMinute = 0;
+            double perMinute = 0;
+            QString perMinuteText;
+            bool unitSeen = false;
+            bool pair = false;
             while (readNextStartElement()) {
                 const QStringRef n = name();
-                if (n == QLatin1String("beat-unit"))
-                    unit = readElementText();
-                else if (n == QLatin1String("beat-unit-dot")) {
-                    ++dots;
+                if (n == QLatin1String("beat-unit")) {
+                    // A second beat unit makes a metric modulation, which sets no tempo.
+                    pair = unitSeen;
+                    unitSeen = true;
+                    const QString text = readElementText().trimmed();
+                    if (!pair)
+                        unit = text;
+                } else if (n == QLatin1String("beat-unit-dot")) {
+                    if (!pair)
+                        ++dots;
                     skipCurrentElement();
-                } else if (n == QLatin1String("per-minute"))
-                    perMinute = elementInt(1, 300);
-                else
+                } else if (n == QLatin1String("per-minute")) {
+                    // "ca. 72", "72-80", "72.5": the first number counts.
+                    perMinuteText = readElementText().trimmed();
+                    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+                    const QRegularExpressionMatch match = number.match(perMinuteText);
+                    if (match.hasMatch())
+                        perMinute = match.captured(0).toDouble();
+                } else {
                     skipCurrentElement();
+                }
             }
-            if (hasError() || perMinute == 0)
+            if (hasError())
+                return;
+            if (pair)
                 continue;
+            if (perMinute < 1 || perMinute > 1000) {
+                if (!perMinuteText.isEmpty())
+                    addMessage(tr("The metronome mark '%1' sets no tempo.").arg(perMinuteText));
+                continue;
+            }
             // Per-minute counts beat units; the score's tempo counts the first bar's beats.
             // Beat unit in 64ths, dots adding halves.
             static const QHash<QString, int> unit64ths = {
@@ -618,18 +877,18 @@ void TMusicXmlReader::readDirection()
                 {QStringLiteral("quarter"), 16}, {QStringLiteral("eighth"), 8}, {QStringLiteral("16th"), 4},
                 {QStringLiteral("32nd"), 2}};
             const int base = unit64ths.value(unit, 16);
-            qint64 unitLength = base;
+            double unitLength = base;
             for (int d = 1, add = base / 2; d <= dots && add > 0; ++d, add /= 2)
                 unitLength += add;
-            const qint64 quarters = qint64(perMinute) * unitLength / 16;
+            const double quarters = perMinute * unitLength / 16;
             int code = score->barCount() > 0 ? score->barAt(0)->timeSignature : score->defaultTimeSig;
             if (code == TTimeSigClass::tsNone)
                 code = TTimeSigClass::ts44;
             const TTimeSigItem& item = timeSigData().timeSigItem(code);
-            qint64 tempo = item.beatType > 0 ? quarters * item.beatType / 4 : quarters;
+            double tempo = item.beatType > 0 ? quarters * item.beatType / 4 : quarters;
             if (item.compound)
                 tempo /= 3;
-            score->tempo = int(qBound<qint64>(1, tempo, 1000));
+            score->tempo = int(qBound<qint64>(1, qint64(tempo), 1000));
         }
     }
 }

@@ -5,7 +5,10 @@
 #include "theory/key.h"
 
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 class TNotationEvent;
@@ -18,7 +21,8 @@ class TMusicXmlReader : public TXmlStreamReader {
 public:
     explicit TMusicXmlReader(QIODevice* device);
 
-    // Error text, empty on success.
+    // Error text, empty on success. What the score holds differently from the
+    // document is listed in the score's import messages.
     QString read(TNotationScore* score);
 
     TKey targetKey;
@@ -38,7 +42,27 @@ public:
     // "Flute (a) (b)" gives "Flute"; "Oboe)" stays.
     static QString plainInstrumentName(const QString& text);
 
+    // A note value for a length in whole notes: type (5 breve, 1 whole ... 32), dots and,
+    // for a tuplet, actual and normal notes. Exact when true; otherwise the nearest plain value.
+    struct TNoteValue {
+        int type = 0;
+        int dots = 0;
+        int actual = 0;
+        int normal = 0;
+    };
+    static bool noteValueForLength(double wholes, TNoteValue& value);
+    // The tuplet (actual, normal) that turns a plain value of plainWholes into wholes; false when none.
+    static bool tupletForRatio(double wholes, double plainWholes, int& actual, int& normal);
+
 private:
+    // A transposing staff: from written to sounding pitch.
+    struct TTransposition {
+        int interval = -1; // none
+        bool down = false;
+        int octaves = 0;
+        bool isNone() const { return interval < 0 && octaves == 0; }
+    };
+
     void readPartList();
     void readScorePart();
     void readScoreInstrument(TNotationPart* part);
@@ -53,40 +77,71 @@ private:
     void readStaffDetails();
     void readDirection();
     void readTranspose();
+    void applyWrittenKey(int staff);
     // Moves a pitch by the staff and key transpositions; false when it cannot be spelled.
-    bool transposeNote(int& name, int& octave);
+    bool transposeNote(int staff, int& name, int& octave);
     void readBackup();
     void readForward();
     void readNote();
-    TNotationVoice* voiceFor(int staff, int voice, bool fillPartialBackup);
+    // The voice that takes an event of the MusicXML voice at the running position: spacers fill
+    // up to it, and a voice whose notes would overlap continues in a further voice.
+    TNotationVoice* voiceFor(int staff, const QString& voice, double startTicks);
+    void fillWithSpacers(TNotationVoice* voice, int staff, double from, double to);
+    void completeTupletBases();
     int staffNumber();
     TNotationPart* staffPart(int staff) const;
     TNotationMeasure* staffMeasure(int staff) const;
     void complete();
-    int typeForDivisions(qint64 length) const;
+    double ticks(double divisions) const;
     int nextPlayChannel();
 
+    // Lenient numbers: the element's text as a number, or false with a message.
+    bool readNumber(double& value);
+    bool readInteger(int& value, int minimum, int maximum);
+    // A message of the import: what was read differently from the document, named by measure.
+    void addMessage(const QString& text);
+    void publishMessages();
+
     TNotationScore* score = nullptr;
-    int divisionsPerQuarter = 240;
-    int divisionsPerWhole = 960;
-    int longestDuration = 960;
+    double divisionsPerWhole = 960;
+    // Length of a bar of the current time signature, in whole notes.
+    double barWholes = 1;
     QHash<QString, TInstrumentRecord> instruments;
     QHash<QString, TNotationPart*> partTable;
     int firstStaffPart = 0;
     int staffCount = 1;
-    int firstMeasureNumber = -1;
+    int measureOrdinal = 0;
+    QString measureName;
     int barIndex = 0;
-    qint64 total = 0;
-    QHash<QPair<int, int>, TNotationVoice*> voiceTable;
-    int lastStaff = 0;
-    int lastVoice = 0;
-    qint64 pendingBackup = 0;
+    // A time signature outside the table: its bar length in ticks, else 0.
+    int unlistedBarTicks = 0;
+    // Bars of unlisted time signatures: their length in ticks.
+    QHash<int, int> unlistedBars;
+    // The running position in the measure, in divisions, and the furthest reached.
+    double total = 0;
+    double furthest = 0;
+    // Longest stretch the measures of a bar were written to, in ticks.
+    QHash<int, double> barExtent;
+    QHash<QPair<int, QString>, QList<TNotationVoice*>> voiceTable;
+    QHash<TNotationVoice*, double> voiceEnds;
+    QHash<TNotationVoice*, int> voiceStaff;
+    // Tuplet events read without a normal type, with the tuplet mark read on them.
+    QHash<TNotationEvent*, int> openTupletBases;
     TNotationEvent* lastNoteEvent = nullptr;
+    double lastNoteStart = 0;
     int channelsUsed = 0;
-    int staffInterval = -1;
-    bool staffDown = false;
+    QHash<int, TTransposition> staffTranspositions;
+    QHash<int, int> writtenFifths;
     int keyInterval = -1;
     bool keyDown = false;
+    // Messages in the order met, each with the first measure it stood in and how many measures.
+    struct TMessage {
+        QString firstMeasure;
+        QString lastPlace;
+        int measures = 0;
+    };
+    QStringList messageOrder;
+    QHash<QString, TMessage> messages;
 };
 
 // Compressed MusicXML: the root document that META-INF/container.xml names,

@@ -75,6 +75,20 @@ const TMidiInstrument* midiInstrument(int program)
     return nullptr;
 }
 
+// A bar length as beats of the longest unit that counts it whole: 33600 ticks give 7/2.
+void barLengthAsTime(int ticks, int& beats, int& beatType)
+{
+    beats = 4;
+    beatType = 4;
+    for (int unit : {2, 4, 8, 16, 32}) {
+        if (ticks > 0 && ticks % (NOTATION_WHOLE_TICKS / unit) == 0) {
+            beats = ticks / (NOTATION_WHOLE_TICKS / unit);
+            beatType = unit;
+            return;
+        }
+    }
+}
+
 bool isTiedTo(const TNotationEvent* previous, const TNotationNote* note)
 {
     if (!previous || previous->rest)
@@ -115,6 +129,17 @@ void TMusicXmlWriter::write(const TNotationScore* source)
                 const TNotationMeasure* measure = part->measureAt(m);
                 writeMeasure(i, measure, m, previous);
                 previous = measure;
+            }
+            // A part holds at least one measure: a bar of rest in the part's settings.
+            if (part->count() == 0) {
+                TNotationMeasure blank;
+                blank.clefType = part->clefType;
+                blank.clefShift = part->clefShift;
+                blank.keyCount = part->keyCount;
+                blank.keyKind = part->keyKind;
+                blank.staffLines = part->staffLines;
+                blank.timeSignature = score->defaultTimeSig;
+                writeMeasure(i, &blank, 0, nullptr);
             }
             endElement();
         }
@@ -188,8 +213,13 @@ void TMusicXmlWriter::writeMeasure(int partIndex, const TNotationMeasure* measur
                 writeAttribute(QStringLiteral("symbol"), QStringLiteral("common"));
             else if (measure->timeSignature == TTimeSigClass::tsCC)
                 writeAttribute(QStringLiteral("symbol"), QStringLiteral("cut"));
-            intElement(QStringLiteral("beats"), timeSigBeatCount(measure->timeSignature), 0);
-            intElement(QStringLiteral("beat-type"), timeSigBeatType(measure->timeSignature), 0);
+            int beats = timeSigBeatCount(measure->timeSignature);
+            int beatType = timeSigBeatType(measure->timeSignature);
+            if (beats <= 0 || beatType <= 0 || measure->timeSignature == TTimeSigClass::tsNone
+                || measure->timeSignature == TTimeSigClass::tsMixed)
+                barLengthAsTime(measure->barLength(), beats, beatType);
+            intElement(QStringLiteral("beats"), beats, 0);
+            intElement(QStringLiteral("beat-type"), beatType, 0);
             endElement();
         }
         if (first)
@@ -202,6 +232,8 @@ void TMusicXmlWriter::writeMeasure(int partIndex, const TNotationMeasure* measur
             writeAttribute(QStringLiteral("number"), QStringLiteral("1"));
             textElement(QStringLiteral("sign"), sign);
             textElement(QStringLiteral("line"), line);
+            if (measure->clefType != NotationClef::Percussion)
+                intElement(QStringLiteral("clef-octave-change"), measure->clefShift, 0);
             endElement();
         }
         if (measure->staffLines != 5) {
@@ -222,8 +254,21 @@ void TMusicXmlWriter::writeMeasure(int partIndex, const TNotationMeasure* measur
         endElement();
         endElement();
     }
+    // A measure without events holds a rest of the whole measure.
+    bool empty = true;
+    for (int v = 0; v < measure->voiceCount() && empty; ++v)
+        for (int e = 0; e < measure->voiceAt(v)->count() && empty; ++e)
+            empty = measure->voiceAt(v)->event(e)->durationTicks(true) <= 0;
+    if (empty && measure->barLength() > 0) {
+        startElement(QStringLiteral("note"));
+        emptyElement(QStringLiteral("rest"));
+        intElement(QStringLiteral("duration"), measure->barLength(), 0);
+        textElement(QStringLiteral("voice"), QStringLiteral("1"));
+        textElement(QStringLiteral("staff"), QStringLiteral("1"));
+        endElement();
+    }
     int running = 0;
-    for (int v = 0; v < measure->voiceCount(); ++v) {
+    for (int v = 0; v < measure->voiceCount() && !empty; ++v) {
         if (running > 0) {
             startElement(QStringLiteral("backup"));
             intElement(QStringLiteral("duration"), running, 0);
@@ -252,6 +297,9 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
 {
     int length = event->durationTicks(true);
     const QString type = typeText(event->duration);
+    // An event without a note value takes no time and has nothing to write.
+    if (length <= 0 || type.isEmpty())
+        return 0;
     // A whole rest is the bar rest of any shorter bar and lasts the bar.
     if (event->rest && event->duration == 1 && measure->barLength() > 0 && measure->barLength() < length)
         length = measure->barLength();
@@ -263,6 +311,7 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
         textElement(QStringLiteral("type"), type);
         for (int d = 0; d < event->dotCount; ++d)
             emptyElement(QStringLiteral("dot"));
+        writeTimeModification(event);
         textElement(QStringLiteral("staff"), QStringLiteral("1"));
         endElement();
         return length;
@@ -328,13 +377,7 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
         }
         if (note->accidental != natNone)
             textElement(QStringLiteral("accidental"), accidentalElementText(note->accidental));
-        if (event->tupletLeft != 0) {
-            startElement(QStringLiteral("time-modification"));
-            intElement(QStringLiteral("actual-notes"), event->tupletLeft, 0);
-            intElement(QStringLiteral("normal-notes"), event->tupletRight, 0);
-            textElement(QStringLiteral("normal-type"), typeText(event->tupletBase));
-            endElement();
-        }
+        writeTimeModification(event);
         if (event->stemDirection == 2)
             textElement(QStringLiteral("stem"), QStringLiteral("up"));
         else if (event->stemDirection != 0)
@@ -373,4 +416,17 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
         endElement();
     }
     return length;
+}
+
+void TMusicXmlWriter::writeTimeModification(const TNotationEvent* event)
+{
+    if (!event->hasTuplet())
+        return;
+    startElement(QStringLiteral("time-modification"));
+    intElement(QStringLiteral("actual-notes"), event->tupletLeft, 0);
+    intElement(QStringLiteral("normal-notes"), event->tupletRight, 0);
+    const QString normal = typeText(event->tupletBase);
+    if (!normal.isEmpty())
+        textElement(QStringLiteral("normal-type"), normal);
+    endElement();
 }

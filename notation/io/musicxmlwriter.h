@@ -19,6 +19,7 @@ private:
     void writeMeasure(int partIndex, const TNotationMeasure* measure, int measureIndex, const TNotationMeasure* previous);
     int writeEvent(int partIndex, const TNotationMeasure* measure, const TNotationEvent* event, int voiceNumber,
                    const TNotationEvent* previousEvent);
+    void writeTimeModification(const TNotationEvent* event);
 
     const TNotationScore* score = nullptr;
 };

@@ -8,8 +8,13 @@
 #include "notation/notationio.h"
 #include "theory/key.h"
 
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSaveFile>
 
 namespace {
@@ -147,6 +152,53 @@ QByteArray TNotationDocument::toXml(const TNotationScore& score)
         writer.writeDocument();
     }
     return buffer.data();
+}
+
+QByteArray TNotationDocument::toMusicXmlArchive(const TNotationScore& score)
+{
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        TMusicXmlWriter writer(&document);
+        writer.write(&score);
+    }
+    const QByteArray root = QByteArrayLiteral("score.musicxml");
+    const QByteArray container = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<container>\n  <rootfiles>\n    <rootfile full-path=\"" + root
+        + "\" media-type=\"application/vnd.recordare.musicxml+xml\"/>\n  </rootfiles>\n</container>\n";
+    // The media type comes first and unpacked, so that a reader can tell the archive by its start.
+    const QList<QPair<QByteArray, QByteArray>> entries = {
+        {QByteArrayLiteral("mimetype"), QByteArrayLiteral("application/vnd.recordare.musicxml")},
+        {QByteArrayLiteral("META-INF/container.xml"), container},
+        {root, document.data()}};
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        QuaZip zip(&buffer);
+        if (!zip.open(QuaZip::mdCreate))
+            return QByteArray();
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < entries.size(); ++i) {
+            QuaZipFile file(&zip);
+            QuaZipNewInfo info(QString::fromLatin1(entries.at(i).first));
+            info.dateTime = now;
+            if (!file.open(QIODevice::WriteOnly, info, nullptr, 0, i == 0 ? 0 : Z_DEFLATED)
+                || file.write(entries.at(i).second) != entries.at(i).second.size())
+                return QByteArray();
+            file.close();
+            if (file.getZipError() != 0)
+                return QByteArray();
+        }
+        zip.close();
+        if (zip.getZipError() != 0)
+            return QByteArray();
+    }
+    return buffer.data();
+}
+
+QString TNotationDocument::exportMusicXmlArchiveFile(const TNotationScore& score, const QString& path)
+{
+    return writeFile(toMusicXmlArchive(score), path);
 }
 
 QByteArray TNotationDocument::toBlob(const TNotationScore& score)

@@ -24,6 +24,10 @@ public:
     // A failed save leaves an existing file as it was.
     static QString saveXmlFile(const TNotationScore& score, const QString& path);
     static QString saveBlobFile(const TNotationScore& score, const QString& path);
+    // Compressed MusicXML: a zip of the document, its container.xml and the media type.
+    static QByteArray toMusicXmlArchive(const TNotationScore& score);
+    // A failed export leaves an existing file as it was.
+    static QString exportMusicXmlArchiveFile(const TNotationScore& score, const QString& path);
     static QByteArray toXml(const TNotationScore& score);
     static QByteArray toBlob(const TNotationScore& score);
     // The document inside a ZERU blob; other bytes unchanged; empty for a damaged blob.

@@ -120,6 +120,8 @@ public:
     bool wantClef = false;
     bool wantKeySig = false;
     bool wantTimeSig = false;
+    // The bar begins its system: every staff shows its clef.
+    bool startsSystem = false;
     bool repeatLeft = false;
     bool repeatRight = false;
     bool endOfBar = false;

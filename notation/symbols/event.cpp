@@ -935,6 +935,9 @@ TMidiPlayNote TNotationEvent::toPlayNote(int i) const
     p.set(name, octave, duration, rest, dotCount, tupletBase, tupletLeft, tupletRight,
           TDuration::NotationPosition(std::clamp(tupletPosition, 0, 4)));
     p.tied = tied;
+    // An invisible event is silence, not the lowest C.
+    if (!rest && name == NOTATION_NO_NOTE)
+        p.noteNum = -1;
     return p;
 }
 

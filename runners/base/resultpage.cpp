@@ -20,6 +20,7 @@
 
 #include "widgets/dialogs/adminpassworddialog.h"
 #include "drills/drill.h"
+#include "drills/drillform.h"
 #include "notation/editor/notation.h"
 #include "notation/symbols/part.h"
 #include "runners/base/runnersound.h"
@@ -313,6 +314,8 @@ void TResultPageMobile::reset(TDrill *drill)
     correctTextMinWidth = 400;
     m_playSound = true;
     preferredSize = QSize();
+    // a wide review of one drill (growing chords, progressions) leaves no least width to the next
+    setMinimumSize(0, 0);
     m_smallCaptions = false;
     m_lowerHidden = false;
     for (Replay &r : m_replays) {
@@ -1082,6 +1085,9 @@ void TResultDesktopForm::showEvent(QShowEvent *event)
     if (m_page && m_page->preferredSize.isValid() && !m_page->preferredSize.isEmpty())
         resize(m_page->preferredSize);
     TKorvunForm::showEvent(event);
+    // the review of a topic that asks for a large result page fills the page the drill window stands over
+    if (auto *form = qobject_cast<TDrillForm *>(parentWidget()))
+        form->fitResultToHost(this);
 }
 
 bool TResultDesktopForm::showPage(const QString &title, TResultPageMobile *page, bool closable, QWidget *parent)

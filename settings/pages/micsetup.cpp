@@ -14,6 +14,7 @@
 #include "widgets/combobox.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -267,14 +268,28 @@ void TfrmMicSetup::buildControls()
     named(comboVoice, "comboVoice");
     practiseLayout->addWidget(labelVoice, 3, 0);
     practiseLayout->addWidget(comboVoice, 3, 1);
+    labelResult = new QLabel(grpPractise);
+    named(labelResult, "labelResult");
+    labelResult->setWordWrap(true);
+    practiseLayout->addWidget(labelResult, 4, 0, 1, 2);
     grid->addWidget(grpPractise, 2, 1, 2, 1);
     grid->setColumnStretch(1, 1);
+
+    // closing keeps the settings, as the window's own close button does
+    btnClose = new QPushButton(this);
+    named(btnClose, "btnClose");
+    btnClose->setAutoDefault(false);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(btnClose);
+    grid->addLayout(closeRow, 4, 0, 1, 2);
 
     retranslateUi();
 
     connect(btnHelp, &QToolButton::clicked, this, &TfrmMicSetup::on_btnHelp_clicked);
     connect(btnStart, &QPushButton::clicked, this, &TfrmMicSetup::on_btnStart_clicked);
     connect(btnReplay, &QPushButton::clicked, this, &TfrmMicSetup::on_btnReplay_clicked);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(gain, &QSlider::valueChanged, this, &TfrmMicSetup::on_gain_valueChanged);
     connect(comboPractise, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TfrmMicSetup::on_comboPractise_currentIndexChanged);
@@ -298,6 +313,7 @@ void TfrmMicSetup::retranslateUi()
     grpPractise->setTitle(formText("Practise Exercise"));
     btnReplay->setText(formText("Replay Singing"));
     labelVoice->setText(formText("Example for voice:"));
+    btnClose->setText(formText("Close"));
     for (int i = 0; i < comboPractise->count() && i < 4; ++i)
         comboPractise->setItemText(i, formText(exercises[i].text));
     if (btnStart->text().isEmpty())
@@ -314,6 +330,7 @@ void TfrmMicSetup::makeConnections()
     connections << connect(hub, &TMidiHub::waveInputRecordingHasStopped, this,
                            &TfrmMicSetup::waveInputRecordingHasStopped);
     connections << connect(hub, &TMidiHub::waveInputVolumeLevelChanged, this, &TfrmMicSetup::volumeLevelChanged);
+    connections << connect(hub, &TMidiHub::waveInputFailed, this, &TfrmMicSetup::showInputFailed);
     connections << connect(audio, &TAudioSystem::wavePlayStopped, this, &TfrmMicSetup::replayFinished);
     TWaveSystem *ws = TWaveSystem::instance();
     connections << connect(ws, &TWaveSystem::waveInDeviceChanged, this, &TfrmMicSetup::waveInDeviceChanged);
@@ -407,6 +424,7 @@ void TfrmMicSetup::buildExercise()
     const TExerciseRow &row = exercises[index];
     sungNotes.clear();
     exerciseNotes.clear();
+    labelResult->clear();
     if (row.playString) {
         exerciseNotes.setFromPlayString(QLatin1String(row.playString), true);
         exerciseNotes.moveIntoRangeOf(voiceRange.low, voiceRange.high);
@@ -500,6 +518,7 @@ void TfrmMicSetup::on_btnHelp_clicked()
 void TfrmMicSetup::on_btnStart_clicked()
 {
     sungNotes.clear();
+    labelResult->clear();
     if (TNotationPart *second = notation->part(1))
         second->setPlayNotes(TMidiPlayNoteList(), nullptr, 0, 0, true);
     layoutScore();
@@ -570,8 +589,42 @@ void TfrmMicSetup::noteOn(TNoteName noteName, int octave)
         return;
     }
     showSungNotes();
-    if (sungNotes.size() >= exerciseNotes.size())
+    if (sungNotes.size() >= exerciseNotes.size()) {
         stopListening();
+        judgeExercise();
+    }
+}
+
+void TfrmMicSetup::judgeExercise()
+{
+    TMidiPlayComparePitch compare;
+    compare.reset();
+    exerciseNotes.comparePitches(sungNotes, compare);
+    QString text;
+    if (compare.correct == compare.compared && compare.extra == 0)
+        text = tr("Well done: every note was sung in tune.");
+    else if (compare.isOctaveError())
+        text = tr("Every note was right, but %1").arg(compare.octaveMessage());
+    else
+        text = tr("%1 of %2 notes were right. Listen to the recording with \"Replay Singing\" and try again.")
+                   .arg(compare.correct + compare.octaveErrors)
+                   .arg(compare.compared);
+    labelResult->setText(text);
+}
+
+QString TfrmMicSetup::judgement() const
+{
+    return labelResult->text();
+}
+
+// The input stopped by itself (the facade has told the user why): listening
+// can be started again from here, also in single-pitch mode.
+void TfrmMicSetup::showInputFailed(const QString &message)
+{
+    labelResult->setText(message);
+    btnStart->setEnabled(true);
+    btnStart->setText(formText("Start"));
+    recording = false;
 }
 
 void TfrmMicSetup::showSingleNote(const TMidiPlayNote &note)
@@ -711,23 +764,52 @@ void TfrmMicSetup::audioHardwareNameChanged(bool isInput, QString oldName, QStri
     }
 }
 
+void TfrmMicSetup::finish()
+{
+    if (closed)
+        return;
+    closed = true;
+    // what was set is kept before anything is asked of the devices
+    TProgramSettings *settings = programSettings();
+    settings->mic_input = hasInputDevice;
+    // the gain shown is the one chosen: the set-up is not asked for again
+    if (hasInputDevice && !settings->mic_input_device.isEmpty()
+        && !settings->microphone.contains(settings->mic_input_device))
+        settings->microphone[settings->mic_input_device] = currentGain;
+    applyToSoundLayer();
+    storeSoundSettings(*settings);
+    const bool saved = settings->saveToIni();
+    if (settings->studentCanChangeSounds())
+        settings->saveCloudSettings(true);
+    removeConnections();
+    TAudioSystem::instance()->stopAll();
+    if (!saved)
+        showError(tr("%1 can't save your changes.\n\nPlease ensure that you can write to the ini file, shown "
+                     "below.  (This generally means having Administrator access on your local machine, but only "
+                     "when making changes to settings.)")
+                          .arg(settings->programName)
+                      + QStringLiteral("\n\n") + settings->iniFileAbsolutePath(),
+                  false);
+}
+
 void TfrmMicSetup::closeEvent(QCloseEvent *event)
 {
-    if (!closed) {
-        closed = true;
-        TAudioSystem::instance()->stopAll();
-        removeConnections();
-        TProgramSettings *settings = programSettings();
-        storeSoundSettings(*settings);
-        if (!settings->saveToIni())
-            showError(tr("%1 can't save your changes.\n\nPlease ensure that you can write to the ini file, shown "
-                         "below.  (This generally means having Administrator access on your local machine, but only "
-                         "when making changes to settings.)")
-                              .arg(settings->programName)
-                          + QStringLiteral("\n\n") + settings->iniFileAbsolutePath(),
-                      false);
-        if (settings->studentCanChangeSounds())
-            settings->saveCloudSettings(true);
-    }
+    finish();
     TKorvunForm::closeEvent(event);
+}
+
+void TfrmMicSetup::done(int result)
+{
+    finish();
+    TKorvunForm::done(result);
+}
+
+void TfrmMicSetup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    TKorvunForm::keyPressEvent(event);
 }

@@ -46,9 +46,18 @@ public:
     // The meter's place in the dialog.
     QWidget *meterHolder() const { return Loudness; }
 
+    // The verdict on the last exercise sung (empty before one is complete).
+    QString judgement() const;
+
+public slots:
+    // Closing in any way (the window's close button, Close, Escape, a
+    // shutdown) keeps what was set, then lets the devices go.
+    void done(int result) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void on_btnHelp_clicked();
@@ -89,6 +98,10 @@ private:
     void layoutScore();
     // Copies the changed program settings into the sound layer.
     void applyToSoundLayer();
+    // Stores the settings, then stops the sound; once.
+    void finish();
+    void judgeExercise();
+    void showInputFailed(const QString &message);
 
     bool updating = false;
     bool recording = false;
@@ -123,4 +136,6 @@ private:
     TComboBox *playDeviceList;
     QLabel *labelVoice;
     TComboBox *comboVoice;
+    QLabel *labelResult;
+    QPushButton *btnClose;
 };

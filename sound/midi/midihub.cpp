@@ -224,6 +224,7 @@ void TMidiHub::setWaveInput(TWaveInput *input)
     m_recorder->connectTo(input);
     connect(input, &TWaveInput::recordingStopped, this, &TMidiHub::waveInputRecordingHasStopped);
     connect(input, &TWaveInput::volumeLevelChanged, this, &TMidiHub::waveInVolumeChangedEvent);
+    connect(input, &TWaveInput::inputFailed, this, &TMidiHub::waveInputFailed);
 }
 
 void TMidiHub::createAnalyser()

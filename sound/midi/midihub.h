@@ -108,6 +108,8 @@ signals:
     void wavePitchDetected(int msecSinceStarted, int noteNum, float noteError, float confidence);
     void waveInputVolumeLevelChanged(float volume);
     void waveInputRecordingHasStopped();
+    // The wave input stopped by itself (a device that delivers nothing).
+    void waveInputFailed(QString message);
 
 public slots:
     void clapEvent(int clapTime, float clapLevel);

@@ -6,6 +6,7 @@
 #include "platform/wavealsa.h"
 
 #include <QList>
+#include <functional>
 #include <QStringList>
 
 class TFakeWaveOutputBackend : public IWaveOutputBackend
@@ -40,13 +41,21 @@ class TFakeWaveInputBackend : public IWaveInputBackend
 public:
     QString open(int, int, int) override { opened = true; return openError; }
     QString start() override { started = true; return startError; }
-    void stop() override { started = false; ++stops; }
+    void stop() override
+    {
+        started = false;
+        ++stops;
+        if (onStop)
+            onStop();
+    }
     void close() override { opened = false; }
     void deliver(const QByteArray &bytes) { if (blockFilled) blockFilled(bytes); }
 
     QString openError, startError;
     bool opened = false, started = false;
     int stops = 0;
+    // Called by every stop, as a device would take its time there.
+    std::function<void()> onStop;
 };
 
 // A card volume that keeps what is set and reports each change.

@@ -30,6 +30,8 @@ signals:
     void recordingStopped();
     void bufferIn(TWaveMono samples);
     void volumeLevelChanged(float volume);
+    // Recording stopped by itself; the message says why.
+    void inputFailed(QString message);
 
 private:
     QString m_name;

@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <chrono>
 #include <cmath>
 
 // ---- volume ----
@@ -367,6 +368,9 @@ TPumpWaveInput::TPumpWaveInput(const QString &name, const QString &id, IWaveInpu
         m_backend->blockFilled = [this](const QByteArray &bytes) { blockFilled(bytes); };
         m_backend->deviceLost = [this]() { m_lost = true; };
     }
+    m_watchdog = new QTimer(this);
+    m_watchdog->setInterval(100);
+    connect(m_watchdog, &QTimer::timeout, this, &TPumpWaveInput::checkDelivery);
 }
 
 TPumpWaveInput::~TPumpWaveInput()
@@ -390,10 +394,14 @@ QString TPumpWaveInput::startRecording()
 {
     if (m_recording || m_lost || !m_open)
         return QString();
-    const QString error = m_backend->start();
-    if (!error.isEmpty())
-        return error;
+    m_lastBlockMsecs = clockMsecs();
     m_recording = true;
+    const QString error = m_backend->start();
+    if (!error.isEmpty()) {
+        m_recording = false;
+        return error;
+    }
+    m_watchdog->start();
     emit recordingStarted(kSampleRate);
     return QString();
 }
@@ -402,6 +410,7 @@ void TPumpWaveInput::stopRecording()
 {
     if (!m_recording)
         return;
+    m_watchdog->stop();
     m_recording = false;
     if (!m_lost && m_backend)
         m_backend->stop();
@@ -450,7 +459,28 @@ void TPumpWaveInput::blockFilled(const QByteArray &bytes)
 {
     if (m_lost || !m_recording || bytes.size() < 2)
         return;
+    m_lastBlockMsecs = clockMsecs();
     emit bufferIn(convertBlock(bytes));
+}
+
+qint64 TPumpWaveInput::clockMsecs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A device that hands over nothing (a stalled server, a stream held back) is
+// not waited for: the recording ends and says why.
+void TPumpWaveInput::checkDelivery()
+{
+    if (!m_recording) {
+        m_watchdog->stop();
+        return;
+    }
+    if (clockMsecs() - m_lastBlockMsecs < kSilentMsecs)
+        return;
+    stopRecording();
+    emit inputFailed(tr("No sound is coming from the microphone."));
 }
 
 // ---- device list ----

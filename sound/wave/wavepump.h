@@ -8,6 +8,7 @@
 #include "sound/wave/wavedevices.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -113,6 +114,8 @@ class TPumpWaveInput : public TWaveInput
 public:
     static constexpr int kBlockFrames = 4096;
     static const int kSampleRate = 44100;
+    // A recording that brings no block for this long is stopped and reported.
+    static const int kSilentMsecs = 2000;
 
     TPumpWaveInput(const QString &name, const QString &id, IWaveInputBackend *backend, TVolumeControl *volume,
                    QObject *parent = nullptr);
@@ -138,6 +141,8 @@ public:
 
 private:
     void blockFilled(const QByteArray &bytes);
+    void checkDelivery();
+    static qint64 clockMsecs();
 
     QString m_id;
     std::unique_ptr<IWaveInputBackend> m_backend;
@@ -145,6 +150,8 @@ private:
     bool m_open = false;
     std::atomic<bool> m_recording{false};
     std::atomic<bool> m_lost{false};
+    std::atomic<qint64> m_lastBlockMsecs{0};
+    QTimer *m_watchdog = nullptr;
 };
 
 // The device list over a provider of devices (ALSA, or a fake in tests).

@@ -15,6 +15,10 @@
 #include "notation/editor/notepalette.h"
 #include "notation/io/notationdocument.h"
 #include "notation/symbols/bar.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/pitch.h"
+#include "notation/symbols/voice.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/prompt.h"
 #include "session/appsession.h"
@@ -96,6 +100,7 @@ private slots:
     void failedWriteKeepsModified();
     void discardQuestions();
     void failedImportKeepsDocument();
+    void importListsWhatWasReadDifferently();
     void saveToLibrary();
     void notationBlobAsSaved();
     void ctrlSByPlace();
@@ -481,9 +486,21 @@ void TestNotationEditor::savedDocumentAndTitles()
 
     chosenPath = dir.filePath(QStringLiteral("export.xml"));
     p->actionExportMusicXML->trigger();
-    QVERIFY(dialogs.last().startsWith(QStringLiteral("Save as music xml file|%1|XML files (*.xml);;All files (*.*)")
-                                          .arg(dir.filePath(QStringLiteral("tune.xml")))));
+    QVERIFY(dialogs.last().startsWith(QStringLiteral("Save as music xml file|%1|MusicXML files (*.musicxml *.xml);;"
+                                                     "Compressed MusicXML files (*.mxl);;All files (*.*)")
+                                          .arg(dir.filePath(QStringLiteral("tune.musicxml")))));
     QVERIFY(QFile::exists(chosenPath));
+    // an .mxl name makes a compressed archive of the same score
+    chosenPath = dir.filePath(QStringLiteral("export.mxl"));
+    p->actionExportMusicXML->trigger();
+    {
+        TNotationScore plain, packed;
+        QCOMPARE(plain.importMusicXmlFile(dir.filePath(QStringLiteral("export.xml"))), QString());
+        QCOMPARE(packed.importMusicXmlCompressedFile(chosenPath, TKey(0, 0, true)), QString());
+        QCOMPARE(TNotationDocument::toXml(packed), TNotationDocument::toXml(plain));
+        QCOMPARE(packed.partAt(0)->measureAt(1)->voiceAt(0)->event(0)->note(0)->name,
+                 p->notation()->partAt(0)->measureAt(1)->voiceAt(0)->event(0)->note(0)->name);
+    }
     QCOMPARE(titles.last().first().toString(), QStringLiteral("tune.korml"));
     QCOMPARE(p->fileName(), source);
 
@@ -601,6 +618,44 @@ void TestNotationEditor::failedImportKeepsDocument()
         QVERIFY(p->notation()->modified);
     }
     QCOMPARE(titles.count(), 0);
+}
+
+// A MusicXML file opens with its notes as read, and a box lists what was read differently.
+void TestNotationEditor::importListsWhatWasReadDifferently()
+{
+    TNotationEditorUser *p = makePage();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tune.musicxml"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?><score-partwise version=\"4.0\"><part-list><score-part id=\"P1\">"
+                "<part-name>Violin</part-name></score-part></part-list><part id=\"P1\">"
+                "<measure number=\"1a\"><attributes><divisions>1</divisions><time><beats>3</beats><beat-type>4</beat-type>"
+                "</time><clef><sign>G</sign><line>1</line></clef></attributes>"
+                "<note><rest/><duration>3</duration><voice>1</voice></note></measure>"
+                "<measure number=\"1b\"><note print-object=\"no\"><rest/><duration>1</duration><voice>1</voice>"
+                "<type>quarter</type></note><note><pitch><step>A</step><octave>4</octave></pitch><duration>2</duration>"
+                "<voice>1</voice><type>half</type></note></measure></part></score-partwise>");
+    }
+    chosenPath = path;
+    p->actionOpenXML->trigger();
+    QVERIFY2(dialogs.last().contains(QStringLiteral("*.musicxml")), qPrintable(dialogs.last()));
+    QCOMPARE(p->fileName(), path);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("Import"));
+    QVERIFY2(boxes.first().text.startsWith(QStringLiteral("The file was read with these changes:\nMeasure 1a: "
+                                                          "The clef G on line 1 is shown as a treble clef.")),
+             qPrintable(boxes.first().text));
+    // the rest of the first bar stays a bar rest; the second bar keeps its invisible quarter
+    const TNotation *n = p->notation();
+    QCOMPARE(n->barCount(), 2);
+    QCOMPARE(n->partAt(0)->measureAt(0)->voiceCount(), 0);
+    const TNotationVoice *v = n->partAt(0)->measureAt(1)->voiceAt(0);
+    QCOMPARE(v->count(), 2);
+    QCOMPARE(v->event(0)->noteCount(), 0);
+    QVERIFY(!v->event(0)->rest);
+    QCOMPARE(v->event(1)->note(0)->name, 27);
 }
 
 void TestNotationEditor::saveToLibrary()

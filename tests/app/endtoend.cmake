@@ -3,5 +3,21 @@
 # in build/screenshots for a person to look at.
 selvane_road_test(app_endtoend SOURCES tst_endtoend.cpp LIBS topics_chords SCREENSHOTS)
 
+
+# Every topic of the practice page, one test per topic group so that the
+# groups run side by side.
+selvane_road_test(app_topicroad SOURCES tst_topicroad.cpp
+  LIBS topics_intervals topics_chords topics_harmony topics_jazz topics_pitch topics_rhythm
+  GROUPS intervals chords harmony pitch rhythm)
+
+# The demo student sings every singing topic's first level into a private
+# sound server's source; the topics in three groups side by side, and the
+# shutdown with the microphone open on its own.
+if(TARGET test_voice)
+  selvane_road_test(app_endtoend_singing SOURCES tst_endtoend_singing.cpp
+    LIBS topics_chords topics_harmony topics_intervals topics_pitch test_signals test_voice
+    GROUPS intervals chords pitch shutdown-setup shutdown-question)
+endif()
+
 # A course and a timed test taken to their ends by the demo student.
 selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals)

@@ -177,6 +177,7 @@ bool TProgramRoad::startSchool(QString &error, int delayMs)
     config.schoolCode = QStringLiteral("DEMO");
     config.programs.append({{QStringLiteral("programid"), QStringLiteral("1")}});
     config.contentFiles = TDemoSchool::contentFiles();
+    // the library's recordings come from the school's own media server
     config.ownMediaServer = true;
     m_server.reset(new TCloudServerThread(config));
     if (!m_server->start(&error))

@@ -747,8 +747,10 @@ void TestStudentHome::databaseSource()
         "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1800004, 1, 90)",
         "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, TIME_LIMIT_SECS) values (1800004, 2, 0)",
         "insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) values (1800001, 15, 201, 1, 'Bench level')",
+        // nine answer items expected, eight right and two wrong: the drill bar showed 8 / 10
         QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
-                       "TIME_SPENT_MSECS) values (1800001, %1, '2026-03-09', 10, 7, 61000)").arg(kUser),
+                       "COMPLEX_EXPECTED, COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_MSECS) "
+                       "values (1800001, %1, '2026-03-09', 10, 7, 9, 8, 2, 61000)").arg(kUser),
         QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
                        "TIME_SPENT_MSECS) values (1800001, %1, '2026-03-01', 4, 4, 60000)").arg(kUser)};
     for (const QString &sql : setup)
@@ -800,6 +802,9 @@ void TestStudentHome::databaseSource()
     QCOMPARE(rows.at(0).topicName, QStringLiteral("Interval Comparison"));
     QCOMPARE(rows.at(0).pracAttempted, 14);
     QCOMPARE(rows.at(0).minutes, 3);
+    // the score the drill bar showed: correct items over correct and wrong ones
+    QCOMPARE(rows.at(0).complexCorrect, 8);
+    QCOMPARE(rows.at(0).complexTotal, 10);
     filter.startDate = QDate(2026, 3, 5);
     QVERIFY(source.readPracticeTopics(result, filter, rows));
     QCOMPARE(rows.at(0).pracAttempted, 10);
@@ -810,6 +815,7 @@ void TestStudentHome::databaseSource()
     QVERIFY2(source.readPracticeLevels(result, filter, rows), qPrintable(result.text()));
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).levelName, QStringLiteral("Bench level"));
+    QCOMPARE(rows.at(0).complexTotal, 10);
     QCOMPARE(rows.at(0).syllabusNum, 15);
     filter.syllabusNum = 16;
     QVERIFY(source.readPracticeLevels(result, filter, rows));

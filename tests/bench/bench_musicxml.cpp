@@ -1,6 +1,8 @@
 // MusicXML: a generated four-part, 200-bar score exported and read back by
-// our reader, beside a second notation program reading the same file (its
-// start-up, timed on a one-bar file, taken off).
+// our writer and reader, beside a second notation program doing the same on
+// the same score (its start-up, timed on a one-bar file, taken off): it reads
+// our file, and it writes the score as MusicXML from its own format (loading
+// its own file counts in).
 #include "tests/bench/benchreport.h"
 #include "tests/bench/peerprocess.h"
 
@@ -42,10 +44,10 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.musicxml"));
     const QString small = dir.filePath(QStringLiteral("small.musicxml"));
+    TBenchFigure write;
     {
         TNotationScore score;
         fillScore(score, 4, 200);
-        TBenchFigure write;
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer timer;
             timer.start();
@@ -56,8 +58,6 @@ int main(int argc, char **argv)
                 return 1;
             }
         }
-        printBenchRow(QStringLiteral("MusicXML export, 4 parts x 200 bars"), write.text("ms"), QStringLiteral("-"),
-                      QStringLiteral("-"), QStringLiteral("< 200 ms"));
         TNotationScore one;
         fillScore(one, 1, 1);
         one.exportMusicXmlFile(small);
@@ -74,26 +74,44 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    const QString figure = QStringLiteral("MusicXML import, 4 parts x 200 bars (%1 KiB)")
-                               .arg(QFileInfo(big).size() / 1024);
+    const QString size = QStringLiteral("(%1 KiB)").arg(QFileInfo(big).size() / 1024);
+    const QString exportFigure = QStringLiteral("MusicXML export, 4 parts x 200 bars %1").arg(size);
+    const QString importFigure = QStringLiteral("MusicXML import, 4 parts x 200 bars %1").arg(size);
     const QString peer = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
     if (peer.isEmpty()) {
-        printBenchRow(figure, ours.text("ms"), QStringLiteral("skipped: mscore3 (musescore3) not installed"),
-                      QStringLiteral("-"), QStringLiteral("faster than the peer"));
+        const QString skipped = QStringLiteral("skipped: mscore3 (musescore3) not installed");
+        printBenchRow(exportFigure, write.text("ms"), skipped, QStringLiteral("-"), QStringLiteral("faster than the peer"));
+        printBenchRow(importFigure, ours.text("ms"), skipped, QStringLiteral("-"), QStringLiteral("faster than the peer"));
         return 0;
     }
+    // The peer's own copies of both scores, so that it writes MusicXML from its own format.
+    const QString bigNative = dir.filePath(QStringLiteral("big.mscx"));
+    const QString smallNative = dir.filePath(QStringLiteral("small.mscx"));
+    if (timePeerRun(peer, {QStringLiteral("-o"), bigNative, big}, dir.path()) < 0
+        || timePeerRun(peer, {QStringLiteral("-o"), smallNative, small}, dir.path()) < 0) {
+        printBenchSkipped(exportFigure, QStringLiteral("the peer failed to convert the score"));
+        printBenchSkipped(importFigure, QStringLiteral("the peer failed to convert the score"));
+        return 0;
+    }
+    TBenchFigure theirWrite;
     TBenchFigure theirs;
     for (int i = 0; i < 5; ++i) {
+        const QString out = dir.filePath(QStringLiteral("out.musicxml"));
+        const double writeStart = timePeerRun(peer, {QStringLiteral("-o"), out, smallNative}, dir.path());
+        const double writeWhole = timePeerRun(peer, {QStringLiteral("-o"), out, bigNative}, dir.path());
         const double start = timePeerRun(peer, {QStringLiteral("-o"), dir.filePath(QStringLiteral("small.mscx")), small},
                                          dir.path());
-        const double whole = timePeerRun(peer, {QStringLiteral("-o"), dir.filePath(QStringLiteral("big.mscx")), big},
+        const double whole = timePeerRun(peer, {QStringLiteral("-o"), dir.filePath(QStringLiteral("big2.mscx")), big},
                                          dir.path());
-        if (start < 0 || whole < 0) {
-            printBenchSkipped(figure, QStringLiteral("the peer failed to convert the score"));
+        if (start < 0 || whole < 0 || writeStart < 0 || writeWhole < 0) {
+            printBenchSkipped(exportFigure, QStringLiteral("the peer failed to convert the score"));
+            printBenchSkipped(importFigure, QStringLiteral("the peer failed to convert the score"));
             return 0;
         }
+        theirWrite.add(qMax(0.0, writeWhole - writeStart));
         theirs.add(qMax(0.0, whole - start));
     }
-    printBenchRow(figure, ours, theirs, "ms", QStringLiteral("faster than the peer"));
+    printBenchRow(exportFigure, write, theirWrite, "ms", QStringLiteral("faster than the peer"));
+    printBenchRow(importFigure, ours, theirs, "ms", QStringLiteral("faster than the peer"));
     return 0;
 }

@@ -1,4 +1,5 @@
-// MusicXML documents, imported and, when they read, exported and imported again.
+// MusicXML documents, imported and, when they read, opened through the notation blob,
+// exported and imported again.
 
 #include "notation/io/musicxmlreader.h"
 #include "notation/io/musicxmlwriter.h"
@@ -21,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TNotationScore score;
     if (!score.importMusicXmlData(fuzzBytes(data, size), TKey(0, 0, true)).isEmpty())
         return 0;
+    // the notation editor opens an import through its notation blob
+    TNotationScore opened;
+    opened.loadFromData(TNotationDocument::toBlob(score));
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     {

@@ -1,6 +1,9 @@
 #include "notation/musicfont.h"
 #include "notation/symbols/prompt.h"
 #include "notation/system.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 #include "recordingcanvas.h"
 #include "scorefixture.h"
 #include "timesigfixture.h"
@@ -16,6 +19,7 @@ private slots:
         addTestTimeSigs();
     }
     void picture();
+    void clefChangeShowsOnItsStaff();
 };
 
 void TestScoreLayout::picture()
@@ -52,6 +56,38 @@ void TestScoreLayout::picture()
         for (int x = 0; x < image.width() && !grey; ++x)
             grey = image.pixelColor(x, y) == QColor(128, 128, 128);
     QVERIFY(grey);
+}
+
+// A clef change of one staff shows a clef on that staff only, except where the bar begins a
+// system, at whatever width the systems break.
+void TestScoreLayout::clefChangeShowsOnItsStaff()
+{
+    TNotationScore score;
+    score.justified = njMulti;
+    score.viewHeight = 400;
+    fillScore(score, 2, {"O5L1C", "O5L1D", "O5L1E", "O5L1F", "O5L1G", "O5L1A"});
+    score.partAt(1)->setMeasureClef(NotationClef::Bass, 0, 2);
+    bool midSystemChange = false;
+    bool changeStartsSystem = false;
+    for (int width = 2000; width >= 150; width -= 50) {
+        score.viewWidth = width;
+        score.relayout();
+        for (int k = 0; k < score.systemCount(); ++k) {
+            const TNotationSystem* system = score.system(k);
+            for (int i = 0; i < system->count(); ++i) {
+                const TNotationBar* bar = system->bar(i);
+                const int index = score.bars.indexOf(const_cast<TNotationBar*>(bar));
+                const bool start = i == 0;
+                QVERIFY2(bar->measure(1)->drawClef == (start || index == 2),
+                         qPrintable(QStringLiteral("width %1 bar %2").arg(width).arg(index)));
+                QVERIFY2(bar->measure(0)->drawClef == start, qPrintable(QStringLiteral("width %1 bar %2").arg(width).arg(index)));
+                midSystemChange = midSystemChange || (index == 2 && !start);
+                changeStartsSystem = changeStartsSystem || (index == 2 && start);
+            }
+        }
+    }
+    QVERIFY(midSystemChange);
+    QVERIFY(changeStartsSystem);
 }
 
 QTEST_MAIN(TestScoreLayout)

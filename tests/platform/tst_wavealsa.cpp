@@ -164,7 +164,8 @@ void TestWaveAlsa::toneReachesTheNullSink()
     QCOMPARE(outputs.first().id, QStringLiteral("default"));
     QCOMPARE(provider->defaultDevice(outputs), 0);
     QVERIFY(ids(outputs).contains(QStringLiteral("pulse")));
-    QCOMPARE(provider->devices(true).value(0).id, QStringLiteral("default"));
+    // recording goes through the server's own client
+    QCOMPARE(provider->devices(true).value(0).id, QStringLiteral("pulse:"));
 
     // hear the sink's monitor while a 440 Hz tone plays on "default"
     const int rate = 48000;

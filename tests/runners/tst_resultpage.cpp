@@ -13,6 +13,7 @@
 #include "runners/base/resultpage.h"
 #include "runners/base/runnersound.h"
 #include "sound/midi/smf.h"
+#include "drills/drillform.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
 #include "theory/timesig.h"
 
@@ -37,6 +38,7 @@ private slots:
     void bottomRow();
     void notationsShowEveryNote_data();
     void notationsShowEveryNote();
+    void largeReviewFillsHost();
 
 private:
     TMidiPlayNoteList notes(const QString &playString) const;
@@ -127,8 +129,11 @@ void TestResultPage::twoNotationPage()
     QCOMPARE(page->upperNotation()->partAt(1)->staffLines, 1);
     QCOMPARE(page->upperNotation()->justified, int(njSingle));
 
-    // The next answer's page starts with both captions back and nothing in the notations.
+    // The next answer's page starts with both captions back, nothing in the notations and without
+    // the least width a wide review gave the shared page.
+    page->setMinimumWidth(1300);
     page = resultFormFor(&drill, nullptr);
+    QCOMPARE(page->minimumWidth(), 0);
     page->showTwoNotationPage();
     QCOMPARE(upperCaption->text(), QStringLiteral("Correct Answer"));
     QCOMPARE(lowerCaption->text(), QStringLiteral("Your Answer"));
@@ -531,4 +536,34 @@ void TestResultPage::notationsShowEveryNote()
 }
 
 QTEST_MAIN(TestResultPage)
+// A topic that asks for a large result page has its review fill the page the
+// drill window stands over (at most 1060 x 800 with its frame); others keep
+// their own size.
+void TestResultPage::largeReviewFillsHost()
+{
+    QWidget host;
+    host.setGeometry(100, 100, 1300, 900);
+    host.show();
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    TFixtureDrillForm form(&drill, nullptr);
+    form.setHost(&host);
+    for (bool expand : {false, true}) {
+        drill.expandResultForm = expand;
+        TResultForm *page = resultFormFor(&drill, nullptr);
+        page->showTextPage(QStringLiteral("Right."), Qt::AlignCenter);
+        page->setPlaySound(false);
+        QSize shown;
+        QTimer::singleShot(200, this, [&shown] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                shown = dialog->frameGeometry().size();
+                dialog->close();
+            }
+        });
+        TResultDesktopForm::showPage(QStringLiteral(" "), page, true, &form);
+        QVERIFY(shown.isValid());
+        QVERIFY2((shown == QSize(1060, 800)) == expand,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    }
+}
+
 #include "tst_resultpage.moc"

@@ -23,8 +23,10 @@ public:
     TNullSinkServer(const TNullSinkServer &) = delete;
     TNullSinkServer &operator=(const TNullSinkServer &) = delete;
 
-    // False, with the reason, where PulseAudio cannot start.
-    bool start(QString *why)
+    // False, with the reason, where PulseAudio cannot start. With keepHome
+    // the server and its clients share the present HOME (for a test whose
+    // home is set up already).
+    bool start(QString *why, bool keepHome = false)
     {
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (daemon.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()) {
@@ -41,7 +43,8 @@ public:
         for (const char *name : {"XDG_RUNTIME_DIR", "HOME", "PULSE_SERVER"})
             m_saved.insert(name, qgetenv(name));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run));
-        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        if (!keepHome)
+            qputenv("HOME", QFile::encodeName(m_dir.path()));
         qunsetenv("PULSE_SERVER");
         m_started = true;
         QProcess p;
@@ -70,8 +73,10 @@ public:
         QFile pidFile(m_dir.path() + QStringLiteral("/run/pulse/pid"));
         if (pidFile.open(QIODevice::ReadOnly)) {
             const int pid = pidFile.readAll().trimmed().toInt();
-            if (pid > 0)
+            if (pid > 0) {
+                ::kill(pid, SIGCONT);
                 ::kill(pid, SIGTERM);
+            }
         }
         for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
             if (it.value().isNull())
@@ -90,6 +95,38 @@ public:
             if (pid > 0)
                 ::kill(pid, SIGKILL);
         }
+    }
+
+    // Loads one more module ("module-remap-source master=... source_name=..."); false when pactl fails.
+    bool loadModule(const QString &arguments)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), QStringList{QStringLiteral("load-module")}
+                                             + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        return p.waitForFinished(5000) && p.exitCode() == 0;
+    }
+
+    // A source "mic" (described as "Singer") that records whatever plays
+    // into the null sink "voice".
+    bool addSingerSource()
+    {
+        return loadModule(QStringLiteral("module-null-sink sink_name=voice sink_properties=device.description=Voice"))
+               && loadModule(QStringLiteral("module-remap-source master=voice.monitor source_name=mic "
+                                            "source_properties=device.description=Singer"));
+    }
+
+    // The server stops answering (SIGSTOP) or goes on again (SIGCONT).
+    void freezeServer(bool frozen)
+    {
+        const int pid = serverPid();
+        if (pid > 0)
+            ::kill(pid, frozen ? SIGSTOP : SIGCONT);
+    }
+
+    int serverPid() const
+    {
+        QFile pidFile(m_dir.path() + QStringLiteral("/run/pulse/pid"));
+        return pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toInt() : 0;
     }
 
     // What parec said on its error channel.

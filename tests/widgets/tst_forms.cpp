@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -308,6 +312,50 @@ private slots:
         QCOMPARE(item->checkState(), Qt::Checked);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         QCOMPARE(item->checkState(), Qt::Unchecked);
+    }
+
+    // The real file dialog: a typed path replaces the suggested name of a save, and an open
+    // starts with an empty name box in the folder of the start name.
+    void fileDialogNameBox_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("save") << true << QStringLiteral("old.xml");
+        QTest::newRow("open") << false << QString();
+    }
+
+    void fileDialogNameBox()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, shownName);
+        setFileDialogHook({});
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QDir(dir.path()).mkdir(QStringLiteral("other"));
+        const QString start = dir.filePath(QStringLiteral("old.xml"));
+        const QString typed = dir.filePath(QStringLiteral("other/new.xml"));
+        // the typed file exists for the open dialog, and is new for the save dialog
+        for (const QString& path : save ? QStringList{start} : QStringList{start, typed}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QString shown;
+        QString folder;
+        QTimer::singleShot(200, [&]() {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            folder = dialog->directory().absolutePath();
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                shown = name->text();
+                QTest::keyClicks(name, typed);
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+        });
+        const QString chosen = askFileName(nullptr, QStringLiteral("Pick"), start, QStringLiteral("XML files (*.xml)"), save);
+        QCOMPARE(folder, QDir(dir.path()).absolutePath());
+        QCOMPARE(shown, shownName);
+        QCOMPARE(chosen, typed);
     }
 
 private:

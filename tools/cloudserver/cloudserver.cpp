@@ -518,10 +518,10 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
             p.setAttribute(it.key(), it.value());
         reply.appendChild(p);
     }
-    // Its own media server when it serves the media and names no other.
-    const QStringList downloadUrls = config.downloadUrls.isEmpty() && config.ownMediaServer
-                                         ? QStringList{ownMediaBase() + QStringLiteral("/media/%1")}
-                                         : config.downloadUrls;
+    QStringList downloadUrls = config.downloadUrls;
+    // its own media server offers its downloads unless others are named
+    if (downloadUrls.isEmpty() && config.ownMediaServer)
+        downloadUrls << ownMediaBase() + QStringLiteral("/media/%1");
     if (!downloadUrls.isEmpty()) {
         QDomElement urls = doc.createElement(QStringLiteral("download_urls"));
         for (const QString &u : qAsConst(downloadUrls))

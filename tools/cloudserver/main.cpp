@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     config.schoolCode = parser.value(school);
     config.programs.append({{QStringLiteral("programid"), QStringLiteral("1")}});
     config.contentFiles = TDemoSchool::contentFiles();
-    // The school's library media come from the stand-in too.
+    // the library's recordings come from the school's own media server
     config.ownMediaServer = true;
     if (!parser.isSet(plain) && !runProgram) {
         config.certificateFile = parser.value(certs) + QStringLiteral("/server.crt");

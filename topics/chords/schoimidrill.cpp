@@ -71,6 +71,8 @@ QString TSChoImiDrill::generateQuestion()
         singInstruction = ascending ? tr("Sing this chord from BOTTOM to TOP.") : tr("Sing this chord from TOP to BOTTOM.");
     }
     questionNotes = chord->playNotes(false, true, ascending);
+    if (questionNotes.isEmpty())
+        return tr("TSChoImiDrill::generateQuestion: The chord %1 has no notes.").arg(chordName());
     questionNotes.setDurations(1);
 
     if (level->startKeys) {

@@ -67,6 +67,8 @@ QString TSChoSinDrill::generateQuestion()
     const QString named = chordName() + QStringLiteral(": ");
     chordLabel = ascending ? tr("%1 ASCENDING").arg(named) : tr("%1 DESCENDING").arg(named);
     questionNotes = chord->playNotes(false, true, ascending);
+    if (questionNotes.isEmpty())
+        return tr("TSChoSinDrill::generateQuestion: The chord %1 has no notes.").arg(chordName());
     questionNotes.setDurations(1);
 
     QString devices;

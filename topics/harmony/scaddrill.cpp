@@ -5,6 +5,8 @@
 #include "notation/editor/notation.h"
 #include "runners/base/resultpage.h"
 
+#include <algorithm>
+
 TSCadDrill::TSCadDrill(TRegisteredTopic *topic, QObject *parent) : TDrillCadence(topic, parent)
 {
     resetQuestion();
@@ -53,8 +55,13 @@ QString TSCadDrill::generateQuestion()
         useNames = randomBool();
 
     bool major = level->major;
+    const QList<int> &cadences = useNames ? level->names : level->numbers;
+    // a level of major keys only needs a cadence that major keys allow, else the draw never ends
+    if (!cadences.isEmpty() && level->major && !level->minor
+        && std::none_of(cadences.cbegin(), cadences.cend(), [](int c) { return TSCadLevel::allowedInMajor(c); }))
+        return tr("TSCadDrill.generateQuestion: No cadence of the level can be played in a major key");
     for (;;) {
-        const QList<int> &list = useNames ? level->names : level->numbers;
+        const QList<int> &list = cadences;
         if (list.isEmpty())
             return useNames ? tr("TSCadDrill.generateQuestion: No cadence_names to choose from")
                             : tr("TSCadDrill.generateQuestion: No cadence_numbers to choose from");

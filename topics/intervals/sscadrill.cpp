@@ -64,6 +64,8 @@ QString TSScaDrill::generateQuestion()
     if (start.isNone())
         return tr("TSScaDrill::generateQuestion: Not enough scales to select from.");
     scale->appendNotes(notes, direction);
+    if (notes.isEmpty())
+        return tr("TSScaDrill::generateQuestion: The scale %1 has no notes.").arg(scaleName);
     const QPair<int, bool> placed = notes.placeOnStartPitch(start, 0, 0);
     key = TKey(scale->tonality, placed.first, placed.second);
     firstNote = notes.at(0);

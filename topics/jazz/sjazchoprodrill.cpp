@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "runners/base/resultpage.h"
 #include "topics/jazz/jazzchordgrid.h"
+#include "theory/chord.h"
 #include "theory/notename.h"
 #include "topics/jazz/sjazchoprolevel.h"
 
@@ -100,6 +101,8 @@ QString TSJazChoProDrill::attempt(const TSJazChoProLevel &level, bool &retry)
         questionType = 0;
     }
     question.copyFrom(*found, false, true);
+    // the syllabus's chord-symbol choice writes the chords and picks the answer buttons
+    question.suffixMap = TChordData::instance().symbolMap(*drillOptions.chordSymbolSelection());
     const QPair<int, bool> signature = level.keySignatures.randomKeySignature();
     question.key = TKey(found->key.keyTonality, signature.first, signature.second);
     if (needsDoubleAccidental(question)) {
@@ -147,7 +150,8 @@ void TSJazChoProDrill::prepareRecording(const TSJazChoProLevel &level)
     if (!drums || !twoFeel)
         recording.removeTrack(2);
     if (!level.instruments[TSJazChoProLevel::Bass])
-        recording.setChannelProgram(2, 1);
+        // program 1 of the General MIDI list (byte 0), a piano: the bass line still sounds
+        recording.setChannelProgram(2, 0);
     recording.transposeNotes(question.key.relativeMajorPitchClass());
     recording.fitTrackIntoRange(2, 52, 27);
     recording.fitTrackIntoRange(3, 80, 51);

@@ -1,6 +1,5 @@
 #include "topics/pitch/ssigsindrill.h"
 
-#include <climits>
 
 #include "notation/compare.h"
 #include "notation/editor/notation.h"
@@ -23,25 +22,6 @@ TSSigSinDrill::~TSSigSinDrill() = default;
 TSSigSinLevel *TSSigSinDrill::sigSinLevel() const
 {
     return qobject_cast<TSSigSinLevel *>(currentTopicLevel());
-}
-
-int TSSigSinDrill::voiceTypeOfRange(const TPitchRange &range)
-{
-    // The student record gives its voice as a range: a standard voice's own
-    // range is that voice, any other the voice whose range is nearest.
-    const int low = range.low.midiNote();
-    const int high = range.high.midiNote();
-    int best = 3;
-    int bestDistance = INT_MAX;
-    for (int voice = 0; voice < 4; ++voice) {
-        const int distance = qAbs(voiceRanges[voice].low.midiNote() - low)
-            + qAbs(voiceRanges[voice].high.midiNote() - high);
-        if (distance < bestDistance) {
-            best = voice;
-            bestDistance = distance;
-        }
-    }
-    return best;
 }
 
 int TSSigSinDrill::barsForPitches(int pitches)
@@ -100,7 +80,8 @@ QString TSSigSinDrill::generateQuestion()
     TMel_Melody generator;
     level->melody.setGeneratorOptions(generator);
     if (generator.clef == TLevelClefs::Voice) {
-        const int voice = user ? voiceTypeOfRange(userVocalRange()) : 3;
+        // the student record's voice; without a student, treble
+        const int voice = user ? user->voiceType() : 3;
         generator.clef = (voice == 2 || voice == 3) ? TLevelClefs::Treble : TLevelClefs::Bass;
     }
     const QString error = generator.generateOverRhythm(rhythm);

@@ -28,8 +28,6 @@ public:
     TSSigSinLevel *sigSinLevel() const;
     void resetQuestion();
     // Bars of half notes the rhythm needs for a number of notes.
-    // The voice (0 bass, 1 tenor, 2 alto, 3 soprano) a vocal range stands for.
-    static int voiceTypeOfRange(const TPitchRange &range);
     static int barsForPitches(int pitches);
 
     int numberOfNotes = 0;

@@ -22,7 +22,7 @@ void pickBeatGrouping(const TDrillOptions &options, int timeSig, QString &beamin
 }
 
 QString recordRhythmQuestion(TRhythmGenerator &rhythm, TRhythmQuestion &q, TSMF &smf, const TDrillOptions &options,
-                             bool clicks)
+                             bool clicks, int drum)
 {
     q.barCount = rhythm.numBars;
     q.playNotes.clear();
@@ -47,7 +47,8 @@ QString recordRhythmQuestion(TRhythmGenerator &rhythm, TRhythmQuestion &q, TSMF 
         smf.emphasiseBeats(1, programSettings()->midi_emph_mel, q.timeSignature, q.groupingText);
     } else {
         q.musicStart = rhythm.startOffset;
-        rhythm.writeToSmf(smf, clicks, clicks, options.drumNumber, options.metronomeStart, options.metronomeBeat);
+        rhythm.writeToSmf(smf, clicks, clicks, drum < 0 ? options.drumNumber : drum, options.metronomeStart,
+                          options.metronomeBeat);
         rhythm.appendPlayNotes(q.playNotes, 60);
         q.clef = rhyClefPercussion;
         q.key = TKey(TTonalityClass::tonMajor, 0, true);

@@ -52,7 +52,9 @@ QString TSMetRecDrill::generateQuestion()
     row->setGeneratorOptions(rhythm, question.melodic);
     if (!rhythm.generate())
         return QStringLiteral("TSMetRecTopic.generateQuestion: Unable to generate rhythm. ") + rhythm.log;
-    const QString error = recordRhythmQuestion(rhythm, question, questionSmf, drillOptions, false);
+    // the metre is heard on the tap drum
+    const QString error =
+        recordRhythmQuestion(rhythm, question, questionSmf, drillOptions, false, drillOptions.drumNumberTap);
     if (!error.isEmpty())
         return error;
     questionSmf.assignTo(metronomeSmf);

@@ -9,11 +9,13 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/pitch.h"
 #include "notation/symbols/voice.h"
+#include "tests/notation/io/musicxmlsupport.h"
 #include "tests/notation/timesigfixture.h"
 #include "theory/notename.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -60,7 +62,8 @@ private slots:
     void initTestCase();
     void errors_data();
     void errors();
-    void measureNumbersGiveBars();
+    void realFiles_data();
+    void realFiles();
     void staves_data();
     void staves();
     void instrumentNames_data();
@@ -74,7 +77,7 @@ private slots:
     void drumNotesFromMidiUnpitched();
     void notesAndVoices();
     void voiceOneOnSecondStaff();
-    void partialBackupFillsWithInvisibleCopies();
+    void partialBackupStartsVoiceWithSpacer();
     void pickUpAndCompensatingBar();
     void roundTrip();
     void documentLoaderRoutesMusicXml();
@@ -85,7 +88,7 @@ private slots:
 
 void TestMusicXmlReader::initTestCase()
 {
-    addTestTimeSigs();
+    addEveryTestTimeSig();
     addTestTimeSig(TTimeSigClass::ts22, 2, 2);
     addTestTimeSig(TTimeSigClass::ts64, 6, 4);
     addTestTimeSig(TTimeSigClass::tsC, 4, 4);
@@ -98,44 +101,13 @@ void TestMusicXmlReader::errors_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("timewise") << QByteArray("<?xml version=\"1.0\"?>\n<score-timewise version=\"4.0\"/>")
                               << QStringLiteral("Missing top-level element 'score-partwise'.");
-    QTest::newRow("measure without number") << onePart("<measure/>")
-                                            << QStringLiteral("Invalid number '' in attribute number.");
-    QTest::newRow("measure below first") << onePart("<measure number=\"1\"/><measure number=\"0\"/>")
-                                         << QStringLiteral("Unexpected measure number 0.");
-    QTest::newRow("percussion without line")
-        << onePart("<measure number=\"1\"><attributes><clef><sign>percussion</sign></clef></attributes></measure>")
-        << QStringLiteral("Unexpected sign 'percussion' and line 0 combination.");
-    QTest::newRow("three staff lines")
-        << onePart("<measure number=\"1\"><attributes><staff-details><staff-lines>3</staff-lines></staff-details>"
-                   "</attributes></measure>")
-        << QStringLiteral("Unexpected staff-lines 3.");
-    QTest::newRow("dorian") << onePart("<measure number=\"1\"><attributes><key><fifths>0</fifths><mode>dorian</mode>"
-                                       "</key></attributes></measure>")
-                            << QStringLiteral("Unknown mode value 'dorian'.");
-    QTest::newRow("forward of three") << onePart("<measure number=\"1\">" + attributes44
-                                                 + "<forward><duration>3</duration></forward></measure>")
-                                      << QStringLiteral("Unexpected duration 3.");
-    QTest::newRow("triplet eighth lasting a quarter")
-        << onePart("<measure number=\"1\"><attributes><divisions>3</divisions></attributes>"
-                   + note("C", 4, 2, "eighth", 1,
-                          "") .replace("</type>", "</type><time-modification><actual-notes>3</actual-notes>"
-                                                  "<normal-notes>2</normal-notes></time-modification>")
-                   + "</measure>")
-        << QStringLiteral("Unexpected duration 2 and type eighth combination.");
-    QTest::newRow("breve in 4/4") << onePart("<measure number=\"1\">" + attributes44 + note("C", 4, 8, "breve")
-                                             + "</measure>")
-                                  << QStringLiteral("Element duration value 8 is outside the allowed range 0 to 4.");
-    QTest::newRow("first note a chord") << onePart("<measure number=\"1\">" + attributes44
-                                                   + note("C", 4, 1, "quarter", 1, "<chord/>") + "</measure>")
-                                        << QStringLiteral("Note has chord, but previous note is missing or is a rest.");
-    QTest::newRow("decimal alter")
-        << onePart("<measure number=\"1\">" + attributes44
-                   + "<note><pitch><step>C</step><alter>0.5</alter><octave>4</octave></pitch></note></measure>")
-        << QStringLiteral("Invalid number '0.5' in element alter.");
     QTest::newRow("duplicate part id")
         << partwise("", "<score-part id=\"P1\"/><score-part id=\"P1\"/>")
         << QStringLiteral("Duplicate score-part id 'P1'.");
     QTest::newRow("unknown part") << partwise("<part id=\"P9\"/>") << QStringLiteral("Unknown part id 'P9'.");
+    QTest::newRow("measure beyond 64 bars")
+        << onePart("<measure number=\"1\">" + attributes44 + "<forward><duration>1000</duration></forward></measure>")
+        << QStringLiteral("Measure 1 is too long.");
     QTest::newRow("not xml") << QByteArray("<score-partwise><part-list>") << QString();
 }
 
@@ -151,20 +123,289 @@ void TestMusicXmlReader::errors()
     QVERIFY2(error.section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("Line ")), qPrintable(error));
 }
 
-void TestMusicXmlReader::measureNumbersGiveBars()
+namespace {
+
+QByteArray measure(const char* number, const QByteArray& content)
 {
+    return "<measure number=\"" + QByteArray(number) + "\">" + content + "</measure>";
+}
+
+QByteArray attributes(int divisions, const char* beats, const char* beatType, const QByteArray& more = QByteArray())
+{
+    return "<attributes><divisions>" + QByteArray::number(divisions) + "</divisions><key><fifths>0</fifths></key>"
+        + "<time><beats>" + beats + "</beats><beat-type>" + beatType + "</beat-type></time>"
+        + "<clef><sign>G</sign><line>2</line></clef>" + more + "</attributes>";
+}
+
+QByteArray rest(int duration, const char* type = nullptr, int voice = 1, const char* extra = "")
+{
+    return "<note" + QByteArray(extra) + "><rest/><duration>" + QByteArray::number(duration) + "</duration><voice>"
+        + QByteArray::number(voice) + "</voice>" + (type ? "<type>" + QByteArray(type) + "</type>" : QByteArray())
+        + "</note>";
+}
+
+QByteArray withStaff(QByteArray xml, int staff)
+{
+    return xml.replace("</note>", "<staff>" + QByteArray::number(staff) + "</staff></note>");
+}
+
+QByteArray backup(int duration) { return "<backup><duration>" + QByteArray::number(duration) + "</duration></backup>"; }
+
+QByteArray tuplet(QByteArray xml, const char* mark = nullptr)
+{
+    QByteArray tail = "</type><time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"
+                      "</time-modification>";
+    if (mark)
+        tail += "<notations><tuplet type=\"" + QByteArray(mark) + "\"/></notations>";
+    return xml.replace("</type>", tail);
+}
+
+} // namespace
+
+// Valid files that real encoders write, one snippet each: what the score holds, and the
+// message, if any, on what was read differently. Each is also opened the way the notation
+// editor opens it (its notation blob loaded back) and exported, and the export, checked
+// against the schema, reads back the same.
+void TestMusicXmlReader::realFiles_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("message");
+    const QByteArray a44 = attributes(1, "4", "4");
+    const QByteArray piano = "<attributes><divisions>1</divisions><key><fifths>0</fifths></key><time><beats>4</beats>"
+                             "<beat-type>4</beat-type></time><staves>2</staves><clef number=\"1\"><sign>G</sign>"
+                             "<line>2</line></clef><clef number=\"2\"><sign>F</sign><line>4</line></clef></attributes>";
+
+    // measures in document order, whatever their numbers
+    QTest::newRow("measure numbers that are not whole numbers")
+        << onePart(measure("X1", a44 + note("C", 4, 4, "whole")) + measure("X2", note("D", 4, 4, "whole")))
+        << "{T k0 4/4} C4:1 | D4:1" << QString();
+    QTest::newRow("numbers 1, 2 and 5 give three bars")
+        << onePart(measure("1", a44 + note("C", 4, 4, "whole")) + measure("2", note("D", 4, 4, "whole"))
+                   + measure("5", note("E", 4, 4, "whole")))
+        << "{T k0 4/4} C4:1 | D4:1 | E4:1" << QString();
+    QTest::newRow("a measure split in two")
+        << onePart(measure("1", a44 + note("C", 4, 4, "whole")) + measure("2a", note("D", 4, 2, "half"))
+                   + "<measure number=\"2b\" implicit=\"yes\">" + note("E", 4, 2, "half") + "</measure>")
+        << "{T k0 4/4} C4:1 | {len4800} D4:2 | E4:2" << QString();
+    QTest::newRow("repeated measure numbers")
+        << onePart(measure("1", a44 + note("C", 4, 4, "whole")) + measure("1", note("D", 4, 4, "whole"))
+                   + measure("1", note("E", 4, 4, "whole")))
+        << "{T k0 4/4} C4:1 | D4:1 | E4:1" << QString();
+    QTest::newRow("a measure without a number")
+        << onePart("<measure>" + a44 + note("C", 4, 4, "whole") + "</measure>") << "{T k0 4/4} C4:1" << QString();
+
+    // values outside the ranges of the old tables
+    QTest::newRow("beam level 4")
+        << onePart(measure("1", a44 + note("C", 4, 4, "whole", 1, "").replace("</type>", "</type><beam number=\"4\">begin</beam>")))
+        << "{T k0 4/4} C4:1" << QString();
+    {
+        QByteArray twelve;
+        for (int i = 0; i < 12; ++i)
+            twelve += note("C", 5, 1, "16th").replace("</type>", "</type><time-modification><actual-notes>12</actual-notes>"
+                                                                 "<normal-notes>8</normal-notes></time-modification>");
+        QTest::newRow("twelve in the time of eight")
+            << onePart(measure("1", attributes(6, "2", "4") + twelve))
+            << "{T k0 2/4} " + QStringList(QVector<QString>(12, QStringLiteral("C5:16/12")).toList()).join(QLatin1Char(' '))
+            << QString();
+    }
+    QTest::newRow("type and duration disagree: a triplet without time-modification")
+        << onePart(measure("1", attributes(3, "4", "4") + note("C", 4, 2, "quarter") + note("D", 4, 2, "quarter")
+                                    + note("E", 4, 2, "quarter") + note("F", 4, 6, "half")))
+        << "{T k0 4/4} C4:4/3 D4:4/3 E4:4/3 F4:2" << QString();
+    QTest::newRow("no type: the value from the duration")
+        << onePart(measure("1", a44 + note("C", 4, 3, "half").replace("<type>half</type>", "")
+                                    + note("D", 4, 1, "quarter").replace("<type>quarter</type>", "")))
+        << "{T k0 4/4} C4:2. D4:4" << QString();
+    QTest::newRow("64th notes: 32nds, four in the time of two")
+        << onePart(measure("1", attributes(16, "1", "4") + note("C", 5, 1, "64th") + note("D", 5, 1, "64th")
+                                    + note("E", 5, 2, "32nd") + note("F", 5, 12, "eighth", 1, "").replace("</type>", "</type><dot/>")))
+        << "{T k0 1/4} C5:32/4 D5:32/4 E5:32 F5:8." << QStringLiteral("shown as the nearest value the score has");
+    QTest::newRow("forward of three divisions moves the position")
+        << onePart(measure("1", a44 + "<forward><duration>3</duration></forward>" + note("C", 4, 1, "quarter")))
+        << "{T k0 4/4} s:2 s:4 C4:4" << QString();
+    QTest::newRow("forward in another voice moves this voice too")
+        << onePart(measure("1", a44 + note("C", 5, 2, "half") + "<forward><duration>1</duration><voice>2</voice></forward>"
+                                    + note("D", 5, 1, "quarter")))
+        << "{T k0 4/4} C5:2 s:4 D5:4" << QString();
+    QTest::newRow("midi-program 0")
+        << partwise("<part id=\"P1\">" + measure("1", a44 + note("C", 4, 4, "whole")) + "</part>",
+                    "<score-part id=\"P1\"><part-name>Flute</part-name><score-instrument id=\"P1-I1\"><instrument-name>"
+                    "Flute</instrument-name></score-instrument><midi-instrument id=\"P1-I1\"><midi-channel>1"
+                    "</midi-channel><midi-program>0</midi-program></midi-instrument></score-part>")
+        << "{T k0 4/4} C4:1" << QStringLiteral("The value 0 of midi-program was taken as 1.");
+    QTest::newRow("chord and grace notes without duration")
+        << onePart(measure("1", a44 + note("C", 4, 1, "quarter")
+                                    + "<note><chord/><pitch><step>E</step><octave>4</octave></pitch><voice>1</voice>"
+                                      "<type>quarter</type></note>"
+                                      "<note><grace/><pitch><step>D</step><octave>4</octave></pitch><voice>1</voice>"
+                                      "<type>eighth</type></note>"
+                                    + note("G", 4, 3, "half", 1, "").replace("</type>", "</type><dot/>")))
+        << "{T k0 4/4} C4+E4:4 G4:2." << QString();
+    QTest::newRow("backup longer than the bar")
+        << onePart(measure("1", a44 + note("C", 5, 4, "whole") + backup(8) + note("C", 4, 4, "whole", 2)))
+        << "{T k0 4/4} C5:1 & C4:1" << QStringLiteral("goes to the start");
+    QTest::newRow("time signature 7/2")
+        << onePart(measure("1", attributes(1, "7", "2") + note("C", 4, 4, "whole") + note("D", 4, 4, "whole")
+                                    + note("E", 4, 4, "whole") + note("F", 4, 2, "half")))
+        << "{T k0 free len33600} C4:1 D4:1 E4:1 F4:2" << QStringLiteral("7/2 is not available");
+    QTest::newRow("beats 3+2 of eighths")
+        << onePart(measure("1", attributes(2, "3+2", "8") + note("C", 4, 3, "quarter", 1, "").replace("</type>", "</type><dot/>")
+                                    + note("D", 4, 2, "quarter")))
+        << "{T k0 5/8} C4:4. D4:4" << QString();
+    QTest::newRow("clef G on line 1")
+        << onePart(measure("1", attributes(1, "4", "4").replace("<line>2</line>", "<line>1</line>") + note("G", 4, 4, "whole")))
+        << "{T k0 4/4} G4:1" << QStringLiteral("The clef G on line 1 is shown as a treble clef.");
+    QTest::newRow("clef C on line 1")
+        << onePart(measure("1", attributes(1, "4", "4").replace("<sign>G</sign><line>2</line>", "<sign>C</sign><line>1</line>")
+                                    + note("C", 4, 4, "whole")))
+        << "{A k0 4/4} C4:1" << QStringLiteral("shown as a alto clef");
+    QTest::newRow("percussion clef without line")
+        << onePart(measure("1", attributes(1, "4", "4").replace("<sign>G</sign><line>2</line>", "<sign>percussion</sign>")
+                                    + note("E", 4, 4, "whole")))
+        << "{P k0 4/4 1line} E4:1" << QString();
+    QTest::newRow("per-minute text ca. 72")
+        << onePart(measure("1", a44 + "<direction><direction-type><metronome><beat-unit>quarter</beat-unit>"
+                                      "<per-minute>ca. 72</per-minute></metronome></direction-type></direction>"
+                                    + note("C", 4, 4, "whole")))
+        << "[tempo 72]\n{T k0 4/4} C4:1" << QString();
+    QTest::newRow("staff-lines 0")
+        << onePart(measure("1", attributes(1, "4", "4", "<staff-details><staff-lines>0</staff-lines></staff-details>")
+                                    + note("C", 4, 4, "whole")))
+        << "{T k0 4/4} C4:1" << QStringLiteral("A staff of 0 lines is shown with 5.");
+    QTest::newRow("an empty accidental")
+        << onePart(measure("1", a44 + "<note><pitch><step>F</step><alter>1</alter><octave>4</octave></pitch><duration>4"
+                                      "</duration><voice>1</voice><type>whole</type><accidental/></note>"))
+        << "{T k0 4/4} F#4:1" << QString();
+    QTest::newRow("an accidental that does not match the pitch")
+        << onePart(measure("1", a44 + "<note><pitch><step>F</step><alter>1</alter><octave>4</octave></pitch><duration>4"
+                                      "</duration><voice>1</voice><type>whole</type><accidental>natural</accidental></note>"))
+        << "{T k0 4/4} F#4:1" << QString();
+    QTest::newRow("a microtone")
+        << onePart(measure("1", a44 + "<note><pitch><step>C</step><alter>0.5</alter><octave>4</octave></pitch><duration>4"
+                                      "</duration><voice>1</voice><type>whole</type></note>"))
+        << "{T k0 4/4} C#4:1" << QStringLiteral("Microtones were read as the nearest semitone.");
+    QTest::newRow("mode dorian")
+        << onePart(measure("1", attributes(1, "4", "4").replace("<fifths>0</fifths>", "<fifths>0</fifths><mode>dorian</mode>")
+                                    + note("D", 4, 4, "whole")))
+        << "{T k0 4/4} D4:1" << QStringLiteral("The mode 'dorian' was read as a key without tonality.");
+    QTest::newRow("a breve in 4/4")
+        << onePart(measure("1", a44 + note("C", 4, 8, "breve"))) << "{T k0 4/4} C4:0" << QString();
+    QTest::newRow("a note of length 0 is left out")
+        << onePart(measure("1", a44 + note("C", 4, 0, "quarter") + note("D", 4, 4, "whole")))
+        << "{T k0 4/4} D4:1" << QStringLiteral("Measure 1: A note of duration 0 was left out.");
+    {
+        const QByteArray microtone = "<note><pitch><step>C</step><alter>0.5</alter><octave>4</octave></pitch><duration>2"
+                                     "</duration><voice>1</voice><type>half</type></note>";
+        QTest::newRow("a message counts the measures it stands in")
+            << onePart(measure("1", a44 + microtone + microtone) + measure("2", microtone + note("D", 4, 2, "half")))
+            << "{T k0 4/4} C#4:2 C#4:2 | C#4:2 D4:2"
+            << QStringLiteral("Measure 1 and 1 more: Microtones were read as the nearest semitone.");
+    }
+    {
+        QByteArray voices = a44 + note("C", 4, 4, "whole");
+        for (int v = 2; v <= 17; ++v)
+            voices += backup(4) + note("C", 4, 4, "whole", v);
+        QTest::newRow("seventeen voices on one staff")
+            << onePart(measure("1", voices)) << QString() << QStringLiteral("more than sixteen voices at once");
+    }
+    QTest::newRow("a first note marked as a chord")
+        << onePart(measure("1", a44 + note("C", 4, 4, "whole", 1, "<chord/>"))) << "{T k0 4/4} C4:1"
+        << QStringLiteral("A chord note without a note before it was read as a note.");
+
+    // wrong notes from valid files
+    QTest::newRow("guitar: written an octave above its sound")
+        << onePart(measure("1", attributes(1, "4", "4", "<transpose><diatonic>0</diatonic><chromatic>0</chromatic>"
+                                                        "<octave-change>-1</octave-change></transpose>")
+                                        .replace("<line>2</line>", "<line>2</line><clef-octave-change>-1</clef-octave-change>")
+                                    + note("E", 4, 4, "whole")))
+        << "{T-1 k0 4/4} E3:1" << QString();
+    QTest::newRow("bass clarinet: a ninth below, key changes too")
+        << onePart(measure("1", attributes(1, "4", "4", "<transpose><diatonic>-1</diatonic><chromatic>-2</chromatic>"
+                                                        "<octave-change>-1</octave-change></transpose>")
+                                        .replace("<fifths>0</fifths>", "<fifths>2</fifths>")
+                                    + note("E", 4, 4, "whole"))
+                   + measure("2", "<attributes><key><fifths>3</fifths></key></attributes>" + note("A", 4, 4, "whole")))
+        << "{T k0 4/4} D3:1 | {k1} G3:1" << QString();
+    QTest::newRow("a note not printed sounds")
+        << onePart(measure("1", a44 + note("C", 4, 4, "whole", 1, "").replace("<note>", "<note print-object=\"no\">")))
+        << "{T k0 4/4} C4:1" << QString();
+    QTest::newRow("a rest not printed is invisible")
+        << onePart(measure("1", a44 + rest(2, "half", 1, " print-object=\"no\"") + note("C", 4, 2, "half")))
+        << "{T k0 4/4} s:2 C4:2" << QString();
+    QTest::newRow("partial backup, then the second staff")
+        << onePart(measure("1", piano + note("C", 5, 2, "half") + note("D", 5, 2, "half") + backup(2)
+                                    + note("A", 4, 2, "half", 2) + backup(4) + withStaff(note("C", 3, 4, "whole", 5), 2)))
+        << "{T k0 4/4} C5:2 D5:2 & s:2 A4:2\n{B k0 4/4} C3:1" << QString();
+    QTest::newRow("a triplet of a quarter and an eighth without normal-type")
+        << partwise("<part id=\"P1\">" + measure("1", attributes(3, "4", "4")
+                                                         + tuplet(note("C", 4, 2, "quarter"), "start")
+                                                         + tuplet(note("D", 4, 1, "eighth"), "stop") + note("E", 4, 3, "quarter")
+                                                         + note("F", 4, 6, "half"))
+                        + "</part><part id=\"P2\">" + measure("1", attributes(3, "4", "4") + note("C", 3, 12, "whole"))
+                        + "</part>",
+                    "<score-part id=\"P1\"/><score-part id=\"P2\"/>")
+        << "{T k0 4/4} C4:4/3 D4:8/3 E4:4 F4:2\n{T k0 4/4} C3:1" << QString();
+    QTest::newRow("a clef change on staff 2 in the middle of a measure")
+        << onePart(measure("1", piano + note("C", 5, 4, "whole") + backup(4) + withStaff(note("C", 3, 4, "whole", 5), 2))
+                   + measure("2", note("D", 5, 4, "whole") + backup(4) + withStaff(note("D", 3, 2, "half", 5), 2)
+                                      + "<attributes><clef number=\"2\"><sign>G</sign><line>2</line></clef></attributes>"
+                                      + withStaff(note("E", 4, 2, "half", 5), 2)))
+        << "{T k0 4/4} C5:1 | D5:1\n{B k0 4/4} C3:1 | {T} D3:2 E4:2" << QString();
+
+    // whole-measure rests
+    QTest::newRow("a whole-measure rest without type in 3/4")
+        << onePart(measure("1", attributes(1, "3", "4") + rest(3)) + measure("2", note("C", 4, 3, "half", 1, "").replace("</type>", "</type><dot/>")))
+        << "{T k0 3/4} | C4:2." << QString();
+    QTest::newRow("a measure rest of a pick-up")
+        << onePart(measure("0", attributes(1, "3", "4") + rest(1, nullptr, 1, "").replace("<rest/>", "<rest measure=\"yes\"/>"))
+                   + measure("1", note("C", 4, 3, "half", 1, "").replace("</type>", "</type><dot/>")))
+        << "[anacrusis 2400]\n{T k0 3/4 len2400} | C4:2." << QString();
+}
+
+void TestMusicXmlReader::realFiles()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, expected);
+    QFETCH(QString, message);
     TNotationScore score;
-    QCOMPARE(importText(score, onePart("<measure number=\"1\">" + attributes44 + note("C", 4, 4, "whole")
-                                       + "</measure><measure number=\"2\">" + note("D", 4, 4, "whole")
-                                       + "</measure><measure number=\"5\">" + note("E", 4, 4, "whole")
-                                       + "</measure>")),
-             QString());
-    QCOMPARE(score.barCount(), 5);
-    const TNotationPart* part = score.partAt(0);
-    QCOMPARE(part->partName, QStringLiteral("Flute"));
-    QCOMPARE(part->measureAt(1)->voiceAt(0)->event(0)->note(0)->name, 7);
-    QCOMPARE(part->measureAt(4)->voiceAt(0)->event(0)->note(0)->name, 12);
-    QCOMPARE(part->measureAt(2)->voiceCount() == 0 || part->measureAt(2)->voiceAt(0)->count() == 0, true);
+    QCOMPARE(importText(score, xml), QString());
+    const QString read = describeScore(score);
+    if (!expected.isEmpty())
+        QCOMPARE(read, expected);
+    const QString messages = score.importMessages.join(QLatin1Char('\n'));
+    if (message.isEmpty())
+        QVERIFY2(messages.isEmpty(), qPrintable(messages));
+    else
+        QVERIFY2(messages.contains(message), qPrintable(messages));
+
+    // the editor's open path: the file, its notation blob, the blob loaded back
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("case.musicxml"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+    }
+    TNotationScore scratch;
+    QCOMPARE(TNotationDocument::openFile(scratch, file), QString());
+    TNotationScore opened;
+    QCOMPARE(opened.loadFromData(TNotationDocument::toBlob(scratch)), QString());
+    QCOMPARE(describeScore(opened), read);
+
+    // the export is valid and reads back the same
+    const QString exported = dir.filePath(QStringLiteral("export.musicxml"));
+    QCOMPARE(opened.exportMusicXmlFile(exported), QString());
+    if (musicXmlSchemaMissing().isEmpty()) {
+        const QString invalid = musicXmlSchemaErrors({exported});
+        QVERIFY2(invalid.isEmpty(), qPrintable(invalid));
+    } else {
+        qWarning("%s", qPrintable(musicXmlSchemaMissing()));
+    }
+    TNotationScore back;
+    QCOMPARE(back.importMusicXmlFile(exported), QString());
+    QCOMPARE(describeScore(back), read);
 }
 
 void TestMusicXmlReader::staves_data()
@@ -381,8 +622,9 @@ void TestMusicXmlReader::notesAndVoices()
     const TNotationVoice* rv = rests.partAt(0)->measureAt(0)->voiceAt(0);
     QCOMPARE(rv->event(0)->stemDirection, 2);
     QCOMPARE(rv->event(1)->stemDirection, 0);
+    // printed or not, a note sounds
     QVERIFY(!rv->event(2)->rest);
-    QCOMPARE(rv->event(2)->noteCount(), 0);
+    QCOMPARE(rv->event(2)->noteCount(), 1);
     QCOMPARE(rv->event(2)->duration, 2);
 }
 
@@ -402,7 +644,7 @@ void TestMusicXmlReader::voiceOneOnSecondStaff()
     QCOMPARE(score.partAt(1)->measureAt(0)->voiceAt(0)->event(0)->note(0)->octave, 4);
 }
 
-void TestMusicXmlReader::partialBackupFillsWithInvisibleCopies()
+void TestMusicXmlReader::partialBackupStartsVoiceWithSpacer()
 {
     TNotationScore score;
     const QByteArray measure = "<measure number=\"1\">" + attributes44 + note("C", 5, 2, "half")
@@ -415,12 +657,12 @@ void TestMusicXmlReader::partialBackupFillsWithInvisibleCopies()
     QVERIFY(!v2->event(0)->rest);
     QCOMPARE(v2->event(1)->note(0)->name, 2);
 
+    // a backup into the middle of an event: the new voice starts with a spacer of its own
     TNotationScore middle;
     const QByteArray inside = "<measure number=\"1\">" + attributes44 + note("C", 5, 4, "whole")
         + "<backup><duration>2</duration></backup>" + note("C", 4, 2, "half", 2) + "</measure>";
-    QCOMPARE(message(importText(middle, onePart(inside))),
-             QStringLiteral("Backup partial goes to middle of previous voice event, backup=2, totalDivisions=4, "
-                            "remainder=2, eventDuration=4."));
+    QCOMPARE(importText(middle, onePart(inside)), QString());
+    QCOMPARE(describeScore(middle), QStringLiteral("{T k0 4/4} C5:1 & s:2 C4:2"));
 }
 
 void TestMusicXmlReader::pickUpAndCompensatingBar()

@@ -292,10 +292,12 @@ void TestNotationDocument::voiceForms()
 void TestNotationDocument::playStringRule_data()
 {
     // Events as note value and tuplet position; every tuplet is 3 in the time of 2 eighths.
+    // Each event holds a note, except where the value is negative: an invisible event.
     QTest::addColumn<QList<int>>("values");
     QTest::addColumn<QList<int>>("positions");
     QTest::addColumn<bool>("fit");
     QTest::newRow("empty") << QList<int>() << QList<int>() << true;
+    QTest::newRow("invisible event") << QList<int>{4, -4} << QList<int>{ntpNone, ntpNone} << false;
     QTest::newRow("plain") << QList<int>{4, 4} << QList<int>{ntpNone, ntpNone} << true;
     QTest::newRow("triplet") << QList<int>{8, 8, 8} << QList<int>{ntpStart, ntpMiddle, ntpEnd} << true;
     QTest::newRow("quarter and eighth") << QList<int>{4, 8} << QList<int>{ntpStart, ntpEnd} << true;
@@ -313,7 +315,9 @@ void TestNotationDocument::playStringRule()
     QFETCH(bool, fit);
     TNotationVoice voice;
     for (int i = 0; i < values.size(); ++i) {
-        TNotationEvent* e = voice.appendEvent(values.at(i));
+        TNotationEvent* e = voice.appendEvent(qAbs(values.at(i)));
+        if (values.at(i) > 0)
+            e->addNote(2, 5, false);
         e->tupletPosition = positions.at(i);
         if (positions.at(i) != ntpNone) {
             e->tupletBase = 8;

@@ -134,6 +134,11 @@ private slots:
     void stoppedInputStartsAgain();
     void deviceRemovedResumes();
     void unwritableSettings();
+    void closingKeepsTheSettings_data();
+    void closingKeepsTheSettings();
+    void exerciseIsJudged_data();
+    void exerciseIsJudged();
+    void silentMicrophoneStartsAgain();
 };
 
 void TestMicSetup::noDevice()
@@ -328,6 +333,102 @@ void TestMicSetup::unwritableSettings()
     QVERIFY(!m_form->isVisible());
     QVERIFY(programSettings()->hasMicrophoneSettings(kHeadset));
     QVERIFY(!TAudioSystem::instance()->midiHub()->isWaveInputRecording());
+}
+
+void TestMicSetup::closingKeepsTheSettings_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close") << QStringLiteral("button");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("the window's close") << QStringLiteral("window");
+    QTest::newRow("a shutdown's reject") << QStringLiteral("reject");
+}
+
+void TestMicSetup::closingKeepsTheSettings()
+{
+    QFETCH(QString, how);
+    open();
+    QVERIFY(m_form->isRecording());
+    QVERIFY(!programSettings()->hasMicrophoneSettings(kHeadset));
+    // what was chosen is on disk before the device is asked to stop
+    const QString ini = programSettings()->iniFileAbsolutePath();
+    QString onDiskAtStop;
+    m_mic->backend(1)->onStop = [&] {
+        QFile f(ini);
+        if (f.open(QIODevice::ReadOnly))
+            onDiskAtStop = QString::fromUtf8(f.readAll());
+    };
+    auto *close = child<QPushButton>("btnClose");
+    QVERIFY(close && close->isVisible());
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    if (how == QLatin1String("button"))
+        QTest::mouseClick(close, Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(m_form.get(), Qt::Key_Escape);
+    else if (how == QLatin1String("window"))
+        m_form->close();
+    else
+        m_form->reject();
+    QVERIFY(!m_form->isVisible());
+    m_mic->backend(1)->onStop = nullptr;
+    QVERIFY(!TAudioSystem::instance()->midiHub()->isWaveInputRecording());
+    // the set-up is not asked for again for this microphone
+    QVERIFY(programSettings()->hasMicrophoneSettings(kHeadset));
+    QCOMPARE(programSettings()->microphone.value(kHeadset), 50);
+    QVERIFY(programSettings()->mic_input);
+    QVERIFY2(onDiskAtStop.contains(kHeadset), qPrintable(onDiskAtStop));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestMicSetup::exerciseIsJudged_data()
+{
+    QTest::addColumn<int>("secondOffset");
+    QTest::addColumn<int>("octaves");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("in tune") << 0 << 0 << QStringLiteral("Well done: every note was sung in tune.");
+    QTest::newRow("a wrong note") << -2 << 0
+                                  << QStringLiteral("1 of 2 notes were right. Listen to the recording with "
+                                                    "\"Replay Singing\" and try again.");
+    QTest::newRow("an octave low") << 0 << -1 << QStringLiteral("Every note was right, but 1 octave too low.");
+}
+
+void TestMicSetup::exerciseIsJudged()
+{
+    QFETCH(int, secondOffset);
+    QFETCH(int, octaves);
+    QFETCH(QString, verdict);
+    open();
+    choose("comboPractise", TfrmMicSetup::Interval);
+    QVERIFY(m_form->judgement().isEmpty());
+    click("btnStart");
+    const int first = m_form->exercise().at(0).pitch().midiNote() + 12 * octaves;
+    const int second = m_form->exercise().at(1).pitch().midiNote() + 12 * octaves + secondOffset;
+    sing(first, 700);
+    QVERIFY(m_form->judgement().isEmpty());
+    sing(second, 700);
+    QCOMPARE(m_form->sung().size(), 2);
+    QCOMPARE(m_form->judgement(), verdict);
+    QVERIFY(child<QLabel>("labelResult")->isVisible());
+    // a new try starts without the verdict
+    click("btnStart");
+    QVERIFY(m_form->judgement().isEmpty());
+}
+
+void TestMicSetup::silentMicrophoneStartsAgain()
+{
+    open();
+    QVERIFY(m_form->isRecording());
+    QVERIFY(!child<QPushButton>("btnStart")->isEnabled());
+    // nothing comes from the device for two seconds
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isRecording(), 3000);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes.first(), QStringLiteral("Sound input|No sound is coming from the microphone."));
+    QCOMPARE(m_form->judgement(), QStringLiteral("No sound is coming from the microphone."));
+    QVERIFY(child<QPushButton>("btnStart")->isEnabled());
+    click("btnStart");
+    QVERIFY(m_form->isRecording());
+    sing(69);
+    QCOMPARE(m_form->sung().size(), 1);
 }
 
 QTEST_MAIN(TestMicSetup)

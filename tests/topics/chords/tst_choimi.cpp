@@ -79,6 +79,7 @@ private slots:
     void suppliedLevels();
     void editor();
     void harmonicDownOnly();
+    void chordWithoutNotes();
     void styles();
     void answers();
     void window();
@@ -244,6 +245,16 @@ void TestChoImi::harmonicDownOnly()
             together += n.duration == 0;
         QCOMPARE(together, 2);
     }
+}
+
+// A chord of the reference data without notes is a message, not a crash.
+void TestChoImi::chordWithoutNotes()
+{
+    Rig rig({17});
+    rig.level.chords.at(0)->notes.clear();
+    const QString text = rig.drill.generateQuestion();
+    QVERIFY2(text.startsWith(QStringLiteral("TSChoImiDrill::generateQuestion: The chord ")), qPrintable(text));
+    QVERIFY(text.endsWith(QStringLiteral(" has no notes.")));
 }
 
 void TestChoImi::styles()

@@ -87,6 +87,7 @@ private slots:
     void suppliedLevels();
     void editor();
     void downwardStartsOnTop();
+    void chordWithoutNotes();
     void answers();
     void namingStyle();
     void windowLampsAndRestart();
@@ -270,6 +271,16 @@ void TestChoSin::downwardStartsOnTop()
     QCOMPARE(rig.drill.startingPitch.midiNote(), notes.first());
     QVERIFY(rig.drill.chordLabel.endsWith(QStringLiteral(":  DESCENDING")));
     QVERIFY(notes.last() >= TPitch(NN::nnC, 4).midiNote());
+}
+
+// A chord of the reference data without notes is a message, not a crash.
+void TestChoSin::chordWithoutNotes()
+{
+    Rig rig({17});
+    rig.level.chords.at(0)->notes.clear();
+    const QString text = rig.drill.generateQuestion();
+    QVERIFY2(text.startsWith(QStringLiteral("TSChoSinDrill::generateQuestion: The chord ")), qPrintable(text));
+    QVERIFY(text.endsWith(QStringLiteral(" has no notes.")));
 }
 
 void TestChoSin::answers()

@@ -341,6 +341,11 @@ private slots:
         d.level->names.clear();
         QCOMPARE(d.drill.generateQuestion(),
                  QStringLiteral("TSCadDrill.generateQuestion: No cadence_names to choose from"));
+        // major keys only and only a cadence that major keys do not take: a message, not an endless draw
+        d.level->names = {7};
+        d.level->minor = false;
+        QCOMPARE(d.drill.generateQuestion(),
+                 QStringLiteral("TSCadDrill.generateQuestion: No cadence of the level can be played in a major key"));
         d.level->names = {0, 1};
         // Without the supplied rows nothing matches; a recording whose
         // document does not open names its file.

@@ -108,6 +108,25 @@ private slots:
         QCOMPARE(drill.generateQuestion(), QStringLiteral("TSScaDrill::generateQuestion: Not enough scales to select from."));
     }
 
+    // A scale of the reference data without notes is a message, not a crash.
+    void scaleWithoutNotes()
+    {
+        TScaleList &list = TScaleList::instance();
+        for (int num : {991, 992}) {
+            auto *scale = new TScale;
+            scale->scaleNum = num;
+            scale->scaleName = QStringLiteral("Empty %1").arg(num);
+            list.append(scale);
+        }
+        TSScaDrill drill(&scaTopic());
+        attach(drill, {991, 992}, true, false, false, TPitch());
+        const QString text = drill.generateQuestion();
+        list.removeAt(list.count() - 1);
+        list.removeAt(list.count() - 1);
+        QVERIFY2(text.startsWith(QStringLiteral("TSScaDrill::generateQuestion: The scale ")), qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral(" has no notes.")));
+    }
+
     void placingAndJudging()
     {
         TSScaDrill drill(&scaTopic());

@@ -153,8 +153,27 @@ private slots:
             QVERIFY(!notesOn(drill.recording, 2).isEmpty());
             for (const TMidiEvent &e : drill.recording.events)
                 if (e.type == metProgramChange && e.channel() == 2)
-                    QCOMPARE(e.data1(), 1);
+                    QCOMPARE(e.data1(), 0); // program 1 of the General MIDI list, the piano
         }
+    }
+
+    // The chord symbols the syllabus chose write the question's and the answer's chords.
+    void syllabusChordSymbols()
+    {
+        seedRandom(5);
+        TSJazChoProDrill drill(nullptr);
+        attach(drill, {"Major II-V-I"});
+        // the last symbol of every chord, so that each chord has one
+        TChordSymbolOptions chosen;
+        for (const TChord *chord : TChordData::instance().chords)
+            if (chord->symbols.count() > 0)
+                chosen.setEnabled(chord->symbols.last()->symbolNum, true);
+        drill.drillOptions.chordSymbols = chosen;
+        QCOMPARE(drill.generateQuestion(), QString());
+        const QMap<int, QString> expected = TChordData::instance().symbolMap(chosen);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(drill.question.suffixMap, expected);
+        QCOMPARE(drill.answer.suffixMap, expected);
     }
 
     void minorKeyTransposition()

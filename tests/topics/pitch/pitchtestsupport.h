@@ -30,6 +30,7 @@ public:
     }
     int drillUserNum() const override { return 0; }
     TPitchRange voiceRange() const override { return range; }
+    int voiceType() const override { return 3; }
     int progressLevel(int, int) const override { return 0; }
     bool showsCorrectFeedback() const override { return true; }
     bool storeShowCorrectFeedback(TTaskResult &, QSqlDatabase, bool) override { return true; }

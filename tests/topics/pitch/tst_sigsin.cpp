@@ -31,13 +31,15 @@ QList<int> events(const TSMF &smf)
 class TVoiceStudent : public IDrillStudent
 {
 public:
-    explicit TVoiceStudent(const TPitchRange &range) : range(range) {}
+    TVoiceStudent(const TPitchRange &range, int voice) : range(range), voice(voice) {}
     int drillUserNum() const override { return 1; }
     TPitchRange voiceRange() const override { return range; }
+    int voiceType() const override { return voice; }
     int progressLevel(int, int) const override { return 0; }
     bool showsCorrectFeedback() const override { return true; }
     bool storeShowCorrectFeedback(TTaskResult &, QSqlDatabase, bool) override { return true; }
     TPitchRange range;
+    int voice;
 };
 } // namespace
 
@@ -213,23 +215,25 @@ void TestSigSin::voiceClefIsTrebleWithoutAUser()
 
 void TestSigSin::voiceClefFollowsTheStudent_data()
 {
+    QTest::addColumn<int>("voice");
     QTest::addColumn<int>("low");
     QTest::addColumn<int>("high");
     QTest::addColumn<int>("clef");
-    auto row = [](const char *name, const TPitchRange &r, int clef) {
-        QTest::newRow(name) << r.low.midiNote() << r.high.midiNote() << clef;
+    auto row = [](const char *name, int voice, const TPitchRange &r, int clef) {
+        QTest::newRow(name) << voice << r.low.midiNote() << r.high.midiNote() << clef;
     };
-    row("bass", voiceRanges[0], TLevelClefs::Bass);
-    row("tenor", voiceRanges[1], TLevelClefs::Bass);
-    row("alto", voiceRanges[2], TLevelClefs::Treble);
-    row("soprano", voiceRanges[3], TLevelClefs::Treble);
-    // A custom range takes the nearest voice's clef.
-    QTest::newRow("custom, low") << 41 << 62 << int(TLevelClefs::Bass);
-    QTest::newRow("custom, high") << 67 << 86 << int(TLevelClefs::Treble);
+    row("bass", 0, voiceRanges[0], TLevelClefs::Bass);
+    row("tenor", 1, voiceRanges[1], TLevelClefs::Bass);
+    row("alto", 2, voiceRanges[2], TLevelClefs::Treble);
+    row("soprano", 3, voiceRanges[3], TLevelClefs::Treble);
+    // The student's voice decides, not the range set for singing.
+    QTest::newRow("alto with a low range") << 2 << 41 << 62 << int(TLevelClefs::Treble);
+    QTest::newRow("bass with a high range") << 0 << 67 << 86 << int(TLevelClefs::Bass);
 }
 
 void TestSigSin::voiceClefFollowsTheStudent()
 {
+    QFETCH(int, voice);
     QFETCH(int, low);
     QFETCH(int, high);
     QFETCH(int, clef);
@@ -237,7 +241,7 @@ void TestSigSin::voiceClefFollowsTheStudent()
     TPitchRange range;
     range.low.setFromMidi(low, true);
     range.high.setFromMidi(high, true);
-    d.drill.setUser(QSharedPointer<IDrillStudent>(new TVoiceStudent(range)));
+    d.drill.setUser(QSharedPointer<IDrillStudent>(new TVoiceStudent(range, voice)));
     for (quint32 seed = 1; seed <= 5; ++seed) {
         seedRandom(seed);
         QCOMPARE(d.drill.generateQuestion(), QString());

@@ -178,7 +178,9 @@ void TestMetre::percussiveQuestions()
         row->tempo = row->tempoMax = 60;
         row->numberBar = row->numberBarMax = 4;
     }
+    // the rhythm sounds on the tap drum, not the drum of other rhythm questions
     d.drill.drillOptions.drumNumber = 41;
+    d.drill.drillOptions.drumNumberTap = 45;
     for (quint32 seed = 1; seed <= 20; ++seed) {
         seedRandom(seed);
         QCOMPARE(d.next(), QString());
@@ -195,7 +197,7 @@ void TestMetre::percussiveQuestions()
             if (e.type != metNoteOn || e.data2() == 0)
                 continue;
             QCOMPARE(e.channel(), 10);
-            QCOMPARE(e.data1(), 41);
+            QCOMPARE(e.data1(), 45);
             ++drums;
         }
         QVERIFY(drums > 0);

@@ -1,0 +1,506 @@
+// The student's road through every topic of the practice page, in the
+// program as main() starts it: the topic is listed, its first level opens,
+// the question plays, a right answer given with clicks is marked right and a
+// wrong one wrong, the review opens, the day's statistics are written and no
+// unexpected message box comes up. SELVANE_ROAD_GROUP names the topic group
+// a run takes (intervals, chords, harmony, pitch, rhythm), so that the groups
+// run as parallel tests; without it every topic runs.
+#include "tests/app/programroad.h"
+
+#include "app/mainpagepractise.h"
+#include "app/mainpages.h"
+#include "app/mainwindow.h"
+#include "drills/drill.h"
+#include "drills/drillbuttonbox.h"
+#include "drills/drillform.h"
+#include "drills/registeredtopic.h"
+#include "runners/base/resultpage.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midiplay.h"
+#include "widgets/labelwidget.h"
+
+#include "topics/chords/schocomdrill.h"
+#include "topics/chords/schorecdrill.h"
+#include "topics/harmony/scaddrill.h"
+#include "topics/harmony/sfordrill.h"
+#include "topics/harmony/smoddrill.h"
+#include "topics/intervals/sintcomdrill.h"
+#include "topics/intervals/sintrecdrill.h"
+#include "topics/intervals/sscadrill.h"
+#include "topics/jazz/sjazchoprodrill.h"
+#include "topics/jazz/sjazfordrill.h"
+#include "topics/harmony/scadlevel.h"
+#include "topics/pitch/smelcomdrill.h"
+#include "topics/pitch/spitcomdrill.h"
+#include "topics/pitch/stundrill.h"
+#include "leveleditors/selectrhythmelementsbtn.h"
+#include "notation/symbols/bar.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/measure.h"
+#include "topics/rhythm/smetrecdrill.h"
+#include "topics/rhythm/srhycomdrill.h"
+#include "topics/rhythm/srhyeledicdrill.h"
+#include "topics/rhythm/srhyeledrill.h"
+#include "topics/rhythm/srhystydrill.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Gives the answer to the question shown: the right one or a wrong one, with
+// clicks on the window's widgets; false when it could not.
+using TAnswerer = std::function<bool(TDrillForm *form, TDrill *drill, bool right)>;
+
+struct TTopicCase
+{
+    int topic = 0;
+    QString group;
+    TAnswerer answer;
+    // Set: the right answer cannot be given yet; the reason.
+    QString expectedFail;
+    // Set: the drill window does not open; the reason.
+    QString failsToOpen;
+    // The question plays when the student presses Play (the Submit button).
+    bool pressPlay = false;
+    // Set where answer is empty: why the road stops after the question.
+    QString unanswered;
+    // A sung answer: the microphone's refusal is expected until it is set up.
+    bool sung = false;
+};
+
+// The button with the id in the window's button groups (the first group that
+// has one), visible and enabled; null when none.
+QAbstractButton *groupButton(QWidget *form, int id, int groupIndex = -1)
+{
+    const QList<QButtonGroup *> groups = form->findChildren<QButtonGroup *>();
+    for (int g = 0; g < groups.size(); ++g) {
+        if (groupIndex >= 0 && g != groupIndex)
+            continue;
+        if (QAbstractButton *b = groups.at(g)->button(id))
+            if (b->isVisible() && b->isEnabled())
+                return b;
+    }
+    return nullptr;
+}
+
+// Another shown choice of the same group than id.
+QAbstractButton *otherGroupButton(QWidget *form, int id, int groupIndex = -1)
+{
+    const QList<QButtonGroup *> groups = form->findChildren<QButtonGroup *>();
+    for (int g = 0; g < groups.size(); ++g) {
+        if (groupIndex >= 0 && g != groupIndex)
+            continue;
+        if (!groups.at(g)->button(id))
+            continue;
+        for (QAbstractButton *b : groups.at(g)->buttons())
+            if (groups.at(g)->id(b) != id && b->isVisible() && b->isEnabled())
+                return b;
+    }
+    return nullptr;
+}
+
+// A click where a person clicks a choice: on a radio button's indicator.
+bool clickChoice(QAbstractButton *button)
+{
+    if (!button)
+        return false;
+    const QPoint at = qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : QPoint(-1, -1);
+    return TProgramRoad::click(button, at) && button->isChecked();
+}
+
+// A choice question: the button whose group id is the right answer.
+TAnswerer choiceOf(std::function<int(TDrill *)> correctId, int groupIndex = -1)
+{
+    return [correctId, groupIndex](TDrillForm *form, TDrill *drill, bool right) {
+        const int id = correctId(drill);
+        return clickChoice(right ? groupButton(form, id, groupIndex) : otherGroupButton(form, id, groupIndex));
+    };
+}
+
+// The element's button, or another shown one.
+QPushButton *elementButton(TSelectRhythmElementsBtn *elements, int element, bool right)
+{
+    if (right)
+        return elements->elementButton(element);
+    for (int i = 0; i < 64; ++i)
+        if (i != element)
+            if (QPushButton *b = elements->elementButton(i))
+                if (b->isVisible() && b->isEnabled())
+                    return b;
+    return nullptr;
+}
+
+// Clicks the score where it shows the time signature of the first bar
+// written in timeSig: the point is found with the score's own hit test, the
+// click is a real one on its canvas.
+bool clickTimeSig(TNotation *score, int timeSig)
+{
+    QWidget *canvas = score ? score->canvas() : nullptr;
+    if (!canvas)
+        return false;
+    const QRect shown = score->viewport()->rect();
+    for (int py = 0; py < canvas->height(); py += 2)
+        for (int px = 0; px < canvas->width(); px += 2) {
+            const QPoint at(px, py);
+            if (!shown.contains(canvas->mapTo(score->viewport(), at)))
+                continue;
+            score->mouseMove(px, py);
+            const TNotationHover &h = score->hover;
+            if (h.measure && h.bar && h.element == &h.measure->timeSig && h.bar->timeSignature == timeSig) {
+                score->leave();
+                return TProgramRoad::click(canvas, at) && h.measure->timeSig.selected;
+            }
+        }
+    score->leave();
+    return false;
+}
+
+template <class D>
+D *as(TDrill *drill)
+{
+    return qobject_cast<D *>(drill);
+}
+
+QList<TTopicCase> topicCases()
+{
+    QList<TTopicCase> cases;
+    auto add = [&cases](int topic, const char *group, const TAnswerer &answer, const QString &fail = QString()) {
+        TTopicCase c;
+        c.topic = topic;
+        c.group = QString::fromLatin1(group);
+        c.answer = answer;
+        c.expectedFail = fail;
+        cases << c;
+    };
+    // Topics whose answer the road cannot give yet: listed, opened and played only.
+    auto addUnanswered = [&cases](int topic, const char *group, const QString &why) {
+        TTopicCase c;
+        c.topic = topic;
+        c.group = QString::fromLatin1(group);
+        c.unanswered = why;
+        cases << c;
+    };
+    auto addSung = [&cases](int topic, const char *group) {
+        TTopicCase c;
+        c.topic = topic;
+        c.group = QString::fromLatin1(group);
+        c.sung = true;
+        c.unanswered = QStringLiteral("the answer is sung: it needs the microphone through the sound server, "
+                                      "which the program does not set up yet");
+        cases << c;
+    };
+    const QString scoreEntry = QStringLiteral("the answer is written on the score: the road does not enter notes yet");
+    const QString taps = QStringLiteral("the answer is tapped at the beat times: the road does not tap yet");
+    // the named button: the right one, else the other of the pair
+    auto named = [](std::function<QString(TDrill *, bool right)> name) -> TAnswerer {
+        return [name](TDrillForm *form, TDrill *drill, bool right) {
+            return clickChoice(form->findChild<QAbstractButton *>(name(drill, right)));
+        };
+    };
+    // intervals and scales
+    add(201, "intervals", choiceOf([](TDrill *d) { return as<TSIntComDrill>(d)->correctAnswer; }));
+    add(202, "intervals", choiceOf([](TDrill *d) { return as<TSIntRecDrill>(d)->questionInterval; }));
+    addSung(203, "intervals");
+    add(204, "intervals", choiceOf([](TDrill *d) { return as<TSScaDrill>(d)->correctIndex; }));
+    addSung(205, "intervals");
+    add(206, "intervals", choiceOf([](TDrill *d) { return as<TSScaDrill>(d)->correctIndex; }));
+    addSung(207, "intervals");
+    addSung(208, "intervals");
+    // chords
+    add(211, "chords", choiceOf([](TDrill *d) { return as<TSChoRecDrill>(d)->correctIndex; }));
+    add(241, "chords", choiceOf([](TDrill *d) { return as<TSChoComDrill>(d)->different ? 1 : 0; }));
+    addSung(212, "chords");
+    add(215, "chords", choiceOf([](TDrill *d) { return as<TSChoRecDrill>(d)->correctIndex; }));
+    addSung(216, "chords");
+    addSung(220, "chords");
+    addSung(233, "chords");
+    addSung(240, "chords");
+    addUnanswered(214, "chords", scoreEntry);
+    // pitch and melody
+    add(232, "pitch", named([](TDrill *d, bool right) {
+            return as<TSTunDrill>(d)->sharp == right ? QStringLiteral("rbSharp") : QStringLiteral("rbFlat");
+        }));
+    addSung(235, "pitch");
+    add(236, "pitch", choiceOf([](TDrill *d) { return as<TSPitComDrill>(d)->correctAnswer; }));
+    addSung(245, "pitch");
+    addUnanswered(234, "pitch", scoreEntry);
+    addUnanswered(244, "pitch", scoreEntry);
+    addUnanswered(242, "pitch", QStringLiteral("the answer is played on the on-screen keyboard, which the drill does "
+                                               "not allow yet"));
+    addUnanswered(250, "pitch", QStringLiteral("the library question's answer: the road does not drive it yet"));
+    add(247, "pitch", choiceOf([](TDrill *d) {
+            return as<TSMelComDrill>(d)->differs ? TSMelComDrill::AnswerDifferent : TSMelComDrill::AnswerSame;
+        }));
+    // harmony and form
+    add(218, "harmony", [](TDrillForm *form, TDrill *drill, bool right) {
+        TSCadDrill *d = as<TSCadDrill>(drill);
+        if (!choiceOf([](TDrill *x) { return as<TSCadDrill>(x)->correctFirst; }, 0)(form, drill, right))
+            return false;
+        return d->mode != TSCadLevel::PlayTwoMelody
+               || choiceOf([](TDrill *x) { return as<TSCadDrill>(x)->correctSecond; }, 1)(form, drill, true);
+    });
+    addSung(231, "harmony");
+    addUnanswered(213, "harmony", scoreEntry);
+    addUnanswered(219, "harmony", scoreEntry);
+    addUnanswered(248, "harmony", scoreEntry);
+    addUnanswered(249, "harmony", scoreEntry);
+    addUnanswered(217, "harmony", QStringLiteral("the answer is chosen in the chord grid under the score: the road "
+                                                 "does not drive the grid yet"));
+    add(237, "harmony", [](TDrillForm *form, TDrill *drill, bool right) {
+        const int correct = as<TSModDrill>(drill)->correctAnswer;
+        const int count = as<TSModDrill>(drill)->answers.size();
+        const int index = right ? correct : (correct + 1) % qMax(1, count);
+        return clickChoice(form->findChild<QAbstractButton *>(QStringLiteral("answer%1").arg(index + 1)));
+    });
+    add(238, "harmony", choiceOf([](TDrill *d) { return as<TSJazForDrill>(d)->correct; }));
+    add(239, "harmony", choiceOf([](TDrill *d) { return as<TSForDrill>(d)->correct; }));
+    // rhythm
+    add(224, "rhythm", choiceOf([](TDrill *d) { return as<TSRhyStyDrill>(d)->style; }));
+    add(246, "rhythm", choiceOf([](TDrill *d) { return as<TSRhyComDrill>(d)->differs ? 1 : 0; }));
+    addUnanswered(221, "rhythm", scoreEntry);
+    addUnanswered(222, "rhythm", taps);
+    addUnanswered(243, "rhythm", taps);
+    add(223, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
+        TSMetRecDrill *d = as<TSMetRecDrill>(drill);
+        int timeSig = d->correctTimeSig;
+        if (!right)
+            for (int choice : qAsConst(d->choices))
+                if (choice != d->correctTimeSig)
+                    timeSig = choice;
+        return timeSig != d->correctTimeSig || right ? clickTimeSig(form->findChild<TNotation *>(), timeSig) : false;
+    });
+    // the element buttons: the played element, or another one
+    add(225, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
+        auto *elements = form->findChild<TSelectRhythmElementsBtn *>();
+        const int element = as<TSRhyEleDrill>(drill)->element;
+        return elements && TProgramRoad::click(elementButton(elements, element, right));
+    });
+    // beat by beat with the element buttons
+    add(226, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
+        auto *elements = form->findChild<TSelectRhythmElementsBtn *>();
+        const QList<int> asked = as<TSRhyEleDicDrill>(drill)->questionElements;
+        if (!elements || asked.isEmpty())
+            return false;
+        for (int i = 0; i < asked.size(); ++i)
+            if (!TProgramRoad::click(elementButton(elements, asked.at(i), right || i > 0)))
+                return false;
+        return true;
+    });
+    // faults of the program as run that keep a topic's first level shut
+    auto failsToOpen = [&cases](int topic, const QString &why) {
+        for (TTopicCase &c : cases)
+            if (c.topic == topic)
+                c.failsToOpen = why;
+    };
+    for (TTopicCase &c : cases)
+        if (c.topic == 243)
+            c.pressPlay = true;
+    failsToOpen(242, QStringLiteral("level 1 stops with \"Unable to generate one pitch within the range\""));
+    return cases;
+}
+
+} // namespace
+
+class tst_TopicRoad : public QObject
+{
+    Q_OBJECT
+
+    TProgramRoad m_road;
+    QStringList m_unexpectedBoxes;
+    QStringList m_verdicts;
+
+    TKorvunMain *window() const { return m_road.window(); }
+
+    // Answers the modal windows of a practice: result pages (verdict kept,
+    // Continue pressed), the retry offer (No), the professor's advice (No)
+    // and message boxes (kept, default button).
+    void driveModals(TModalDriver &driver, const QString &shotPrefix)
+    {
+        driver.add([this, shotPrefix](QWidget *modal) {
+            auto *page = modal->findChild<TResultPageMobile *>();
+            if (!page)
+                return false;
+            const QString verdict = page->verdictLabel()->text();
+            m_verdicts << verdict;
+            TProgramRoad::waitForSteadySize(modal);
+            TProgramRoad::screenshot(modal, shotPrefix + QStringLiteral("-review-%1").arg(m_verdicts.size()));
+            QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
+            return true;
+        });
+        driver.add([](QWidget *modal) {
+            if (!modal->inherits("TRetryForm"))
+                return false;
+            auto *buttons = modal->findChild<QDialogButtonBox *>();
+            QTimer::singleShot(0, modal, [buttons] { TProgramRoad::click(buttons->button(QDialogButtonBox::No)); });
+            return true;
+        });
+        driver.add([](QWidget *modal) {
+            if (!modal->inherits("TfrmProfessorAdvice"))
+                return false;
+            auto *no = modal->findChild<QPushButton *>(QStringLiteral("btnNo"));
+            QTimer::singleShot(0, modal, [no] { TProgramRoad::click(no); });
+            return true;
+        });
+        driver.add([this](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            const QString text = box->windowTitle() + QStringLiteral(": ") + box->text();
+            if (!text.startsWith(QStringLiteral("Practice Score")))
+                m_unexpectedBoxes << text;
+            QTimer::singleShot(0, box, [box] { TProgramRoad::clickDefault(box); });
+            return true;
+        });
+        // the microphone set-up of a singing topic, left as it is
+        driver.add([](QWidget *modal) {
+            if (!modal->inherits("TfrmMicSetup"))
+                return false;
+            QTimer::singleShot(0, modal, [modal] { modal->close(); });
+            return true;
+        });
+    }
+
+    // Sounds started so far: MIDI played, or recorded sound (library media)
+    // through the audio system.
+    int m_plays = 0;
+
+    // Waits until the window takes an answer; played: a sound started since
+    // playsBefore (the question plays after the window's pause).
+    bool questionReady(TDrillForm *form, int playsBefore, bool *played)
+    {
+        QPushButton *submit = form->findChild<QPushButton *>(QStringLiteral("btnDrillSubmit"));
+        const bool ready = TProgramRoad::waitFor(
+            [&] { return form->waitingForAnswer && submit && submit->isEnabled() && !QApplication::activeModalWidget(); },
+            30000);
+        TProgramRoad::waitFor([&] { return m_plays > playsBefore; }, 6000);
+        *played = m_plays > playsBefore;
+        return ready;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_road.startSchool(error), qPrintable(error));
+        QVERIFY2(m_road.startProgram(m_road.student(), error), qPrintable(error));
+        QVERIFY(m_road.practicePage());
+        connect(TAudioSystem::instance()->midiPlay(), &TMidiPlay::MidiPlayStarted, this, [this] { ++m_plays; });
+        connect(TAudioSystem::instance(), &TAudioSystem::wavePlayProgress, this, [this](uint, int) { ++m_plays; });
+    }
+
+    void topic_data()
+    {
+        QTest::addColumn<int>("topic");
+        const QString group = qEnvironmentVariable("SELVANE_ROAD_GROUP");
+        for (const TTopicCase &c : topicCases())
+            if (group.isEmpty() || c.group == group)
+                QTest::newRow(qPrintable(QString::number(c.topic))) << c.topic;
+    }
+
+    void topic()
+    {
+        QFETCH(int, topic);
+        TTopicCase road;
+        for (const TTopicCase &c : topicCases())
+            if (c.topic == topic)
+                road = c;
+        const QString shot = QStringLiteral("topic-%1").arg(topic);
+        m_unexpectedBoxes.clear();
+        m_verdicts.clear();
+        const int studentNum = m_road.student().userNum;
+        const TRoadStats before = m_road.readStats(studentNum, topic);
+
+        TLabelWidget *label = m_road.topicLabel(topic);
+        QVERIFY2(label && label->isVisibleTo(m_road.practicePage()), "the topic is not on the practice page");
+        TModalDriver driver;
+        driveModals(driver, shot);
+        QWidget *choose = m_road.openLevelChoice(topic);
+        QVERIFY2(choose, qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+        int plays = m_plays;
+        TDrillForm *form = m_road.startLevel(choose, 0, road.failsToOpen.isEmpty() ? 30000 : 10000);
+        if (!road.failsToOpen.isEmpty())
+            QEXPECT_FAIL("", qPrintable(road.failsToOpen), Abort);
+        QVERIFY2(form, qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+        TDrill *drill = form->drill;
+        QVERIFY(drill && drill->topic && drill->topic->topicNum == topic);
+        bool played = false;
+        QVERIFY2(questionReady(form, plays, &played), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+        TProgramRoad::screenshot(form, shot + QStringLiteral("-question"));
+        if (road.pressPlay) {
+            QVERIFY2(!played, "the extract played before Play was pressed");
+            QVERIFY(TProgramRoad::click(form->findChild<QPushButton *>(QStringLiteral("btnDrillSubmit"))));
+            played = TProgramRoad::waitFor([&] { return m_plays > plays; }, 6000);
+        }
+        // a sung topic stops at the microphone before its question plays
+        QVERIFY2(played || road.sung, "the question did not play");
+
+        if (road.answer) {
+            if (!road.expectedFail.isEmpty())
+                QEXPECT_FAIL("", qPrintable(road.expectedFail), Abort);
+            QPushButton *submit = form->findChild<QPushButton *>(QStringLiteral("btnDrillSubmit"));
+            // the right answer, then a wrong one to the next question
+            for (bool right : {true, false}) {
+                const int pages = m_verdicts.size();
+                plays = m_plays;
+                QVERIFY2(road.answer(form, form->drill, right),
+                         right ? "the right answer could not be given" : "a wrong answer could not be given");
+                QVERIFY(TProgramRoad::click(submit));
+                QVERIFY2(TProgramRoad::waitFor([&] { return m_verdicts.size() > pages; }, 30000),
+                         qPrintable(QStringLiteral("no review; ") + m_unexpectedBoxes.join(QLatin1Char('\n'))));
+                QCOMPARE(m_verdicts.last() == QStringLiteral("Correct!"), right);
+                if (right)
+                    QVERIFY2(questionReady(form, plays, &played), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+            }
+            TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000);
+        }
+        form->close();
+        QVERIFY(TProgramRoad::waitFor([&] { return window()->mainPages()->navigationEnabled(); }, 20000));
+        if (road.sung)
+            m_unexpectedBoxes = m_unexpectedBoxes.filter(QRegularExpression(QStringLiteral("^(?!.*No microphone is set up)"),
+                                                                            QRegularExpression::DotMatchesEverythingOption));
+        QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+        if (!road.answer)
+            QSKIP(qPrintable(road.unanswered));
+        const TRoadStats stats = m_road.readStats(studentNum, topic);
+        QCOMPARE(stats.attempted - before.attempted, 2);
+        QCOMPARE(stats.correct - before.correct, 1);
+    }
+
+    // A topic that failed half-way leaves its windows: closed, so that the
+    // next topic starts from the practice page.
+    void cleanup()
+    {
+        for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                TProgramRoad::clickDefault(box);
+            else
+                modal->close();
+            TProgramRoad::waitFor([modal] { return QApplication::activeModalWidget() != modal; }, 2000);
+        }
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *form = qobject_cast<TDrillForm *>(widget))
+                if (form->isVisible())
+                    form->close();
+        if (QWidget *choose = TProgramRoad::findVisible("TfrmLevelSyllabusChoose"))
+            choose->close();
+        TProgramRoad::waitFor([this] { return window()->mainPages()->navigationEnabled(); }, 20000);
+    }
+
+    void cleanupTestCase() { m_road.stopProgram(); }
+};
+
+SELVANE_ROAD_TEST_MAIN(tst_TopicRoad)
+
+#include "tst_topicroad.moc"

@@ -1,0 +1,1 @@
+selvane_test(platform_wavecapture SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_wavecapture.cpp LIBS platform TIMEOUT 120)

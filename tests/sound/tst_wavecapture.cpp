@@ -1,0 +1,150 @@
+// A microphone that brings nothing is not waited for: its recording stops
+// after two seconds without a block and the user is told, where the
+// microphone was started. A sound server's microphone is found however the
+// server is reached, so that no one is told there is no recording device.
+#include "sound/audiosystem.h"
+#include "sound/midi/midihub.h"
+#include "sound/wave/wavefake.h"
+#include "sound/wave/wavepump.h"
+#include "tests/support/nullsink.h"
+#include "tests/support/testsignals.h"
+#include "widgets/forms.h"
+#include "widgets/widgetinterface.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+class TestWaveCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void silenceIsReported_data();
+    void silenceIsReported();
+    void serverMicrophoneIsFound_data();
+    void serverMicrophoneIsFound();
+};
+
+void TestWaveCapture::silenceIsReported_data()
+{
+    QTest::addColumn<int>("blocksFirst");
+    QTest::addColumn<bool>("steady");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("nothing at all") << 0 << false << true;
+    QTest::newRow("stalls after three blocks") << 3 << false << true;
+    QTest::newRow("a block every 90 ms") << 0 << true << false;
+}
+
+void TestWaveCapture::silenceIsReported()
+{
+    QFETCH(int, blocksFirst);
+    QFETCH(bool, steady);
+    QFETCH(bool, reported);
+    installWidgetInterfaces();
+    QList<TMessageBoxRecord> boxes;
+    const TMessageBoxHook previous = setMessageBoxHook([&boxes](const TMessageBoxRecord &r) {
+        boxes << r;
+        return QMessageBox::Ok;
+    });
+    TFakeMicrophone microphone;
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->settings().mic_input = true;
+    QWidget window;
+    audio->startPitchRecognition(nullptr);
+    QVERIFY(audio->startMicrophone(&window, false));
+    audio->startWaveInput(false);
+    QVERIFY(audio->midiHub()->isWaveInputRecording());
+    QSignalSpy stopped(audio->midiHub(), &TMidiHub::waveInputRecordingHasStopped);
+    QSignalSpy failed(audio->midiHub(), &TMidiHub::waveInputFailed);
+
+    const QByteArray block = TFakeMicrophone::toBytes(TTestSignals::silence(4096));
+    for (int i = 0; i < blocksFirst; ++i) {
+        microphone.backend()->deliver(block);
+        QTest::qWait(200);
+    }
+    QTimer feeder;
+    if (steady) {
+        connect(&feeder, &QTimer::timeout, [&] { microphone.backend()->deliver(block); });
+        feeder.start(90);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    failed.wait(3000);
+    feeder.stop();
+    if (!reported) {
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(audio->midiHub()->isWaveInputRecording());
+        QVERIFY(boxes.isEmpty());
+    } else {
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("No sound is coming from the microphone."));
+        // about two seconds after the last block, neither much sooner nor later
+        QVERIFY2(clock.elapsed() > 1500 && clock.elapsed() < 2300, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!audio->midiHub()->isWaveInputRecording());
+        QVERIFY(stopped.count() >= 1);
+        QVERIFY(!microphone.backend()->started);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Sound input"));
+        QVERIFY(boxes.at(0).text.startsWith(QLatin1String("No sound is coming from the microphone.")));
+        // a new start listens again
+        audio->startWaveInput(false);
+        QVERIFY(audio->midiHub()->isWaveInputRecording());
+    }
+    audio->stopMicrophone(false);
+    setMessageBoxHook(previous);
+}
+
+void TestWaveCapture::serverMicrophoneIsFound_data()
+{
+    QTest::addColumn<bool>("runtimePathOnly");
+    QTest::newRow("in the runtime folder") << false;
+    QTest::newRow("through PULSE_RUNTIME_PATH") << true;
+}
+
+void TestWaveCapture::serverMicrophoneIsFound()
+{
+    QFETCH(bool, runtimePathOnly);
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    QVERIFY(server.addSingerSource());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir elsewhere;
+    if (runtimePathOnly) {
+        qputenv("PULSE_RUNTIME_PATH", runtime + "/pulse");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(elsewhere.path()));
+    }
+    installWidgetInterfaces();
+    QStringList boxes;
+    const TMessageBoxHook previous = setMessageBoxHook([&boxes](const TMessageBoxRecord &r) {
+        boxes << r.title + QStringLiteral(": ") + r.text;
+        return QMessageBox::Ok;
+    });
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(createAlsaWaveSystem);
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->settings().mic_input = true;
+    const QStringList names = TWaveSystem::instance()->inputDeviceNames();
+    QWidget window;
+    const bool started = audio->startPitchRecognition(&window);
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(nullptr);
+    setMessageBoxHook(previous);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qunsetenv("PULSE_RUNTIME_PATH");
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY(started);
+    QVERIFY(names.size() >= 2);
+    QCOMPARE(names.first(), QStringLiteral("Default"));
+    QVERIFY(names.contains(QStringLiteral("Singer")));
+}
+
+QTEST_MAIN(TestWaveCapture)
+#include "tst_wavecapture.moc"
