@@ -342,9 +342,11 @@ void TestSettingsFile::adminLoginFromTheDatabaseGroup()
     m_settings->loadFromIni();
     QCOMPARE(TDatabase::adminUserName(), QStringLiteral("SCHOOLDBA"));
     QCOMPARE(TDatabase::adminPassword(), QStringLiteral("s3cret key"));
-    writeIni(userIni(), {{"program/programRunOnce", true}});
+    writeIni(userIni(), {{"program/programRunOnce", true}, {"database/adminLoginName", QString()},
+                         {"database/adminPassword", QString()}});
     m_settings->loadFromIni();
     QCOMPARE(TDatabase::adminUserName(), QStringLiteral("SYSDBA"));
+    QCOMPARE(TDatabase::adminPassword(), QStringLiteral("plorvanek"));
 }
 
 void TestSettingsFile::builtInKeysReadOlderFiles()
