@@ -426,12 +426,13 @@ private slots:
         int size = 0;
         contentQuestionData().mediaToFetch({10, 1000010}, {}, false, out, size);
         QCOMPARE(out, (QSet<QUuid>{audio->uuid, image->uuid}));
-        QCOMPARE(size, 2 * 120 + 30);
+        // a file two questions use is fetched, and counted, once
+        QCOMPARE(size, 120 + 30);
         out.clear();
         size = 0;
         contentQuestionData().mediaToFetch({10, 1000010}, {image->uuid}, true, out, size);
         QCOMPARE(out, (QSet<QUuid>{audio->uuid, result->uuid}));
-        QCOMPARE(size, 2 * 120 + 70);
+        QCOMPARE(size, 120 + 70);
     }
 };
 

@@ -398,7 +398,7 @@ private slots:
             QSet<QUuid> expected;
             int expectedSize = 0;
             auto addFile = [&expected, &expectedSize](TContentExtract *extract) {
-                if (extract && extract->owner) {
+                if (extract && extract->owner && !expected.contains(extract->owner->uuid)) {
                     expected.insert(extract->owner->uuid);
                     expectedSize += extract->owner->sizeKb;
                 }
@@ -417,7 +417,7 @@ private slots:
             int size = 0;
             contentQuestionData().mediaToFetch(QSet<int>(questions.begin(), questions.end()), {}, true, out, size);
             QCOMPARE(out, expected);
-            // Each use of a file counts its size.
+            // A file counts its size once, however many questions use it.
             QCOMPARE(size, expectedSize);
             delete level;
         }
