@@ -249,6 +249,11 @@ void TestMusicXmlReader::realFiles_data()
         << onePart(measure("1", attributes(1, "7", "2") + note("C", 4, 4, "whole") + note("D", 4, 4, "whole")
                                     + note("E", 4, 4, "whole") + note("F", 4, 2, "half")))
         << "{T k0 free len33600} C4:1 D4:1 E4:1 F4:2" << QStringLiteral("7/2 is not available");
+    QTest::newRow("time signature 7/2, then 9/2")
+        << onePart(measure("1", attributes(1, "7", "2") + note("C", 4, 8, "breve") + note("D", 4, 6, "whole", 1, "").replace("</type>", "</type><dot/>"))
+                   + measure("2", "<attributes><time><beats>9</beats><beat-type>2</beat-type></time></attributes>"
+                                      + note("E", 4, 8, "breve") + note("F", 4, 8, "breve") + note("G", 4, 2, "half")))
+        << "{T k0 free len33600} C4:0 D4:1. | {len43200} E4:0 F4:0 G4:2" << QStringLiteral("9/2 is not available");
     QTest::newRow("beats 3+2 of eighths")
         << onePart(measure("1", attributes(2, "3+2", "8") + note("C", 4, 3, "quarter", 1, "").replace("</type>", "</type><dot/>")
                                     + note("D", 4, 2, "quarter")))
