@@ -137,6 +137,11 @@ TActivityToolBar::TActivityToolBar(QWidget *parent) : QWidget(parent)
     }
     layout->addWidget(controllersBox);
     layout->addStretch(1);
+    // The course navigator's button, while a course runs.
+    navigatorButton = toolButton(this, "navigatorButton", QSize(28, 28), true);
+    navigatorButton->setFocusPolicy(Qt::NoFocus);
+    navigatorButton->hide();
+    layout->addWidget(navigatorButton);
 
     retranslateUi();
 
@@ -206,6 +211,12 @@ void TActivityToolBar::retranslateUi()
     show_piano->setToolTip(tr("Piano Keyboard"));
     show_guitar->setToolTip(tr("Guitar Fretboard"));
     show_solfege->setToolTip(tr("Solfege Ladder"));
+}
+
+void TActivityToolBar::setNavigatorAction(QAction *action)
+{
+    navigatorButton->setDefaultAction(action);
+    navigatorButton->setVisible(action != nullptr);
 }
 
 void TActivityToolBar::setControllerButtons(bool piano, bool guitar, bool solfege, int current)

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "runners/coursetoolbar.h"
 #include "runners/practiserunner.h"
 #include "runners/lessontoolbar.h"
 
@@ -15,10 +16,10 @@ class QToolButton;
 class TButtonGroup;
 class TToolBarTempo;
 
-class TActivityToolBar : public QWidget, public IPractiseToolBar, public ILessonToolBar
+class TActivityToolBar : public QWidget, public IPractiseToolBar, public ILessonToolBar, public ICourseToolBar
 {
     Q_OBJECT
-    Q_INTERFACES(IPractiseToolBar ILessonToolBar)
+    Q_INTERFACES(IPractiseToolBar ILessonToolBar ICourseToolBar)
 public:
     explicit TActivityToolBar(QWidget *parent = nullptr);
 
@@ -46,6 +47,9 @@ public:
     void setMetronome(bool shown, bool checked) override;
     // What the lesson runner sets.
     void showLessonTitle(const QString &topic, const QString &text) override;
+    // What the course and test runners set.
+    void setTempoChangeEnabled(bool enabled) override { setTempoEnabled(enabled); }
+    void setNavigatorAction(QAction *action) override;
 
     TToolBarTempo *tempoControl() const { return tempo; }
 
@@ -75,6 +79,7 @@ private:
         *tempoBoxLine, *tempoBox, *controllersBoxLine, *controllersBox;
     QLabel *activityLine1, *activityLine2Timer, *activityLine2, *textBox1Line1, *textBox1Line2Timer, *textBox1Line2,
         *textBox2Line1, *textBox2Line2, *textBox3Line1, *textBox3Line2, *label;
-    QToolButton *btnNextLevel, *btnPreviousLevel, *metronomeButton, *show_piano, *show_guitar, *show_solfege;
+    QToolButton *btnNextLevel, *btnPreviousLevel, *metronomeButton, *show_piano, *show_guitar, *show_solfege,
+        *navigatorButton;
     TToolBarTempo *tempo;
 };

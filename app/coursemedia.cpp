@@ -17,7 +17,9 @@ int mediaSets(const QSet<int> &current, const QSet<int> &later, bool withAnswers
     int kbFirst = 0, kbSecond = 0;
     contentQuestionData().mediaToFetch(current, {}, withAnswers, first, kbFirst);
     contentQuestionData().mediaToFetch(later, first, withAnswers, second, kbSecond);
-    return kbFirst + kbSecond;
+    // Items of less than a kilobyte still count as something to download.
+    const int kb = kbFirst + kbSecond;
+    return kb == 0 && !(first.isEmpty() && second.isEmpty()) ? 1 : kb;
 }
 } // namespace
 

@@ -195,6 +195,8 @@ void TFormDispatch::adminFormFinished()
         disconnect(form, nullptr, this, nullptr);
         form->deleteLater();
     }
+    if (m_hooks.showCopyright)
+        m_hooks.showCopyright();
     if (!again) {
         if (m_hooks.loadInformation)
             m_hooks.loadInformation(formId);

@@ -18,6 +18,7 @@
 #include "library/admin/contentfilepage.h"
 #include "library/admin/libraryhooks.h"
 #include "library/admin/selectcontentquestionsform.h"
+#include "courses/courseentry.h"
 #include "courses/editors/syllabusentriespage.h"
 #include "library/contentextracteditor.h"
 #include "library/contentfileeditor.h"

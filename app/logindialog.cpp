@@ -24,11 +24,9 @@
 
 TfrmLogin::TfrmLogin(bool settingsFlag, bool cloudChoiceEnabled, const QSqlDatabase &database,
                      const QSqlDatabase &localDatabase, QWidget *parent)
-    : TKorvunForm(parent, dialogWindowFlags), m_settingsFlag(settingsFlag), m_database(database)
+    : TKorvunForm(parent, dialogWindowFlags), m_settingsFlag(settingsFlag), m_database(database),
+      m_localDatabase(localDatabase)
 {
-    // Not held: a cloud login replaces the main connection, which in cloud
-    // mode is the local one until then.
-    Q_UNUSED(localDatabase)
     setObjectName(QStringLiteral("frmLogin"));
     resize(414, 541);
     auto *outer = new QVBoxLayout(this);
@@ -217,11 +215,15 @@ void TfrmLogin::on_btnStart_clicked()
     proxyGroup->getSettings(m_proxy);
     m_proxy.proxyEnabled = useProxy->isChecked();
 
-    // the school code and the proxy are kept even when the attempt stops below
-    if (settings->databaseCloud != cloud || settings->cloudSchool != m_schoolCode || !(settings->proxy == m_proxy)) {
+    // the school code is kept even when the attempt stops below; a changed proxy
+    // in use is kept only once it has passed its check
+    const bool proxyChanged = !(settings->proxy == m_proxy);
+    const bool proxyToCheck = proxyChanged && m_proxy.proxyEnabled && cloud;
+    if (settings->databaseCloud != cloud || settings->cloudSchool != m_schoolCode || (proxyChanged && !proxyToCheck)) {
         settings->databaseCloud = cloud;
         settings->cloudSchool = m_schoolCode;
-        settings->proxy = m_proxy;
+        if (!proxyToCheck)
+            settings->proxy = m_proxy;
         settings->saveCloudSettings(false);
     }
 
@@ -243,6 +245,10 @@ void TfrmLogin::on_btnStart_clicked()
         }
         if (m_proxy.proxyEnabled && !proxyGroup->validate(*this))
             return;
+        if (proxyToCheck) {
+            settings->proxy = m_proxy;
+            settings->saveCloudSettings(false);
+        }
         TLongRunningTask task(true, this, tr("Connecting to cloud"), true, TProgressForm::animCloud, 0);
         cloudLogin();
     } else {
@@ -271,7 +277,12 @@ void TfrmLogin::cloudLogin()
     const QSqlDatabase previous = TDatabase::cloneConnection(m_database, previousName);
     m_database = QSqlDatabase();
 
-    if (connectCloudDatabase(m_database, this, mainName, m_schoolCode, m_userName, m_password, nullptr)) {
+    // content updates go to the local database; in cloud mode it is the main
+    // connection until now, so its copy is the previous connection
+    const bool separateLocal = m_localDatabase.isValid() && !m_localDatabase.databaseName().isEmpty()
+                               && m_localDatabase.connectionName() != mainName;
+    const QSqlDatabase store = separateLocal ? m_localDatabase : previous;
+    if (connectCloudDatabase(m_database, this, mainName, m_schoolCode, m_userName, m_password, store)) {
         loggedInUserNum = settings->cloudUserNum;
         if (loggedInUserNum > 0) {
             loginResult = lrLoggedIn;

@@ -53,6 +53,7 @@ private:
 
     bool m_settingsFlag;
     QSqlDatabase m_database;
+    QSqlDatabase m_localDatabase;
     QString m_userName;
     QString m_password;
     QString m_schoolCode;

@@ -184,7 +184,10 @@ void TKorvunMain::delayedStartup()
             showWelcomePage(this);
         }
     }
-    startPendingLtiTask();
+    // a launch from the learning platform starts its task for a student only
+    const QSharedPointer<TUser> student = m_session.currentUser();
+    if (programSettings()->ltiLaunched && student && student->USER_ACCESS == 0)
+        startPendingLtiTask();
 }
 
 bool TKorvunMain::login(bool atStartup)
@@ -207,6 +210,11 @@ void TKorvunMain::updateStatusBar()
     if (settings->databaseCloud) {
         if (settings->ltiLaunched) {
             text = tr("User: %1 (Cloud LTI)").arg(name);
+            const TLtiLaunch &launch = settings->ltiLaunch;
+            if (launch.isAssessment())
+                text += tr(" -  (Assessment: %1)").arg(launch.resourceLinkTitle());
+            else if (launch.isTask())
+                text += tr(" -  (Task: %1)").arg(launch.resourceLinkTitle());
         } else if (!settings->cloudSchool.isEmpty()) {
             text = tr("User: %1 (Cloud school %2)").arg(name, settings->cloudSchool);
         } else {
@@ -332,7 +340,8 @@ void TKorvunMain::changeEvent(QEvent *event)
 
 void TKorvunMain::retranslate()
 {
-    m_startup.releaseStartupData(&m_session);
+    // the loaded lists stay: only their texts change
+    Ti18nSystem::instance()->refreshLanguageNames();
     // The running course, test or practice sets its own texts again.
     if (m_dispatch)
         m_dispatch->retranslateRunningActivities();
@@ -370,7 +379,13 @@ bool TKorvunMain::eventFilter(QObject *watched, QEvent *event)
 
 void TKorvunMain::showCopyright()
 {
-    statusBar()->showMessage(QString());
+    // the form on top names its copyright; without one, the page shown does
+    QString text;
+    if (m_dispatch && m_dispatch->topForm())
+        text = m_dispatch->topForm()->copyright();
+    else if (TMainPages *pages = mainPages())
+        text = pages->currentPageCopyright();
+    statusBar()->showMessage(text);
 }
 
 void TKorvunMain::on_actionHelpContents_triggered()

@@ -133,7 +133,6 @@ private:
     QStringList m_connectionInfo;
     // Passwords typed for this login, for the strength test; cleared after it.
     QString m_loginPassword;
-    QString m_autoLoginPassword;
     bool m_launchLogin = false;
     TLtiTask *m_pendingTask = nullptr;
     bool m_wasMinimized = false;

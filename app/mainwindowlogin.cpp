@@ -131,7 +131,7 @@ bool TKorvunMain::reconnectCloud(QWidget *parent)
 {
     const TProgramSettings *settings = programSettings();
     return connectCloudDatabase(m_session.database(), parent, QString::fromLatin1(SESSION_MAIN_CONNECTION),
-                                settings->cloudSchool, settings->cloudLoginName, settings->cloudPassword, nullptr);
+                                settings->cloudSchool, settings->cloudLoginName, settings->cloudPassword);
 }
 
 bool TKorvunMain::chooseUser(QWidget *parent, bool atStartup)
@@ -189,7 +189,7 @@ bool TKorvunMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool atS
         TSessionConnectionsReleased released(m_session);
         QSqlDatabase main;
         if (connectCloudDatabaseWithToken(main, this, QString::fromLatin1(SESSION_MAIN_CONNECTION),
-                                          m_startup.launchUrl, m_startup.launchToken, nullptr)) {
+                                          m_startup.launchUrl, m_startup.launchToken)) {
             userNum = settings->cloudUserNum;
             if (userNum > 0) {
                 outcome = 1;
@@ -285,12 +285,11 @@ void TKorvunMain::afterLogin(QWidget *parent, const QString &title)
     if (!settings->ltiLaunched) {
         QString problems;
         if (user->USER_NUM > 0) {
-            // the password typed for this login; a launch link brings none
+            // the password typed for this login; a launch link brings none, and the
+            // automatic login keeps only a hash, so neither is checked for strength
             QString typed;
-            if (!m_launchLogin) {
-                if (settings->SECURITY_LEVEL == 3)
-                    typed = m_autoLoginPassword;
-                else if (settings->databaseCloud)
+            if (!m_launchLogin && (settings->databaseCloud || settings->SECURITY_LEVEL != 3)) {
+                if (settings->databaseCloud)
                     typed = settings->cloudPassword;
                 else
                     typed = m_loginPassword;
@@ -310,7 +309,6 @@ void TKorvunMain::afterLogin(QWidget *parent, const QString &title)
         }
     }
     m_loginPassword.clear();
-    m_autoLoginPassword.clear();
     m_loggedIn = true;
     settings->adviseContactInstructor = m_session.isStudentLogin();
 }

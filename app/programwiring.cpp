@@ -118,6 +118,7 @@ void registerProgramParts()
     TLessonRunner::setLessonUrlRoot([] { return Ti18nSystem::instance()->lessonUrlRoot(); });
     // a course's lesson and display entries show their pages in the lesson viewer
     TCourseRunner::setPageEntryViewer(showCourseLessonEntry);
+    TCourseRunnerEntry::setLessonCheck([](int lessonNum) { return TLessonList::instance().findByNum(lessonNum); });
     installButtonImageRegistry();
     setSyllabusTranslator([]() -> const QTranslator * { return Ti18nSystem::instance()->programTranslator(); });
     TDrillForm::setHelpHandler(showDrillHelp);

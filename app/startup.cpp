@@ -682,12 +682,14 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     if (version < programDatabaseVersion) {
         beginStep(QStringLiteral("Upgrading local database"));
         QString error;
+        // a cloud copy takes no content of its own: the school's content comes at login
+        const int contentLimit = settings->databaseCloud ? -1 : 0;
         if (m_splash) {
             auto *form = new TProgressForm(m_splash, trStartup("Database upgrade in progress"), true,
                                            TProgressForm::animHourglass);
             form->show();
             processPending();
-            error = TDatabase::upgradeDatabase(localDb, version, programDatabaseVersion, contentVersion, 0,
+            error = TDatabase::upgradeDatabase(localDb, version, programDatabaseVersion, contentVersion, contentLimit,
                                                [form](int value, int maximum) {
                                                    form->setProgressValueMaximum(value, maximum);
                                                });
@@ -696,7 +698,7 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
             form->deleteLater();
         } else {
             QPointer<TProgressForm> shared = currentProgressForm();
-            error = TDatabase::upgradeDatabase(localDb, version, programDatabaseVersion, contentVersion, 0,
+            error = TDatabase::upgradeDatabase(localDb, version, programDatabaseVersion, contentVersion, contentLimit,
                                                [shared](int value, int maximum) {
                                                    if (shared)
                                                        shared->setProgressValueMaximum(value, maximum);
@@ -957,7 +959,7 @@ void TProgramStartup::releaseStartupData(TAppSession *)
 // Cloud session
 
 bool connectCloudDatabase(QSqlDatabase &db, QWidget *parent, const QString &connectionName, const QString &school,
-                          const QString &login, const QString &password, QObject *store)
+                          const QString &login, const QString &password, const QSqlDatabase &store)
 {
     TProgramSettings *settings = programSettings();
     settings->adviseContactInstructor = true;
@@ -967,7 +969,7 @@ bool connectCloudDatabase(QSqlDatabase &db, QWidget *parent, const QString &conn
 }
 
 bool connectCloudDatabaseWithToken(QSqlDatabase &db, QWidget *parent, const QString &connectionName,
-                                   const QString &url, const QString &token, QObject *store)
+                                   const QString &url, const QString &token, const QSqlDatabase &store)
 {
     TProgramSettings *settings = programSettings();
     settings->adviseContactInstructor = true;
@@ -1001,9 +1003,29 @@ QString versionMessage(bool cloudTooOld, const QString &program, const QString &
 
 } // namespace
 
-bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store)
+namespace {
+
+// The local database for content updates: the given store when it is an
+// open-able local (not cloud) connection, else the local file on a connection of its own.
+QSqlDatabase contentUpdateStore(const QSqlDatabase &store, bool &own)
 {
-    Q_UNUSED(store)
+    own = false;
+    if (store.isValid() && !store.databaseName().isEmpty() && !qobject_cast<THttpIBase::Driver *>(store.driver())) {
+        QSqlDatabase copy = store;
+        if (copy.isOpen() || copy.open())
+            return copy;
+    }
+    own = true;
+    QSqlDatabase local = TDatabase::addFirebirdConnection(QStringLiteral("korvun5update"), TDatabase::localServerHost(),
+                                                          programSettings()->localDatabasePath(), QString(), QString());
+    local.open();
+    return local;
+}
+
+} // namespace
+
+bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &store)
+{
     TProgramSettings *settings = programSettings();
     settings->applyProxy();
     const QString program = settings->programName;
@@ -1048,14 +1070,22 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store)
         }
         if (contentVersion > settings->localContentVersion) {
             // the local database follows the cloud's content, one bundle at a time
-            const QSqlDatabase local = QSqlDatabase::database(TDatabase::localConnectionName(), true);
-            TTaskResult detail(trStartup("An error has occurred while updating content."),
-                               TTaskResult::etGeneralError,
-                               trStartup("The local database is not open."));
-            if (local.isOpen()) {
-                TContentUpdate update(parent, local);
-                detail = update.run(contentVersion);
+            bool own = false;
+            TTaskResult detail;
+            {
+                QSqlDatabase local = contentUpdateStore(store, own);
+                if (local.isOpen()) {
+                    TContentUpdate update(parent, local);
+                    detail = update.run(contentVersion);
+                } else {
+                    detail.set(trStartup("The local database is not open."), TTaskResult::etDatabaseError,
+                               local.lastError().text());
+                }
+                if (own)
+                    local.close();
             }
+            if (own)
+                QSqlDatabase::removeDatabase(QStringLiteral("korvun5update"));
             if (!detail.isOk()) {
                 showErrorBox(parent, serviceError, trStartup("An error has occurred while updating content."), detail,
                              true);

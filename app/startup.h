@@ -189,10 +189,12 @@ private:
 };
 
 // Cloud connection at login.
+// The store is the local database that content updates go to; when it is not
+// a usable local connection, the local database file is opened for them.
 bool connectCloudDatabase(QSqlDatabase &db, QWidget *parent, const QString &connectionName, const QString &school,
-                          const QString &login, const QString &password, QObject *store = nullptr);
+                          const QString &login, const QString &password, const QSqlDatabase &store = QSqlDatabase());
 bool connectCloudDatabaseWithToken(QSqlDatabase &db, QWidget *parent, const QString &connectionName,
-                                   const QString &url, const QString &token, QObject *store = nullptr);
-bool openCloudSession(QSqlDatabase &db, QWidget *parent, QObject *store = nullptr);
+                                   const QString &url, const QString &token, const QSqlDatabase &store = QSqlDatabase());
+bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &store = QSqlDatabase());
 // The box for a failed cloud connection, chosen by the error type.
 void showCloudSessionError(QWidget *parent, TTaskResult result);

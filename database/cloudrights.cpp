@@ -55,19 +55,6 @@ TCloudProgramRights TCloudProgramRights::fromElement(const QDomElement &e)
     return r;
 }
 
-TCloudProgramRights TCloudProgramRights::restricted(int programNum)
-{
-    TCloudProgramRights r;
-    r.programNum = programNum;
-    r.custom_courses = r.custom_levels = r.custom_syllabi = r.custom_tests = false;
-    r.library_import_all = r.library_import_audio = r.library_import_image = false;
-    r.library_import_notation = r.library_import_midi = false;
-    r.library_create_notation = r.library_create_extract_audio = r.library_create_extract_notation = false;
-    r.question_create_all = r.question_create_multi = r.question_create_notation = false;
-    r.question_create_tapping = false;
-    return r;
-}
-
 void TCloudLoginData::reset()
 {
     programs.clear();
@@ -88,5 +75,6 @@ TCloudProgramRights TCloudLoginData::rightsFor(int programNum) const
         if (r.programNum == programNum)
             return r;
     }
-    return TCloudProgramRights::restricted(programNum);
+    // a program the school names no record for keeps the defaults: everything on
+    return TCloudProgramRights();
 }

@@ -48,9 +48,6 @@ public:
     // Fills a record from one "program" element of a start reply; a missing
     // or empty attribute keeps the record's default.
     static TCloudProgramRights fromElement(const QDomElement &element);
-    // A record with the authoring, custom and import switches off: what a
-    // program gets when the service names no record for it.
-    static TCloudProgramRights restricted(int programNum);
 };
 
 // The cloud session: credentials, session values and the per-program options.
@@ -62,7 +59,7 @@ public:
     // Resets the session values; the credentials stay.
     void reset();
 
-    // The first record for the program or, when none names it, a restricted one.
+    // The first record for the program or, when none names it, the defaults (everything on).
     TCloudProgramRights rightsFor(int programNum) const;
 
     QString serverUrl;

@@ -110,8 +110,9 @@ QString TDatabase::adminPassword()
 
 void TDatabase::setAdminLogin(const QString &userName, const QString &password)
 {
-    adminLogin().userName = userName;
-    adminLogin().password = password;
+    const AdminLogin defaults;
+    adminLogin().userName = userName.isEmpty() ? defaults.userName : userName;
+    adminLogin().password = password.isEmpty() ? defaults.password : password;
 }
 
 QSqlDatabase TDatabase::addConnection(const QString &name, const QString &host, const QString &databaseName,

@@ -30,7 +30,7 @@ constexpr int defaultFirebirdPort = 3050;
 
 // Administrator login the upgrade uses when a connection has no user name
 // (the local database). The local settings file sets it from its "database"
-// group; never log or show it.
+// group; an empty value keeps the default. Never log or show it.
 QString adminUserName();
 QString adminPassword();
 void setAdminLogin(const QString &userName, const QString &password);

@@ -193,8 +193,8 @@ QString lessonEntryAddress(const TCourseEntry *ce)
     return path.isEmpty() ? QString() : TLessonRunner::lessonUrlRoot() + path;
 }
 
-bool showCourseLessonEntry(const TCourseEntry *entry, const QString &courseName, const QString &nextText,
-                           QWidget *parent)
+int showCourseLessonEntry(const TCourseEntry *entry, const QString &courseName, const QString &nextText,
+                          bool previousAllowed, QWidget *parent)
 {
     const TProgramSettings *settings = programSettings();
     const int terminology = settings ? qMax(0, settings->LANG_RHYTHM) : 0;
@@ -203,18 +203,22 @@ bool showCourseLessonEntry(const TCourseEntry *entry, const QString &courseName,
         title = entry->title;
     TLessonViewer viewer(parent);
     viewer.setWindowModality(Qt::ApplicationModal);
-    bool goOn = false;
+    int exit = 0;
     QEventLoop loop;
     QObject::connect(&viewer, &TLessonViewer::nextLesson, &loop, [&] {
-        goOn = true;
+        exit = 1;
+        loop.quit();
+    });
+    QObject::connect(&viewer, &TLessonViewer::previousLesson, &loop, [&] {
+        exit = 2;
         loop.quit();
     });
     QObject::connect(&viewer, &TKorvunShowForm::finished, &loop, &QEventLoop::quit);
     viewer.showLesson(courseName.isEmpty() ? title : courseName + QStringLiteral(" - ") + title,
-                      lessonEntryAddress(entry), entry->DISPLAY_DESC, nextText, false, terminology);
+                      lessonEntryAddress(entry), entry->DISPLAY_DESC, nextText, previousAllowed, terminology);
     loop.exec();
     viewer.hide();
-    return goOn;
+    return exit;
 }
 
 QWidget *previewLessonEntry(QWidget *parent, const TCourseEntry *entry)

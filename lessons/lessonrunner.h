@@ -25,9 +25,10 @@ QString lessonEntryTitle(const TCourseEntry *entry, int terminology);
 QString lessonEntryAddress(const TCourseEntry *entry);
 
 // Shows a lesson or display entry of an ordinary course in a lesson viewer
-// until the student goes on (true) or closes it (false); nothing is recorded.
-bool showCourseLessonEntry(const TCourseEntry *entry, const QString &courseName, const QString &nextText,
-                           QWidget *parent);
+// until the student goes on (1), back (2, when previousAllowed) or closes it
+// (0); nothing is recorded.
+int showCourseLessonEntry(const TCourseEntry *entry, const QString &courseName, const QString &nextText,
+                          bool previousAllowed, QWidget *parent);
 // Shows a lesson or display entry as the student will see it, in a viewer
 // without selector or steps that deletes itself when closed.
 QWidget *previewLessonEntry(QWidget *parent, const TCourseEntry *entry);

@@ -6,6 +6,7 @@
 #include "database/dbconnections.h"
 #include "database/sqlquery.h"
 #include "library/contentfile.h"
+#include "library/contentfilestore.h"
 #include "settings/programsettings.h"
 #include "theory/contentcontext.h"
 
@@ -393,6 +394,8 @@ void TContentQuestionData::mediaToFetch(const QSet<int> &questionNums, const QSe
                                         QSet<QUuid> &out, int &totalSizeKb) const
 {
     const TContentFileData &lib = contentFileData();
+    // What the cloud store holds in its cache already needs no download.
+    const auto *cloud = qobject_cast<const TCloudContentFileStore *>(contentFileStore());
     auto take = [&](int extractNum) {
         if (extractNum <= 0)
             return;
@@ -400,7 +403,7 @@ void TContentQuestionData::mediaToFetch(const QSet<int> &questionNums, const QSe
         if (!e || !e->owner)
             return;
         const TContentFile *f = e->owner;
-        if (f->uuid.isNull() || exclude.contains(f->uuid))
+        if (f->uuid.isNull() || exclude.contains(f->uuid) || out.contains(f->uuid) || (cloud && cloud->isCached(f->uuid)))
             return;
         out.insert(f->uuid);
         totalSizeKb += f->sizeKb;

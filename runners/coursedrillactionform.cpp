@@ -59,7 +59,7 @@ void TCourseDrillActionForm::retranslateUi()
 
 void TCourseDrillActionForm::reject()
 {
-    done(defaultId);
+    done(0);
 }
 
 int showCourseDrillAction(const QString &heading, const QString &message, const QString &continueText,

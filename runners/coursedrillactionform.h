@@ -21,7 +21,7 @@ public:
     ~TCourseDrillActionForm() override;
 
     void retranslateUi() override;
-    // A close by the window system ends with the default button.
+    // A close by the window system goes on with the course (0), whatever is offered.
     void reject() override;
     int defaultChoice() const { return defaultId; }
 

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "core/clock.h"
 #include "courses/courseentry.h"
 #include "courses/courselist.h"
 #include "courses/schoolclass.h"
@@ -16,11 +17,14 @@
 #include "drills/genericlevel.h"
 #include "drills/registeredtopic.h"
 #include "drills/topiclevel.h"
+#include "drills/topiclevelbatch.h"
 #include "drills/topicmanager.h"
+#include "theory/notename.h"
 #include "runners/answerdialogs.h"
 #include "runners/coursedrillactionform.h"
 #include "runners/coursemedia.h"
 #include "runners/coursetimer.h"
+#include "runners/coursetoolbar.h"
 #include "runners/coursetree.h"
 #include "runners/practiserunner.h"
 #include "runners/questionrunner.h"
@@ -30,17 +34,12 @@
 #include "settings/programsettings.h"
 #include "users/user.h"
 #include "widgets/forms.h"
+#include "widgets/progress.h"
 
 namespace {
 const int kCompleteSyllabus = 15;
 // A timed attempt keeps its time this often while an entry runs.
 const qint64 kTimeSaveMsecs = 30000;
-
-TCourseRunner::TDecisionFunction &decisionHook()
-{
-    static TCourseRunner::TDecisionFunction hook;
-    return hook;
-}
 
 // The band's choices of an assessed drill: repeat and continue.
 void bandChoices(const TCourseEntryDrill *d, int band, bool &repeat, bool &goOn)
@@ -185,11 +184,6 @@ bool TCourseRunnerBase::expiryPending(int level)
 
 // ---- TCourseRunner
 
-void TCourseRunner::setDecisionFunction(TDecisionFunction decide)
-{
-    decisionHook() = std::move(decide);
-}
-
 namespace {
 TCourseRunner::TPageEntryViewer &pageEntryViewerHook()
 {
@@ -243,7 +237,13 @@ bool TCourseRunner::start(int courseNum, int resumeAttemptNum, QSharedPointer<TT
     stopTimer();
     topicManager = topics ? topics : (session ? session->topicManager() : QSharedPointer<TTopicManager>());
     syllabi = syllabusList ? syllabusList : (session ? session->syllabi() : QSharedPointer<TSyllabusList>());
-    if (!loadCourse(courseNum) || !prepareEntries() || !beginAttempt(resumeAttemptNum))
+    {
+        // The whole preparation under one progress window.
+        TLongRunningTask task(!testMode, parentWidget, tr("Loading course"));
+        if (!loadCourse(courseNum) || !prepareEntries())
+            return false;
+    }
+    if (!beginAttempt(resumeAttemptNum))
         return false;
     gotoEntryTarget = 0;
     running = true;
@@ -257,14 +257,17 @@ bool TCourseRunner::loadCourse(int courseNum)
     TCourse *loaded = TCourseList::loadCourse(r, database, courseNum, country);
     if (!loaded) {
         taskResult = r;
-        return taskResult.addContext(tr("Unable to read course %1.").arg(courseNum));
+        return taskResult.addContext(
+            (testMode ? tr("Unable to read test %1.") : tr("Unable to read course %1.")).arg(courseNum));
     }
     TSqlQuery query(database);
     if (!TCourse::loadEntries(loaded->entries, r, query, courseNum, loaded->isTranslatable())) {
         taskResult = r;
         const QString name = loaded->COURSE_NAME;
         delete loaded;
-        return taskResult.addContext(tr("Unable to read entries for course %1.").arg(name));
+        return taskResult.addContext(
+            (testMode ? tr("Unable to read entries for test %1.") : tr("Unable to read entries for course %1."))
+                .arg(name));
     }
     loaded->updateTotalEntryTime();
     if (ltiTask) {
@@ -279,7 +282,7 @@ bool TCourseRunner::loadCourse(int courseNum)
     const int type = loaded->COURSE_TYPE;
     setCourse(loaded);
     if (testMode && type != 1)
-        return taskResult.set(tr("Course %1 is not type Test.").arg(courseNum), TTaskResult::etSoftError);
+        return taskResult.set(tr("Course %1 is not type Test.").arg(courseNum), TTaskResult::etGeneralError);
     return true;
 }
 
@@ -290,94 +293,121 @@ TSyllabus *TCourseRunner::entrySyllabus(const TCourseEntry *entry) const
         return nullptr;
     int num = part->syllabusNum;
     if (num <= 0)
-        num = drill ? drill->classSyllabusNumber() : kCompleteSyllabus;
+        num = classSyllabusNum();
     TSyllabus *s = syllabi->findNum(num);
     return s ? s : syllabi->findNum(kCompleteSyllabus);
+}
+
+int TCourseRunner::classSyllabusNum() const
+{
+    QSharedPointer<TClass> cls = session ? session->currentClass() : QSharedPointer<TClass>();
+    return cls && cls->SYLLABUS_NUM > 0 ? cls->SYLLABUS_NUM : kCompleteSyllabus;
 }
 
 bool TCourseRunner::prepareEntries()
 {
     if (entryCount == 0)
-        return taskResult.set(tr("Course %1 does not have any entries or questions yet.").arg(courseName()),
+        return taskResult.set((testMode ? tr("Test %1 does not have any entries or questions yet.")
+                                        : tr("Course %1 does not have any entries or questions yet."))
+                                  .arg(courseName()),
                               TTaskResult::etSoftError);
-    QStringList problems;
     for (int i = 0; i < entries.count(); ++i) {
-        TCourseRunnerEntry *e = entries.at(i);
-        const TCourseEntry *ce = e->courseEntry();
+        const TCourseEntry *ce = entries.at(i)->courseEntry();
         if (ce->ENTRY_NUM != i + 1)
-            return taskResult.set(tr("Course %1 has gaps in the sequence of entries at %2, found %3.")
+            return taskResult.set((testMode ? tr("Test '%1' has gaps in the sequence of entries at %2, found %3.")
+                                            : tr("Course %1 has gaps in the sequence of entries at %2, found %3."))
                                       .arg(courseName())
                                       .arg(i + 1)
                                       .arg(ce->ENTRY_NUM),
                                   TTaskResult::etGeneralError);
-        TTaskResult r;
-        e->resetTally();
-        if (testMode && !e->isDrill())
+        if (testMode && (!entries.at(i)->isDrill() || !ce->hasDrillPart()))
             return taskResult.set(tr("The '%1' test has entries that are not drills, or that are invalid.")
                                       .arg(courseName()),
-                                  TTaskResult::etSoftError);
-        if (ce->ENTRY_TYPE == TCourseEntry::ekTest) {
-            if (!e->testRunner) {
-                auto *t = new TCourseTestRunner(session, parentWidget, hostWidget, this, toolBar);
-                testRunners << t;
-                e->testRunner = t;
-                connect(t, &TCourseRunnerBase::showActivityToolBar, this, &TCourseRunnerBase::showActivityToolBar);
-                // The course goes on once the test's own end has unwound.
-                connect(t, &TAsyncTask::taskFinished, this, &TCourseRunner::testFinished, Qt::QueuedConnection);
-                if (!t->loadTest(ce->TEST_NUM, topicManager, syllabi, course->COURSE_NUM, ce->ENTRY_NUM, courseName(),
-                                 course->RESUME)) {
-                    taskResult = t->taskResult;
-                    return taskResult.addContext(tr("Course %1 uses a test that has a problem.").arg(courseName()));
-                }
-            }
-        } else if (ce->ENTRY_TYPE == TCourseEntry::ekLevelDrill) {
-            const TCourseEntryDrill *part = ce->drill();
-            if (!part || !topicManager || !topicManager->findTopic(part->topicNum))
-                r.set(tr("Unknown topic number %1.").arg(part ? part->topicNum : 0), TTaskResult::etGeneralError);
-            else if (!entrySyllabus(ce) || !entrySyllabus(ce)->findLevel(part->topicNum, part->LEVEL_DEF_NUM))
-                r.set(tr("Unknown syllabus number %1.").arg(part->syllabusNum), TTaskResult::etGeneralError);
-        } else if (ce->ENTRY_TYPE == TCourseEntry::ekLibraryDrill) {
-            const TCourseEntryDrill *part = ce->drill();
-            if (!part || part->questions.isEmpty()) {
-                r.set(tr("No library questions selected."), TTaskResult::etGeneralError);
-            } else {
-                for (int question : part->questions)
-                    if (courseQuestionCheck() && !courseQuestionCheck()->questionExists(question)) {
-                        r.set(tr("Unknown library question number %1.").arg(question), TTaskResult::etGeneralError);
-                        break;
-                    }
-                if (r.isOk())
-                    e->contentQuestions = TCourseRunnerEntry::pickLibraryDrillQuestions(
-                        part->questions, part->QUESTIONS, part->CONTENT_QUESTIONS_RANDOM);
+                                  TTaskResult::etGeneralError);
+    }
+    // Every level of the run is read in one batch; each drill's content is
+    // chosen before the attempt begins, so a level short of content costs
+    // no attempt and the media are known ahead.
+    TTopicLevelBatch batch(database);
+    bool singing = false;
+    for (int i = 0; i < entries.count(); ++i) {
+        TCourseRunnerEntry *e = entries.at(i);
+        const TCourseEntry *ce = e->courseEntry();
+        if (ce->ENTRY_TYPE == TCourseEntry::ekTest && !e->testRunner) {
+            auto *t = new TCourseTestRunner(session, parentWidget, hostWidget, this, toolBar);
+            testRunners << t;
+            e->testRunner = t;
+            connect(t, &TCourseRunnerBase::showActivityToolBar, this, &TCourseRunnerBase::showActivityToolBar);
+            // The course goes on once the test's own end has unwound.
+            connect(t, &TAsyncTask::taskFinished, this, &TCourseRunner::testFinished, Qt::QueuedConnection);
+            if (!t->loadTest(ce->TEST_NUM, topicManager, syllabi, course->COURSE_NUM, ce->ENTRY_NUM, courseName(),
+                             course->RESUME)) {
+                taskResult = t->taskResult;
+                return taskResult.addContext(tr("Course %1 uses a test that has a problem.").arg(courseName()));
             }
         }
-        if (!r.isOk()) {
-            if (problems.size() >= 10) {
-                problems << tr("Too many problems in the entries, not checking the remainder.");
-                break;
-            }
-            problems << tr("Entry %1:").arg(ce->ENTRY_NUM) + QLatin1Char(' ') + r.text();
+        TTaskResult r;
+        const bool ok = e->isDrill() ? e->prepareDrill(r, batch, topicManager.data(), syllabi.data(),
+                                                       classSyllabusNum(), singing)
+                                     : e->prepareOther(r);
+        if (!ok) {
+            taskResult = r;
+            return taskResult.addContext((testMode ? tr("Test %1 uses a level that has a problem.")
+                                                   : tr("Course %1 uses a level that has a problem."))
+                                             .arg(courseName()));
         }
     }
-    if (!problems.isEmpty())
-        return taskResult.set(tr("Course %1 uses a level that has a problem.").arg(courseName()),
-                              TTaskResult::etSoftError, problems.join(QLatin1Char('\n')));
-    bool singing = false;
-    for (int i = 0; i < entries.count() && topicManager; ++i)
-        if (const TCourseEntryDrill *part = entries.at(i)->courseEntry()->drill())
-            if (entries.at(i)->entryType() == TCourseEntry::ekLevelDrill)
-                if (TRegisteredTopicPtr topic = topicManager->findTopic(part->topicNum))
-                    singing = singing || topic->singing;
+    const TPitchRange voiceRange = user ? user->voiceRange() : TPitchRange();
+    if (!batch.levelNums.isEmpty()) {
+        if (!batch.fetch(taskResult, programSettings()->cloudUsesLocalContent()))
+            return taskResult.addContext(
+                (testMode ? tr("Test %1 unable to read levels.") : tr("Course %1 unable to read levels."))
+                    .arg(courseName()));
+        QString problems;
+        int count = 0;
+        for (int i = 0; i < entries.count(); ++i) {
+            TTaskResult r;
+            if (entries.at(i)->chooseContent(r, batch, voiceRange))
+                continue;
+            if (count == 10) {
+                problems += tr("Too many problems in the entries, not checking the remainder.");
+                break;
+            }
+            ++count;
+            problems += tr("Entry %1:").arg(i + 1) + QLatin1Char(' ') + r.text() + QLatin1Char('\n');
+        }
+        if (!problems.isEmpty()) {
+            const QString why =
+                testMode ? tr("The '%1' test has one or more drills with levels that do not have enough content.\n\n"
+                              "It is most likely that the levels have not yet had content added.  It is also "
+                              "possible that customisable content (such as chords and scales) that has been added "
+                              "to these levels, might have been deleted using one of the editors.\n\nThe test "
+                              "CANNOT be used until all the levels have enough content.\n\n")
+                         : tr("Course %1 has one or more drills with levels that do not have enough content.\n\n"
+                              "It is most likely that the levels have not yet had content added.  It is also "
+                              "possible that customisable content (such as chords and scales) that has been added "
+                              "to these levels, might have been deleted using one of the editors.\n\nThe course "
+                              "CANNOT be used until all the levels have enough content.\n\n");
+            return taskResult.set(why.arg(courseName()), TTaskResult::etSoftError, problems);
+        }
+    }
     currentEntry = nullptr;
     if (!loadUserRestart())
-        return taskResult.addContext(tr("Unable to get course %1 user restart.").arg(courseName()));
+        return taskResult.addContext(
+            (testMode ? tr("Unable to get test %1 user restart.") : tr("Unable to get course %1 user restart."))
+                .arg(courseName()));
     if (attemptNum > 0) {
         if (currentEntryNum > entryCount)
-            return taskResult.set(tr("Course '%1' has changed since your last attempt, and the current entry number "
-                                     "%2 is invalid.")
-                                      .arg(courseName())
-                                      .arg(currentEntryNum),
-                                  TTaskResult::etSoftError);
+            return taskResult.set(
+                testMode ? tr("Test %1 has changed since your last attempt, and the current entry number %2 is "
+                              "invalid.")
+                               .arg(courseName())
+                               .arg(currentEntryNum)
+                         : tr("Course '%1' has changed since your last attempt, and the current entry number %2 is "
+                              "invalid.")
+                               .arg(courseName())
+                               .arg(currentEntryNum),
+                testMode ? TTaskResult::etGeneralError : TTaskResult::etSoftError);
         setCurrentEntryNum(currentEntryNum);
     }
     if (singing)
@@ -420,6 +450,8 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
                 tr("Your previous attempt of '%1' exceeded the time limit.  You cannot resume this attempt.")
                     .arg(courseName()),
                 TTaskResult::etSoftError);
+        if (testMode && ltiTask && s == 2)
+            return taskResult.set(tr("You have already finished '%1'.").arg(courseName()), TTaskResult::etSoftError);
         const int status = currentEntry ? currentEntry->status() : 0;
         if (!isAtLastEntry() && (status == 2 || status == 4))
             setCurrentEntryNum(currentEntryNum + 1);
@@ -437,6 +469,9 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
                 name = topic ? topic->topicName.trimmed() : tr("Unknown Topic");
             }
             const int r = currentEntry->tally.remainingQuestions();
+            if (r < 1)
+                return taskResult.set(tr("Internal error on resume - questions remaining %1").arg(r),
+                                      TTaskResult::etSoftError);
             const QString head =
                 r == 1 ? tr("You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.")
                              .arg(name)
@@ -446,12 +481,13 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
                              .arg(name)
                              .arg(currentEntryNum)
                              .arg(entryCount)
-                             .arg(qMax(0, r));
+                             .arg(r);
             if (!askIntroduction(head, limit))
                 return false;
         }
     }
-    if (testMode && !fetchMedia())
+    // Every library medium the run's questions use is fetched before the run begins.
+    if (!fetchMedia())
         return false;
     return beginRun(limit, true);
 }
@@ -462,6 +498,15 @@ bool TCourseRunner::beginRun(int limit, bool withNavigator)
         return taskResult.set((testMode ? tr("Test '%1' has run out of time.") : tr("Course '%1' has run out of time."))
                                   .arg(courseName()),
                               TTaskResult::etSoftError);
+    if (testMode) {
+        updateProgressDisplay();
+    } else if (IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data())) {
+        bar->setLevelButtons(false, false, false);
+        bar->setInfoGroupsVisible(false, false);
+        bar->setScoreTexts(QString(), QString());
+        bar->setTempoVisible(false);
+        bar->setTitle(courseName(), tr("Starting"));
+    }
     emit showActivityToolBar();
     if (course->hasTimeLimits() && !previewMode) {
         courseTimer = new TCourseTimer(this);
@@ -481,9 +526,17 @@ bool TCourseRunner::beginRun(int limit, bool withNavigator)
         navigator = new TCourseTree(parentWidget);
         connect(navigator.data(), &TCourseTree::closed, this, &TCourseRunner::activateEntryWindow,
                 Qt::QueuedConnection);
-        connect(navigator.data(), &TCourseTree::entryDoubleClicked, this, &TCourseRunner::gotoEntry,
-                Qt::QueuedConnection);
+        // A test's entries come in their order: its navigator only shows them.
+        if (!testMode)
+            connect(navigator.data(), &TCourseTree::entryDoubleClicked, this, &TCourseRunner::gotoEntry,
+                    Qt::QueuedConnection);
     }
+    // Beside the drill, just below the top of the drill area.
+    if (hostWidget)
+        navigator->move(hostWidget->mapToGlobal(QPoint(0, 10)));
+    // Its button on the activity tool bar shows and hides it.
+    if (auto *bar = qobject_cast<ICourseToolBar *>(toolBar.data()))
+        bar->setNavigatorAction(navigator->toggleAction());
     navigator->setRunner(this);
     return true;
 }
@@ -527,8 +580,10 @@ bool TCourseRunner::askIntroduction(const QString &head, int limit)
                 + QStringLiteral("  ")
                 + tr("Depending on the speed of your internet connection, this may take some time.  You will not be "
                      "able to begin the task until all the media has downloaded.");
+    updateProgressDisplay();
+    emit showActivityToolBar();
     if (askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Continue"), tr("Cancel"),
-                       QMessageBox::Yes))
+                       QMessageBox::Yes, QStringLiteral("test_start")))
         return true;
     taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
     return false;
@@ -548,10 +603,18 @@ bool TCourseRunner::fetchMedia()
     const TCourseMediaHooks &hooks = courseMediaHooks();
     if ((current.isEmpty() && later.isEmpty()) || !hooks.fetch)
         return true;
-    if (!hooks.fetch(current, later, course->TEST_TELLANSWER, parentWidget, taskResult))
+    // A course shows every wrong answer, a test only when it tells the answers.
+    const bool withAnswers = !testMode || course->TEST_TELLANSWER;
+    // Everything in the cache already: nothing to download, nothing to ask.
+    if (hooks.sizeKb && hooks.sizeKb(current, later, withAnswers) == 0)
+        return true;
+    if (!hooks.fetch(current, later, withAnswers, parentWidget, taskResult)) {
+        if (!testMode)
+            taskResult.addContext(tr("Error fetching content"));
         return false;
+    }
     // A timed test starts its clock only when the student is ready.
-    if (programSettings()->databaseCloud && course->hasTimeLimits()
+    if (testMode && programSettings()->databaseCloud && course->hasTimeLimits()
         && !askQuestionBox(parentWidget, courseName(),
                            tr("Media items have been downloaded and the test is ready to begin."), TTaskResult(),
                            tr("Continue"), tr("Start later"), QMessageBox::Yes))
@@ -561,6 +624,11 @@ bool TCourseRunner::fetchMedia()
 
 bool TCourseRunner::startEntry()
 {
+    // The course has left a test entry while the test had a box open.
+    if (courseLeavingTest()) {
+        finish(false);
+        return false;
+    }
     if (gotoEntryTarget > 0) {
         setCurrentEntryNum(qMin(gotoEntryTarget, furthestEntryNum));
     } else {
@@ -593,6 +661,7 @@ bool TCourseRunner::startEntry()
             if (pendingAction == 1)
                 e->timeSpentMsecs = 0;
         }
+        // The entry's earlier attempts in this course attempt count against its limit.
         const int t = ce->TIME_LIMIT_SECS;
         const int left = t - int(e->timeSpentMsecs / 1000);
         if (courseTimer) {
@@ -615,65 +684,72 @@ bool TCourseRunner::startEntry()
         showPageToolBar();
         emit showActivityToolBar();
         pendingAction = 0;
+        entryStarted = true;
         if (navigator)
             navigator->runnerChanged(false);
         QTimer::singleShot(0, this, [this] { showPageEntry(); });
         return true;
     }
-    if (!startDrillEntry()) {
-        if (!taskResult.isOkOrCancelled())
-            showErrorBox(parentWidget, tr("Course drill error"), tr("A problem occured setting up a course drill."),
-                         taskResult);
-        finish();
-        return false;
-    }
+    if (!startDrillEntry())
+        return entryFailed(tr("A problem occured setting up a course drill."));
     const int q = e->tally.remainingQuestions();
-    // A test on its own said so in its introduction.
-    const bool announced = testMode && !isInCourse();
+    // A test says where it resumes before it starts.
     if (pendingAction != 1 && currentEntryNum == runStartEntryNum && e->tally.questionsAnswered >= 1 && q > 0
-        && !announced) {
+        && !testMode) {
         const QString title = ce->ENTRY_TYPE == TCourseEntry::ekLibraryDrill
                                   ? ce->title
                                   : (drill && drill->topic ? drill->topic->topicName.trimmed() : tr("Unknown Topic"));
-        const QString text =
-            testMode ? (q == 1 ? tr("You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.")
-                                     .arg(title)
-                                     .arg(currentEntryNum)
-                                     .arg(entryCount)
-                               : tr("You are resuming at %1 (entry %2 of %3) and have %4 questions to attempt.")
-                                     .arg(title)
-                                     .arg(currentEntryNum)
-                                     .arg(entryCount)
-                                     .arg(q))
-            : q == 1 ? tr("You are resuming at %1 (part %2 of %3) and have 1 question to attempt.")
-                         .arg(title)
-                         .arg(currentEntryNum)
-                         .arg(entryCount)
-                   : tr("You are resuming at %1 (part %2 of %3) and have %4 questions to attempt.")
-                         .arg(title)
-                         .arg(currentEntryNum)
-                         .arg(entryCount)
-                         .arg(q);
-        showInformationBox(parentWidget, tr("Course"), text);
+        const QString text = q == 1 ? tr("You are resuming at %1 (part %2 of %3) and have 1 question to attempt.")
+                                          .arg(title)
+                                          .arg(currentEntryNum)
+                                          .arg(entryCount)
+                                    : tr("You are resuming at %1 (part %2 of %3) and have %4 questions to attempt.")
+                                          .arg(title)
+                                          .arg(currentEntryNum)
+                                          .arg(entryCount)
+                                          .arg(q);
+        {
+            TBoxScope box(this);
+            showInformationBox(parentWidget, tr("Course"), text);
+        }
         runStartEntryNum = 0;
         if (expiryPending(1) || expiryPending(0)) {
-            entryEnded(courseTimer && courseTimer->isExpired(1) ? 5 : 6);
+            // The time ran out while the student read it: the run does not start.
+            finish(false);
             return false;
         }
     }
     runStartEntryNum = 0;
-    if (!questionRunner->startQuestion(taskResult)) {
-        if (!taskResult.isOkOrCancelled())
-            showErrorBox(parentWidget, tr("Course drill error"), tr("A problem occured starting a course drill."),
-                         taskResult);
+    if (!questionRunner->startQuestion(taskResult))
+        return entryFailed(tr("A problem occured starting a course drill."));
+    showDrillToolBar();
+    pendingAction = 0;
+    entryStarted = true;
+    if (navigator)
+        navigator->runnerChanged(false);
+    activateEntryWindow();
+    return true;
+}
+
+bool TCourseRunner::entryFailed(const QString &message)
+{
+    if (testMode && entryStarted) {
+        // A later entry of a test: saved as stopped, the reason shown at the end.
+        if (pendingAction == 0)
+            pendingAction = 8;
+        stopTimer();
+        if (!saveResults(pendingAction))
+            taskResult.addContext(writeFailedText());
         finish();
         return false;
     }
-    showDrillToolBar();
-    pendingAction = 0;
-    if (navigator)
-        navigator->runnerChanged(false);
-    return true;
+    // A test's first entry: its starter shows the reason.
+    if (!testMode && !taskResult.isOkOrCancelled()) {
+        TBoxScope box(this);
+        showErrorBox(parentWidget, tr("Course drill error"), message, taskResult);
+    }
+    finish(false);
+    return false;
 }
 
 bool TCourseRunner::startTestEntry()
@@ -685,24 +761,29 @@ bool TCourseRunner::startTestEntry()
     if (navigator)
         navigator->runnerChanged(true);
     emit showActivityToolBar();
-    if (!t || !t->startTest(e, previewMode)) {
-        const bool shown = t && t->isFinished();
+    bool started = false;
+    if (t) {
+        // The test's questions come first; a time-out of the course waits for them.
+        TBoxScope box(this);
+        started = t->startTest(e, previewMode);
+    }
+    if (!started) {
         if (t)
             taskResult = t->taskResult;
-        if (shown) {
-            // The test has shown its own error; the course ends with it.
-            taskResult.clear();
-            pendingAction = 9;
-        } else {
-            taskResult.addContext(tr("Problem while starting course test step."));
-            if (!taskResult.isOkOrCancelled())
-                showErrorBox(parentWidget, courseName(), tr("A problem occured starting a course test."), taskResult);
-            taskResult.clear();
+        taskResult.addContext(tr("Problem while starting course test step."));
+        if (!taskResult.isOkOrCancelled()) {
+            TBoxScope box(this);
+            showErrorBox(parentWidget, tr("Course test error"), tr("A problem occured starting a course test."),
+                         taskResult);
         }
-        finish();
+        // Declined: the course ends quietly.
+        taskResult.clear();
+        finish(false);
         return false;
     }
     entryAttemptNum = e->entryAttemptNum;
+    entryStarted = true;
+    afterBox();
     return true;
 }
 
@@ -749,7 +830,7 @@ int TCourseRunner::lessonsEntryBefore(int entryNum) const
     return k;
 }
 
-int TCourseRunner::testDecision(TCourseRunnerEntry *entry)
+int TCourseRunner::testDecision(TCourseRunnerEntry *entry, int lessonsEntry)
 {
     TCourseTestRunner *t = testRunnerOf(entry);
     if (!t)
@@ -770,10 +851,8 @@ int TCourseRunner::testDecision(TCourseRunnerEntry *entry)
     tally.questionsCorrect = 0;
     if (!entry->courseEntry()->TEST_PASS_REQUIRED)
         return 0;
-    if (decisionHook())
-        return decisionHook()(entry, parentWidget);
     const TCourse *test = t->courseRecord();
-    return askTestDecision(entry, test && test->RESULTS_SHOW_END, lessonsEntryBefore(currentEntryNum), parentWidget);
+    return askTestDecision(entry, test && test->RESULTS_SHOW_END, lessonsEntry, parentWidget);
 }
 
 bool TCourseRunner::startDrillEntry()
@@ -804,7 +883,7 @@ bool TCourseRunner::startDrillEntry()
         drill->replayLimit[0] = qMax(0, part->PLAYS - 1);
         drill->replayLimit[1] = qMax(0, part->PLAYS_2 - 1);
     }
-    TSyllabus *syllabus = entrySyllabus(ce);
+    TSyllabus *syllabus = ce->ENTRY_TYPE == TCourseEntry::ekLevelDrill ? e->syllabus : entrySyllabus(ce);
     if (!syllabus)
         return taskResult.set(tr("Syllabus %1 is not available, and neither is the Complete Syllabus.")
                                   .arg(part->syllabusNum),
@@ -816,33 +895,20 @@ bool TCourseRunner::startDrillEntry()
     } else {
         if (course->USE_OPTIONS_FOR_NON_FIXED)
             drill->drillOptions = course->drillOptions;
-        TLevel *level = syllabus->findLevel(part->topicNum, part->LEVEL_DEF_NUM);
-        if (!level)
+        // The level read and its questions chosen when the run was prepared.
+        TTopicLevel *topicLevel = e->topicLevel;
+        if (!topicLevel)
             return taskResult.set(tr("Unknown level %1 for topic %2").arg(part->LEVEL_DEF_NUM).arg(part->topicNum),
                                   TTaskResult::etGeneralError);
-        const QString error = drill->readSingleLevel(level, database);
-        if (!error.isEmpty()) {
-            taskResult.set(error, TTaskResult::etGeneralError);
-            return taskResult.addContext(
-                tr("Unable to load level %1 for topic %2").arg(part->LEVEL_DEF_NUM).arg(part->topicNum));
-        }
-        // The level's library questions fall at random places among the
-        // topic's own; a resumed attempt keeps the slots it had.
-        if (TTopicLevel *topicLevel = drill->currentTopicLevel()) {
-            if (!e->isFreshStart() && !e->restartQuestions.isEmpty()) {
-                e->contentQuestions = e->restartQuestions;
-                while (e->contentQuestions.size() < part->QUESTIONS)
-                    e->contentQuestions.append(0);
-            } else if (e->isFreshStart() || e->contentQuestions.isEmpty()) {
-                e->contentQuestions = TCourseRunnerEntry::slotLibraryQuestions(
-                    topicLevel->libraryQuestions, part->QUESTIONS, level->useContentPercentage);
-            }
-            if (!e->contentQuestions.isEmpty()) {
-                topicLevel->questionSequence = e->contentQuestions;
-                topicLevel->randomOrder = false;
-            }
-        }
+        // Too few slots for a library question: the topic asks them all.
+        if (e->contentQuestions.isEmpty())
+            topicLevel->libraryPercentage = 0;
+        drill->useLibrarySequence(topicLevel, e->contentQuestions);
     }
+    // Options without chord symbols take those of the complete syllabus.
+    if (drill->drillOptions.chordSymbols.isEmpty() && syllabi)
+        if (const TSyllabus *complete = syllabi->findNum(kCompleteSyllabus))
+            drill->drillOptions.chordSymbols = complete->drillOptions.chordSymbols;
     if (e->isFreshStart())
         e->resetTally();
     else
@@ -859,45 +925,55 @@ void TCourseRunner::showPageEntry()
 {
     if (finished || !currentEntry)
         return;
-    const TCourseEntry *ce = currentEntry->courseEntry();
-    const QString button = isAtLastEntry() ? tr("&Finish Course") : tr("&Next");
-    if (pageEntryViewerHook()) {
-        pageShowing = true;
-        const bool goOn = pageEntryViewerHook()(ce, courseName(), button, parentWidget);
-        pageShowing = false;
-        if (finished)
-            return;
-        if (pendingAction == 0 && goOn) {
-            currentEntry->tally.questionsAsked = currentEntry->tally.questionsAnswered = 1;
-            currentEntry->tally.questionsCorrect = 1;
-            entryEnded(0);
-        } else {
-            entryEnded(3);
-        }
+    // The time ran out, or the student moved, before the page came up.
+    if (pendingAction != 0) {
+        entryEnded(3);
         return;
     }
-    QMessageBox box(parentWidget);
-    box.setObjectName(QStringLiteral("coursePage"));
-    box.setWindowTitle(courseName());
-    box.setText(ce->title);
-    if (ce->ENTRY_TYPE == TCourseEntry::ekDisplay && currentEntry->displayPagePath().isEmpty())
-        box.setInformativeText(ce->DISPLAY_DESC);
-    QPushButton *next = box.addButton(button, QMessageBox::AcceptRole);
-    QPushButton *leave = box.addButton(tr("Exit"), QMessageBox::RejectRole);
-    box.setDefaultButton(next);
-    box.setEscapeButton(leave);
-    pageShowing = true;
-    box.exec();
-    pageShowing = false;
+    const TCourseEntry *ce = currentEntry->courseEntry();
+    const QString button = isAtLastEntry() ? tr("&Finish Course") : tr("&Next");
+    int exit = pageClosed;
+    if (pageEntryViewerHook()) {
+        pageShowing = true;
+        exit = pageEntryViewerHook()(ce, courseName(), button, currentEntryNum > 1, parentWidget);
+        pageShowing = false;
+    } else {
+        QMessageBox box(parentWidget);
+        box.setObjectName(QStringLiteral("coursePage"));
+        box.setWindowTitle(courseName());
+        box.setText(ce->title);
+        if (ce->ENTRY_TYPE == TCourseEntry::ekDisplay && currentEntry->displayPagePath().isEmpty())
+            box.setInformativeText(ce->DISPLAY_DESC);
+        QPushButton *next = box.addButton(button, QMessageBox::AcceptRole);
+        QPushButton *leave = box.addButton(tr("Exit"), QMessageBox::RejectRole);
+        box.setDefaultButton(next);
+        box.setEscapeButton(leave);
+        pageShowing = true;
+        box.exec();
+        pageShowing = false;
+        exit = box.clickedButton() == next ? pageNext : pageClosed;
+    }
     if (finished)
         return;
-    if (pendingAction == 0 && box.clickedButton() == next) {
+    if (pendingAction == 0 && exit == pageNext) {
         currentEntry->tally.questionsAsked = currentEntry->tally.questionsAnswered = 1;
         currentEntry->tally.questionsCorrect = 1;
         entryEnded(0);
+    } else if (pendingAction == 0 && exit == pagePrevious) {
+        lessonPrevious();
     } else {
         entryEnded(3);
     }
+}
+
+void TCourseRunner::lessonPrevious()
+{
+    if (!course || !currentEntry || finished)
+        return;
+    gotoEntryTarget = qMax(1, currentEntryNum - 1);
+    if (pendingAction == 0)
+        pendingAction = 7;
+    entryEnded(7);
 }
 
 void TCourseRunner::drillQuestionEnded(int drillResult)
@@ -907,10 +983,16 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
     if (drillResult == 0) {
         drill->checkAnswer();
         QSharedPointer<TClass> cls = session ? session->currentClass() : QSharedPointer<TClass>();
-        const bool retryOffered = cls && cls->RETRYWRONG && drill->mayRetry();
+        // A test takes every answer as it comes: no second try.
+        const bool retryOffered = !testMode && cls && cls->RETRYWRONG && drill->mayRetry();
         if (retryOffered) {
             questionRunner->hideScreenDevices();
-            if (askRetry(drill, drill->usesSpacebar, questionRunner->activeForm())) {
+            bool again = false;
+            {
+                TBoxScope box(this);
+                again = askRetry(drill, drill->usesSpacebar, questionRunner->activeForm());
+            }
+            if (again && pendingAction == 0) {
                 questionRunner->resumeQuestion();
                 return;
             }
@@ -924,27 +1006,41 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
             finish();
             return;
         }
+        // The time ran out while the retry question was open.
+        if (pendingAction != 0) {
+            entryEnded(pendingAction);
+            return;
+        }
         const bool showCorrect = user && user->SHOW_CORRECT_FEEDBACK;
         // A test that tells the answers shows every one; a course the wrong
         // ones, and the right ones too when the student asks for them.
         const bool showPage = testMode ? course->TEST_TELLANSWER : !drill->answerCorrect || showCorrect;
         if (showPage) {
-            if (!questionRunner->showResult(testMode ? tr("Continue") : tr("Continue course"),
-                                            testMode || !retryOffered, false)) {
+            bool goOn = false;
+            {
+                TBoxScope box(this);
+                goOn = questionRunner->showResult(testMode ? tr("Continue") : tr("Continue course"),
+                                                  testMode || !retryOffered, false);
+            }
+            if (!goOn) {
                 entryEnded(pendingAction ? pendingAction : 3);
                 return;
             }
         }
-        if (finished)
-            return;
         if (pendingAction != 0) {
             entryEnded(pendingAction);
             return;
         }
         if (currentEntry->tally.questionsAnswered < currentEntry->tally.questionsTotal) {
             if (!questionRunner->startQuestion(taskResult)) {
-                showErrorBox(parentWidget, tr("Course question error"), QString(), taskResult);
-                taskResult.clear();
+                // A test ends with the reason; a course stops the entry.
+                if (!testMode) {
+                    {
+                        TBoxScope box(this);
+                        showErrorBox(boxParent(), tr("Course question error"), QString(), taskResult);
+                    }
+                    taskResult.clear();
+                }
                 entryEnded(8);
             }
             return;
@@ -959,18 +1055,63 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
         showDrillToolBar();
     }
     questionRunner->hideForms();
+    if (testMode && pendingAction == 0 && drillResult != 3 && drillResult != 5 && drillResult != 6) {
+        // Nothing but an answer, a close or a time-out ends a test's question.
+        taskResult.set(tr("Unexpected result %1 when question ended.").arg(drillResult),
+                       TTaskResult::etGeneralError);
+        stopTimer();
+    }
+    if (drillResult == 3 && pendingAction == 0 && testMode && !previewMode && !ltiTask && !isInCourse()
+        && !course->RESUME) {
+        const QString text = tr("You have exited before completing all of the entries.") + QLatin1Char(' ')
+                             + (attemptsTaken < course->RETAKE ? tr("You may start again from the beginning.")
+                                                               : tr("You CANNOT resume or start again."))
+                             + QStringLiteral("\n\n") + tr("Are you sure that you wish to exit?");
+        bool leave = false;
+        {
+            TBoxScope box(this);
+            leave = askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("E&xit"), tr("&Continue"));
+        }
+        if (pendingAction == 5 || pendingAction == 6) {
+            // A countdown ended meanwhile: its time-out, nothing else.
+            drill->checkAnswer();
+            drill->scoreAnswer();
+            currentEntry->tally = drill->scores;
+            showDrillToolBar();
+            entryEnded(pendingAction);
+            return;
+        }
+        if (!leave) {
+            // The same question again, not played again, its clock running on.
+            pendingAction = 0;
+            questionRunner->reshowQuestion(false);
+            return;
+        }
+    }
     entryEnded(drillResult);
 }
 
-int TCourseRunner::decide(TCourseRunnerEntry *entry)
+int TCourseRunner::decide(TCourseRunnerEntry *entry, int lessonsEntry)
 {
-    if (entry->entryType() == TCourseEntry::ekTest && !testMode)
-        return testDecision(entry);
-    if (!entry->isDrill() || testMode)
+    if (testMode)
         return 0;
-    if (decisionHook())
-        return decisionHook()(entry, parentWidget);
-    return askEntryDecision(entry, lessonsEntryBefore(currentEntryNum), parentWidget);
+    if (entry->entryType() == TCourseEntry::ekTest)
+        return testDecision(entry, lessonsEntry);
+    if (!entry->isDrill()) {
+        // A page read to its end counts as done and passed.
+        entry->tally.questionsAsked = entry->tally.questionsAnswered = entry->tally.questionsCorrect = 1;
+        return 0;
+    }
+    // Left before its end: the student leaves the course.
+    if (entry->lastAction != 5 && entry->lastAction != 6 && entry->completion() == TCourseRunnerEntry::stIncomplete)
+        return 3;
+    return askEntryDecision(entry, lessonsEntry, parentWidget);
+}
+
+QWidget *TCourseRunner::boxParent() const
+{
+    TDrillForm *form = questionRunner ? questionRunner->activeForm() : nullptr;
+    return form && form->isVisible() ? static_cast<QWidget *>(form) : parentWidget;
 }
 
 void TCourseRunner::entryEnded(int action)
@@ -978,75 +1119,70 @@ void TCourseRunner::entryEnded(int action)
     if (finished || !currentEntry)
         return;
     questionRunner->hideForms();
-    if (pendingAction == 0 || pendingAction == 7)
+    const int lessons = testMode ? 0 : lessonsEntryBefore(currentEntryNum);
+    // An action set earlier (a time-out, the navigator) wins.
+    if (pendingAction == 0)
         pendingAction = action;
     TCourseRunnerEntry *e = currentEntry;
     const TCourseEntryDrill *part = e->courseEntry()->drill();
-    bool entryTimedOut = false;
+    const bool assessed = part && part->USE_ASSESSMENT_PERCENTAGES;
     if (pendingAction == 6) {
         // The entry's time-out is handled here; it does not stay the run's result.
         if (taskResult.errorType() == TTaskResult::etEntryExpired)
             taskResult.clear();
         if (testMode) {
-            showErrorBox(parentWidget, courseName(), QStringLiteral("You have run out of time for this entry!"));
-            // The test's own time may have run out while the box was open.
-            if (finished)
-                return;
-        }
-    }
-    if (pendingAction == 6) {
-        if (part && part->USE_ASSESSMENT_PERCENTAGES) {
-            pendingAction = 1;
+            // Saved as timed out, then the next entry; the test's own time may run out meanwhile.
+            TBoxScope box(this);
+            showErrorBox(boxParent(), courseName(), QStringLiteral("You have run out of time for this entry!"));
         } else {
-            // Saved as timed out; the next entry starts.
-            entryTimedOut = true;
+            // An assessed drill starts again; anything else ends as it stands.
+            pendingAction = assessed ? 1 : 0;
         }
     }
     if (pendingAction == 0) {
         if (currentEntryNum < entryCount && furthestEntryNum <= currentEntryNum
             && e->assessment() == TCourseRunnerEntry::abForward)
             furthestEntryNum = currentEntryNum + 1;
-        pendingAction = decide(e);
-        if (pendingAction == 2)
+        int d = 0;
+        {
+            TBoxScope box(this);
+            d = decide(e, lessons);
+        }
+        if (pendingAction == 0)
+            pendingAction = d;
+        if (pendingAction == 2 && lessons == 0)
             pendingAction = 0;
         if (pendingAction == 0 && currentEntryNum >= entryCount)
             pendingAction = 4;
     }
-    if (pendingAction == 3 && testMode && !previewMode && !ltiTask && !course->RESUME && !isInCourse()) {
-        const QString text = tr("You have exited before completing all of the entries.") + QLatin1Char(' ')
-                             + (attemptsTaken < course->RETAKE ? tr("You may start again from the beginning.")
-                                                               : tr("You CANNOT resume or start again."))
-                             + QStringLiteral("\n\n") + tr("Are you sure that you wish to exit?");
-        if (!askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("E&xit"), tr("&Continue"))) {
-            // The same question comes back, the entry's answers kept.
-            pendingAction = 0;
-            currentEntry->setFreshStart(false);
-            gotoEntryTarget = currentEntryNum;
-            startEntry();
-            return;
-        }
-    } else if (pendingAction == 3 && !previewMode && !ltiTask && !course->RESUME) {
+    if (pendingAction == 3 && !testMode && !previewMode && !ltiTask && !course->RESUME) {
         const QString text = (attemptsTaken < course->RETAKE
                                   ? tr("You CANNOT resume this course and will have to start over if you exit before "
                                        "completing all of the entries.")
                                   : tr("You have reached the maximum number of attempts allowed."))
                              + QStringLiteral("\n\n") + tr("Are you sure that you wish to exit?");
-        if (!askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Exit"), tr("Continue Course")))
+        bool leave = false;
+        {
+            TBoxScope box(this);
+            leave = askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Exit"), tr("Continue Course"));
+        }
+        // A time-out while the box was open stands; otherwise staying repeats the entry.
+        if (pendingAction == 3 && !leave)
             pendingAction = 1;
     }
-    const int saved = entryTimedOut ? 6 : pendingAction;
     const bool keepQuestions = pendingAction == 1 && part && !part->PERC_RESET_QUESTIONS;
-    if (!keepQuestions && !saveResults(saved)) {
+    if (!keepQuestions && !saveResults(pendingAction)) {
         taskResult.addContext(writeFailedText());
-        showErrorBox(parentWidget, courseName(), QString(), taskResult);
-        const int shown = pendingAction;
-        pendingAction = 3;
-        finish();
-        pendingAction = shown;
+        {
+            TBoxScope box(this);
+            showErrorBox(boxParent(), courseName(), QString(), taskResult);
+        }
+        finish(false);
         return;
     }
-    if (entryTimedOut)
-        pendingAction = 6;
+    // The attempt's time counts against the entry's limit when it is started again.
+    if (!(pendingAction == 1 && assessed && !part->PERC_RESET_QUESTIONS) && e->started.isValid())
+        e->timeSpentMsecs += qMax<qint64>(0, e->started.msecsTo(programNowLocal()));
     switch (pendingAction) {
     case 0:
         setCurrentEntryNum(currentEntryNum + 1);
@@ -1059,7 +1195,7 @@ void TCourseRunner::entryEnded(int action)
         break;
     case 2:
         // Back to the first lesson of the run before the entry.
-        gotoEntryTarget = qMax(1, lessonsEntryBefore(currentEntryNum));
+        setCurrentEntryNum(lessons);
         pendingAction = 0;
         startNextEntry();
         break;
@@ -1078,8 +1214,10 @@ void TCourseRunner::entryEnded(int action)
         else if (ltiTask || course->RESUME)
             message = tr("You have exited the course before completing it, and you can resume from where you left "
                          "off at a later date.");
-        if (!message.isEmpty())
+        if (!message.isEmpty()) {
+            TBoxScope box(this);
             showInformationBox(parentWidget, courseName(), message);
+        }
         finish();
         break;
     }
@@ -1089,6 +1227,8 @@ void TCourseRunner::entryEnded(int action)
         finish();
         break;
     case 6:
+        if (courseTimer)
+            courseTimer->stopEntryCountdown();
         setCurrentEntryNum(currentEntryNum + 1);
         pendingAction = 0;
         startNextEntry();
@@ -1097,6 +1237,9 @@ void TCourseRunner::entryEnded(int action)
         startNextEntry();
         break;
     case 8:
+        // A course keeps the stopped entry for the navigator; a test ends.
+        if (testMode)
+            finish();
         break;
     default:
         finish();
@@ -1107,6 +1250,10 @@ void TCourseRunner::entryEnded(int action)
 void TCourseRunner::startNextEntry()
 {
     questionRunner->closeForms();
+    // A test entry's test that has ended lets go of its drill.
+    for (TCourseTestRunner *t : qAsConst(testRunners))
+        if (!t->isRunning())
+            t->dropDrill();
     if (currentEntryNum > entryCount) {
         pendingAction = 4;
         stopTimer();
@@ -1148,18 +1295,24 @@ void TCourseRunner::showEnd()
     showInformationBox(parentWidget, courseName(), message);
 }
 
-void TCourseRunner::finish()
+void TCourseRunner::finish(bool reportError)
 {
     if (finished)
         return;
     finished = true;
     running = false;
     stopTimer();
-    if (pendingAction != 3 && pendingAction != 4 && !taskResult.isOkOrCancelled())
-        showErrorBox(parentWidget, courseName(), QString(), taskResult);
+    // A test's entry time-out was shown when it came.
+    const bool quietAction = pendingAction == 3 || pendingAction == 4 || (testMode && pendingAction == 6);
+    if (reportError && !quietAction && !taskResult.isOkOrCancelled()) {
+        TBoxScope box(this);
+        showErrorBox(boxParent(), courseName(), QString(), taskResult);
+    }
     questionRunner->hideForms();
     questionRunner->closeForms();
     if (navigator) {
+        if (auto *bar = qobject_cast<ICourseToolBar *>(toolBar.data()))
+            bar->setNavigatorAction(nullptr);
         navigator->hide();
         navigator->deleteLater();
     }
@@ -1168,21 +1321,32 @@ void TCourseRunner::finish()
 
 void TCourseRunner::closeEntryWindow()
 {
-    if (!currentEntry)
+    if (!currentEntry || finished)
         return;
     if (currentEntry->isDrill()) {
-        if (!questionRunner->endQuestion(pendingAction))
+        // A waiting question ends with the pending action. With a box open
+        // (a result page, a question) the code that opened it acts on the
+        // action once the box is closed.
+        if (!questionRunner->endQuestion(pendingAction) && openBoxes == 0 && !QApplication::activeModalWidget())
             entryEnded(pendingAction);
-    } else if (TCourseTestRunner *t = testRunnerOf(currentEntry)) {
+        return;
+    }
+    if (openBoxes > 0)
+        return;
+    if (TCourseTestRunner *t = testRunnerOf(currentEntry)) {
         // The test handles the close of its window and ends through testFinished.
-        if (TDrillForm *form = t->questionRunner->activeForm())
-            QTimer::singleShot(10, form, &QWidget::close);
+        QTimer::singleShot(10, t, &TCourseTestRunner::leaveForCourse);
     } else if (pageShowing) {
         // A page left open when the time runs out closes; its end reads the pending action.
         if (QWidget *page = QApplication::activeModalWidget())
             QTimer::singleShot(10, page, &QWidget::close);
     }
-    // A page box ends through its own exec; the pending action decides.
+}
+
+void TCourseRunner::afterBox()
+{
+    if (!finished && openBoxes == 0 && pendingAction != 0 && pendingAction != 8)
+        closeEntryWindow();
 }
 
 void TCourseRunner::gotoEntry(int entryNum)
@@ -1218,22 +1382,25 @@ void TCourseRunner::countdownExpired(int level)
 {
     if (!course || finished)
         return;
+    bool act = false;
     if (level == 1) {
         if (pendingAction != 4 && pendingAction != 8) {
             pendingAction = 5;
             taskResult.set(QStringLiteral("You have run out of time!"), TTaskResult::etCourseExpired);
+            act = true;
         }
         courseTimer->stop();
     } else {
         if (pendingAction == 0 || pendingAction == 1 || pendingAction == 3) {
             pendingAction = 6;
             taskResult.set(QStringLiteral("You have run out of time for this entry!"), TTaskResult::etEntryExpired);
+            act = true;
         }
         courseTimer->stopEntryCountdown();
     }
-    closeEntryWindow();
-    if (pendingAction == 6 && !finished)
-        taskResult.clear();
+    // Only recorded while a box is open: its code acts on it when it closes.
+    if (act)
+        closeEntryWindow();
 }
 
 void TCourseRunner::countdownShowWarning(int level)
@@ -1261,10 +1428,22 @@ void TCourseRunner::countdownShowWarning(int level)
                      : TCourseTimer::minutesText(w, tr("You have less than a minute remaining to complete this entry!"),
                                                  tr("You have 1 minute remaining to complete this entry!"),
                                                  tr("You have %1 minutes remaining to complete this entry!"));
-    if (currentEntry->isDrill() && questionRunner->showWarning(text))
-        return;
+    if (currentEntry->isDrill()) {
+        // Over the waiting question, which ends afterwards when the time ran out meanwhile.
+        bool shown = false;
+        {
+            TBoxScope box(this);
+            shown = questionRunner->showWarning(text);
+        }
+        if (shown)
+            return;
+    }
     const QString title = testMode ? courseName() : whole ? tr("Course timer") : tr("Course entry timer");
-    showWarningBox(parentWidget, title, text);
+    {
+        TBoxScope box(this);
+        showWarningBox(parentWidget, title, text);
+    }
+    afterBox();
 }
 
 void TCourseRunner::countdownTicking()
@@ -1314,7 +1493,30 @@ void TCourseRunner::showDrillToolBar()
                            d && d->USE_ASSESSMENT_PERCENTAGES ? tr("Required: %1%").arg(d->PERC_FORWARD) : QString());
     }
     bar->setTempoVisible(drill->tempoVisible);
+    // A test may hold the tempo where its drills set it.
+    if (auto *courseBar = qobject_cast<ICourseToolBar *>(toolBar.data()))
+        courseBar->setTempoChangeEnabled(!testMode || course->TEST_TEMPO_CHANGE);
     bar->setMetronome(drill->metronomeAllowed, drill->metronomeOn);
+    showTimes();
+}
+
+void TCourseRunner::updateProgressDisplay()
+{
+    if (drill && currentEntry && currentEntry->isDrill()) {
+        showDrillToolBar();
+        return;
+    }
+    IPractiseToolBar *bar = qobject_cast<IPractiseToolBar *>(toolBar.data());
+    if (!bar || !course)
+        return;
+    bar->setLevelButtons(false, false, false);
+    bar->setInfoGroupsVisible(false, false);
+    bar->setScoreTexts(QString(), QString());
+    bar->setTempoVisible(false);
+    bar->setMetronome(false, false);
+    QMetaObject::invokeMethod(toolBar.data(), "setControllerButtons", Q_ARG(bool, false), Q_ARG(bool, false),
+                              Q_ARG(bool, false), Q_ARG(int, 0));
+    bar->setTitle(courseName(), QString());
     showTimes();
 }
 
@@ -1399,11 +1601,13 @@ bool TCourseTestRunner::loadTest(int testNum, QSharedPointer<TTopicManager> topi
 bool TCourseTestRunner::startTest(TCourseRunnerEntry *entry, bool preview)
 {
     previewMode = preview;
-    finished = running = false;
+    finished = running = entryStarted = courseLeaving = false;
     pendingAction = 0;
     gotoEntryTarget = 0;
     taskResult.clear();
     stopTimer();
+    dropDrill();
+    updateProgressDisplay();
     emit showActivityToolBar();
     int limit = course->TIME_LIMIT;
     if (!preview && attemptNum > 0 && attemptNum == entry->entryAttemptNum && parentCourseResumes
@@ -1432,6 +1636,8 @@ bool TCourseTestRunner::startTest(TCourseRunnerEntry *entry, bool preview)
     if (programSettings()->databaseCloud && kb > 0) {
         const QString text = mediaAmountText(kb, tr("The next entry needs to download %L1Kb of media content."),
                                              tr("The next entry needs to download %L1Mb of media content."));
+        updateProgressDisplay();
+        emit showActivityToolBar();
         if (!askQuestionBox(parentWidget, courseName(), text, TTaskResult(), tr("Continue"), tr("Cancel"),
                             QMessageBox::Yes))
             return taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
@@ -1442,6 +1648,21 @@ bool TCourseTestRunner::startTest(TCourseRunnerEntry *entry, bool preview)
         return false;
     running = true;
     return startEntry();
+}
+
+void TCourseTestRunner::leaveForCourse()
+{
+    if (finished || !running)
+        return;
+    if (openBoxes > 0 || QApplication::activeModalWidget()) {
+        // A box of the test is open: the test ends once it is closed.
+        courseLeaving = true;
+        if (pendingAction == 0)
+            pendingAction = 3;
+        return;
+    }
+    if (TDrillForm *form = questionRunner->activeForm())
+        form->close();
 }
 
 namespace {

@@ -59,10 +59,6 @@ public:
     void retranslate() override;
     bool isRunning() const { return running; }
 
-    // Asked after an entry that did not move the student forward; returns
-    // the action (0 go on, 1 repeat). Tests replace it.
-    using TDecisionFunction = std::function<int(TCourseRunnerEntry *entry, QWidget *parent)>;
-    static void setDecisionFunction(TDecisionFunction decide);
     // lessonsEntry: the first of the lessons before the entry (0 none),
     // which "Review lessons" (2) goes back to.
     static int askEntryDecision(TCourseRunnerEntry *entry, int lessonsEntry, QWidget *parent);
@@ -75,11 +71,12 @@ public:
     // "Repeat drill" (1) and "Continue" (0) as the score band allows; a
     // close gives the default.
     static int askEntryDecision(TCourseRunnerEntry *entry, QWidget *parent);
-    // Shows a lesson or display entry's page and answers true when the
-    // student went on (installed by the lessons; without one a box shows the
-    // entry's title and text).
-    using TPageEntryViewer = std::function<bool(const TCourseEntry *entry, const QString &courseName,
-                                                const QString &nextText, QWidget *parent)>;
+    // Shows a lesson or display entry's page and answers how the student
+    // left it (installed by the lessons; without one a box shows the entry's
+    // title and text).
+    enum PageExit { pageClosed = 0, pageNext = 1, pagePrevious = 2 };
+    using TPageEntryViewer = std::function<int(const TCourseEntry *entry, const QString &courseName,
+                                               const QString &nextText, bool previousAllowed, QWidget *parent)>;
     static void setPageEntryViewer(TPageEntryViewer viewer);
 
     int gotoEntryTarget = 0;
@@ -98,6 +95,8 @@ private slots:
     void countdownTicking();
     void drillQuestionEnded(int drillResult);
     void testFinished();
+    // The student moved to the previous entry from a lesson or display page.
+    void lessonPrevious();
 
 protected:
     bool loadCourse(int courseNum);
@@ -110,30 +109,53 @@ protected:
     bool fetchMedia();
     QString courseName() const;
     QString writeFailedText() const;
+    // The activity tool bar while no drill is running: a test's name, nothing else.
+    void updateProgressDisplay();
+    // Ends the run; reportError shows an error left in the task result.
+    void finish(bool reportError = true);
+
+    // Boxes the runner has open. A time-out meanwhile only records itself;
+    // the code that opened the box acts on it once the box is closed.
+    int openBoxes = 0;
+    struct TBoxScope {
+        explicit TBoxScope(TCourseRunner *runner) : runner(runner) { ++runner->openBoxes; }
+        ~TBoxScope() { --runner->openBoxes; }
+        TCourseRunner *runner;
+    };
+    // After a box that leaves a time-out to others: the entry's window closes now.
+    void afterBox();
 
     QSharedPointer<TTopicManager> topicManager;
     QSharedPointer<TSyllabusList> syllabi;
     bool running = false;
     bool finished = false;
+    // A test of a course entry: the course has left the entry.
+    bool courseLeaving = false;
+    // An entry of this run has started: a later one that cannot start ends the run.
+    bool entryStarted = false;
 
 private:
     bool beginAttempt(int resumeAttemptNum);
     // head: the resume text, or empty for the new attempt's; limit: the time left.
     bool askIntroduction(const QString &head, int limit);
     bool startDrillEntry();
+    // An entry that could not start: the box, the save and the end of the run its kind asks for.
+    bool entryFailed(const QString &message);
+    bool courseLeavingTest() const { return courseLeaving; }
     bool startTestEntry();
-    int testDecision(TCourseRunnerEntry *entry);
+    int testDecision(TCourseRunnerEntry *entry, int lessonsEntry);
     void showPageEntry();
     void entryEnded(int action);
-    void finish();
     void showEnd();
     void startNextEntry();
     void closeEntryWindow();
-    int decide(TCourseRunnerEntry *entry);
+    int decide(TCourseRunnerEntry *entry, int lessonsEntry);
+    QWidget *boxParent() const;
     void showDrillToolBar();
     void showPageToolBar();
     void showTimes();
     TSyllabus *entrySyllabus(const TCourseEntry *entry) const;
+    int classSyllabusNum() const;
 
     qint64 lastTimeSave = 0;
     bool pageShowing = false;
@@ -166,6 +188,9 @@ public:
                   int courseNum, int entryNum, const QString &courseName, bool courseResumes);
     bool startTest(TCourseRunnerEntry *entry, bool preview);
     bool isFinished() const { return finished; }
+    // The course leaves the entry (its time ran out, or the student moved on):
+    // the test's window closes, or the box open now ends the test when it closes.
+    void leaveForCourse();
 
     QPointer<TCourseRunner> courseRunner;
 };

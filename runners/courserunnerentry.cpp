@@ -3,13 +3,110 @@
 #include <QRegularExpression>
 
 #include "core/random.h"
+#include "core/taskresult.h"
 #include "courses/courseentry.h"
 #include "courses/courselist.h"
+#include "courses/syllabus.h"
+#include "drills/levels/level.h"
+#include "drills/registeredtopic.h"
+#include "drills/topiclevel.h"
+#include "drills/topiclevelbatch.h"
+#include "drills/topicmanager.h"
 #include "runners/courserunnerstate.h"
+
+namespace {
+const int kCompleteSyllabus = 15;
+
+std::function<bool(int)> &lessonCheck()
+{
+    static std::function<bool(int)> check;
+    return check;
+}
+} // namespace
 
 TCourseRunnerEntry::TCourseRunnerEntry(TCourseEntry *entry) : entry(entry)
 {
     resetTally();
+}
+
+TCourseRunnerEntry::~TCourseRunnerEntry()
+{
+    delete topicLevel;
+}
+
+void TCourseRunnerEntry::setLessonCheck(std::function<bool(int)> check)
+{
+    lessonCheck() = std::move(check);
+}
+
+bool TCourseRunnerEntry::prepareDrill(TTaskResult &result, TTopicLevelBatch &batch, TTopicManager *topics,
+                                      const TSyllabusList *syllabi, int classSyllabus, bool &needsMicrophone)
+{
+    resetTally();
+    const TCourseEntryDrill *part = entry ? entry->drill() : nullptr;
+    if (entryType() == TCourseEntry::ekLevelDrill) {
+        delete topicLevel;
+        topicLevel = nullptr;
+        syllabus = nullptr;
+        TRegisteredTopicPtr topic = part && topics ? topics->findTopic(part->topicNum) : TRegisteredTopicPtr();
+        if (!topic)
+            return result.set(tr("Unknown topic number %1.").arg(part ? part->topicNum : 0),
+                              TTaskResult::etGeneralError);
+        if (topic->singing)
+            needsMicrophone = true;
+        topicName = topic->topicName.trimmed();
+        levelTable = topic->databaseName;
+        // An entry without a syllabus runs in the class's, and failing that in the complete one.
+        const int wanted = part->syllabusNum > 0 ? part->syllabusNum : classSyllabus;
+        if (syllabi) {
+            syllabus = syllabi->findNum(wanted > 0 ? wanted : kCompleteSyllabus);
+            if (!syllabus)
+                syllabus = syllabi->findNum(kCompleteSyllabus);
+        }
+        if (!syllabus)
+            return result.set(tr("Unknown syllabus number %1.").arg(wanted), TTaskResult::etGeneralError);
+        topicLevel = topics->createTopicLevel(part->topicNum);
+        if (!topicLevel)
+            return result.set(tr("Topic %1 level is not implemented.").arg(topicName), TTaskResult::etGeneralError);
+        topicLevel->levelNum = part->LEVEL_DEF_NUM;
+        if (const TLevel *level = syllabus->findLevel(part->topicNum, part->LEVEL_DEF_NUM))
+            topicLevel->setFromLevel(*level);
+        batch.addLevel(topicLevel->levelNum, part->topicNum, levelTable);
+        return true;
+    }
+    if (entryType() == TCourseEntry::ekLibraryDrill) {
+        if (!part || part->questions.isEmpty())
+            return result.set(tr("No library questions selected."), TTaskResult::etGeneralError);
+        if (ICourseQuestionCheck *check = courseQuestionCheck())
+            for (int q : part->questions)
+                if (!check->questionExists(q))
+                    return result.set(tr("Unknown library question number %1.").arg(q), TTaskResult::etGeneralError);
+        contentQuestions = pickLibraryDrillQuestions(part->questions, part->QUESTIONS, part->CONTENT_QUESTIONS_RANDOM);
+    }
+    return true;
+}
+
+bool TCourseRunnerEntry::chooseContent(TTaskResult &result, TTopicLevelBatch &batch, const TPitchRange &voiceRange)
+{
+    if (entryType() != TCourseEntry::ekLevelDrill || !topicLevel)
+        return true;
+    if (!topicLevel->read(result, batch, levelTable, voiceRange))
+        return false;
+    const QString problem = topicLevel->messageText();
+    if (!problem.isEmpty())
+        return result.set(problem, TTaskResult::etGeneralError);
+    const int questions = entry->drill() ? entry->drill()->QUESTIONS : 0;
+    contentQuestions = slotLibraryQuestions(topicLevel->libraryQuestions, questions, topicLevel->libraryPercentage);
+    return true;
+}
+
+bool TCourseRunnerEntry::prepareOther(TTaskResult &result)
+{
+    resetTally();
+    if (entryType() == TCourseEntry::ekLesson && lessonCheck() && !lessonCheck()(entry->LESSON_NUM))
+        return result.set(tr("Unable to find lesson with number %1.").arg(entry->LESSON_NUM),
+                          TTaskResult::etGeneralError);
+    return true;
 }
 
 int TCourseRunnerEntry::entryType() const
@@ -177,6 +274,11 @@ QString TCourseRunnerEntry::displayPagePath() const
 
 void TCourseRunnerEntry::collectMedia(QSet<int> &currentQuestions, QSet<int> &laterQuestions, bool isCurrent) const
 {
+    // A test entry's test: its own entries, current and later.
+    if (entryType() == TCourseEntry::ekTest && testRunner) {
+        testRunner->collectMedia(currentQuestions, laterQuestions);
+        return;
+    }
     if (!isDrill() || contentQuestions.isEmpty())
         return;
     if (!isCurrent) {

@@ -5,6 +5,7 @@
 // questions its question slots use.
 
 #include <QCoreApplication>
+#include <functional>
 #include <QDateTime>
 #include <QList>
 #include <QSet>
@@ -14,7 +15,13 @@
 
 class TCourseEntry;
 class TCourseRunnerState;
+class TPitchRange;
+class TSyllabus;
+class TSyllabusList;
 class TTaskResult;
+class TTopicLevel;
+class TTopicLevelBatch;
+class TTopicManager;
 
 class TCourseRunnerEntry
 {
@@ -24,6 +31,9 @@ public:
     enum Band { abBackward = 0, abStationary = 1, abForward = 2 };
 
     explicit TCourseRunnerEntry(TCourseEntry *entry);
+    ~TCourseRunnerEntry();
+    TCourseRunnerEntry(const TCourseRunnerEntry &) = delete;
+    TCourseRunnerEntry &operator=(const TCourseRunnerEntry &) = delete;
 
     TCourseEntry *courseEntry() const { return entry; }
     int entryType() const;
@@ -58,6 +68,19 @@ public:
 
     void collectMedia(QSet<int> &currentQuestions, QSet<int> &laterQuestions, bool isCurrent) const;
 
+    // Before the attempt: a level drill's topic, syllabus and level (added
+    // to the batch, read later with the others), a library drill's slots.
+    // classSyllabus stands in for an entry without a syllabus of its own.
+    bool prepareDrill(TTaskResult &result, TTopicLevelBatch &batch, TTopicManager *topics,
+                      const TSyllabusList *syllabi, int classSyllabus, bool &needsMicrophone);
+    // Once the batch is read: a level drill's level and the places of its
+    // library questions among its question slots.
+    bool chooseContent(TTaskResult &result, TTopicLevelBatch &batch, const TPitchRange &voiceRange);
+    // Lesson, display and test entries; fails for a lesson that is not on file.
+    bool prepareOther(TTaskResult &result);
+    // Installed by the lessons: whether a lesson number is on file.
+    static void setLessonCheck(std::function<bool(int lessonNum)> check);
+
     int lastAction = 0;
     int entryAttemptNum = 0;
     QDateTime started;
@@ -67,6 +90,11 @@ public:
     QList<int> restartQuestions;
     // A test entry's runner (made by the course runner; not owned).
     TCourseRunnerState *testRunner = nullptr;
+    // A level drill's level (owned), its syllabus and its topic's name and level table.
+    TTopicLevel *topicLevel = nullptr;
+    TSyllabus *syllabus = nullptr;
+    QString topicName;
+    QString levelTable;
 
 private:
     bool freshStart = true;

@@ -11,6 +11,7 @@
 #include "session/appsession.h"
 #include "runners/ltiresultdocument.h"
 #include "settings/programsettings.h"
+#include "theory/duration.h"
 #include "users/ltitask.h"
 #include "users/user.h"
 
@@ -132,6 +133,27 @@ void TCourseRunnerState::collectMedia(QSet<int> &currentQuestions, QSet<int> &la
 QString TCourseRunnerState::partText() const
 {
     return tr("%1 / %2").arg(currentEntryNum).arg(entryCount);
+}
+
+void TCourseRunnerState::entryDisplay(int index, QString &text, QIcon &icon) const
+{
+    text.clear();
+    icon = QIcon();
+    if (index < 0 || index >= entries.count())
+        return;
+    const TCourseRunnerEntry *e = entries.at(index);
+    const TCourseEntry *ce = e->courseEntry();
+    text = ce->ENTRY_TYPE == TCourseEntry::ekLevelDrill && !e->topicName.isEmpty() ? e->topicName : ce->title;
+    const TProgramSettings *settings = programSettings();
+    text = TDuration::expandDurationTags(text, settings ? qMax(0, settings->LANG_RHYTHM) : 0);
+    // A test that gives no feedback shows no scores here either.
+    const bool scores = course && (course->COURSE_TYPE == 0 || (course->COURSE_TYPE == 1 && course->TEST_TELLANSWER));
+    if (e->isDrill() && e->tally.questionsAnswered >= 1 && scores)
+        text += tr(" - Score: %1/%2").arg(e->tally.answersCorrect).arg(e->tally.answerCount());
+    const QString summary = e->testSummary();
+    if (!summary.isEmpty())
+        text += QStringLiteral("<br>") + summary;
+    icon = ce->icon();
 }
 
 bool TCourseRunnerState::loadUserRestart()

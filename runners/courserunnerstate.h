@@ -5,6 +5,7 @@
 // lasted and the runner entries, with the writing and reading of results.
 
 #include <QDateTime>
+#include <QIcon>
 #include <QSet>
 #include <QSharedPointer>
 #include <QSqlDatabase>
@@ -43,6 +44,9 @@ public:
     void sumEntryTallies(TScoreTally &out) const;
     void collectMedia(QSet<int> &currentQuestions, QSet<int> &laterQuestions) const;
     QString partText() const;
+    // The navigator's text and icon of the entry at index: a level drill's
+    // topic, else its title, with the score so far where the run shows scores.
+    void entryDisplay(int index, QString &text, QIcon &icon) const;
     TCourseRunnerEntry *entryAt(int entryNum) const;
     void setCurrentEntryNum(int entryNum);
 

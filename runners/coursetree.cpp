@@ -1,6 +1,7 @@
 #include "runners/coursetree.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -13,7 +14,8 @@
 #include "widgets/treewidget.h"
 
 TCourseTree::TCourseTree(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), fade(this, "windowOpacity")
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+      fade(this, "windowOpacity")
 {
     setObjectName(QStringLiteral("CourseTree"));
     resize(300, 400);
@@ -34,6 +36,7 @@ TCourseTree::TCourseTree(QWidget *parent)
     entryTree->setUniformRowHeights(false);
     entryTree->setItemDelegateForColumn(2, new THtmlDelegate(2, this));
     layout->addWidget(entryTree);
+    entryTree->viewport()->installEventFilter(this);
     connect(entryTree, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item, int) { on_entryTree_itemDoubleClicked(item); });
     connect(entryTree, &QTreeWidget::itemClicked, this,
@@ -94,18 +97,10 @@ void TCourseTree::updateEntriesInTree()
     const int f = runner->furthestEntryNum;
     for (int i = 0; i < entryTree->topLevelItemCount() && i < runner->entries.count(); ++i) {
         QTreeWidgetItem *item = entryTree->topLevelItem(i);
-        const TCourseRunnerEntry *e = runner->entries.at(i);
-        const TCourseEntry *ce = e->courseEntry();
-        QString text = ce->title;
-        // A test that gives no feedback shows no scores here either.
-        const TCourse *course = runner->courseRecord();
-        const bool scores = course && (course->COURSE_TYPE == 0 || (course->COURSE_TYPE == 1 && course->TEST_TELLANSWER));
-        if (e->isDrill() && e->tally.questionsAnswered >= 1 && scores)
-            text += tr(" - Score: %1/%2").arg(e->tally.answersCorrect).arg(e->tally.answerCount());
-        const QString summary = e->testSummary();
-        if (!summary.isEmpty())
-            text += QStringLiteral("<br>") + summary;
-        item->setIcon(3, ce->icon());
+        QString text;
+        QIcon icon;
+        runner->entryDisplay(i, text, icon);
+        item->setIcon(3, icon);
         item->setText(2, text);
         item->setToolTip(2, text.size() > 20 ? text : QString());
         item->setDisabled(i >= f);
@@ -176,8 +171,25 @@ void TCourseTree::on_entryTree_itemDoubleClicked(QTreeWidgetItem *item)
     if (!runner || !item || item->isDisabled())
         return;
     const int entryNum = entryTree->indexOfTopLevelItem(item) + 1;
-    if (entryNum != runner->currentEntryNum)
+    if (entryNum != runner->currentEntryNum) {
         pendingEntry = entryNum;
+        doubleClickOpen = true;
+    }
+}
+
+bool TCourseTree::eventFilter(QObject *watched, QEvent *event)
+{
+    // The tree reports no click for the release of a double click: it is taken here.
+    if (watched == entryTree->viewport() && event->type() == QEvent::MouseButtonRelease && doubleClickOpen) {
+        doubleClickOpen = false;
+        QTreeWidgetItem *item = entryTree->itemAt(static_cast<QMouseEvent *>(event)->pos());
+        if (item && !item->isDisabled() && pendingEntry > 0) {
+            const int entryNum = pendingEntry;
+            pendingEntry = 0;
+            emit entryDoubleClicked(entryNum);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TCourseTree::on_entryTree_itemClicked(QTreeWidgetItem *item)

@@ -40,6 +40,8 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The release that ends a double click chooses its entry.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QIcon attemptedIcon;
@@ -48,6 +50,7 @@ private:
     bool visibleBefore = true;
     QPointer<QAction> toggle;
     int pendingEntry = 0;
+    bool doubleClickOpen = false;
     QPointer<TCourseRunnerState> runner;
     bool updating = false;
     int iconSize = 24;

@@ -14,6 +14,7 @@
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
 #include "runners/answerdialogs.h"
+#include "runners/coursemedia.h"
 #include "runners/practiserunner.h"
 #include "runners/questionrunner.h"
 #include "session/appsession.h"
@@ -151,10 +152,12 @@ bool TSingleDrillRunner::startEntry(int courseNum, int entryNum)
 
 bool TSingleDrillRunner::fetchMedia(const QList<int> &questionNums)
 {
-    // Media of library questions come with the content store; what is held
-    // locally needs no fetch.
-    Q_UNUSED(questionNums)
-    return true;
+    // What the questions and their answers use and the cache lacks, in one batch.
+    const TCourseMediaHooks &hooks = courseMediaHooks();
+    if (questionNums.isEmpty() || !hooks.fetch)
+        return true;
+    const QSet<int> questions(questionNums.begin(), questionNums.end());
+    return hooks.fetch(questions, QSet<int>(), true, parentWindow, result);
 }
 
 void TSingleDrillRunner::nextQuestion()

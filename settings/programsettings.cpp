@@ -430,8 +430,9 @@ void TProgramSettings::setCloudSession(const TCloudLoginData &login)
             break;
         }
     }
+    // a program the school names no record for keeps the defaults, not an earlier login's switches
     if (!found)
-        cloudRights.programNum = -1;
+        cloudRights = TCloudProgramRights();
 }
 
 bool TProgramSettings::parseBrowserContent(TTaskResult &result, const QByteArray &bytes)

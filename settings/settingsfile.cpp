@@ -4,6 +4,7 @@
 
 #include "core/utilities.h"
 #include "core/versioninfo.h"
+#include "database/dbconnections.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -289,6 +290,9 @@ void TProgramSettings::loadFromIni()
     databaseLoginName = decodeStoredSecret(s.value(key("database/databaseLoginName")).toString(), dbKey);
     databasePassword = decodeStoredSecret(s.value(key("database/databasePassword")).toString(), dbKey);
     databasePort = decodeStoredSecret(s.value(key("database/databasePort")).toString(), dbKey).toInt();
+    // the administrator login of the local database's upgrades: read, never written
+    TDatabase::setAdminLogin(decodeStoredSecret(s.value(key("database/adminLoginName")).toString(), dbKey),
+                             decodeStoredSecret(s.value(key("database/adminPassword")).toString(), dbKey));
     databaseCloud = s.value(key("database/databaseCloud"), d.databaseCloud).toBool();
     cloudSchool = s.value(key("database/cloudSchool"), d.cloudSchool).toString();
     cloudV2UseSSL = s.value(key("database/cloudV2UseSSL"), d.cloudV2UseSSL).toBool();

@@ -196,11 +196,23 @@ bool TProgramSettings::saveSingleShowCorrect(TTaskResult &result, const QSqlData
 
 bool TProgramSettings::setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &db, const QString &plainPassword)
 {
-    Q_UNUSED(result)
-    Q_UNUSED(db)
-    Q_UNUSED(plainPassword)
-    // nothing reversible is kept: a changed password ends the automatic login
-    return true;
+    // The automatic login keeps a copy of its user's stored hash, never the
+    // password: when that user has just stored this new password, the copy follows.
+    if (SECURITY_LEVEL != 3 || USER_AUTO_NUM <= 0 || plainPassword.isEmpty())
+        return true;
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("select PASS_WORD from G_USER where USER_NUM = :num")))
+        return false;
+    q.bindInt(QStringLiteral(":num"), USER_AUTO_NUM);
+    if (!q.exec(result))
+        return false;
+    if (!q.next())
+        return true;
+    const QString stored = q.valueString(0);
+    if (stored == USER_AUTO_PASSWORD_ENC || !TPasswordHash::verify(plainPassword, stored))
+        return true;
+    USER_AUTO_PASSWORD_ENC = stored;
+    return saveToDatabase(result, db);
 }
 
 bool TProgramSettings::autoLoginHashMatches(const QString &storedPassWord) const

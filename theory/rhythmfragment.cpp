@@ -266,11 +266,16 @@ void TRhythmStyleData::clear()
     ignoredRows = 0;
 }
 
+void TRhythmStyleData::translateNames()
+{
+    for (int i = 0; i < STYLE_COUNT; ++i)
+        styles[i].name = tr(storedStyleName(i).toLatin1().constData());
+}
+
 bool TRhythmStyleData::load(TTaskResult &result, const QSqlDatabase &db)
 {
     clear();
-    for (int i = 0; i < STYLE_COUNT; ++i)
-        styles[i].name = tr(storedStyleName(i).toLatin1().constData());
+    translateNames();
     TSqlQuery q(db);
     if (!q.exec(result, QStringLiteral("SELECT * FROM c_rhythmstyle")))
         return false;

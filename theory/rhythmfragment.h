@@ -94,6 +94,8 @@ public:
 
     bool load(TTaskResult &result, const QSqlDatabase &db);
     void clear();
+    // The style names in the current language; the files stay.
+    void translateNames();
     int count() const;
     QString styleName(int number) const;
     const TRhythmStyleFile *randomStyleFile(int number) const;

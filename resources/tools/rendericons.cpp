@@ -160,6 +160,9 @@ int main(int argc, char **argv)
     const TStateColours &over = programSets().first().activity.last();
     render(readSvg(QStringLiteral("toolbar/clock.svg")), over.fg, over.accent, QString(), QSize(16, 16),
            QStringLiteral("images/buttons/btn_clock_over"));
+    // The picture of the box that starts a test.
+    render(readSvg(QStringLiteral("boxes/test_start.svg")), QStringLiteral("#1f6fb2"), QStringLiteral("#f29b30"),
+           QString(), QSize(48, 48), QStringLiteral("images/test_start"));
     // The text editor's tool-bar pictures.
     for (const char *name : {"editundo", "editredo", "editcut", "editcopy", "editpaste", "textbold", "textitalic",
                              "textunder", "textsub", "textsuper", "textleft", "textcenter", "textright",

@@ -22,3 +22,6 @@ if(TARGET test_voice)
     LIBS topics_chords topics_harmony topics_intervals topics_pitch test_signals test_voice
     GROUPS intervals chords pitch shutdown-setup shutdown-question)
 endif()
+
+# A course and a timed test taken to their ends by the demo student.
+selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals)

@@ -26,6 +26,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWizard>
@@ -534,4 +535,40 @@ int runRoadTest(int argc, char *argv[], const std::function<int(int, char **)> &
     fflush(stdout);
     fflush(stderr);
     _exit(rc);
+}
+
+QStringList TProgramRoad::queryServed(const QString &sql) const
+{
+    QStringList rows;
+    const QString name = QStringLiteral("programroad_query");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        db.setDatabaseName(m_served);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (!db.open()) {
+            qWarning("query: %s", qPrintable(db.lastError().text()));
+        } else {
+            db.transaction();
+            {
+                QSqlQuery q(db);
+                if (!q.exec(sql))
+                    qWarning("query: %s", qPrintable(q.lastError().text()));
+                while (q.next()) {
+                    QStringList columns;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        columns << q.value(i).toString();
+                    rows << columns.join(QLatin1Char('|'));
+                }
+            }
+            db.commit();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+TCloudServer *TProgramRoad::server() const
+{
+    return m_server ? m_server->server() : nullptr;
 }

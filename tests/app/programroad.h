@@ -46,6 +46,7 @@
 class QAbstractButton;
 class QMessageBox;
 class QWidget;
+class TCloudServer;
 class TCloudServerThread;
 class TDrillForm;
 class TKorvunMain;
@@ -167,6 +168,10 @@ public:
 
     // Today's G_STATS rows of the user and topic in the served database.
     TRoadStats readStats(int userNum, int topicNum) const;
+    // The rows of a query on the served database, columns joined by '|'.
+    QStringList queryServed(const QString &sql) const;
+    // The stand-in itself (its media switches and request counts).
+    TCloudServer *server() const;
 
 private:
     QString m_run;

@@ -5,9 +5,13 @@
 #include "database/dbconnections.h"
 #include "settings/programsettings.h"
 #include "shelltestenv.h"
+#include "core/versions.h"
 #include "tests/database/tst_cloudfixture.h"
+#include "tests/database/tst_upgradebundle.h"
+#include "tests/support/firebirdfixture.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -44,7 +48,22 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_school.create(), qPrintable(m_school.fx.lastError() + m_school.error));
+        {
+            QSqlQuery q(m_school.fx.database());
+            QVERIFY(q.exec(QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")) && q.next());
+            m_contentVersion = q.value(0).toInt();
+        }
         TCloudServerConfig config = m_school.config(false);
+        // the content bundle that brings a local copy up to the school's content
+        const QString folder = QStringLiteral("content_%1/upgrade_content/%1/").arg(m_contentVersion);
+        m_bundle = TTestBundle::build(
+            {{folder + QStringLiteral("tasks.xml"), QByteArray("<tasks><sql resource=\"c.sql\"/></tasks>")},
+             {folder + QStringLiteral("c.sql"),
+              QStringLiteral("INSERT INTO STEP_LOG (N) VALUES (%1);\nUPDATE G_VERSION SET CONTENT_VERSION_NUM = %1;\n")
+                  .arg(m_contentVersion)
+                  .toUtf8()}});
+        QVERIFY(!m_bundle.isEmpty());
+        config.contentFiles.insert(QStringLiteral("c%1.rcc").arg(m_contentVersion), m_bundle);
         config.schoolCode = QStringLiteral("A<\"B");
         config.browserEnabled = true;   // a browsing session fetches the browser content
         m_server.reset(new TCloudServerThread(config));
@@ -56,9 +75,6 @@ private slots:
         TProgramSettings *settings = programSettings();
         settings->setAppNum(1);
         settings->cloudV2UseSSL = false;
-        QSqlQuery q(m_school.fx.database());
-        QVERIFY(q.exec(QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")) && q.next());
-        m_contentVersion = q.value(0).toInt();
     }
 
     void cleanupTestCase() { m_server.reset(); }
@@ -115,17 +131,55 @@ private slots:
         QVERIFY(programSettings()->cloudHost.isEmpty());   // a failed connection forgets the host
     }
 
-    void laterContentNeedsAnUpdate()
+    // A local copy behind the school's content is brought up to it at login, from the update server's bundle.
+    void laterContentIsUpdatedAtLogin_data()
     {
-        programSettings()->localContentVersion = m_contentVersion - 1;
+        QTest::addColumn<bool>("published");
+        QTest::newRow("bundle with its digest") << true;
+        QTest::newRow("bundle without a digest") << false;
+    }
+
+    void laterContentIsUpdatedAtLogin()
+    {
+        QFETCH(bool, published);
+        const int local = m_contentVersion - 1;
+        programSettings()->localContentVersion = local;
+        TFirebirdFixture store;
+        QVERIFY2(store.create(QStringLiteral(
+                     "CREATE TABLE G_VERSION (VERSION_NUM INTEGER NOT NULL PRIMARY KEY, CONTENT_VERSION_NUM INTEGER NOT NULL);\n"
+                     "INSERT INTO G_VERSION VALUES (113, %1);\n"
+                     "CREATE TABLE STEP_LOG (N INTEGER NOT NULL PRIMARY KEY);\n").arg(local)),
+                 qPrintable(store.lastError()));
+        const QUrl service(m_server->url());
+        const QString bundleUrl = QStringLiteral("http://127.0.0.1:%1/content/c%2.rcc").arg(service.port()).arg(m_contentVersion);
+        const QString digest = QString::fromLatin1(QCryptographicHash::hash(m_bundle, QCryptographicHash::Sha256).toHex());
+        QVERIFY(loadVersionsDocument(
+            QStringLiteral("<program_info><db_version version=\"113\" content=\"%1\" content_upg_max=\"%2\"/>"
+                           "<content_version content=\"%2\"><url_win>%3</url_win>%4</content_version></program_info>")
+                .arg(local)
+                .arg(m_contentVersion)
+                .arg(bundleUrl, published ? QStringLiteral("<sha256>%1</sha256>").arg(digest) : QString())
+                .toUtf8()));
         BoxRecorder recorder;
         QSqlDatabase db;
-        QVERIFY(!connectCloudDatabase(db, nullptr, QStringLiteral("cloud4"), QStringLiteral("A<\"B"),
-                                      QStringLiteral("anna"), QStringLiteral("Secret1!")));
+        const bool ok = connectCloudDatabase(db, nullptr, QStringLiteral("cloud4"), QStringLiteral("A<\"B"),
+                                             QStringLiteral("anna"), QStringLiteral("Secret1!"), store.database());
         resetQuit();
-        QCOMPARE(recorder.boxes.size(), 1);
-        QVERIFY(recorder.boxes.first().text.startsWith(QStringLiteral("An error has occurred while updating content.")));
-        QVERIFY(!recorder.boxes.first().details.isEmpty());
+        if (published) {
+            QVERIFY2(ok, recorder.boxes.isEmpty() ? "" : qPrintable(recorder.boxes.first().text + recorder.boxes.first().details));
+            QVERIFY(recorder.boxes.isEmpty());
+            QCOMPARE(programSettings()->localContentVersion, m_contentVersion);
+            QCOMPARE(queryRows(store.database(), "SELECT CONTENT_VERSION_NUM FROM G_VERSION"),
+                     QStringList{QString::number(m_contentVersion)});
+        } else {
+            // an unchecked bundle is never applied, and the login says so
+            QVERIFY(!ok);
+            QCOMPARE(recorder.boxes.size(), 1);
+            QVERIFY(recorder.boxes.first().text.startsWith(QStringLiteral("An error has occurred while updating content.")));
+            QVERIFY(!recorder.boxes.first().details.isEmpty());
+            QCOMPARE(queryRows(store.database(), "SELECT CONTENT_VERSION_NUM FROM G_VERSION"),
+                     QStringList{QString::number(local)});
+        }
         db.close();
     }
 
@@ -224,6 +278,7 @@ private:
     std::unique_ptr<TCloudServerThread> m_server;
     QTemporaryDir m_content;
     int m_contentVersion = 0;
+    QByteArray m_bundle;
 };
 
 SELVANE_SHELL_TEST_MAIN(TestCloudSession)

@@ -24,6 +24,9 @@
 #include "sound/audiosystem.h"
 #include "tests/support/clippedtexts.h"
 #include "theory/chord.h"
+#include "theory/jazzchord.h"
+#include "theory/rhythmfragment.h"
+#include "theory/scale.h"
 #include "theory/timesig.h"
 #include "topics/chords/schorecdrill.h"
 #include "users/schoolmessage.h"
@@ -262,6 +265,22 @@ private slots:
                 missing << QStringLiteral("%1: not on the practice page").arg(topicNum);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
+    // A language change re-translates the lists loaded at login in place: none empties.
+    void languageChangeKeepsTheLoadedLists()
+    {
+        QVERIFY(window());
+        const int scales = TScaleList::instance().count();
+        const int progressions = TJazzProgressionList::instance().size();
+        QVERIFY(scales > 0 && progressions > 0);
+        const TScale *first = TScaleList::instance().at(0);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window(), &change);
+        QCOMPARE(TScaleList::instance().count(), scales);
+        QCOMPARE(TJazzProgressionList::instance().size(), progressions);
+        QVERIFY(TScaleList::instance().indexOf(first) >= 0);
+        QVERIFY(!TRhythmStyleData::instance().styleName(2).isEmpty());
     }
 
     void practiceTenQuestions()

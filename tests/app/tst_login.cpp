@@ -170,6 +170,35 @@ private slots:
         QCOMPARE(programSettings()->cloudSchool, QStringLiteral("OTHER"));
     }
 
+    // A proxy that fails its check is not kept; once it passes, it is.
+    void proxyKeptOnlyOnceValid()
+    {
+        BoxRecorder recorder;
+        const TProxySettings before = programSettings()->proxy;
+        TfrmLogin dialog(false, true, QSqlDatabase(), QSqlDatabase());
+        fill(dialog, QStringLiteral("carl"), QStringLiteral("pw"), QStringLiteral("school"));
+        dialog.findChild<QCheckBox *>("useCloud")->setChecked(true);
+        dialog.findChild<QCheckBox *>("useProxy")->setChecked(true);
+        auto *host = dialog.findChild<QLineEdit *>("proxyHost");
+        auto *port = dialog.findChild<QLineEdit *>("proxyPort");
+        QVERIFY(host && port);
+        host->setText(QStringLiteral("127.0.0.1"));
+        port->setText(QStringLiteral("99999"));
+        dialog.on_btnStart_clicked();
+        QCOMPARE(dialog.attempts, 0);
+        QVERIFY(programSettings()->proxy == before);
+        QCOMPARE(programSettings()->cloudSchool, QStringLiteral("SCHOOL"));
+        QVERIFY(!recorder.boxes.isEmpty());
+        QCOMPARE(recorder.boxes.last().text, QStringLiteral("Invalid or missing port number."));
+        port->setText(QStringLiteral("1"));
+        dialog.on_btnStart_clicked();
+        QVERIFY(programSettings()->proxy.proxyEnabled);
+        QCOMPARE(programSettings()->proxy.proxyHost, QStringLiteral("127.0.0.1"));
+        QCOMPARE(int(programSettings()->proxy.proxyPort), 1);
+        programSettings()->proxy = before;
+        programSettings()->applyProxy();
+    }
+
     void passwordCaseFollowsTheRule_data()
     {
         QTest::addColumn<QString>("typed");

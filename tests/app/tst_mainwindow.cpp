@@ -283,6 +283,20 @@ private slots:
         window.session().setCurrentUser(TUser(), false);
         window.updateStatusBar();
         QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: (None) (Cloud) "));
+        // a learning-platform launch names its assessment or task
+        settings->ltiLaunched = true;
+        window.session().setCurrentUser(anna, false);
+        settings->ltiLaunch.read(QStringLiteral("<lti resource_link_id='r1' resource_link_title='Week 3' "
+                                                "custom_resource_global='0' custom_resource_assessment='1'/>"));
+        window.updateStatusBar();
+        QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: Berg, Anna (Cloud LTI) -  (Assessment: Week 3) "));
+        settings->ltiLaunch.read(QStringLiteral("<lti resource_link_id='r1' resource_link_title='Week 3' "
+                                                "custom_resource_global='0' custom_resource_assessment='0' "
+                                                "custom_resource_task='1'/>"));
+        window.updateStatusBar();
+        QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: Berg, Anna (Cloud LTI) -  (Task: Week 3) "));
+        settings->ltiLaunched = false;
+        settings->ltiLaunch.read(QStringLiteral("<lti custom_resource_task='0'/>"));
     }
 
 private:

@@ -313,13 +313,29 @@ private slots:
         QCOMPARE(window.pendingTask() ? window.pendingTask()->kind() : -1, kind);
     }
 
-    // After the login the course of the launch's task runs with that task.
+    // After a student's login the course of the launch's task runs with that task; a
+    // teacher's launch starts no task and leaves the program open.
+    void courseTaskStartsAfterLogin_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::newRow("student") << 0;
+        QTest::newRow("teacher") << 3;
+    }
     void courseTaskStartsAfterLogin()
     {
+        QFETCH(int, access);
         programSettings()->programRunOnce = true;
+        programSettings()->ltiLaunched = true;
         programSettings()->ltiLaunch.read(
             QStringLiteral("<lti resource_link_id='course-link' custom_resource_global='0'/>"));
-        TKorvunMain::setLoginFunction([](TKorvunMain *, bool) { return true; });
+        TKorvunMain::setLoginFunction([access](TKorvunMain *window, bool) {
+            TUser user;
+            user.USER_NUM = 1000010;
+            user.USER_ACCESS = access;
+            user.LOGIN_NAME = QStringLiteral("PAT");
+            window->session().setCurrentUser(user, false);
+            return true;
+        });
         TKorvunMain window(1, false);
         window.initialiseMain();
         int started = 0;
@@ -330,12 +346,20 @@ private slots:
                 return std::make_unique<RecordingCourseRunner>(&started);
             });
         BoxRecorder recorder;
+        window.show();
         window.delayedStartup();
         TKorvunMain::setLoginFunction({});
-        QCOMPARE(started, 12);
-        QCOMPARE(taskLink, QStringLiteral("course-link"));
+        programSettings()->ltiLaunched = false;
         QVERIFY(recorder.boxes.isEmpty());
-        QVERIFY(window.dispatch()->courseRunner());
+        if (access == 0) {
+            QCOMPARE(started, 12);
+            QCOMPARE(taskLink, QStringLiteral("course-link"));
+            QVERIFY(window.dispatch()->courseRunner());
+        } else {
+            QCOMPARE(started, 0);
+            QVERIFY(!window.pendingTask());
+            QVERIFY(window.isVisible());
+        }
     }
 
     void unavailableActions_data()

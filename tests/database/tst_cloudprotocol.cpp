@@ -366,7 +366,7 @@ private slots:
         midi.library_import_midi = false;
         QVERIFY(!midi.canImportLibrary());
 
-        // the first record of the program counts; without one authoring is off
+        // the first record of the program counts; without one everything is on
         TCloudLoginData login;
         TCloudProgramRights first;
         first.programNum = 1;
@@ -376,9 +376,9 @@ private slots:
         login.programs = {first, second};
         QVERIFY(!login.rightsFor(1).show_tests);
         const TCloudProgramRights none = login.rightsFor(3);
-        QCOMPARE(none.programNum, 3);
-        QVERIFY(!none.custom_levels && !none.canImportLibrary() && !none.canCreateQuestions()
-                && !none.library_create_notation);
+        QCOMPARE(none.programNum, -1);
+        QVERIFY(none.custom_levels && none.canImportLibrary() && none.canCreateQuestions()
+                && none.library_create_notation);
         QVERIFY(none.show_reports && none.show_help);
     }
 

@@ -50,24 +50,40 @@ class TestCourseLessonEntries : public QObject
         QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
     }
 
-    // Answers the next viewer that opens: "next" goes on, "close" closes it.
-    void answerViewer(const QString &how)
+    // Answers the viewers as they open, one step of the plan each: "next"
+    // goes on, "previous" goes back, "close" closes it. The course may still
+    // be loading: each viewer is waited for up to 5 s.
+    void answerViewers(const QStringList &plan, int triesLeft = 250)
     {
-        QTimer::singleShot(20, this, [this, how] {
+        if (plan.isEmpty())
+            return;
+        QTimer::singleShot(20, this, [this, plan, triesLeft] {
             QWidget *viewer = visibleViewer();
-            if (!viewer) {
-                seen << QStringLiteral("no viewer");
+            if (!viewer || viewer == answered) {
+                if (triesLeft > 0)
+                    answerViewers(plan, triesLeft - 1);
+                else
+                    seen << QStringLiteral("no viewer");
                 return;
             }
+            answered = viewer;
+            const QString how = plan.first();
             auto *lesson = viewer->findChild<TLessonWidget *>();
             seen << viewer->windowTitle() + QLatin1Char('|')
                         + lesson->browser()->toPlainText().simplified().left(40);
+            auto *previous = viewer->findChild<QToolButton *>(QStringLiteral("btnPrevious"));
+            if (previous->isEnabled())
+                seen.last() += QStringLiteral("|<");
+            answerViewers(plan.mid(1));
             if (how == QLatin1String("next"))
                 QTest::mouseClick(viewer->findChild<QToolButton *>(QStringLiteral("btnNext")), Qt::LeftButton);
+            else if (how == QLatin1String("previous"))
+                QTest::mouseClick(previous, Qt::LeftButton);
             else
                 viewer->close();
         });
     }
+    QPointer<QWidget> answered;
 
 private slots:
     void initTestCase()
@@ -124,13 +140,13 @@ private slots:
     {
         TCourseRunner runner(session, window, window, nullptr, nullptr);
         QSignalSpy finished(&runner, &TAsyncTask::taskFinished);
-        answerViewer(QStringLiteral("next"));
-        QTimer::singleShot(400, this, [this] { answerViewer(QStringLiteral("next")); });
+        answerViewers({QStringLiteral("next"), QStringLiteral("next")});
         runner.start(kCourse, 0, session->topics, session->syllabusList, false);
         QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 2, 5000);
         QVERIFY2(seen.at(0).startsWith(QStringLiteral("Reading First - Triads: the four qualities|Triads: the four")),
                  qPrintable(seen.at(0)));
-        QCOMPARE(seen.at(1), QStringLiteral("Reading First - Well done|That is the end of the reading."));
+        // the second page may go back to the first
+        QCOMPARE(seen.at(1), QStringLiteral("Reading First - Well done|That is the end of the reading.|<"));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
         // the course records its entries; lesson statistics stay for the topic lessons
         QCOMPARE(queryRows(fx.database(), QStringLiteral("select count(*) from G_LESSON_STATS")),
@@ -139,11 +155,29 @@ private slots:
                  QStringList{QStringLiteral("2")});
     }
 
+    void previousGoesBackAPage()
+    {
+        TCourseRunner runner(session, window, window, nullptr, nullptr);
+        QSignalSpy finished(&runner, &TAsyncTask::taskFinished);
+        // next, back from the second page, next, next
+        answerViewers({QStringLiteral("next"), QStringLiteral("previous"), QStringLiteral("next"),
+                       QStringLiteral("next")});
+        runner.start(kCourse, 0, session->topics, session->syllabusList, false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 8000);
+        // four pages, then the course's word on finishing
+        QCOMPARE(seen.size(), 5);
+        QCOMPARE(seen.last(), QStringLiteral("box:Reading First"));
+        // Only the second page may go back; going back shows the first again.
+        QVERIFY2(!seen.at(0).endsWith(QLatin1String("|<")) && seen.at(1).endsWith(QLatin1String("|<"))
+                     && seen.at(2).startsWith(QLatin1String("Reading First - Triads")),
+                 qPrintable(seen.join(QLatin1Char('\n'))));
+    }
+
     void closingThePageLeavesTheCourse()
     {
         TCourseRunner runner(session, window, window, nullptr, nullptr);
         QSignalSpy finished(&runner, &TAsyncTask::taskFinished);
-        answerViewer(QStringLiteral("close"));
+        answerViewers({QStringLiteral("close")});
         runner.start(kCourse, 0, session->topics, session->syllabusList, false);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
         // the page, then the course's own word on leaving

@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
 
 #include "courses/courseentry.h"
 #include "runners/coursedrillactionform.h"
@@ -70,7 +71,8 @@ void TestCourseForms::decisionChoices_data()
     QTest::addColumn<int>("action");
     QTest::newRow("backward, repeat clicked") << 4 << false << "Repeat drill" << "Keep trying!"
                                               << QStringList{"Repeat drill"} << 1;
-    QTest::newRow("backward, closed") << 4 << false << "" << "Keep trying!" << QStringList{"Repeat drill"} << 1;
+    // A close through the window system goes on, whatever was offered.
+    QTest::newRow("backward, closed") << 4 << false << "" << "Keep trying!" << QStringList{"Repeat drill"} << 0;
     QTest::newRow("backward, continue allowed") << 4 << true << "Continue" << ""
                                                 << QStringList{"Repeat drill", "Continue"} << 0;
     QTest::newRow("stationary") << 7 << false << "Repeat drill" << "" << QStringList{"Repeat drill"} << 1;
@@ -134,7 +136,7 @@ void TestCourseForms::forwardAsksNothing()
 
 void TestCourseForms::actionFormDefaultsAndClose()
 {
-    // Only continue: one default button; a close gives it.
+    // Only continue: one default button.
     TCourseDrillActionForm onlyOn(QString(), QStringLiteral("Well."), QStringLiteral("Continue"), QString(), QString());
     QCOMPARE(onlyOn.defaultChoice(), 0);
     QVERIFY(onlyOn.findChild<QPushButton *>(QStringLiteral("btnContinue"))->isDefault());
@@ -146,8 +148,9 @@ void TestCourseForms::actionFormDefaultsAndClose()
     TCourseDrillActionForm repeatOnly(QStringLiteral("Keep trying!"), QStringLiteral("m"), QString(),
                                       QStringLiteral("Repeat drill"), QString());
     QCOMPARE(repeatOnly.defaultChoice(), 1);
+    // A close through the window system is "Continue", not the default button.
     QTimer::singleShot(0, &repeatOnly, [&repeatOnly] { repeatOnly.close(); });
-    QCOMPARE(repeatOnly.exec(), 1);
+    QCOMPARE(repeatOnly.exec(), 0);
     repeatOnly.show();
     QVERIFY(QTest::qWaitForWindowExposed(&repeatOnly));
     const QString path = QStringLiteral(SELVANE_BINARY_DIR "/screenshots/coursedrillaction.png");
@@ -190,7 +193,7 @@ void TestCourseForms::failedTestOffersOnlyTheRepeat()
     TCourseRunnerEntry entry(&ce);
     entry.testRunner = &testRunner;
     QCOMPARE(entry.assessment(), int(TCourseRunnerEntry::abBackward));
-    answerBox(QString());
+    answerBox(QStringLiteral("Repeat test"));
     QCOMPARE(TCourseRunner::askTestDecision(&entry, showScore, 0, nullptr), 1);
     QCOMPARE(text, QStringLiteral("Keep trying!"));
     QCOMPARE(informative, message);
@@ -223,10 +226,13 @@ TCourseRunnerState *navigatorRunner()
 
 void doubleClick(TTreeWidget *tree, int row)
 {
-    // the tree's double click and the click of its closing release
-    QTreeWidgetItem *item = tree->topLevelItem(row);
-    emit tree->itemDoubleClicked(item, 2);
-    emit tree->itemClicked(item, 2);
+    // a double click on the row's text, as the mouse gives it
+    const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
+    const QPoint at(tree->header()->sectionPosition(2) + 4, rect.center().y());
+    // press, release, the double click and its release, as the window system sends them
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 } // namespace
 

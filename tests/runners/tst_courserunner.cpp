@@ -6,9 +6,12 @@
 #include "drills/topicmanager.h"
 #include "runners/courserunner.h"
 #include "runners/practiserunner.h"
+#include "core/clock.h"
+#include "runners/coursemedia.h"
 #include "runners/coursetimer.h"
 #include "runners/coursetree.h"
 #include "widgets/treewidget.h"
+#include <QHeaderView>
 #include "runners/questionrunner.h"
 #include "settings/programsettings.h"
 #include "tests/support/fixturetopic/fixturetopic.h"
@@ -23,6 +26,9 @@ const int kLevel = 1290101;
 const int kCourse = 930001;
 const QString kName = QStringLiteral("Fixture Course");
 const int kInnerTest = 930002;
+// A level of two library questions only, and one that wants some but has none.
+const int kLibraryLevel = 1290102;
+const int kEmptyLevel = 1290103;
 } // namespace
 
 class TestCourseRunner : public TPracticeFixture
@@ -36,8 +42,19 @@ private slots:
     void droppedRunResumesWithItsAnswers();
     void passedDrillIsSkippedUnlessLast();
     void closingANonResumableCourseRepeatsOnContinue();
-    void timedOutUnassessedDrillMovesOn();
+    void entryTimeOutEndsTheEntry_data();
+    void entryTimeOutEndsTheEntry();
     void backwardScoreAsksAndRepeats();
+    void reviewLessonsGoesBackToTheLessons_data();
+    void reviewLessonsGoesBackToTheLessons();
+    void preparationRefusesBeforeAnAttempt_data();
+    void preparationRefusesBeforeAnAttempt();
+    void mediaAreFetchedBeforeTheRun();
+    void timeOutWaitsForTheOpenBox_data();
+    void timeOutWaitsForTheOpenBox();
+    void reenteredEntryKeepsItsSpentTime();
+    void navigatorIsOnTheToolBarAndNamesTopics();
+    void previousFromAPageGoesBack();
     void attemptsUsedUpRefuseTheStart();
     void courseTimeEndsTheRun();
     void failedSaveIsShownAndEndsTheRun();
@@ -47,6 +64,7 @@ private slots:
     void testEntryRunsItsTestInTheCourse();
     void failedRequiredTestIsRepeated();
     void leftTestResumesInTheCourse();
+    void closedCourseTestAsksTheCourse();
     void singingTopicSetsUpTheMicrophoneFirst();
     void retranslateSetsTheRunTextsAgain();
     void platformTaskResumesUnderItsTitle();
@@ -78,9 +96,23 @@ private:
                                         "r.ENTRY_NUM, r.ENTRY_ATTEMPT_NUM"));
     }
 
+    // Runs out the course's whole time.
+    void expireCourse()
+    {
+        clock += 3600000;
+        course->courseTimer->timerTick();
+    }
+    // The lessons before an assessed drill or a required test (entries 1 and 2).
+    void makeLessonsFirst(bool testEntry);
+
     TCourseRunner *course = nullptr;
     QSignalSpy *courseFinished = nullptr;
     QStringList texts;
+    // The tool bar's title as each box came up.
+    QStringList boxBars;
+    // Sees each message box; answers "Exit" of the course's confirmation.
+    std::function<void(const TMessageBoxRecord &)> onBox;
+    bool leaveOnExit = false;
     qint64 clock = 0;
 };
 
@@ -91,7 +123,18 @@ void TestCourseRunner::initTestCase()
                         + QStringLiteral("CREATE TABLE L_FIXTURE_COURSE (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY);\n"
                                          "INSERT INTO L_FIXTURE_COURSE (LEVEL_DEF_NUM) VALUES (%1);\n"
                                          "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
-                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n"
+                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\n"
+                                         "INSERT INTO L_FIXTURE_COURSE (LEVEL_DEF_NUM) VALUES (%3);\n"
+                                         "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
+                                         "LEVEL_NAME, USE_CONTENT_PERCENTAGE) VALUES (%3, 15, %2, 2, 'Library', 100);\n"
+                                         "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) "
+                                         "VALUES (%3, 1, 501);\n"
+                                         "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) "
+                                         "VALUES (%3, 2, 502);\n"
+                                         "INSERT INTO L_FIXTURE_COURSE (LEVEL_DEF_NUM) VALUES (%4);\n"
+                                         "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
+                                         "LEVEL_NAME, USE_CONTENT_PERCENTAGE) VALUES (%4, 15, %2, 3, 'Empty', 50);\n"
+                                         "COMMIT;\n"
                                          // Result writes fail while FAIL_RESULT is set in the session.
                                          "CREATE EXCEPTION E_TEST_RESULT 'result refused';\n"
                                          "SET TERM ^ ;\n"
@@ -100,13 +143,20 @@ void TestCourseRunner::initTestCase()
                                          "EXCEPTION E_TEST_RESULT; END^\n"
                                          "SET TERM ; ^\n")
                               .arg(kLevel)
-                              .arg(FIXTURE_TOPIC_NUM);
+                              .arg(FIXTURE_TOPIC_NUM)
+                              .arg(kLibraryLevel)
+                              .arg(kEmptyLevel);
     QVERIFY2(create(sql, kUser, QStringLiteral("student")), qPrintable(lastError()));
     setMessageBoxHook([this](const TMessageBoxRecord &box) {
         seen << QStringLiteral("box:") + box.title;
         texts << box.text;
+        boxBars << toolBar->title;
+        if (onBox)
+            onBox(box);
         if (box.buttonTexts.contains(QStringLiteral("Resume")))
             return QMessageBox::Yes;
+        if (box.buttonTexts.contains(QStringLiteral("Exit")))
+            return leaveOnExit ? QMessageBox::Yes : QMessageBox::No;
         return QMessageBox::Ok;
     });
 }
@@ -122,13 +172,19 @@ void TestCourseRunner::init()
     exec(QStringLiteral("delete from G_COURSE_USER"));
     exec(QStringLiteral("delete from G_COURSE where COURSE_NUM in (%1, %2)").arg(kCourse).arg(kInnerTest));
     texts.clear();
+    boxBars.clear();
+    leaveOnExit = false;
     clock = 5000000;
     TCourseTimer::setMonotonicClock([this] { return clock; });
 }
 
 void TestCourseRunner::cleanup()
 {
-    TCourseRunner::setDecisionFunction(nullptr);
+    onModal = nullptr;
+    onBox = nullptr;
+    TCourseRunner::setPageEntryViewer(nullptr);
+    setCourseMediaHooks(TCourseMediaHooks());
+    setProgramClock(nullptr);
     TCourseTimer::setMonotonicClock(nullptr);
     delete courseFinished;
     courseFinished = nullptr;
@@ -254,40 +310,375 @@ void TestCourseRunner::closingANonResumableCourseRepeatsOnContinue()
     QCOMPARE(course->currentEntry->entryAttemptNum, 2);
 }
 
-void TestCourseRunner::timedOutUnassessedDrillMovesOn()
+void TestCourseRunner::entryTimeOutEndsTheEntry_data()
 {
-    makeCourse(true, 30, false);
+    QTest::addColumn<bool>("assessed");
+    QTest::addColumn<int>("answeredBefore");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("entryAfter");
+    QTest::addColumn<bool>("ended");
+    // The answer entered when the time ran out is scored too.
+    QTest::newRow("all answered: the decision goes on") << false << 1 << QStringList{"1:1:2:0"} << 2 << false;
+    QTest::newRow("questions left: the student has left") << false << 0 << QStringList{"1:1:1:3"} << 1 << true;
+    QTest::newRow("assessed: the drill starts again") << true << 1 << QStringList{"1:1:2:1"} << 1 << false;
+}
+
+void TestCourseRunner::entryTimeOutEndsTheEntry()
+{
+    QFETCH(bool, assessed);
+    QFETCH(int, answeredBefore);
+    QFETCH(QStringList, rows);
+    QFETCH(int, entryAfter);
+    QFETCH(bool, ended);
+    makeCourse(true, 30, assessed);
     newRunner();
     QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
-    answer();
+    for (int i = 0; i < answeredBefore; ++i)
+        answer();
     clock += 31000;
-    QTRY_COMPARE_WITH_TIMEOUT(course->currentEntryNum, 2, 3000);
-    // The answer entered when the time ran out is scored too.
-    QCOMPARE(results().first(), QStringLiteral("1:1:2:6"));
-    QCOMPARE(courseFinished->count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(courseFinished->count() == 1 || results() == rows, 3000);
+    QTRY_COMPARE(results(), rows);
+    QCOMPARE(course->currentEntryNum, entryAfter);
+    QCOMPARE(courseFinished->count(), ended ? 1 : 0);
+    if (ended)
+        QCOMPARE(texts.last(), QStringLiteral("You have exited the course before completing it, and you can resume "
+                                              "from where you left off at a later date."));
+    if (assessed)
+        QTRY_COMPARE(course->currentEntry->entryAttemptNum, 2);
 }
 
 void TestCourseRunner::backwardScoreAsksAndRepeats()
 {
     makeCourse(true, 0, true);
-    int asked = 0;
-    TCourseRunner::setDecisionFunction([&asked](TCourseRunnerEntry *entry, QWidget *) {
-        ++asked;
-        return entry->assessment() == TCourseRunnerEntry::abForward ? 0 : 1;
-    });
     session->cls->RETRYWRONG = false;
     newRunner();
     QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
-    script << QStringLiteral("go") << QStringLiteral("go");
+    // Two result pages, then the choice: only the repeat is offered.
+    script << QStringLiteral("go") << QStringLiteral("go") << QStringLiteral("Repeat drill");
     answer(QStringLiteral("Incorrect."));
     answer(QStringLiteral("Incorrect."));
-    QCOMPARE(asked, 1);
+    QTRY_COMPARE(course->currentEntry->entryAttemptNum, 2);
+    QCOMPARE(seen.filter(QStringLiteral("decision:")), QStringList{"decision:Repeat drill"});
     QCOMPARE(course->currentEntryNum, 1);
-    QCOMPARE(course->currentEntry->entryAttemptNum, 2);
     QCOMPARE(course->furthestEntryNum, 1);
+    // Forward: repeat or go on; "Continue" is clicked.
+    script << QStringLiteral("Continue");
     answer();
     answer();
-    QCOMPARE(course->currentEntryNum, 2);
+    QTRY_COMPARE(course->currentEntryNum, 2);
+    QCOMPARE(seen.filter(QStringLiteral("decision:")).last(), QStringLiteral("decision:Repeat drill|Continue"));
+}
+
+void TestCourseRunner::makeLessonsFirst(bool testEntry)
+{
+    // 1 and 2 lessons, 3 the drill or test, 4 a drill.
+    exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RESUME, RETAKE) "
+                        "VALUES (%1, 0, 1, '%2', 1, 2)")
+             .arg(kCourse)
+             .arg(kName));
+    for (int n = 1; n <= 2; ++n)
+        exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, LESSON_NUM) "
+                            "VALUES (%1, %2, 1, 'Lesson %2', %2)")
+                 .arg(kCourse)
+                 .arg(n));
+    for (int n = 3; n <= 4; ++n) {
+        exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES "
+                            "(%1, %2, 0, 'Drill %2')")
+                 .arg(kCourse)
+                 .arg(n));
+        exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM, "
+                            "USE_ASSESSMENT_PERCENTAGES, PERC_FORWARD, PERC_BACKWARD) VALUES (%1, %2, 2, %3, %4, 80, "
+                            "50)")
+                 .arg(kCourse)
+                 .arg(n)
+                 .arg(kLevel)
+                 .arg(n == 3 && !testEntry ? 1 : 0));
+    }
+    if (!testEntry)
+        return;
+    exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RESUME, RETAKE, "
+                        "TEST_TELLANSWER) VALUES (%1, 1, 1, 'Inner Test', 1, 5, 0)")
+             .arg(kInnerTest));
+    exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (%1, 1, 0, "
+                        "'Drill')")
+             .arg(kInnerTest));
+    exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) VALUES "
+                        "(%1, 1, 2, %2)")
+             .arg(kInnerTest)
+             .arg(kLevel));
+    exec(QStringLiteral("delete from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1 and ENTRY_NUM = 3").arg(kCourse));
+    exec(QStringLiteral("update G_COURSE_ENTRY set ENTRY_TYPE = 2, TEST_NUM = %1, TEST_PASS_REQUIRED = 1, "
+                        "TEST_PASS_PERCENTAGE = 80 where COURSE_NUM = %2 and ENTRY_NUM = 3")
+             .arg(kInnerTest)
+             .arg(kCourse));
+}
+
+void TestCourseRunner::reviewLessonsGoesBackToTheLessons_data()
+{
+    QTest::addColumn<bool>("testEntry");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("assessed drill") << false << "decision:Review lessons|Repeat drill";
+    QTest::newRow("required test") << true << "decision:Review lessons|Repeat test";
+}
+
+void TestCourseRunner::reviewLessonsGoesBackToTheLessons()
+{
+    QFETCH(bool, testEntry);
+    QFETCH(QString, offered);
+    makeLessonsFirst(testEntry);
+    session->cls->RETRYWRONG = false;
+    QStringList pages;
+    TCourseRunner::setPageEntryViewer([&pages](const TCourseEntry *entry, const QString &, const QString &, bool,
+                                               QWidget *) {
+        pages << entry->title;
+        return int(TCourseRunner::pageNext);
+    });
+    newRunner();
+    QVERIFY2(course->start(kCourse, 0, session->topics, session->syllabusList, false),
+             qPrintable(course->taskResult.text()));
+    QTRY_COMPARE(course->currentEntryNum, 3);
+    QCOMPARE(pages, (QStringList{"Lesson 1", "Lesson 2"}));
+    // Both answers wrong, then "Review lessons" is clicked.
+    if (!testEntry)
+        script << QStringLiteral("go") << QStringLiteral("go");
+    script << QStringLiteral("Review lessons");
+    for (int i = 0; i < 2; ++i) {
+        if (testEntry)
+            answerTest(QStringLiteral("Incorrect."));
+        else
+            answer(QStringLiteral("Incorrect."));
+    }
+    QTRY_COMPARE(pages.size(), 4);
+    QCOMPARE(seen.filter(QStringLiteral("decision:")), QStringList{offered});
+    QCOMPARE(pages.mid(2), (QStringList{"Lesson 1", "Lesson 2"}));
+    // Back at the entry after the lessons, in its second attempt.
+    QTRY_COMPARE(course->currentEntryNum, 3);
+    QCOMPARE(course->currentEntry->entryAttemptNum, 2);
+    QCOMPARE(courseFinished->count(), 0);
+}
+
+void TestCourseRunner::preparationRefusesBeforeAnAttempt_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("level without content")
+        << QStringLiteral("update G_COURSE_ENTRY_DRILL set LEVEL_DEF_NUM = %1 where COURSE_NUM = %2 and ENTRY_NUM = 2")
+               .arg(kEmptyLevel)
+               .arg(kCourse)
+        << "Course Fixture Course has one or more drills with levels that do not have enough content.\n\nIt is most "
+           "likely that the levels have not yet had content added.  It is also possible that customisable content "
+           "(such as chords and scales) that has been added to these levels, might have been deleted using one of the "
+           "editors.\n\nThe course CANNOT be used until all the levels have enough content.\n\n"
+        << "Entry 2: You must specify at least one library question.\n";
+    QTest::newRow("lesson not on file")
+        << QStringLiteral("update G_COURSE_ENTRY set ENTRY_TYPE = 1, LESSON_NUM = 77 where COURSE_NUM = %1 and "
+                          "ENTRY_NUM = 2")
+               .arg(kCourse)
+        << "Course Fixture Course uses a level that has a problem."
+        << "Unable to find lesson with number 77.";
+}
+
+void TestCourseRunner::preparationRefusesBeforeAnAttempt()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    QFETCH(QString, details);
+    makeCourse(true, 0, false);
+    exec(change);
+    exec(QStringLiteral("delete from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1 and ENTRY_NUM = 2 and exists (select 1 "
+                        "from G_COURSE_ENTRY e where e.COURSE_NUM = %1 and e.ENTRY_NUM = 2 and e.ENTRY_TYPE = 1)")
+             .arg(kCourse));
+    TCourseRunnerEntry::setLessonCheck([](int lessonNum) { return lessonNum < 50; });
+    newRunner();
+    const bool started = course->start(kCourse, 0, session->topics, session->syllabusList, false);
+    TCourseRunnerEntry::setLessonCheck(nullptr);
+    QVERIFY(!started);
+    QCOMPARE(course->taskResult.message(), message);
+    QVERIFY2(course->taskResult.details().contains(details), qPrintable(course->taskResult.details()));
+    // Refused before the attempt: nothing on file, no attempt used, no drill started.
+    QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_USER"), QStringList{"0"});
+    QVERIFY(!course->drill);
+}
+
+void TestCourseRunner::mediaAreFetchedBeforeTheRun()
+{
+    makeCourse(true, 0, false);
+    exec(QStringLiteral("update G_COURSE_ENTRY_DRILL set LEVEL_DEF_NUM = %1 where COURSE_NUM = %2 and ENTRY_NUM = 2")
+             .arg(kLibraryLevel)
+             .arg(kCourse));
+    QList<QSet<int>> fetched;
+    bool questionAsked = false;
+    TCourseMediaHooks hooks;
+    bool answerMedia = false;
+    hooks.fetch = [&](const QSet<int> &current, const QSet<int> &later, bool withAnswers, QWidget *,
+                      TTaskResult &result) -> bool {
+        questionAsked = fixtureTopic()->lastDrill && fixtureTopic()->lastDrill->questionsGenerated > 0;
+        fetched << current << later;
+        answerMedia = withAnswers;
+        if (later.contains(999))
+            return result.set(QStringLiteral("The media server is away."), TTaskResult::etNetworkError);
+        return true;
+    };
+    setCourseMediaHooks(hooks);
+    fixtureTopic()->lastDrill = nullptr;
+    newRunner();
+    QVERIFY2(course->start(kCourse, 0, session->topics, session->syllabusList, false),
+             qPrintable(course->taskResult.text()));
+    // One fetch, before the first question: entry 2's level asks both its questions.
+    QCOMPARE(fetched, (QList<QSet<int>>{QSet<int>(), QSet<int>{501, 502}}));
+    QVERIFY(!questionAsked);
+    // A course shows its wrong answers: their media come too.
+    QVERIFY(answerMedia);
+    QCOMPARE(QSet<int>(course->entryAt(2)->contentQuestions.begin(), course->entryAt(2)->contentQuestions.end()),
+             (QSet<int>{501, 502}));
+    // A failed fetch refuses the start with the store's reason.
+    exec(QStringLiteral("INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) VALUES (%1, 3, "
+                        "999)")
+             .arg(kLibraryLevel));
+    exec(QStringLiteral("update G_COURSE_ENTRY_DRILL set QUESTIONS = 3 where COURSE_NUM = %1 and ENTRY_NUM = 2")
+             .arg(kCourse));
+    exec(QStringLiteral("delete from G_COURSE_USER"));
+    newRunner();
+    const bool started = course->start(kCourse, 0, session->topics, session->syllabusList, false);
+    exec(QStringLiteral("delete from L_CONTENT_QUESTION where QUESTION_NUM = 999"));
+    QVERIFY(!started);
+    QCOMPARE(course->taskResult.message(), QStringLiteral("Error fetching content"));
+    QVERIFY(course->taskResult.details().contains(QStringLiteral("The media server is away.")));
+    QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_USER"), QStringList{"0"});
+}
+
+void TestCourseRunner::timeOutWaitsForTheOpenBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("result page") << "result";
+    QTest::newRow("retry question") << "retry";
+    QTest::newRow("decision") << "decision";
+    QTest::newRow("leaving confirmation") << "confirmation";
+    QTest::newRow("time warning") << "warning";
+}
+
+void TestCourseRunner::timeOutWaitsForTheOpenBox()
+{
+    QFETCH(QString, box);
+    const bool resume = box != QLatin1String("confirmation");
+    makeCourse(resume, 0, box == QLatin1String("decision"));
+    exec(QStringLiteral("update G_COURSE set TIME_LIMIT = 600, TIMER_ALERT_TYPE = %1, WARNING_TIME_SECS = 120 where "
+                        "COURSE_NUM = %2")
+             .arg(box == QLatin1String("warning") ? 2 : 0)
+             .arg(kCourse));
+    session->cls->RETRYWRONG = box == QLatin1String("retry");
+    newRunner();
+    // The owner deletes the runner as the program does, one pass after its end.
+    QPointer<TCourseRunner> owned = course;
+    TTaskResult ended;
+    int ends = 0;
+    connect(course, &TAsyncTask::taskFinished, this, [&] {
+        ++ends;
+        ended = owned->taskResult;
+        QTimer::singleShot(0, this, [&] {
+            delete courseFinished;
+            courseFinished = nullptr;
+            owned->deleteLater();
+            course = nullptr;
+        });
+    });
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    // The course's time runs out while the box is open, in the box's own loop.
+    bool expired = false;
+    auto runOut = [&] {
+        if (expired || !owned)
+            return;
+        expired = true;
+        clock += 3600000;
+        owned->courseTimer->timerTick();
+        QTest::qWait(30);
+    };
+    if (box == QLatin1String("result") || box == QLatin1String("retry") || box == QLatin1String("decision"))
+        onModal = [&](QWidget *) { runOut(); };
+    else
+        onBox = [&](const TMessageBoxRecord &) { runOut(); };
+    if (box == QLatin1String("confirmation")) {
+        course->questionRunner->activeForm()->close();
+    } else if (box == QLatin1String("warning")) {
+        // Two minutes before the end the warning comes up over the question.
+        clock += 481000;
+        course->courseTimer->timerTick();
+    } else if (box == QLatin1String("decision")) {
+        answer();
+        answer();
+    } else {
+        answer(QStringLiteral("Incorrect."));
+    }
+    QTRY_VERIFY(!owned);
+    QVERIFY(expired);
+    QCOMPARE(ends, 1);
+    QCOMPARE(ended.message(), QStringLiteral("You have run out of time!"));
+    QCOMPARE(queryRows(fx.database(), "select max(ENTRY_ACTION) from G_COURSE_RESULT"), QStringList{"5"});
+    QCOMPARE(texts.filter(QStringLiteral("You have run out of time!")).size(), 1);
+}
+
+void TestCourseRunner::reenteredEntryKeepsItsSpentTime()
+{
+    makeCourse(true, 60, false);
+    QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
+    setProgramClock([&now] { return now; });
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    QVERIFY(course->navigator);
+    course->navigator->show();
+    QVERIFY(QTest::qWaitForWindowExposed(course->navigator));
+    answer();
+    now = now.addSecs(20);
+    answer();
+    QTRY_COMPARE(course->currentEntryNum, 2);
+    // Back to entry 1 through the navigator: a double click, then the click of its release.
+    TTreeWidget *tree = course->navigator->tree();
+    QTRY_VERIFY(!tree->topLevelItem(0)->isDisabled());
+    const QRect rect = tree->visualItemRect(tree->topLevelItem(0));
+    const QPoint at(tree->header()->sectionPosition(2) + 4, rect.center().y());
+    // press, release, the double click and its release, as the window system sends them
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(course->currentEntryNum, 1);
+    QCOMPARE(course->currentEntry->entryAttemptNum, 2);
+    // Its first attempt took 20 of its 60 seconds.
+    QCOMPARE(course->courseTimer->remainingSeconds(0), 40);
+}
+
+void TestCourseRunner::navigatorIsOnTheToolBarAndNamesTopics()
+{
+    makeCourse(true, 0, false);
+    exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, DISPLAY_DESC) "
+                        "VALUES (%1, 3, 3, 'Read the [[duration=4 plural]]', 'Words')")
+             .arg(kCourse));
+    QWidget host;
+    host.move(200, 150);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    delete courseFinished;
+    delete course;
+    course = new TCourseRunner(session, window, &host, toolBar, nullptr);
+    courseFinished = new QSignalSpy(course, &TAsyncTask::taskFinished);
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    QVERIFY(course->navigator);
+    QCOMPARE(course->navigator->pos(), host.mapToGlobal(QPoint(0, 10)));
+    QCOMPARE(toolBar->navigatorAction.data(), course->navigator->toggleAction());
+    TTreeWidget *tree = course->navigator->tree();
+    QTRY_COMPARE(tree->topLevelItem(0)->text(2), QStringLiteral("Fixture Topic"));
+    QVERIFY(!tree->topLevelItem(2)->text(2).contains(QStringLiteral("[[")));
+    // Hidden and shown again from the tool bar's action.
+    course->navigator->close();
+    QTRY_VERIFY(course->navigator->isHidden());
+    toolBar->navigatorAction->trigger();
+    QTRY_VERIFY(course->navigator->isVisible());
+    answer();
+    answer();
+    answer();
+    answer();
+    QTRY_COMPARE(courseFinished->count(), 1);
+    QVERIFY(!toolBar->navigatorAction);
 }
 
 void TestCourseRunner::attemptsUsedUpRefuseTheStart()
@@ -386,6 +777,33 @@ void TestCourseRunner::previewWritesNothing()
     QCOMPARE(results(), QStringList());
 }
 
+void TestCourseRunner::previousFromAPageGoesBack()
+{
+    exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RESUME, RETAKE) VALUES "
+                        "(%1, 0, 1, '%2', 1, 2)")
+             .arg(kCourse)
+             .arg(kName));
+    for (int n = 1; n <= 2; ++n)
+        exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, DISPLAY_DESC) "
+                            "VALUES (%1, %2, 3, 'Page %2', 'Words')")
+                 .arg(kCourse)
+                 .arg(n));
+    // Next, back from page 2, then next and next to the end.
+    QList<int> exits{TCourseRunner::pageNext, TCourseRunner::pagePrevious, TCourseRunner::pageNext,
+                     TCourseRunner::pageNext};
+    QStringList pages;
+    TCourseRunner::setPageEntryViewer([&](const TCourseEntry *entry, const QString &, const QString &next,
+                                          bool previous, QWidget *) {
+        pages << entry->title + (previous ? QStringLiteral("<") : QString()) + QLatin1Char('|') + next;
+        return exits.isEmpty() ? int(TCourseRunner::pageClosed) : exits.takeFirst();
+    });
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    QTRY_COMPARE(courseFinished->count(), 1);
+    QCOMPARE(pages, (QStringList{"Page 1|&Next", "Page 2<|&Finish Course", "Page 1|&Next", "Page 2<|&Finish Course"}));
+    QCOMPARE(results(), (QStringList{"1:1:1:0", "1:2:1:0", "2:1:0:7", "2:2:1:4"}));
+}
+
 void TestCourseRunner::makeTestCourse(bool resume, bool passRequired)
 {
     makeCourse(resume, 0, false);
@@ -453,18 +871,13 @@ void TestCourseRunner::testEntryRunsItsTestInTheCourse()
 void TestCourseRunner::failedRequiredTestIsRepeated()
 {
     makeTestCourse(true, true);
-    QStringList decided;
-    TCourseRunner::setDecisionFunction([&decided](TCourseRunnerEntry *entry, QWidget *) {
-        decided << QString::number(entry->entryType());
-        return 1;
-    });
     session->cls->RETRYWRONG = false;
     newRunner();
     QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
-    script << QStringLiteral("go") << QStringLiteral("go");
+    script << QStringLiteral("Repeat test");
     answerTest(QStringLiteral("Incorrect."));
     answerTest(QStringLiteral("Incorrect."));
-    QTRY_COMPARE(decided, QStringList{"2"});
+    QTRY_COMPARE(seen.filter(QStringLiteral("decision:")), QStringList{"decision:Repeat test"});
     // A second test attempt in the entry's second attempt.
     QTRY_VERIFY(inner() && inner()->isRunning());
     QCOMPARE(inner()->attemptNum, 2);
@@ -490,14 +903,40 @@ void TestCourseRunner::leftTestResumesInTheCourse()
     newRunner();
     QVERIFY2(course->start(kCourse, 1, session->topics, session->syllabusList, false),
              qPrintable(course->taskResult.text()));
-    QVERIFY(texts.contains(
-        QStringLiteral("You have already started Inner Test.  Would you like to resume from where you left off?")));
+    const int asked =
+        texts.indexOf(QStringLiteral("You have already started Inner Test.  Would you like to resume from where you "
+                                     "left off?"));
+    QVERIFY(asked >= 0);
+    // The tool bar names the test, not the drill left before, while it asks.
+    QCOMPARE(boxBars.at(asked), QStringLiteral("Inner Test/"));
     QTRY_VERIFY(inner() && inner()->isRunning());
     QCOMPARE(inner()->attemptNum, 1);
     QCOMPARE(inner()->currentEntry->tally.questionsAnswered, 1);
     answerTest();
     QTRY_COMPARE(course->currentEntryNum, 2);
     QCOMPARE(testRows(), QStringList{QStringLiteral("%1:1:%2:1:2:4").arg(kCourse).arg(kInnerTest)});
+}
+
+void TestCourseRunner::closedCourseTestAsksTheCourse()
+{
+    // A course that cannot be resumed, a test that could.
+    makeTestCourse(false, false);
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    answerTest();
+    inner()->questionRunner->activeForm()->close();
+    // Only the course asks, once; "Continue Course" takes the test entry again.
+    QTRY_COMPARE(texts.filter(QStringLiteral("Are you sure")).size(), 1);
+    QVERIFY(texts.filter(QStringLiteral("Are you sure")).first().startsWith(
+        QStringLiteral("You CANNOT resume this course")));
+    QTRY_VERIFY(inner() && inner()->isRunning());
+    QCOMPARE(course->currentEntryNum, 1);
+    QCOMPARE(courseFinished->count(), 0);
+    // "Exit" this time: the course ends, and the test asked nothing of its own.
+    leaveOnExit = true;
+    inner()->questionRunner->activeForm()->close();
+    QTRY_COMPARE(courseFinished->count(), 1);
+    QCOMPARE(texts.filter(QStringLiteral("Are you sure")).size(), 2);
 }
 
 void TestCourseRunner::singingTopicSetsUpTheMicrophoneFirst()

@@ -4,6 +4,7 @@
 #include "courses/schoolclass.h"
 #include "courses/syllabus.h"
 #include "drills/topicmanager.h"
+#include "runners/coursemedia.h"
 #include "runners/questionrunner.h"
 #include "runners/singledrillrunner.h"
 #include "settings/programsettings.h"
@@ -14,6 +15,8 @@
 namespace {
 const int kUser = 1000300;
 const int kLevel = 1290001;
+// A level that names two library questions but asks none of them.
+const int kLibraryLevel = 1290002;
 }
 
 class TestSingleDrill : public TPracticeFixture
@@ -30,6 +33,7 @@ private slots:
     void unknownLevelFails();
     void closingTheWindowEnds();
     void startsTheSavedEntryOfACourse();
+    void levelMediaAreFetchedFirst();
 
 private:
     TCourseEntry *levelEntry(int syllabusNum, int levelDefNum);
@@ -49,9 +53,17 @@ void TestSingleDrill::initTestCase()
                                          "INSERT INTO L_FIXTURE_SINGLE (LEVEL_DEF_NUM) VALUES (%1);\n")
                               .arg(kLevel)
                         + QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
-                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n")
+                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\n"
+                                         "INSERT INTO L_FIXTURE_SINGLE (LEVEL_DEF_NUM) VALUES (%3);\n"
+                                         "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
+                                         "LEVEL_NAME) VALUES (%3, 15, %2, 2, 'Fixture Two');\n"
+                                         "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) "
+                                         "VALUES (%3, 1, 601);\n"
+                                         "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) "
+                                         "VALUES (%3, 2, 602);\nCOMMIT;\n")
                               .arg(kLevel)
-                              .arg(FIXTURE_TOPIC_NUM);
+                              .arg(FIXTURE_TOPIC_NUM)
+                              .arg(kLibraryLevel);
     QVERIFY2(create(sql, kUser, QStringLiteral("student")), qPrintable(lastError()));
 }
 
@@ -170,6 +182,33 @@ void TestSingleDrill::startsTheSavedEntryOfACourse()
     QVERIFY2(drillRunner->startEntry(920001, 2), qPrintable(drillRunner->result.text()));
     QCOMPARE(toolBar->title, QStringLiteral("Complete Syllabus/Fixture One"));
     QVERIFY(!drillRunner->startEntry(920001, 3));
+}
+
+void TestSingleDrill::levelMediaAreFetchedFirst()
+{
+    QList<QSet<int>> fetched;
+    int generatedAtFetch = -1;
+    bool refuse = false;
+    TCourseMediaHooks hooks;
+    hooks.fetch = [&](const QSet<int> &current, const QSet<int> &later, bool, QWidget *, TTaskResult &result) -> bool {
+        fetched << current << later;
+        generatedAtFetch = drillRunner->drill ? static_cast<TFixtureDrill *>(drillRunner->drill)->questionsGenerated
+                                              : -1;
+        return refuse ? result.set(QStringLiteral("No network."), TTaskResult::etNetworkError) : true;
+    };
+    setCourseMediaHooks(hooks);
+    const bool started = drillRunner->start(levelEntry(0, kLibraryLevel));
+    QVERIFY2(started, qPrintable(drillRunner->result.text()));
+    QCOMPARE(fetched, (QList<QSet<int>>{QSet<int>{601, 602}, QSet<int>()}));
+    QCOMPARE(generatedAtFetch, 0);
+    // A failed fetch: its box, the end of the run, no question.
+    refuse = true;
+    const bool again = drillRunner->start(levelEntry(0, kLibraryLevel));
+    setCourseMediaHooks(TCourseMediaHooks());
+    QVERIFY(!again);
+    QCOMPARE(seen.last(), QStringLiteral("box:Error fetching content"));
+    QCOMPARE(drillFinished->count(), 1);
+    QCOMPARE(static_cast<TFixtureDrill *>(drillRunner->drill)->questionsGenerated, 0);
 }
 
 QTEST_MAIN(TestSingleDrill)

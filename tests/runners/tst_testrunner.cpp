@@ -20,6 +20,8 @@
 namespace {
 const int kUser = 1000500;
 const int kLevel = 1290201;
+// Wants library questions, has none.
+const int kEmptyLevel = 1290202;
 const int kTest = 940001;
 const QString kName = QStringLiteral("Fixture Test");
 } // namespace
@@ -37,6 +39,8 @@ private slots:
     void introductionSaysWhatLeavingCosts();
     void cancelWritesNothing();
     void notATestAndNonDrillEntriesRefuse();
+    void loadingRefusesInTheTestsWords_data();
+    void loadingRefusesInTheTestsWords();
     void killedRunResumesWithItsAnswers();
     void closingAResumableTestEnds();
     void closingWithoutResumeAsksAndContinues();
@@ -54,6 +58,11 @@ private slots:
     void mediaAmounts();
     void cloudIntroductionAnnouncesTheMedia();
     void toldAnswersShowEveryResult();
+    void testsOfferNoRetryAndMayHoldTheTempo_data();
+    void testsOfferNoRetryAndMayHoldTheTempo();
+    void failedNextQuestionEndsTheTest();
+    void timeOutWaitsForTheOpenBox_data();
+    void timeOutWaitsForTheOpenBox();
 
 private:
     void makeTest(int entries, int questions, bool resume, int timeLimit);
@@ -71,6 +80,7 @@ private:
     bool continueExit = false;
     qint64 clock = 0;
     std::function<void()> onEntryTimeout;
+    std::function<void(const QString &)> onEntryBox;
 };
 
 void TestTestRunner::initTestCase()
@@ -80,7 +90,11 @@ void TestTestRunner::initTestCase()
                         + QStringLiteral("CREATE TABLE L_FIXTURE_TEST (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY);\n"
                                          "INSERT INTO L_FIXTURE_TEST (LEVEL_DEF_NUM) VALUES (%1);\n"
                                          "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
-                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\nCOMMIT;\n"
+                                         "LEVEL_NAME) VALUES (%1, 15, %2, 1, 'Fixture One');\n"
+                                         "INSERT INTO L_FIXTURE_TEST (LEVEL_DEF_NUM) VALUES (%3);\n"
+                                         "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, "
+                                         "LEVEL_NAME, USE_CONTENT_PERCENTAGE) VALUES (%3, 15, %2, 2, 'Empty', 50);\n"
+                                         "COMMIT;\n"
                                          // Result writes fail while FAIL_RESULT is set in the session.
                                          "CREATE EXCEPTION E_TEST_RESULT 'result refused';\n"
                                          "SET TERM ^ ;\n"
@@ -89,13 +103,16 @@ void TestTestRunner::initTestCase()
                                          "EXCEPTION E_TEST_RESULT; END^\n"
                                          "SET TERM ; ^\n")
                               .arg(kLevel)
-                              .arg(FIXTURE_TOPIC_NUM);
+                              .arg(FIXTURE_TOPIC_NUM)
+                              .arg(kEmptyLevel);
     QVERIFY2(create(sql, kUser, QStringLiteral("student")), qPrintable(lastError()));
     setMessageBoxHook([this](const TMessageBoxRecord &box) {
         seen << QStringLiteral("box:") + box.title;
         texts << box.text;
         if (box.text == QLatin1String("You have run out of time for this entry!") && onEntryTimeout)
             onEntryTimeout();
+        if (onEntryBox)
+            onEntryBox(box.text);
         if (box.buttonTexts.contains(QStringLiteral("Continue")) && box.buttonTexts.contains(QStringLiteral("Cancel")))
             return questionAnswer;
         if (box.buttonTexts.contains(QStringLiteral("&Continue")))
@@ -124,6 +141,8 @@ void TestTestRunner::init()
 void TestTestRunner::cleanup()
 {
     onEntryTimeout = nullptr;
+    onEntryBox = nullptr;
+    onModal = nullptr;
     TCourseTimer::setMonotonicClock(nullptr);
     setProgramClock(nullptr);
     delete done;
@@ -249,6 +268,47 @@ void TestTestRunner::notATestAndNonDrillEntriesRefuse()
     QCOMPARE(runner2->taskResult.message(), QStringLiteral("Course %1 is not type Test.").arg(kTest));
 }
 
+void TestTestRunner::loadingRefusesInTheTestsWords_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("no entries") << 0 << QString() << "Test Fixture Test does not have any entries or questions yet."
+                                << QString();
+    QTest::newRow("gap") << 2
+                         << QStringLiteral("update G_COURSE_ENTRY set ENTRY_NUM = 3 where COURSE_NUM = %1 and "
+                                           "ENTRY_NUM = 2")
+                         << "Test 'Fixture Test' has gaps in the sequence of entries at 2, found 3." << QString();
+    // Eleven entries short of content: ten are named, the eleventh is not looked at.
+    QString tenLines;
+    for (int n = 1; n <= 10; ++n)
+        tenLines += QStringLiteral("Entry %1: You must specify at least one library question.\n").arg(n);
+    QTest::newRow("levels without content")
+        << 11 << QStringLiteral("update G_COURSE_ENTRY_DRILL set LEVEL_DEF_NUM = %1 where COURSE_NUM = %2")
+        << "The 'Fixture Test' test has one or more drills with levels that do not have enough content.\n\nIt is most "
+           "likely that the levels have not yet had content added.  It is also possible that customisable content "
+           "(such as chords and scales) that has been added to these levels, might have been deleted using one of the "
+           "editors.\n\nThe test CANNOT be used until all the levels have enough content.\n\n"
+        << tenLines + QStringLiteral("Too many problems in the entries, not checking the remainder.");
+}
+
+void TestTestRunner::loadingRefusesInTheTestsWords()
+{
+    QFETCH(int, entries);
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    QFETCH(QString, details);
+    makeTest(entries, 1, true, 0);
+    if (!change.isEmpty())
+        exec(change.contains(QLatin1String("%2")) ? change.arg(kEmptyLevel).arg(kTest) : change.arg(kTest));
+    newRunner();
+    QVERIFY(!startTest());
+    QCOMPARE(runner2->taskResult.message(), message);
+    QCOMPARE(runner2->taskResult.details(), details);
+    QVERIFY(texts.isEmpty());
+}
+
 void TestTestRunner::killedRunResumesWithItsAnswers()
 {
     makeTest(1, 5, true, 0);
@@ -258,7 +318,7 @@ void TestTestRunner::killedRunResumesWithItsAnswers()
         answer();
     // No feedback: the navigator shows no score either.
     runner2->navigator->updateEntriesInTree();
-    QCOMPARE(runner2->navigator->tree()->topLevelItem(0)->text(2), QStringLiteral("Drill 1"));
+    QCOMPARE(runner2->navigator->tree()->topLevelItem(0)->text(2), QStringLiteral("Fixture Topic"));
     newRunner();
     QVERIFY2(startTest(1), qPrintable(runner2->taskResult.text()));
     QCOMPARE(texts.last(), QStringLiteral("You are resuming at Fixture Topic (entry 1 of 1) and have 2 questions to "
@@ -287,10 +347,16 @@ void TestTestRunner::closingWithoutResumeAsksAndContinues()
     QVERIFY(startTest());
     answer();
     runner2->questionRunner->activeForm()->close();
+    auto *drill = static_cast<TFixtureDrill *>(runner2->drill);
+    const int generated = drill->questionsGenerated;
     QTRY_VERIFY(texts.filter(QStringLiteral("Are you sure")).size() == 1);
     QTRY_VERIFY(runner2->questionRunner->activeForm() && runner2->questionRunner->activeForm()->isVisible());
     QCOMPARE(done->count(), 0);
     QCOMPARE(runner2->currentEntry->tally.questionsAnswered, 1);
+    // "&Continue": the same question again, in the same drill and entry attempt.
+    QCOMPARE(runner2->drill, drill);
+    QCOMPARE(drill->questionsGenerated, generated);
+    QCOMPARE(runner2->currentEntry->entryAttemptNum, 1);
     answer();
     answer();
     QTRY_COMPARE(done->count(), 1);
@@ -549,6 +615,111 @@ void TestTestRunner::cloudIntroductionAnnouncesTheMedia()
     setCourseMediaHooks(TCourseMediaHooks());
     QVERIFY(again);
     QVERIFY(!texts.last().contains(QStringLiteral("media")));
+}
+
+void TestTestRunner::testsOfferNoRetryAndMayHoldTheTempo_data()
+{
+    QTest::addColumn<bool>("tempoChange");
+    QTest::newRow("tempo held") << false;
+    QTest::newRow("tempo free") << true;
+}
+
+void TestTestRunner::testsOfferNoRetryAndMayHoldTheTempo()
+{
+    QFETCH(bool, tempoChange);
+    makeTest(1, 2, true, 0);
+    exec(QStringLiteral("update G_COURSE set TEST_TEMPO_CHANGE = %1 where COURSE_NUM = %2")
+             .arg(tempoChange ? 1 : 0)
+             .arg(kTest));
+    session->cls->RETRYWRONG = true;
+    newRunner();
+    QVERIFY(startTest());
+    QCOMPARE(toolBar->tempoChangeEnabled, tempoChange);
+    // A wrong answer is scored as it stands, whatever the class allows in practice.
+    static_cast<TFixtureDrill *>(runner2->drill)->verdicts << QStringLiteral("Incorrect.");
+    answer();
+    QVERIFY(!seen.contains(QStringLiteral("retry")));
+    QCOMPARE(runner2->currentEntry->tally.questionsAnswered, 1);
+    QCOMPARE(runner2->currentEntry->tally.questionsCorrect, 0);
+}
+
+void TestTestRunner::failedNextQuestionEndsTheTest()
+{
+    makeTest(1, 3, true, 0);
+    newRunner();
+    QVERIFY(startTest());
+    static_cast<TFixtureDrill *>(runner2->drill)->generationError = QStringLiteral("No chord fits.");
+    answer();
+    // Saved as stopped, and the reason shown as the run ends.
+    QTRY_COMPARE(done->count(), 1);
+    QCOMPARE(texts.last(), QStringLiteral("No chord fits."));
+    QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
+    QCOMPARE(queryRows(fx.database(), "select DRILL_ATTEMPTED || ':' || ENTRY_ACTION from G_COURSE_RESULT"),
+             QStringList{"1:8"});
+}
+
+void TestTestRunner::timeOutWaitsForTheOpenBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("result page") << "result";
+    QTest::newRow("exit question") << "exit";
+    QTest::newRow("entry time-out") << "entry";
+}
+
+void TestTestRunner::timeOutWaitsForTheOpenBox()
+{
+    QFETCH(QString, box);
+    makeTest(2, 2, box != QLatin1String("exit"), 600);
+    exec(QStringLiteral("update G_COURSE set TEST_TELLANSWER = %1 where COURSE_NUM = %2")
+             .arg(box == QLatin1String("result") ? 1 : 0)
+             .arg(kTest));
+    if (box == QLatin1String("entry"))
+        exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 30 where COURSE_NUM = %1").arg(kTest));
+    newRunner();
+    // The owner deletes the runner as the program does, one pass after its end.
+    QPointer<TTestRunner> owned = runner2;
+    TTaskResult ended;
+    int ends = 0;
+    connect(runner2, &TAsyncTask::taskFinished, this, [&] {
+        ++ends;
+        ended = owned->taskResult;
+        QTimer::singleShot(0, this, [&] {
+            delete done;
+            done = nullptr;
+            owned->deleteLater();
+            runner2 = nullptr;
+        });
+    });
+    QVERIFY(startTest());
+    // The whole test's time runs out while the box is open, in the box's own loop.
+    bool expired = false;
+    auto runOut = [&] {
+        if (expired || !owned)
+            return;
+        expired = true;
+        clock += 3600000;
+        owned->courseTimer->timerTick();
+        QTest::qWait(30);
+    };
+    if (box == QLatin1String("result")) {
+        onModal = [&](QWidget *) { runOut(); };
+        answer();
+    } else if (box == QLatin1String("exit")) {
+        onEntryBox = [&](const QString &text) {
+            if (text.contains(QLatin1String("Are you sure")))
+                runOut();
+        };
+        runner2->questionRunner->activeForm()->close();
+    } else {
+        onEntryTimeout = runOut;
+        clock += 31000;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!owned, 3000);
+    QVERIFY(expired);
+    QCOMPARE(ends, 1);
+    QCOMPARE(ended.message(), QStringLiteral("You have run out of time!"));
+    QCOMPARE(queryRows(fx.database(), "select max(ENTRY_ACTION) from G_COURSE_RESULT"), QStringList{"5"});
+    QCOMPARE(texts.filter(QStringLiteral("You have run out of time!")).size(), 1);
 }
 
 QTEST_MAIN(TestTestRunner)

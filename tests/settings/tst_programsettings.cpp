@@ -330,7 +330,9 @@ void TestProgramSettings::cloudSession()
     login.programs = {other};
     s.setCloudSession(login);
     QCOMPARE(s.cloudRights.programNum, -1);
-    QVERIFY(!s.cloudRights.show_help);
+    // an earlier login's switches do not stay: the defaults have everything on
+    QVERIFY(s.cloudRights.show_help);
+    QVERIFY(s.helpAvailable());
 }
 
 void TestProgramSettings::proxy()

@@ -1,3 +1,4 @@
+#include "database/dbconnections.h"
 #include "settings/programsettings.h"
 
 #include "core/utilities.h"
@@ -34,6 +35,7 @@ private slots:
     void saveRoundTrip();
     void savedFileIsPrivate();
     void secretKeysFromSystemFile();
+    void adminLoginFromTheDatabaseGroup();
     void builtInKeysReadOlderFiles();
     void cloudSettings();
     void reducedEmphasisAfterFile();
@@ -324,6 +326,27 @@ void TestSettingsFile::secretKeysFromSystemFile()
     r.setAppNum(1);
     r.loadFromIni();
     QCOMPARE(r.proxy.proxyUsername, QStringLiteral("user1"));
+}
+
+// The local database's administrator login comes from the file, scrambled like the other
+// database values; without it the defaults stay.
+void TestSettingsFile::adminLoginFromTheDatabaseGroup()
+{
+    m_settings->loadFromIni();
+    QCOMPARE(TDatabase::adminUserName(), QStringLiteral("SYSDBA"));
+    QCOMPARE(TDatabase::adminPassword(), QStringLiteral("plorvanek"));
+    const QByteArray key = m_settings->databaseValuesKey();
+    writeIni(userIni(), {{"program/programRunOnce", true},
+                         {"database/adminLoginName", encodeStoredSecret(QStringLiteral("SCHOOLDBA"), key)},
+                         {"database/adminPassword", encodeStoredSecret(QStringLiteral("s3cret key"), key)}});
+    m_settings->loadFromIni();
+    QCOMPARE(TDatabase::adminUserName(), QStringLiteral("SCHOOLDBA"));
+    QCOMPARE(TDatabase::adminPassword(), QStringLiteral("s3cret key"));
+    writeIni(userIni(), {{"program/programRunOnce", true}, {"database/adminLoginName", QString()},
+                         {"database/adminPassword", QString()}});
+    m_settings->loadFromIni();
+    QCOMPARE(TDatabase::adminUserName(), QStringLiteral("SYSDBA"));
+    QCOMPARE(TDatabase::adminPassword(), QStringLiteral("plorvanek"));
 }
 
 void TestSettingsFile::builtInKeysReadOlderFiles()

@@ -1,3 +1,4 @@
+#include "database/cloudpassword.h"
 #include "settings/programsettings.h"
 
 #include "core/utilities.h"
@@ -272,6 +273,24 @@ void TestSettingsRow::autoLoginPassword()
     QVERIFY2(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("secret")), qPrintable(result.text()));
     QVERIFY(s.USER_AUTO_PASSWORD_ENC.isEmpty());
     QCOMPARE(rowCount(fx.database()), 0);
+
+    // when the automatic-login user stores a new password, the kept hash follows it
+    QVERIFY(insertRow(fx.database(), "CREATE TABLE G_USER (USER_NUM INTEGER NOT NULL PRIMARY KEY, PASS_WORD VARCHAR(200))"));
+    const QString oldHash = TPasswordHash::hash(QStringLiteral("OLD"));
+    const QString newHash = TPasswordHash::hash(QStringLiteral("NEWER"));
+    QSqlQuery add(fx.database());
+    add.prepare(QStringLiteral("INSERT INTO G_USER (USER_NUM, PASS_WORD) VALUES (1000005, :p)"));
+    add.bindValue(QStringLiteral(":p"), newHash);
+    QVERIFY2(add.exec(), qPrintable(add.lastError().text()));
+    s.USER_AUTO_NUM = 1000005;
+    s.USER_AUTO_PASSWORD_ENC = oldHash;
+    // another user's new password leaves it alone
+    QVERIFY(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("SOMEONE ELSE")));
+    QCOMPARE(s.USER_AUTO_PASSWORD_ENC, oldHash);
+    QVERIFY2(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("NEWER")), qPrintable(result.text()));
+    QCOMPARE(s.USER_AUTO_PASSWORD_ENC, newHash);
+    QVERIFY(s.autoLoginHashMatches(newHash));
+    QCOMPARE(column(fx.database(), "USER_AUTO_PASSWORD_ENC").toString(), newHash);
 }
 
 QTEST_MAIN(TestSettingsRow)

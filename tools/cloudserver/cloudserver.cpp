@@ -780,6 +780,8 @@ bool TCloudServer::serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines
         return true;
     }
     if (method == "GET") {
+        if (mode == mmSlow)
+            QThread::msleep(400);
         const QUuid uuid = QUuid::fromString(QUrl::fromPercentEncoding(path.mid(int(qstrlen("/media/")))));
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT FILE_BLOB FROM C_CONTENT_FILE_DATA WHERE UUID = :UUID"));

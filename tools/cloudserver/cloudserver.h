@@ -86,7 +86,8 @@ public:
     QStringList ltiResults() const;
 
     // Media server test switches (thread-safe).
-    enum MediaMode { mmNormal, mmStall, mmWrongEtag, mmGzipEtag, mmRedirect, mmServerError, mmNoEtag };
+    // mmSlow answers each item after 400 ms, as a distant server would.
+    enum MediaMode { mmNormal, mmStall, mmWrongEtag, mmGzipEtag, mmRedirect, mmServerError, mmNoEtag, mmSlow };
     void setMediaMode(MediaMode mode);
     // Requests by path kind: "media", "upload", "locator".
     int mediaRequests(const QString &kind) const;

@@ -106,6 +106,13 @@ void TPracticeFixture::answerModal()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
+    if (onModal) {
+        onModal(modal);
+        // The window may have gone meanwhile.
+        modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+    }
     const QString step = script.isEmpty() ? QString() : script.takeFirst();
     if (modal->objectName() == QLatin1String("retryForm")) {
         seen << QStringLiteral("retry");
@@ -119,6 +126,23 @@ void TPracticeFixture::answerModal()
         else
             modal->findChild<QPushButton *>(up ? QStringLiteral("btnNextYes") : QStringLiteral("btnPreviousYes"))
                 ->click();
+    } else if (modal->objectName() == QLatin1String("CourseDrillActionForm")) {
+        // The course's choice after an entry: the button the script names, clicked.
+        QStringList offered;
+        QPushButton *chosen = nullptr;
+        for (const char *name : {"btnLessonsReview", "btnRepeat", "btnContinue"}) {
+            auto *b = modal->findChild<QPushButton *>(QLatin1String(name));
+            if (!b || !b->isVisibleTo(modal))
+                continue;
+            offered << b->text();
+            if (b->text() == step)
+                chosen = b;
+        }
+        seen << QStringLiteral("decision:") + offered.join(QLatin1Char('|'));
+        if (chosen)
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        else
+            modal->close();
     } else if (auto *page = qobject_cast<TResultDesktopForm *>(modal)) {
         seen << QStringLiteral("result");
         if (onResultPage)

@@ -4,7 +4,9 @@
 // class and student, a tool bar that records what the runner sets, and a
 // timer that answers the modal windows of the run as a script says.
 
+#include <QAction>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include <functional>
 
 #include "session/appsession.h"
+#include "runners/coursetoolbar.h"
 #include "runners/practiserunner.h"
 #include "tests/support/firebirdfixture.h"
 
@@ -39,10 +42,10 @@ public:
     QSqlDatabase db;
 };
 
-class TPracticeToolBar : public QObject, public IPractiseToolBar
+class TPracticeToolBar : public QObject, public IPractiseToolBar, public ICourseToolBar
 {
     Q_OBJECT
-    Q_INTERFACES(IPractiseToolBar)
+    Q_INTERFACES(IPractiseToolBar ICourseToolBar)
 public:
     void setLevelButtons(bool shown, bool next, bool previous) override
     {
@@ -55,9 +58,12 @@ public:
     void setScoreTexts(const QString &first, const QString &second) override { scores = first + '|' + second; }
     void setTempoVisible(bool) override {}
     void setMetronome(bool, bool) override {}
+    void setTempoChangeEnabled(bool enabled) override { tempoChangeEnabled = enabled; }
+    void setNavigatorAction(QAction *action) override { navigatorAction = action; }
 
-    bool levelShown = false, nextEnabled = false, previousEnabled = false;
+    bool levelShown = false, nextEnabled = false, previousEnabled = false, tempoChangeEnabled = true;
     QString title, scores;
+    QPointer<QAction> navigatorAction;
 
 public slots:
     void setControllerButtons(bool, bool, bool, int) {}
@@ -98,13 +104,17 @@ public:
 
     // Answers to the coming modal windows, in order: "no" declines a retry or
     // the level advice (anything else accepts), "close" closes a result
-    // page (anything else continues).
+    // page (anything else continues), a course decision's button text
+    // clicks that button (anything else closes the form).
     QStringList script;
-    // What came up: "box:<title>", "retry", "up", "down", "result" and
-    // "unknown:<object name>" for windows closed unread.
+    // What came up: "box:<title>", "retry", "up", "down", "result",
+    // "decision:<buttons offered, |-separated>" and "unknown:<object name>"
+    // for windows closed unread.
     QStringList seen;
     // Reads a result page before it is left.
     std::function<void(QWidget *page)> onResultPage;
+    // Sees every modal window before it is answered.
+    std::function<void(QWidget *modal)> onModal;
 
 private:
     void answerModal();

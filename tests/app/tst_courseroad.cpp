@@ -1,0 +1,302 @@
+// The demo student's road through a course and a timed test in the program
+// as run, against the stand-in school: the course's media come first under
+// their progress window, its lesson, its recorded question, its required
+// quiz failed once, "Review lessons", the quiz passed, its closing page; then
+// the quiz on its own, left to run out of time. Every step is a click.
+
+#include "tests/app/programroad.h"
+
+#include "app/mainpagestudenthome.h"
+#include "app/mainwindow.h"
+#include "app/homecourseinfo.h"
+#include "drills/drillbuttonbox.h"
+#include "drills/drillform.h"
+#include "runners/base/resultpage.h"
+#include "session/appsession.h"
+#include "tools/cloudserver/cloudserver.h"
+#include "topics/intervals/sintcomdrill.h"
+#include "widgets/progress.h"
+#include "widgets/treewidget.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+const int kStudent = 1000000;
+const int kCourse = 1900001;
+const int kQuiz = 1900003;
+} // namespace
+
+class tst_CourseRoad : public QObject
+{
+    Q_OBJECT
+    TProgramRoad m_road;
+    // What came up, in order: "progress:<caption>", "page:<title>",
+    // "result:<verdict>", "decision:<buttons>", "box:<title>: <text>".
+    QStringList m_seen;
+    // The first lines of the message boxes that showed a picture of their own.
+    QStringList m_pictured;
+    // The decision form's buttons to click, in turn; the default when empty.
+    QStringList m_decisions;
+    QTimer m_progressWatch;
+
+    TKorvunMain *window() const { return m_road.window(); }
+
+    void watchProgress()
+    {
+        connect(&m_progressWatch, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *p = qobject_cast<TProgressForm *>(w);
+                if (!p || !p->isVisible())
+                    continue;
+                const QString seen = QStringLiteral("progress:") + p->progressMessage();
+                if (m_seen.isEmpty() || m_seen.last() != seen)
+                    m_seen << seen;
+            }
+        });
+        m_progressWatch.start(10);
+    }
+
+    void addHandlers(TModalDriver &driver)
+    {
+        driver.add([this](QWidget *modal) {
+            if (!modal->inherits("TLessonViewer"))
+                return false;
+            m_seen << QStringLiteral("page:") + modal->windowTitle();
+            auto *next = modal->findChild<QToolButton *>(QStringLiteral("btnNext"));
+            QTimer::singleShot(300, modal, [next] { TProgramRoad::click(next); });
+            return true;
+        });
+        driver.add([this](QWidget *modal) {
+            auto *page = modal->findChild<TResultPageMobile *>();
+            if (!page)
+                return false;
+            m_seen << QStringLiteral("result:") + page->verdictLabel()->text();
+            QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
+            return true;
+        });
+        driver.add([this](QWidget *modal) {
+            if (!modal->inherits("TCourseDrillActionForm"))
+                return false;
+            QStringList offered;
+            QAbstractButton *chosen = nullptr;
+            QAbstractButton *byDefault = nullptr;
+            const QString wanted = m_decisions.value(0);
+            for (QPushButton *b : modal->findChildren<QPushButton *>()) {
+                if (!b->isVisible())
+                    continue;
+                const QString text = b->text().remove(QLatin1Char('&'));
+                offered << text;
+                if (b->isDefault())
+                    byDefault = b;
+                if (text == wanted)
+                    chosen = b;
+            }
+            if (chosen)
+                m_decisions.removeFirst();
+            else
+                chosen = byDefault;
+            offered.sort();
+            m_seen << QStringLiteral("decision:") + offered.join(QLatin1Char('|'));
+            QTimer::singleShot(0, modal, [chosen] { TProgramRoad::click(chosen); });
+            return true;
+        });
+        driver.add([](QWidget *modal) {
+            if (!modal->inherits("TRetryForm") && !modal->inherits("TfrmProfessorAdvice"))
+                return false;
+            QAbstractButton *no = modal->findChild<QPushButton *>(QStringLiteral("btnNo"));
+            if (auto *buttons = modal->findChild<QDialogButtonBox *>())
+                no = buttons->button(QDialogButtonBox::No);
+            QTimer::singleShot(0, modal, [no] { TProgramRoad::click(no); });
+            return true;
+        });
+        driver.add([this](QWidget *modal) {
+            // The test's results: read, then closed as a window.
+            if (!modal->inherits("TSingleTestResultsForm"))
+                return false;
+            m_seen << QStringLiteral("results");
+            QTimer::singleShot(300, modal, [modal] { modal->close(); });
+            return true;
+        });
+        driver.add([this](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            if (!box->iconPixmap().isNull() && box->icon() == QMessageBox::NoIcon)
+                m_pictured << box->text().section(QLatin1Char('\n'), 0, 0);
+            m_seen << QStringLiteral("box:") + box->windowTitle() + QStringLiteral(": ") + box->text()
+                          + (box->detailedText().isEmpty() ? QString() : QStringLiteral(" [%1]").arg(box->detailedText()));
+            QTimer::singleShot(0, box, [box] { TProgramRoad::clickDefault(box); });
+            return true;
+        });
+    }
+
+    // Selects the task on the home page and clicks Start.
+    bool startTask(int courseNum, int type)
+    {
+        if (!m_road.clickPageButton(QStringLiteral("toolbtn_student")))
+            return false;
+        auto *home = window()->findChild<TMainPageStudentHome *>();
+        if (!home)
+            return false;
+        QTreeWidgetItem *item = home->tasks()->findItem(courseNum, type);
+        if (!item)
+            return false;
+        home->tasks()->scrollToItem(item);
+        const QRect rect = home->tasks()->visualItemRect(item);
+        QTest::mouseClick(home->tasks()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        auto *start = home->courseInfo()->findChild<QPushButton *>(QStringLiteral("btnStart"));
+        if (!TProgramRoad::waitFor([start] { return start && start->isVisible() && start->isEnabled(); }, 5000))
+            return false;
+        return TProgramRoad::click(start);
+    }
+
+    // Answers each question the running drill windows ask until the
+    // activity ends or ms pass: the recorded interval by its name, the
+    // comparisons wrong until the student has reviewed the lessons. After
+    // `answers` answers (a negative count: no limit) the questions are left.
+    void answerUntilEnded(QSignalSpy &ended, int answers, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (ended.isEmpty() && clock.elapsed() < ms
+               && m_seen.filter(QRegularExpression(QStringLiteral("^box:Start (course|test)"))).isEmpty()) {
+            QTest::qWait(50);
+            if (answers == 0 || QApplication::activeModalWidget())
+                continue;
+            auto *form = qobject_cast<TDrillForm *>(TProgramRoad::findVisible("TDrillForm"));
+            if (!form || !form->drill)
+                continue;
+            auto *buttons = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
+            QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
+            if (!submit || !submit->isVisible() || !submit->isEnabled())
+                continue;
+            QRadioButton *answer = nullptr;
+            if (auto *intcom = qobject_cast<TSIntComDrill *>(form->drill)) {
+                const bool right = m_seen.filter(QStringLiteral("decision:")).filter(QStringLiteral("Review")).size() > 0;
+                answer = form->findChild<QRadioButton *>((intcom->correctAnswer == 0) == right
+                                                             ? QStringLiteral("answer1")
+                                                             : QStringLiteral("answer2"));
+            } else {
+                for (QRadioButton *r : form->findChildren<QRadioButton *>())
+                    if (r->isVisible() && r->text().remove(QLatin1Char('&')) == QLatin1String("Minor 3rd"))
+                        answer = r;
+            }
+            if (!answer || !answer->isVisible() || !answer->isEnabled())
+                continue;
+            const int results = m_seen.filter(QStringLiteral("result:")).size();
+            QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
+            TProgramRoad::click(submit);
+            if (answers > 0)
+                --answers;
+            // The answer's result page comes and goes before the next question.
+            TProgramRoad::waitFor([&] { return !ended.isEmpty() || m_seen.filter(QStringLiteral("result:")).size() > results; },
+                                  10000);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_road.startSchool(error), qPrintable(error));
+        // The teacher has given the quiz 40 seconds: time enough for its
+        // sittings in the course, and a short wait for it to run out.
+        m_road.queryServed(QStringLiteral("update G_COURSE set TIME_LIMIT = 40, WARNING_TIME_SECS = 15 where "
+                                          "COURSE_NUM = %1")
+                               .arg(kQuiz));
+        m_road.queryServed(
+            QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 40 where COURSE_NUM = %1").arg(kQuiz));
+        QCOMPARE(m_road.queryServed(QStringLiteral("select c.TIME_LIMIT, e.TIME_LIMIT_SECS from G_COURSE c join "
+                                                   "G_COURSE_ENTRY e on e.COURSE_NUM = c.COURSE_NUM where "
+                                                   "c.COURSE_NUM = %1")
+                                        .arg(kQuiz)),
+                 QStringList{QStringLiteral("40|40")});
+        QVERIFY2(m_road.startProgram(m_road.student(), error), qPrintable(error));
+        QVERIFY(window());
+        watchProgress();
+    }
+
+    void courseWithAFailedQuiz()
+    {
+        TModalDriver driver;
+        addHandlers(driver);
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        // The media server answers slowly enough for its progress to show.
+        m_road.server()->setMediaMode(TCloudServer::mmSlow);
+        m_road.server()->clearMediaRequests();
+        m_decisions = QStringList{QStringLiteral("Review lessons")};
+        m_seen.clear();
+        QVERIFY(startTask(kCourse, 4));
+        // The first sitting of the quiz fails, the second passes.
+        answerUntilEnded(ended, -1, 240000);
+        m_road.server()->setMediaMode(TCloudServer::mmNormal);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(!ended.isEmpty(), qPrintable(seen));
+        // The recording and its answer came before the first page.
+        const int fetching = m_seen.indexOf(QStringLiteral("progress:Fetching media"));
+        const int firstPage = m_seen.indexOf(QRegularExpression(QStringLiteral("^page:.*")));
+        QVERIFY2(fetching >= 0 && fetching < firstPage, qPrintable(seen));
+        QVERIFY2(m_road.server()->mediaRequests(QStringLiteral("media")) >= 2, qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("decision:Repeat test|Review lessons")), qPrintable(seen));
+        // Stored: each entry of the course, the lesson twice.
+        const QStringList rows = m_road.queryServed(
+            QStringLiteral("select r.ENTRY_NUM, count(*) from G_COURSE_RESULT r join G_COURSE_USER cu on "
+                           "cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.COURSE_NUM = %2 "
+                           "and cu.TEST_NUM is null group by r.ENTRY_NUM order by r.ENTRY_NUM")
+                .arg(kStudent)
+                .arg(kCourse));
+        QVERIFY2(rows.size() == 4, qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+        // The quiz inside the course: two sittings, the first failed.
+        const QStringList sittings = m_road.queryServed(
+            QStringLiteral("select r.COURSE_ATTEMPT_NUM, r.DRILL_ATTEMPTED, r.DRILL_CORRECT from G_COURSE_RESULT r "
+                           "join G_COURSE_USER cu on cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 "
+                           "and cu.COURSE_NUM = %2 and cu.TEST_NUM = %3 order by r.COURSE_ATTEMPT_NUM")
+                .arg(kStudent)
+                .arg(kCourse)
+                .arg(kQuiz));
+        QVERIFY2(sittings == (QStringList{QStringLiteral("1|4|0"), QStringLiteral("2|4|4")}),
+                 qPrintable(sittings.join(QLatin1Char('\n'))));
+    }
+
+    void timedQuizRunsOut()
+    {
+        TModalDriver driver;
+        addHandlers(driver);
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        m_seen.clear();
+        QVERIFY(startTask(kQuiz, 6));
+        // One answer, then the time runs out on the second question.
+        answerUntilEnded(ended, 1, 90000);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(!ended.isEmpty(), qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("box:Interval quiz: You have run out of time!")), qPrintable(seen));
+        // The test asked to start under its own picture.
+        QVERIFY2(m_pictured.contains(QStringLiteral("This test contains 1 entry with 4 questions.")),
+                 qPrintable(m_pictured.join(QLatin1Char('\n'))));
+        // Stored as timed out: the answer given and the question left.
+        const QStringList rows = m_road.queryServed(
+            QStringLiteral("select r.ENTRY_NUM, r.DRILL_ATTEMPTED, r.DRILL_CORRECT, r.ENTRY_ACTION from G_COURSE_RESULT r "
+                           "join G_COURSE_USER cu on cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 "
+                           "and cu.TEST_NUM = %2 and cu.COURSE_NUM is null")
+                .arg(kStudent)
+                .arg(kQuiz));
+        QVERIFY2(rows == QStringList{QStringLiteral("1|2|0|5")}, qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+    }
+
+    void cleanupTestCase() { m_road.stopProgram(); }
+};
+
+SELVANE_ROAD_TEST_MAIN(tst_CourseRoad)
+#include "tst_courseroad.moc"
