@@ -821,7 +821,16 @@ bool TMusicXmlReader::transposeNote(int staff, int& name, int& octave)
 
 void TMusicXmlReader::readDirection()
 {
+    // A metronome mark sets the tempo; the playback tempo of the direction's sound only when the
+    // direction shows none.
+    double soundQuarters = 0;
+    bool marked = false;
     while (readNextStartElement()) {
+        if (name() == QLatin1String("sound")) {
+            soundQuarters = attributes().value(QStringLiteral("tempo")).toDouble();
+            skipCurrentElement();
+            continue;
+        }
         if (name() != QLatin1String("direction-type")) {
             skipCurrentElement();
             continue;
@@ -870,8 +879,7 @@ void TMusicXmlReader::readDirection()
                     addMessage(tr("The metronome mark '%1' sets no tempo.").arg(perMinuteText));
                 continue;
             }
-            // Per-minute counts beat units; the score's tempo counts the first bar's beats.
-            // Beat unit in 64ths, dots adding halves.
+            // Per-minute counts beat units. Beat unit in 64ths, dots adding halves.
             static const QHash<QString, int> unit64ths = {
                 {QStringLiteral("breve"), 128}, {QStringLiteral("whole"), 64}, {QStringLiteral("half"), 32},
                 {QStringLiteral("quarter"), 16}, {QStringLiteral("eighth"), 8}, {QStringLiteral("16th"), 4},
@@ -880,15 +888,27 @@ void TMusicXmlReader::readDirection()
             double unitLength = base;
             for (int d = 1, add = base / 2; d <= dots && add > 0; ++d, add /= 2)
                 unitLength += add;
-            const double quarters = perMinute * unitLength / 16;
-            int code = score->barCount() > 0 ? score->barAt(0)->timeSignature : score->defaultTimeSig;
-            if (code == TTimeSigClass::tsNone)
-                code = TTimeSigClass::ts44;
-            const TTimeSigItem& item = timeSigData().timeSigItem(code);
-            double tempo = item.beatType > 0 ? quarters * item.beatType / 4 : quarters;
-            if (item.compound)
-                tempo /= 3;
-            score->tempo = int(qBound<qint64>(1, qint64(tempo), 1000));
+            setTempo(perMinute * unitLength / 16);
+            marked = true;
         }
     }
+    if (!hasError() && !marked && soundQuarters >= 1 && soundQuarters <= 1000)
+        setTempo(soundQuarters);
+}
+
+// The score has one tempo: that of the earliest bar with a mark, the first mark of that bar.
+void TMusicXmlReader::setTempo(double quarters)
+{
+    if (tempoBar >= 0 && barIndex >= tempoBar)
+        return;
+    tempoBar = barIndex;
+    // The score's tempo counts the first bar's beats.
+    int code = score->barCount() > 0 ? score->barAt(0)->timeSignature : score->defaultTimeSig;
+    if (code == TTimeSigClass::tsNone)
+        code = TTimeSigClass::ts44;
+    const TTimeSigItem& item = timeSigData().timeSigItem(code);
+    double tempo = item.beatType > 0 ? quarters * item.beatType / 4 : quarters;
+    if (item.compound)
+        tempo /= 3;
+    score->tempo = int(qBound<qint64>(1, qint64(tempo), 1000));
 }

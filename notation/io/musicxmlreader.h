@@ -76,6 +76,8 @@ private:
     void readClef();
     void readStaffDetails();
     void readDirection();
+    // A tempo in quarter notes per minute, met in the current bar.
+    void setTempo(double quarters);
     void readTranspose();
     void applyWrittenKey(int staff);
     // Moves a pitch by the staff and key transpositions; false when it cannot be spelled.
@@ -130,6 +132,8 @@ private:
     TNotationEvent* lastNoteEvent = nullptr;
     double lastNoteStart = 0;
     int channelsUsed = 0;
+    // Bar of the mark that set the tempo, -1 before one.
+    int tempoBar = -1;
     QHash<int, TTransposition> staffTranspositions;
     QHash<int, int> writtenFifths;
     int keyInterval = -1;

@@ -89,6 +89,17 @@ void barLengthAsTime(int ticks, int& beats, int& beatType)
     }
 }
 
+// The beats and beat type a measure's time signature is written with; a bar without one of the
+// table is written by its length.
+void writtenTime(const TNotationMeasure* measure, int& beats, int& beatType)
+{
+    beats = timeSigBeatCount(measure->timeSignature);
+    beatType = timeSigBeatType(measure->timeSignature);
+    if (beats <= 0 || beatType <= 0 || measure->timeSignature == TTimeSigClass::tsNone
+        || measure->timeSignature == TTimeSigClass::tsMixed)
+        barLengthAsTime(measure->barLength(), beats, beatType);
+}
+
 bool isTiedTo(const TNotationEvent* previous, const TNotationNote* note)
 {
     if (!previous || previous->rest)
@@ -194,7 +205,16 @@ void TMusicXmlWriter::writeMeasure(int partIndex, const TNotationMeasure* measur
     writeAttribute(QStringLiteral("number"), QString::number(measureIndex + 1));
     const bool first = previous == nullptr;
     const bool keyChanged = first || previous->keyCount != measure->keyCount || previous->keyKind != measure->keyKind;
-    const bool timeChanged = first || previous->timeSignature != measure->timeSignature;
+    int beats = 0;
+    int beatType = 0;
+    writtenTime(measure, beats, beatType);
+    bool timeChanged = first || previous->timeSignature != measure->timeSignature;
+    if (!timeChanged) {
+        int previousBeats = 0;
+        int previousBeatType = 0;
+        writtenTime(previous, previousBeats, previousBeatType);
+        timeChanged = previousBeats != beats || previousBeatType != beatType;
+    }
     const bool clefChanged = first || previous->clefType != measure->clefType || previous->clefShift != measure->clefShift;
     if (keyChanged || timeChanged || clefChanged) {
         startElement(QStringLiteral("attributes"));
@@ -213,11 +233,6 @@ void TMusicXmlWriter::writeMeasure(int partIndex, const TNotationMeasure* measur
                 writeAttribute(QStringLiteral("symbol"), QStringLiteral("common"));
             else if (measure->timeSignature == TTimeSigClass::tsCC)
                 writeAttribute(QStringLiteral("symbol"), QStringLiteral("cut"));
-            int beats = timeSigBeatCount(measure->timeSignature);
-            int beatType = timeSigBeatType(measure->timeSignature);
-            if (beats <= 0 || beatType <= 0 || measure->timeSignature == TTimeSigClass::tsNone
-                || measure->timeSignature == TTimeSigClass::tsMixed)
-                barLengthAsTime(measure->barLength(), beats, beatType);
             intElement(QStringLiteral("beats"), beats, 0);
             intElement(QStringLiteral("beat-type"), beatType, 0);
             endElement();

@@ -70,6 +70,8 @@ private slots:
     void instrumentNames();
     void tempo_data();
     void tempo();
+    void tempoOfTheOpening_data();
+    void tempoOfTheOpening();
     void channelsSkipPercussion();
     void partNameDisplay();
     void tupletLengthsAreExact_data();
@@ -249,6 +251,11 @@ void TestMusicXmlReader::realFiles_data()
         << onePart(measure("1", attributes(1, "7", "2") + note("C", 4, 4, "whole") + note("D", 4, 4, "whole")
                                     + note("E", 4, 4, "whole") + note("F", 4, 2, "half")))
         << "{T k0 free len33600} C4:1 D4:1 E4:1 F4:2" << QStringLiteral("7/2 is not available");
+    QTest::newRow("time signature 7/2, then 9/2")
+        << onePart(measure("1", attributes(1, "7", "2") + note("C", 4, 8, "breve") + note("D", 4, 6, "whole", 1, "").replace("</type>", "</type><dot/>"))
+                   + measure("2", "<attributes><time><beats>9</beats><beat-type>2</beat-type></time></attributes>"
+                                      + note("E", 4, 8, "breve") + note("F", 4, 8, "breve") + note("G", 4, 2, "half")))
+        << "{T k0 free len33600} C4:0 D4:1. | {len43200} E4:0 F4:0 G4:2" << QStringLiteral("9/2 is not available");
     QTest::newRow("beats 3+2 of eighths")
         << onePart(measure("1", attributes(2, "3+2", "8") + note("C", 4, 3, "quarter", 1, "").replace("</type>", "</type><dot/>")
                                     + note("D", 4, 2, "quarter")))
@@ -475,6 +482,45 @@ void TestMusicXmlReader::tempo()
                                        + "</time></attributes><direction><direction-type><metronome>" + metronome
                                        + "</metronome></direction-type></direction></measure>")),
              QString());
+    QCOMPARE(score.tempo, tempo);
+}
+
+void TestMusicXmlReader::tempoOfTheOpening_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<int>("tempo");
+    const auto mark = [](int perMinute) {
+        return "<direction><direction-type><metronome><beat-unit>quarter</beat-unit><per-minute>"
+            + QByteArray::number(perMinute) + "</per-minute></metronome></direction-type></direction>";
+    };
+    const auto sound = [](int tempo, const QByteArray& words = "Allegro") {
+        return "<direction><direction-type><words>" + words + "</words></direction-type><sound tempo=\""
+            + QByteArray::number(tempo) + "\"/></direction>";
+    };
+    const QByteArray a44 = attributes(1, "4", "4");
+    const QByteArray whole = note("C", 4, 4, "whole");
+    QTest::newRow("a slower section later keeps the opening tempo")
+        << onePart(measure("1", a44 + mark(120) + whole) + measure("2", mark(60) + whole)) << 120;
+    QTest::newRow("a mark in the second part's first bar counts before one later in the first part")
+        << partwise("<part id=\"P1\">" + measure("1", a44 + whole) + measure("2", mark(60) + whole) + "</part><part id=\"P2\">"
+                        + measure("1", a44 + mark(132) + whole) + measure("2", whole) + "</part>",
+                    "<score-part id=\"P1\"/><score-part id=\"P2\"/>")
+        << 132;
+    QTest::newRow("a tempo word with its playback tempo")
+        << onePart(measure("1", a44 + sound(132) + whole)) << 132;
+    QTest::newRow("the mark counts before the playback tempo")
+        << onePart(measure("1", a44 + mark(100).replace("</direction>", "<sound tempo=\"104\"/></direction>") + whole))
+        << 100;
+    QTest::newRow("a playback tempo later keeps the opening mark")
+        << onePart(measure("1", a44 + mark(100) + whole) + measure("2", sound(50, "rit.") + whole)) << 100;
+}
+
+void TestMusicXmlReader::tempoOfTheOpening()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(int, tempo);
+    TNotationScore score;
+    QCOMPARE(importText(score, xml), QString());
     QCOMPARE(score.tempo, tempo);
 }
 
