@@ -340,8 +340,7 @@ void TKorvunMain::changeEvent(QEvent *event)
 
 void TKorvunMain::retranslate()
 {
-    // the loaded lists stay: only their texts change
-    Ti18nSystem::instance()->refreshLanguageNames();
+    m_startup.releaseStartupData(&m_session);
     // The running course, test or practice sets its own texts again.
     if (m_dispatch)
         m_dispatch->retranslateRunningActivities();

@@ -2,23 +2,18 @@
 
 #include "lessons/lessonlist.h"
 #include "theory/cadencefiles.h"
-#include "theory/chord.h"
 #include "theory/composers.h"
 #include "theory/concepts.h"
 #include "theory/contentoptions.h"
 #include "theory/drumlists.h"
 #include "theory/guitarsymbols.h"
 #include "theory/instruments.h"
-#include "theory/key.h"
 #include "theory/ornaments.h"
 #include "theory/polyrhythms.h"
-#include "theory/rhythmfragment.h"
-#include "theory/scale.h"
 #include "theory/solfege.h"
 #include "theory/songforms.h"
 #include "theory/symbols.h"
 #include "theory/terms.h"
-#include "theory/timesig.h"
 #include "theory/timezones.h"
 
 #include <QDebug>
@@ -125,12 +120,6 @@ void addReferenceLoaders(QVector<TStartupLoader> &loaders)
 
 void retranslateReferenceLists()
 {
-    // the lists loaded at login are re-translated in place: levels hold pointers into them
-    TScaleList::instance().translateAndSort();
-    TChordData::instance().translateAndSort();
-    TTonalityData::instance().translateNames();
-    TTimeSigData::instance().translateNames();
-    TRhythmStyleData::instance().translateNames();
     TInstrumentData::instance().translateAndSort();
     TComposerData::instance().translateAndSort();
     TConceptList::instance().translateAndSort();

@@ -28,6 +28,7 @@
 #include "theory/chordscale.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/interval.h"
+#include "theory/key.h"
 #include "theory/harmonydata.h"
 #include "theory/melodydata.h"
 #include "theory/rhythmfragment.h"
@@ -951,8 +952,12 @@ bool TProgramStartup::loadSessionData(TAppSession *session, QWidget *parent)
 void TProgramStartup::releaseStartupData(TAppSession *)
 {
     Ti18nSystem::instance()->refreshLanguageNames();
-    TScaleList::instance().clear();
-    TJazzProgressionList::instance().clearAll();
+    // the lists loaded at login are translated again in place: levels hold pointers into them
+    TScaleList::instance().translateAndSort();
+    TChordData::instance().translateAndSort();
+    TTonalityData::instance().translateNames();
+    TTimeSigData::instance().translateNames();
+    TRhythmStyleData::instance().translateNames();
 }
 
 // ---------------------------------------------------------------------------
