@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -129,6 +130,33 @@ void TModalDriver::pressDefaultOfBoxes()
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return false;
+        QTimer::singleShot(0, box, [box] { TProgramRoad::clickDefault(box); });
+        return true;
+    });
+}
+
+void TModalDriver::declineRetryAndAdvice()
+{
+    add([](QWidget *modal) {
+        if (!modal->inherits("TRetryForm") && !modal->inherits("TfrmProfessorAdvice"))
+            return false;
+        QAbstractButton *no = modal->findChild<QPushButton *>(QStringLiteral("btnNo"));
+        if (auto *buttons = modal->findChild<QDialogButtonBox *>())
+            no = buttons->button(QDialogButtonBox::No);
+        QTimer::singleShot(0, modal, [no] { TProgramRoad::click(no); });
+        return true;
+    });
+}
+
+void TModalDriver::answerBoxes(QStringList *unexpected, const QString &expectedPrefix)
+{
+    add([unexpected, expectedPrefix](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        const QString text = box->windowTitle() + QStringLiteral(": ") + box->text();
+        if (!text.startsWith(expectedPrefix))
+            *unexpected << text;
         QTimer::singleShot(0, box, [box] { TProgramRoad::clickDefault(box); });
         return true;
     });

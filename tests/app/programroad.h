@@ -69,6 +69,11 @@ public:
     void add(const Handler &handler);
     // Every message box left to the end is answered with its default button.
     void pressDefaultOfBoxes();
+    // The retry question and the teacher's advice of a practice are declined.
+    void declineRetryAndAdvice();
+    // Message boxes are answered with their default button; those whose
+    // "title: text" does not start with expectedPrefix go to unexpected.
+    void answerBoxes(QStringList *unexpected, const QString &expectedPrefix);
 
     QStringList boxes;
 

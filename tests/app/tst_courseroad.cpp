@@ -112,15 +112,7 @@ class tst_CourseRoad : public QObject
             QTimer::singleShot(0, modal, [chosen] { TProgramRoad::click(chosen); });
             return true;
         });
-        driver.add([](QWidget *modal) {
-            if (!modal->inherits("TRetryForm") && !modal->inherits("TfrmProfessorAdvice"))
-                return false;
-            QAbstractButton *no = modal->findChild<QPushButton *>(QStringLiteral("btnNo"));
-            if (auto *buttons = modal->findChild<QDialogButtonBox *>())
-                no = buttons->button(QDialogButtonBox::No);
-            QTimer::singleShot(0, modal, [no] { TProgramRoad::click(no); });
-            return true;
-        });
+        driver.declineRetryAndAdvice();
         driver.add([this](QWidget *modal) {
             // The test's results: read, then closed as a window.
             if (!modal->inherits("TSingleTestResultsForm"))

@@ -338,30 +338,8 @@ class tst_TopicRoad : public QObject
             QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
             return true;
         });
-        driver.add([](QWidget *modal) {
-            if (!modal->inherits("TRetryForm"))
-                return false;
-            auto *buttons = modal->findChild<QDialogButtonBox *>();
-            QTimer::singleShot(0, modal, [buttons] { TProgramRoad::click(buttons->button(QDialogButtonBox::No)); });
-            return true;
-        });
-        driver.add([](QWidget *modal) {
-            if (!modal->inherits("TfrmProfessorAdvice"))
-                return false;
-            auto *no = modal->findChild<QPushButton *>(QStringLiteral("btnNo"));
-            QTimer::singleShot(0, modal, [no] { TProgramRoad::click(no); });
-            return true;
-        });
-        driver.add([this](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
-                return false;
-            const QString text = box->windowTitle() + QStringLiteral(": ") + box->text();
-            if (!text.startsWith(QStringLiteral("Practice Score")))
-                m_unexpectedBoxes << text;
-            QTimer::singleShot(0, box, [box] { TProgramRoad::clickDefault(box); });
-            return true;
-        });
+        driver.declineRetryAndAdvice();
+        driver.answerBoxes(&m_unexpectedBoxes, QStringLiteral("Practice Score"));
         // the microphone set-up of a singing topic, left as it is
         driver.add([](QWidget *modal) {
             if (!modal->inherits("TfrmMicSetup"))

@@ -6,6 +6,7 @@
 #include "notation/symbols/pitch.h"
 #include "notation/symbols/voice.h"
 #include "theory/notename.h"
+#include "tests/notation/io/musicxmlsupport.h"
 #include "tests/notation/timesigfixture.h"
 #include "theory/key.h"
 
@@ -17,20 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-// The MusicXML 4.0 schema set lies beside the project's root (or beside the worktrees' folder).
-QString schemaFolder()
-{
-    const QString override = qEnvironmentVariable("SELVANE_MUSICXML_SCHEMA");
-    if (!override.isEmpty())
-        return override;
-    for (const char* relative : {"/../shared/data/musicxml-4.0", "/../../shared/data/musicxml-4.0"}) {
-        const QString folder = QDir::cleanPath(QStringLiteral(SELVANE_SOURCE_DIR) + QLatin1String(relative));
-        if (QFile::exists(folder + QStringLiteral("/musicxml.xsd")))
-            return folder;
-    }
-    return QString();
-}
 
 // Every sounding note of the score as "part bar midi duration", sorted, so that
 // a peer's voice order or rest layout does not matter.
@@ -92,7 +79,7 @@ void TestMusicXmlPeers::exportValidates_data()
 void TestMusicXmlPeers::exportValidates()
 {
     QFETCH(QString, fixture);
-    const QString schema = schemaFolder();
+    const QString schema = musicXmlSchemaFolder();
     if (schema.isEmpty())
         QSKIP("the MusicXML 4.0 schema folder is missing");
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
