@@ -78,6 +78,8 @@ private slots:
     void initTestCase();
     void mp3OpensAndReadsToTheEnd();
     void flacEqualsItsWave();
+    void widerWavesEqualTheir16Bits_data();
+    void widerWavesEqualTheir16Bits();
     void startFrameReadsAsStraightRead();
     void endFrameEndsTheRange();
     void sniffing_data();
@@ -140,6 +142,43 @@ void TestFfmpeg::flacEqualsItsWave()
             QFAIL(qPrintable(QStringLiteral("sample %1: %2 against %3").arg(i).arg(samples[i]).arg(expected[i])));
 }
 
+void TestFfmpeg::widerWavesEqualTheir16Bits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("24-bit") << "phrase-s24.wav";
+    QTest::newRow("32-bit") << "phrase-s32.wav";
+    QTest::newRow("float") << "phrase-f32.wav";
+}
+
+// ffmpeg writes samples wider than 16 bits in the extensible layout.
+void TestFfmpeg::widerWavesEqualTheir16Bits()
+{
+    QFETCH(QString, name);
+    QBuffer wav;
+    wav.setData(fixtureBytes(QStringLiteral("phrase.wav")));
+    TWaveSource wave(&wav, nullptr);
+    TTaskResult wr;
+    QVERIFY(wave.open(wr) && wave.seekToStart(wr));
+    const QVector<float> expected = readAll(&wave, wr);
+
+    QBuffer wider;
+    wider.setData(fixtureBytes(name));
+    wider.open(QIODevice::ReadOnly);
+    std::unique_ptr<TPcmSource> made(TPcmSource::createPcmSource(&wider, nullptr, false));
+    auto *source = qobject_cast<TWaveSource *>(made.get());
+    QVERIFY(source);
+    TTaskResult result;
+    QVERIFY2(source->open(result) && source->seekToStart(result), qPrintable(result.message()));
+    QCOMPARE(source->channels(), 2);
+    QCOMPARE(source->sampleRate(), 44100);
+    const QVector<float> samples = readAll(source, result);
+    QCOMPARE(result.message(), QStringLiteral("Tried to read data outside range"));
+    QCOMPARE(samples.size(), expected.size());
+    for (int i = 0; i < samples.size(); ++i)
+        if (qAbs(samples[i] - expected[i]) > 1e-6f)
+            QFAIL(qPrintable(QStringLiteral("sample %1: %2 against %3").arg(i).arg(samples[i]).arg(expected[i])));
+}
+
 void TestFfmpeg::startFrameReadsAsStraightRead()
 {
     TOpened straight(fixtureBytes(QStringLiteral("phrase.flac")));
@@ -178,6 +217,8 @@ void TestFfmpeg::sniffing_data()
     QTest::newRow("mp3 with ID3 tag") << "phrase-id3.mp3" << int(pfOther);
     QTest::newRow("m4a") << "phrase.m4a" << int(pfMpeg4Audio);
     QTest::newRow("flac") << "phrase.flac" << int(pfOther);
+    QTest::newRow("ADTS AAC") << "phrase.aac" << int(pfOther);
+    QTest::newRow("wma") << "phrase.wma" << int(pfOther);
 }
 
 void TestFfmpeg::sniffing()
