@@ -80,6 +80,8 @@ private slots:
     void flacEqualsItsWave();
     void widerWavesEqualTheir16Bits_data();
     void widerWavesEqualTheir16Bits();
+    void oggFromFfmpeg_data();
+    void oggFromFfmpeg();
     void startFrameReadsAsStraightRead();
     void endFrameEndsTheRange();
     void sniffing_data();
@@ -177,6 +179,39 @@ void TestFfmpeg::widerWavesEqualTheir16Bits()
     for (int i = 0; i < samples.size(); ++i)
         if (qAbs(samples[i] - expected[i]) > 1e-6f)
             QFAIL(qPrintable(QStringLiteral("sample %1: %2 against %3").arg(i).arg(samples[i]).arg(expected[i])));
+}
+
+void TestFfmpeg::oggFromFfmpeg_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("Vorbis") << "phrase.ogg" << 44100;
+    QTest::newRow("Opus") << "phrase.opus" << 48000;
+}
+
+// Ogg files written by ffmpeg's encoders go to the program's own decoders
+// and play for the phrase's 3 s.
+void TestFfmpeg::oggFromFfmpeg()
+{
+    QFETCH(QString, name);
+    QFETCH(int, rate);
+    QBuffer buffer;
+    buffer.setData(fixtureBytes(name));
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<TPcmSource> source(TPcmSource::createPcmSource(&buffer, nullptr, false));
+    QVERIFY(qobject_cast<TOggVorbisSource *>(source.get()) || qobject_cast<TOpusSource *>(source.get()));
+    TTaskResult result;
+    QVERIFY2(source->open(result) && source->seekToStart(result), qPrintable(result.message()));
+    QCOMPARE(source->sampleRate(), rate);
+    QCOMPARE(source->channels(), 2);
+    QVERIFY2(qAbs(qint64(source->length()) - 3000) <= 30, qPrintable(QString::number(source->length())));
+    const QVector<float> samples = readAll(source.get(), result);
+    QCOMPARE(result.errorType(), TTaskResult::etEndOfData);
+    QCOMPARE(quint32(samples.size() / 2), source->frameCount());
+    float peak = 0;
+    for (float v : samples)
+        peak = qMax(peak, qAbs(v));
+    QVERIFY(peak > 0.05f);
 }
 
 void TestFfmpeg::startFrameReadsAsStraightRead()
