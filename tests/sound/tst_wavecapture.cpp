@@ -177,11 +177,20 @@ void TestWaveCapture::serverOutputVolumeIsTheSinks()
     const int shown = audio->waveOutputVolume();
     audio->setWaveOutputVolume(30, false);
     const QString after = sinkVolume();
+    // A change made by the desktop's own volume control reaches the slider.
+    QSignalSpy heard(audio, &TAudioSystem::waveOutVolumeChangedEvent);
+    QProcess outside;
+    outside.start(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
+                                            QStringLiteral("64%")});
+    QVERIFY(outside.waitForFinished(5000) && outside.exitCode() == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), 5000);
+    const int followed = heard.last().at(0).toInt();
     TAudioSystem::releaseInstance();
     TWaveSystem::release();
     TWaveSystem::setFactory(nullptr);
     QVERIFY2(qAbs(shown - 80) <= 1, qPrintable(QString::number(shown)));
     QVERIFY2(after.contains(QStringLiteral(" 30%")), qPrintable(after));
+    QVERIFY2(qAbs(followed - 64) <= 1, qPrintable(QString::number(followed)));
 }
 
 QTEST_MAIN(TestWaveCapture)
