@@ -493,7 +493,7 @@ private slots:
 
     // In a notate question the notes taken from the student are shown in the "to replace" colour;
     // a part the student cannot edit is drawn light grey, also after a relayout and as painted,
-    // and is shown as given again once it is made editable.
+    // and is shown as given again once it is made editable. A hidden part is grey too.
     void lockedPartIsGrey()
     {
         auto q = question(qtNotate);
@@ -549,6 +549,12 @@ private slots:
         w->relayout();
         QCOMPARE(partColour(1), QColor(Qt::black));
         w->partButtons(1)->btnPartEdit->click();
+        w->relayout();
+        QCOMPARE(partColour(1), grey);
+        QCOMPARE(tealPixels(1), 0);
+        // A hidden part is grey as well.
+        w->partButtons(1)->btnPartEdit->click();
+        w->partButtons(1)->btnPartView->click();
         w->relayout();
         QCOMPARE(partColour(1), grey);
         QCOMPARE(tealPixels(1), 0);
