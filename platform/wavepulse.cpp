@@ -375,14 +375,24 @@ void operationDone(pa_context *, int, void *data)
     TPulseSession::signal(data);
 }
 
-// The source's volume, read and set over a short connection each time.
-class TPulseSourceMixer : public IMixerBackend
+void sinkVolumeRead(pa_context *, const pa_sink_info *info, int eol, void *data)
+{
+    auto *query = static_cast<TVolumeQuery *>(data);
+    if (!eol && info) {
+        query->volume = info->volume;
+        query->found = true;
+    }
+    if (eol)
+        TPulseSession::signal(query->session);
+}
+
+// The volume of a source or of the default sink, read and set over a short
+// connection each time.
+class TPulseVolumeMixer : public IMixerBackend
 {
 public:
-    explicit TPulseSourceMixer(const QString &deviceId) : m_source(sourceOf(deviceId))
+    TPulseVolumeMixer(const QByteArray &device, bool sink) : m_device(device), m_sink(sink)
     {
-        if (m_source.isEmpty())
-            m_source = "@DEFAULT_SOURCE@";
         m_valid = read(&m_last);
     }
 
@@ -402,16 +412,16 @@ public:
         if (!session.connect(kConnectMsecs).isEmpty())
             return;
         TVolumeQuery query{&session, {}, false};
-        session.finish(pa_context_get_source_info_by_name(session.context(), m_source.constData(), &sourceVolumeRead,
-                                                          &query),
-                       kConnectMsecs);
+        session.finish(query_(session, &query), kConnectMsecs);
         if (query.found) {
             const pa_volume_t v = pa_volume_t(qBound(0.0f, level, 1.0f) * float(PA_VOLUME_NORM) + 0.5f);
             pa_cvolume volume = query.volume;
             pa_cvolume_set(&volume, volume.channels, v);
-            session.finish(pa_context_set_source_volume_by_name(session.context(), m_source.constData(), &volume,
-                                                                &operationDone, &session),
-                           kConnectMsecs);
+            pa_operation *op = m_sink ? pa_context_set_sink_volume_by_name(session.context(), m_device.constData(),
+                                                                          &volume, &operationDone, &session)
+                                      : pa_context_set_source_volume_by_name(session.context(), m_device.constData(),
+                                                                            &volume, &operationDone, &session);
+            session.finish(op, kConnectMsecs);
         }
         session.unlock();
         const float old = m_last;
@@ -421,15 +431,21 @@ public:
     }
 
 private:
+    pa_operation *query_(TPulseSession &session, TVolumeQuery *query) const
+    {
+        return m_sink ? pa_context_get_sink_info_by_name(session.context(), m_device.constData(), &sinkVolumeRead,
+                                                         query)
+                      : pa_context_get_source_info_by_name(session.context(), m_device.constData(),
+                                                           &sourceVolumeRead, query);
+    }
+
     bool read(float *level) const
     {
         TPulseSession session("Selvane volume");
         if (!session.connect(kConnectMsecs).isEmpty())
             return false;
         TVolumeQuery query{&session, {}, false};
-        session.finish(pa_context_get_source_info_by_name(session.context(), m_source.constData(), &sourceVolumeRead,
-                                                          &query),
-                       kConnectMsecs);
+        session.finish(query_(session, &query), kConnectMsecs);
         session.unlock();
         if (!query.found)
             return false;
@@ -437,7 +453,8 @@ private:
         return true;
     }
 
-    QByteArray m_source;
+    QByteArray m_device;
+    bool m_sink;
     bool m_valid = false;
     mutable float m_last = 1.0f;
 };
@@ -532,7 +549,13 @@ IWaveInputBackend *createPulseInput(const QString &deviceId)
 
 IMixerBackend *createPulseSourceMixer(const QString &deviceId)
 {
-    return new TPulseSourceMixer(deviceId);
+    const QByteArray source = sourceOf(deviceId);
+    return new TPulseVolumeMixer(source.isEmpty() ? QByteArray("@DEFAULT_SOURCE@") : source, false);
+}
+
+IMixerBackend *createPulseSinkMixer()
+{
+    return new TPulseVolumeMixer("@DEFAULT_SINK@", true);
 }
 
 bool watchPulseSources(QObject *parent, const std::function<void()> &changed)
