@@ -3,8 +3,10 @@
 // the question plays, a right answer given with clicks is marked right and a
 // wrong one wrong, the review opens, the day's statistics are written and no
 // unexpected message box comes up. SELVANE_ROAD_GROUP names the topic group
-// a run takes (intervals, chords, harmony, pitch, rhythm), so that the groups
-// run as parallel tests; without it every topic runs.
+// a run takes (intervals, chords, harmony, pitch, rhythm; the two tapping
+// topics, which take their time in real time, have groups of their own:
+// rhythmtaps, pulsetaps), so that the groups run as parallel tests; without
+// it every topic runs.
 #include "tests/app/programroad.h"
 
 #include "app/mainpagepractise.h"
@@ -477,7 +479,7 @@ QList<TTopicCase> topicCases()
     });
     // Space taps on the tap button, timed on the player as the program
     // times them, once the metronome goes after the question
-    add(222, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
+    add(222, "rhythmtaps", [](TDrillForm *form, TDrill *drill, bool right) {
         auto *f = qobject_cast<TSRhyImiDrillForm *>(form);
         TDrillTapping &tapping = as<TSRhyImiDrill>(drill)->tapping;
         if (!f || !TProgramRoad::waitFor([f] { return !f->tapsIgnored(); }, 30000))
@@ -486,7 +488,7 @@ QList<TTopicCase> topicCases()
     });
     // Space on every pulse of the extract, once Play (the tap button) has
     // started it; a wrong answer taps nothing before the bar it must start by
-    add(243, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
+    add(243, "pulsetaps", [](TDrillForm *form, TDrill *drill, bool right) {
         auto *f = qobject_cast<TSPulTapDrillForm *>(form);
         TSPulTapDrill *d = as<TSPulTapDrill>(drill);
         TMidiPlay *player = TAudioSystem::instance()->midiPlay();
