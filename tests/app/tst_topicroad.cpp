@@ -24,7 +24,11 @@
 
 #include "topics/chords/schocomdrill.h"
 #include "topics/chords/schorecdrill.h"
+#include "theory/harmony.h"
+#include "topics/harmony/choprodrill.h"
+#include "topics/harmony/choprodrillform.h"
 #include "topics/harmony/scaddrill.h"
+#include "widgets/chords/choprobuttons.h"
 #include "topics/harmony/sfordrill.h"
 #include "topics/harmony/smoddrill.h"
 #include "topics/intervals/sintcomdrill.h"
@@ -452,8 +456,31 @@ QList<TTopicCase> topicCases()
                || choiceOf([](TDrill *x) { return as<TSCadDrill>(x)->correctSecond; }, 1)(form, drill, true);
     });
     addSung(231, "harmony");
-    addUnanswered(213, "harmony", scoreEntry);
-    addUnanswered(219, "harmony", scoreEntry);
+    // the chord buttons, chord by chord from the first cell to enter (the
+    // window moves on to the next); a wrong answer has another first chord
+    const TAnswerer chordButtons = [](TDrillForm *form, TDrill *drill, bool right) {
+        auto *f = qobject_cast<TChoProDrillForm *>(form);
+        TChoProDrill *d = as<TChoProDrill>(drill);
+        if (!f || !d->chordsToEnter)
+            return false;
+        const QList<THar_ChordSlot *> &chordSlots = d->harmony.chords();
+        const int first = d->displayFirstChord ? 1 : 0;
+        for (int i = first; i < chordSlots.size(); ++i) {
+            const int number = chordSlots.at(i)->chord ? chordSlots.at(i)->chord->number : 0;
+            QAbstractButton *button = f->chordButtons()->chordGroup()->button(number);
+            if (!right && i == first)
+                for (QAbstractButton *other : f->chordButtons()->chordGroup()->buttons())
+                    if (other != button && other->isVisible() && other->isEnabled()) {
+                        button = other;
+                        break;
+                    }
+            if (!TProgramRoad::click(button))
+                return false;
+        }
+        return true;
+    };
+    add(213, "harmony", chordButtons);
+    add(219, "harmony", chordButtons);
     addUnanswered(248, "harmony", scoreEntry);
     addUnanswered(249, "harmony", scoreEntry);
     addUnanswered(217, "harmony", QStringLiteral("the answer is chosen in the chord grid under the score: the road "
