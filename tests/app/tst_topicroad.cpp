@@ -27,6 +27,7 @@
 #include "theory/harmony.h"
 #include "topics/harmony/choprodrill.h"
 #include "topics/harmony/choprodrillform.h"
+#include "topics/harmony/chordgridnotation.h"
 #include "topics/harmony/scaddrill.h"
 #include "widgets/chords/choprobuttons.h"
 #include "topics/harmony/sfordrill.h"
@@ -481,8 +482,28 @@ QList<TTopicCase> topicCases()
     };
     add(213, "harmony", chordButtons);
     add(219, "harmony", chordButtons);
-    addUnanswered(248, "harmony", scoreEntry);
-    addUnanswered(249, "harmony", scoreEntry);
+    // the bass written under the shown chords, in the bass's voice (the
+    // palette's second voice of its staff); a wrong answer has its first
+    // written note a letter higher
+    const TAnswerer bassLine = [](TDrillForm *form, TDrill *drill, bool right) {
+        auto *f = qobject_cast<TChoProDrillForm *>(form);
+        TChoProDrill *d = as<TChoProDrill>(drill);
+        auto *palette = form->findChild<TfrmNotePalette *>();
+        if (!f || !palette || d->elementMode(0) != 0)
+            return false;
+        if (QToolButton *voice = palette->button(QStringLiteral("btnVoice2")))
+            if (voice->isVisible() && !voice->isChecked() && !TProgramRoad::click(voice))
+                return false;
+        TMidiPlayNoteList bass;
+        d->harmony.voiceNotes(bass, 0);
+        const int from = d->displayFirstNote ? 1 : 0;
+        return writeNotes(f->progression(), palette, bass, from, [&](int i) {
+            const TPitch p = bass.at(i).pitch();
+            return !right && i == from ? letterAbove(p) : p;
+        });
+    };
+    add(248, "harmony", bassLine);
+    add(249, "harmony", bassLine);
     addUnanswered(217, "harmony", QStringLiteral("the answer is chosen in the chord grid under the score: the road "
                                                  "does not drive the grid yet"));
     add(237, "harmony", [](TDrillForm *form, TDrill *drill, bool right) {
