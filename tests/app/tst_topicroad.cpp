@@ -22,6 +22,9 @@
 #include "sound/midi/midiplay.h"
 #include "widgets/labelwidget.h"
 
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
+#include "topics/chords/scluchodrill.h"
 #include "topics/chords/schocomdrill.h"
 #include "topics/chords/schorecdrill.h"
 #include "theory/harmony.h"
@@ -333,6 +336,18 @@ QList<int> tapTargets(const TDrillTapping &tapping, int from, bool wrong)
     return targets;
 }
 
+// The palette's accidental toggles set for the pitch's accidental (none
+// checked for a natural), with clicks where they differ.
+bool setPaletteAccidental(TfrmNotePalette *palette, const TPitch &pitch)
+{
+    static const char *const names[5] = {"btnDblFlat", "btnFlat", nullptr, "btnSharp", "btnDblSharp"};
+    const int accidental = pitch.noteName % 5;
+    for (int i = 0; i < 5; ++i)
+        if (names[i] && !setPaletteToggle(palette, names[i], i == accidental))
+            return false;
+    return true;
+}
+
 template <class D>
 D *as(TDrill *drill)
 {
@@ -392,7 +407,32 @@ QList<TTopicCase> topicCases()
     addSung(220, "chords");
     addSung(233, "chords");
     addSung(240, "chords");
-    addUnanswered(214, "chords", scoreEntry);
+    // each chord's new notes added to the given notes of its bar, their
+    // accidentals from the palette; a wrong answer writes the first new note
+    // a letter higher
+    add(214, "chords", [](TDrillForm *form, TDrill *drill, bool right) {
+        TSCluChoDrill *d = as<TSCluChoDrill>(drill);
+        auto *score = form->findChild<TNotation *>(QStringLiteral("notation"));
+        auto *palette = form->findChild<TfrmNotePalette *>();
+        TNotationPart *part = score ? score->partAt(0) : nullptr;
+        if (!part || !palette)
+            return false;
+        bool first = true;
+        for (int bar = 1; bar <= d->chordCount; ++bar) {
+            for (const TPitch &wanted : d->chordPitchesOf(bar)) {
+                const TNotationVoice *v = part->measureAt(bar) ? part->measureAt(bar)->voiceAt(0) : nullptr;
+                const TNotationEvent *e = v && v->count() > 0 ? v->event(0) : nullptr;
+                if (e && !e->rest && e->notes.indexOfMidi(wanted.midiNote()) >= 0)
+                    continue;
+                const TPitch pitch = !right && first ? letterAbove(wanted) : wanted;
+                first = false;
+                if (!setPaletteAccidental(palette, pitch)
+                    || !clickScoreWhere(score, [&](const TNotationHover &h) { return h.barIndex == bar && onPitch(h, pitch); }))
+                    return false;
+            }
+        }
+        return true;
+    });
     // pitch and melody
     add(232, "pitch", named([](TDrill *d, bool right) {
             return as<TSTunDrill>(d)->sharp == right ? QStringLiteral("rbSharp") : QStringLiteral("rbFlat");
