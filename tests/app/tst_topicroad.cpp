@@ -76,6 +76,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -544,8 +545,21 @@ QList<TTopicCase> topicCases()
     };
     add(248, "harmony", bassLine);
     add(249, "harmony", bassLine);
-    addUnanswered(217, "harmony", QStringLiteral("the answer is chosen in the chord grid under the score: the road "
-                                                 "does not drive the grid yet"));
+    // the played progression picked among those shown in the chord grid
+    // (the first level asks no chord entry); a wrong answer picks another
+    add(217, "harmony", [](TDrillForm *form, TDrill *drill, bool right) {
+        TSJazChoProDrill *d = as<TSJazChoProDrill>(drill);
+        if (d->questionType != 1 || d->choices.size() < 2)
+            return false;
+        const int index = right ? d->correctChoice : (d->correctChoice + 1) % d->choices.size();
+        auto *choice = form->findChild<QAbstractButton *>(QStringLiteral("choice%1").arg(index + 1));
+        for (QWidget *p = choice ? choice->parentWidget() : nullptr; p; p = p->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
+                scroll->ensureWidgetVisible(choice);
+                break;
+            }
+        return clickChoice(choice);
+    });
     add(237, "harmony", [](TDrillForm *form, TDrill *drill, bool right) {
         const int correct = as<TSModDrill>(drill)->correctAnswer;
         const int count = as<TSModDrill>(drill)->answers.size();
