@@ -15,6 +15,9 @@
 #include "drills/drill.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
+#include "drills/generic/genericdrillform.h"
+#include "drills/generic/genericdrillinfo.h"
+#include "library/contentquestion.h"
 #include "drills/registeredtopic.h"
 #include "drills/tapping.h"
 #include "runners/base/resultpage.h"
@@ -366,14 +369,6 @@ QList<TTopicCase> topicCases()
         c.expectedFail = fail;
         cases << c;
     };
-    // Topics whose answer the road cannot give yet: listed, opened and played only.
-    auto addUnanswered = [&cases](int topic, const char *group, const QString &why) {
-        TTopicCase c;
-        c.topic = topic;
-        c.group = QString::fromLatin1(group);
-        c.unanswered = why;
-        cases << c;
-    };
     auto addSung = [&cases](int topic, const char *group) {
         TTopicCase c;
         c.topic = topic;
@@ -383,7 +378,6 @@ QList<TTopicCase> topicCases()
                                       "which the program does not set up yet");
         cases << c;
     };
-    const QString scoreEntry = QStringLiteral("the answer is written on the score: the road does not enter notes yet");
     // the named button: the right one, else the other of the pair
     auto named = [](std::function<QString(TDrill *, bool right)> name) -> TAnswerer {
         return [name](TDrillForm *form, TDrill *drill, bool right) {
@@ -485,7 +479,24 @@ QList<TTopicCase> topicCases()
         }
         return true;
     });
-    addUnanswered(250, "pitch", QStringLiteral("the library question's answer: the road does not drive it yet"));
+    // the library question's choices: the first correct one shown, or one
+    // that is not correct
+    add(250, "pitch", [](TDrillForm *form, TDrill *, bool right) {
+        auto *f = qobject_cast<TGenericDrillForm *>(form);
+        TGenericDrillInfo *engine = f ? f->engine() : nullptr;
+        if (!engine || engine->firstCorrect < 0)
+            return false;
+        int index = right ? engine->firstCorrect : -1;
+        for (int i = 0; !right && i < engine->shownOrder.size(); ++i)
+            if (!engine->entries.at(engine->shownOrder.at(i)).choice->isCorrect) {
+                index = i;
+                break;
+            }
+        QRadioButton *choice = index >= 0 ? f->choiceButton(index) : nullptr;
+        if (choice && f->scrollArea)
+            f->scrollArea->ensureWidgetVisible(choice);
+        return clickChoice(choice);
+    });
     add(247, "pitch", choiceOf([](TDrill *d) {
             return as<TSMelComDrill>(d)->differs ? TSMelComDrill::AnswerDifferent : TSMelComDrill::AnswerSame;
         }));
