@@ -721,8 +721,17 @@ bool TReportEngine::placeBand(const TReportBandDef &band, bool allowBreak)
             op.kind = TReportPaintOp::Text;
             op.font = itemFont(item);
             op.flags = int(item.alignment) | (item.wrap ? Qt::TextWordWrap : 0);
-            if (item.wrap)
+            const QFontMetricsF fm(op.font, const_cast<QPaintDevice *>(measureDevice()));
+            if (item.wrap) {
+                // a wrapped text of one line sits on the line of its neighbours
+                const QRectF need = fm.boundingRect(QRectF(0, 0, op.rect.width(), 1e6), op.flags, op.text);
+                if (need.height() <= op.rect.height())
+                    op.flags = (op.flags & ~int(Qt::AlignTop)) | Qt::AlignVCenter;
                 op.rect.setHeight(qMax(op.rect.height(), h - item.rectMm.y() * ptPerMm));
+            } else if (fm.horizontalAdvance(op.text) > op.rect.width()) {
+                // a text wider than its box ends in an ellipsis instead of a cut letter
+                op.text = fm.elidedText(op.text, Qt::ElideRight, op.rect.width());
+            }
             break;
         }
         }

@@ -1,8 +1,11 @@
 #include <QtTest>
+#include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "courses/syllabus.h"
 #include "reports/reportrun.h"
@@ -29,6 +32,7 @@ private slots:
     void everyType_data();
     void everyType();
     void contentScriptIsCurrent();
+    void headingsFitTheirBoxes();
 
 private:
     TReportSchool school;
@@ -217,6 +221,46 @@ void TestReportTypes::contentScriptIsCurrent()
                                         QStringLiteral(SELVANE_SOURCE_DIR), QStringLiteral("--check")});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
+}
+
+
+// Every heading of the supplied definitions fits its box at its own font, so
+// no column title is cut or runs into the next one.
+void TestReportTypes::headingsFitTheirBoxes()
+{
+    QImage device(4, 4, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    const qreal ptPerMm = 72.0 / 25.4;
+    QDir dir(QStringLiteral(SELVANE_SOURCE_DIR "/reports/definitions"));
+    const QStringList files = dir.entryList({QStringLiteral("report_*.xml")});
+    QVERIFY(!files.isEmpty());
+    QStringList tooWide;
+    for (const QString &name : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("label"))
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (a.value(QLatin1String("wrap")) == QLatin1String("true"))
+                continue;
+            QFont font(a.hasAttribute(QLatin1String("font")) ? a.value(QLatin1String("font")).toString()
+                                                               : QStringLiteral("Liberation Sans"));
+            font.setPointSizeF(a.hasAttribute(QLatin1String("size")) ? a.value(QLatin1String("size")).toDouble() : 9);
+            font.setBold(a.value(QLatin1String("bold")) == QLatin1String("true"));
+            font.setItalic(a.value(QLatin1String("italic")) == QLatin1String("true"));
+            const qreal width = a.value(QLatin1String("w")).toDouble() * ptPerMm;
+            const qint64 line = xml.lineNumber();
+            const QString text = xml.readElementText();
+            if (QFontMetricsF(font, &device).horizontalAdvance(text) > width)
+                tooWide << QStringLiteral("%1:%2 %3").arg(name).arg(line).arg(text);
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(name + QLatin1Char(' ') + xml.errorString()));
+    }
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestReportTypes)
