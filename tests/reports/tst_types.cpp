@@ -33,6 +33,8 @@ private slots:
     void everyType();
     void contentScriptIsCurrent();
     void headingsFitTheirBoxes();
+    void activityHeadersNameTheChosenSelection_data();
+    void activityHeadersNameTheChosenSelection();
 
 private:
     TReportSchool school;
@@ -261,6 +263,44 @@ void TestReportTypes::headingsFitTheirBoxes()
         QVERIFY2(!xml.hasError(), qPrintable(name + QLatin1Char(' ') + xml.errorString()));
     }
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
+}
+
+// The activity reports run for one class or one user; the header names only
+// the one chosen, without an empty caption for the other.
+void TestReportTypes::activityHeadersNameTheChosenSelection_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("byClass");
+    QTest::newRow("23 class") << 23 << true;
+    QTest::newRow("23 user") << 23 << false;
+    QTest::newRow("24 class") << 24 << true;
+    QTest::newRow("24 user") << 24 << false;
+}
+
+void TestReportTypes::activityHeadersNameTheChosenSelection()
+{
+    QFETCH(int, type);
+    QFETCH(bool, byClass);
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = type;
+    if (byClass) {
+        p.classNum = 1000001;
+        p.classCaption = QStringLiteral("Violin 1");
+    } else {
+        p.userNum = 1000001;
+        p.loginCaption = QStringLiteral("Brook, Ada");
+    }
+    p.dateFrom = QDate(2024, 3, 1);
+    p.dateTo = QDate(2024, 3, 31);
+    TTaskResult r;
+    QVERIFY2(p.prepareReport(r), qPrintable(r.text()));
+    TReportRun report(&p);
+    report.setReportXml(p.reportXml);
+    QVERIFY(report.runReport());
+    const QStringList texts = report.pages().pageText(0).split(QLatin1Char('\n'));
+    QCOMPARE(texts.contains(QStringLiteral("Class:")), byClass);
+    QCOMPARE(texts.contains(QStringLiteral("Student:")), !byClass);
+    QVERIFY(texts.contains(byClass ? QStringLiteral("Violin 1") : QStringLiteral("Brook, Ada")));
 }
 
 QTEST_MAIN(TestReportTypes)

@@ -1082,9 +1082,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="0" y="0" w="180" h="8" size="14" bold="true">Activity Summary</label>
       <label x="0.0" y="9" w="32" h="5" bold="true">Date range:</label>
       <param x="33.0" y="9" w="55.0" h="5" name="dateRange"/>
-      <label x="90.0" y="9" w="32" h="5" bold="true">Class:</label>
+      <label x="90.0" y="9" w="32" h="5" bold="true" printWhen="params.className">Class:</label>
       <param x="123.0" y="9" w="55.0" h="5" name="className"/>
-      <label x="0.0" y="14" w="32" h="5" bold="true">Student:</label>
+      <label x="0.0" y="14" w="32" h="5" bold="true" printWhen="params.loginName">Student:</label>
       <param x="33.0" y="14" w="55.0" h="5" name="loginName"/>
       <line x="0" y="21" w="180" h="0"/>
       <label x="0" y="22" w="18" h="5" bold="true" align="left" size="8">Activity</label>
@@ -1127,9 +1127,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="0" y="0" w="180" h="8" size="14" bold="true">Activity by Date</label>
       <label x="0.0" y="9" w="32" h="5" bold="true">Date range:</label>
       <param x="33.0" y="9" w="55.0" h="5" name="dateRange"/>
-      <label x="90.0" y="9" w="32" h="5" bold="true">Class:</label>
+      <label x="90.0" y="9" w="32" h="5" bold="true" printWhen="params.className">Class:</label>
       <param x="123.0" y="9" w="55.0" h="5" name="className"/>
-      <label x="0.0" y="14" w="32" h="5" bold="true">Student:</label>
+      <label x="0.0" y="14" w="32" h="5" bold="true" printWhen="params.loginName">Student:</label>
       <param x="33.0" y="14" w="55.0" h="5" name="loginName"/>
       <line x="0" y="21" w="180" h="0"/>
       <label x="0" y="22" w="35" h="5" bold="true" align="left" size="8">Date</label>
