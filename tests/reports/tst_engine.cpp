@@ -229,7 +229,10 @@ void TestReportEngine::textsKeepToTheirBoxes()
     QVERIFY2(elided.endsWith(QChar(0x2026)) && elided.size() < 20, qPrintable(elided));
     QVERIFY(ops.contains(QStringLiteral("Short")));
     QVERIFY(ops.value(QStringLiteral("Short")).flags & Qt::AlignVCenter);
-    QVERIFY(ops.value(QStringLiteral("One line")).flags & Qt::AlignVCenter);
+    const TReportPaintOp oneLine = ops.value(QStringLiteral("One line"));
+    QVERIFY(oneLine.flags & Qt::AlignVCenter);
+    // on the line of its neighbour although the two-line text makes the band taller
+    QCOMPARE(oneLine.rect.center().y(), ops.value(QStringLiteral("Short")).rect.center().y());
     const TReportPaintOp twoLines = ops.value(QStringLiteral("Two Pitches: All Notes, a Major 3rd apart"));
     QVERIFY(twoLines.flags & Qt::TextWordWrap);
     QVERIFY(twoLines.flags & Qt::AlignTop);

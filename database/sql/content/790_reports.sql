@@ -207,8 +207,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <param x="33.0" y="9" w="55.0" h="5" name="syllabusName"/>
       <line x="0" y="16" w="180" h="0"/>
       <label x="0" y="17" w="70" h="5" bold="true" align="left" size="8">Description</label>
-      <label x="70" y="17" w="25" h="5" bold="true" align="left" size="8">Country</label>
-      <label x="95" y="17" w="30" h="5" bold="true" align="left" size="8">Instrument</label>
+      <label x="70" y="17" w="19" h="5" bold="true" align="left" size="8">Country</label>
+      <label x="89" y="17" w="36" h="5" bold="true" align="left" size="8">Instrument</label>
       <label x="125" y="17" w="30" h="5" bold="true" align="left" size="8">Drum</label>
       <label x="155" y="17" w="25" h="5" bold="true" align="center" size="8">Rhythm terms</label>
       <line x="0" y="22" w="180" h="0"/>
@@ -220,8 +220,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="0" y="0.5" w="69" h="5" column="SYLLABUS_DESC" align="left" wrap="true"/>
-      <field x="70" y="0.5" w="24" h="5" column="SYLLABUS_COUNTRY" align="left"/>
-      <field x="95" y="0.5" w="29" h="5" column="INSTRUMENT_NAME" align="left" wrap="true"/>
+      <field x="70" y="0.5" w="18" h="5" column="SYLLABUS_COUNTRY" align="left" wrap="true"/>
+      <field x="89" y="0.5" w="35" h="5" column="INSTRUMENT_NAME" align="left" wrap="true"/>
       <field x="125" y="0.5" w="29" h="5" column="DRUM_NAME" align="left" wrap="true"/>
       <expr x="155" y="0.5" w="24" h="5" align="center">row.RHYTHM_US == 1 ? &#x27;US&#x27; : &#x27;UK&#x27;</expr>
   </detail>
