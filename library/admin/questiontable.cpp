@@ -17,15 +17,24 @@ namespace {
 QString trTable(const char *text) { return QCoreApplication::translate("TContentQuestionsWidget", text); }
 }
 
-void setupQuestionColumns(TTreeWidget *table, bool showLocked)
+void setQuestionHeaderTexts(TTreeWidget *table)
 {
-    table->setColumnCount(4);
-    table->setHeaderLabels({trTable("Type"), QString(), trTable("Question"), trTable("Level")});
     QTreeWidgetItem *header = table->headerItem();
+    header->setText(0, trTable("Type"));
+    header->setText(1, QString());
+    header->setText(2, trTable("Question"));
+    header->setText(3, trTable("Level"));
     header->setToolTip(0, trTable("Type"));
     header->setToolTip(1, trTable("Locked"));
     header->setToolTip(2, trTable("Question"));
     header->setToolTip(3, trTable("Level"));
+}
+
+void setupQuestionColumns(TTreeWidget *table, bool showLocked)
+{
+    table->setColumnCount(4);
+    setQuestionHeaderTexts(table);
+    QTreeWidgetItem *header = table->headerItem();
     header->setTextAlignment(0, Qt::AlignCenter);
     header->setTextAlignment(3, Qt::AlignCenter);
     QHeaderView *h = table->header();

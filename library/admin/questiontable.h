@@ -9,4 +9,6 @@
 class TTreeWidget;
 
 void setupQuestionColumns(TTreeWidget *table, bool showLocked);
+// The header's texts and tool tips in the current language.
+void setQuestionHeaderTexts(TTreeWidget *table);
 void refreshQuestionItems(TTreeWidget *table, const QList<QPair<int, QString>> &rows);
