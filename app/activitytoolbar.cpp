@@ -4,6 +4,7 @@
 #include "widgets/buttongroup.h"
 #include "widgets/toolbartempo.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -53,6 +54,11 @@ QHBoxLayout *row(QWidget *a, QWidget *b)
     l->addWidget(a);
     l->addWidget(b, 1);
     return l;
+}
+// The form's translation context.
+QString trBar(const char *text)
+{
+    return QCoreApplication::translate("TActivityToolbar", text);
 }
 } // namespace
 
@@ -143,6 +149,8 @@ TActivityToolBar::TActivityToolBar(QWidget *parent) : QWidget(parent)
     navigatorButton->hide();
     layout->addWidget(navigatorButton);
 
+    // the runner replaces the designer's placeholder
+    activityLine1->setText(trBar("Syllabus placeholder"));
     retranslateUi();
 
     m_controllers = new TButtonGroup(this);
@@ -204,13 +212,12 @@ void TActivityToolBar::setIcon(QToolButton *button, const QString &off, const QS
 
 void TActivityToolBar::retranslateUi()
 {
-    activityLine1->setText(tr("Syllabus placeholder"));
-    btnNextLevel->setToolTip(tr("Next level"));
-    btnPreviousLevel->setToolTip(tr("Previous level"));
-    label->setText(tr("Tempo:"));
-    show_piano->setToolTip(tr("Piano Keyboard"));
-    show_guitar->setToolTip(tr("Guitar Fretboard"));
-    show_solfege->setToolTip(tr("Solfege Ladder"));
+    btnNextLevel->setToolTip(trBar("Next level"));
+    btnPreviousLevel->setToolTip(trBar("Previous level"));
+    label->setText(trBar("Tempo:"));
+    show_piano->setToolTip(trBar("Piano Keyboard"));
+    show_guitar->setToolTip(trBar("Guitar Fretboard"));
+    show_solfege->setToolTip(trBar("Solfege Ladder"));
 }
 
 void TActivityToolBar::setNavigatorAction(QAction *action)

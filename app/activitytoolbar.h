@@ -22,6 +22,8 @@ class TActivityToolBar : public QWidget, public IPractiseToolBar, public ILesson
     Q_INTERFACES(IPractiseToolBar ILessonToolBar ICourseToolBar)
 public:
     explicit TActivityToolBar(QWidget *parent = nullptr);
+    // Tool tips and labels again in the current language (the runner's titles stay).
+    void retranslateUi();
 
     void setTitle(const QString &line1, const QString &line2, bool showTimer);
     void setActivityLine2(const QString &text, bool showTimer);
@@ -71,7 +73,6 @@ private:
     QFrame *separator(const char *name);
     void setIcon(QToolButton *button, const QString &off, const QString &on, const QString &disabled,
                  const QString &over);
-    void retranslateUi();
 
     TButtonGroup *m_controllers;
     QString m_iconFolder;

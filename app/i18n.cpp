@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 
@@ -29,6 +30,24 @@ QString TMockTranslator::translate(const char *, const char *sourceText, const c
 
 namespace {
 Ti18nSystem *g_i18n = nullptr;
+
+// Holds back the change events of the translators' removal and installation:
+// the windows hear of the change once, when every translated list is ready.
+class TLanguageChangeHold : public QObject
+{
+public:
+    TLanguageChangeHold()
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TLanguageChangeHold() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::LanguageChange; }
+};
 }
 
 Ti18nSystem *Ti18nSystem::instance()
@@ -104,17 +123,23 @@ bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QSt
     }
     THelpSystem::instance()->setLanguage(programName, languageCode);
 
-    removeTranslators();
-    delete m_programTranslator;
-    delete m_toolkitTranslator;
-    m_programTranslator = program;
-    m_toolkitTranslator = toolkit;
-    m_currentLanguage = languageCode;
-    if (m_programTranslator)
-        QCoreApplication::installTranslator(m_programTranslator);
-    if (m_toolkitTranslator)
-        QCoreApplication::installTranslator(m_toolkitTranslator);
-    THarData::instance().translateChordNames();
+    // the texts change only when a translator goes or comes
+    const bool textsChange = m_programTranslator || m_toolkitTranslator || program || toolkit;
+    {
+        TLanguageChangeHold hold;
+        removeTranslators();
+        delete m_programTranslator;
+        delete m_toolkitTranslator;
+        m_programTranslator = program;
+        m_toolkitTranslator = toolkit;
+        m_currentLanguage = languageCode;
+        if (m_programTranslator)
+            QCoreApplication::installTranslator(m_programTranslator);
+        if (m_toolkitTranslator)
+            QCoreApplication::installTranslator(m_toolkitTranslator);
+        THarData::instance().translateChordNames();
+        refreshLanguageNames();
+    }
 
     if (m_lessonBundle->isRegistered())
         m_lessonBundle->unregisterFile();
@@ -126,6 +151,10 @@ bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QSt
     const QString bundle = resolveSearchPath(m_lessonBundleFile);
     if (!bundle.isEmpty())
         m_lessonBundle->registerFile(bundle);   // a missing bundle only leaves lessons unavailable
+    if (textsChange && QCoreApplication::instance()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    }
     return true;
 }
 

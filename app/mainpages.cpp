@@ -413,6 +413,7 @@ void TMainPages::retranslate()
     rebuildToolBar();
     for (TAdminPage *page : qAsConst(m_pages))
         page->retranslate();
+    m_activityBar->retranslateUi();
     m_settingsMenu->retranslate();
 }
 

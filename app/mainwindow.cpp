@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "admin/adminmanager.h"
 #include "app/dispatch.h"
 #include "app/mainpages.h"
 #include "app/referenceloaders.h"
@@ -341,13 +342,16 @@ void TKorvunMain::changeEvent(QEvent *event)
 void TKorvunMain::retranslate()
 {
     m_startup.releaseStartupData(&m_session);
-    // The running course, test or practice sets its own texts again.
-    if (m_dispatch)
-        m_dispatch->retranslateRunningActivities();
     setWindowTitle(programSettings()->programName + QStringLiteral(" ") + tr("Cloud"));
     m_session.retranslate();
     retranslateReferenceLists();
     retranslateLibrary();
+    TAdminManager::instance()->retranslateMenu();
+    if (TMainPages *pages = mainPages())
+        pages->retranslate();
+    // The running course, test or practice sets its own texts again, over the activity bar's.
+    if (m_dispatch)
+        m_dispatch->retranslateRunningActivities();
 }
 
 void TKorvunMain::keyPressEvent(QKeyEvent *event)

@@ -102,6 +102,7 @@ void TAdminContentQuestionListPage::retranslate()
     btnEdit->setToolTip(QCoreApplication::translate(ctx, "Edit Question"));
     btnCopy->setToolTip(QCoreApplication::translate(ctx, "Copy Question"));
     btnRunDrill->setToolTip(QCoreApplication::translate(ctx, "Run Drill"));
+    setQuestionHeaderTexts(questions);
     if (!m_refreshing)
         updateButtons();
 }

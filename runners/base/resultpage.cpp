@@ -272,17 +272,7 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QWidget(parent)
     layout->addWidget(frame);
 
     m_correctText->setText(tr("Incorrect Answer"));
-    m_btnPlayQuestion->setText(tr("Play question"));
-    m_btnPlayCorrectAnswer->setText(tr("Play correct answer"));
-    m_btnPlayUserAnswer->setText(tr("Play my answer"));
-    m_btnReplayQuestion->setText(tr("Play Question"));
-    m_btnReplayAnswer->setText(tr("Play Your Answer"));
-    m_btnReplaySinging->setText(tr("Play Singing"));
-    m_showMessageForCorrect->setText(tr("Show message for correct answers"));
-    m_playMetronome->setText(tr("Metronome"));
-    m_btnZoomIn->setToolTip(tr("Zoom in"));
-    m_btnZoomOut->setToolTip(tr("Zoom out"));
-    setContinueText(tr("&Continue"));
+    retranslateUi();
 
     // "Y" continues wherever the focus is.
     auto *yes = new QShortcut(QKeySequence(Qt::Key_Y), this);
@@ -306,6 +296,31 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QWidget(parent)
 }
 
 TResultPageMobile::~TResultPageMobile() = default;
+
+void TResultPageMobile::retranslateUi()
+{
+    m_btnPlayQuestion->setText(tr("Play question"));
+    m_btnPlayCorrectAnswer->setText(tr("Play correct answer"));
+    m_btnPlayUserAnswer->setText(tr("Play my answer"));
+    m_btnReplayQuestion->setText(tr("Play Question"));
+    m_btnReplayAnswer->setText(tr("Play Your Answer"));
+    m_btnReplaySinging->setText(tr("Play Singing"));
+    m_showMessageForCorrect->setText(tr("Show message for correct answers"));
+    m_playMetronome->setText(tr("Metronome"));
+    m_btnZoomIn->setToolTip(tr("Zoom in"));
+    m_btnZoomOut->setToolTip(tr("Zoom out"));
+    m_scoreTwoTopCaption->setText(tr("Correct Answer"));
+    m_scoreTwoBottomCaption->setText(tr("Your Answer"));
+    setContinueText(tr("&Continue"));
+}
+
+void TResultPageMobile::changeEvent(QEvent *event)
+{
+    // between answers the shared page is a window of its own: it hears the change itself
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
 
 void TResultPageMobile::reset(TDrill *drill)
 {
@@ -1078,6 +1093,12 @@ TResultDesktopForm::TResultDesktopForm(TResultPageMobile *page, bool closable, Q
                               | (closable ? Qt::WindowCloseButtonHint : Qt::WindowFlags())),
       m_page(page)
 {
+}
+
+void TResultDesktopForm::retranslateUi()
+{
+    if (m_page)
+        m_page->retranslateUi();
 }
 
 void TResultDesktopForm::showEvent(QShowEvent *event)

@@ -25,3 +25,6 @@ endif()
 
 # A course and a timed test taken to their ends by the demo student.
 selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals)
+
+# The school's administrator switches the running program to French.
+selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)

@@ -31,6 +31,17 @@ if(TARGET tools_cloudserver AND TARGET app AND NOT TARGET test_programroad)
       DEPENDS ${selvane_instrument_bundle} instrument_bundle)
     list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/instruments.rcc)
   endif()
+  # and its translations in i18n/
+  get_property(selvane_translations GLOBAL PROPERTY SELVANE_TRANSLATIONS)
+  if(selvane_translations AND TARGET selvane_translations)
+    foreach(qm IN LISTS selvane_translations)
+      get_filename_component(qm_name ${qm} NAME)
+      add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/i18n/${qm_name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${qm} ${CMAKE_CURRENT_BINARY_DIR}/i18n/${qm_name}
+        DEPENDS ${qm} selvane_translations)
+      list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/i18n/${qm_name})
+    endforeach()
+  endif()
   add_custom_target(test_programroad_bundles DEPENDS ${road_bundles})
   add_dependencies(test_programroad test_programroad_bundles)
 endif()

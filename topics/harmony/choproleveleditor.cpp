@@ -22,6 +22,12 @@
 namespace {
 QString formText(const char *text) { return QCoreApplication::translate("TSChoProEditForm", text); }
 
+// The items of the cadence count, one to four.
+const char *const cadenceTexts[] = {QT_TRANSLATE_NOOP("TSChoProEditForm", "1 Cadence (final)"),
+                                    QT_TRANSLATE_NOOP("TSChoProEditForm", "2 Cadences"),
+                                    QT_TRANSLATE_NOOP("TSChoProEditForm", "3 Cadences"),
+                                    QT_TRANSLATE_NOOP("TSChoProEditForm", "4 Cadences")};
+
 struct Range {
     int barLow, barHigh, chordLow, chordHigh;
 };
@@ -222,9 +228,9 @@ TSChoProLevelEditor::TSChoProLevelEditor(QWidget *parent) : TLevelEditor(parent)
         connect(g, qOverload<int>(&QButtonGroup::buttonClicked), this, &TSChoProLevelEditor::voiceOption_clicked);
     connect(number_cadences, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TSChoProLevelEditor::on_number_cadences_currentIndexChanged);
+    number_cadences->addItem(QString());
+    number_cadences->addItem(QString());
     retranslateUi();
-    number_cadences->addItem(tr("1 Cadence (final)"));
-    number_cadences->addItem(tr("2 Cadences"));
 }
 
 void TSChoProLevelEditor::retranslateUi()
@@ -257,6 +263,8 @@ void TSChoProLevelEditor::retranslateUi()
     length_bar->setText(formText("Bars"));
     length_chord->setText(formText("Chords"));
     selectChordSymbols->retranslateUi();
+    for (int i = 0; i < number_cadences->count() && i < 4; ++i)
+        number_cadences->setItemText(i, formText(cadenceTexts[i]));
 }
 
 QList<int> TSChoProLevelEditor::offeredChords(bool advanced)
@@ -311,9 +319,8 @@ void TSChoProLevelEditor::readLevel()
     {
         const int maximum = maximumCadences(h.lengthInBars, h.lengthInBars ? number_bar->value() : number_chord->value());
         number_cadences->clear();
-        const char *texts[] = {"1 Cadence (final)", "2 Cadences", "3 Cadences", "4 Cadences"};
         for (int i = 0; i < maximum; ++i)
-            number_cadences->addItem(tr(texts[i]));
+            number_cadences->addItem(formText(cadenceTexts[i]));
         number_cadences->setCurrentIndex(qBound(0, qMin(h.numberCadences, maximum) - 1, maximum - 1));
     }
     selectChordSymbols->setChordSymbols(&h);
@@ -396,9 +403,8 @@ void TSChoProLevelEditor::length_valueChanged()
     {
         TUpdatesLock lock(number_cadences);
         number_cadences->clear();
-        const char *texts[] = {"1 Cadence (final)", "2 Cadences", "3 Cadences", "4 Cadences"};
         for (int i = 0; i < maximum; ++i)
-            number_cadences->addItem(tr(texts[i]));
+            number_cadences->addItem(formText(cadenceTexts[i]));
         number_cadences->setCurrentIndex(previous == 0 ? 0 : qMin(maximum, previous) - 1);
         number_cadences->setEnabled(maximum > 1);
     }

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QTranslator>
 
 #include "core/taskresult.h"
 #include "drills/levels/levelharmony.h"
@@ -139,6 +140,33 @@ private slots:
         QCOMPARE(r.editor.number_cadences->currentText(), QStringLiteral("1 Cadence (final)"));
         QVERIFY(!r.editor.number_cadences->isEnabled());
         QVERIFY(!r.editor.number_bar->isEnabled());
+    }
+
+    // A language change gives the cadence count's items the new language, the
+    // chosen count kept.
+    void cadenceChoicesRetranslate()
+    {
+        struct Upper : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *text, const char *, int) const override
+            {
+                return qstrcmp(context, "TSChoProEditForm") == 0 ? QString::fromLatin1(text).toUpper() : QString();
+            }
+        } upper;
+        Rig r(213);
+        r.level->harmony.numberBar = 8;
+        r.level->harmony.numberCadences = 3;
+        r.editor.readLevel();
+        QVERIFY(QCoreApplication::installTranslator(&upper));
+        r.editor.retranslateUi();
+        QCoreApplication::removeTranslator(&upper);
+        QStringList items;
+        for (int i = 0; i < r.editor.number_cadences->count(); ++i)
+            items << r.editor.number_cadences->itemText(i);
+        QCOMPARE(items, (QStringList{"1 CADENCE (FINAL)", "2 CADENCES", "3 CADENCES", "4 CADENCES"}));
+        QCOMPARE(r.editor.number_cadences->currentIndex(), 2);
+        r.editor.retranslateUi();
+        QCOMPARE(r.editor.number_cadences->currentText(), QStringLiteral("3 Cadences"));
     }
 
     void advancedThreeFour()

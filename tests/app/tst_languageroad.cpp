@@ -1,0 +1,218 @@
+// The school's administrator switches the running program to French on the
+// language form, as a person does it: the pages, menus, the shared result
+// page, the question table, the administration menu and the reference names
+// come back in French, and no loaded list loses an entry.
+#include "tests/app/programroad.h"
+
+#include "admin/adminmanager.h"
+#include "admin/adminpage.h"
+#include "app/activitytoolbar.h"
+#include "app/i18n.h"
+#include "app/mainpages.h"
+#include "app/mainpagesettingsmenu.h"
+#include "app/mainwindow.h"
+#include "leveleditors/selectdaterange.h"
+#include "library/admin/contentfilepage.h"
+#include "library/admin/contentquestionlistpage.h"
+#include "runners/base/resultpage.h"
+#include "theory/chord.h"
+#include "theory/jazzchord.h"
+#include "theory/scale.h"
+#include "widgets/tablewidget.h"
+#include "widgets/treewidget.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QString scaleNamed(const QString &stored)
+{
+    const TScaleList &scales = TScaleList::instance();
+    for (int i = 0; i < scales.count(); ++i)
+        if (scales.at(i)->storedName == stored)
+            return scales.at(i)->scaleName;
+    return QString();
+}
+
+QString chordNamed(const QString &stored)
+{
+    const TChordList &chords = TChordData::instance().chords;
+    for (int i = 0; i < chords.count(); ++i)
+        if (chords.at(i)->storedName == stored)
+            return chords.at(i)->chordName;
+    return QString();
+}
+
+QString adminMenuCaption(const QString &stored)
+{
+    for (const TAdminMenuItem *item : TAdminManager::instance()->menuItems())
+        if (item->storedCaption == stored)
+            return item->caption;
+    return QString();
+}
+
+QStringList presetTexts(TSelectDateRange *range)
+{
+    QStringList texts;
+    for (int row = 0; range && row < range->presetTable()->rowCount(); ++row)
+        texts << range->presetTable()->item(row, 0)->text();
+    return texts;
+}
+
+QStringList buttonTexts(QWidget *root)
+{
+    QStringList texts;
+    for (QPushButton *b : root->findChildren<QPushButton *>())
+        texts << b->text();
+    return texts;
+}
+
+} // namespace
+
+class tst_LanguageRoad : public QObject
+{
+    Q_OBJECT
+
+    TProgramRoad m_road;
+
+    TMainPages *pages() const { return m_road.window()->mainPages(); }
+
+    // Opens the settings button's menu with a click and clicks the entry.
+    bool clickSettingsEntry(const QString &text)
+    {
+        auto *button = m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings"));
+        QMenu *menu = button ? button->menu() : nullptr;
+        if (!menu)
+            return false;
+        QAction *entry = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && a->text().remove(QLatin1Char('&')) == text)
+                entry = a;
+        if (!entry)
+            return false;
+        // the menu pops up modally; the click on its entry comes from the event loop
+        QTimer::singleShot(300, menu, [menu, entry] {
+            if (menu->isVisible())
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        });
+        return TProgramRoad::click(button);
+    }
+
+    // Opens the combo's list with a click and clicks the item with the data.
+    static bool chooseInCombo(QComboBox *combo, const QString &data)
+    {
+        const int row = combo ? combo->findData(data) : -1;
+        if (row < 0 || !TProgramRoad::click(combo))
+            return false;
+        QAbstractItemView *view = combo->view();
+        if (!TProgramRoad::waitFor([view] { return view->isVisible(); }, 3000))
+            return false;
+        // the list ignores a release that comes within a double click of its opening
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QRect item = view->visualRect(combo->model()->index(row, 0));
+        QTest::mouseMove(view->viewport(), item.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        return TProgramRoad::waitFor([combo, row] { return combo->currentIndex() == row; }, 3000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString e;
+        QVERIFY2(m_road.startSchool(e), qPrintable(e));
+        // the teacher is the school's administrator, who chooses its language
+        m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 2 where USER_NUM = %1")
+                               .arg(TDemoSchool::TeacherNum));
+        QCOMPARE(m_road.queryServed(QStringLiteral("select USER_ACCESS from G_USER where USER_NUM = %1")
+                                        .arg(TDemoSchool::TeacherNum)),
+                 QStringList{QStringLiteral("2")});
+        QVERIFY2(m_road.startProgram(m_road.teacher(), e), qPrintable(e));
+    }
+
+    void cleanupTestCase() { m_road.stopProgram(); }
+
+    void switchToFrench()
+    {
+        QVERIFY(m_road.window());
+        // the pages a language change finds already made
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_library")));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        auto *library = m_road.window()->findChild<TAdminContentFilePage *>();
+        QVERIFY(library && library->questionList());
+        TTreeWidget *questions = library->questionList()->table();
+        auto *home = pages()->findChild<TSelectDateRange *>(QStringLiteral("selectDateRangePractise"));
+        QVERIFY(home);
+        QCOMPARE(presetTexts(home).value(0), QStringLiteral("All"));
+        TResultForm *result = resultFormFor(nullptr, nullptr);
+
+        const int scales = TScaleList::instance().count();
+        const int chords = TChordData::instance().chords.count();
+        const int progressions = TJazzProgressionList::instance().size();
+        QVERIFY(scales > 20 && chords > 20 && progressions > 0);
+        QCOMPARE(scaleNamed(QStringLiteral("Major")), QStringLiteral("Major"));
+        QCOMPARE(pages()->pageAction(60)->text(), QStringLiteral("Home"));
+        QCOMPARE(questions->headerItem()->text(3), QStringLiteral("Level"));
+
+        // a message box on the way is answered and kept
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(clickSettingsEntry(QStringLiteral("Language")));
+        QWidget *form = nullptr;
+        QVERIFY(TProgramRoad::waitFor([&form] { return (form = TProgramRoad::findVisible("TfrmAdminLanguage")); },
+                                      10000));
+        auto *combo = form->findChild<QComboBox *>(QStringLiteral("comboLanguage"));
+        QVERIFY(combo);
+        QCOMPARE(combo->itemText(combo->findData(QStringLiteral("fr_FR"))), QStringLiteral("French"));
+        QVERIFY(chooseInCombo(combo, QStringLiteral("fr_FR")));
+        QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("fr_FR"));
+        QVERIFY(TProgramRoad::waitFor([this] { return pages()->pageAction(60)->text() == QStringLiteral("Accueil"); },
+                                      5000));
+        // the form itself, and its list of languages in the new language
+        QCOMPARE(combo->currentText(), QStringLiteral("Français"));
+        QVERIFY(form->close());
+        QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 10000));
+
+        // the tool bar, the settings menu and the activity bar
+        QCOMPARE(pages()->pageAction(61)->text(), QStringLiteral("Pratique"));
+        QCOMPARE(pages()->pageAction(30)->text(), QStringLiteral("Bibliothèque"));
+        QCOMPARE(pages()->pageAction(43)->text(), QStringLiteral("Réglages"));
+        TMainPageSettingsMenu *menu = pages()->settingsMenu();
+        QStringList entries;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                entries << a->text();
+        for (const char *french : {"Son", "Micro", "Langue", "Modifier vos coordonnées", "À propos"})
+            QVERIFY2(entries.contains(QString::fromUtf8(french)), qPrintable(entries.join(QLatin1Char(';'))));
+        TActivityToolBar *bar = pages()->activityToolBar();
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Tempo :"));
+        QCOMPARE(bar->findChild<QToolButton *>(QStringLiteral("btnNextLevel"))->toolTip(),
+                 QStringLiteral("Niveau suivant"));
+        // the home page's ranges, the question table, the shared result page
+        QCOMPARE(home->title(), QStringLiteral("Période"));
+        QCOMPARE(presetTexts(home).mid(0, 2), (QStringList{QStringLiteral("Tout"), QStringLiteral("Aujourd’hui")}));
+        QCOMPARE(questions->headerItem()->text(3), QStringLiteral("Niveau"));
+        QVERIFY2(buttonTexts(result).contains(QStringLiteral("Écouter la question")),
+                 qPrintable(buttonTexts(result).join(QLatin1Char(';'))));
+        // the administration menu and the reference names
+        QCOMPARE(adminMenuCaption(QStringLiteral("Reports")), QStringLiteral("Rapports"));
+        QCOMPARE(scaleNamed(QStringLiteral("Major")), QStringLiteral("Majeure"));
+        QCOMPARE(chordNamed(QStringLiteral("Major 6th")), QStringLiteral("Sixte majeure"));
+        // every list still full
+        QCOMPARE(TScaleList::instance().count(), scales);
+        QCOMPARE(TChordData::instance().chords.count(), chords);
+        QCOMPARE(TJazzProgressionList::instance().size(), progressions);
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+    }
+};
+
+SELVANE_ROAD_TEST_MAIN(tst_LanguageRoad)
+#include "tst_languageroad.moc"
