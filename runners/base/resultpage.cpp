@@ -272,16 +272,7 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QWidget(parent)
     layout->addWidget(frame);
 
     m_correctText->setText(tr("Incorrect Answer"));
-    m_btnPlayQuestion->setText(tr("Play question"));
-    m_btnPlayCorrectAnswer->setText(tr("Play correct answer"));
-    m_btnPlayUserAnswer->setText(tr("Play my answer"));
-    m_btnReplayQuestion->setText(tr("Play Question"));
-    m_btnReplayAnswer->setText(tr("Play Your Answer"));
-    m_btnReplaySinging->setText(tr("Play Singing"));
-    m_showMessageForCorrect->setText(tr("Show message for correct answers"));
-    m_playMetronome->setText(tr("Metronome"));
-    m_btnZoomIn->setToolTip(tr("Zoom in"));
-    m_btnZoomOut->setToolTip(tr("Zoom out"));
+    retranslateUi();
     setContinueText(tr("&Continue"));
 
     // "Y" continues wherever the focus is.
@@ -307,6 +298,28 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QWidget(parent)
 
 TResultPageMobile::~TResultPageMobile() = default;
 
+// The page's own texts; the verdict, the captions, the play buttons of the
+// text page and the continue text are set for every answer.
+void TResultPageMobile::retranslateUi()
+{
+    m_btnReplayQuestion->setText(tr("Play Question"));
+    m_btnReplayAnswer->setText(tr("Play Your Answer"));
+    m_btnReplaySinging->setText(tr("Play Singing"));
+    m_showMessageForCorrect->setText(tr("Show message for correct answers"));
+    m_playMetronome->setText(tr("Metronome"));
+    m_btnZoomIn->setToolTip(tr("Zoom in"));
+    m_btnZoomOut->setToolTip(tr("Zoom out"));
+}
+
+void TResultPageMobile::changeEvent(QEvent *event)
+{
+    // the page lives on between questions without a parent: it follows a
+    // language change by itself
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
 void TResultPageMobile::reset(TDrill *drill)
 {
     m_drill = drill;
@@ -330,6 +343,8 @@ void TResultPageMobile::reset(TDrill *drill)
     for (QWidget *w : std::initializer_list<QWidget *>{m_scoreOne, m_scoreTwoTop, m_scoreTwoBottom, m_scoreTwoScroll})
         w->setMinimumHeight(0);
     setPlayButtonsVisible(false, false, false);
+    // a drill that named the play buttons its own way names them for itself only
+    setPlayButtonTexts(tr("Play my answer"), tr("Play question"), tr("Play correct answer"));
     removeCustomWidget();
     if (drill) {
         m_showMessageForCorrect->setChecked(drill->showCorrectAnswers());
@@ -1078,6 +1093,12 @@ TResultDesktopForm::TResultDesktopForm(TResultPageMobile *page, bool closable, Q
                               | (closable ? Qt::WindowCloseButtonHint : Qt::WindowFlags())),
       m_page(page)
 {
+}
+
+void TResultDesktopForm::retranslateUi()
+{
+    if (m_page)
+        m_page->retranslateUi();
 }
 
 void TResultDesktopForm::showEvent(QShowEvent *event)

@@ -37,6 +37,8 @@ public:
 
     void reset(TDrill *drill);
     void prepare();
+    // Applies the page's own texts in the current language.
+    void retranslateUi();
     void setContinueText(const QString &text);
     void setPlaySound(bool play) { m_playSound = play; }
     void setIgnoreSpaceKey(bool ignore) { m_ignoreSpaceKey = ignore; }
@@ -164,6 +166,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     enum Source { UserSource, QuestionSource, CorrectSource };
@@ -245,7 +248,7 @@ class TResultDesktopForm : public TKorvunForm
     Q_OBJECT
 public:
     TResultDesktopForm(TResultPageMobile *page, bool closable, QWidget *parent);
-    void retranslateUi() override {}
+    void retranslateUi() override;
 
     // True when the student continued, false when the dialog was closed.
     static bool showPage(const QString &title, TResultPageMobile *page, bool closable, QWidget *parent);
