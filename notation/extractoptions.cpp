@@ -256,6 +256,8 @@ bool TNotationScore::applyExtractOptions(const TExtractOptions& options, bool ke
         TNotationPart* p = partAt(i);
         if (sticky) {
             p->editable = true;
+            for (int m = 0; m < p->count(); ++m)
+                p->measureAt(m)->greyed = false;
             p->selectAll(stickyKind == 1, stickyKind);
             p->setSelected(false, true, highlightColour, selection);
             TNotationSystem* first = system(0);

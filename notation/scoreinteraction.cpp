@@ -837,6 +837,8 @@ void TNotationScore::partEditToggled(int index, bool on)
     if (!p)
         return;
     p->editable = on;
+    for (int m = 0; m < p->count(); ++m)
+        p->measureAt(m)->greyed = !on;
     p->selectAll(on && stickyKind == 1, stickyKind);
     if (on)
         p->setSelected(false, true, highlightColour, selection);

@@ -484,6 +484,12 @@ QList<TWaveDeviceInfo> withoutSameNames(QList<TWaveDeviceInfo> list)
     return list;
 }
 
+// The PCMs that play through the sound server rather than on a card.
+bool leadsToServer(const QString &id)
+{
+    return id == QLatin1String("default") || id == QLatin1String("pulse") || id == QLatin1String("pipewire");
+}
+
 class TAlsaProvider : public IWaveDeviceProvider
 {
 public:
@@ -550,6 +556,14 @@ public:
     {
         if (capture && isPulseDeviceId(device.id)) {
             IMixerBackend *m = createPulseSourceMixer(device.id);
+            if (!m->isValid()) {
+                delete m;
+                return nullptr;
+            }
+            return m;
+        }
+        if (!capture && device.card < 0 && leadsToServer(device.id)) {
+            IMixerBackend *m = createPulseSinkMixer();
             if (!m->isValid()) {
                 delete m;
                 return nullptr;

@@ -375,15 +375,88 @@ void operationDone(pa_context *, int, void *data)
     TPulseSession::signal(data);
 }
 
-// The source's volume, read and set over a short connection each time.
-class TPulseSourceMixer : public IMixerBackend
+void sinkVolumeRead(pa_context *, const pa_sink_info *info, int eol, void *data)
+{
+    auto *query = static_cast<TVolumeQuery *>(data);
+    if (!eol && info) {
+        query->volume = info->volume;
+        query->found = true;
+    }
+    if (eol)
+        TPulseSession::signal(query->session);
+}
+
+// Keeps a connection that hears of sources coming and going, or of changes
+// to the sinks or sources (their volume among them).
+class TPulseSourceWatcher : public QObject
 {
 public:
-    explicit TPulseSourceMixer(const QString &deviceId) : m_source(sourceOf(deviceId))
+    TPulseSourceWatcher(QObject *parent, std::function<void()> changed,
+                        pa_subscription_mask_t mask = PA_SUBSCRIPTION_MASK_SOURCE, bool changes = false)
+        : QObject(parent), m_changed(std::move(changed)), m_mask(mask), m_changes(changes),
+          m_session("Selvane devices")
     {
-        if (m_source.isEmpty())
-            m_source = "@DEFAULT_SOURCE@";
+    }
+
+    ~TPulseSourceWatcher() override
+    {
+        // the loop's thread posts no more once the session is gone
+        m_alive = false;
+    }
+
+    bool start()
+    {
+        m_session.lost = [this] { post(); };
+        if (!m_session.connect(kConnectMsecs).isEmpty())
+            return false;
+        pa_context_set_subscribe_callback(m_session.context(), &TPulseSourceWatcher::event, this);
+        pa_operation *op = pa_context_subscribe(m_session.context(), m_mask, nullptr, nullptr);
+        if (op)
+            pa_operation_unref(op);
+        m_session.unlock();
+        return true;
+    }
+
+private:
+    void post()
+    {
+        if (!m_alive)
+            return;
+        QMetaObject::invokeMethod(this, [this] { if (m_changed) m_changed(); }, Qt::QueuedConnection);
+    }
+
+    static void event(pa_context *, pa_subscription_event_type_t type, uint32_t, void *data)
+    {
+        auto *self = static_cast<TPulseSourceWatcher *>(data);
+        const int kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+        if (self->m_changes ? kind == PA_SUBSCRIPTION_EVENT_CHANGE
+                            : (kind == PA_SUBSCRIPTION_EVENT_NEW || kind == PA_SUBSCRIPTION_EVENT_REMOVE))
+            self->post();
+    }
+
+    std::function<void()> m_changed;
+    pa_subscription_mask_t m_mask;
+    bool m_changes;
+    std::atomic<bool> m_alive{true};
+    TPulseSession m_session;
+};
+
+// The volume of a source or of the default sink, read and set over a short
+// connection each time; changes made
+// elsewhere (the desktop's volume control) are heard and passed on.
+class TPulseVolumeMixer : public IMixerBackend
+{
+public:
+    TPulseVolumeMixer(const QByteArray &device, bool sink) : m_device(device), m_sink(sink)
+    {
         m_valid = read(&m_last);
+        m_passed = m_last;
+        if (!m_valid)
+            return;
+        m_watcher.reset(new TPulseSourceWatcher(
+            nullptr, [this] { heard(); }, sink ? PA_SUBSCRIPTION_MASK_SINK : PA_SUBSCRIPTION_MASK_SOURCE, true));
+        if (!m_watcher->start())
+            m_watcher.reset();
     }
 
     bool isValid() const override { return m_valid; }
@@ -402,34 +475,51 @@ public:
         if (!session.connect(kConnectMsecs).isEmpty())
             return;
         TVolumeQuery query{&session, {}, false};
-        session.finish(pa_context_get_source_info_by_name(session.context(), m_source.constData(), &sourceVolumeRead,
-                                                          &query),
-                       kConnectMsecs);
+        session.finish(query_(session, &query), kConnectMsecs);
         if (query.found) {
             const pa_volume_t v = pa_volume_t(qBound(0.0f, level, 1.0f) * float(PA_VOLUME_NORM) + 0.5f);
             pa_cvolume volume = query.volume;
             pa_cvolume_set(&volume, volume.channels, v);
-            session.finish(pa_context_set_source_volume_by_name(session.context(), m_source.constData(), &volume,
-                                                                &operationDone, &session),
-                           kConnectMsecs);
+            pa_operation *op = m_sink ? pa_context_set_sink_volume_by_name(session.context(), m_device.constData(),
+                                                                          &volume, &operationDone, &session)
+                                      : pa_context_set_source_volume_by_name(session.context(), m_device.constData(),
+                                                                            &volume, &operationDone, &session);
+            session.finish(op, kConnectMsecs);
         }
         session.unlock();
         const float old = m_last;
-        m_last = qBound(0.0f, level, 1.0f);
+        m_last = m_passed = qBound(0.0f, level, 1.0f);
         if (changed && old != m_last)
             changed(m_last);
     }
 
 private:
+    // The server changes a sink for many reasons; only a new level is passed on.
+    void heard()
+    {
+        float level = m_last;
+        if (!read(&level) || qAbs(level - m_passed) < 0.005f)
+            return;
+        m_last = m_passed = level;
+        if (changed)
+            changed(level);
+    }
+
+    pa_operation *query_(TPulseSession &session, TVolumeQuery *query) const
+    {
+        return m_sink ? pa_context_get_sink_info_by_name(session.context(), m_device.constData(), &sinkVolumeRead,
+                                                         query)
+                      : pa_context_get_source_info_by_name(session.context(), m_device.constData(),
+                                                           &sourceVolumeRead, query);
+    }
+
     bool read(float *level) const
     {
         TPulseSession session("Selvane volume");
         if (!session.connect(kConnectMsecs).isEmpty())
             return false;
         TVolumeQuery query{&session, {}, false};
-        session.finish(pa_context_get_source_info_by_name(session.context(), m_source.constData(), &sourceVolumeRead,
-                                                          &query),
-                       kConnectMsecs);
+        session.finish(query_(session, &query), kConnectMsecs);
         session.unlock();
         if (!query.found)
             return false;
@@ -437,57 +527,12 @@ private:
         return true;
     }
 
-    QByteArray m_source;
+    QByteArray m_device;
+    bool m_sink;
     bool m_valid = false;
     mutable float m_last = 1.0f;
-};
-
-// Keeps a connection that hears of sources coming and going.
-class TPulseSourceWatcher : public QObject
-{
-public:
-    TPulseSourceWatcher(QObject *parent, std::function<void()> changed)
-        : QObject(parent), m_changed(std::move(changed)), m_session("Selvane devices")
-    {
-    }
-
-    ~TPulseSourceWatcher() override
-    {
-        // the loop's thread posts no more once the session is gone
-        m_alive = false;
-    }
-
-    bool start()
-    {
-        m_session.lost = [this] { post(); };
-        if (!m_session.connect(kConnectMsecs).isEmpty())
-            return false;
-        pa_context_set_subscribe_callback(m_session.context(), &TPulseSourceWatcher::event, this);
-        pa_operation *op = pa_context_subscribe(m_session.context(), PA_SUBSCRIPTION_MASK_SOURCE, nullptr, nullptr);
-        if (op)
-            pa_operation_unref(op);
-        m_session.unlock();
-        return true;
-    }
-
-private:
-    void post()
-    {
-        if (!m_alive)
-            return;
-        QMetaObject::invokeMethod(this, [this] { if (m_changed) m_changed(); }, Qt::QueuedConnection);
-    }
-
-    static void event(pa_context *, pa_subscription_event_type_t type, uint32_t, void *data)
-    {
-        const int kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
-        if (kind == PA_SUBSCRIPTION_EVENT_NEW || kind == PA_SUBSCRIPTION_EVENT_REMOVE)
-            static_cast<TPulseSourceWatcher *>(data)->post();
-    }
-
-    std::function<void()> m_changed;
-    std::atomic<bool> m_alive{true};
-    TPulseSession m_session;
+    float m_passed = 1.0f; // the level last passed on
+    std::unique_ptr<TPulseSourceWatcher> m_watcher;
 };
 
 } // namespace
@@ -532,7 +577,13 @@ IWaveInputBackend *createPulseInput(const QString &deviceId)
 
 IMixerBackend *createPulseSourceMixer(const QString &deviceId)
 {
-    return new TPulseSourceMixer(deviceId);
+    const QByteArray source = sourceOf(deviceId);
+    return new TPulseVolumeMixer(source.isEmpty() ? QByteArray("@DEFAULT_SOURCE@") : source, false);
+}
+
+IMixerBackend *createPulseSinkMixer()
+{
+    return new TPulseVolumeMixer("@DEFAULT_SINK@", true);
 }
 
 bool watchPulseSources(QObject *parent, const std::function<void()> &changed)

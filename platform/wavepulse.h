@@ -42,6 +42,10 @@ IWaveInputBackend *createPulseInput(const QString &deviceId);
 // The source's volume, 0.0 (silent) to 1.0 (the server's normal volume).
 IMixerBackend *createPulseSourceMixer(const QString &deviceId);
 
+// The volume of the server's default sink, where the ALSA devices that lead
+// to the server ("default", "pulse", "pipewire") play.
+IMixerBackend *createPulseSinkMixer();
+
 // Calls changed, on parent's thread, whenever a source comes or goes, for as
 // long as parent lives and the server runs; false when no server answers.
 bool watchPulseSources(QObject *parent, const std::function<void()> &changed);

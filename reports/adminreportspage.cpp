@@ -674,12 +674,8 @@ QString TAdminReportsPage::prepareParams()
         p.setCourseAttempt(m_courseAttemptGroup->checkedId(), m_comboCourseAttempts->currentData().toInt());
     }
     p.hideLessonEntries = m_courseEntriesHideLessons->isChecked();
-    if (session()->courses()) {
-        for (TCourse *c : *session()->courses()) {
-            if (c->COURSE_NUM < 1000000 || c->TRANSLATE)
-                p.translatableCourses << c->COURSE_NUM;
-        }
-    }
+    if (session()->courses())
+        session()->courses()->translatableNumbers(p.translatableCourses, programSettings()->appNum);
     return QString();
 }
 

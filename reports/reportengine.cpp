@@ -611,6 +611,13 @@ QString TReportEngine::itemText(const TReportItemDef &item, bool &visible)
     }
 }
 
+// How far the first line of a wrapped text moves down so that it sits on the
+// line of the one-line texts centred in boxes of the same height.
+static qreal firstLineInset(const TReportItemDef &item, const QFontMetricsF &fm)
+{
+    return qMax<qreal>(0, (item.rectMm.height() * ptPerMm - fm.height()) / 2);
+}
+
 qreal TReportEngine::bandHeight(const TReportBandDef &band)
 {
     qreal h = band.heightMm * ptPerMm;
@@ -625,7 +632,7 @@ qreal TReportEngine::bandHeight(const TReportBandDef &band)
         QFontMetricsF fm(itemFont(item), const_cast<QPaintDevice *>(measureDevice()));
         const QRectF r = fm.boundingRect(QRectF(0, 0, item.rectMm.width() * ptPerMm, 1e6),
                                          int(item.alignment) | Qt::TextWordWrap, text);
-        h = qMax(h, item.rectMm.y() * ptPerMm + r.height() + 1);
+        h = qMax(h, item.rectMm.y() * ptPerMm + firstLineInset(item, fm) + r.height() + 1);
     }
     return h;
 }
@@ -721,8 +728,20 @@ bool TReportEngine::placeBand(const TReportBandDef &band, bool allowBreak)
             op.kind = TReportPaintOp::Text;
             op.font = itemFont(item);
             op.flags = int(item.alignment) | (item.wrap ? Qt::TextWordWrap : 0);
-            if (item.wrap)
-                op.rect.setHeight(qMax(op.rect.height(), h - item.rectMm.y() * ptPerMm));
+            const QFontMetricsF fm(op.font, const_cast<QPaintDevice *>(measureDevice()));
+            if (item.wrap) {
+                // a wrapped text of one line sits on the line of its neighbours
+                const QRectF need = fm.boundingRect(QRectF(0, 0, op.rect.width(), 1e6), op.flags, op.text);
+                if (need.height() <= op.rect.height()) {
+                    op.flags = (op.flags & ~int(Qt::AlignTop)) | Qt::AlignVCenter;
+                } else {
+                    op.rect.setHeight(qMax(op.rect.height(), h - item.rectMm.y() * ptPerMm));
+                    op.rect.setTop(op.rect.top() + firstLineInset(item, fm));
+                }
+            } else if (fm.horizontalAdvance(op.text) > op.rect.width()) {
+                // a text wider than its box ends in an ellipsis instead of a cut letter
+                op.text = fm.elidedText(op.text, Qt::ElideRight, op.rect.width());
+            }
             break;
         }
         }

@@ -3,7 +3,7 @@
 #include "admin/adminregistry.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
-#include "library/admin/questiontable.h"
+#include "library/contentquestionswidget.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
 #include "session/appsession.h"
@@ -54,7 +54,7 @@ TAdminContentQuestionListPage::TAdminContentQuestionListPage(int pageId, TAppSes
     for (QToolButton *b : {btnNew, btnDelete, btnEdit, btnCopy, btnRunDrill})
         bar->addWidget(b);
     layout->addLayout(bar);
-    questions = new TTreeWidget(this);
+    questions = new TContentQuestionsWidget(this);
     questions->setObjectName(QStringLiteral("questions"));
     layout->addWidget(questions, 1);
     setTabOrder(btnNew, btnDelete);
@@ -69,7 +69,7 @@ TAdminContentQuestionListPage::TAdminContentQuestionListPage(int pageId, TAppSes
         connect(session, &TAppSession::questionRenamed, this, &TAdminContentQuestionListPage::questionRenamed);
         connect(session, &TAppSession::questionsChanged, this, &TAdminContentQuestionListPage::refreshList);
     }
-    setupQuestionColumns(questions, true);
+    questions->setupColumns(true);
     questions->setContextMenuPolicy(Qt::ActionsContextMenu);
     questions->addAction(actionEditQuestion);
     connect(actionEditQuestion, &QAction::triggered, this, &TAdminContentQuestionListPage::on_btnEdit_clicked);
@@ -128,7 +128,7 @@ void TAdminContentQuestionListPage::questionRenamed(int, const QString &) { refr
 void TAdminContentQuestionListPage::refreshList()
 {
     m_refreshing = true;
-    refreshQuestionItems(questions, contentQuestionData().questions.questionTitles(m_shown, appNum(), true));
+    questions->refreshItems(contentQuestionData().questions.questionTitles(m_shown, appNum(), true));
     m_refreshing = false;
     QTreeWidgetItem *item = m_current > 0 ? questions->findItem(m_current, 0) : nullptr;
     if (item && item != questions->currentItem())

@@ -4,6 +4,7 @@
 // showAdmin: form 31 opens the question editor, 48 runs one question.
 
 #include "admin/adminpage.h"
+#include "library/contentquestionswidget.h"
 
 #include <QList>
 
@@ -65,5 +66,5 @@ private:
     QToolButton *btnEdit = nullptr;
     QToolButton *btnCopy = nullptr;
     QToolButton *btnRunDrill = nullptr;
-    TTreeWidget *questions = nullptr;
+    TContentQuestionsWidget *questions = nullptr;
 };

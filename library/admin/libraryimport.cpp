@@ -25,12 +25,6 @@ TAdminContentFilePage::OpenFilesHook &openFilesHook()
     return hook;
 }
 
-QString &lastImportFolder()
-{
-    static QString folder;
-    return folder;
-}
-
 // Pictures larger than this on a side are refused before they are decoded.
 const int maxImageSide = 8192;
 
@@ -155,16 +149,17 @@ void TAdminContentFilePage::on_actionImportFiles_triggered()
     TAdminServices::stopAllSound();
     if (!checkFileSave())
         return;
-    QString folder = lastImportFolder();
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // the session's folder is shared with the other pages' file dialogs
+    const QString folder = session() ? session()->lastFolder()
+                                     : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString caption = tr("Select one or more files to import");
     const QString filter = importFileFilters().join(QStringLiteral(";;"));
     const QStringList paths = openFilesHook() ? openFilesHook()(caption, folder, filter)
                                               : QFileDialog::getOpenFileNames(this, caption, folder, filter);
     if (paths.isEmpty())
         return;
-    lastImportFolder() = QFileInfo(paths.first()).absolutePath();
+    if (session())
+        session()->setLastFolder(QFileInfo(paths.first()).absolutePath());
     TTaskResult result;
     if (!askUploadPermission(paths.size() > 1, result))
         return;

@@ -1,7 +1,7 @@
 #include "library/admin/selectcontentquestionsform.h"
 
 #include "library/admin/contentquestionlistpage.h"
-#include "library/admin/questiontable.h"
+#include "library/contentquestionswidget.h"
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
 #include "widgets/lineedit.h"
@@ -80,7 +80,7 @@ TSelectContentQuestionsForm::TSelectContentQuestionsForm(TAppSession *session, Q
     matchingCaption->addWidget(labelMatching, 1);
     matchingCaption->addWidget(btnRunDrillMatching);
     matchingColumn->addLayout(matchingCaption);
-    matching = new TTreeWidget(matchingGroup);
+    matching = new TContentQuestionsWidget(matchingGroup);
     matching->setObjectName(QStringLiteral("matching"));
     matchingColumn->addWidget(matching, 1);
     columns->addWidget(matchingGroup, 1);
@@ -112,14 +112,14 @@ TSelectContentQuestionsForm::TSelectContentQuestionsForm(TAppSession *session, Q
     selectedCaptionLayout->addWidget(btnDown);
     selectedCaptionLayout->addWidget(btnRunDrillSelected);
     selectedColumn->addWidget(selectedCaptionGroup);
-    selected = new TTreeWidget(groupSelected);
+    selected = new TContentQuestionsWidget(groupSelected);
     selected->setObjectName(QStringLiteral("selected"));
     selectedColumn->addWidget(selected, 1);
     columns->addWidget(groupSelected, 1);
     top->addLayout(columns, 1);
 
-    setupQuestionColumns(matching, false);
-    setupQuestionColumns(selected, false);
+    matching->setupColumns(false);
+    selected->setupColumns(false);
     connect(matching, &QTreeWidget::doubleClicked, this, &TSelectContentQuestionsForm::on_btnInclude_clicked);
     connect(selected, &QTreeWidget::doubleClicked, this, &TSelectContentQuestionsForm::on_btnExclude_clicked);
     connect(matching, &QTreeWidget::itemSelectionChanged, this, &TSelectContentQuestionsForm::on_selected_itemSelectionChanged);
@@ -166,8 +166,8 @@ void TSelectContentQuestionsForm::retranslateUi()
     btnUp->setToolTip(trForm("Move Up"));
     btnDown->setToolTip(trForm("Move Down"));
     btnHelp->setToolTip(trForm("Help"));
-    setupQuestionColumns(matching, false);
-    setupQuestionColumns(selected, false);
+    matching->retranslate();
+    selected->retranslate();
 }
 
 int TSelectContentQuestionsForm::listIndexOf(QTreeWidgetItem *item) const
@@ -190,7 +190,7 @@ void TSelectContentQuestionsForm::fillSelected(int currentIndex)
         indexes << i;
     }
     selected->clear();
-    refreshQuestionItems(selected, rows);
+    selected->refreshItems(rows);
     QTreeWidgetItem *current = nullptr;
     for (int r = 0; r < selected->topLevelItemCount() && r < indexes.size(); ++r) {
         QTreeWidgetItem *item = selected->topLevelItem(r);
@@ -228,7 +228,7 @@ void TSelectContentQuestionsForm::setup(const QList<int> &questions, bool readOn
         btnRunDrillSelected->setParent(selectedCaptionGroup);
         selectedCaptionLayout->addWidget(btnRunDrillSelected);
         matching->clear();
-        refreshQuestionItems(matching, m_search.questionsMatching(search->text(), m_selected, appNum));
+        matching->refreshItems(m_search.questionsMatching(search->text(), m_selected, appNum));
         matching->clearSelection();
     }
     btnRunDrillSelected->show();

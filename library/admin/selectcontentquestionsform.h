@@ -4,6 +4,7 @@
 // questions in their order. Read-only, it only shows the chosen questions.
 
 #include "courses/editors/syllabusentriespage.h"
+#include "library/contentquestionswidget.h"
 #include "admin/adminpage.h"
 #include "library/contentsearch.h"
 
@@ -77,7 +78,7 @@ private:
     QWidget *matchingGroup = nullptr;
     QLabel *labelMatching = nullptr;
     QToolButton *btnRunDrillMatching = nullptr;
-    TTreeWidget *matching = nullptr;
+    TContentQuestionsWidget *matching = nullptr;
     QWidget *includeExcludeGroup = nullptr;
     QToolButton *btnInclude = nullptr;
     QToolButton *btnExclude = nullptr;
@@ -87,5 +88,5 @@ private:
     QToolButton *btnUp = nullptr;
     QToolButton *btnDown = nullptr;
     QToolButton *btnRunDrillSelected = nullptr;
-    TTreeWidget *selected = nullptr;
+    TContentQuestionsWidget *selected = nullptr;
 };

@@ -105,6 +105,17 @@ void TContentExtractedWidget::setQuestion(TAppSession *session, TContentQuestion
     refresh();
 }
 
+void TContentExtractedWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        // the button and summary texts are set per usage and extract
+        if (m_question)
+            refresh();
+    }
+    QFrame::changeEvent(event);
+}
+
 void TContentExtractedWidget::typeGroupClicked(int type)
 {
     m_usage = type;

@@ -67,6 +67,9 @@ public slots:
     void notationEditor_accepted();
     void typeGroupClicked(int type);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void refresh();
 

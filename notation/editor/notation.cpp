@@ -608,8 +608,11 @@ void TNotation::PartButtonToggled(int partIndex, bool checked)
     if (!p)
         return;
     setPartActive(partIndex, checked);
-    for (int m = 0; m < p->count(); ++m)
-        p->measureAt(m)->selected = checked && selectionMode == 1;
+    for (int m = 0; m < p->count(); ++m) {
+        TNotationMeasure* measure = p->measureAt(m);
+        measure->selected = checked && selectionMode == 1;
+        measure->greyed = !checked;
+    }
     while (m_partGreyed.size() < partCount())
         m_partGreyed.append(false);
     m_partGreyed[partIndex] = !checked;

@@ -251,14 +251,14 @@ void TNotationBar::updateMeasureExtents()
 {
     const TNotationDivision* last = divisions.division(divisions.count() - 1);
     const int end = last ? last->x + last->bounds.right : 0;
-    const TNotationDivision* firstEvent = divisions.firstEventColumn();
-    const int start = firstEvent ? eventsStartX : 0;
+    // The whole-bar rest stands midway between the signs at the start and the bar line.
+    const int start = eventsStartX;
     const TNotationDivision* line = divisions.find(nskBarLine, actualLength);
     for (int i = 0; i < count(); ++i) {
         TNotationMeasure* m = measure(i);
         m->x = x;
         m->contentEnd = end;
-        m->centre = line ? (start + line->x) / 2 : end / 2;
+        m->centre = line ? (start + line->x + line->bounds.left) / 2 : (start + end) / 2;
         m->calcBounds();
     }
     calcBounds();
@@ -388,6 +388,7 @@ void TNotationBar::space(int fixedWidth, int minimumGap, bool wideWhenEmpty)
     } else {
         trailingGap = fixedWidth > 0 ? fixedWidth : (wideWhenEmpty ? 40 : 6);
         r = lastHeader;
+        eventsStartX = lastHeader ? lastHeader->x + lastHeader->bounds.right : 0;
     }
     TNotationDivision* previous = r;
     bool firstTrailing = true;

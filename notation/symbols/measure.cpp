@@ -499,6 +499,8 @@ void TNotationMeasure::paint(TCanvas* canvas, int dx, int dy)
         QColor c = colour;
         if (marked)
             c = markColour;
+        else if (greyed)
+            c = notationLightGrey();
         else if ((selectionMode == 3 && isSelected()) || (selectionMode == 1 && !isSelected()))
             c = tealColour();
         canvas->fillRect(ox + centre - 5, oy + top, 11, bottom - top, c);
@@ -579,10 +581,12 @@ void TNotationMeasure::applySelectionColours(int mode)
         selected = keep;
     }
     const QColor grey = notationLightGrey();
+    if (greyed)
+        colour = grey;
     for (int i = 0; i < eventDivisions.count(); ++i) {
         TNotationEventDivision* d = eventDivisions.column(i);
         const bool inSelection = selected || selectedColumns.contains(i);
-        const bool shown = mode != 0 || inSelection;
+        const bool shown = !greyed && (mode != 0 || inSelection);
         const bool highlight = shown && ((inSelection && mode == 3) || (!inSelection && mode == 1));
         d->colour = shown ? d->normalColour : grey;
         for (int k = 0; k < d->count(); ++k) {
@@ -592,7 +596,7 @@ void TNotationMeasure::applySelectionColours(int mode)
                 e->colour = grey;
         }
     }
-    const QColor signs = mode != 0 || isSelected() ? QColor(Qt::black) : grey;
+    const QColor signs = !greyed && (mode != 0 || isSelected()) ? QColor(Qt::black) : grey;
     clef.colour = signs;
     keySig.setColour(signs);
     timeSig.colour = signs;

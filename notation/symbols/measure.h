@@ -177,6 +177,8 @@ public:
     QList<int> selectedColumns;
     // Set once selection colours were applied; layouts apply them again.
     bool selectionColoured = false;
+    // The part cannot be edited or is hidden: everything is drawn light grey, whatever is selected.
+    bool greyed = false;
     int fixedTop = 0;
     int fixedBottom = 0;
     QColor barLineColourValue = QColor(Qt::black);

@@ -84,7 +84,7 @@ bool TWaveSource::open(TTaskResult &result)
         offset += 8 + step;
         remaining -= qMin(step, remaining);
     }
-    if (m_formatTag == 1 && m_bytesPerSample == 4) {
+    if (m_formatTag == 1 && m_bytesPerSample == 4 && !m_extensible) {
         if (m_bitsPerSample == 24) {
             m_floatScale = 8388608.0f;
             m_formatTag = 3;
@@ -101,6 +101,7 @@ bool TWaveSource::open(TTaskResult &result)
 bool TWaveSource::readFormatBlock(TTaskResult &result, qint64 chunkSize)
 {
     QIODevice *d = m_device;
+    m_extensible = false;
     const QByteArray b = d->read(16);
     if (b.size() < 16)
         return fail(result, tr("Unable to read wav fmt block."));
@@ -117,8 +118,19 @@ bool TWaveSource::readFormatBlock(TTaskResult &result, qint64 chunkSize)
         const int extension = quint16(le16(e.constData()));
         const qint64 available = chunkSize - 18;
         const qint64 wanted = qMin<qint64>(extension, qMax<qint64>(available, 0));
-        if (d->read(wanted).size() < wanted)
+        const QByteArray x = d->read(wanted);
+        if (x.size() < wanted)
             return fail(result, tr("Unable to read wav format extension."));
+        // The extensible layout (written for more than 16 bits, more than two
+        // channels or high rates) names PCM or float in its sub-format.
+        static const QByteArray kGuidTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+        if (m_formatTag == kExtensibleTag && x.size() >= 22 && x.mid(8, 14) == kGuidTail) {
+            const int sub = le16(x.constData() + 6);
+            if (sub == 1 || sub == 3) {
+                m_formatTag = sub;
+                m_extensible = true;
+            }
+        }
     }
     if (m_formatTag != 1 && m_formatTag != 3)
         return fail(result, tr("Unsupported Wave file format (%1)").arg(m_formatTag));

@@ -27,6 +27,8 @@ private:
     bool readFormatBlock(TTaskResult &result, qint64 chunkSize);
     bool looksLikeFloats();
 
+    static const int kExtensibleTag = -2;   // 0xFFFE read as a signed 16-bit value
+
     qint64 m_dataOffset = 0;
     float m_floatScale = 1.0f;
     QByteArray m_frameBytes;
@@ -34,6 +36,7 @@ private:
     int m_bytesPerSample = 2;
     int m_bitsPerSample = 16;
     int m_formatTag = 1;
+    bool m_extensible = false;      // the tag came from an extensible sub-format
 };
 
 // Writes a mono 16-bit PCM WAV file; samples are limited to -1..+1.

@@ -12,7 +12,7 @@ selvane_road_test(app_endtoend_teacher SOURCES tst_endtoend_teacher.cpp LIBS rep
 # groups run side by side.
 selvane_road_test(app_topicroad SOURCES tst_topicroad.cpp
   LIBS topics_intervals topics_chords topics_harmony topics_jazz topics_pitch topics_rhythm
-  GROUPS intervals chords harmony pitch rhythm)
+  GROUPS intervals chords harmony pitch rhythm rhythmtaps pulsetaps)
 
 # The demo student sings every singing topic's first level into a private
 # sound server's source; the topics in three groups side by side, and the

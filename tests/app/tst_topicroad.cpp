@@ -3,8 +3,10 @@
 // the question plays, a right answer given with clicks is marked right and a
 // wrong one wrong, the review opens, the day's statistics are written and no
 // unexpected message box comes up. SELVANE_ROAD_GROUP names the topic group
-// a run takes (intervals, chords, harmony, pitch, rhythm), so that the groups
-// run as parallel tests; without it every topic runs.
+// a run takes (intervals, chords, harmony, pitch, rhythm; the two tapping
+// topics, which take their time in real time, have groups of their own:
+// rhythmtaps, pulsetaps), so that the groups run as parallel tests; without
+// it every topic runs.
 #include "tests/app/programroad.h"
 
 #include "app/mainpagepractise.h"
@@ -13,15 +15,27 @@
 #include "drills/drill.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
+#include "drills/generic/genericdrillform.h"
+#include "drills/generic/genericdrillinfo.h"
+#include "library/contentquestion.h"
 #include "drills/registeredtopic.h"
+#include "drills/tapping.h"
 #include "runners/base/resultpage.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
 #include "widgets/labelwidget.h"
 
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
+#include "topics/chords/scluchodrill.h"
 #include "topics/chords/schocomdrill.h"
 #include "topics/chords/schorecdrill.h"
+#include "theory/harmony.h"
+#include "topics/harmony/choprodrill.h"
+#include "topics/harmony/choprodrillform.h"
+#include "topics/harmony/chordgridnotation.h"
 #include "topics/harmony/scaddrill.h"
+#include "widgets/chords/choprobuttons.h"
 #include "topics/harmony/sfordrill.h"
 #include "topics/harmony/smoddrill.h"
 #include "topics/intervals/sintcomdrill.h"
@@ -30,7 +44,16 @@
 #include "topics/jazz/sjazchoprodrill.h"
 #include "topics/jazz/sjazfordrill.h"
 #include "topics/harmony/scadlevel.h"
+#include "leveleditors/selectnotewidget.h"
+#include "notation/notationdefs.h"
+#include "topics/pitch/sabspitdrill.h"
+#include "notation/editor/notepalette.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/prompt.h"
+#include "theory/duration.h"
 #include "topics/pitch/smelcomdrill.h"
+#include "topics/pitch/smeldicdrill.h"
+#include "topics/pitch/spitdicdrill.h"
 #include "topics/pitch/spitcomdrill.h"
 #include "topics/pitch/stundrill.h"
 #include "leveleditors/selectrhythmelementsbtn.h"
@@ -39,6 +62,11 @@
 #include "notation/symbols/measure.h"
 #include "topics/rhythm/smetrecdrill.h"
 #include "topics/rhythm/srhycomdrill.h"
+#include "topics/rhythm/srhydicdrill.h"
+#include "topics/rhythm/spultapdrill.h"
+#include "topics/rhythm/spultapdrillform.h"
+#include "topics/rhythm/srhyimidrill.h"
+#include "topics/rhythm/srhyimidrillform.h"
 #include "topics/rhythm/srhyeledicdrill.h"
 #include "topics/rhythm/srhyeledrill.h"
 #include "topics/rhythm/srhystydrill.h"
@@ -51,9 +79,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -77,6 +110,8 @@ struct TTopicCase
     QString unanswered;
     // A sung answer: the microphone's refusal is expected until it is set up.
     bool sung = false;
+    // The window submits the answer itself (when the taps end).
+    bool submitsItself = false;
 };
 
 // The button with the id in the window's button groups (the first group that
@@ -166,6 +201,157 @@ bool clickTimeSig(TNotation *score, int timeSig)
     return false;
 }
 
+// A real click on the score's canvas where its own hover test finds what
+// wanted asks for, on the part of the canvas in view; false when none.
+bool clickScoreWhere(TNotation *score, const std::function<bool(const TNotationHover &)> &wanted, int fromX = 0)
+{
+    QWidget *canvas = score ? score->canvas() : nullptr;
+    if (!canvas || !canvas->isVisible())
+        return false;
+    const QRect shown = score->viewport()->rect();
+    for (int px = fromX; px < canvas->width(); px += 3)
+        for (int py = 0; py < canvas->height(); ++py) {
+            if (!shown.contains(canvas->mapTo(score->viewport(), QPoint(px, py))))
+                continue;
+            score->mouseMove(px, py);
+            if (score->hover.measure && score->prompt->visible && wanted(score->hover))
+                return TProgramRoad::click(canvas, QPoint(px, py));
+        }
+    score->leave();
+    return false;
+}
+
+// The hover is on the pitch's letter and octave.
+bool onPitch(const TNotationHover &h, const TPitch &pitch)
+{
+    return h.octave == pitch.octave && h.noteName / 5 == pitch.noteName / 5;
+}
+
+// The natural of the next letter up: another note than pitch on the staff.
+TPitch letterAbove(const TPitch &pitch)
+{
+    const int letter = pitch.noteName / 5;
+    return letter == 6 ? TPitch(2, pitch.octave + 1) : TPitch((letter + 1) * 5 + 2, pitch.octave);
+}
+
+// Picks the pitch on a note picker's staff as a person does: its accidental
+// button, then a click on the staff where the letter and octave are.
+bool clickPickerNote(TSelectNoteWidget *picker, const TPitch &pitch)
+{
+    if (!picker || pitch.isNone())
+        return false;
+    const int mark = pitch.noteName % 5 + 1;
+    const int accidental = mark == natNatural ? natNone : mark;
+    QAbstractButton *accButton = picker->accidentalGroup()->button(accidental);
+    if (accButton && !accButton->isChecked() && !TProgramRoad::click(accButton))
+        return false;
+    TNotation *staff = picker->staff();
+    return clickScoreWhere(staff, [&pitch](const TNotationHover &h) { return onPitch(h, pitch); },
+                           staff && staff->canvas() ? staff->canvas()->width() / 3 : 0);
+}
+
+// Sets a palette toggle (rest, dot) to on with a click where it differs.
+bool setPaletteToggle(TfrmNotePalette *palette, const char *name, bool on)
+{
+    QToolButton *b = palette->button(QString::fromLatin1(name));
+    if (!b)
+        return !on;
+    return b->isChecked() == on || TProgramRoad::click(b);
+}
+
+// Writes the notes on the score from the position of note `from` as a person
+// does: the note value, dot and rest chosen on the palette, then a click in
+// the note's bar where the score's entry prompt stands at the note's beat.
+// An empty pitch is written anywhere on the staff; halveFrom writes the
+// note `from` at half its value (a wrong rhythm).
+bool writeNotes(TNotation *score, TfrmNotePalette *palette, const TMidiPlayNoteList &notes, int from,
+                const std::function<TPitch(int index)> &pitchOf, bool halveFrom = false)
+{
+    TNotationPart *part = score ? score->partAt(0) : nullptr;
+    if (!part || !palette || part->count() == 0)
+        return false;
+    const int barTicks = part->measureAt(0)->barLength();
+    int at = 0;
+    for (int i = 0; i < notes.size(); ++i) {
+        const TMidiPlayNote &n = notes.at(i);
+        const int ticks = int(n.realLength() * NOTATION_WHOLE_TICKS / TICKS_PER_WHOLE + 0.5);
+        if (i >= from) {
+            const int duration = halveFrom && i == from ? n.duration * 2 : n.duration;
+            QToolButton *value = palette->button(QStringLiteral("btnDur%1").arg(duration));
+            if (!value || (!value->isChecked() && !TProgramRoad::click(value)))
+                return false;
+            if (!setPaletteToggle(palette, "btnDot1", n.dotted == 1) || !setPaletteToggle(palette, "btnRest", n.rest))
+                return false;
+            const int bar = barTicks > 0 ? at / barTicks : 0;
+            const int tick = barTicks > 0 ? at % barTicks : at;
+            const TPitch pitch = pitchOf(i);
+            if (!clickScoreWhere(score, [&](const TNotationHover &h) {
+                    return h.barIndex == bar && score->prompt->tick == tick
+                           && (n.rest || pitch.isNone() || onPitch(h, pitch));
+                }))
+                return false;
+        }
+        at += ticks;
+    }
+    return true;
+}
+
+// Taps Space on the tap button when the player, as the taps are timed,
+// reaches each target tick; false when the player stops short of one.
+bool tapAt(QWidget *tapButton, const TDrillTapping &tapping, const QList<int> &targets)
+{
+    if (!tapButton || !tapButton->isVisible())
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    for (int target : targets) {
+        while (tapping.tapPosition(0) < target) {
+            if (waited.elapsed() > 30000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QThread::usleep(300);
+        }
+        QTest::keyClick(tapButton, Qt::Key_Space);
+    }
+    return true;
+}
+
+// The player ticks at which to tap the expected taps, from the next point
+// past from where the tap grid starts (a bar or a beat, by the question);
+// wrong adds a tap half-way between the first two (or after the last).
+QList<int> tapTargets(const TDrillTapping &tapping, int from, bool wrong)
+{
+    QList<int> times;
+    for (const TTapItem &item : tapping.correctTimes)
+        times << item.time;
+    std::sort(times.begin(), times.end());
+    if (times.isEmpty())
+        return times;
+    const int unit = qMax(1, tapping.firstTapTicksFactor > 0 ? tapping.firstTapTicksFactor : tapping.ticksPerBar);
+    const int into = ((times.first() - tapping.firstTapTicksAdjust) % unit + unit) % unit;
+    const int start = (from / unit + 1) * unit + into;
+    QList<int> targets;
+    for (int t : qAsConst(times))
+        targets << start + t - times.first();
+    if (wrong) {
+        const int extra = targets.size() > 1 ? (targets.at(0) + targets.at(1)) / 2 : targets.first() + unit / 2;
+        targets.insert(1, extra);
+    }
+    return targets;
+}
+
+// The palette's accidental toggles set for the pitch's accidental (none
+// checked for a natural), with clicks where they differ.
+bool setPaletteAccidental(TfrmNotePalette *palette, const TPitch &pitch)
+{
+    static const char *const names[5] = {"btnDblFlat", "btnFlat", nullptr, "btnSharp", "btnDblSharp"};
+    const int accidental = pitch.noteName % 5;
+    for (int i = 0; i < 5; ++i)
+        if (names[i] && !setPaletteToggle(palette, names[i], i == accidental))
+            return false;
+    return true;
+}
+
 template <class D>
 D *as(TDrill *drill)
 {
@@ -183,14 +369,6 @@ QList<TTopicCase> topicCases()
         c.expectedFail = fail;
         cases << c;
     };
-    // Topics whose answer the road cannot give yet: listed, opened and played only.
-    auto addUnanswered = [&cases](int topic, const char *group, const QString &why) {
-        TTopicCase c;
-        c.topic = topic;
-        c.group = QString::fromLatin1(group);
-        c.unanswered = why;
-        cases << c;
-    };
     auto addSung = [&cases](int topic, const char *group) {
         TTopicCase c;
         c.topic = topic;
@@ -200,8 +378,6 @@ QList<TTopicCase> topicCases()
                                       "which the program does not set up yet");
         cases << c;
     };
-    const QString scoreEntry = QStringLiteral("the answer is written on the score: the road does not enter notes yet");
-    const QString taps = QStringLiteral("the answer is tapped at the beat times: the road does not tap yet");
     // the named button: the right one, else the other of the pair
     auto named = [](std::function<QString(TDrill *, bool right)> name) -> TAnswerer {
         return [name](TDrillForm *form, TDrill *drill, bool right) {
@@ -226,7 +402,32 @@ QList<TTopicCase> topicCases()
     addSung(220, "chords");
     addSung(233, "chords");
     addSung(240, "chords");
-    addUnanswered(214, "chords", scoreEntry);
+    // each chord's new notes added to the given notes of its bar, their
+    // accidentals from the palette; a wrong answer writes the first new note
+    // a letter higher
+    add(214, "chords", [](TDrillForm *form, TDrill *drill, bool right) {
+        TSCluChoDrill *d = as<TSCluChoDrill>(drill);
+        auto *score = form->findChild<TNotation *>(QStringLiteral("notation"));
+        auto *palette = form->findChild<TfrmNotePalette *>();
+        TNotationPart *part = score ? score->partAt(0) : nullptr;
+        if (!part || !palette)
+            return false;
+        bool first = true;
+        for (int bar = 1; bar <= d->chordCount; ++bar) {
+            for (const TPitch &wanted : d->chordPitchesOf(bar)) {
+                const TNotationVoice *v = part->measureAt(bar) ? part->measureAt(bar)->voiceAt(0) : nullptr;
+                const TNotationEvent *e = v && v->count() > 0 ? v->event(0) : nullptr;
+                if (e && !e->rest && e->notes.indexOfMidi(wanted.midiNote()) >= 0)
+                    continue;
+                const TPitch pitch = !right && first ? letterAbove(wanted) : wanted;
+                first = false;
+                if (!setPaletteAccidental(palette, pitch)
+                    || !clickScoreWhere(score, [&](const TNotationHover &h) { return h.barIndex == bar && onPitch(h, pitch); }))
+                    return false;
+            }
+        }
+        return true;
+    });
     // pitch and melody
     add(232, "pitch", named([](TDrill *d, bool right) {
             return as<TSTunDrill>(d)->sharp == right ? QStringLiteral("rbSharp") : QStringLiteral("rbFlat");
@@ -234,11 +435,68 @@ QList<TTopicCase> topicCases()
     addSung(235, "pitch");
     add(236, "pitch", choiceOf([](TDrill *d) { return as<TSPitComDrill>(d)->correctAnswer; }));
     addSung(245, "pitch");
-    addUnanswered(234, "pitch", scoreEntry);
-    addUnanswered(244, "pitch", scoreEntry);
-    addUnanswered(242, "pitch", QStringLiteral("the answer is played on the on-screen keyboard, which the drill does "
-                                               "not allow yet"));
-    addUnanswered(250, "pitch", QStringLiteral("the library question's answer: the road does not drive it yet"));
+    // the melody written after the given first note; a wrong answer has its
+    // first written note a letter higher
+    add(234, "pitch", [](TDrillForm *form, TDrill *drill, bool right) {
+        TSMelDicDrill *d = as<TSMelDicDrill>(drill);
+        const int from = d->displayFirstNote ? 1 : 0;
+        return writeNotes(form->findChild<TNotation *>(QStringLiteral("notation")),
+                          form->findChild<TfrmNotePalette *>(QStringLiteral("notePalette")), d->questionNotes, from,
+                          [&](int i) {
+                              const TPitch p = d->questionNotes.at(i).pitch();
+                              return !right && i == from ? letterAbove(p) : p;
+                          });
+    });
+    // each bar's note clicked on the staff (the given first note left); a
+    // wrong answer a letter higher in the first bar entered
+    add(244, "pitch", [](TDrillForm *form, TDrill *drill, bool right) {
+        TSPitDicDrill *d = as<TSPitDicDrill>(drill);
+        TNotation *score = form->findChild<TNotation *>(QStringLiteral("notation"));
+        if (!score || d->questionType != TSPitDicDrill::PlaceOnStaff)
+            return false;
+        const int first = d->displayFirstNote ? 1 : 0;
+        for (int bar = first; bar < d->questionNotes.size(); ++bar) {
+            TPitch pitch = d->questionNotes.at(bar).pitch();
+            if (!right && bar == first)
+                pitch = letterAbove(pitch);
+            if (!clickScoreWhere(score, [&](const TNotationHover &h) { return h.barIndex == bar && onPitch(h, pitch); }))
+                return false;
+        }
+        return true;
+    });
+    // the played notes picked on the staff; a wrong answer a letter higher
+    add(242, "pitch", [](TDrillForm *form, TDrill *drill, bool right) {
+        auto *picker = form->findChild<TSelectNoteWidget *>();
+        const TMidiPlayNoteList &asked = as<TSAbsPitDrill>(drill)->questionList;
+        if (!picker || asked.isEmpty())
+            return false;
+        for (int i = 0; i < asked.size(); ++i) {
+            TPitch pitch = asked.at(i).pitch();
+            if (!right && i == 0)
+                pitch = letterAbove(pitch);
+            if (!clickPickerNote(picker, pitch))
+                return false;
+        }
+        return true;
+    });
+    // the library question's choices: the first correct one shown, or one
+    // that is not correct
+    add(250, "pitch", [](TDrillForm *form, TDrill *, bool right) {
+        auto *f = qobject_cast<TGenericDrillForm *>(form);
+        TGenericDrillInfo *engine = f ? f->engine() : nullptr;
+        if (!engine || engine->firstCorrect < 0)
+            return false;
+        int index = right ? engine->firstCorrect : -1;
+        for (int i = 0; !right && i < engine->shownOrder.size(); ++i)
+            if (!engine->entries.at(engine->shownOrder.at(i)).choice->isCorrect) {
+                index = i;
+                break;
+            }
+        QRadioButton *choice = index >= 0 ? f->choiceButton(index) : nullptr;
+        if (choice && f->scrollArea)
+            f->scrollArea->ensureWidgetVisible(choice);
+        return clickChoice(choice);
+    });
     add(247, "pitch", choiceOf([](TDrill *d) {
             return as<TSMelComDrill>(d)->differs ? TSMelComDrill::AnswerDifferent : TSMelComDrill::AnswerSame;
         }));
@@ -251,12 +509,68 @@ QList<TTopicCase> topicCases()
                || choiceOf([](TDrill *x) { return as<TSCadDrill>(x)->correctSecond; }, 1)(form, drill, true);
     });
     addSung(231, "harmony");
-    addUnanswered(213, "harmony", scoreEntry);
-    addUnanswered(219, "harmony", scoreEntry);
-    addUnanswered(248, "harmony", scoreEntry);
-    addUnanswered(249, "harmony", scoreEntry);
-    addUnanswered(217, "harmony", QStringLiteral("the answer is chosen in the chord grid under the score: the road "
-                                                 "does not drive the grid yet"));
+    // the chord buttons, chord by chord from the first cell to enter (the
+    // window moves on to the next); a wrong answer has another first chord
+    const TAnswerer chordButtons = [](TDrillForm *form, TDrill *drill, bool right) {
+        auto *f = qobject_cast<TChoProDrillForm *>(form);
+        TChoProDrill *d = as<TChoProDrill>(drill);
+        if (!f || !d->chordsToEnter)
+            return false;
+        const QList<THar_ChordSlot *> &chordSlots = d->harmony.chords();
+        const int first = d->displayFirstChord ? 1 : 0;
+        for (int i = first; i < chordSlots.size(); ++i) {
+            const int number = chordSlots.at(i)->chord ? chordSlots.at(i)->chord->number : 0;
+            QAbstractButton *button = f->chordButtons()->chordGroup()->button(number);
+            if (!right && i == first)
+                for (QAbstractButton *other : f->chordButtons()->chordGroup()->buttons())
+                    if (other != button && other->isVisible() && other->isEnabled()) {
+                        button = other;
+                        break;
+                    }
+            if (!TProgramRoad::click(button))
+                return false;
+        }
+        return true;
+    };
+    add(213, "harmony", chordButtons);
+    add(219, "harmony", chordButtons);
+    // the bass written under the shown chords, in the bass's voice (the
+    // palette's second voice of its staff); a wrong answer has its first
+    // written note a letter higher
+    const TAnswerer bassLine = [](TDrillForm *form, TDrill *drill, bool right) {
+        auto *f = qobject_cast<TChoProDrillForm *>(form);
+        TChoProDrill *d = as<TChoProDrill>(drill);
+        auto *palette = form->findChild<TfrmNotePalette *>();
+        if (!f || !palette || d->elementMode(0) != 0)
+            return false;
+        if (QToolButton *voice = palette->button(QStringLiteral("btnVoice2")))
+            if (voice->isVisible() && !voice->isChecked() && !TProgramRoad::click(voice))
+                return false;
+        TMidiPlayNoteList bass;
+        d->harmony.voiceNotes(bass, 0);
+        const int from = d->displayFirstNote ? 1 : 0;
+        return writeNotes(f->progression(), palette, bass, from, [&](int i) {
+            const TPitch p = bass.at(i).pitch();
+            return !right && i == from ? letterAbove(p) : p;
+        });
+    };
+    add(248, "harmony", bassLine);
+    add(249, "harmony", bassLine);
+    // the played progression picked among those shown in the chord grid
+    // (the first level asks no chord entry); a wrong answer picks another
+    add(217, "harmony", [](TDrillForm *form, TDrill *drill, bool right) {
+        TSJazChoProDrill *d = as<TSJazChoProDrill>(drill);
+        if (d->questionType != 1 || d->choices.size() < 2)
+            return false;
+        const int index = right ? d->correctChoice : (d->correctChoice + 1) % d->choices.size();
+        auto *choice = form->findChild<QAbstractButton *>(QStringLiteral("choice%1").arg(index + 1));
+        for (QWidget *p = choice ? choice->parentWidget() : nullptr; p; p = p->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
+                scroll->ensureWidgetVisible(choice);
+                break;
+            }
+        return clickChoice(choice);
+    });
     add(237, "harmony", [](TDrillForm *form, TDrill *drill, bool right) {
         const int correct = as<TSModDrill>(drill)->correctAnswer;
         const int count = as<TSModDrill>(drill)->answers.size();
@@ -268,9 +582,40 @@ QList<TTopicCase> topicCases()
     // rhythm
     add(224, "rhythm", choiceOf([](TDrill *d) { return as<TSRhyStyDrill>(d)->style; }));
     add(246, "rhythm", choiceOf([](TDrill *d) { return as<TSRhyComDrill>(d)->differs ? 1 : 0; }));
-    addUnanswered(221, "rhythm", scoreEntry);
-    addUnanswered(222, "rhythm", taps);
-    addUnanswered(243, "rhythm", taps);
+    // the rhythm written on the percussion staff; a wrong one has its first
+    // note at half its value
+    add(221, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
+        const TRhythmQuestion &q = as<TSRhyDicDrill>(drill)->question;
+        return writeNotes(form->findChild<TNotation *>(QStringLiteral("notation")),
+                          form->findChild<TfrmNotePalette *>(QStringLiteral("notePalette")), q.playNotes, 0,
+                          [](int) { return TPitch(); }, !right);
+    });
+    // Space taps on the tap button, timed on the player as the program
+    // times them, once the metronome goes after the question
+    add(222, "rhythmtaps", [](TDrillForm *form, TDrill *drill, bool right) {
+        auto *f = qobject_cast<TSRhyImiDrillForm *>(form);
+        TDrillTapping &tapping = as<TSRhyImiDrill>(drill)->tapping;
+        if (!f || !TProgramRoad::waitFor([f] { return !f->tapsIgnored(); }, 30000))
+            return false;
+        return tapAt(f->tapButton(), tapping, tapTargets(tapping, tapping.tapPosition(0), !right));
+    });
+    // Space on every pulse of the extract, once Play (the tap button) has
+    // started it; a wrong answer taps nothing before the bar it must start by
+    add(243, "pulsetaps", [](TDrillForm *form, TDrill *drill, bool right) {
+        auto *f = qobject_cast<TSPulTapDrillForm *>(form);
+        TSPulTapDrill *d = as<TSPulTapDrill>(drill);
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        if (!f || (!player->isPlaying() && !TProgramRoad::click(f->tapButton())))
+            return false;
+        if (!right)
+            return true;
+        const int pulse = qMax(1, d->tapping.ticksPerPulse);
+        QList<int> targets;
+        for (int t = (d->tapping.tapPosition(0) / pulse + 1) * pulse; t <= qMin(d->tapCutOff, d->ticksMax - pulse);
+             t += pulse)
+            targets << t;
+        return !targets.isEmpty() && tapAt(f->tapButton(), d->tapping, targets);
+    });
     add(223, "rhythm", [](TDrillForm *form, TDrill *drill, bool right) {
         TSMetRecDrill *d = as<TSMetRecDrill>(drill);
         int timeSig = d->correctTimeSig;
@@ -297,16 +642,12 @@ QList<TTopicCase> topicCases()
                 return false;
         return true;
     });
-    // faults of the program as run that keep a topic's first level shut
-    auto failsToOpen = [&cases](int topic, const QString &why) {
-        for (TTopicCase &c : cases)
-            if (c.topic == topic)
-                c.failsToOpen = why;
-    };
-    for (TTopicCase &c : cases)
+    for (TTopicCase &c : cases) {
         if (c.topic == 243)
             c.pressPlay = true;
-    failsToOpen(242, QStringLiteral("level 1 stops with \"Unable to generate one pitch within the range\""));
+        if (c.topic == 222 || c.topic == 243)
+            c.submitsItself = true;
+    }
     return cases;
 }
 
@@ -355,13 +696,14 @@ class tst_TopicRoad : public QObject
 
     // Waits until the window takes an answer; played: a sound started since
     // playsBefore (the question plays after the window's pause).
-    bool questionReady(TDrillForm *form, int playsBefore, bool *played)
+    bool questionReady(TDrillForm *form, int playsBefore, bool *played, bool waitForPlay = true)
     {
         QPushButton *submit = form->findChild<QPushButton *>(QStringLiteral("btnDrillSubmit"));
         const bool ready = TProgramRoad::waitFor(
             [&] { return form->waitingForAnswer && submit && submit->isEnabled() && !QApplication::activeModalWidget(); },
             30000);
-        TProgramRoad::waitFor([&] { return m_plays > playsBefore; }, 6000);
+        if (waitForPlay)
+            TProgramRoad::waitFor([&] { return m_plays > playsBefore; }, 6000);
         *played = m_plays > playsBefore;
         return ready;
     }
@@ -433,12 +775,14 @@ private slots:
                 plays = m_plays;
                 QVERIFY2(road.answer(form, form->drill, right),
                          right ? "the right answer could not be given" : "a wrong answer could not be given");
-                QVERIFY(TProgramRoad::click(submit));
+                if (!road.submitsItself)
+                    QVERIFY(TProgramRoad::click(submit));
                 QVERIFY2(TProgramRoad::waitFor([&] { return m_verdicts.size() > pages; }, 30000),
                          qPrintable(QStringLiteral("no review; ") + m_unexpectedBoxes.join(QLatin1Char('\n'))));
                 QCOMPARE(m_verdicts.last() == QStringLiteral("Correct!"), right);
                 if (right)
-                    QVERIFY2(questionReady(form, plays, &played), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+                    QVERIFY2(questionReady(form, plays, &played, !road.pressPlay),
+                             qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
             }
             TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000);
         }

@@ -103,6 +103,8 @@ private slots:
     void tieEnteredFromThePalette_data() { addScales(); }
     void tieEnteredFromThePalette();
     void displacedTieComesBack();
+    void wholeBarRestClearsTheSigns_data() { addScales(); }
+    void wholeBarRestClearsTheSigns();
 };
 
 // In G major an F sharp shows its sign only when the score prints every accidental.
@@ -281,6 +283,35 @@ void TestEngraving::displacedTieComesBack()
     QCOMPARE(first->note(0)->tied, 1);
     QVERIFY(first->hasTies);
     QCOMPARE(first->tieTarget, eventOf(score, 0, 1));
+}
+
+// An empty first bar shows its whole-bar rest between the signs at its start and the bar line,
+// clear of the time signature, hanging from the fourth line.
+void TestEngraving::wholeBarRestClearsTheSigns()
+{
+    QFETCH(int, zoom);
+    TNotationScore score;
+    makeScore(score, {QString(), QStringLiteral("O5L4CDEF")}, 3);
+    const QImage image = picture(score, zoom);
+    const QString why = compareWithReference(image, QStringLiteral("bar-rest-%1").arg(zoom));
+    const TNotationBar* b = score.barAt(0);
+    const TNotationMeasure* m = b->measure(0);
+    QVERIFY(m->barRest);
+    const TNotationDivision* time = b->divisions.find(nskTimeSig, 0);
+    const TNotationDivision* line = b->divisions.find(nskBarLine, b->length());
+    QVERIFY(time && line);
+    const int timeRight = time->x + time->bounds.right;
+    QCOMPARE(m->centre, (timeRight + line->x + line->bounds.left) / 2);
+    // The block from centre - 5 to centre + 6, lines -10 to -5: ink there, paper between it and
+    // the time signature along the space it fills.
+    const int sx = score.system(0)->x + b->x;
+    const int sy = score.system(0)->y + b->y + m->y;
+    const QRect block(toPicture(score, sx + m->centre - 4, sy - 9), toPicture(score, sx + m->centre + 4, sy - 6));
+    QVERIFY(inkIn(image, block) >= block.width() * block.height() * 3 / 4);
+    const QRect gap(toPicture(score, sx + timeRight + 2, sy - 8), toPicture(score, sx + m->centre - 7, sy - 7));
+    QVERIFY(gap.width() > 4);
+    QCOMPARE(inkIn(image, gap), 0);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 QTEST_MAIN(TestEngraving)

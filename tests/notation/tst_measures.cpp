@@ -81,6 +81,8 @@ private slots:
     void staffLines();
     void extents();
     void barRest();
+    void barRestClearsTheHeader_data();
+    void barRestClearsTheHeader();
     void barWithMeasures();
     void thickBarLine();
     void rendersToImage();
@@ -179,6 +181,48 @@ void TestMeasures::barRest()
     QCOMPARE(fills.size(), 1);
     QCOMPARE(fills.first().args[0], 55);
     QCOMPARE(fills.first().args[1], -10);
+}
+
+// The whole-bar rest of an empty bar stands midway between the signs at its start and the bar
+// line, clear of the time signature; with the signs' room, it is centred in what is left.
+void TestMeasures::barRestClearsTheHeader_data()
+{
+    QTest::addColumn<bool>("signs");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("clef, key and time") << true << true;
+    QTest::newRow("no signs") << false << true;
+}
+
+void TestMeasures::barRestClearsTheHeader()
+{
+    QFETCH(bool, signs);
+    QFETCH(bool, wide);
+    TNotationMeasure m;
+    m.keyCount = 3;
+    m.keyKind = 0;
+    m.layoutEvents(false, true, true);
+    QVERIFY(m.barRest);
+    m.drawClef = m.drawKeySig = m.drawTimeSig = signs;
+    TNotationBar bar;
+    bar.append(&m);
+    bar.arrange(false, wide, 0, 0);
+    const TNotationDivision* line = bar.divisions.find(nskBarLine, bar.length());
+    QVERIFY(line);
+    int headerRight = 0;
+    for (int i = 0; i < bar.divisions.count(); ++i) {
+        const TNotationDivision* d = bar.divisions.division(i);
+        if (d->kind < nskEvent)
+            headerRight = std::max(headerRight, d->x + d->bounds.right);
+    }
+    QCOMPARE(headerRight > 0, signs);
+    QCOMPARE(m.centre, (headerRight + line->x + line->bounds.left) / 2);
+    TRecordingCanvas canvas;
+    m.paint(&canvas, 0, 0);
+    const auto fills = canvas.ofKind(QStringLiteral("fill"));
+    QCOMPARE(fills.size(), 1);
+    QVERIFY2(fills.first().args[0] > headerRight, qPrintable(QString::number(fills.first().args[0])));
+    QVERIFY(fills.first().args[0] + fills.first().args[2] < line->x + line->bounds.left);
+    bar.children.clear();
 }
 
 void TestMeasures::barWithMeasures()

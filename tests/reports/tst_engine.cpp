@@ -44,6 +44,7 @@ private slots:
     void groupsStartNewPages();
     void footersPrintTheirGroupsLastRow();
     void formats();
+    void textsKeepToTheirBoxes();
     void emptyResultPrintsNoData();
     void queryError();
     void cancelAfterPage2LeavesNoFile();
@@ -203,6 +204,38 @@ void TestReportEngine::formats()
     QVERIFY2(text.contains(QStringLiteral("2024-03-05")), qPrintable(text));
     const QString shortDateTime = QLocale().toString(QDateTime(QDate(2024, 3, 5), QTime(9, 15)), QLocale::ShortFormat);
     QVERIFY2(text.contains(shortDateTime), qPrintable(text));
+}
+
+// A text wider than its box ends in an ellipsis instead of a cut letter; a
+// wrapped text of one line sits on the line of its unwrapped neighbours.
+void TestReportEngine::textsKeepToTheirBoxes()
+{
+    const QString fields = QStringLiteral(
+        "<label x=\"20\" y=\"0\" w=\"15\" h=\"5\">Interval Comparison - Major 3rd or Perfect 5th</label>"
+        "<label x=\"40\" y=\"0\" w=\"40\" h=\"5\">Short</label>"
+        "<label x=\"80\" y=\"0\" w=\"40\" h=\"5\" wrap=\"true\">One line</label>"
+        "<label x=\"120\" y=\"0\" w=\"20\" h=\"5\" wrap=\"true\">Two Pitches: All Notes, a Major 3rd apart</label>");
+    auto p = params(QString::fromLatin1(numbersSql).arg(1), numbersDefinition(QString(), fields));
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY(run.runReport());
+    QHash<QString, TReportPaintOp> ops;
+    for (const TReportPaintOp &op : run.pages().pages.at(0).ops)
+        ops.insert(op.text, op);
+    QString elided;
+    for (const QString &text : ops.keys())
+        if (text.startsWith(QStringLiteral("Interval")))
+            elided = text;
+    QVERIFY2(elided.endsWith(QChar(0x2026)) && elided.size() < 20, qPrintable(elided));
+    QVERIFY(ops.contains(QStringLiteral("Short")));
+    QVERIFY(ops.value(QStringLiteral("Short")).flags & Qt::AlignVCenter);
+    const TReportPaintOp oneLine = ops.value(QStringLiteral("One line"));
+    QVERIFY(oneLine.flags & Qt::AlignVCenter);
+    // on the line of its neighbour although the two-line text makes the band taller
+    QCOMPARE(oneLine.rect.center().y(), ops.value(QStringLiteral("Short")).rect.center().y());
+    const TReportPaintOp twoLines = ops.value(QStringLiteral("Two Pitches: All Notes, a Major 3rd apart"));
+    QVERIFY(twoLines.flags & Qt::TextWordWrap);
+    QVERIFY(twoLines.flags & Qt::AlignTop);
 }
 
 void TestReportEngine::emptyResultPrintsNoData()

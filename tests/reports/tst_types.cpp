@@ -1,8 +1,11 @@
 #include <QtTest>
+#include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "courses/syllabus.h"
 #include "reports/reportrun.h"
@@ -29,6 +32,9 @@ private slots:
     void everyType_data();
     void everyType();
     void contentScriptIsCurrent();
+    void headingsFitTheirBoxes();
+    void activityHeadersNameTheChosenSelection_data();
+    void activityHeadersNameTheChosenSelection();
 
 private:
     TReportSchool school;
@@ -217,6 +223,84 @@ void TestReportTypes::contentScriptIsCurrent()
                                         QStringLiteral(SELVANE_SOURCE_DIR), QStringLiteral("--check")});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
+}
+
+
+// Every heading of the supplied definitions fits its box at its own font, so
+// no column title is cut or runs into the next one.
+void TestReportTypes::headingsFitTheirBoxes()
+{
+    QImage device(4, 4, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    const qreal ptPerMm = 72.0 / 25.4;
+    QDir dir(QStringLiteral(SELVANE_SOURCE_DIR "/reports/definitions"));
+    const QStringList files = dir.entryList({QStringLiteral("report_*.xml")});
+    QVERIFY(!files.isEmpty());
+    QStringList tooWide;
+    for (const QString &name : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("label"))
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (a.value(QLatin1String("wrap")) == QLatin1String("true"))
+                continue;
+            QFont font(a.hasAttribute(QLatin1String("font")) ? a.value(QLatin1String("font")).toString()
+                                                               : QStringLiteral("Liberation Sans"));
+            font.setPointSizeF(a.hasAttribute(QLatin1String("size")) ? a.value(QLatin1String("size")).toDouble() : 9);
+            font.setBold(a.value(QLatin1String("bold")) == QLatin1String("true"));
+            font.setItalic(a.value(QLatin1String("italic")) == QLatin1String("true"));
+            const qreal width = a.value(QLatin1String("w")).toDouble() * ptPerMm;
+            const qint64 line = xml.lineNumber();
+            const QString text = xml.readElementText();
+            if (QFontMetricsF(font, &device).horizontalAdvance(text) > width)
+                tooWide << QStringLiteral("%1:%2 %3").arg(name).arg(line).arg(text);
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(name + QLatin1Char(' ') + xml.errorString()));
+    }
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
+}
+
+// The activity reports run for one class or one user; the header names only
+// the one chosen, without an empty caption for the other.
+void TestReportTypes::activityHeadersNameTheChosenSelection_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("byClass");
+    QTest::newRow("23 class") << 23 << true;
+    QTest::newRow("23 user") << 23 << false;
+    QTest::newRow("24 class") << 24 << true;
+    QTest::newRow("24 user") << 24 << false;
+}
+
+void TestReportTypes::activityHeadersNameTheChosenSelection()
+{
+    QFETCH(int, type);
+    QFETCH(bool, byClass);
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = type;
+    if (byClass) {
+        p.classNum = 1000001;
+        p.classCaption = QStringLiteral("Violin 1");
+    } else {
+        p.userNum = 1000001;
+        p.loginCaption = QStringLiteral("Brook, Ada");
+    }
+    p.dateFrom = QDate(2024, 3, 1);
+    p.dateTo = QDate(2024, 3, 31);
+    TTaskResult r;
+    QVERIFY2(p.prepareReport(r), qPrintable(r.text()));
+    TReportRun report(&p);
+    report.setReportXml(p.reportXml);
+    QVERIFY(report.runReport());
+    const QStringList texts = report.pages().pageText(0).split(QLatin1Char('\n'));
+    QCOMPARE(texts.contains(QStringLiteral("Class:")), byClass);
+    QCOMPARE(texts.contains(QStringLiteral("Student:")), !byClass);
+    QVERIFY(texts.contains(byClass ? QStringLiteral("Violin 1") : QStringLiteral("Brook, Ada")));
 }
 
 QTEST_MAIN(TestReportTypes)

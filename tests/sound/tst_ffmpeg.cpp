@@ -78,6 +78,10 @@ private slots:
     void initTestCase();
     void mp3OpensAndReadsToTheEnd();
     void flacEqualsItsWave();
+    void widerWavesEqualTheir16Bits_data();
+    void widerWavesEqualTheir16Bits();
+    void oggFromFfmpeg_data();
+    void oggFromFfmpeg();
     void startFrameReadsAsStraightRead();
     void endFrameEndsTheRange();
     void sniffing_data();
@@ -140,6 +144,76 @@ void TestFfmpeg::flacEqualsItsWave()
             QFAIL(qPrintable(QStringLiteral("sample %1: %2 against %3").arg(i).arg(samples[i]).arg(expected[i])));
 }
 
+void TestFfmpeg::widerWavesEqualTheir16Bits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("24-bit") << "phrase-s24.wav";
+    QTest::newRow("32-bit") << "phrase-s32.wav";
+    QTest::newRow("float") << "phrase-f32.wav";
+}
+
+// ffmpeg writes samples wider than 16 bits in the extensible layout.
+void TestFfmpeg::widerWavesEqualTheir16Bits()
+{
+    QFETCH(QString, name);
+    QBuffer wav;
+    wav.setData(fixtureBytes(QStringLiteral("phrase.wav")));
+    TWaveSource wave(&wav, nullptr);
+    TTaskResult wr;
+    QVERIFY(wave.open(wr) && wave.seekToStart(wr));
+    const QVector<float> expected = readAll(&wave, wr);
+
+    QBuffer wider;
+    wider.setData(fixtureBytes(name));
+    wider.open(QIODevice::ReadOnly);
+    std::unique_ptr<TPcmSource> made(TPcmSource::createPcmSource(&wider, nullptr, false));
+    auto *source = qobject_cast<TWaveSource *>(made.get());
+    QVERIFY(source);
+    TTaskResult result;
+    QVERIFY2(source->open(result) && source->seekToStart(result), qPrintable(result.message()));
+    QCOMPARE(source->channels(), 2);
+    QCOMPARE(source->sampleRate(), 44100);
+    const QVector<float> samples = readAll(source, result);
+    QCOMPARE(result.message(), QStringLiteral("Tried to read data outside range"));
+    QCOMPARE(samples.size(), expected.size());
+    for (int i = 0; i < samples.size(); ++i)
+        if (qAbs(samples[i] - expected[i]) > 1e-6f)
+            QFAIL(qPrintable(QStringLiteral("sample %1: %2 against %3").arg(i).arg(samples[i]).arg(expected[i])));
+}
+
+void TestFfmpeg::oggFromFfmpeg_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("Vorbis") << "phrase.ogg" << 44100;
+    QTest::newRow("Opus") << "phrase.opus" << 48000;
+}
+
+// Ogg files written by ffmpeg's encoders go to the program's own decoders
+// and play for the phrase's 3 s.
+void TestFfmpeg::oggFromFfmpeg()
+{
+    QFETCH(QString, name);
+    QFETCH(int, rate);
+    QBuffer buffer;
+    buffer.setData(fixtureBytes(name));
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<TPcmSource> source(TPcmSource::createPcmSource(&buffer, nullptr, false));
+    QVERIFY(qobject_cast<TOggVorbisSource *>(source.get()) || qobject_cast<TOpusSource *>(source.get()));
+    TTaskResult result;
+    QVERIFY2(source->open(result) && source->seekToStart(result), qPrintable(result.message()));
+    QCOMPARE(source->sampleRate(), rate);
+    QCOMPARE(source->channels(), 2);
+    QVERIFY2(qAbs(qint64(source->length()) - 3000) <= 30, qPrintable(QString::number(source->length())));
+    const QVector<float> samples = readAll(source.get(), result);
+    QCOMPARE(result.errorType(), TTaskResult::etEndOfData);
+    QCOMPARE(quint32(samples.size() / 2), source->frameCount());
+    float peak = 0;
+    for (float v : samples)
+        peak = qMax(peak, qAbs(v));
+    QVERIFY(peak > 0.05f);
+}
+
 void TestFfmpeg::startFrameReadsAsStraightRead()
 {
     TOpened straight(fixtureBytes(QStringLiteral("phrase.flac")));
@@ -178,6 +252,8 @@ void TestFfmpeg::sniffing_data()
     QTest::newRow("mp3 with ID3 tag") << "phrase-id3.mp3" << int(pfOther);
     QTest::newRow("m4a") << "phrase.m4a" << int(pfMpeg4Audio);
     QTest::newRow("flac") << "phrase.flac" << int(pfOther);
+    QTest::newRow("ADTS AAC") << "phrase.aac" << int(pfOther);
+    QTest::newRow("wma") << "phrase.wma" << int(pfOther);
 }
 
 void TestFfmpeg::sniffing()

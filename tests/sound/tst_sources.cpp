@@ -52,6 +52,15 @@ QByteArray wave(int tag, int channels, int blockAlign, int bits, const QByteArra
     return riff(chunk("fmt ", fmtBody(tag, channels, rate, blockAlign, bits)) + chunk("data", data));
 }
 
+// The extensible layout: the sub-format's tag in the standard GUID.
+QByteArray extensible(int subFormat, int channels, int blockAlign, int bits, const QByteArray &data)
+{
+    static const QByteArray guidTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+    const QByteArray fmt = fmtBody(0xFFFE, channels, 48000, blockAlign, bits) + le16(22) + le16(bits) + le32(4)
+                           + le16(subFormat) + guidTail;
+    return riff(chunk("fmt ", fmt) + chunk("data", data));
+}
+
 QByteArray floatBytes(float f)
 {
     quint32 bits;
@@ -196,6 +205,14 @@ void TestSources::waveSamples_data()
         << 1 << 4 << QVector<float>{-0.25f};
     QTest::newRow("two samples, fewer than 8 data bytes")
         << wave(1, 1, 2, 16, le16(16384) + le16(0)) << 1 << 2 << QVector<float>{0.5f};
+    QTest::newRow("extensible 24-bit PCM")
+        << extensible(1, 1, 3, 24, QByteArray("\x00\x00\xc0\x00\x00\x40", 6)) << 1 << 2
+        << QVector<float>{-0.5f};
+    QTest::newRow("extensible 32-bit PCM is never taken for floats")
+        << extensible(1, 1, 4, 32, floatBytes(0.5f) + le32(0)) << 1 << 2 << QVector<float>{0.4921875f};
+    QTest::newRow("extensible IEEE float, stereo")
+        << extensible(3, 2, 8, 32, floatBytes(0.25f) + floatBytes(-0.75f)) << 2 << 1
+        << QVector<float>{0.25f, -0.75f};
     QTest::newRow("format extension read")
         << riff(chunk("fmt ", fmtBody(1, 1, 44100, 2, 16) + le16(2) + QByteArray(2, '\0'))
                 + chunk("data", le16(16384) + pcm16(3)))
@@ -231,6 +248,8 @@ void TestSources::waveRefused_data()
         << wave(1, 4, 2, 8, pcm16(8)) << "Unsupported wav bytes per sample 0.";
     QTest::newRow("8 bytes a sample") << wave(3, 1, 8, 64, pcm16(8)) << "Unsupported wav bytes per sample 8.";
     QTest::newRow("extensible tag") << wave(0xFFFE, 1, 2, 16, pcm16(8)) << "Unsupported Wave file format (-2)";
+    QTest::newRow("extensible with another sub-format")
+        << extensible(2, 1, 2, 16, pcm16(8)) << "Unsupported Wave file format (-2)";
     QTest::newRow("no channels") << wave(1, 0, 2, 16, pcm16(8)) << "Unsupported wav bytes per sample 0.";
     QTest::newRow("RIFF size beyond the data") << riff(chunk("fmt ", fmtBody(1, 1, 44100, 2, 16)) + chunk("data", pcm16(8)), 100)
                                                << "Invalid wav RIFF header id or length.";

@@ -12,6 +12,7 @@
 #include "widgets/widgetinterface.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTimer>
@@ -27,6 +28,7 @@ private slots:
     void silenceIsReported();
     void serverMicrophoneIsFound_data();
     void serverMicrophoneIsFound();
+    void serverOutputVolumeIsTheSinks();
 };
 
 void TestWaveCapture::silenceIsReported_data()
@@ -144,6 +146,51 @@ void TestWaveCapture::serverMicrophoneIsFound()
     QVERIFY(names.size() >= 2);
     QCOMPARE(names.first(), QStringLiteral("Default"));
     QVERIFY(names.contains(QStringLiteral("Singer")));
+}
+
+// The output that plays through the server shows and sets the volume of the
+// server's sink, which is the one heard.
+void TestWaveCapture::serverOutputVolumeIsTheSinks()
+{
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    auto sinkVolume = []() {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), QStringLiteral("@DEFAULT_SINK@")});
+        p.waitForFinished(5000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    QProcess set;
+    set.start(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
+                                        QStringLiteral("80%")});
+    QVERIFY(set.waitForFinished(5000) && set.exitCode() == 0);
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(createAlsaWaveSystem);
+    TAudioSystem *audio = TAudioSystem::instance();
+    TWaveSystem *ws = TWaveSystem::instance();
+    const int index = ws->defaultOutputIndex();
+    QVERIFY(index >= 0);
+    audio->settings().currentWaveOutput = ws->outputDeviceNames().at(index);
+    const int shown = audio->waveOutputVolume();
+    audio->setWaveOutputVolume(30, false);
+    const QString after = sinkVolume();
+    // A change made by the desktop's own volume control reaches the slider.
+    QSignalSpy heard(audio, &TAudioSystem::waveOutVolumeChangedEvent);
+    QProcess outside;
+    outside.start(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
+                                            QStringLiteral("64%")});
+    QVERIFY(outside.waitForFinished(5000) && outside.exitCode() == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), 5000);
+    const int followed = heard.last().at(0).toInt();
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(nullptr);
+    QVERIFY2(qAbs(shown - 80) <= 1, qPrintable(QString::number(shown)));
+    QVERIFY2(after.contains(QStringLiteral(" 30%")), qPrintable(after));
+    QVERIFY2(qAbs(followed - 64) <= 1, qPrintable(QString::number(followed)));
 }
 
 QTEST_MAIN(TestWaveCapture)

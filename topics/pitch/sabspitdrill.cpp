@@ -1,6 +1,8 @@
 #include "topics/pitch/sabspitdrill.h"
 
 #include "core/random.h"
+#include "drills/levels/startnoterange.h"
+#include "drills/registeredtopic.h"
 #include "notation/editor/notation.h"
 #include "notation/notationdefs.h"
 #include "notation/symbols/part.h"
@@ -29,8 +31,22 @@ void TSAbsPitDrill::resetQuestion()
 
 void TSAbsPitDrill::rangeBounds(int &bottom, int &top) const
 {
-    bottom = level ? level->startNoteRange.range.low.midiNote() : 0;
-    top = level ? level->startNoteRange.range.high.midiNote() : 0;
+    bottom = top = 0;
+    if (!level)
+        return;
+    // A custom or vocal range holds its notes; the other range types store
+    // none and stand for the topic's default range.
+    TPitchRange range = level->startNoteRange.range;
+    if (!range.isValid() && range.rangeKind != 2 && range.rangeKind != 3) {
+        if (topic && topic->defaultRange.isValid())
+            range = topic->defaultRange;
+        else
+            range = TPitchRange(defaultRangeBottom(), defaultRangeTop());
+    }
+    if (!range.isValid())
+        return;
+    bottom = range.low.midiNote();
+    top = range.high.midiNote();
 }
 
 QString TSAbsPitDrill::generateQuestion()

@@ -58,9 +58,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="142" y="17" w="22" h="5" bold="true" align="center" size="8">Keyboard</label>
       <label x="164" y="17" w="26" h="5" bold="true" align="center" size="8">MIDI keyboard</label>
       <label x="190" y="17" w="20" h="5" bold="true" align="center" size="8">Guitar</label>
-      <label x="210" y="17" w="20" h="5" bold="true" align="center" size="8">Solfege</label>
-      <label x="230" y="17" w="20" h="5" bold="true" align="right" size="8">Level up %</label>
-      <label x="250" y="17" w="17" h="5" bold="true" align="right" size="8">Level down %</label>
+      <label x="210" y="17" w="18" h="5" bold="true" align="center" size="8">Solfege</label>
+      <label x="228" y="17" w="19" h="5" bold="true" align="right" size="8">Level up %</label>
+      <label x="248" y="17" w="19" h="5" bold="true" align="right" size="8">Level down %</label>
       <line x="0" y="22" w="267" h="0"/>
   </pageHeader>
   <group name="Class" by="CLASS_NAME">
@@ -69,16 +69,16 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="0" y="0.5" w="69" h="5" column="SYLLABUS_NAME" align="left"/>
+      <field x="0" y="0.5" w="69" h="5" column="SYLLABUS_NAME" align="left" wrap="true"/>
       <expr x="70" y="0.5" w="21" h="5" align="center">row.RETRYWRONG == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
       <expr x="92" y="0.5" w="27" h="5" align="center">row.SYLLABUS_CHANGE == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
       <expr x="120" y="0.5" w="21" h="5" align="center">row.USE_METRO == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
-      <expr x="142" y="0.5" w="21" h="5" align="center">row.USE_KEYBOARD == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
-      <expr x="164" y="0.5" w="25" h="5" align="center">row.USE_MIDI_KEYBOARD == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
-      <expr x="190" y="0.5" w="19" h="5" align="center">row.USE_GUITAR == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
-      <expr x="210" y="0.5" w="19" h="5" align="center">row.USE_SOLFEGE == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
-      <field x="230" y="0.5" w="19" h="5" column="PERC_UP" align="right" type="number"/>
-      <field x="250" y="0.5" w="16" h="5" column="PERC_DOWN" align="right" type="number"/>
+      <expr x="142" y="0.5" w="21" h="5" align="center">row.USE_KEYBOARD == 1 ? &#x27;Syllabus&#x27; : &#x27;Disabled&#x27;</expr>
+      <expr x="164" y="0.5" w="25" h="5" align="center">row.USE_MIDI_KEYBOARD == 1 ? &#x27;Syllabus&#x27; : &#x27;Disabled&#x27;</expr>
+      <expr x="190" y="0.5" w="19" h="5" align="center">row.USE_GUITAR == 1 ? &#x27;Syllabus&#x27; : &#x27;Disabled&#x27;</expr>
+      <expr x="210" y="0.5" w="17" h="5" align="center">row.USE_SOLFEGE == 1 ? &#x27;Syllabus&#x27; : &#x27;Disabled&#x27;</expr>
+      <field x="228" y="0.5" w="18" h="5" column="PERC_UP" align="right" type="number"/>
+      <field x="248" y="0.5" w="18" h="5" column="PERC_DOWN" align="right" type="number"/>
   </detail>
   <noData height="12">
       <label x="0" y="3" w="267" h="6" size="10" italic="true">No results for these selections.</label>
@@ -109,9 +109,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="0" y="0.5" w="59" h="5" column="SYLLABUS_NAME" align="left"/>
-      <field x="60" y="0.5" w="59" h="5" column="TOPIC_NAME" align="left"/>
-      <field x="120" y="0.5" w="59" h="5" column="LEVEL_NAME" align="left"/>
+      <field x="0" y="0.5" w="59" h="5" column="SYLLABUS_NAME" align="left" wrap="true"/>
+      <field x="60" y="0.5" w="59" h="5" column="TOPIC_NAME" align="left" wrap="true"/>
+      <field x="120" y="0.5" w="59" h="5" column="LEVEL_NAME" align="left" wrap="true"/>
   </detail>
   <noData height="12">
       <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
@@ -182,9 +182,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="0" y="0.5" w="10" h="5" column="ENTRY_NUM" align="right" type="number"/>
-      <field x="13" y="0.5" w="49" h="5" column="TOPIC_NAME"/>
+      <field x="13" y="0.5" w="49" h="5" column="TOPIC_NAME" wrap="true"/>
       <field x="63" y="0.5" w="59" h="5" column="LEVEL_NAME" wrap="true"/>
-      <field x="123" y="0.5" w="27" h="5" column="SYLLABUS_NAME"/>
+      <field x="123" y="0.5" w="27" h="5" column="SYLLABUS_NAME" wrap="true"/>
       <field x="150" y="0.5" w="15" h="5" column="QUESTIONS" align="right" type="number"/>
       <expr x="165" y="0.5" w="15" h="5" align="right">row.ENTRY_TIME_LIMIT_SECONDS > 0 ? korvun.formatTime(row.ENTRY_TIME_LIMIT_SECONDS) : ''-''</expr>
   </detail>
@@ -207,8 +207,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <param x="33.0" y="9" w="55.0" h="5" name="syllabusName"/>
       <line x="0" y="16" w="180" h="0"/>
       <label x="0" y="17" w="70" h="5" bold="true" align="left" size="8">Description</label>
-      <label x="70" y="17" w="25" h="5" bold="true" align="left" size="8">Country</label>
-      <label x="95" y="17" w="30" h="5" bold="true" align="left" size="8">Instrument</label>
+      <label x="70" y="17" w="19" h="5" bold="true" align="left" size="8">Country</label>
+      <label x="89" y="17" w="36" h="5" bold="true" align="left" size="8">Instrument</label>
       <label x="125" y="17" w="30" h="5" bold="true" align="left" size="8">Drum</label>
       <label x="155" y="17" w="25" h="5" bold="true" align="center" size="8">Rhythm terms</label>
       <line x="0" y="22" w="180" h="0"/>
@@ -220,9 +220,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="0" y="0.5" w="69" h="5" column="SYLLABUS_DESC" align="left" wrap="true"/>
-      <field x="70" y="0.5" w="24" h="5" column="SYLLABUS_COUNTRY" align="left"/>
-      <field x="95" y="0.5" w="29" h="5" column="INSTRUMENT_NAME" align="left"/>
-      <field x="125" y="0.5" w="29" h="5" column="DRUM_NAME" align="left"/>
+      <field x="70" y="0.5" w="18" h="5" column="SYLLABUS_COUNTRY" align="left" wrap="true"/>
+      <field x="89" y="0.5" w="35" h="5" column="INSTRUMENT_NAME" align="left" wrap="true"/>
+      <field x="125" y="0.5" w="29" h="5" column="DRUM_NAME" align="left" wrap="true"/>
       <expr x="155" y="0.5" w="24" h="5" align="center">row.RHYTHM_US == 1 ? &#x27;US&#x27; : &#x27;UK&#x27;</expr>
   </detail>
   <noData height="12">
@@ -320,7 +320,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="0" y="0.5" w="75" h="5" column="SYLLABUS_NAME" align="left"/>
+      <field x="0" y="0.5" w="75" h="5" column="SYLLABUS_NAME" align="left" wrap="true"/>
       <field x="76" y="0.5" w="16" h="5" column="PRAC_ATTEMPTED" align="right" type="number"/>
       <field x="93" y="0.5" w="14" h="5" column="PRAC_CORRECT" align="right" type="number"/>
       <field x="108" y="0.5" w="15" h="5" column="PRAC_PERCENT" align="right" type="number" format="0.00"/>
@@ -376,7 +376,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="0" y="0.5" w="75" h="5" column="TOPIC_NAME" align="left"/>
+      <field x="0" y="0.5" w="75" h="5" column="TOPIC_NAME" align="left" wrap="true"/>
       <field x="76" y="0.5" w="16" h="5" column="PRAC_ATTEMPTED" align="right" type="number"/>
       <field x="93" y="0.5" w="14" h="5" column="PRAC_CORRECT" align="right" type="number"/>
       <field x="108" y="0.5" w="15" h="5" column="PRAC_PERCENT" align="right" type="number" format="0.00"/>
@@ -435,9 +435,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="0" y="0.5" w="39" h="5" column="SYLLABUS_NAME" align="left"/>
-      <field x="40" y="0.5" w="44" h="5" column="TOPIC_NAME" align="left"/>
-      <field x="85" y="0.5" w="55" h="5" column="LEVEL_NAME" align="left"/>
+      <field x="0" y="0.5" w="39" h="5" column="SYLLABUS_NAME" align="left" wrap="true"/>
+      <field x="40" y="0.5" w="44" h="5" column="TOPIC_NAME" align="left" wrap="true"/>
+      <field x="85" y="0.5" w="55" h="5" column="LEVEL_NAME" align="left" wrap="true"/>
       <field x="141" y="0.5" w="16" h="5" column="PRAC_ATTEMPTED" align="right" type="number"/>
       <field x="158" y="0.5" w="14" h="5" column="PRAC_CORRECT" align="right" type="number"/>
       <field x="173" y="0.5" w="15" h="5" column="PRAC_PERCENT" align="right" type="number" format="0.00"/>
@@ -522,9 +522,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="0" y="0.5" w="8" h="5" column="ENTRY_NUM" align="right" type="number"/>
-      <field x="10" y="0.5" w="45" h="5" column="TOPIC_NAME"/>
+      <field x="10" y="0.5" w="45" h="5" column="TOPIC_NAME" wrap="true"/>
       <field x="56" y="0.5" w="60" h="5" column="LEVEL_NAME" wrap="true"/>
-      <field x="117" y="0.5" w="30" h="5" column="SYLLABUS_NAME"/>
+      <field x="117" y="0.5" w="30" h="5" column="SYLLABUS_NAME" wrap="true"/>
       <field x="148" y="0.5" w="16" h="5" column="QUESTIONS" align="right" type="number"/>
       <field x="164" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number"/>
       <field x="180" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number"/>
@@ -631,7 +631,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="4" y="0.5" w="65" h="5" column="TEST_NAME"/>
+      <field x="4" y="0.5" w="65" h="5" column="TEST_NAME" wrap="true"/>
       <expr x="70" y="0.5" w="14" h="5" align="center">row.ATTEMPTED != 1 ? ''-'' : (row.ATTEMPT_NUM > 0 ? row.ATTEMPT_NUM : ''All'')</expr>
       <field x="84" y="0.5" w="24" h="5" column="STATS_DATE" align="right" type="date" printWhen="row.ATTEMPTED == 1"/>
       <label x="84" y="0.5" w="110" h="5" italic="true" printWhen="row.ATTEMPTED != 1">Not attempted</label>
@@ -643,7 +643,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <bar x="193" y="1.5" w="20" h="3" column="SCORE_PERCENT" printWhen="row.ATTEMPTED == 1"/>
       <field x="215" y="0.5" w="18" h="5" column="DETAILED_PERCENT" align="right" type="number" format="0.00" printWhen="row.ATTEMPTED == 1"/>
       <expr x="233" y="0.5" w="16" h="5" align="right" printWhen="row.ATTEMPTED == 1">korvun.formatTime(row.TIME_SPENT_SECS)</expr>
-      <field x="250" y="0.5" w="17" h="5" column="COURSE_NAME" size="7" printWhen="row.COURSE_NAME"/>
+      <field x="250" y="0.5" w="17" h="5" column="COURSE_NAME" size="7" printWhen="row.COURSE_NAME" wrap="true"/>
   </detail>
   <noData height="12">
       <label x="0" y="3" w="267" h="6" size="10" italic="true">No results for these selections.</label>
@@ -704,7 +704,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <bar x="193" y="1.5" w="20" h="3" column="SCORE_PERCENT" printWhen="row.ATTEMPTED == 1"/>
       <field x="215" y="0.5" w="18" h="5" column="DETAILED_PERCENT" align="right" type="number" format="0.00" printWhen="row.ATTEMPTED == 1"/>
       <expr x="233" y="0.5" w="16" h="5" align="right" printWhen="row.ATTEMPTED == 1">korvun.formatTime(row.TIME_SPENT_SECS)</expr>
-      <field x="250" y="0.5" w="17" h="5" column="COURSE_NAME" size="7" printWhen="row.COURSE_NAME"/>
+      <field x="250" y="0.5" w="17" h="5" column="COURSE_NAME" size="7" printWhen="row.COURSE_NAME" wrap="true"/>
   </detail>
   <noData height="12">
       <label x="0" y="3" w="267" h="6" size="10" italic="true">No results for these selections.</label>
@@ -737,7 +737,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="0" y="0.5" w="79" h="5" column="TOPIC_NAME" align="left"/>
+      <field x="0" y="0.5" w="79" h="5" column="TOPIC_NAME" align="left" wrap="true"/>
       <expr x="80" y="0.5" w="19" h="5" align="center">row.TOPIC_ACTIVE == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
       <field x="100" y="0.5" w="24" h="5" column="PERC_UP" align="right" type="number"/>
       <field x="125" y="0.5" w="24" h="5" column="PERC_DOWN" align="right" type="number"/>
@@ -814,8 +814,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <field x="0" y="0.5" w="10" h="5" column="ENTRY_NUM" align="right" type="number"/>
       <field x="13" y="0.5" w="20" h="5" column="ENTRY_TYPE_DESC"/>
       <field x="33" y="0.5" w="71" h="5" column="ENTRY_TITLE" wrap="true"/>
-      <field x="105" y="0.5" w="45" h="5" column="SYLLABUS_NAME" printWhen="row.ENTRY_TYPE != 2"/>
-      <field x="105" y="0.5" w="45" h="5" column="TEST_NAME" printWhen="row.ENTRY_TYPE == 2"/>
+      <field x="105" y="0.5" w="45" h="5" column="SYLLABUS_NAME" printWhen="row.ENTRY_TYPE != 2" wrap="true"/>
+      <field x="105" y="0.5" w="45" h="5" column="TEST_NAME" printWhen="row.ENTRY_TYPE == 2" wrap="true"/>
       <field x="150" y="0.5" w="15" h="5" column="ENTRY_QUESTIONS" align="right" type="number"/>
       <expr x="165" y="0.5" w="15" h="5" align="right">row.TIME_LIMIT_SECS > 0 ? korvun.formatTime(row.TIME_LIMIT_SECS) : ''-''</expr>
   </detail>
@@ -979,7 +979,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="4" y="0.5" w="75" h="5" column="COURSE_NAME"/>
+      <field x="4" y="0.5" w="75" h="5" column="COURSE_NAME" wrap="true"/>
       <field x="80" y="0.5" w="14" h="5" column="ATTEMPT_NUM" align="center" type="number"/>
       <field x="94" y="0.5" w="24" h="5" column="ATTEMPT_STARTED" align="right" type="date"/>
       <field x="118" y="0.5" w="24" h="5" column="LAST_DATE" align="right" type="date"/>
@@ -1050,7 +1050,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <line x="0" y="16" w="180" h="0"/>
       <label x="0" y="17" w="45" h="5" bold="true" align="left" size="8">Topic</label>
       <label x="45" y="17" w="10" h="5" bold="true" align="right" size="8">No.</label>
-      <label x="55" y="17" w="50" h="5" bold="true" align="left" size="8">Level</label>
+      <label x="57" y="17" w="47" h="5" bold="true" align="left" size="8">Level</label>
       <label x="105" y="17" w="75" h="5" bold="true" align="left" size="8">Description</label>
       <line x="0" y="22" w="180" h="0"/>
   </pageHeader>
@@ -1060,9 +1060,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <field x="0" y="0.5" w="44" h="5" column="TOPIC_NAME" align="left"/>
+      <field x="0" y="0.5" w="44" h="5" column="TOPIC_NAME" align="left" wrap="true"/>
       <field x="45" y="0.5" w="9" h="5" column="LEVEL_SEQ_NUM" align="right" type="number"/>
-      <field x="55" y="0.5" w="49" h="5" column="LEVEL_NAME" align="left"/>
+      <field x="57" y="0.5" w="47" h="5" column="LEVEL_NAME" align="left" wrap="true"/>
       <field x="105" y="0.5" w="74" h="5" column="LEVEL_DESC" align="left" wrap="true"/>
   </detail>
   <noData height="12">
@@ -1082,9 +1082,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="0" y="0" w="180" h="8" size="14" bold="true">Activity Summary</label>
       <label x="0.0" y="9" w="32" h="5" bold="true">Date range:</label>
       <param x="33.0" y="9" w="55.0" h="5" name="dateRange"/>
-      <label x="90.0" y="9" w="32" h="5" bold="true">Class:</label>
+      <label x="90.0" y="9" w="32" h="5" bold="true" printWhen="params.className">Class:</label>
       <param x="123.0" y="9" w="55.0" h="5" name="className"/>
-      <label x="0.0" y="14" w="32" h="5" bold="true">Student:</label>
+      <label x="0.0" y="14" w="32" h="5" bold="true" printWhen="params.loginName">Student:</label>
       <param x="33.0" y="14" w="55.0" h="5" name="loginName"/>
       <line x="0" y="21" w="180" h="0"/>
       <label x="0" y="22" w="18" h="5" bold="true" align="left" size="8">Activity</label>
@@ -1103,7 +1103,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <expr x="0" y="0.5" w="17" h="5" align="left">row.ACTIVITY_TYPE == 1 ? &#x27;Practice&#x27; : (row.ACTIVITY_TYPE == 2 ? &#x27;Test&#x27; : &#x27;Course&#x27;)</expr>
-      <field x="18" y="0.5" w="63" h="5" column="ACTIVITY_NAME" align="left"/>
+      <field x="18" y="0.5" w="63" h="5" column="ACTIVITY_NAME" align="left" wrap="true"/>
       <field x="82" y="0.5" w="16" h="5" column="PRAC_ATTEMPTED" align="right" type="number"/>
       <field x="99" y="0.5" w="15" h="5" column="PRAC_PERCENT" align="right" type="number" format="0.00"/>
       <bar x="116" y="1.5" w="19" h="3" column="PRAC_PERCENT"/>
@@ -1127,9 +1127,9 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="0" y="0" w="180" h="8" size="14" bold="true">Activity by Date</label>
       <label x="0.0" y="9" w="32" h="5" bold="true">Date range:</label>
       <param x="33.0" y="9" w="55.0" h="5" name="dateRange"/>
-      <label x="90.0" y="9" w="32" h="5" bold="true">Class:</label>
+      <label x="90.0" y="9" w="32" h="5" bold="true" printWhen="params.className">Class:</label>
       <param x="123.0" y="9" w="55.0" h="5" name="className"/>
-      <label x="0.0" y="14" w="32" h="5" bold="true">Student:</label>
+      <label x="0.0" y="14" w="32" h="5" bold="true" printWhen="params.loginName">Student:</label>
       <param x="33.0" y="14" w="55.0" h="5" name="loginName"/>
       <line x="0" y="21" w="180" h="0"/>
       <label x="0" y="22" w="35" h="5" bold="true" align="left" size="8">Date</label>

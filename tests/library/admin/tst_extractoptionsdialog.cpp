@@ -491,6 +491,76 @@ private slots:
         QCOMPARE(dialog.notationWidget()->partAt(1)->staffLines, 5);
     }
 
+    // In a notate question the notes taken from the student are shown in the "to replace" colour;
+    // a part the student cannot edit is drawn light grey, also after a relayout and as painted,
+    // and is shown as given again once it is made editable. A hidden part is grey too.
+    void lockedPartIsGrey()
+    {
+        auto q = question(qtNotate);
+        TQuestionExtract *qe = entry(q.get(), 24, QStringLiteral("View 0,1;Edit 0;"));
+        TQuestionExtractOptions dialog;
+        dialog.loadSelections(nullptr, q.get(), qe, extract, false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TNotation *w = dialog.notationWidget();
+        QCOMPARE(w->selectionMode, 1);
+        const QColor teal = TNotationMeasure::tealColour();
+        const QColor grey(Qt::lightGray);
+        // Every event of a part in one colour, or an invalid colour when they differ.
+        auto partColour = [w](int index) {
+            QColor c;
+            const TNotationPart *part = w->partAt(index);
+            for (int m = 0; m < part->count(); ++m)
+                for (int v = 0; v < part->measureAt(m)->voiceCount(); ++v) {
+                    const TNotationVoice *voice = part->measureAt(m)->voiceAt(v);
+                    for (int e = 0; e < voice->count(); ++e) {
+                        const QColor ec = voice->event(e)->colour;
+                        if (!c.isValid())
+                            c = ec;
+                        else if (c != ec)
+                            return QColor();
+                    }
+                }
+            return c;
+        };
+        // Teal pixels on the staff of a part on the first system.
+        auto tealPixels = [w, teal](int index) {
+            const QImage image = w->grab().toImage();
+            const TNotationBar *bar = w->barAt(0);
+            const int centre = w->zoomed(bar->owner->y + bar->measure(index)->y);
+            int count = 0;
+            for (int y = std::max(0, centre - w->zoomed(25)); y < std::min(image.height(), centre + w->zoomed(25)); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (QColor(image.pixel(x, y)) == teal)
+                        ++count;
+            return count;
+        };
+        QCOMPARE(partColour(0), QColor(Qt::black));
+        QCOMPARE(partColour(1), grey);
+        QCOMPARE(tealPixels(1), 0);
+        // Notes marked in the editable part show in the colour; the locked part stays grey.
+        QVERIFY(w->partAt(0)->measureAt(1)->selectRange(2400, 2400, true, 1));
+        w->relayout();
+        QCOMPARE(w->partAt(0)->measureAt(1)->voiceAt(0)->event(0)->colour, teal);
+        QVERIFY(tealPixels(0) > 0);
+        QCOMPARE(partColour(1), grey);
+        QCOMPARE(tealPixels(1), 0);
+        w->partButtons(1)->btnPartEdit->click();
+        w->relayout();
+        QCOMPARE(partColour(1), QColor(Qt::black));
+        w->partButtons(1)->btnPartEdit->click();
+        w->relayout();
+        QCOMPARE(partColour(1), grey);
+        QCOMPARE(tealPixels(1), 0);
+        // A hidden part is grey as well.
+        w->partButtons(1)->btnPartEdit->click();
+        w->partButtons(1)->btnPartView->click();
+        w->relayout();
+        QCOMPARE(partColour(1), grey);
+        QCOMPARE(tealPixels(1), 0);
+        dialog.close();
+    }
+
     void picture()
     {
         auto q = question(qtNotate);

@@ -106,6 +106,7 @@ class TestLibraryImport : public QObject
     QList<TMessageBoxRecord> boxes;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     QStringList chosen;
+    QString dialogFolder;
     int editorRuns = 0;
     int extractEditorRuns = 0;
 
@@ -180,8 +181,10 @@ private slots:
             boxes << r;
             return r.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
         });
-        TAdminContentFilePage::setOpenFilesHook(
-            [this](const QString &, const QString &, const QString &) { return chosen; });
+        TAdminContentFilePage::setOpenFilesHook([this](const QString &, const QString &folder, const QString &) {
+            dialogFolder = folder;
+            return chosen;
+        });
         TLibraryPageHooks::setFileEditor([this](TContentFile *, TAppSession *, QWidget *) { ++editorRuns; });
         TLibraryPageHooks::setExtractEditor(
             [this](TContentExtract *, TAppSession *, QWidget *) { ++extractEditorRuns; });
@@ -338,14 +341,20 @@ private slots:
         QVERIFY(!contentFileData().files.isModified());
     }
 
+    // Also: the dialog opens in the session's remembered folder, which then becomes the chosen file's folder.
     void noPermissionOrFiles()
     {
+        QTemporaryDir other;
+        session->setLastFolder(other.path());
         chosen.clear();
         page->on_actionImportFiles_triggered();
         QVERIFY(boxes.isEmpty());
+        QCOMPARE(dialogFolder, other.path());
+        QCOMPARE(session->lastFolder(), other.path());
         chosen = QStringList{write(QStringLiteral("tune.mid"), midiBytes)};
         answer = QMessageBox::No;
         page->on_actionImportFiles_triggered();
+        QCOMPARE(session->lastFolder(), QFileInfo(chosen.first()).absolutePath());
         QCOMPARE(boxes.size(), 1);
         QVERIFY(store->items.isEmpty());
         QVERIFY(schoolFiles().isEmpty());

@@ -13,6 +13,20 @@
 #include "widgets/forms.h"
 #include "widgets/treewidget.h"
 
+namespace {
+class THeaderTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "TContentQuestionsWidget") == 0 && qstrcmp(source, "Question") == 0)
+            return QStringLiteral("Frage");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
 class TestQuestionListPage : public QObject
 {
     Q_OBJECT
@@ -103,6 +117,18 @@ private slots:
         QVERIFY(!table()->topLevelItem(0)->toolTip(1).isEmpty());
         page->setQuestions({});
         QCOMPARE(enabledButtons(), QStringLiteral("New"));
+    }
+
+    // A language change renames the table's headers and keeps its Locked column.
+    void languageChange()
+    {
+        THeaderTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page.get(), &change);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(table()->headerItem()->text(2), QStringLiteral("Frage"));
+        QVERIFY(!table()->isColumnHidden(1));
     }
 
     // Ctrl-clicking the current row out of the selection makes the delete act on it alone.

@@ -83,6 +83,7 @@ private slots:
     void panelChoosesNotation();
     void panelNothingToChoose();
     void panelLockedAndPiano();
+    void panelLanguageChange();
     void pictures();
 
 private:
@@ -437,6 +438,45 @@ void TestLibraryWidgets::panelLockedAndPiano()
     question->questionExtract(22, 0)->deleted = true;
     panel.setQuestion(&session, question.get(), 22, 0);
     QCOMPARE(panel.summaryText(), QStringLiteral("< Not Selected >"));
+}
+
+namespace {
+class TPanelTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "TContentExtractedWidget") == 0 && qstrcmp(source, "&Change") == 0)
+            return QStringLiteral("&Wechseln");
+        if (qstrcmp(context, "TContentExtractedWidget") == 0 && qstrcmp(source, "< Not Selected >") == 0)
+            return QStringLiteral("< Nicht gew\u00e4hlt >");
+        if (qstrcmp(context, "ContentExtractedWidget") == 0
+            && qstrcmp(source, "Play non-percussion parts as piano") == 0)
+            return QStringLiteral("Als Klavier spielen");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// A language change gives the panel's own and its run-time texts in the new language.
+void TestLibraryWidgets::panelLanguageChange()
+{
+    question->setExtract(20, 2000040, 0, QString());
+    TContentExtractedWidget chosen;
+    chosen.setQuestion(&session, question.get(), 20, 0);
+    TContentExtractedWidget empty;
+    empty.setQuestion(&session, question.get(), 21, 0);
+    TPanelTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&chosen, &change);
+    QCoreApplication::sendEvent(&empty, &change);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(chosen.findChild<QPushButton *>("btnSelect")->text(), QStringLiteral("&Wechseln"));
+    QCOMPARE(chosen.findChild<QCheckBox *>("playPianoInstead")->text(), QStringLiteral("Als Klavier spielen"));
+    QCOMPARE(chosen.selectedExtractName(), QStringLiteral("Song"));
+    QCOMPARE(empty.summaryText(), QStringLiteral("< Nicht gew\u00e4hlt >"));
 }
 
 void TestLibraryWidgets::pictures()

@@ -12,6 +12,8 @@
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "database/sqlquery.h"
+#include "drills/levels/startnoterange.h"
+#include "drills/topic.h"
 #include "drills/topiclevelbatch.h"
 #include "leveleditors/selectnotes.h"
 #include "tests/leveleditors/shots.h"
@@ -91,6 +93,7 @@ private slots:
     void levelRoundTrip();
     void suppliedLevelsPassAndGenerate();
     void onePitchAndRecallInANarrowRange();
+    void rangeWithoutNotes();
     void twoPitchIntervals();
     void sineTonesStayAbove48();
     void chords();
@@ -252,11 +255,17 @@ void TestAbsPit::suppliedLevelsPassAndGenerate()
     QSqlQuery q(fx.database());
     QVERIFY(q.exec("select LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = 242 and SYLLABUS_NUM = 15 "
                    "and LEVEL_DEF_NUM < 1000000 order by LEVEL_SEQ_NUM"));
+    // The topic's default range as the topic manager reads it from its row.
     QSqlQuery topicRow(fx.database());
-    QVERIFY(topicRow.exec("select DEFAULT_RANGE_START, DEFAULT_RANGE_FINISH from G_TOPICS where TOPIC_NUM = 242")
+    QVERIFY(topicRow.exec("select DEFAULT_RANGE_TYPE, DEFAULT_RANGE_START, DEFAULT_RANGE_FINISH from G_TOPICS "
+                          "where TOPIC_NUM = 242")
             && topicRow.next());
-    const TPitch defaultLow = TPitch::fromText(topicRow.value(0).toString());
-    const TPitch defaultHigh = TPitch::fromText(topicRow.value(1).toString());
+    const TPitchRange keptRange = absPitTopic().defaultRange;
+    readTopicRange(absPitTopic().defaultRange, topicRow.value(0).toString(), topicRow.value(1).toString(),
+                   topicRow.value(2).toString());
+    const int defaultLow = absPitTopic().defaultRange.low.midiNote();
+    const int defaultHigh = absPitTopic().defaultRange.high.midiNote();
+    QVERIFY(absPitTopic().defaultRange.isValid());
     int count = 0;
     while (q.next()) {
         const int num = q.value(0).toInt();
@@ -270,18 +279,22 @@ void TestAbsPit::suppliedLevelsPassAndGenerate()
         auto *level = new TSAbsPitLevel(&drill);
         level->readValues(read);
         QVERIFY2(level->startNoteRange.readMessage.isEmpty(), qPrintable(level->startNoteRange.readMessage));
-        if (level->startNoteRange.range.rangeKind == 1) { // the topic's default range
-            level->startNoteRange.range.low = defaultLow;
-            level->startNoteRange.range.high = defaultHigh;
-        }
         QVERIFY2(level->check().isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(num).arg(level->check())));
         drill.ownsTopicLevels = false;
         drill.topicLevels.append(level);
         drill.currentLevel = 0;
         QVERIFY2(drill.checkQuestionGeneration(r, QStringLiteral("Absolute Pitch")),
                  qPrintable(QStringLiteral("%1: %2").arg(num).arg(r.details())));
+        // a level without notes of its own asks inside the topic's default range
+        if (level->startNoteRange.range.rangeKind != 3)
+            for (int i = 0; i < 20; ++i) {
+                QCOMPARE(drill.generateQuestion(), QString());
+                for (const TMidiPlayNote &n : qAsConst(drill.questionList))
+                    QVERIFY2(n.noteNum >= defaultLow && n.noteNum <= defaultHigh, qPrintable(QString::number(num)));
+            }
         ++count;
     }
+    absPitTopic().defaultRange = keptRange;
     QVERIFY(count >= 10);
     QCOMPARE(scalar(fx.database(), "select TOPIC_INDEX from G_TOPIC_GROUPS where APP_NUM = 1 and TOPIC_NUM = 242"), 4);
 }
@@ -304,6 +317,28 @@ void TestAbsPit::onePitchAndRecallInANarrowRange()
     QCOMPARE(types, (QSet<int>{0, 3}));
     Drill two("2", {0}, 60, 60);
     QCOMPARE(two.generate(), QStringLiteral("Unable to generate two pitches within the range"));
+}
+
+// "U" and "D" levels store no notes: without a default range of the topic
+// the questions lie in the editor's default range.
+void TestAbsPit::rangeWithoutNotes()
+{
+    const TPitchRange keptRange = absPitTopic().defaultRange;
+    absPitTopic().defaultRange = TPitchRange();
+    for (int kind : {0, 1}) {
+        Drill d("1", all(), 0, 0);
+        d.level->startNoteRange.range = TPitchRange();
+        d.level->startNoteRange.range.rangeKind = kind;
+        QSet<int> seen;
+        for (int i = 0; i < 60; ++i) {
+            QCOMPARE(d.generate(), QString());
+            const int n = d.numbers().value(0);
+            QVERIFY2(n >= defaultRangeBottom().midiNote() && n <= defaultRangeTop().midiNote(), qPrintable(QString::number(n)));
+            seen << n;
+        }
+        QVERIFY(seen.size() > 5);
+    }
+    absPitTopic().defaultRange = keptRange;
 }
 
 void TestAbsPit::twoPitchIntervals()

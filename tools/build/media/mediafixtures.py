@@ -5,7 +5,8 @@ mediafixtures.py <sound font> <output folder>
 
 A 3 s stereo 44.1 kHz phrase rendered by FluidSynth from the General MIDI
 font, and a 60 s piece for the media benchmark, each as WAV and encoded by
-ffmpeg to MP3 (phrase also with an ID3 tag), M4A (AAC) and FLAC.
+ffmpeg to MP3 (phrase also with an ID3 tag), M4A (AAC) and FLAC; the phrase
+also as ADTS AAC, WMA, Ogg Vorbis, Ogg Opus and ffmpeg's 24-bit, 32-bit and float WAV.
 """
 import os
 import struct
@@ -79,6 +80,14 @@ def render(font, out, name, bars, seconds, id3_copy):
     run(*ff, "-i", wav, "-c:a", "aac", "-b:a", "160k", "-movflags", "+faststart",
         os.path.join(out, name + ".m4a"))
     run(*ff, "-i", wav, "-c:a", "flac", os.path.join(out, name + ".flac"))
+    if id3_copy:
+        # ffmpeg writes these in the extensible WAV layout
+        for codec in ("pcm_s24le", "pcm_s32le", "pcm_f32le"):
+            run(*ff, "-i", wav, "-c:a", codec, os.path.join(out, name + "-" + codec[4:7] + ".wav"))
+        run(*ff, "-i", wav, "-c:a", "aac", "-b:a", "160k", "-f", "adts", os.path.join(out, name + ".aac"))
+        run(*ff, "-i", wav, "-c:a", "wmav2", "-b:a", "128k", os.path.join(out, name + ".wma"))
+        run(*ff, "-i", wav, "-c:a", "libvorbis", "-q:a", "4", os.path.join(out, name + ".ogg"))
+        run(*ff, "-i", wav, "-c:a", "libopus", "-b:a", "96k", os.path.join(out, name + ".opus"))
 
 
 def main():
