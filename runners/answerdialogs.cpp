@@ -178,19 +178,17 @@ TfrmProfessorAdvice::TfrmProfessorAdvice(bool levelUp, bool allowDecline, QWidge
     retranslateUi();
 
     m_no->setVisible(allowDecline);
+    m_levelUp = levelUp;
     if (levelUp) {
         m_previous->hide();
         m_next->show();
         m_next->setDefault(true);
-        m_heading->setText(tr("Well Done!"));
-        m_teacher->setText(tr("Because you're doing so well, your teacher thinks that you should move on a level!"));
     } else {
         m_previous->show();
         m_previous->setDefault(true);
         m_next->hide();
-        m_heading->setText(tr("Keep Trying"));
-        m_teacher->setText(tr("Your teacher thinks that this level may be a little too difficult for you at present."));
     }
+    applyAdvice();
     resize(595, 347);
     setFixedSize(sizeHint().expandedTo(QSize(595, 347)));
 }
@@ -203,6 +201,21 @@ void TfrmProfessorAdvice::retranslateUi()
     m_previous->setText(tr("Previous Level"));
     m_next->setText(tr("Next Level!"));
     m_no->setText(tr("No Thanks!"));
+    // the advice itself, not the designer's stand-ins, after a language change
+    if (m_adviceShown)
+        applyAdvice();
+}
+
+void TfrmProfessorAdvice::applyAdvice()
+{
+    m_adviceShown = true;
+    if (m_levelUp) {
+        m_heading->setText(tr("Well Done!"));
+        m_teacher->setText(tr("Because you're doing so well, your teacher thinks that you should move on a level!"));
+    } else {
+        m_heading->setText(tr("Keep Trying"));
+        m_teacher->setText(tr("Your teacher thinks that this level may be a little too difficult for you at present."));
+    }
 }
 
 bool askProfessorAdvice(bool levelUp, bool allowDecline, QWidget *parent)

@@ -48,6 +48,10 @@ public:
     void retranslateUi() override;
 
 private:
+    void applyAdvice();
+
+    bool m_levelUp = false;
+    bool m_adviceShown = false;
     QLabel *m_picture = nullptr;
     QLabel *m_heading = nullptr;
     QLabel *m_teacher = nullptr;

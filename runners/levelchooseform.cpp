@@ -119,7 +119,8 @@ TfrmLevelSyllabusChoose::~TfrmLevelSyllabusChoose()
 
 void TfrmLevelSyllabusChoose::retranslateUi()
 {
-    topicName->setText(tr("PLACEHOLDER"));
+    // the topic's title in the new language, not the designer's stand-in
+    topicName->setText(drill ? drill->topicTitle() : tr("PLACEHOLDER"));
     btnLessons->setToolTip(tr("Lessons"));
     btnCustomLevel->setToolTip(tr("Custom Level"));
     btnHelp->setToolTip(tr("Help"));

@@ -102,7 +102,6 @@ void TAdminContentQuestionListPage::retranslate()
     btnEdit->setToolTip(QCoreApplication::translate(ctx, "Edit Question"));
     btnCopy->setToolTip(QCoreApplication::translate(ctx, "Copy Question"));
     btnRunDrill->setToolTip(QCoreApplication::translate(ctx, "Run Drill"));
-    setQuestionHeaderTexts(questions);
     if (!m_refreshing)
         updateButtons();
 }

@@ -273,6 +273,7 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QWidget(parent)
 
     m_correctText->setText(tr("Incorrect Answer"));
     retranslateUi();
+    setContinueText(tr("&Continue"));
 
     // "Y" continues wherever the focus is.
     auto *yes = new QShortcut(QKeySequence(Qt::Key_Y), this);
@@ -297,11 +298,10 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QWidget(parent)
 
 TResultPageMobile::~TResultPageMobile() = default;
 
+// The page's own texts; the verdict, the captions, the play buttons of the
+// text page and the continue text are set for every answer.
 void TResultPageMobile::retranslateUi()
 {
-    m_btnPlayQuestion->setText(tr("Play question"));
-    m_btnPlayCorrectAnswer->setText(tr("Play correct answer"));
-    m_btnPlayUserAnswer->setText(tr("Play my answer"));
     m_btnReplayQuestion->setText(tr("Play Question"));
     m_btnReplayAnswer->setText(tr("Play Your Answer"));
     m_btnReplaySinging->setText(tr("Play Singing"));
@@ -309,14 +309,12 @@ void TResultPageMobile::retranslateUi()
     m_playMetronome->setText(tr("Metronome"));
     m_btnZoomIn->setToolTip(tr("Zoom in"));
     m_btnZoomOut->setToolTip(tr("Zoom out"));
-    m_scoreTwoTopCaption->setText(tr("Correct Answer"));
-    m_scoreTwoBottomCaption->setText(tr("Your Answer"));
-    setContinueText(tr("&Continue"));
 }
 
 void TResultPageMobile::changeEvent(QEvent *event)
 {
-    // between answers the shared page is a window of its own: it hears the change itself
+    // the page lives on between questions without a parent: it follows a
+    // language change by itself
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QWidget::changeEvent(event);
@@ -345,6 +343,8 @@ void TResultPageMobile::reset(TDrill *drill)
     for (QWidget *w : std::initializer_list<QWidget *>{m_scoreOne, m_scoreTwoTop, m_scoreTwoBottom, m_scoreTwoScroll})
         w->setMinimumHeight(0);
     setPlayButtonsVisible(false, false, false);
+    // a drill that named the play buttons its own way names them for itself only
+    setPlayButtonTexts(tr("Play my answer"), tr("Play question"), tr("Play correct answer"));
     removeCustomWidget();
     if (drill) {
         m_showMessageForCorrect->setChecked(drill->showCorrectAnswers());

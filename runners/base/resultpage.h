@@ -37,7 +37,7 @@ public:
 
     void reset(TDrill *drill);
     void prepare();
-    // The page's fixed texts again in the current language.
+    // Applies the page's own texts in the current language.
     void retranslateUi();
     void setContinueText(const QString &text);
     void setPlaySound(bool play) { m_playSound = play; }

@@ -134,6 +134,11 @@ void TestAnswerDialogs::professorButtons()
         QCOMPARE(shown, visible);
         QVERIFY(form.findChild<QPushButton *>(visible.first())->isDefault());
         QCOMPARE(form.windowTitle(), QStringLiteral("The Professor!"));
+        // a language change keeps the advice, not the designer's stand-ins
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&form, &change);
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("heading"))->text(), heading);
+        QVERIFY(!form.findChild<QLabel *>(QStringLiteral("teacher"))->text().startsWith(QLatin1String("teacher")));
     }
     const QString accept = visible.first();
     whenShown([accept](QDialog *d) { d->findChild<QPushButton *>(accept)->click(); });

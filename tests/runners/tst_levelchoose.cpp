@@ -165,6 +165,7 @@ void TestLevelChoose::listsPractisableLevels()
     if (progressLevel)
         user->progress[kSyllabus][FIXTURE_TOPIC_NUM] = progressLevel;
 
+    fixtureTopic()->topicName = QStringLiteral("Melodic^Intervals");
     QScopedPointer<TfrmLevelSyllabusChoose> form(makeForm(syllabusArg));
     QCOMPARE(form->syllabusNum, kSyllabus);
     QStringList shown;
@@ -176,6 +177,10 @@ void TestLevelChoose::listsPractisableLevels()
     QVERIFY(form->levelListBox->currentItem()->isSelected());
     QCOMPARE(form->memoLevelInfo->toPlainText(), QStringLiteral("About %1").arg(rows.at(current).mid(6)));
     QCOMPARE(form->btnStart->text(), QStringLiteral("&Start"));
+    // a language change keeps the topic's title over the list
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(form.data(), &change);
+    QCOMPARE(form->topicName->text(), QStringLiteral("Melodic Intervals"));
 }
 
 void TestLevelChoose::startRefusesWithoutLevels_data()

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QTranslator>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +41,7 @@ private slots:
     void notationsShowEveryNote_data();
     void notationsShowEveryNote();
     void largeReviewFillsHost();
+    void textsFollowLanguageAndDrill();
 
 private:
     TMidiPlayNoteList notes(const QString &playString) const;
@@ -565,6 +567,50 @@ void TestResultPage::largeReviewFillsHost()
         QVERIFY2((shown == QSize(1060, 800)) == expand,
                  qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
     }
+}
+
+namespace {
+// Marks every text it translates, so a test sees which texts were applied again.
+class TMarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("~") + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The page lives on between questions without a parent: a language change
+// reaches its buttons, and a drill's own names for the play buttons of the
+// text page are gone at the next drill's answer.
+void TestResultPage::textsFollowLanguageAndDrill()
+{
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->setPlayButtonTexts(QStringLiteral("Play Your Answer"), QStringLiteral("Play Original"),
+                             QStringLiteral("Play Modified"));
+    auto *question = page->findChild<QPushButton *>(QStringLiteral("btnPlayQuestion"));
+    auto *replay = page->findChild<QPushButton *>(QStringLiteral("btnReplayQuestion"));
+    auto *showCorrect = page->findChild<QCheckBox *>(QStringLiteral("showMessageForCorrect"));
+    TFixtureDrill other(fixtureTopic(), nullptr);
+    page = resultFormFor(&other, nullptr);
+    QCOMPARE(question->text(), QStringLiteral("Play question"));
+
+    TMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    // the application passes the change on to its windows by posted events
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(replay->text(), QStringLiteral("~Play Question"));
+    QCOMPARE(showCorrect->text(), QStringLiteral("~Show message for correct answers"));
+    page = resultFormFor(&drill, nullptr);
+    QCOMPARE(question->text(), QStringLiteral("~Play question"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(replay->text(), QStringLiteral("Play Question"));
 }
 
 #include "tst_resultpage.moc"
