@@ -121,6 +121,53 @@ TVGuiSymInfoWidget::TVGuiSymInfoWidget(QWidget *parent) : QGroupBox(parent)
     symbolList->setCurrentRowVisible(0);
 }
 
+QStringList TVGuiSymInfoWidget::diagramCodes(const QStringList &frets, int *firstFret)
+{
+    if (firstFret)
+        *firstFret = 1;
+    QList<int> fret; // -1 not played, 0 open
+    for (int i = 0; i < 6; ++i) {
+        const QString t = frets.value(i).trimmed();
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (ok && n >= 0)
+            fret.append(n);
+        else if (t.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
+            fret.append(-1);
+        else
+            return frets; // already codes, or nothing to convert
+    }
+    int low = 0, high = 0;
+    for (int f : fret)
+        if (f > 0) {
+            low = low == 0 ? f : qMin(low, f);
+            high = qMax(high, f);
+        }
+    const int base = high > 4 ? low : 1;
+    if (firstFret)
+        *firstFret = base;
+    QStringList codes;
+    for (int f : fret)
+        codes.append(f < 0 ? QStringLiteral("U") : f == 0 ? QStringLiteral("O") : QStringLiteral("P%1").arg(f - base + 1));
+    // a shape moved up is held by a barre over the strings at its first fret
+    if (base > 1) {
+        int from = -1, to = -1; // from: lowest string (highest index) at the first fret
+        for (int i = 5; i >= 0; --i)
+            if (fret.at(i) == base) {
+                if (from < 0)
+                    from = i;
+                to = i;
+            }
+        if (from >= 0 && to != from && (from - to + 1) <= 6) {
+            for (int i = to; i < from; ++i)
+                if (fret.at(i) == base)
+                    codes[i] = QString();
+            codes[from] = QStringLiteral("B1%1").arg(to + 1);
+        }
+    }
+    return codes;
+}
+
 void TVGuiSymInfoWidget::on_symbolList_currentItemChanged(QListWidgetItem *current)
 {
     if (!current)
@@ -131,7 +178,9 @@ void TVGuiSymInfoWidget::on_symbolList_currentItemChanged(QListWidgetItem *curre
             QStringList strings;
             for (const QString &text : s->strings)
                 strings.append(text);
-            symbol->setStrings(strings);
+            int firstFret = 1;
+            symbol->setStrings(diagramCodes(strings, &firstFret));
+            label->setText(firstFret > 1 ? tr("Symbol (from fret %1)").arg(firstFret) : tr("Symbol"));
             return;
         }
     }

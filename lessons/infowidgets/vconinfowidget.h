@@ -41,6 +41,12 @@ class TVGuiSymInfoWidget : public QGroupBox
 public:
     explicit TVGuiSymInfoWidget(QWidget *parent = nullptr);
 
+    // Six fret texts (high E first: a fret number, "0" open, "x" not played)
+    // as the diagram's string codes; a shape above the fourth fret moves up to
+    // fret 1 and *firstFret tells the fret it starts on. Texts already in the
+    // diagram's codes pass unchanged.
+    static QStringList diagramCodes(const QStringList &frets, int *firstFret = nullptr);
+
     TListWidget *symbolList;
     QLabel *label;
     TGuitarTab *symbol;

@@ -277,6 +277,9 @@ void TVInsKeyInfoWidget::on_keyList_currentItemChanged()
         const TPitchRange pro = range->pitchRange(true);
         const int highClef = general.high.midiNote() < 60 ? NotationClef::Bass : NotationClef::Treble;
         const int lowClef = general.low.midiNote() < 60 ? NotationClef::Bass : NotationClef::Treble;
+        // ranges are written in the default key, whatever key the lesson note last used
+        notationSoundsGeneral->setKeySignature(TNotationKey());
+        notationWrittenPro->setKeySignature(TNotationKey());
         appendPart(notationSoundsGeneral, wholeNote(general.high), highClef);
         appendPart(notationSoundsGeneral, wholeNote(general.low), lowClef);
         appendPart(notationWrittenPro, wholeNote(pro.high), highClef);

@@ -25,6 +25,7 @@
 #include "theory/instruments.h"
 #include "theory/timesig.h"
 #include "widgets/forms.h"
+#include "widgets/instruments/guitarwidget.h"
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
@@ -252,6 +253,34 @@ private slots:
         TVGuiSymInfoWidget w;
         QCOMPARE(w.symbolList->count(), TGuitarSymbolList::instance().count());
         QVERIFY(w.symbolList->rowOfText(QStringLiteral("C (Barre)")) >= 0);
+        // the shown chord is drawn: its strings carry diagram codes
+        QStringList shown;
+        for (const char *name : {"string1EHigh", "string2B", "string3G", "string4D", "string5A", "string6ELow"})
+            shown << w.symbol->property(name).toString();
+        QVERIFY(shown.join(QString()).contains(QRegularExpression(QStringLiteral("^(|[OU]|P[1-4]|B1[1-6])*$"))));
+        QVERIFY(shown.join(QString()).contains(QRegularExpression(QStringLiteral("[PB]"))));
+    }
+
+    void guitarDiagramCodes_data()
+    {
+        QTest::addColumn<QString>("frets");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<int>("firstFret");
+        QTest::newRow("open C") << "0,1,0,2,3,x" << "O,P1,O,P2,P3,U" << 1;
+        QTest::newRow("E, all six") << "0,0,1,2,2,0" << "O,O,P1,P2,P2,O" << 1;
+        QTest::newRow("C barre at 3") << "3,5,5,5,3,x" << ",P3,P3,P3,B11,U" << 3;
+        QTest::newRow("C barre at 8") << "8,8,9,10,10,8" << ",,P2,P3,P3,B11" << 8;
+        QTest::newRow("codes pass") << "O,P1,O,P2,P3,U" << "O,P1,O,P2,P3,U" << 1;
+    }
+
+    void guitarDiagramCodes()
+    {
+        QFETCH(QString, frets);
+        QFETCH(QString, codes);
+        QFETCH(int, firstFret);
+        int first = 0;
+        QCOMPARE(TVGuiSymInfoWidget::diagramCodes(frets.split(QLatin1Char(',')), &first).join(QLatin1Char(',')), codes);
+        QCOMPARE(first, firstFret);
     }
 
 
@@ -376,6 +405,28 @@ private slots:
         QCOMPARE(w.notationWrittenPro->partCount(), 2);
         QCOMPARE(w.notationWrittenPro->partAt(0)->clefType, w.notationSoundsGeneral->partAt(0)->clefType);
         QCOMPARE(w.notationWrittenPro->partAt(1)->clefType, w.notationSoundsGeneral->partAt(1)->clefType);
+    }
+
+    void instrumentKeyRangesInDefaultKey()
+    {
+        // a transposing instrument: its written lesson note has a key signature of its own
+        const TInstrument *transposing = nullptr;
+        int accidentals = 0;
+        for (const TInstrument *i : TInstrumentData::instance().instruments())
+            if (!i->keyRanges.isEmpty() && !transposing) {
+                accidentals = i->keyRanges.at(0)->transposeKey(TKey::defaultKey()).accidentals();
+                if (accidentals > 0)
+                    transposing = i;
+            }
+        QVERIFY(transposing);
+        TVInsKeyInfoWidget w;
+        w.setInsNumbers(QString::number(transposing->number));
+        QCOMPARE(w.notationWrittenPro->partAt(0)->keyCount, accidentals);
+        QCOMPARE(w.notationSoundsGeneral->partAt(0)->keyCount, 0);
+        w.setShowRange(true);
+        for (TNotation *view : {w.notationSoundsGeneral, w.notationWrittenPro})
+            for (int p = 0; p < 2; ++p)
+                QCOMPARE(view->partAt(p)->keyCount, 0);
     }
 
     void instrumentRecognition()
