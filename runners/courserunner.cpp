@@ -410,8 +410,9 @@ bool TCourseRunner::prepareEntries()
                 testMode ? TTaskResult::etGeneralError : TTaskResult::etSoftError);
         setCurrentEntryNum(currentEntryNum);
     }
-    if (singing)
-        TPractiseRunner::micSetupIfNeeded(user, parentWidget);
+    // The program may begin to close while the microphone is set up: nothing starts then.
+    if (singing && !TPractiseRunner::micSetupIfNeeded(user, parentWidget))
+        return taskResult.set(tr("Cancelled."), TTaskResult::etUserCancelled);
     return true;
 }
 

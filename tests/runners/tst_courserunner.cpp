@@ -66,6 +66,7 @@ private slots:
     void leftTestResumesInTheCourse();
     void closedCourseTestAsksTheCourse();
     void singingTopicSetsUpTheMicrophoneFirst();
+    void closingDuringMicrophoneSetUpStartsNothing();
     void retranslateSetsTheRunTextsAgain();
     void platformTaskResumesUnderItsTitle();
 
@@ -957,6 +958,26 @@ void TestCourseRunner::singingTopicSetsUpTheMicrophoneFirst()
     TPractiseRunner::setMicSetupFactory(nullptr);
     QVERIFY(started);
     QCOMPARE(setups, 1);
+}
+
+void TestCourseRunner::closingDuringMicrophoneSetUpStartsNothing()
+{
+    makeCourse(true, 0, false);
+    QWidget *top = window->window();
+    TPractiseRunner::setMicSetupFactory([top](const TPitchRange &, int, QWidget *) -> QDialog * {
+        top->setProperty("closingDown", true);
+        return nullptr;
+    });
+    fixtureTopic()->singing = true;
+    newRunner();
+    const bool started = course->start(kCourse, 0, session->topics, session->syllabusList, false);
+    fixtureTopic()->singing = false;
+    TPractiseRunner::setMicSetupFactory(nullptr);
+    top->setProperty("closingDown", QVariant());
+    QVERIFY(!started);
+    QCOMPARE(course->taskResult.errorType(), TTaskResult::etUserCancelled);
+    QVERIFY(!course->drill);
+    QCOMPARE(course->attemptNum, 0);
 }
 
 void TestCourseRunner::retranslateSetsTheRunTextsAgain()
