@@ -9,6 +9,7 @@
 #include "theory/key.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -467,14 +468,14 @@ QString TNotationScore::importMusicXmlData(const QByteArray& bytes, const TKey& 
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        return QStringLiteral("Unable to open XML blob");
+        return QCoreApplication::translate("TNotationScore", "Unable to open XML blob");
     return importMusicXml(&buffer, key);
 }
 
 QString TNotationScore::loadXmlBlob(const QByteArray& bytes, const TKey& key)
 {
     if (bytes.isEmpty())
-        return QStringLiteral("Unable to open XML blob");
+        return QCoreApplication::translate("TNotationScore", "Unable to open XML blob");
     const QString error = loadFromData(bytes);
     if (!error.isEmpty())
         return error;
@@ -520,13 +521,13 @@ QString TNotationScore::importMusicXmlFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Unable to open XML file %1").arg(fileName);
+        return QCoreApplication::translate("TNotationScore", "Unable to open XML file %1").arg(fileName);
     return importMusicXml(&file, TKey(0, 0, true));
 }
 
 QString TNotationScore::exportMusicXmlFile(const QString& fileName) const
 {
-    const QString failed = QStringLiteral("Unable to write file %1.").arg(fileName);
+    const QString failed = QCoreApplication::translate("TNotationScore", "Unable to write file %1.").arg(fileName);
     if (!documentServices())
         return failed;
     QBuffer buffer;

@@ -987,6 +987,12 @@ void TNotationScore::paintHoverRange(TCanvas* canvas, const TNotationHoverRange&
         Q_UNUSED(at);
         rightX += (e ? e->x + e->bounds.left : to->barLineX()) - 8;
     }
+    // Time-scaled bars stand in columns: a whole-score box ends with the fullest system's bars.
+    if (timeScale > 0 && sa < sb && r.barFrom == 0 && r.barTo == barCount() - 1) {
+        const TNotationSystem* full = system(sb - 1);
+        const TNotationBar* closing = full->bar(full->count() - 1);
+        rightX = closing->x + closing->barLineX() - 8;
+    }
     canvas->drawShape(leftX, topY, rightX - leftX + 1, bottomY - topY + 1, 2,
                       mouseMode == nmmSelectToDelete || mouseMode == nmmSelectToClear ? QColor(0xFF, 0, 0) : tealColour,
                       QColor(Qt::transparent));

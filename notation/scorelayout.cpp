@@ -113,8 +113,11 @@ void TNotationScore::layoutSystems(int w)
 {
     systems.clear();
     totalWidth = 0;
-    if (barCount() == 0 || partCount() == 0)
+    if (barCount() == 0 || partCount() == 0) {
+        // An emptied score reports no size, not the size it last had.
+        systems.bounds = TNotationRect();
         return;
+    }
     bool braced = false;
     bool namesToDraw = false;
     for (int i = 0; i < partCount(); ++i) {

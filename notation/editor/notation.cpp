@@ -991,7 +991,8 @@ void TNotation::afterLayout()
         const int upper = systemTop(s) + 1;
         const int lower = systemBottom(s) - figuredRows * 34 + 2;
         if (s == 0) {
-            const int x = zoomed(firstSystemIndent + extraIndent);
+            // The first staff's content starts at the indent, which already holds the extra indent.
+            const int x = zoomed(system(0)->x + firstSystemIndent);
             if (TPartLabelButtons* b = jazzRowButtons())
                 b->move(x, (30 - b->height()) / 2 + upper);
             if (TPartLabelButtons* b = figuredRowButtons())

@@ -397,7 +397,9 @@ QString TNotationDocumentReader::readChord(TNotationBarChord& chord)
             return tr(ctx, "Unrecognised chord attribute name=%1 value=%2").arg(name, value);
         }
     }
-    return endCheck(QStringLiteral("chord"));
+    // What a chord holds beyond its attributes is passed over.
+    m_reader.skipCurrentElement();
+    return streamError();
 }
 
 QString TNotationDocumentReader::readParts()

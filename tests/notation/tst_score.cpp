@@ -7,8 +7,10 @@
 #include "notation/symbols/voice.h"
 #include "scorefixture.h"
 #include "sound/midi/smf.h"
+#include "theory/key.h"
 #include "timesigfixture.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -66,6 +68,7 @@ private slots:
     void playNoteHeaderDefaults();
     void applySettings();
     void failedLoadShowsPlaceholder();
+    void fileErrorsTranslated();
 };
 
 void TestScore::barAppendRule()
@@ -486,6 +489,30 @@ void TestScore::failedLoadShowsPlaceholder()
     QCOMPARE(score.partCount(), 1);
     QCOMPARE(barStrings(score), (QStringList{"X1L1O5C"}));
     QCOMPARE(score.mouseMode, int(nmmSelectToPlay));
+}
+
+namespace {
+class TScoreTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "TNotationScore") == 0 ? QStringLiteral("DE ") + QLatin1String(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The file errors a teacher sees come in the program's language.
+void TestScore::fileErrorsTranslated()
+{
+    TScoreTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    TNotationScore score;
+    const QString missing = QStringLiteral("/nonexistent/piece.musicxml");
+    QCOMPARE(score.importMusicXmlFile(missing), QStringLiteral("DE Unable to open XML file ") + missing);
+    QCOMPARE(score.loadXmlBlob(QByteArray(), TKey()), QStringLiteral("DE Unable to open XML blob"));
+    QVERIFY(score.exportMusicXmlFile(QStringLiteral("/nonexistent/piece.musicxml")).startsWith(QStringLiteral("DE Unable to write file")));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestScore)

@@ -80,6 +80,7 @@ private slots:
     void stickyNeedsEditablePart();
     void hoverRangePainting_data();
     void hoverRangePainting();
+    void timeScaledWholeScoreBox();
     void playPosition_data();
     void playPosition();
     void playPositionInfo_data();
@@ -214,6 +215,14 @@ void TestScoreView::emptyScore()
     QCOMPARE(score.systemCount(), 1);
     score.setZoom(0);
     QCOMPARE(score.effectiveZoom(), 100);
+    // Emptied after a layout, the score reports no size any more.
+    score.layout(&h, &w);
+    QVERIFY(w > 0);
+    score.clear();
+    score.layout(&h, &w);
+    QCOMPARE(w, 0);
+    QCOMPARE(h, 2);
+    QCOMPARE(score.contentHeight(), score.margin * 2 + 2);
 }
 
 void TestScoreView::bracedNames()
@@ -339,6 +348,30 @@ void TestScoreView::hoverRangePainting()
     QTEST(int(canvas.ofKind("shape").size()), "shapes");
     if (!canvas.ofKind("shape").isEmpty())
         QCOMPARE(canvas.ofKind("shape").first().colour, QColor(0x08, 0xb8, 0x9d));
+}
+
+void TestScoreView::timeScaledWholeScoreBox()
+{
+    // Two parts in time-scaled systems whose last system is shorter: the whole-score box reaches
+    // the closing bar line of the system before it, not the last bar's.
+    TNotationScore score;
+    score.justified = njMulti;
+    score.viewWidth = 400;
+    score.viewHeight = 1000;
+    fillScore(score, 2, repeated(7, QStringLiteral("O5L4CDEF")));
+    score.setTimeScale(1, 5);
+    score.relayout();
+    QVERIFY(score.systemCount() >= 2);
+    const TNotationSystem* last = score.system(score.systemCount() - 1);
+    const TNotationSystem* full = score.system(score.systemCount() - 2);
+    QVERIFY(last->count() < full->count());
+    score.setHoverRange(TNotationHoverRange{0, 0, 0, 1, score.barCount() - 1, -1});
+    TRecordingCanvas canvas;
+    score.paint(&canvas, -1000, 5000, -1000, 5000);
+    QCOMPARE(canvas.ofKind("shape").size(), 1);
+    const QVector<int> box = canvas.ofKind("shape").first().args;
+    const TNotationBar* closing = full->bar(full->count() - 1);
+    QCOMPARE(box.at(0) + box.at(2) - 1, closing->x + closing->barLineX() - 8);
 }
 
 void TestScoreView::playPosition_data()

@@ -139,6 +139,12 @@ void TestChordFrames::keptFirstChord()
     QVERIFY(w.jazzRowButtons() && w.figuredRowButtons());
     QVERIFY(w.jazzRowButtons()->btnPartPlay->isHidden());
     QVERIFY(!w.jazzRowButtons()->btnPartView->isHidden());
+    // The row buttons stand where the first staff's music starts, an extra indent counted once.
+    w.extraIndent = 40;
+    w.relayout();
+    QCOMPARE(w.jazzRowButtons()->x(), w.zoomed(w.firstSystemIndent));
+    QCOMPARE(w.figuredRowButtons()->x(), w.jazzRowButtons()->x());
+    QCOMPARE(w.barAt(0)->measure(0)->x, w.firstSystemIndent);
 }
 
 void TestChordFrames::chordRowButtonsInStickyMode()

@@ -101,6 +101,7 @@ private slots:
     void elementErrors_data();
     void elementErrors();
     void elementValues();
+    void chordContentPassedOver();
     void keySigAccidentalFollowsClef_data();
     void keySigAccidentalFollowsClef();
     void afterLoadHook();
@@ -483,8 +484,6 @@ void TestNotationDocument::elementErrors_data()
     QTest::newRow("two jazz") << QByteArray("<bars><bar><chord bar-offset=\"2400\" is-jazz=\"yes\" row=\"1\"/>"
                                             "<chord bar-offset=\"2400\" is-jazz=\"yes\" row=\"1\"/></bar></bars>")
                               << "Multiple jazz chords at offset 2400, row 1";
-    QTest::newRow("chord child") << QByteArray("<bars><bar><chord><x/></chord></bar></bars>")
-                                 << "Unexpected chord sub element name x";
     QTest::newRow("negative row") << QByteArray("<bars><bar><chord row=\"-1\"/></bar></bars>")
                                   << "Unexpected chord row -1";
     QTest::newRow("negative offset") << QByteArray("<bars><bar><chord bar-offset=\"-10\"/></bar></bars>")
@@ -541,6 +540,26 @@ void TestNotationDocument::elementValues()
     QVERIFY(xml.contains("part-name-font=\"USER7\""));
     QVERIFY(xml.contains("event-colors=\"#ff0000 #0000ff\""));
     QVERIFY(!xml.contains("play-instrument"));
+}
+
+void TestNotationDocument::chordContentPassedOver()
+{
+    // A chord's children (from a later writer) are passed over; the chord and the ones after it stay.
+    TNotationScore score;
+    const QByteArray doc = document("<bars><bar><chord chord-num=\"5\" bar-offset=\"2400\"><text>V</text><x><y/></x>"
+                                    "</chord><chord chord-num=\"1\" bar-offset=\"4800\"/></bar>"
+                                    "<bar time-sig-copy-prev=\"no\" meter-count=\"3\" meter-unit=\"4\"/></bars>");
+    QCOMPARE(TNotationDocument::load(score, doc), QString());
+    QCOMPARE(score.barCount(), 2);
+    const TNotationBar* first = score.barAt(0);
+    QCOMPARE(first->chordCount(), 2);
+    QCOMPARE(first->chord(0)->chordNumber, 5);
+    QCOMPARE(first->chord(0)->offset, 2400);
+    QCOMPARE(first->chord(1)->chordNumber, 1);
+    QCOMPARE(score.barAt(1)->timeSigCopied, false);
+    QVERIFY(score.barAt(1)->timeSignature != score.barAt(0)->timeSignature);
+    // Broken XML inside a chord still fails.
+    QVERIFY(!loadText(document("<bars><bar><chord chord-num=\"5\"><x></chord></bar></bars>")).isEmpty());
 }
 
 void TestNotationDocument::keySigAccidentalFollowsClef_data()
