@@ -359,7 +359,9 @@ struct TVolumeQuery
     bool found;
 };
 
-void sourceVolumeRead(pa_context *, const pa_source_info *info, int eol, void *data)
+// Reads the volume from a source's or a sink's info.
+template <typename Info>
+void volumeRead(pa_context *, const Info *info, int eol, void *data)
 {
     auto *query = static_cast<TVolumeQuery *>(data);
     if (!eol && info) {
@@ -373,17 +375,6 @@ void sourceVolumeRead(pa_context *, const pa_source_info *info, int eol, void *d
 void operationDone(pa_context *, int, void *data)
 {
     TPulseSession::signal(data);
-}
-
-void sinkVolumeRead(pa_context *, const pa_sink_info *info, int eol, void *data)
-{
-    auto *query = static_cast<TVolumeQuery *>(data);
-    if (!eol && info) {
-        query->volume = info->volume;
-        query->found = true;
-    }
-    if (eol)
-        TPulseSession::signal(query->session);
 }
 
 // Keeps a connection that hears of sources coming and going, or of changes
@@ -507,10 +498,10 @@ private:
 
     pa_operation *query_(TPulseSession &session, TVolumeQuery *query) const
     {
-        return m_sink ? pa_context_get_sink_info_by_name(session.context(), m_device.constData(), &sinkVolumeRead,
+        return m_sink ? pa_context_get_sink_info_by_name(session.context(), m_device.constData(), &volumeRead<pa_sink_info>,
                                                          query)
                       : pa_context_get_source_info_by_name(session.context(), m_device.constData(),
-                                                           &sourceVolumeRead, query);
+                                                           &volumeRead<pa_source_info>, query);
     }
 
     bool read(float *level) const
