@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -393,6 +394,28 @@ bool TProgramRoad::waitFor(const std::function<bool()> &condition, int ms)
         QTest::qWait(50);
     }
     return true;
+}
+
+bool TProgramRoad::clickMenuEntry(QToolButton *button, const QString &text, QString *shown)
+{
+    if (!button || !button->menu())
+        return false;
+    QMenu *menu = button->menu();
+    QAction *entry = nullptr;
+    for (QAction *a : menu->actions()) {
+        if (a->isVisible() && !a->isSeparator() && shown)
+            *shown += a->text() + QLatin1Char(';');
+        if (a->text().remove(QLatin1Char('&')) == text && a->isVisible())
+            entry = a;
+    }
+    if (!entry)
+        return false;
+    // the menu pops up modally; the click on its entry comes from the event loop
+    QTimer::singleShot(300, menu, [menu, entry] {
+        if (menu->isVisible())
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    return click(button);
 }
 
 bool TProgramRoad::click(QWidget *widget, const QPoint &at)

@@ -45,6 +45,7 @@
 
 class QAbstractButton;
 class QMessageBox;
+class QToolButton;
 class QWidget;
 class TCloudServer;
 class TCloudServerThread;
@@ -148,6 +149,9 @@ public:
     // A left click at the point (the centre by default) where a person would
     // click: false unless the widget is visible, enabled and not covered there.
     static bool click(QWidget *widget, const QPoint &at = QPoint(-1, -1));
+    // Opens a tool button's menu with a click and clicks its visible entry
+    // (mnemonics ignored); shown gets the visible entries.
+    static bool clickMenuEntry(QToolButton *button, const QString &text, QString *shown = nullptr);
     // The visible widget whose class inherits className, or null.
     static QWidget *findVisible(const char *className);
     // Presses a message box's default button (its first one without a default).

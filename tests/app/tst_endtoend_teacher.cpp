@@ -132,32 +132,9 @@ class tst_EndToEndTeacher : public QObject
         return true;
     }
 
-    // Opens a tool button's menu with a click and clicks its entry; shown
-    // gets the visible entries.
-    static bool clickMenuEntry(QToolButton *button, const QString &text, QString *shown = nullptr)
-    {
-        if (!button || !button->menu())
-            return false;
-        QMenu *menu = button->menu();
-        QAction *entry = nullptr;
-        for (QAction *a : menu->actions()) {
-            if (a->isVisible() && !a->isSeparator() && shown)
-                *shown += a->text() + QLatin1Char(';');
-            if (a->text().remove(QLatin1Char('&')) == text && a->isVisible())
-                entry = a;
-        }
-        if (!entry)
-            return false;
-        // the menu pops up modally; the click on its entry comes from the event loop
-        QTimer::singleShot(300, menu, [menu, entry] {
-            if (menu->isVisible())
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-        });
-        return TProgramRoad::click(button);
-    }
     bool clickSettingsEntry(const QString &text, QString &shown)
     {
-        return clickMenuEntry(m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings")), text,
+        return TProgramRoad::clickMenuEntry(m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings")), text,
                               &shown);
     }
 
@@ -217,7 +194,7 @@ class tst_EndToEndTeacher : public QObject
         });
         driver.pressDefaultOfBoxes();
         QString shown;
-        if (!clickMenuEntry(onPage<QToolButton>("btnMiscMenu"), QStringLiteral("Logout"), &shown)) {
+        if (!TProgramRoad::clickMenuEntry(onPage<QToolButton>("btnMiscMenu"), QStringLiteral("Logout"), &shown)) {
             error = QStringLiteral("no Logout among ") + shown;
             return false;
         }

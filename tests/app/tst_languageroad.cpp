@@ -89,22 +89,8 @@ class tst_LanguageRoad : public QObject
     // Opens the settings button's menu with a click and clicks the entry.
     bool clickSettingsEntry(const QString &text)
     {
-        auto *button = m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings"));
-        QMenu *menu = button ? button->menu() : nullptr;
-        if (!menu)
-            return false;
-        QAction *entry = nullptr;
-        for (QAction *a : menu->actions())
-            if (a->isVisible() && a->text().remove(QLatin1Char('&')) == text)
-                entry = a;
-        if (!entry)
-            return false;
-        // the menu pops up modally; the click on its entry comes from the event loop
-        QTimer::singleShot(300, menu, [menu, entry] {
-            if (menu->isVisible())
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-        });
-        return TProgramRoad::click(button);
+        return TProgramRoad::clickMenuEntry(
+            m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings")), text);
     }
 
     // Opens the combo's list with a click and clicks the item with the data.

@@ -54,6 +54,18 @@ QVector<float> readAll(TPcmSource *source, TTaskResult &result, int limit = 1 <<
     return samples;
 }
 
+// The reference phrase's samples as our WAV reader gives them; empty when it cannot be read.
+QVector<float> phraseSamples()
+{
+    QBuffer wav;
+    wav.setData(fixtureBytes(QStringLiteral("phrase.wav")));
+    TWaveSource wave(&wav, nullptr);
+    TTaskResult result;
+    if (!wave.open(result) || !wave.seekToStart(result))
+        return {};
+    return readAll(&wave, result);
+}
+
 // A wave system with one pumped output over a fake back end.
 class TFakePumpSystem : public TWaveSystem
 {
@@ -126,12 +138,8 @@ void TestFfmpeg::mp3OpensAndReadsToTheEnd()
 
 void TestFfmpeg::flacEqualsItsWave()
 {
-    QBuffer wav;
-    wav.setData(fixtureBytes(QStringLiteral("phrase.wav")));
-    TWaveSource wave(&wav, nullptr);
-    TTaskResult wr;
-    QVERIFY(wave.open(wr) && wave.seekToStart(wr));
-    const QVector<float> expected = readAll(&wave, wr);
+    const QVector<float> expected = phraseSamples();
+    QVERIFY(!expected.isEmpty());
 
     TOpened o(fixtureBytes(QStringLiteral("phrase.flac")));
     QVERIFY2(o.ok, qPrintable(o.result.message()));
@@ -156,12 +164,8 @@ void TestFfmpeg::widerWavesEqualTheir16Bits_data()
 void TestFfmpeg::widerWavesEqualTheir16Bits()
 {
     QFETCH(QString, name);
-    QBuffer wav;
-    wav.setData(fixtureBytes(QStringLiteral("phrase.wav")));
-    TWaveSource wave(&wav, nullptr);
-    TTaskResult wr;
-    QVERIFY(wave.open(wr) && wave.seekToStart(wr));
-    const QVector<float> expected = readAll(&wave, wr);
+    const QVector<float> expected = phraseSamples();
+    QVERIFY(!expected.isEmpty());
 
     QBuffer wider;
     wider.setData(fixtureBytes(name));
