@@ -4,6 +4,7 @@
 
 #include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/testtranslator.h"
 #include "theory/harmonydata.h"
 #include "widgets/buttongroup.h"
 #include "widgets/chords/choprobuttons.h"
@@ -134,6 +135,18 @@ private slots:
         QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("btnClearAll")), Qt::LeftButton);
         QCOMPARE(all.size(), 1);
         QCOMPARE(chords.size(), 2);
+    }
+
+    void languageChange()
+    {
+        TChoProButtons panel;
+        TTestTranslator translator;
+        translator.add("TChoProButtons", "Applied Chords", QStringLiteral("Zwischendominanten"));
+        translator.add("TChoProButtons", "Clear All", QStringLiteral("Alle l\u00f6schen"));
+        TTestTranslator::languageChanged(&panel);
+        QCOMPARE(panel.findChild<TGroupBox*>(QStringLiteral("boxApplied"))->title(),
+                 QStringLiteral("Zwischendominanten"));
+        QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("btnClearAll"))->text(), QStringLiteral("Alle l\u00f6schen"));
     }
 
     void appliedChords()

@@ -230,6 +230,13 @@ void TChoProButtons::retranslateUi()
     m_btnClearAll->setText(tr("Clear All"));
 }
 
+void TChoProButtons::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QFrame::changeEvent(event);
+}
+
 TChordButton* TChoProButtons::chordButton(int chordNum) const
 {
     return qobject_cast<TChordButton*>(m_chordGroup->button(chordNum));
