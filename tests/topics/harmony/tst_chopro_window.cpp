@@ -328,6 +328,57 @@ private slots:
         shot(w.form.get(), QStringLiteral("chopro_answer_grid_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[ /,]+")), QStringLiteral("_"))));
     }
 
+    // Clicking a chord's note on the score, in whichever voice, selects that
+    // chord's cell.
+    void scoreClickSelectsTheChord_data()
+    {
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<int>("staff");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("all shown, an alto note") << QStringLiteral("SSSSE") << 0 << 1;
+        QTest::newRow("soprano hidden, an alto note") << QStringLiteral("HSSHE") << 0 << 1;
+        QTest::newRow("all shown, a bass note") << QStringLiteral("SSSSE") << 1 << 1;
+        QTest::newRow("the rhythm alone") << QStringLiteral("HHHHE") << 0 << 0;
+    }
+    void scoreClickSelectsTheChord()
+    {
+        QFETCH(QString, modes);
+        QFETCH(int, staff);
+        QFETCH(int, slot);
+        Rig rig;
+        Window w(249, modes, 1);
+        seedRandom(5);
+        QVERIFY(w.start());
+        w.form->resize(w.form->preferredSize().isValid() ? w.form->preferredSize() : QSize(900, 700));
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        TChordGridNotation *grid = w.grid();
+        // A note of the voice on the staff, of the third chord or later.
+        int wanted = -1, cx = -1, cy = -1;
+        for (int y = grid->systemTop(0); y < grid->systemBottom(0) && wanted < 0; y += 2)
+            for (int x = 0; x < grid->canvas()->width() && wanted < 0; x += 3) {
+                grid->mouseMove(x, y);
+                const TNotationHover &h = grid->hover;
+                if (h.partIndex != staff || h.voiceIndex != slot || !h.event || h.barIndex < 0)
+                    continue;
+                TNotationPart *part = grid->part(staff);
+                int index = part->measureAt(h.barIndex)->voiceAt(slot)->indexOf(h.event);
+                for (int b = 0; b < h.barIndex; ++b)
+                    index += part->measureAt(b)->voiceAt(slot)->count();
+                if (index >= 2) {
+                    wanted = index;
+                    cx = x;
+                    cy = y;
+                }
+            }
+        QVERIFY(wanted >= 2 && wanted < grid->cellCount());
+        QSignalSpy clicked(grid, qOverload<int, int>(&TChordGridNotation::answerClicked));
+        grid->clickAt(cx, cy);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), wanted);
+        QCOMPARE(grid->selectedAnswer(), wanted);
+    }
+
     void voiceAndChords()
     {
         Rig rig;
