@@ -1,10 +1,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
-#include "tests/support/testtranslator.h"
 #include "theory/harmonydata.h"
 #include "widgets/buttongroup.h"
 #include "widgets/chords/choprobuttons.h"
@@ -137,16 +137,28 @@ private slots:
         QCOMPARE(chords.size(), 2);
     }
 
+    // A language change re-applies the box titles and the clear buttons.
     void languageChange()
     {
+        struct Upper : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* text, const char*, int) const override
+            {
+                return qstrcmp(context, "TChoProButtons") == 0 ? QString::fromLatin1(text).toUpper() : QString();
+            }
+        } upper;
         TChoProButtons panel;
-        TTestTranslator translator;
-        translator.add("TChoProButtons", "Applied Chords", QStringLiteral("Zwischendominanten"));
-        translator.add("TChoProButtons", "Clear All", QStringLiteral("Alle l\u00f6schen"));
-        TTestTranslator::languageChanged(&panel);
-        QCOMPARE(panel.findChild<TGroupBox*>(QStringLiteral("boxApplied"))->title(),
-                 QStringLiteral("Zwischendominanten"));
-        QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("btnClearAll"))->text(), QStringLiteral("Alle l\u00f6schen"));
+        auto* triads = panel.findChild<TGroupBox*>(QStringLiteral("triadBox"));
+        auto* clear = panel.findChild<QPushButton*>(QStringLiteral("btnClearChord"));
+        QCOMPARE(triads->title(), QStringLiteral("Triads"));
+        QVERIFY(QCoreApplication::installTranslator(&upper));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(triads->title(), QStringLiteral("TRIADS"));
+        QCOMPARE(clear->text(), QStringLiteral("CLEAR"));
+        QCoreApplication::removeTranslator(&upper);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(triads->title(), QStringLiteral("Triads"));
+        QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("btnClearAll"))->text(), QStringLiteral("Clear All"));
     }
 
     void appliedChords()

@@ -6,6 +6,7 @@
 #include "widgets/groupbox.h"
 #include "widgets/widgetutilities.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
