@@ -258,6 +258,11 @@ void TestAbsPitWindow::recallStartStop()
     QCOMPARE(w.form->findChild<TNotation *>(QStringLiteral("TargetNoteStaff"))->partCount(), 1);
     QCOMPARE(leftoverText(w.form.get()), QString());
     QVERIFY(saveShot(w.form.get(), QStringLiteral("abspit_recall")));
+    // A language change brings back the buttons' texts, not Replay.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w.form.get(), &change);
+    QVERIFY(!w.button(TDrillButtonBox::Replay)->isEnabled());
+    QCOMPARE(w.button(TDrillButtonBox::Submit)->text(), QStringLiteral("&Start"));
     w.form->playQuestion();
     QVERIFY(!rig.audio->midiPlay()->isPlaying());
     QSignalSpy ended(w.form.get(), &TSAbsPitDrillForm::questionEnded);
