@@ -249,6 +249,7 @@ void TestAbsPitWindow::recallStartStop()
 {
     TPitchRig rig(true);
     Window w("r", {9}, 69, 69);
+    w.drill.replayLimit[0] = 3;
     QVERIFY(w.start());
     w.form->show();
     QCOMPARE(w.form->findChild<QStackedWidget *>(QStringLiteral("pageStack"))->currentWidget()->objectName(),
