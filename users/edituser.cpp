@@ -357,13 +357,12 @@ void TEditUser::setUser(const TUser &user, bool mergeClasses)
         showUserClasses(classes, user);
     else
         setUserClasses(classes, user);
+    // classes the table does not list (hidden ones outside the administration
+    // form) stay as they are: the person cannot see them to keep them
     m_keptHiddenClasses.clear();
-    if (m_formType == eufChangeOwnDetails) {
-        for (int n : user.classes)
-            if (const TClass *c = m_classList.findNum(n))
-                if (c->HIDDEN)
-                    m_keptHiddenClasses.append(n);
-    }
+    for (int n : user.classes)
+        if (classes->rowOfValue(n, 0) < 0)
+            m_keptHiddenClasses.append(n);
     comboAccess->setCurrentValue(user.USER_ACCESS);
     comboVoice->setCurrentValue(user.VOICETYPE);
     if (!comboInstrument->isHidden())
