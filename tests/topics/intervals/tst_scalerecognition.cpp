@@ -196,6 +196,7 @@ private slots:
         QCOMPARE(drill.enteredCount, 2);
         QCOMPARE(form.numNotesEntered->text(), QStringLiteral("You have entered 2 note(s)."));
         QVERIFY(form.numNotesEntered->isVisible());
+        singing::languageChangeKeepsTexts(&form);
         form.answers.at(0)->setChecked(true);
         drill.replayLimit[0] = -1;
         form.replayQuestion();
