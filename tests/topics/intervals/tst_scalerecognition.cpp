@@ -165,6 +165,9 @@ private slots:
         QCOMPARE(assessor.choice, named.correctIndex);
         QCOMPARE(assessor.choices, question.answers);
         QVERIFY(assessor.answers.at(0).notes.size() > 4);
+        QCOMPARE(question.instructions, named.questionText);
+        QCOMPARE(question.choices.list, question.answers);
+        QVERIFY(question.playSMF && question.playSMF->count() > 0);
     }
 
     void windowEntry()
