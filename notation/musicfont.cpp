@@ -108,6 +108,7 @@ void fillSlot(int slot, const QFont& base, quint16 code, int dx, int dy, int siz
     g->offset.x = -dx;
     g->offset.y = -dy;
     g->character = code;
+    font.resolve(QFont::AllPropertiesResolved);
     g->font = font;
 }
 
@@ -134,6 +135,11 @@ TNotationFontStyle::TNotationFontStyle(const QFont& f)
 {
     if (screenFactor != 1.0 && f.pointSizeF() > 0)
         screenFont.setPointSizeF(f.pointSizeF() * screenFactor);
+    // A painter takes what a font leaves unset from the widget's font (the
+    // application's family among them, which wins over a missing family's
+    // substitute): every property is the style's own, so that the text is
+    // painted in the font it is measured in.
+    screenFont.resolve(QFont::AllPropertiesResolved);
     screenMetrics = QFontMetrics(screenFont, screenDevice());
 }
 

@@ -104,6 +104,8 @@ private slots:
     void boxesSurviveLaterEvents();
     void answerBandIsNoStaff();
     void paintsAsUserSees();
+    void partNameIsWhole_data();
+    void partNameIsWhole();
 };
 
 void TestNotation::verticalAlignment_data()
@@ -631,6 +633,57 @@ void TestNotation::paintsAsUserSees()
         for (int x = 0; x < canvas.width() && !inked; ++x)
             inked = canvas.pixel(x, y) != background;
     QVERIFY(inked);
+}
+
+void TestNotation::partNameIsWhole_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("scale 1") << 100;
+    QTest::newRow("scale 2") << 200;
+}
+
+// The part name is painted where the layout measured it, inside the canvas,
+// whatever font the widget around it has (the program's is Open Sans).
+void TestNotation::partNameIsWhole()
+{
+    QFETCH(int, zoom);
+    QWidget host;
+    host.setFont(QFont(QStringLiteral("Open Sans")));
+    auto* w = new TNotation(&host);
+    w->resize(700, 260);
+    QCOMPARE(TNotationDocument::load(*w, "<notation version=\"2\"><parts><part part-name=\"Piano\"><measure><voice>"
+                                         + quarters(4) + "</voice></measure></part></parts></notation>"),
+             QString());
+    w->justified = njSingle;
+    w->setZoom(zoom);
+    host.resize(720, 280);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    w->relayout();
+    QCOMPARE(w->effectiveZoom(), zoom);
+    const TNotationTextItem& label = w->system(0)->staves->staff(0)->label;
+    QCOMPARE(label.text, QStringLiteral("Piano"));
+    const QImage canvas = w->canvas()->grab().toImage();
+    const qreal f = zoom / 100.0;
+    // the ink left of the staff, column by column
+    int first = -1, last = -1;
+    for (int x = 0; x < qFloor(w->system(0)->staves->staff(0)->left * f) - 2; ++x)
+        for (int y = 0; y < canvas.height(); ++y)
+            if (qGray(canvas.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    QVERIFY2(first >= 0, "no part name painted");
+    const QString where = QStringLiteral("ink %1..%2, measured %3..%4")
+                              .arg(first)
+                              .arg(last)
+                              .arg(label.bounds.left * f)
+                              .arg(label.bounds.right * f);
+    // the first letter keeps clear of the canvas's edge, the text within what was measured
+    QVERIFY2(first > 0, qPrintable(where));
+    QVERIFY2(first >= qFloor(label.bounds.left * f) - 1 && last <= qCeil(label.bounds.right * f) + 1, qPrintable(where));
 }
 
 QTEST_MAIN(TestNotation)
