@@ -891,6 +891,11 @@ void TReportPages::paintPage(QPainter &painter, int index) const
         case TReportPaintOp::PageNumber: {
             QFont f = op.font;
             f.setPointSizeF(op.font.pointSizeF() * fontScale);
+            // on a widget the painter would take what the font leaves unset
+            // from the widget's font (the style sheet's family before a
+            // missing family's substitute): the text is painted in the font
+            // it was measured in, as in the PDF
+            f.resolve(QFont::AllPropertiesResolved);
             painter.setFont(f);
             painter.setPen(Qt::black);
             QString text = op.text;

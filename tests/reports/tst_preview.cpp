@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QPainter>
 #include <QToolBar>
 #include <QAction>
 #include <QComboBox>
@@ -30,6 +31,8 @@ private slots:
     void showsTheReportModally();
     void pdfAndCsvFromTheWindow();
     void progressMessages();
+    void pageAsPrinted_data();
+    void pageAsPrinted();
 
 private:
     std::unique_ptr<TReportPages> pages(int rows, TReportRun **keep = nullptr);
@@ -266,6 +269,63 @@ void TestReportPreview::progressMessages()
     QCOMPARE(messages, QStringList({QStringLiteral("Running report"), QStringLiteral("Producing page 1")}));
     params->reportXml.clear();
     QCOMPARE(run.runPreview(&parent), QStringLiteral("Report definition is empty."));
+}
+
+void TestReportPreview::pageAsPrinted_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("scale 1") << 100;
+    QTest::newRow("scale 2") << 200;
+}
+
+// The preview paints a page as it is printed: a text in the font the report
+// measured it in, also where the definition names a family the machine lacks
+// and the window's style sheet names another (the program's), so that a text
+// that fits its box in the PDF fits it on screen.
+void TestReportPreview::pageAsPrinted()
+{
+    QFETCH(int, zoom);
+    auto *out = new TReportPages;
+    TReportPage page;
+    page.size = QSizeF(300, 100);
+    TReportPaintOp op;
+    op.kind = TReportPaintOp::Text;
+    op.text = QStringLiteral("Course Results by Entry");
+    op.font = QFont(QStringLiteral("Arial"));
+    op.font.setPointSizeF(14);
+    op.font.setBold(true);
+    op.flags = Qt::AlignLeft | Qt::AlignVCenter;
+    op.rect = QRectF(20, 20, 260, 20);
+    page.ops << op;
+    out->pages << page;
+    TReportPreviewWindow w;
+    w.setStyleSheet(QStringLiteral("QWidget { font-family: \"Open Sans\"; font-size: 10pt; }"));
+    w.setOutput(out);
+    w.setZoomPercent(zoom);
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TReportPageView *view = w.pageView();
+    const QImage shown =
+        view->grab(QRect(10, 10, view->width() - 20, view->height() - 20)).toImage().convertToFormat(QImage::Format_RGB32);
+    // the page painted as the PDF paints it: on a device without a font of its own
+    QImage printed(shown.size(), QImage::Format_RGB32);
+    printed.setDotsPerMeterX(qRound(view->logicalDpiX() / 0.0254));
+    printed.setDotsPerMeterY(qRound(view->logicalDpiY() / 0.0254));
+    printed.fill(Qt::white);
+    {
+        QPainter p(&printed);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const qreal f = shown.devicePixelRatio() * zoom / 100.0 * view->logicalDpiX() / 72.0;
+        p.scale(f, f);
+        out->paintPage(p, 0);
+    }
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += qAbs(qGray(shown.pixel(x, y)) - qGray(printed.pixel(x, y))) > 96 ? 1 : 0;
+    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(TestReportPreview)
