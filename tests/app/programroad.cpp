@@ -1,6 +1,8 @@
 #include "tests/app/programroad.h"
 
+#include "app/homecourseinfo.h"
 #include "app/mainpagepractise.h"
+#include "app/mainpagestudenthome.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programrun.h"
@@ -8,6 +10,7 @@
 #include "tools/cloudserver/cloudserver.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
+#include "widgets/treewidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -271,6 +274,12 @@ bool TProgramRoad::startProgram(const TDemoLogin &login, QString &error, const T
         return true;
     });
     driver.pressDefaultOfBoxes();
+    if (!m_styleKept) {
+        m_styleOption = qApp->styleSheet();
+        m_styleKept = true;
+    } else {
+        qApp->setStyleSheet(m_styleOption);
+    }
     m_program.reset(new TProgramRun(1));
     const bool in = waitFor([this] { return window() && window()->isLoggedIn() && window()->isVisible(); }, 120000);
     m_startupBoxes = driver.boxes;
@@ -382,6 +391,25 @@ TDrillForm *TProgramRoad::startLevel(QWidget *levelChoice, int row, int ms)
         },
         ms);
     return form;
+}
+
+bool TProgramRoad::startHomeTask(int courseNum, int type)
+{
+    if (!clickPageButton(QStringLiteral("toolbtn_student")))
+        return false;
+    auto *home = window()->findChild<TMainPageStudentHome *>();
+    if (!home)
+        return false;
+    QTreeWidgetItem *item = home->tasks()->findItem(courseNum, type);
+    if (!item)
+        return false;
+    home->tasks()->scrollToItem(item);
+    const QRect rect = home->tasks()->visualItemRect(item);
+    QTest::mouseClick(home->tasks()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    auto *start = home->courseInfo()->findChild<QPushButton *>(QStringLiteral("btnStart"));
+    if (!waitFor([start] { return start && start->isVisible() && start->isEnabled(); }, 5000))
+        return false;
+    return click(start);
 }
 
 bool TProgramRoad::waitFor(const std::function<bool()> &condition, int ms)

@@ -143,6 +143,9 @@ public:
     QWidget *openLevelChoice(int topicNum, int ms = 30000);
     // Picks the row on the level choice form, clicks Start and waits for the drill window (null when none came).
     TDrillForm *startLevel(QWidget *levelChoice, int row = 0, int ms = 30000);
+    // Selects a course or test among the home page's tasks (the item type names the list: 4 and 6 the
+    // priority courses and tests, 17 and 20 the other ones) and clicks its Start.
+    bool startHomeTask(int courseNum, int type);
 
     // Waits, turning the event loop, until condition holds (true) or ms pass (false).
     static bool waitFor(const std::function<bool()> &condition, int ms);
@@ -189,6 +192,10 @@ private:
     QList<TDemoLogin> m_logins;
     std::unique_ptr<TProgramRun> m_program;
     QStringList m_startupBoxes;
+    // The application's style-sheet option as main() starts with it: the
+    // window compiles the sheet into it, so a second start is given it back.
+    QString m_styleOption;
+    bool m_styleKept = false;
 };
 
 // main() of a road test: a temporary home with the demo run's environment

@@ -6,9 +6,7 @@
 
 #include "tests/app/programroad.h"
 
-#include "app/mainpagestudenthome.h"
 #include "app/mainwindow.h"
-#include "app/homecourseinfo.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
 #include "runners/base/resultpage.h"
@@ -16,7 +14,6 @@
 #include "tools/cloudserver/cloudserver.h"
 #include "topics/intervals/sintcomdrill.h"
 #include "widgets/progress.h"
-#include "widgets/treewidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -134,26 +131,6 @@ class tst_CourseRoad : public QObject
         });
     }
 
-    // Selects the task on the home page and clicks Start.
-    bool startTask(int courseNum, int type)
-    {
-        if (!m_road.clickPageButton(QStringLiteral("toolbtn_student")))
-            return false;
-        auto *home = window()->findChild<TMainPageStudentHome *>();
-        if (!home)
-            return false;
-        QTreeWidgetItem *item = home->tasks()->findItem(courseNum, type);
-        if (!item)
-            return false;
-        home->tasks()->scrollToItem(item);
-        const QRect rect = home->tasks()->visualItemRect(item);
-        QTest::mouseClick(home->tasks()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        auto *start = home->courseInfo()->findChild<QPushButton *>(QStringLiteral("btnStart"));
-        if (!TProgramRoad::waitFor([start] { return start && start->isVisible() && start->isEnabled(); }, 5000))
-            return false;
-        return TProgramRoad::click(start);
-    }
-
     // Answers each question the running drill windows ask until the
     // activity ends or ms pass: the recorded interval by its name, the
     // comparisons wrong until the student has reviewed the lessons. After
@@ -230,7 +207,7 @@ private slots:
         m_road.server()->clearMediaRequests();
         m_decisions = QStringList{QStringLiteral("Review lessons")};
         m_seen.clear();
-        QVERIFY(startTask(kCourse, 4));
+        QVERIFY(m_road.startHomeTask(kCourse, 4));
         // The first sitting of the quiz fails, the second passes.
         answerUntilEnded(ended, -1, 240000);
         m_road.server()->setMediaMode(TCloudServer::mmNormal);
@@ -268,7 +245,7 @@ private slots:
         addHandlers(driver);
         QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
         m_seen.clear();
-        QVERIFY(startTask(kQuiz, 6));
+        QVERIFY(m_road.startHomeTask(kQuiz, 6));
         // One answer, then the time runs out on the second question.
         answerUntilEnded(ended, 1, 90000);
         const QString seen = m_seen.join(QLatin1Char('\n'));

@@ -4,24 +4,33 @@
 // test made; the student takes them; the teacher finds the results, exports
 // two reports to PDF, copies, exports and imports a syllabus and clears the
 // student's results of the course. The school's rows are checked after each
-// step: nothing lost, nothing renamed.
+// step: nothing lost, nothing renamed. SELVANE_ROAD_GROUP runs one group of
+// the steps on a school of its own (pages, people, results, syllabus), so
+// that the groups run side by side; without it the whole road runs.
 #include "tests/app/programroad.h"
 
 #include "admin/adminpage.h"
 #include "app/mainpages.h"
+#include "app/mainpagestudenthome.h"
 #include "app/mainwindow.h"
+#include "courses/editors/courseentriespage.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
+#include "reports/adminreportspage.h"
+#include "reports/reportengine.h"
 #include "reports/reportpreviewwindow.h"
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
 #include "tests/support/clippedtexts.h"
+#include "topics/intervals/sintcomdrill.h"
 #include "widgets/checkboxlist.h"
 #include "widgets/combobox.h"
+#include "widgets/dialogs/inputlist.h"
 #include "widgets/listwidget.h"
 #include "widgets/tablewidget.h"
 #include "widgets/treewidget.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -29,7 +38,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -37,6 +48,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -45,7 +57,9 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 namespace {
@@ -55,6 +69,7 @@ const QString kStudentLogin = QStringLiteral("ALEX");
 const QString kStudentPassword = QStringLiteral("TUNE-4821-EAR");
 const QString kCourse = QStringLiteral("Aural Group A - Intervals");
 const QString kTest = QStringLiteral("Aural Group A - Interval test");
+const QString kSyllabus = QStringLiteral("Aural Group A Syllabus");
 
 // The texts cut off in a window, with the window's name in front; only on
 // the virtual display of the pictures, the size of a real screen.
@@ -80,6 +95,9 @@ class tst_EndToEndTeacher : public QObject
     int m_classNum = 0;
     int m_studentNum = 0;
     QStringList m_afterClass;
+    int m_courseNum = 0;
+    int m_testNum = 0;
+    QStringList m_kept;
 
     // One column of rows of the served school database, "|" between values.
     QStringList rows(const QString &sql) const
@@ -231,6 +249,7 @@ class tst_EndToEndTeacher : public QObject
     }
 
     // Clicks a row of a tree, list or table by its value.
+    // (the reports page's user tree: type 7 the classes, 8 the users; its course and test trees: 4 and 5)
     static bool clickTreeValue(TTreeWidget *tree, int value, int type = -1)
     {
         QTreeWidgetItem *item = tree ? tree->findItem(value, type) : nullptr;
@@ -275,58 +294,415 @@ class tst_EndToEndTeacher : public QObject
             line->selectAll();
         QTest::keyClicks(edit, text);
     }
-    static bool chooseValue(QComboBox *combo, int value)
-    {
-        const int row = combo ? combo->findData(value) : -1;
-        if (row < 0)
-            return false;
-        combo->setCurrentIndex(row);
-        return true;
-    }
-
-    // Answers a course's or test's drills: the first answer of each question,
-    // every result page and box with its default button, until the runner ends.
-    int runDrills(TModalDriver &driver, int questions)
-    {
-        int answered = 0;
-        int resultPages = 0;
-        driver.add([&resultPages](QWidget *modal) {
-            auto *page = modal->findChild<TResultPageMobile *>();
-            if (!page)
-                return false;
-            ++resultPages;
-            QTimer::singleShot(0, page, [page] { QTest::mouseClick(page->defaultButton(), Qt::LeftButton); });
-            return true;
-        });
-        for (int i = 0; i < questions; ++i) {
-            QWidget *form = nullptr;
-            TProgramRoad::waitFor([&] {
-                form = TProgramRoad::findVisible("TSIntComDrillForm");
-                return form && !QApplication::activeModalWidget();
-            }, 60000);
-            if (!form)
-                break;
-            auto *buttons = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
-            QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
-            auto *answer = form->findChild<QRadioButton *>(QStringLiteral("answer1"));
-            if (!submit || !answer)
-                break;
-            if (!TProgramRoad::waitFor([&] { return submit->isEnabled() && answer->isEnabled() && answer->isVisible()
-                                                    && !QApplication::activeModalWidget(); }, 30000))
-                break;
-            if (i == 0)
-                TProgramRoad::screenshot(form, QStringLiteral("t-student-drill"));
-            QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
-            QTest::mouseClick(submit, Qt::LeftButton);
-            if (!TProgramRoad::waitFor([&] { return resultPages > i; }, 30000))
-                break;
-            ++answered;
-        }
-        return answered;
-    }
 
     // Leaves the current page (its canLeave saves it) by opening another.
     bool leaveTo(const QString &key) { return m_road.clickPageButton(QStringLiteral("toolbtn_") + key); }
+
+    // Whether this run takes the step: SELVANE_ROAD_GROUP names one group
+    // of steps (each run on a school of its own); without it every step runs.
+    static bool inGroup(std::initializer_list<const char *> groups)
+    {
+        const QString group = qEnvironmentVariable("SELVANE_ROAD_GROUP");
+        if (group.isEmpty())
+            return true;
+        for (const char *g : groups)
+            if (group == QLatin1String(g))
+                return true;
+        return false;
+    }
+    // The teacher's program, started when no step has started it yet.
+    bool teacherIn(QString &error)
+    {
+        return m_road.window() || m_road.startProgram(m_road.teacher(), error);
+    }
+
+    // The school's courses and tests, their classes and entries, one row each.
+    QStringList courseRows() const
+    {
+        return rows(QStringLiteral("select COURSE_NUM, COURSE_TYPE, COURSE_NAME from G_COURSE order by COURSE_NUM"))
+               + rows(QStringLiteral("select COURSE_NUM, CLASS_NUM from G_COURSE_CLASS order by COURSE_NUM, CLASS_NUM"))
+               + rows(QStringLiteral("select e.COURSE_NUM, e.ENTRY_NUM, e.ENTRY_TYPE, e.ENTRY_TITLE, d.QUESTIONS, "
+                                     "d.LEVEL_DEF_NUM from G_COURSE_ENTRY e left join G_COURSE_ENTRY_DRILL d on "
+                                     "d.COURSE_NUM = e.COURSE_NUM and d.ENTRY_NUM = e.ENTRY_NUM "
+                                     "order by e.COURSE_NUM, e.ENTRY_NUM"));
+    }
+    // The student's course and test results: course, test, entry, attempted, correct.
+    QStringList resultRows(int courseOrTest = 0) const
+    {
+        QString sql = QStringLiteral("select coalesce(cu.COURSE_NUM, 0), coalesce(cu.TEST_NUM, 0), r.ENTRY_NUM, "
+                                     "r.DRILL_ATTEMPTED, r.DRILL_CORRECT from G_COURSE_RESULT r join G_COURSE_USER cu "
+                                     "on cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1")
+                          .arg(m_studentNum);
+        if (courseOrTest > 0)
+            sql += QStringLiteral(" and (cu.COURSE_NUM = %1 or cu.TEST_NUM = %1)").arg(courseOrTest);
+        return rows(sql + QStringLiteral(" order by 1, 2, 3, r.COURSE_ATTEMPT_NUM"));
+    }
+    // Every row the teacher's steps keep: people, classes, courses and results.
+    QStringList keptRows() const { return schoolRows() + courseRows() + resultRows(); }
+
+    // Opens a combo box's list with a click and clicks the row of value.
+    static bool pickComboValue(QComboBox *combo, int value)
+    {
+        const int row = combo ? combo->findData(value) : -1;
+        if (row < 0 || !TProgramRoad::click(combo))
+            return false;
+        QAbstractItemView *view = combo->view();
+        if (!TProgramRoad::waitFor([view] { return view->isVisible(); }, 3000))
+            return false;
+        // a release too soon after the list opens is taken for the opening click
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        return TProgramRoad::waitFor([view] { return !view->isVisible(); }, 3000) && combo->currentIndex() == row;
+    }
+    // Selects a spin box's text with a click and types the value.
+    static bool typeValue(QSpinBox *spin, int value)
+    {
+        auto *edit = spin ? spin->findChild<QLineEdit *>() : nullptr;
+        if (!edit || !TProgramRoad::click(edit))
+            return false;
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::number(value));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        return spin->value() == value;
+    }
+    // Opens a tool button's menu, then its submenu, and clicks the entry.
+    static bool clickSubmenuEntry(QToolButton *button, const QString &submenu, const QString &text)
+    {
+        QMenu *menu = button ? button->menu() : nullptr;
+        QAction *sub = nullptr;
+        for (QAction *a : menu ? menu->actions() : QList<QAction *>())
+            if (a->menu() && a->text().remove(QLatin1Char('&')) == submenu && a->isVisible() && a->isEnabled())
+                sub = a;
+        if (!sub)
+            return false;
+        QAction *entry = nullptr;
+        for (QAction *a : sub->menu()->actions())
+            if (a->text().remove(QLatin1Char('&')) == text && a->isVisible() && a->isEnabled())
+                entry = a;
+        if (!entry)
+            return false;
+        // the menus pop up modally: the clicks on their entries come from the event loop
+        QTimer::singleShot(300, menu, [menu, sub, entry] {
+            if (!menu->isVisible())
+                return;
+            QTest::mouseMove(menu, menu->actionGeometry(sub).center());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+            QMenu *inner = sub->menu();
+            QTimer::singleShot(400, inner, [inner, entry] {
+                if (inner->isVisible())
+                    QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, inner->actionGeometry(entry).center());
+            });
+        });
+        return TProgramRoad::click(button);
+    }
+    // Answers the file dialogs the driver meets: the next path is typed into
+    // the name box and the dialog's Save or Open button clicked.
+    static void answerFileDialogs(TModalDriver &driver, QStringList *paths, QStringList *asked)
+    {
+        driver.add([paths, asked](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            const QString path = paths->isEmpty() ? QString() : paths->takeFirst();
+            *asked << dialog->windowTitle();
+            QTimer::singleShot(300, dialog, [dialog, path] {
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                if (path.isEmpty() || !name || !buttons) {
+                    dialog->reject();
+                    return;
+                }
+                type(name, path);
+                QAbstractButton *accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
+                                                              ? QDialogButtonBox::Save
+                                                              : QDialogButtonBox::Open);
+                if (!TProgramRoad::click(accept))
+                    dialog->reject();
+            });
+            return true;
+        });
+    }
+
+    // Makes a course or test on the Courses or Tests page: new, named, open
+    // to the class, and its entries made in the entries form, each a level
+    // drill of interval comparison (level row, questions), saved by closing
+    // the form and leaving the page. The new number.
+    int makeCourse(const QString &pageKey, const QString &name, const QList<QPair<int, int>> &drills, QString &error)
+    {
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        if (!leaveTo(pageKey)) {
+            error = QStringLiteral("no page ") + pageKey;
+            return 0;
+        }
+        auto *list = onPage<TTreeWidget>("courseList");
+        if (!TProgramRoad::click(onPage<QToolButton>("btnInsertCourse")))
+            return 0;
+        const bool added = TProgramRoad::waitFor([&] {
+            return list && list->currentItem() && list->currentItem()->text(0).contains(QStringLiteral("< NEW"))
+                   && !QApplication::activeModalWidget();
+        }, 20000);
+        if (!added) {
+            error = QStringLiteral("no new row: ") + driver.boxes.join('\n');
+            return 0;
+        }
+        const int courseNum = list->itemValue(list->currentItem());
+        type(onPage<QLineEdit>("courseName"), name);
+        auto *description = onPage<QTextEdit>("courseDesc");
+        if (!description || !TProgramRoad::click(description->viewport())) {
+            error = QStringLiteral("no description");
+            return 0;
+        }
+        QTest::keyClicks(description, QStringLiteral("Intervals heard: which note is higher."));
+        auto *classes = onPage<TCheckBoxList>("classList");
+        // a new course is open to every class; the teacher ticks the class where it is not
+        if (!classes || classes->rowOfValue(m_classNum) < 0) {
+            error = QStringLiteral("the class is not offered");
+            return 0;
+        }
+        if (!classes->checkedValues().contains(m_classNum) && !clickListText(classes, kClass, true)) {
+            error = QStringLiteral("the class cannot be ticked");
+            return 0;
+        }
+        TProgramRoad::waitForSteadySize(m_road.window());
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-new-") + pageKey);
+        m_clipped << clippedIn(m_road.window(), pageKey + QStringLiteral(" new"));
+        if (!TProgramRoad::click(onPage<QToolButton>("btnEditEntries"))) {
+            error = QStringLiteral("no Edit Entries");
+            return 0;
+        }
+        TCourseEntriesPage *entries = nullptr;
+        if (!TProgramRoad::waitFor([&] {
+                entries = qobject_cast<TCourseEntriesPage *>(TProgramRoad::findVisible("TCourseEntriesPage"));
+                return entries != nullptr;
+            }, 20000)) {
+            error = QStringLiteral("no entries form: ") + driver.boxes.join('\n');
+            return 0;
+        }
+        QWidget *form = entries->window();
+        TProgramRoad::waitForSteadySize(form);
+        for (const auto &drill : drills) {
+            const int before = entries->entryTree->topLevelItemCount();
+            if (!TProgramRoad::click(entries->btnInsertEntry)
+                || !TProgramRoad::waitFor([&] { return entries->entryTree->topLevelItemCount() == before + 1; }, 10000)) {
+                error = QStringLiteral("no new entry: ") + driver.boxes.join('\n');
+                return 0;
+            }
+            if (!entries->entryTypeDrillLevel->isChecked()) {
+                error = QStringLiteral("a new entry is no level drill");
+                return 0;
+            }
+            if (entries->topicLookup->currentData().toInt() != 201 && !pickComboValue(entries->topicLookup, 201)) {
+                error = QStringLiteral("no interval comparison among the topics");
+                return 0;
+            }
+            const int level = entries->levelLookup->itemData(drill.first).toInt();
+            if (level <= 0 || (entries->levelLookup->currentIndex() != drill.first
+                               && !pickComboValue(entries->levelLookup, level))) {
+                error = QStringLiteral("no level row %1").arg(drill.first);
+                return 0;
+            }
+            if (!typeValue(entries->questions, drill.second)) {
+                error = QStringLiteral("the questions were not taken");
+                return 0;
+            }
+        }
+        TProgramRoad::waitForSteadySize(form);
+        TProgramRoad::screenshot(form, QStringLiteral("t-entries-") + pageKey);
+        m_clipped << clippedIn(form, pageKey + QStringLiteral(" entries"));
+        // closed as with its title bar's close button
+        form->close();
+        if (!TProgramRoad::waitFor([&] { return !TProgramRoad::findVisible("TCourseEntriesPage"); }, 10000)) {
+            error = QStringLiteral("the entries form stays: ") + driver.boxes.join('\n');
+            return 0;
+        }
+        if (!leaveTo(QStringLiteral("people"))) {
+            error = QStringLiteral("the page cannot be left: ") + driver.boxes.join('\n');
+            return 0;
+        }
+        if (!driver.boxes.isEmpty()) {
+            error = driver.boxes.join('\n');
+            return 0;
+        }
+        return courseNum;
+    }
+
+    // Answers the drills of the student's running course or test right, with
+    // clicks, and every form and box between them with its default, until
+    // the activity ends; the questions answered.
+    int takeActivity(int courseNum, int kind, QString &seen)
+    {
+        TModalDriver driver;
+        QStringList log;
+        driver.add([&log](QWidget *modal) {
+            auto *page = modal->findChild<TResultPageMobile *>();
+            if (!page)
+                return false;
+            log << QStringLiteral("result:") + page->verdictLabel()->text();
+            QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
+            return true;
+        });
+        driver.declineRetryAndAdvice();
+        driver.add([&log](QWidget *modal) {
+            // the test's results: looked at, then closed as a window
+            if (!modal->inherits("TSingleTestResultsForm"))
+                return false;
+            log << QStringLiteral("results");
+            QTimer::singleShot(500, modal, [modal] {
+                TProgramRoad::waitForSteadySize(modal);
+                TProgramRoad::screenshot(modal, QStringLiteral("t-student-test-results"));
+                modal->close();
+            });
+            return true;
+        });
+        driver.add([&log](QWidget *modal) {
+            if (qobject_cast<QMessageBox *>(modal) || modal->inherits("TProgressForm"))
+                return false;
+            // any other form between the drills (a course's decision forms) with its default
+            log << QStringLiteral("form:") + QLatin1String(modal->metaObject()->className());
+            QTimer::singleShot(300, modal, [modal] {
+                TProgramRoad::screenshot(modal, QStringLiteral("t-student-") + QLatin1String(modal->metaObject()->className()));
+                for (QPushButton *b : modal->findChildren<QPushButton *>())
+                    if (b->isVisible() && b->isDefault()) {
+                        TProgramRoad::click(b);
+                        return;
+                    }
+                modal->close();
+            });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QSignalSpy ended(&m_road.window()->session(), &TAppSession::activityEnded);
+        int answered = 0;
+        if (!m_road.startHomeTask(courseNum, kind)) {
+            TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-student-tasks"));
+            QStringList listed;
+            if (auto *home = m_road.window()->findChild<TMainPageStudentHome *>())
+                for (QTreeWidgetItemIterator it(home->tasks()); *it; ++it)
+                    listed << QStringLiteral("%1 %2 %3").arg((*it)->type()).arg(home->tasks()->itemValue(*it)).arg((*it)->text(0));
+            seen = QStringLiteral("the task could not be started among ") + listed.join(QStringLiteral("; "));
+            return 0;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (ended.isEmpty() && clock.elapsed() < 120000) {
+            QTest::qWait(50);
+            if (QApplication::activeModalWidget())
+                continue;
+            auto *form = qobject_cast<TDrillForm *>(TProgramRoad::findVisible("TDrillForm"));
+            auto *drill = form ? qobject_cast<TSIntComDrill *>(form->drill) : nullptr;
+            auto *buttons = form ? form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons")) : nullptr;
+            QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
+            if (!drill || !submit || !submit->isVisible() || !submit->isEnabled())
+                continue;
+            auto *answer = form->findChild<QRadioButton *>(drill->correctAnswer == 0 ? QStringLiteral("answer1")
+                                                                                      : QStringLiteral("answer2"));
+            if (!answer || !answer->isVisible() || !answer->isEnabled())
+                continue;
+            if (answered == 0)
+                TProgramRoad::screenshot(form, QStringLiteral("t-student-drill-%1").arg(kind));
+            const int results = log.filter(QStringLiteral("result:")).size();
+            QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
+            TProgramRoad::click(submit);
+            ++answered;
+            TProgramRoad::waitFor([&] { return !ended.isEmpty() || log.filter(QStringLiteral("result:")).size() > results; },
+                                  20000);
+        }
+        log << driver.boxes;
+        seen = log.join(QLatin1Char('\n'));
+        return ended.isEmpty() ? -1 : answered;
+    }
+
+    // Views the chosen report on the Reports page: the preview is kept as a
+    // picture, its first page's text read, exported to PDF at pdf and closed.
+    bool viewReport(const QString &report, int courseOrTest, const QString &pdf, QString &text, QString &error)
+    {
+        if (!leaveTo(QStringLiteral("reports")))
+            return false;
+        auto *page = qobject_cast<TAdminReportsPage *>(currentPage()->findChild<TAdminReportsPage *>());
+        if (!page)
+            page = qobject_cast<TAdminReportsPage *>(currentPage());
+        if (!page) {
+            error = QStringLiteral("no reports page");
+            return false;
+        }
+        QTreeWidgetItem *item = nullptr;
+        for (QTreeWidgetItemIterator it(page->reportTree()); *it && !item; ++it)
+            if ((*it)->text(0) == report)
+                item = *it;
+        if (!item) {
+            error = QStringLiteral("no report ") + report;
+            return false;
+        }
+        for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        page->reportTree()->scrollToItem(item);
+        QTest::mouseClick(page->reportTree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          page->reportTree()->visualItemRect(item).center());
+        if (page->reportTree()->currentItem() != item) {
+            error = QStringLiteral("the report could not be chosen");
+            return false;
+        }
+        if (!clickTreeValue(page->selectUsers(), m_studentNum, 8)) {
+            QStringList listed;
+            for (QTreeWidgetItemIterator it(page->selectUsers()); *it; ++it)
+                listed << QStringLiteral("%1 %2 %3").arg((*it)->type()).arg(page->selectUsers()->itemValue(*it)).arg((*it)->text(0));
+            TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-report-") + report);
+            error = QStringLiteral("the student %1 is not listed among ").arg(m_studentNum) + listed.join(QStringLiteral("; "));
+            return false;
+        }
+        TTreeWidget *chooser = page->courseSelect()->isVisible() ? page->courseSelect() : page->testSelect();
+        if (courseOrTest > 0 && !clickTreeValue(chooser, courseOrTest, chooser == page->courseSelect() ? 4 : 5)) {
+            error = QStringLiteral("course or test %1 is not listed").arg(courseOrTest);
+            return false;
+        }
+        TProgramRoad::waitForSteadySize(m_road.window());
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-report-") + report);
+        TModalDriver driver;
+        QStringList paths{pdf}, asked;
+        answerFileDialogs(driver, &paths, &asked);
+        QString shown;
+        driver.add([&](QWidget *modal) {
+            auto *preview = qobject_cast<TReportPreviewWindow *>(modal);
+            if (!preview)
+                return false;
+            QTimer::singleShot(500, preview, [&, preview] {
+                TProgramRoad::waitForSteadySize(preview);
+                TProgramRoad::screenshot(preview, QStringLiteral("t-preview-") + report);
+                m_clipped << clippedIn(preview, QStringLiteral("preview ") + report);
+                shown = preview->output() ? preview->output()->pageText(0) : QString();
+                QToolBar *bar = preview->findChild<QToolBar *>();
+                QWidget *pdfButton = bar ? bar->widgetForAction(preview->pdfAction()) : nullptr;
+                // the file dialog comes up and is answered within the click
+                if (!TProgramRoad::click(pdfButton))
+                    qWarning("no PDF button");
+                preview->close();
+            });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        if (!TProgramRoad::click(page->viewReportButton())) {
+            error = QStringLiteral("View Report cannot be clicked");
+            return false;
+        }
+        TProgramRoad::waitFor([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }, 60000);
+        text = shown;
+        if (shown.isEmpty() || !QFile::exists(pdf) || !driver.boxes.isEmpty()) {
+            error = QStringLiteral("asked %1, boxes %2, text %3").arg(asked.join(' '), driver.boxes.join('\n'), shown);
+            return false;
+        }
+        return true;
+    }
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!p.waitForFinished(30000))
+            return QString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
 
 private slots:
     void initTestCase()
@@ -339,8 +715,10 @@ private slots:
     // Every page of the tool bar and every form of the Settings menu.
     void everyPageAndForm()
     {
+        if (!inGroup({"pages"}))
+            QSKIP("another group");
         QString error;
-        QVERIFY2(m_road.startProgram(m_road.teacher(), error), qPrintable(error));
+        QVERIFY2(teacherIn(error), qPrintable(error));
         for (const char *key : {"people", "message", "syllabus", "tests", "courses", "reports", "library",
                                 "notation", "practise", "student"})
             QVERIFY2(visitPage(QLatin1String(key)), key);
@@ -392,6 +770,10 @@ private slots:
     // typing, and saved by leaving the page.
     void classAndStudent()
     {
+        if (!inGroup({"people", "results"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
         const QStringList before = schoolRows();
         QVERIFY2(before.filter(QStringLiteral("error")).isEmpty(), qPrintable(before.join('\n')));
         TModalDriver driver;
@@ -454,6 +836,8 @@ private slots:
     // saves the People page, and the class, the student and the link stand.
     void studentInAndOutTeacherAgain()
     {
+        if (!inGroup({"people"}))
+            QSKIP("another group");
         QVERIFY(m_classNum > 0);
         TDemoLogin student;
         student.loginName = kStudentLogin;
@@ -480,6 +864,247 @@ private slots:
         QVERIFY(leaveTo(QStringLiteral("people")));
         QVERIFY2(clickTableText(onPage<QTableWidget>("classList"), kClass), "the class is gone after a restart");
         QVERIFY2(lost(m_afterClass, schoolRows()).isEmpty(), "rows lost after a restart");
+    }
+
+    // The teacher makes a course of two interval drills and a test of one,
+    // open to the class, on the Courses and Tests pages.
+    void courseAndTest()
+    {
+        if (!inGroup({"results"}))
+            QSKIP("another group");
+        QVERIFY(m_classNum > 0);
+        const QStringList before = keptRows();
+        QString error;
+        m_courseNum = makeCourse(QStringLiteral("courses"), kCourse, {{0, 2}, {1, 2}}, error);
+        QVERIFY2(m_courseNum > 0, qPrintable(error));
+        m_testNum = makeCourse(QStringLiteral("tests"), kTest, {{0, 3}}, error);
+        QVERIFY2(m_testNum > 0, qPrintable(error));
+        QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+        const QStringList now = keptRows();
+        QVERIFY2(lost(before, now).isEmpty(), qPrintable(lost(before, now).join('\n')));
+        QCOMPARE(rows(QStringLiteral("select COURSE_TYPE, COURSE_NAME from G_COURSE where COURSE_NUM in (%1, %2) "
+                                     "order by COURSE_TYPE").arg(m_courseNum).arg(m_testNum)),
+                 (QStringList{QStringLiteral("0|") + kCourse, QStringLiteral("1|") + kTest}));
+        QCOMPARE(rows(QStringLiteral("select COURSE_NUM from G_COURSE_CLASS where CLASS_NUM = %1 and COURSE_NUM in "
+                                     "(%2, %3) order by COURSE_NUM").arg(m_classNum).arg(m_courseNum).arg(m_testNum)),
+                 (QStringList{QString::number(m_courseNum), QString::number(m_testNum)}));
+        // two level drills of two questions, one of three; each on a level of its own
+        const QStringList drills = rows(QStringLiteral("select e.COURSE_NUM, e.ENTRY_NUM, e.ENTRY_TYPE, d.QUESTIONS, "
+                                                       "l.TOPIC_NUM from G_COURSE_ENTRY e join G_COURSE_ENTRY_DRILL d on "
+                                                       "d.COURSE_NUM = e.COURSE_NUM and d.ENTRY_NUM = e.ENTRY_NUM join "
+                                                       "G_LEVEL l on l.LEVEL_DEF_NUM = d.LEVEL_DEF_NUM where e.COURSE_NUM in "
+                                                       "(%1, %2) order by e.COURSE_NUM, e.ENTRY_NUM")
+                                            .arg(m_courseNum)
+                                            .arg(m_testNum));
+        QCOMPARE(drills, (QStringList{QStringLiteral("%1|1|0|2|201").arg(m_courseNum),
+                                      QStringLiteral("%1|2|0|2|201").arg(m_courseNum),
+                                      QStringLiteral("%1|1|0|3|201").arg(m_testNum)}));
+        QCOMPARE(one(QStringLiteral("select count(distinct LEVEL_DEF_NUM) from G_COURSE_ENTRY_DRILL where COURSE_NUM = %1")
+                         .arg(m_courseNum)),
+                 QStringLiteral("2"));
+        m_kept = now;
+    }
+
+    // The student logs in and takes the course and the test from the home
+    // page, every answer given with clicks; the teacher logs in again.
+    void studentTakesThem()
+    {
+        if (!inGroup({"results"}))
+            QSKIP("another group");
+        QVERIFY(m_courseNum > 0 && m_testNum > 0);
+        TDemoLogin student;
+        student.loginName = kStudentLogin;
+        student.password = kStudentPassword;
+        QString error;
+        QVERIFY2(logOutAndIn(student, error), qPrintable(error));
+        QString seen;
+        int answered = takeActivity(m_courseNum, 17, seen);
+        QVERIFY2(answered == 4, qPrintable(QStringLiteral("%1 answered\n").arg(answered) + seen));
+        QVERIFY2(resultRows(m_courseNum)
+                     == (QStringList{QStringLiteral("%1|0|1|2|2").arg(m_courseNum), QStringLiteral("%1|0|2|2|2").arg(m_courseNum)}),
+                 qPrintable(resultRows().join('\n') + QLatin1Char('\n') + seen));
+        answered = takeActivity(m_testNum, 20, seen);
+        QVERIFY2(answered == 3, qPrintable(QStringLiteral("%1 answered\n").arg(answered) + seen));
+        QVERIFY2(resultRows(m_testNum) == QStringList{QStringLiteral("0|%1|1|3|3").arg(m_testNum)},
+                 qPrintable(resultRows().join('\n') + QLatin1Char('\n') + seen));
+        // Under the school's full security only an administrator clears
+        // results; the demo school has none, so its teacher becomes one.
+        m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 2 where LOGIN_NAME = '%1'")
+                               .arg(m_road.teacher().loginName));
+        QVERIFY2(logOutAndIn(m_road.teacher(), error), qPrintable(error));
+        const QStringList now = keptRows();
+        QVERIFY2(lost(m_kept, now).isEmpty(), qPrintable(lost(m_kept, now).join('\n')));
+        m_kept = now;
+    }
+
+    // The teacher finds the results in two reports, views them and exports
+    // each to PDF; the PDF holds what the preview shows.
+    void reportsToPdf()
+    {
+        if (!inGroup({"results"}))
+            QSKIP("another group");
+        QVERIFY(m_courseNum > 0 && m_testNum > 0);
+        struct Report {
+            QString name;
+            int courseOrTest;
+            QString title;
+        };
+        const QList<Report> reports{{QStringLiteral("Course Results by Entry"), m_courseNum, kCourse},
+                                    {QStringLiteral("Test Results Overall"), m_testNum, kTest}};
+        for (const Report &r : reports) {
+            const QString pdf = m_files.filePath(QString(r.name).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".pdf"));
+            QString text, error;
+            QVERIFY2(viewReport(r.name, r.courseOrTest, pdf, text, error), qPrintable(r.name + QStringLiteral(": ") + error));
+            const QString printed = pdfText(pdf);
+            if (!TProgramRoad::screenshotFolder().isEmpty())
+                QFile::copy(pdf, TProgramRoad::screenshotFolder() + QStringLiteral("/t-report-") + QFileInfo(pdf).fileName());
+            // names are kept in capitals, as typed into the user editor
+            for (const QString &wanted : {r.name, QStringLiteral("MOREAU, ALEX"), r.title, QStringLiteral("100")}) {
+                QVERIFY2(text.contains(wanted), qPrintable(r.name + QStringLiteral(" preview lacks ") + wanted + '\n' + text));
+                QVERIFY2(printed.contains(wanted), qPrintable(r.name + QStringLiteral(" PDF lacks ") + wanted + '\n' + printed));
+            }
+        }
+        QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+        QVERIFY2(lost(m_kept, keptRows()).isEmpty(), "rows lost by the reports");
+    }
+
+    // Users menu -> Clear results -> Selected courses...: the course chosen,
+    // its results go; the test's results, people and courses stay.
+    void clearOneCourse()
+    {
+        if (!inGroup({"results"}))
+            QSKIP("another group");
+        QVERIFY(m_courseNum > 0 && m_testNum > 0);
+        QVERIFY(!resultRows(m_courseNum).isEmpty());
+        TModalDriver driver;
+        QStringList offered;
+        driver.add([&](QWidget *modal) {
+            auto *picker = qobject_cast<TfrmInputList *>(modal);
+            if (!picker)
+                return false;
+            TListWidget *list = picker->listBox();
+            for (int i = 0; i < list->count(); ++i)
+                offered << list->item(i)->text();
+            QTimer::singleShot(300, picker, [picker, list] {
+                TProgramRoad::screenshot(picker, QStringLiteral("t-clear-courses"));
+                if (!clickListText(list, kCourse) || !TProgramRoad::click(picker->okButton()))
+                    picker->close();
+            });
+            return true;
+        });
+        driver.add([](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || !box->text().contains(QStringLiteral("can NOT be retrieved")))
+                return false;
+            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY2(clickTableText(onPage<QTableWidget>("classList"), kClass), "the class is not listed");
+        QVERIFY2(TProgramRoad::waitFor([&] { return clickTableText(onPage<QTableWidget>("userList"), QStringLiteral("MOREAU, ALEX")); }, 5000),
+                 "the student is not listed");
+        QVERIFY(TProgramRoad::waitFor([&] {
+            auto *login = onPage<QLineEdit>("leLoginName");
+            return login && login->text() == kStudentLogin;
+        }, 5000));
+        auto *usersMenu = onPage<QToolButton>("btnMiscUserMenu");
+        QStringList entries;
+        for (QAction *a : usersMenu && usersMenu->menu() ? usersMenu->menu()->actions() : QList<QAction *>()) {
+            entries << QStringLiteral("%1%2").arg(a->text(), a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+            for (QAction *b : a->menu() ? a->menu()->actions() : QList<QAction *>())
+                entries << QStringLiteral("  %1%2").arg(b->text(), b->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        }
+        QVERIFY2(clickSubmenuEntry(usersMenu, QStringLiteral("Clear results for this user"), QStringLiteral("Selected courses...")),
+                 qPrintable(QStringLiteral("no Selected courses... in the users menu: ") + entries.join('\n')));
+        QVERIFY2(TProgramRoad::waitFor([&] { return !offered.isEmpty() && resultRows(m_courseNum).isEmpty(); }, 20000),
+                 qPrintable(offered.join(' ') + QLatin1Char('\n') + driver.boxes.join('\n') + QLatin1Char('\n')
+                            + resultRows().join('\n')));
+        QVERIFY2(offered.contains(kCourse), qPrintable(offered.join('\n')));
+        QVERIFY2(!offered.contains(kTest), qPrintable(offered.join('\n')));
+        QVERIFY2(driver.boxes.filter(QStringLiteral("retrieved")).size() == driver.boxes.size(), qPrintable(driver.boxes.join('\n')));
+        // the test's results and everything else stand
+        QCOMPARE(resultRows(m_testNum), (QStringList{QStringLiteral("0|%1|1|3|3").arg(m_testNum)}));
+        const QStringList gone = lost(m_kept, keptRows());
+        QCOMPARE(gone, (QStringList{QStringLiteral("%1|0|1|2|2").arg(m_courseNum), QStringLiteral("%1|0|2|2|2").arg(m_courseNum)}));
+    }
+
+    // Syllabus page: a supplied syllabus copied, the copy exported to an
+    // exchange file and imported back; the levels go along each time.
+    void syllabusCopyExportImport()
+    {
+        if (!inGroup({"syllabus"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        const QStringList before = keptRows();
+        const QStringList syllabiBefore = rows(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS order by SYLLABUS_NUM"));
+        TModalDriver driver;
+        QStringList paths, asked;
+        answerFileDialogs(driver, &paths, &asked);
+        driver.pressDefaultOfBoxes();
+        QVERIFY(leaveTo(QStringLiteral("syllabus")));
+        auto *list = onPage<TListWidget>("syllabusList");
+        QVERIFY(list && list->count() > 0);
+        // the default class's syllabus
+        const int source = one(QStringLiteral("select SYLLABUS_NUM from G_CLASS where CLASS_NUM = 1")).toInt();
+        const QString sourceName = one(QStringLiteral("select SYLLABUS_NAME from G_SYLLABUS where SYLLABUS_NUM = %1").arg(source));
+        const int levels = one(QStringLiteral("select count(*) from G_LEVEL where SYLLABUS_NUM = %1 and USER_NUM is null").arg(source)).toInt();
+        QVERIFY2(levels > 0, qPrintable(sourceName));
+        int row = -1;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->valueAt(i, 0) == source)
+                row = i;
+        QVERIFY2(row >= 0, qPrintable(sourceName));
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+        QCOMPARE(list->currentRow(), row);
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnCopySyllabus")));
+        int copy = 0;
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            const QStringList now = rows(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS order by SYLLABUS_NUM"));
+            for (const QString &n : now)
+                if (!syllabiBefore.contains(n))
+                    copy = n.toInt();
+            return copy > 0 && !QApplication::activeModalWidget() && driver.boxes.size() >= 2;
+        }, 60000), qPrintable(driver.boxes.join('\n')));
+        QVERIFY2(driver.boxes.filter(QStringLiteral("Unable")).isEmpty(), qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(one(QStringLiteral("select count(*) from G_LEVEL where SYLLABUS_NUM = %1").arg(copy)).toInt(), levels);
+        QCOMPARE(list->currentValue(), copy);
+        // the copy keeps its source's name: the teacher gives it one of its own
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-syllabus-copy"));
+        type(onPage<QLineEdit>("edtSyllabusName"), kSyllabus);
+        QVERIFY(TProgramRoad::waitFor([&] { return list->currentText() == kSyllabus; }, 5000));
+        // exported
+        const QString file = m_files.filePath(QStringLiteral("syllabus_copy.xml"));
+        paths << file;
+        QString shown;
+        QVERIFY2(TProgramRoad::clickMenuEntry(onPage<QToolButton>("btnMiscSyllabus"), QStringLiteral("Export Syllabus..."), &shown), qPrintable(shown));
+        QVERIFY2(TProgramRoad::waitFor([&] { return QFile::exists(file) && !QApplication::activeModalWidget(); }, 60000),
+                 qPrintable(asked.join(' ') + driver.boxes.join('\n')));
+        // and imported as a syllabus of its own
+        const QStringList withCopy = rows(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS order by SYLLABUS_NUM"));
+        paths << file;
+        const int boxesBefore = driver.boxes.size();
+        QVERIFY2(TProgramRoad::clickMenuEntry(onPage<QToolButton>("btnMiscSyllabus"), QStringLiteral("Import Syllabus..."), &shown), qPrintable(shown));
+        int imported = 0;
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            for (const QString &n : rows(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS order by SYLLABUS_NUM")))
+                if (!withCopy.contains(n))
+                    imported = n.toInt();
+            return imported > 0 && !QApplication::activeModalWidget() && driver.boxes.size() > boxesBefore;
+        }, 120000), qPrintable(asked.join(' ') + driver.boxes.join('\n')));
+        QVERIFY2(driver.boxes.filter(QStringLiteral("import this file")).size() == 1, qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(rows(QStringLiteral("select SYLLABUS_NAME from G_SYLLABUS where SYLLABUS_NUM in (%1, %2) order by SYLLABUS_NUM")
+                          .arg(copy)
+                          .arg(imported)),
+                 (QStringList{kSyllabus, kSyllabus + QStringLiteral(" <Imported>")}));
+        QCOMPARE(one(QStringLiteral("select count(*) from G_LEVEL where SYLLABUS_NUM = %1").arg(imported)).toInt(), levels);
+        QCOMPARE(rows(QStringLiteral("select TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME from G_LEVEL where SYLLABUS_NUM = %1 order by 1, 2").arg(imported)),
+                 rows(QStringLiteral("select TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME from G_LEVEL where SYLLABUS_NUM = %1 order by 1, 2").arg(source)));
+        QCOMPARE(list->currentValue(), imported);
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-syllabus-imported"));
+        QVERIFY2(lost(before, keptRows()).isEmpty(), "rows lost by the syllabus exchange");
     }
 };
 
