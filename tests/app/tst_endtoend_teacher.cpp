@@ -1039,6 +1039,7 @@ private slots:
         QVERIFY2(teacherIn(error), qPrintable(error));
         const QStringList before = keptRows();
         const QStringList syllabiBefore = rows(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS order by SYLLABUS_NUM"));
+        const QStringList syllabiNamed = rows(QStringLiteral("select SYLLABUS_NUM, SYLLABUS_NAME from G_SYLLABUS"));
         TModalDriver driver;
         QStringList paths, asked;
         answerFileDialogs(driver, &paths, &asked);
@@ -1105,6 +1106,11 @@ private slots:
         QCOMPARE(list->currentValue(), imported);
         TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-syllabus-imported"));
         QVERIFY2(lost(before, keptRows()).isEmpty(), "rows lost by the syllabus exchange");
+        // the syllabuses there were keep their names and levels
+        const QStringList now = rows(QStringLiteral("select SYLLABUS_NUM, SYLLABUS_NAME from G_SYLLABUS"));
+        QVERIFY2(lost(syllabiNamed, now).isEmpty(), qPrintable(lost(syllabiNamed, now).join('\n')));
+        QCOMPARE(one(QStringLiteral("select count(*) from G_LEVEL where SYLLABUS_NUM = %1 and USER_NUM is null").arg(source)).toInt(),
+                 levels);
     }
 };
 
