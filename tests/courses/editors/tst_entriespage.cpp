@@ -398,7 +398,7 @@ void TestEntriesPage::randomOrderTexts()
     QTEST(page->contentQuestionsRandom->isVisible(), "box");
     QFETCH(QString, label);
     QCOMPARE(page->labelRandomQuestions->isVisible() ? page->labelRandomQuestions->text() : QString(), label);
-    QCOMPARE(page->libraryQuestions->count(), chosen);
+    QCOMPARE(page->libraryQuestions->topLevelItemCount(), chosen);
 }
 
 void TestEntriesPage::questionsLandOnTheEntryThatAsked()
