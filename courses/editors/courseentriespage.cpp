@@ -891,6 +891,13 @@ void TCourseEntriesPage::refreshSyllabusList()
                                     ? session()->syllabi()->visibleNameList(0, false)
                                     : session()->syllabi()->nameList(session()->countryCode(), 0, 0, false);
     syllabusLookup->setList(list, syllabusLookup->currentValue(0), -1);
+    // a reloaded list holds new records: the levels offered are taken again
+    levels.clear();
+    if (entryParamsStack->currentWidget() == entryParamDrill && drillParamStack->currentWidget() == drillParamLevel) {
+        refreshTopicList();
+        refreshLevelList();
+        on_levelLookup_currentIndexChanged(levelLookup->currentIndex());
+    }
     updating = was;
 }
 
