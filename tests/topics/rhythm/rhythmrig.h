@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QWidget>
 
 #include "core/taskresult.h"
@@ -14,6 +15,7 @@
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midiplay.h"
+#include "sound/midi/smf.h"
 #include "sound/midi/timers.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/melodydata.h"
@@ -82,6 +84,28 @@ inline TLevelRhythmTimeSig *addRhythmRow(TLevelRhythm &block, TTimeSig timeSig, 
     row->playMelodic = melodic;
     block.timeSigItems.add(row);
     return row;
+}
+
+// A language that writes the texts of the given translation contexts in
+// capitals; installing it is a language change.
+struct TUpperTranslator : QTranslator {
+    explicit TUpperTranslator(const QStringList &names) : contexts(names) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *text, const char *, int) const override
+    {
+        return contexts.contains(QLatin1String(context)) ? QString::fromUtf8(text).toUpper() : QString();
+    }
+    QStringList contexts;
+};
+
+// The velocities of the music's note-ons (track 1), in order.
+inline QList<int> musicVelocities(const TSMF &smf)
+{
+    QList<int> list;
+    for (const TMidiEvent &e : smf.events)
+        if (e.type == metNoteOn && e.trackNumber == 1 && e.data2() > 0)
+            list << e.data2();
+    return list;
 }
 
 // The supplied levels of a topic in syllabus 15, in order.
