@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlQuery>
-#include <QTranslator>
 #include <QWidget>
 
 #include "core/taskresult.h"
@@ -85,18 +84,6 @@ inline TLevelRhythmTimeSig *addRhythmRow(TLevelRhythm &block, TTimeSig timeSig, 
     block.timeSigItems.add(row);
     return row;
 }
-
-// A language that writes the texts of the given translation contexts in
-// capitals; installing it is a language change.
-struct TUpperTranslator : QTranslator {
-    explicit TUpperTranslator(const QStringList &names) : contexts(names) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *text, const char *, int) const override
-    {
-        return contexts.contains(QLatin1String(context)) ? QString::fromUtf8(text).toUpper() : QString();
-    }
-    QStringList contexts;
-};
 
 // The velocities of the music's note-ons (track 1), in order.
 inline QList<int> musicVelocities(const TSMF &smf)

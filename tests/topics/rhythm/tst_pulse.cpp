@@ -11,6 +11,7 @@
 #include "leveleditors/leveleditorrhythm.h"
 #include "settings/programsettings.h"
 #include "sound/sources/midiinstruments.h"
+#include "tests/support/testtranslator.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/inputclock.h"
@@ -447,13 +448,16 @@ void TestPulse::languageChange()
     QLabel *limit = form.findChild<QLabel *>(QStringLiteral("BarLimitInfo"));
     QVERIFY(limit);
     QCOMPARE(limit->text(), QStringLiteral("Begin tapping before the start of bar 4."));
-    TUpperTranslator upper({QStringLiteral("TSPulTapDrill")});
-    QVERIFY(QCoreApplication::installTranslator(&upper));
-    QCoreApplication::processEvents();
-    const QString shown = limit->text();
-    QCoreApplication::removeTranslator(&upper);
-    QCoreApplication::processEvents();
-    QCOMPARE(shown, QStringLiteral("BEGIN TAPPING BEFORE THE START OF BAR 4."));
+    QString shown;
+    {
+        TTestTranslator language;
+        language.add("TSPulTapDrill", "Begin tapping before the start of bar %1.",
+                     QStringLiteral("Vor Takt %1 beginnen."));
+        TTestTranslator::languageChanged(&form);
+        shown = limit->text();
+    }
+    TTestTranslator::languageChanged(&form);
+    QCOMPARE(shown, QStringLiteral("Vor Takt 4 beginnen."));
     QCOMPARE(limit->text(), QStringLiteral("Begin tapping before the start of bar 4."));
 }
 

@@ -17,6 +17,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "runners/base/resultpage.h"
+#include "tests/support/testtranslator.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "topics/rhythm/rhythmtopics.h"
 #include "topics/rhythm/srhycomdrill.h"
@@ -548,12 +549,18 @@ void TestRhythmComparison::languageChange()
         return texts;
     };
     const QStringList before = shown();
-    TUpperTranslator upper({QStringLiteral("TSRhyComDrillForm")});
-    QVERIFY(QCoreApplication::installTranslator(&upper));
-    QCoreApplication::processEvents();
-    const QStringList after = shown();
-    QCoreApplication::removeTranslator(&upper);
-    QCoreApplication::processEvents();
+    QStringList after;
+    {
+        TTestTranslator language;
+        for (const char *text :
+             {"Highlight the notes or rests which have a different duration or rhythmic placement in the second rhythm.",
+              "Each alteration may involve more than one note.", "Are the two rhythms the same or different?",
+              "Correct the modified part to match the second rhythm.", "Original", "Modified"})
+            language.add("TSRhyComDrillForm", text, QString::fromLatin1(text).toUpper());
+        TTestTranslator::languageChanged(&form);
+        after = shown();
+    }
+    TTestTranslator::languageChanged(&form);
     const QString instruction = type == TSRhyComLevel::QTypeSameOrDiff ? after.at(2) : after.at(0);
     QVERIFY2(!instruction.isEmpty() && instruction == instruction.toUpper(), qPrintable(instruction));
     if (type == TSRhyComLevel::QTypeNotate)

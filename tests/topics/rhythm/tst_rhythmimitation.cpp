@@ -15,6 +15,7 @@
 #include "runners/base/resultpage.h"
 #include "settings/programsettings.h"
 #include "sound/sources/midiinstruments.h"
+#include "tests/support/testtranslator.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "topics/rhythm/rhythmtopics.h"
 #include "topics/rhythm/srhyimidrill.h"
@@ -375,13 +376,16 @@ void TestRhythmImitation::languageChange()
     form.playTimer.stop();
     const QString text = QStringLiteral("Wait for the 2 bar rhythm to finish playing, then tap it back.");
     QCOMPARE(form.instructions()->text(), text);
-    TUpperTranslator upper({QStringLiteral("TSRhyImiDrill")});
-    QVERIFY(QCoreApplication::installTranslator(&upper));
-    QCoreApplication::processEvents();
-    const QString shown = form.instructions()->text();
-    QCoreApplication::removeTranslator(&upper);
-    QCoreApplication::processEvents();
-    QCOMPARE(shown, text.toUpper());
+    QString shown;
+    {
+        TTestTranslator language;
+        language.add("TSRhyImiDrill", "Wait for the %1 bar rhythm to finish playing, then tap it back.",
+                     QStringLiteral("Warte auf die %1 Takte."));
+        TTestTranslator::languageChanged(&form);
+        shown = form.instructions()->text();
+    }
+    TTestTranslator::languageChanged(&form);
+    QCOMPARE(shown, QStringLiteral("Warte auf die 2 Takte."));
     QCOMPARE(form.instructions()->text(), text);
 }
 
