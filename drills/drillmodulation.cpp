@@ -6,6 +6,7 @@
 #include "drills/levels/levelmodulation.h"
 #include "sound/midi/modulationsmf.h"
 #include "theory/modulation.h"
+#include "theory/timesig.h"
 
 TDrillModulation::TDrillModulation(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
 {
@@ -62,8 +63,12 @@ QString TDrillModulation::generateQuestion()
     if (questionSMF.timeSig() == TTimeSigClass::tsNone)
         questionSMF.setTimeSig(TTimeSigClass::ts44);
     timeSig = questionSMF.timeSig();
-    beaming = drillOptions.randomGroupingText(static_cast<TTimeSig>(timeSig));
-    grouping = beaming;
+    // The beat grouping and the beaming of one allowed grouping: the two
+    // texts count in different units and are not interchangeable.
+    const TTimeSigItem &item = timeSigData().timeSigItem(timeSig);
+    const TGroupingPair texts = item.groupingTextsOf(drillOptions.randomGrouping(static_cast<TTimeSig>(timeSig)));
+    grouping = texts.beat.isEmpty() ? item.defaultGrouping() : texts.beat;
+    beaming = texts.beam.isEmpty() ? item.defaultBeaming() : texts.beam;
     if (questionSMF.tempo() <= 0)
         questionSMF.setTempo(90);
 

@@ -13,6 +13,7 @@
 #include "tests/leveleditors/shots.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/modulation.h"
+#include "theory/timesig.h"
 #include "topics/harmony/scadtopic.h"
 #include "topics/harmony/smoddrill.h"
 #include "topics/harmony/smoddrillform.h"
@@ -136,6 +137,47 @@ private slots:
         d.drill.chosenAnswer = (d.drill.correctAnswer + 1) % 4;
         QCOMPARE(d.drill.isAnswerCorrect(), QStringLiteral("You chose %1.").arg(d.drill.answers.value(d.drill.chosenAnswer)));
         QCOMPARE(d.drill.questionInformation(), d.drill.answers.value(d.drill.correctAnswer));
+    }
+
+    // The review is grouped and beamed by one grouping of the recording's
+    // time signature: its beat text and its beam text, each in its own unit.
+    void reviewGroupings()
+    {
+        TTaskResult r;
+        QVERIFY2(timeSigData().readDB(r, fx.database()), qPrintable(r.text()));
+        Drill d(fx.database());
+        d.level->askModulationType = true;
+        d.allow({0, 1, 2});
+        int differing = 0;
+        for (int seed = 1; seed <= 20; ++seed) {
+            seedRandom(seed);
+            QVERIFY(d.drill.generateQuestion().isEmpty());
+            const TTimeSigItem &item = timeSigData().timeSigItem(d.drill.timeSig);
+            differing += item.defaultGrouping() != item.defaultBeaming() ? 1 : 0;
+            QCOMPARE(d.drill.grouping, item.defaultGrouping());
+            QCOMPARE(d.drill.beaming, item.defaultBeaming());
+        }
+        // Some recordings are in a metre (4/4) whose two texts differ.
+        QVERIFY(differing > 0);
+        // An allowed grouping gives its own pair of texts.
+        seedRandom(1);
+        QVERIFY(d.drill.generateQuestion().isEmpty());
+        const int timeSig = d.drill.timeSig;
+        const TTimeSigItem &item = timeSigData().timeSigItem(timeSig);
+        QVERIFY(!item.groupings.isEmpty());
+        const TTimeSigGrouping *allowed = item.groupings.last();
+        d.drill.drillOptions.groupings[TTimeSig(timeSig)] = {allowed->num};
+        int asked = 0;
+        for (int seed = 1; seed <= 20; ++seed) {
+            seedRandom(seed);
+            QVERIFY(d.drill.generateQuestion().isEmpty());
+            if (d.drill.timeSig != timeSig)
+                continue;
+            ++asked;
+            QCOMPARE(d.drill.grouping, allowed->grouping);
+            QCOMPARE(d.drill.beaming, allowed->beaming);
+        }
+        QVERIFY(asked > 0);
     }
 
     void windowColumns_data()
