@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include "core/taskresult.h"
+#include "courses/schoolclass.h"
+#include "courses/syllabus.h"
 #include "drills/generic/genericchecks.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/generic/genericresult.h"
@@ -24,6 +26,7 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
+#include "session/appsession.h"
 #include "theory/chord.h"
 #include "theory/solfegeoptions.h"
 
@@ -212,6 +215,44 @@ private slots:
         QVERIFY(level->subLevelsModified);
         const QString path = QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/level-editor.png");
         QVERIFY(editor.grab().save(path));
+    }
+
+    // The question editor's one-question drill is set up as a practice run:
+    // the session's user and class and the class's syllabus with its options.
+    void questionEditorDrill()
+    {
+        TAppSession session(true);
+        auto *complete = new TSyllabus;
+        complete->syllabusNum = DEFAULT_SYLLABUS_NUM;
+        complete->name = QStringLiteral("Complete Syllabus");
+        complete->drillOptions.instrumentNumber = 20;
+        complete->drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        auto *own = new TSyllabus;
+        own->syllabusNum = 1000002;
+        own->name = QStringLiteral("Our Syllabus");
+        own->drillOptions.instrumentNumber = 41;
+        own->drillOptions.rhythmUS = false;
+        own->drillOptions.rhythmUK = true;
+        own->drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        session.syllabi()->add(complete);
+        session.syllabi()->add(own);
+        session.currentClass()->SYLLABUS_NUM = 1000002;
+
+        std::unique_ptr<TGenericDrill> drill(createQuestionDrill(&session, 5));
+        QCOMPARE(drill->currentClass.data(), static_cast<IDrillClass *>(session.currentClass().data()));
+        QCOMPARE(drill->syllabusNumber, 1000002);
+        QCOMPARE(drill->syllabusName, QStringLiteral("Our Syllabus"));
+        QCOMPARE(drill->drillOptions.instrumentNumber, 41);
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->libraryEngine);
+        QVERIFY(info);
+        QCOMPARE(info->selectQuestion(), QString());
+        QCOMPARE(info->durationTextStyle, 0);
+
+        // A class whose syllabus is not loaded gets the complete syllabus.
+        session.currentClass()->SYLLABUS_NUM = 1000009;
+        drill.reset(createQuestionDrill(&session, 5));
+        QCOMPARE(drill->syllabusNumber, int(DEFAULT_SYLLABUS_NUM));
+        QCOMPARE(drill->drillOptions.instrumentNumber, 20);
     }
 
     void sequenceRepeats()
