@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/taskresult.h"
@@ -90,6 +91,30 @@ void fillChords(TNotationScore &score, const QList<int> &chords)
         bar->insertChord(c);
     }
 }
+
+// Hosts a level editor as the level edit form does: the editor's texts
+// are put back from the host's own language change.
+class TEditorHost : public QWidget
+{
+public:
+    TLevelEditor *editor = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange && editor)
+            editor->retranslateUi();
+        QWidget::changeEvent(event);
+    }
+};
+
+// A language whose texts read as the program's own.
+class TSameTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *, const char *, int) const override { return QString(); }
+};
 
 } // namespace
 
@@ -193,6 +218,18 @@ private slots:
         QVERIFY(!controllers->showMidiIn());
         QCOMPARE(controllers->title(), QStringLiteral("Show notes on controllers (optional)"));
         QCOMPARE(topic.features(), 3);
+
+        // A language change keeps the editor's own title of the devices box.
+        TEditorHost host;
+        auto *hosted = qobject_cast<TLevelEditor *>(topic.createLevelEditor(&host));
+        host.editor = hosted;
+        TSameTexts language;
+        QCoreApplication::installTranslator(&language);
+        QCoreApplication::processEvents();
+        QCoreApplication::removeTranslator(&language);
+        QCoreApplication::processEvents();
+        QCOMPARE(hosted->findChild<TSelectControllers *>()->title(),
+                 QStringLiteral("Show notes on controllers (optional)"));
     }
 
     void levelEditorClicks()
