@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 
 #include "core/random.h"
+#include "drills/drillcadence.h"
 #include "drills/levels/levelmodulation.h"
 #include "sound/midi/modulationsmf.h"
 #include "theory/modulation.h"
-#include "theory/timesig.h"
 
 TDrillModulation::TDrillModulation(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
 {
@@ -63,12 +63,10 @@ QString TDrillModulation::generateQuestion()
     if (questionSMF.timeSig() == TTimeSigClass::tsNone)
         questionSMF.setTimeSig(TTimeSigClass::ts44);
     timeSig = questionSMF.timeSig();
-    // The beat grouping and the beaming of one allowed grouping: the two
-    // texts count in different units and are not interchangeable.
-    const TTimeSigItem &item = timeSigData().timeSigItem(timeSig);
-    const TGroupingPair texts = item.groupingTextsOf(drillOptions.randomGrouping(static_cast<TTimeSig>(timeSig)));
-    grouping = texts.beat.isEmpty() ? item.defaultGrouping() : texts.beat;
-    beaming = texts.beam.isEmpty() ? item.defaultBeaming() : texts.beam;
+    // one of the student's groupings of the meter: its beams (in quavers) and its beats
+    const TGroupingPair pair = groupingTextsFor(timeSig, drillOptions.randomGroupings());
+    beaming = pair.beam;
+    grouping = pair.beat;
     if (questionSMF.tempo() <= 0)
         questionSMF.setTempo(90);
 

@@ -9,6 +9,9 @@
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "drills/topiclevelbatch.h"
+#include "notation/editor/notation.h"
+#include "notation/notationdefs.h"
+#include "runners/base/resultpage.h"
 #include "sound/midi/modulationsmf.h"
 #include "tests/leveleditors/shots.h"
 #include "tests/support/firebirdfixture.h"
@@ -55,6 +58,8 @@ private slots:
     {
         registerCadenceTopics();
         QVERIFY2(fx.createFromProjectScripts(QString()), qPrintable(fx.lastError()));
+        TTaskResult result;
+        QVERIFY2(timeSigData().readDB(result, fx.database()), qPrintable(result.text()));
     }
 
     void check()
@@ -139,45 +144,31 @@ private slots:
         QCOMPARE(d.drill.questionInformation(), d.drill.answers.value(d.drill.correctAnswer));
     }
 
-    // The review is grouped and beamed by one grouping of the recording's
-    // time signature: its beat text and its beam text, each in its own unit.
-    void reviewGroupings()
+    // The passage is drawn with one of the meter's groupings, its beams in
+    // quavers and its beats in beat units, justified across the review.
+    void review()
     {
-        TTaskResult r;
-        QVERIFY2(timeSigData().readDB(r, fx.database()), qPrintable(r.text()));
         Drill d(fx.database());
         d.level->askModulationType = true;
-        d.allow({0, 1, 2});
-        int differing = 0;
-        for (int seed = 1; seed <= 20; ++seed) {
+        d.allow({0, 1, 4, 7});
+        for (int seed = 1; seed <= 16; ++seed) {
             seedRandom(seed);
             QVERIFY(d.drill.generateQuestion().isEmpty());
-            const TTimeSigItem &item = timeSigData().timeSigItem(d.drill.timeSig);
-            differing += item.defaultGrouping() != item.defaultBeaming() ? 1 : 0;
-            QCOMPARE(d.drill.grouping, item.defaultGrouping());
-            QCOMPARE(d.drill.beaming, item.defaultBeaming());
+            const TTimeSigItem &item = timeSigData().timeSigItem(static_cast<TTimeSig>(d.drill.timeSig));
+            bool found = false;
+            for (const TTimeSigGrouping *g : item.groupings)
+                found = found || (g->beaming == d.drill.beaming && g->grouping == d.drill.grouping);
+            QVERIFY2(found, qPrintable(QStringLiteral("meter %1: beams %2, beats %3")
+                                           .arg(d.drill.timeSig).arg(d.drill.beaming, d.drill.grouping)));
         }
-        // Some recordings are in a metre (4/4) whose two texts differ.
-        QVERIFY(differing > 0);
-        // An allowed grouping gives its own pair of texts.
-        seedRandom(1);
-        QVERIFY(d.drill.generateQuestion().isEmpty());
-        const int timeSig = d.drill.timeSig;
-        const TTimeSigItem &item = timeSigData().timeSigItem(timeSig);
-        QVERIFY(!item.groupings.isEmpty());
-        const TTimeSigGrouping *allowed = item.groupings.last();
-        d.drill.drillOptions.groupings[TTimeSig(timeSig)] = {allowed->num};
-        int asked = 0;
-        for (int seed = 1; seed <= 20; ++seed) {
-            seedRandom(seed);
-            QVERIFY(d.drill.generateQuestion().isEmpty());
-            if (d.drill.timeSig != timeSig)
-                continue;
-            ++asked;
-            QCOMPARE(d.drill.grouping, allowed->grouping);
-            QCOMPARE(d.drill.beaming, allowed->beaming);
-        }
-        QVERIFY(asked > 0);
+        d.drill.chosenAnswer = (d.drill.correctAnswer + 1) % d.drill.answers.size();
+        d.drill.checkAnswer();
+        TResultForm *page = d.drill.createResultWidget(nullptr);
+        TNotation *view = page->upperNotation();
+        QCOMPARE(int(view->justified), int(njSingle));
+        QCOMPARE(view->defaultBeamGrouping, d.drill.beaming);
+        QCOMPARE(view->defaultBeatGrouping, d.drill.grouping);
+        QCOMPARE(view->partCount(), 2);
     }
 
     void windowColumns_data()
