@@ -616,7 +616,7 @@ void TAdminUsersPage::on_editUser_userInstrumentChanged(int value)
     });
 }
 
-void TAdminUsersPage::on_editUser_userClassChanged(const QList<int> &classes, int classNum)
+void TAdminUsersPage::on_editUser_userClassChanged(const QList<int> &, int)
 {
     if (m_busy || m_selectedUserNums.isEmpty())
         return;
@@ -625,11 +625,12 @@ void TAdminUsersPage::on_editUser_userClassChanged(const QList<int> &classes, in
         if (!canLeave())
             return;
     } else {
+        // each user takes the marks against its own classes (partly checked rows stay per user)
         TUserList &users = session()->users();
         for (int num : qAsConst(m_selectedUserNums))
             if (TUser *u = users.findNum(num))
                 if (!u->accessBelow(m_editorAccess))
-                    u->setClasses(classes, classNum);
+                    editUser->applyClasses(*u);
         if (!saveUsers())
             return;
     }
