@@ -2,6 +2,7 @@
 #include "app/librarywiring.h"
 #include "library/admin/selectcontentquestionsform.h"
 #include "library/contentquestiondata.h"
+#include "library/contentquestionswidget.h"
 #include "library/editors/referenceeditors.h"
 #include "app/about.h"
 #include "admin/adminnetwork.h"
@@ -271,7 +272,17 @@ void registerProgramParts()
         entryServices.preview = [](QWidget *parent, TCourseEntry *entry) { previewLessonEntry(parent, entry); };
         // library question entries choose their questions in the library's selection form
         entryServices.questionTitles = [](const QList<int> &questions) {
-            return contentQuestionData().questions.questionTitles(questions, programSettings()->appNum, false);
+            return contentQuestionData().questions.questionTitles(questions, programSettings()->appNum, true);
+        };
+        // the chosen questions show in the library's own table, without its lock column
+        entryServices.questionTable = [](QWidget *parent) -> TTreeWidget * {
+            auto *table = new TContentQuestionsWidget(parent);
+            table->setupColumns(false);
+            return table;
+        };
+        entryServices.showQuestions = [](TTreeWidget *table, const QList<QPair<int, QString>> &titles) {
+            if (auto *questions = qobject_cast<TContentQuestionsWidget *>(table))
+                questions->refreshItems(titles);
         };
         entryServices.chooseQuestions = [](TCourseEntriesPage *page, const QList<int> &selected, bool readOnly,
                                            std::function<void(const QList<int> &)> done) {

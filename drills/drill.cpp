@@ -116,8 +116,19 @@ void TDrill::resetQuestionState()
 
 QString TDrill::nextQuestion()
 {
-    if (libraryQuestion && libraryEngine)
+    // A library question sets the tempo control for itself; the topic's own
+    // questions get theirs back afterwards.
+    if (libraryQuestion && libraryEngine) {
+        if (!m_libraryTempoShown) {
+            m_ownTempoVisible = tempoVisible;
+            m_libraryTempoShown = true;
+        }
         return libraryEngine->nextQuestion();
+    }
+    if (m_libraryTempoShown) {
+        tempoVisible = m_ownTempoVisible;
+        m_libraryTempoShown = false;
+    }
     return generateQuestion();
 }
 

@@ -158,4 +158,9 @@ public:
     bool answerCorrect = false;
     bool evaluateAnswerLater = false;
     QString feedback;
+
+private:
+    // tempoVisible of the topic's own questions while library questions set theirs
+    bool m_ownTempoVisible = true;
+    bool m_libraryTempoShown = false;
 };
