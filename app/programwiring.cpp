@@ -39,6 +39,8 @@
 #include "courses/editors/classmetropage.h"
 #include "courses/editors/classprofessorpage.h"
 #include "courses/editors/classtopicspage.h"
+#include "courses/editors/syllabusoptions.h"
+#include "leveleditors/leveleditform.h"
 #include "notation/editor/buttonimageregistry.h"
 
 #include "widgets/helpsystem.h"
@@ -89,6 +91,24 @@ void showDrillHelp(const QString &topicCode)
 {
     THelpSystem::instance()->showTopicHelp(topicCode);
 }
+
+// The drill options widget on the level edit form's "Custom user options" tab.
+class TLevelDrillOptionsEditor : public ILevelOptionsEditor
+{
+public:
+    explicit TLevelDrillOptionsEditor(QWidget *parent) : editor(new TSyllabusOptionsWidget(parent)) {}
+    QWidget *widget() override { return editor; }
+    void showOptions(const TDrillOptions &options) override
+    {
+        editor->fillComboBoxes();
+        editor->setOptions(options);
+    }
+    void getOptions(TDrillOptions &options) override { editor->getOptions(options); }
+    void retranslate() override { editor->retranslate(); }
+
+private:
+    TSyllabusOptionsWidget *editor;
+};
 }
 
 void registerProgramParts()
@@ -238,6 +258,9 @@ void registerProgramParts()
     // "Fixed" starting notes of the recognition editors are picked on the starting-note dialog
     TSIntRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
     TSChoRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
+    // a user's own custom level edits its drill options on the level edit form
+    TLevelEditForm::setOptionsEditorFactory(
+        [](QWidget *parent) -> ILevelOptionsEditor * { return new TLevelDrillOptionsEditor(parent); });
     // the user editor lists every instrument in its keys from the reference data
     registerHtmlViewerPage();
     // the HTML viewer shows pages in the lesson viewer, with its interactive objects
