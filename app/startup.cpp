@@ -3,6 +3,7 @@
 #include "app/startupprofile.h"
 
 #include "app/adminsetup.h"
+#include "app/librarywiring.h"
 #include "session/appsession.h"
 #include "widgets/forms.h"
 #include "widgets/progress.h"
@@ -898,7 +899,12 @@ bool TProgramStartup::loadContentData(TAppSession *session, const QSqlDatabase &
                 beginStep(trBase(loader.stepText));
                 continue;
             }
-            if (!runTableStep(loader, context, result))
+            bool loaded;
+            {
+                TDiagnosticScope scope(QStringLiteral("topic manager load"), QStringLiteral("program_startup"));
+                loaded = runTableStep(loader, context, result);
+            }
+            if (!loaded)
                 return false;
             topicsLoaded = true;
             continue;
@@ -917,6 +923,8 @@ bool TProgramStartup::loadContentData(TAppSession *session, const QSqlDatabase &
         if (!runTableStep(loader, context, result))
             return false;
     }
+    // every content load ends with a new media store, whichever tables it read
+    replaceContentFileStore(mainDatabase);
     if (settings->fluidsynth_load_fonts && !waitSoundLoading(result)) {
         stepProblem(result);
         return false;
