@@ -333,6 +333,9 @@ TSyllabus *TAdminSyllabusPage::currentSyllabus() const
 
 void TAdminSyllabusPage::refreshSyllabusList()
 {
+    // the levels' save announces itself; the list itself has not changed
+    if (m_leavingLevels)
+        return;
     TValueNameList names;
     if (const QSharedPointer<TSyllabusList> list = session()->syllabi()) {
         if (actionShowAllCountries->isChecked())
@@ -354,7 +357,9 @@ void TAdminSyllabusPage::on_syllabusList_currentItemChanged(QListWidgetItem *cur
     Q_UNUSED(current)
     if (m_updating)
         return;
-    if (previous && syllabusList->valueAt(syllabusList->row(previous), 0) == m_currentSyllabus && !validateDetails()) {
+    // leaving a syllabus leaves its levels too: their edits are saved or the row stays
+    if (previous && syllabusList->valueAt(syllabusList->row(previous), 0) == m_currentSyllabus
+        && (!validateDetails() || !levelsCanLeave())) {
         m_updating = true;
         QTimer::singleShot(10, this, [this] {
             m_updating = false;
@@ -488,6 +493,17 @@ bool TAdminSyllabusPage::saveSyllabi()
     }
     list->sort();
     return true;
+}
+
+bool TAdminSyllabusPage::levelsCanLeave()
+{
+    if (!m_entriesPage)
+        return true;
+    const bool was = m_leavingLevels;
+    m_leavingLevels = true;
+    const bool ok = m_entriesPage->canLeave();
+    m_leavingLevels = was;
+    return ok;
 }
 
 bool TAdminSyllabusPage::threeChecks()
