@@ -763,6 +763,7 @@ void TAdminSyllabusPage::showAvailabilityNote()
     showWarning(tr("Please note that this syllabus is not currently available to any of your classes.") + QStringLiteral("  ")
                 + tr("To enable it, go to 'People' and select the relevant classes.") + QStringLiteral("  ")
                 + tr("Note that you can multi-select classes and edit the available syllabi in bulk by holding down "
-                     "SHIFT and clicking for consecutive classes in a list, or CTRL for non-consecutive classes."));
+                     "SHIFT and clicking for consecutive classes in a list, or CONTROL (Windows)/COMMAND (Mac) for "
+                     "non-consecutive classes."));
 }
 

@@ -357,7 +357,12 @@ void TestSyllabusPage::newSyllabusCountry()
     auto *name = child<QLineEdit>("edtSyllabusName");
     QCOMPARE(name->selectedText(), QStringLiteral(" < NEW SYLLABUS > "));
     QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes.first().text.endsWith(QStringLiteral("or CTRL for non-consecutive classes.")));
+    QCOMPARE(boxes.first().text,
+             QStringLiteral("Please note that this syllabus is not currently available to any of your classes.  To "
+                            "enable it, go to 'People' and select the relevant classes.  Note that you can "
+                            "multi-select classes and edit the available syllabi in bulk by holding down SHIFT and "
+                            "clicking for consecutive classes in a list, or CONTROL (Windows)/COMMAND (Mac) for "
+                            "non-consecutive classes."));
 }
 
 void TestSyllabusPage::copyShowsNoteOnce()
