@@ -3,6 +3,7 @@
 
 #include "admin/courses/coursespage.h"
 #include "admin/courses/coursespageparts.h"
+#include "admin/courses/savestate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -261,18 +262,37 @@ bool TAdminCoursesPage::saveCourses()
     const bool tasksModified = tasks.isModified();
     if (!coursesModified && !tasksModified)
         return true;
+    // a rolled-back save leaves every edit pending (deleted courses are read again by their caller)
+    QList<TCourseSaveState> courseStates;
+    if (list)
+        for (TCourse *c : *list)
+            if (!c->deleted)
+                courseStates << TCourseSaveState(c);
+    QList<QPair<TLtiTask *, TDataRecord::Flags>> taskStates;
+    for (TLtiTask *t : tasks)
+        taskStates << qMakePair(t, t->flags());
+    auto restore = [&]() {
+        for (const TCourseSaveState &state : qAsConst(courseStates))
+            state.restore();
+        for (const auto &state : qAsConst(taskStates))
+            if (tasks.indexOf(state.first) >= 0)
+                state.first->setFlags(state.second);
+    };
     TDbTransaction transaction(session()->mainDatabase());
     TSqlQuery query(session()->mainDatabase());
     TTaskResult result;
     if (coursesModified && !list->save(result, query)) {
+        restore();
         showError(isTestPage() ? tr("We couldn't save test details.") : tr("We couldn't save course details."), result);
         return false;
     }
     if (tasksModified && !tasks.save(result, query)) {
+        restore();
         showError(tr("We couldn't alter your task."), result);
         return false;
     }
     if (!transaction.commit(result)) {
+        restore();
         showError(isTestPage() ? tr("We couldn't commit test or task details.")
                                : tr("We couldn't commit course or task details."),
                   result);

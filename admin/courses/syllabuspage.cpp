@@ -1,4 +1,5 @@
 #include "admin/courses/syllabuspage.h"
+#include "admin/courses/savestate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -479,14 +480,25 @@ bool TAdminSyllabusPage::saveSyllabi()
     if (!list)
         return true;
     if (list->isModified()) {
+        // a rolled-back save leaves every edit pending (a deletion reloads the list)
+        QList<TSyllabusSaveState> states;
+        for (TSyllabus *s : *list)
+            if (!s->deleted)
+                states << TSyllabusSaveState(s);
+        auto restore = [&states]() {
+            for (const TSyllabusSaveState &state : qAsConst(states))
+                state.restore();
+        };
         TDbTransaction transaction(session()->mainDatabase());
         TSqlQuery query(session()->mainDatabase());
         TTaskResult result;
         if (!list->save(result, query)) {
+            restore();
             showError(tr("We couldn't save syllabus details."), result);
             return false;
         }
         if (!transaction.commit(result)) {
+            restore();
             showError(tr("We couldn't commit syllabus details."), result);
             return false;
         }
