@@ -86,14 +86,15 @@ void TAdminCoursesPage::showSelectedCourse()
     }
     const QList<QRadioButton *> scores = {rbScoreDisplayQuestionDetailedFull, rbScoreDisplayQuestionQtyDetailedFull,
                                           rbScoreDisplayNone};
-    if (scoreDiffers) {
+    // a value without a button (0) checks none, rather than keeping the last course's
+    if (!scoreDiffers && shown->SCORE_DISPLAY >= 1 && shown->SCORE_DISPLAY <= 3) {
+        scores.at(shown->SCORE_DISPLAY - 1)->setChecked(true);
+    } else {
         for (QRadioButton *rb : scores) {
             rb->setAutoExclusive(false);
             rb->setChecked(false);
             rb->setAutoExclusive(true);
         }
-    } else if (shown->SCORE_DISPLAY >= 1 && shown->SCORE_DISPLAY <= 3) {
-        scores.at(shown->SCORE_DISPLAY - 1)->setChecked(true);
     }
     platformGroup->setCheckedId(shown->TARGET_PLATFORM != 0 ? 1 : 0);
     updateTimeslotStatus();
@@ -116,6 +117,9 @@ void TAdminCoursesPage::updateControls(const TCourse *course, bool &hasResults)
                                                        courseResultsUserView, entriesUserView, courseNumAttempts,
                                                        labelAttempts, classListHeading, classList, groupResults,
                                                        labelTimeslots, groupTimeslots})
+        w->setVisible(courseOrTest);
+    // a lesson (or no course) has no attempts and none of the options: their rows go with them
+    for (QWidget *w : std::initializer_list<QWidget *>{groupAttempts, labelOptions, groupOptions_2})
         w->setVisible(courseOrTest);
     for (QAction *a : {actionSelectAllClasses, actionSelectNoClasses, actionDisableClassCourses})
         a->setVisible(courseOrTest);
