@@ -643,9 +643,11 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
     }
     if (name == TDatabase::mainConnectionName())
         mainDb = localDb;
+    // The schema is read from the local database now, also when the main
+    // connection is the local one: a cloud connection of that name uses it
+    // after login instead of asking the service for it.
     beginStep(QStringLiteral("Loading Database Schema"));
-    if (localDb.connectionName() != mainDb.connectionName())
-        TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
+    TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
     return true;
 }
 

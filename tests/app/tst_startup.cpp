@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "database/cloudsettings.h"
 #include "database/dbconnections.h"
+#include "database/schemacache.h"
 #include "database/sqlquery.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
@@ -295,6 +296,7 @@ private slots:
         settings->databaseCloud = false;
         settings->programRunOnce = true;
         QFile::remove(settings->localDatabasePath());
+        TSchemaCache::instance().clear();
         RecordingStartup startup;
         QSqlDatabase mainDb, localDb;
         QVERIFY(startup.connectDatabases(mainDb, localDb));
@@ -307,6 +309,11 @@ private slots:
         QCOMPARE(settings->localDatabaseVersion, 113);
         QVERIFY(!startup.localIsMain());
         localDb.close();
+        // the schema step read the local schema: a closed connection (or a
+        // cloud one of that name later) finds it without a statement
+        const TConnectionSchema *schema = TSqlQuery::schemaOf(mainDb);
+        QVERIFY(schema);
+        QVERIFY(schema->table(QStringLiteral("G_USER")));
     }
 
     void laterLocalVersionFails()
