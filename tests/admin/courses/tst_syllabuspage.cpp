@@ -79,6 +79,7 @@ private slots:
     void countryFilter();
     void caseOnlyRenameRefused();
     void levelEditsGoWithTheSyllabus();
+    void levelRowChangeInsideThePage();
     void suppliedSyllabusReadOnly();
     void newSyllabusCountry_data();
     void newSyllabusCountry();
@@ -161,7 +162,7 @@ void TestSyllabusPage::init()
             return QMessageBox::Ok;
         return answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
     });
-    exec(QStringLiteral("DELETE FROM G_LEVEL WHERE LEVEL_DEF_NUM = 2000101"));
+    exec(QStringLiteral("DELETE FROM G_LEVEL WHERE LEVEL_DEF_NUM IN (2000101, 2000102)"));
     exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM <> 15"));
     for (const QString &line : QString::fromLatin1(syllabusData).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         exec(line.trimmed().chopped(1));
@@ -294,6 +295,30 @@ void TestSyllabusPage::levelEditsGoWithTheSyllabus()
     QTRY_COMPARE(child<TListWidget>("syllabusList")->currentValue(), 1000100);
     QCOMPARE(page->currentSyllabusNum(), 1000100);
     QVERIFY(levelName->text().isEmpty());
+}
+
+void TestSyllabusPage::levelRowChangeInsideThePage()
+{
+    exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                        "VALUES (2000101, 1000100, 201, 1, 'Seconds')"));
+    exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                        "VALUES (2000102, 1000100, 201, 2, 'Thirds')"));
+    makePage();
+    auto *entries = qobject_cast<TSyllabusEntriesPage *>(page->entriesPage());
+    select(1000100);
+    entries->findChild<TListWidget *>(QStringLiteral("topicList"))->setCurrentValue(201);
+    auto *levels = entries->findChild<TListWidget *>(QStringLiteral("levelList"));
+    auto *levelName = entries->findChild<QLineEdit *>(QStringLiteral("edtLevelName"));
+    levels->setCurrentRow(levels->rowOfValue(2000101));
+    levelName->selectAll();
+    QTest::keyClicks(levelName, QStringLiteral("Seconds, both kinds"));
+    levels->setCurrentRow(levels->rowOfValue(2000102));
+    QCoreApplication::processEvents();
+    QCOMPARE(levels->currentValue(), 2000102);
+    QCOMPARE(levelName->text(), QStringLiteral("Thirds"));
+    QCOMPARE(rows(QStringLiteral("SELECT LEVEL_NAME FROM G_LEVEL WHERE LEVEL_DEF_NUM = 2000101")),
+             QStringList("Seconds, both kinds"));
+    QVERIFY(boxes.isEmpty());
 }
 
 void TestSyllabusPage::suppliedSyllabusReadOnly()
