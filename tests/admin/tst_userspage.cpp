@@ -669,6 +669,8 @@ void TestUsersPage::exportAndImportFromTheMenu()
     pressImport.start(20);
     page.findChild<QAction *>("actionImport")->trigger();
     QCOMPARE(boxes.size(), 2);
+    QVERIFY(boxes.at(0).contains("<p>You have chosen to import students from a CSV file, which you can export from "
+                                 "spreadsheet applications such as Excel.</p>"));
     QVERIFY(boxes.at(0).contains("LOGIN_NAME\nPASSWORD\nCLASS\nFIRST_NAME\nLAST_NAME\nVOICE\nEXTERNAL_ID"));
     QVERIFY(boxes.at(0).contains("/downloads/misc/v4/import_students_sample_full.csv"));
     QCOMPARE(boxes.at(1), QStringLiteral("Users Inserted: 1\n\nUsers ignored due to duplicate user names: 1"));
