@@ -383,18 +383,26 @@ class tst_EndToEndTeacher : public QObject
                 entry = a;
         if (!entry)
             return false;
-        // the menus pop up modally: the clicks on their entries come from the event loop
-        QTimer::singleShot(300, menu, [menu, sub, entry] {
-            if (!menu->isVisible())
-                return;
-            QTest::mouseMove(menu, menu->actionGeometry(sub).center());
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+        // the menus pop up modally: the clicks on their entries come from the
+        // event loop, each once its menu shows (within 5 s)
+        auto *poll = new QTimer(button);
+        auto *clock = new QElapsedTimer;
+        clock->start();
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, menu, sub, entry] {
             QMenu *inner = sub->menu();
-            QTimer::singleShot(400, inner, [inner, entry] {
-                if (inner->isVisible())
-                    QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, inner->actionGeometry(entry).center());
-            });
+            if (inner->isVisible()) {
+                QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, inner->actionGeometry(entry).center());
+            } else if (menu->isVisible()) {
+                QTest::mouseMove(menu, menu->actionGeometry(sub).center());
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+                return;
+            } else if (clock->elapsed() < 5000) {
+                return;
+            }
+            delete clock;
+            poll->deleteLater();
         });
+        poll->start(200);
         return TProgramRoad::click(button);
     }
     // Answers the file dialogs the driver meets: the next path is typed into
