@@ -1,6 +1,7 @@
 #include "admin/adminformgeneric.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
@@ -30,10 +31,10 @@ TAdminFormGeneric::TAdminFormGeneric(TAdminPage *page, QWidget *parent, Qt::Wind
     m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
     m_btnHelp->setIconSize(QSize(20, 20));
     m_btnHelp->setProperty("style", QStringLiteral("btnTool"));
-    m_btnHelp->setToolTip(tr("Help"));
     m_topLayout->addWidget(m_btnHelp);
     m_mainLayout->addLayout(m_topLayout);
     connect(m_btnHelp, &QToolButton::clicked, this, &TAdminFormGeneric::on_btnHelp_clicked);
+    retranslateForm();
     m_btnHelp->setVisible(TAdminServices::helpShown());
 
     m_caption->setText(page->windowTitle());
@@ -54,8 +55,14 @@ TAdminFormGeneric::TAdminFormGeneric(TAdminPage *page, QWidget *parent, Qt::Wind
 
 TAdminFormGeneric::~TAdminFormGeneric() = default;
 
+void TAdminFormGeneric::retranslateForm()
+{
+    m_btnHelp->setToolTip(QCoreApplication::translate("frmAdminGeneric", "Help"));
+}
+
 void TAdminFormGeneric::retranslateUi()
 {
+    retranslateForm();
     if (m_page)
         m_page->retranslate();
 }

@@ -38,6 +38,8 @@ private slots:
     void on_btnHelp_clicked();
 
 private:
+    void retranslateForm();
+
     QPointer<TAdminPage> m_page;
     QVBoxLayout *m_mainLayout = nullptr;
     QHBoxLayout *m_topLayout = nullptr;

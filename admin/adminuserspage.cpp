@@ -616,7 +616,7 @@ void TAdminUsersPage::on_editUser_userInstrumentChanged(int value)
     });
 }
 
-void TAdminUsersPage::on_editUser_userClassChanged(const QList<int> &classes, int classNum)
+void TAdminUsersPage::on_editUser_userClassChanged(const QList<int> &, int)
 {
     if (m_busy || m_selectedUserNums.isEmpty())
         return;
@@ -625,11 +625,12 @@ void TAdminUsersPage::on_editUser_userClassChanged(const QList<int> &classes, in
         if (!canLeave())
             return;
     } else {
+        // each user takes the marks against its own classes (partly checked rows stay per user)
         TUserList &users = session()->users();
         for (int num : qAsConst(m_selectedUserNums))
             if (TUser *u = users.findNum(num))
                 if (!u->accessBelow(m_editorAccess))
-                    u->setClasses(classes, classNum);
+                    editUser->applyClasses(*u);
         if (!saveUsers())
             return;
     }
@@ -819,8 +820,8 @@ void TAdminUsersPage::on_actionImport_triggered()
     const QString text =
         QStringLiteral("<html><body> <p>%1</p> <p>%2</p> <p><div style=\"margin-left: 60px;\"><pre>%3</pre></div></p>"
                        " <p>%4</p> <p><center><a href=\"%5\">%6</a></center></p><p>%7</p></body></html>")
-            .arg(tr("You have chosen to import students from a CSV file, which you can export from a spreadsheet "
-                    "program."),
+            .arg(tr("You have chosen to import students from a CSV file, which you can export from spreadsheet "
+                    "applications such as Excel."),
                  tr("Supported columns are shown below, LOGIN_NAME and PASSWORD are mandatory.  Each student must be "
                     "on a separate line and the first line must only contain column headers, not student "
                     "information."),

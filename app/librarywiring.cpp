@@ -38,17 +38,6 @@
 
 namespace {
 
-// A new store for every load of the data lists: the cloud store with
-// revalidation in the cloud configuration, else the hybrid store.
-void replaceMediaStore(const QSqlDatabase &main)
-{
-    TProgramSettings *s = programSettings();
-    if (s && s->databaseCloud)
-        setContentFileStore(new TCloudContentFileStore(main, true));
-    else
-        setContentFileStore(new TLocalHybridContentFileStore(main));
-}
-
 // The media of the questions in one batch under "Fetching media".
 bool fetchQuestionMedia(const QList<int> &questions, QWidget *parent, TTaskResult &result)
 {
@@ -132,10 +121,7 @@ void installLibraryParts()
                      [](TTaskResult &result, const TStartupLoadContext &context) {
                          TProgramSettings *s = programSettings();
                          const QSqlDatabase local = context.session ? context.session->localDatabase() : QSqlDatabase();
-                         const bool ok =
-                             contentQuestionData().load(result, context.database, s ? s->appNum : 0, 0, local);
-                         replaceMediaStore(context.database);
-                         return ok;
+                         return contentQuestionData().load(result, context.database, s ? s->appNum : 0, 0, local);
                      });
     TPractiseRunner::setContentFetcher(fetchQuestionMedia);
     TDrill::setLibraryEngineFactory(createGenericDrillInfo);
@@ -158,6 +144,15 @@ void installLibraryParts()
     });
     // the sound form's "Clear Library Cache" empties the store's download folder
     TfrmAdminSoundPic::setLibraryItemFolders([] { return QStringList{TCloudContentFileStore::cacheFolder()}; });
+}
+
+void replaceContentFileStore(const QSqlDatabase &main)
+{
+    TProgramSettings *s = programSettings();
+    if (s && s->databaseCloud)
+        setContentFileStore(new TCloudContentFileStore(main, true));
+    else
+        setContentFileStore(new TLocalHybridContentFileStore(main));
 }
 
 void retranslateLibrary()

@@ -548,6 +548,12 @@ void TMainPageStudentHome::checkReloads()
 {
     if (!reloadPending())
         return;
+    // A load in progress turns the event loop (server requests, the progress window); a check arriving
+    // meanwhile would send a request inside the running one: check again once it is done.
+    if (m_reloading.isSet()) {
+        QTimer::singleShot(100, this, &TMainPageStudentHome::checkReloads);
+        return;
+    }
     ++m_reloadCount;
     TTaskResult result;
     QString message;
@@ -565,6 +571,7 @@ bool TMainPageStudentHome::reloadChanged(TTaskResult &result, QString &message)
 {
     // The progress window and the loads process events: a current item the view sets meanwhile must not
     // change the task shown.
+    TReentrancyGuard reloading(m_reloading);
     std::unique_ptr<TReentrancyGuard> loading(new TReentrancyGuard(m_updating));
     TLongRunningTask task(true, this, tr("Reloading information"), true, TProgressForm::animHourglass, 500);
     if (m_reloadCourses && !loadCourses(result, 0))

@@ -158,6 +158,8 @@ private:
     QVector<QTreeWidgetItem *> m_items;
     QMenu *m_treeMenu = nullptr;
     int m_reloadCount = 0;
+    // set while reloadChanged runs
+    TReentrancyFlag m_reloading;
     THtmlDelegate *m_delegate = nullptr;
     QMenu *m_practiceMenu = nullptr;
     std::unique_ptr<IHomeDataSource> m_source;

@@ -343,6 +343,9 @@ void TKorvunMain::retranslate()
 {
     m_startup.releaseStartupData(&m_session);
     setWindowTitle(programSettings()->programName + QStringLiteral(" ") + tr("Cloud"));
+    // who is logged in, once it is shown, in the new language
+    if (m_statusLabel && !m_statusLabel->text().isEmpty())
+        updateStatusBar();
     m_session.retranslate();
     retranslateReferenceLists();
     retranslateLibrary();

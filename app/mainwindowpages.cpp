@@ -70,7 +70,8 @@ void TKorvunMain::initialisePages()
     m_dispatch = new TFormDispatch(&m_session, this, pages, this);
     TFormDispatch::TWindowHooks hooks;
     hooks.mayUse = user.mayUse;
-    hooks.loadInformation = [this](int formId) { return loadInformation(formId, this, false, true); };
+    // what a closed form changed is read again; a failure leaves no user to go on with
+    hooks.loadInformation = [this](int formId) { return loadInformation(formId, this, true, true); };
     hooks.login = [this] { return login(true); };
     hooks.closeWindow = [this] { close(); };
     hooks.showCopyright = [this] { showCopyright(); };

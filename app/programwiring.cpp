@@ -2,6 +2,7 @@
 #include "app/librarywiring.h"
 #include "library/admin/selectcontentquestionsform.h"
 #include "library/contentquestiondata.h"
+#include "library/contentquestionswidget.h"
 #include "library/editors/referenceeditors.h"
 #include "app/about.h"
 #include "admin/adminnetwork.h"
@@ -38,6 +39,8 @@
 #include "courses/editors/classmetropage.h"
 #include "courses/editors/classprofessorpage.h"
 #include "courses/editors/classtopicspage.h"
+#include "courses/editors/syllabusoptions.h"
+#include "leveleditors/leveleditform.h"
 #include "notation/editor/buttonimageregistry.h"
 
 #include "widgets/helpsystem.h"
@@ -88,6 +91,24 @@ void showDrillHelp(const QString &topicCode)
 {
     THelpSystem::instance()->showTopicHelp(topicCode);
 }
+
+// The drill options widget on the level edit form's "Custom user options" tab.
+class TLevelDrillOptionsEditor : public ILevelOptionsEditor
+{
+public:
+    explicit TLevelDrillOptionsEditor(QWidget *parent) : editor(new TSyllabusOptionsWidget(parent)) {}
+    QWidget *widget() override { return editor; }
+    void showOptions(const TDrillOptions &options) override
+    {
+        editor->fillComboBoxes();
+        editor->setOptions(options);
+    }
+    void getOptions(TDrillOptions &options) override { editor->getOptions(options); }
+    void retranslate() override { editor->retranslate(); }
+
+private:
+    TSyllabusOptionsWidget *editor;
+};
 }
 
 void registerProgramParts()
@@ -237,6 +258,9 @@ void registerProgramParts()
     // "Fixed" starting notes of the recognition editors are picked on the starting-note dialog
     TSIntRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
     TSChoRecLevelEditor::setStartNoteDialog(runStartNoteDialog);
+    // a user's own custom level edits its drill options on the level edit form
+    TLevelEditForm::setOptionsEditorFactory(
+        [](QWidget *parent) -> ILevelOptionsEditor * { return new TLevelDrillOptionsEditor(parent); });
     // the user editor lists every instrument in its keys from the reference data
     registerHtmlViewerPage();
     // the HTML viewer shows pages in the lesson viewer, with its interactive objects
@@ -271,7 +295,17 @@ void registerProgramParts()
         entryServices.preview = [](QWidget *parent, TCourseEntry *entry) { previewLessonEntry(parent, entry); };
         // library question entries choose their questions in the library's selection form
         entryServices.questionTitles = [](const QList<int> &questions) {
-            return contentQuestionData().questions.questionTitles(questions, programSettings()->appNum, false);
+            return contentQuestionData().questions.questionTitles(questions, programSettings()->appNum, true);
+        };
+        // the chosen questions show in the library's own table, without its lock column
+        entryServices.questionTable = [](QWidget *parent) -> TTreeWidget * {
+            auto *table = new TContentQuestionsWidget(parent);
+            table->setupColumns(false);
+            return table;
+        };
+        entryServices.showQuestions = [](TTreeWidget *table, const QList<QPair<int, QString>> &titles) {
+            if (auto *questions = qobject_cast<TContentQuestionsWidget *>(table))
+                questions->refreshItems(titles);
         };
         entryServices.chooseQuestions = [](TCourseEntriesPage *page, const QList<int> &selected, bool readOnly,
                                            std::function<void(const QList<int> &)> done) {

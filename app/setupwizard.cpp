@@ -21,7 +21,18 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
+// The first user starts like a self-enrolled one: both programs and the
+// default class, which the user page does not show.
+std::unique_ptr<TUser> newAdministrator()
+{
+    std::unique_ptr<TUser> user(newUserFromLogin(-1, 1));
+    user->LOGIN_NAME.clear();
+    return user;
+}
+
 QWizardPage *newPage(QWizard *wizard, const char *name)
 {
     auto *p = new QWizardPage(wizard);
@@ -132,8 +143,7 @@ TSetupWizard::TSetupWizard(TAppSession *session, QWidget *parent)
     userLayout->addWidget(userInstructions);
     userLayout->addWidget(grpUser);
     editUser->loadLookups(m_database);
-    TUser empty;
-    editUser->setUser(empty, false);
+    editUser->setUser(*newAdministrator(), false);
 
     m_languageId = addPage(wizardPageLanguageTerminology);
     m_soundId = addPage(wizardPageSound);
@@ -212,6 +222,7 @@ void TSetupWizard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        editUser->refreshLookups();
         fitSize();
     }
     QWizard::changeEvent(event);
@@ -253,7 +264,8 @@ void TSetupWizard::accept()
     }
     TTaskResult result;
     if (hasUserPage()) {
-        TUser user;
+        const std::unique_ptr<TUser> created = newAdministrator();
+        TUser &user = *created;
         editUser->getUser(user);
         user.USER_ACCESS = 3;
         TDbTransaction transaction(m_database);

@@ -3,6 +3,7 @@
 #include "app/startupprofile.h"
 
 #include "app/adminsetup.h"
+#include "app/librarywiring.h"
 #include "session/appsession.h"
 #include "widgets/forms.h"
 #include "widgets/progress.h"
@@ -643,9 +644,11 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
     }
     if (name == TDatabase::mainConnectionName())
         mainDb = localDb;
+    // The schema is read from the local database now, also when the main
+    // connection is the local one: a cloud connection of that name uses it
+    // after login instead of asking the service for it.
     beginStep(QStringLiteral("Loading Database Schema"));
-    if (localDb.connectionName() != mainDb.connectionName())
-        TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
+    TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
     return true;
 }
 
@@ -896,7 +899,12 @@ bool TProgramStartup::loadContentData(TAppSession *session, const QSqlDatabase &
                 beginStep(trBase(loader.stepText));
                 continue;
             }
-            if (!runTableStep(loader, context, result))
+            bool loaded;
+            {
+                TDiagnosticScope scope(QStringLiteral("topic manager load"), QStringLiteral("program_startup"));
+                loaded = runTableStep(loader, context, result);
+            }
+            if (!loaded)
                 return false;
             topicsLoaded = true;
             continue;
@@ -915,6 +923,8 @@ bool TProgramStartup::loadContentData(TAppSession *session, const QSqlDatabase &
         if (!runTableStep(loader, context, result))
             return false;
     }
+    // every content load ends with a new media store, whichever tables it read
+    replaceContentFileStore(mainDatabase);
     if (settings->fluidsynth_load_fonts && !waitSoundLoading(result)) {
         stepProblem(result);
         return false;

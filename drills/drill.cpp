@@ -116,8 +116,19 @@ void TDrill::resetQuestionState()
 
 QString TDrill::nextQuestion()
 {
-    if (libraryQuestion && libraryEngine)
+    // A library question sets the tempo control for itself; the topic's own
+    // questions get theirs back afterwards.
+    if (libraryQuestion && libraryEngine) {
+        if (!m_libraryTempoShown) {
+            m_ownTempoVisible = tempoVisible;
+            m_libraryTempoShown = true;
+        }
         return libraryEngine->nextQuestion();
+    }
+    if (m_libraryTempoShown) {
+        tempoVisible = m_ownTempoVisible;
+        m_libraryTempoShown = false;
+    }
     return generateQuestion();
 }
 
@@ -451,12 +462,17 @@ bool TDrill::saveLevel(TTaskResult &result, QSqlDatabase db)
     TTopicLevel *level = currentTopicLevel();
     if (level && !level->save(result, db, topic ? topic->databaseName : QString()))
         return false;
-    if (customLevelMode && levels.count() > 0 && levels.at(0)->userNum > 0) {
+    if (savesOptionsWithLevel()) {
         TSqlQuery query(db);
         if (!drillOptions.save(result, query))
             return false;
     }
     return true;
+}
+
+bool TDrill::savesOptionsWithLevel() const
+{
+    return customLevelMode && levels.count() > 0 && levels.at(0)->userNum > 0;
 }
 
 // ---- Class, user and syllabus
@@ -553,7 +569,7 @@ QString TDrill::drumTapWave(QByteArray &wave, int drumNumber)
     return tr("Couln't find drum number %1").arg(drumNumber);
 }
 
-bool TDrill::checkQuestionGeneration(TTaskResult &result, const QString &topicName)
+bool TDrill::checkQuestionGeneration(TTaskResult &result, const QString &programName)
 {
     TTopicLevel *level = currentTopicLevel();
     const int topicNum = level ? level->topicNum : (topic ? topic->topicNum : 0);
@@ -571,7 +587,7 @@ bool TDrill::checkQuestionGeneration(TTaskResult &result, const QString &topicNa
     if (texts.isEmpty())
         return true;
     QString message = tr("%1 is having problems reliably generating a question with the settings that you "
-                         "have applied in this topic.").arg(topicName)
+                         "have applied in this topic.").arg(programName)
         + QStringLiteral("\n\n");
     if (topicNum == 247) {
         message += tr("For example, you may have asked for melodies of 1 bar, with 5 alterations.  Depending "

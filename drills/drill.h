@@ -97,6 +97,8 @@ public:
     void useLibrarySequence(TTopicLevel *level, const QList<int> &sequence);
     void useCustomLibraryLevel(const QList<int> &sequence);
     bool saveLevel(TTaskResult &result, QSqlDatabase db);
+    // A user's own custom level: saveLevel stores drillOptions with it.
+    bool savesOptionsWithLevel() const;
     void clearTopicLevels();
 
     // ---- Class, user and syllabus
@@ -113,7 +115,7 @@ public:
     static QString singStartHint();
     static QString tapHint();
     static QString drumTapWave(QByteArray &wave, int drumNumber);
-    bool checkQuestionGeneration(TTaskResult &result, const QString &topicName);
+    bool checkQuestionGeneration(TTaskResult &result, const QString &programName);
 
     static QString incorrectText();   // "Incorrect."
     // The engine of library questions; null resets to none.
@@ -158,4 +160,9 @@ public:
     bool answerCorrect = false;
     bool evaluateAnswerLater = false;
     QString feedback;
+
+private:
+    // tempoVisible of the topic's own questions while library questions set theirs
+    bool m_ownTempoVisible = true;
+    bool m_libraryTempoShown = false;
 };

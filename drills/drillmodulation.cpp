@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/random.h"
+#include "drills/drillcadence.h"
 #include "drills/levels/levelmodulation.h"
 #include "sound/midi/modulationsmf.h"
 #include "theory/modulation.h"
@@ -62,8 +63,10 @@ QString TDrillModulation::generateQuestion()
     if (questionSMF.timeSig() == TTimeSigClass::tsNone)
         questionSMF.setTimeSig(TTimeSigClass::ts44);
     timeSig = questionSMF.timeSig();
-    beaming = drillOptions.randomGroupingText(static_cast<TTimeSig>(timeSig));
-    grouping = beaming;
+    // one of the student's groupings of the meter: its beams (in quavers) and its beats
+    const TGroupingPair pair = groupingTextsFor(timeSig, drillOptions.randomGroupings());
+    beaming = pair.beam;
+    grouping = pair.beat;
     if (questionSMF.tempo() <= 0)
         questionSMF.setTempo(90);
 

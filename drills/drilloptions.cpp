@@ -101,8 +101,9 @@ int TDrillOptions::randomGrouping(TTimeSig timeSig) const
 
 QString TDrillOptions::randomGroupingText(TTimeSig timeSig) const
 {
+    // a grouping text in every case, never a beaming text (another unit)
     if (groupings.value(timeSig).isEmpty())
-        return timeSigData().timeSigItem(timeSig).defaultBeaming();
+        return timeSigData().timeSigItem(timeSig).defaultGrouping();
     return timeSigData().timeSigItem(timeSig).groupingTextsOf(randomGrouping(timeSig)).beat;
 }
 
@@ -118,7 +119,7 @@ QString TDrillOptions::groupingText(const QList<int> &list, TTimeSig timeSig)
 {
     const int index = static_cast<int>(timeSig);
     if (index < 0 || index >= list.size())
-        return timeSigData().timeSigItem(timeSig).defaultBeaming();
+        return timeSigData().timeSigItem(timeSig).defaultGrouping();
     return timeSigData().timeSigItem(timeSig).groupingTextsOf(list.at(index)).beat;
 }
 

@@ -85,7 +85,7 @@ public:
     // A random allowed grouping; without any, the time signature's first
     // grouping of the reference data (-1 when it has none).
     int randomGrouping(TTimeSig timeSig) const;
-    // Its grouping text; without any allowed grouping the default beaming.
+    // Its grouping text; without any allowed grouping the default grouping.
     QString randomGroupingText(TTimeSig timeSig) const;
     // One random grouping for each of the 35 time signatures, in order.
     QList<int> randomGroupings() const;

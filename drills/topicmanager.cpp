@@ -8,6 +8,7 @@
 #include "database/contenttext.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
+#include "drills/drill.h"
 #include "drills/topiclevel.h"
 
 namespace {
@@ -299,7 +300,11 @@ TTopicGroup *TTopicManager::group(int app, int groupNum) const
 TDrill *TTopicManager::createDrill(int topicNum, QObject *parent) const
 {
     TRegisteredTopicPtr topic = findTopic(topicNum);
-    return topic ? topic->createDrill(parent) : nullptr;
+    TDrill *drill = topic ? topic->createDrill(parent) : nullptr;
+    // the drill makes its levels through this manager
+    if (drill)
+        drill->topicManager = const_cast<TTopicManager *>(this);
+    return drill;
 }
 
 QWidget *TTopicManager::createLevelEditor(int topicNum, QWidget *parent) const

@@ -9,6 +9,7 @@
 #include "drills/topicmanager.h"
 #include "lessons/lessonlist.h"
 #include "lessons/lessonviewer.h"
+#include "runners/courserunnerentry.h"
 #include "runners/lessontoolbar.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
@@ -225,6 +226,14 @@ QWidget *previewLessonEntry(QWidget *parent, const TCourseEntry *entry)
 {
     if (!entry)
         return nullptr;
+    // prepared as the course would prepare it: a lesson not on file shows why
+    TCourseRunnerEntry prepared(const_cast<TCourseEntry *>(entry));
+    TTaskResult problem;
+    if (!prepared.prepareOther(problem)) {
+        showErrorBox(parent, parent ? parent->window()->windowTitle() : QString(),
+                     QStringLiteral("Unable to view lesson"), problem);
+        return nullptr;
+    }
     const TProgramSettings *settings = programSettings();
     const int terminology = settings ? qMax(0, settings->LANG_RHYTHM) : 0;
     QString title = lessonEntryTitle(entry, terminology);

@@ -7,6 +7,7 @@
 #include "widgets/widgetutilities.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -167,8 +168,15 @@ void TJazChoProButtons::retranslateUi()
     for (int i = 0; i < m_headings.size(); ++i)
         m_headings.at(i)->setText(tr(headings[i]));
     for (int i = 0; i < m_buttons.size(); ++i)
-        if (m_buttons.at(i)->chord().isEmpty() || m_group->id(m_buttons.at(i)) < 0)
+        if (!m_symbolLabels || m_group->id(m_buttons.at(i)) < 0)
             m_buttons.at(i)->setChord(tr(buttonDefs[i].label));
+}
+
+void TJazChoProButtons::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QFrame::changeEvent(event);
 }
 
 void TJazChoProButtons::clearCombos(TChordCombo *except)
@@ -285,6 +293,7 @@ void TJazChoProButtons::setChordList(const QMap<int, QString> &symbols, bool sho
     TUpdatesLock lock(this);
     const int remembered = chosenChordNum();
     m_group->uncheckAll();
+    m_symbolLabels = true;
     const TChordList &chords = TChordData::instance().chords;
     for (QAbstractButton *ab : m_group->buttons()) {
         auto *b = qobject_cast<TChordButton *>(ab);

@@ -54,6 +54,9 @@ signals:
 public slots:
     void resetDetails();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void chordButtonClicked();
     void comboCurrentIndexChanged(int);
@@ -73,4 +76,6 @@ private:
     QList<TChordButton *> m_buttons;
     QList<QLabel *> m_headings;
     bool m_guard = false;
+    // The buttons show the chords' own symbols (setChordList ran).
+    bool m_symbolLabels = false;
 };

@@ -15,6 +15,7 @@
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
 #include "leveleditors/leveleditor.h"
+#include "settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
 #include "widgets/combobox.h"
@@ -24,6 +25,19 @@ QString trForm(const char *text)
 {
     return QCoreApplication::translate("LevelEditForm", text);
 }
+
+TLevelOptionsEditorFactory &optionsEditorFactory()
+{
+    static TLevelOptionsEditorFactory factory;
+    return factory;
+}
+}
+
+ILevelOptionsEditor::~ILevelOptionsEditor() = default;
+
+void TLevelEditForm::setOptionsEditorFactory(TLevelOptionsEditorFactory factory)
+{
+    optionsEditorFactory() = std::move(factory);
 }
 
 TLevelEditForm::TLevelEditForm(TAppSession *session, TDrill *drill, bool editable, QWidget *parent)
@@ -93,6 +107,7 @@ TLevelEditForm::TLevelEditForm(TAppSession *session, TDrill *drill, bool editabl
         m_editor->setCurrentIndex(0);
         m_editor->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
         editorWidgetLayout->addWidget(m_editor);
+        addOptionsTab();
         if (QTabBar *bar = findChild<QTabBar *>()) {
             m_editor->setObjectName(QStringLiteral("editorTabs"));
             bar->setObjectName(QStringLiteral("editorTabBar"));
@@ -123,6 +138,41 @@ TLevelEditForm::TLevelEditForm(TAppSession *session, TDrill *drill, bool editabl
 
 TLevelEditForm::~TLevelEditForm() = default;
 
+void TLevelEditForm::addOptionsTab()
+{
+    // Only a user's own custom level stores drill options with the level;
+    // a syllabus level's options belong to its syllabus.
+    if (!optionsEditorFactory() || !m_drill || !m_drill->savesOptionsWithLevel())
+        return;
+    customUserOptions = new QWidget(m_editor);
+    customUserOptions->setObjectName(QStringLiteral("customUserOptions"));
+    m_optionsEditor.reset(optionsEditorFactory()(customUserOptions));
+    if (!m_optionsEditor || !m_optionsEditor->widget()) {
+        m_optionsEditor.reset();
+        delete customUserOptions;
+        customUserOptions = nullptr;
+        return;
+    }
+    auto *layout = new QVBoxLayout(customUserOptions);
+    layout->addWidget(m_optionsEditor->widget());
+    layout->addStretch(1);
+    m_optionsEditor->showOptions(m_drill->drillOptions);
+    customUserOptions->setEnabled(m_editable);
+    m_editor->addTab(customUserOptions, tr("Custom user options"));
+}
+
+void TLevelEditForm::updateFirstTabText()
+{
+    if (!m_editor || !m_drill)
+        return;
+    const int index = m_drill->currentLevel;
+    const TTopicLevel *level = m_editor->topicLevel();
+    QString name = level ? level->levelName : QString();
+    if (name.isEmpty() && index >= 0 && index < m_drill->levels.count())
+        name = m_drill->levels.at(index)->levelName;
+    m_editor->setTabText(0, m_editor->count() == 1 ? name : name + tr(" General"));
+}
+
 QString TLevelEditForm::composedTitle() const
 {
     const QString name = m_drill && m_drill->topic ? m_drill->topic->topicName : QString();
@@ -135,8 +185,15 @@ void TLevelEditForm::retranslateUi()
     customLevelLabel->setText(trForm("Current Level:"));
     windowCaption->setText(composedTitle());
     setWindowTitle(QStringLiteral(" "));
-    if (m_editor)
+    if (m_editor) {
         m_editor->retranslateUi();
+        // the editors' own texts name their first tab; the form owns it
+        updateFirstTabText();
+    }
+    if (customUserOptions) {
+        m_optionsEditor->retranslate();
+        m_editor->setTabText(m_editor->indexOf(customUserOptions), tr("Custom user options"));
+    }
 }
 
 void TLevelEditForm::stopPlayback()
@@ -153,11 +210,7 @@ void TLevelEditForm::loadLevel(int index)
         return;
     m_editor->setLevel(m_drill);
     m_editor->readLevel();
-    const TTopicLevel *level = m_editor->topicLevel();
-    QString name = level ? level->levelName : QString();
-    if (name.isEmpty() && index < m_drill->levels.count())
-        name = m_drill->levels.at(index)->levelName;
-    m_editor->setTabText(0, m_editor->count() == 1 ? name : name + tr(" General"));
+    updateFirstTabText();
 }
 
 bool TLevelEditForm::checkAndSave()
@@ -169,6 +222,9 @@ bool TLevelEditForm::checkAndSave()
     if (!level || !m_editor)
         return true;
     m_editor->writeLevel();
+    // the drill saves these with the user's level
+    if (m_optionsEditor)
+        m_optionsEditor->getOptions(m_drill->drillOptions);
     level->rowModified = true;
     level->subLevelsModified = true;
     const QString text = level->validationText(false);
@@ -177,8 +233,7 @@ bool TLevelEditForm::checkAndSave()
         return false;
     }
     TTaskResult generation;
-    const QString topicName = m_drill->topic ? m_drill->topic->topicName : QString();
-    if (!m_drill->checkQuestionGeneration(generation, topicName)) {
+    if (!m_drill->checkQuestionGeneration(generation, programSettings()->programName)) {
         if (!askQuestionBox(this, windowTitle(), QString(), generation, tr("Ignore and save anyway"),
                             tr("Go back to the level"), QMessageBox::No, QStringLiteral("question")))
             return false;

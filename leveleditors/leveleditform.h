@@ -3,6 +3,9 @@
 #include <QElapsedTimer>
 #include <QPoint>
 
+#include <functional>
+#include <memory>
+
 #include "admin/adminpage.h"
 
 class QHBoxLayout;
@@ -11,7 +14,23 @@ class QToolButton;
 class TAppSession;
 class TComboBox;
 class TDrill;
+class TDrillOptions;
 class TLevelEditor;
+
+// The drill options editor of the form's "Custom user options" tab. The
+// options editors live above this library; the program installs a factory.
+class ILevelOptionsEditor
+{
+public:
+    virtual ~ILevelOptionsEditor();
+    virtual QWidget *widget() = 0;
+    // Fills the editor's lists, then shows the options.
+    virtual void showOptions(const TDrillOptions &options) = 0;
+    // Writes the editor into the options, flagging what changed.
+    virtual void getOptions(TDrillOptions &options) = 0;
+    virtual void retranslate() = 0;
+};
+using TLevelOptionsEditorFactory = std::function<ILevelOptionsEditor *(QWidget *parent)>;
 
 // The administration form in which a teacher views or changes the levels of
 // one topic of a syllabus. Leaving a level (another level or closing) writes
@@ -28,6 +47,10 @@ public:
 
     void retranslateUi() override;
 
+    // The editor of the "Custom user options" tab, offered when the drill
+    // edits a user's own custom level (its options are saved with it).
+    static void setOptionsEditorFactory(TLevelOptionsEditorFactory factory);
+
     TDrill *drill() const { return m_drill; }
     TLevelEditor *editor() const { return m_editor; }
     bool isEditable() const { return m_editable; }
@@ -39,6 +62,8 @@ public:
     QLabel *customLevelLabel = nullptr;
     TComboBox *customLevelCombo = nullptr;
     QWidget *btnOkSpacer = nullptr;
+    // The "Custom user options" page of the editor, null when not offered.
+    QWidget *customUserOptions = nullptr;
 
 public slots:
     void on_btnHelp_clicked();
@@ -55,9 +80,12 @@ private:
     void loadLevel(int index);
     QString composedTitle() const;
     void stopPlayback();
+    void addOptionsTab();
+    void updateFirstTabText();
 
     TDrill *m_drill;
     TLevelEditor *m_editor = nullptr;
+    std::unique_ptr<ILevelOptionsEditor> m_optionsEditor;
     bool m_loading = true;
     bool m_editable;
     QElapsedTimer m_shownAt;

@@ -57,13 +57,20 @@ TSelectControllers::TSelectControllers(QWidget *parent)
 void TSelectControllers::retranslateUi()
 {
     auto tr = [](const char *text) { return QCoreApplication::translate("select_controllers", text); };
-    setTitle(tr("Controllers"));
+    if (!m_customTitle)
+        setTitle(tr("Controllers"));
     m_defaultLabel->setText(tr("Default"));
     deviceBox(0)->setText(tr("Piano Keyboard"));
     deviceBox(1)->setText(tr("Guitar Fretboard"));
     deviceBox(2)->setText(tr("Solfege Ladder"));
     deviceBox(3)->setText(tr("External MIDI (if available)"));
     m_disable->setText(tr("Disable other entry options when controllers used."));
+}
+
+void TSelectControllers::setCustomTitle(const QString &title)
+{
+    m_customTitle = true;
+    setTitle(title);
 }
 
 void TSelectControllers::changeEvent(QEvent *event)

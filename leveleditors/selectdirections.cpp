@@ -25,7 +25,11 @@ TSelectDirections::TSelectDirections(QWidget *parent) : QGroupBox(parent)
 
 void TSelectDirections::retranslateUi()
 {
-    setTitle(QCoreApplication::translate("selectDirections", "Direction"));
+    // a title of the owner's stays: the owner translates it itself
+    const QString own = QCoreApplication::translate("selectDirections", "Direction");
+    if (title().isEmpty() || title() == m_ownTitle)
+        setTitle(own);
+    m_ownTitle = own;
     m_boxes[dirUp]->setText(QCoreApplication::translate("selectDirections", "Ascending"));
     m_boxes[dirDown]->setText(QCoreApplication::translate("selectDirections", "Descending"));
     m_boxes[dirUpDown]->setText(QCoreApplication::translate("selectDirections", "Ascending, then descending"));

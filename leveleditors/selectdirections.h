@@ -27,4 +27,5 @@ protected:
 
 private:
     QCheckBox *m_boxes[3] = {};
+    QString m_ownTitle;   // the title last set here; another is the owner's
 };

@@ -51,7 +51,11 @@ TSelectNotes::TSelectNotes(QWidget *parent) : QGroupBox(parent)
 
 void TSelectNotes::retranslateUi()
 {
-    setTitle(QCoreApplication::translate("notes_widget", "Allowed notes"));
+    // a title of the owner's stays: the owner translates it itself
+    const QString own = QCoreApplication::translate("notes_widget", "Allowed notes");
+    if (title().isEmpty() || title() == m_ownTitle)
+        setTitle(own);
+    m_ownTitle = own;
     setWindowTitle(QCoreApplication::translate("notes_widget", "Allowed notes"));
     for (int i = 0; i < 12; ++i)
         m_boxes[i]->setText(QCoreApplication::translate("notes_widget", kNoteTexts[i]));

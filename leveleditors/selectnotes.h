@@ -25,6 +25,7 @@ protected:
 
 private:
     QCheckBox *m_boxes[12] = {};
+    QString m_ownTitle;   // the title last set here; another is the owner's
     class QPushButton *m_select = nullptr;
     class QPushButton *m_clear = nullptr;
 };

@@ -25,7 +25,23 @@ void TMakerAddresses::load()
     helpNamespacePrefix = ini->value(QStringLiteral("help_namespace_prefix"), helpNamespacePrefix).toString();
     ini->endGroup();
     // The cloud service addresses tried after the configured host fails.
+    TCloudSettings &cloud = TCloudSettings::instance();
     const QStringList hosts = ini->value(QStringLiteral("cloud/service_hosts")).toStringList();
     if (!hosts.isEmpty())
-        TCloudSettings::instance().serviceHosts = hosts;
+        cloud.serviceHosts = hosts;
+    // Hosts a school reaches over plain HTTP (scrambled bodies), besides this machine.
+    const QStringList plainHosts = ini->value(QStringLiteral("cloud/plain_http_hosts")).toStringList();
+    if (!plainHosts.isEmpty())
+        cloud.plainHttpHosts = plainHosts;
+    // The key of scrambled bodies must equal the service's: 15 ASCII characters.
+    const QString key = ini->value(QStringLiteral("cloud/scramble_key")).toString();
+    if (!key.isEmpty()) {
+        bool ascii = key.size() == 15;
+        for (const QChar c : key)
+            ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
+        if (ascii)
+            cloud.scrambleKey = key.toLatin1();
+        else
+            qWarning("cloud/scramble_key is not 15 ASCII characters; the built-in key is used");
+    }
 }

@@ -1554,11 +1554,28 @@ int THar_Harmony::voicePosition(int pos)
             return 29;
         }
     }
+    if (m_log->level > 2)
+        write(QStringLiteral("  Position: %1, %2, - Chord: %3 %4 - Constructions valid: %5 - Voiceleading "
+                             "valid/count: %6/%7 - Available %8")
+                  .arg(slot->barIndex + 1)
+                  .arg(slot->chordIndex + 1)
+                  .arg(chordLabel(slot->chord, false))
+                  .arg(slot->chord->number)
+                  .arg(slot->chord->constructions.count())
+                  .arg(slot->fittingConstructions.size())
+                  .arg(slot->voiceLeadingNotes.size())
+                  .arg(slot->candidates.size()));
     int worst = 1;
     int tried = 0;
     while (THar_Construction *c = THarChord::chooseConstruction(slot->candidates)) {
         slot->candidates.removeOne(c);
         ++tried;
+        if (m_log->level > 3)
+            write(QStringLiteral("    Construction %1 - ScaDegs: %2  Ranking: %3  Available: %4")
+                      .arg(c->voicingNumber)
+                      .arg(c->notesText())
+                      .arg(c->ranking)
+                      .arg(slot->candidates.size()));
         const int code = voiceConstruction(pos, c);
         if (m_log->level == 3)
             write(QStringLiteral("    Construction %1 - ScaDegs: %2  Ranking: %3  Reason: %4")
@@ -1612,14 +1629,21 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
     slot->resetVoicing();
     std::array<bool, 4> used{{false, false, false, false}};
     std::array<bool, 4> assigned{{false, false, false, false}};
+    auto assignVoice = [&](int v, const TScaDeg &degree, bool prescribed) {
+        if (!degree.isValidDegree())
+            write(QStringLiteral("Your scale degree %1 accidental %2 is invalid!")
+                      .arg(degree.scaleDegree)
+                      .arg(degree.accidental));
+        slot->voices[v].degree = degree;
+        slot->voices[v].prescribed = prescribed;
+    };
     auto place = [&](int v, const TScaDeg &degree, bool prescribed) {
         const int i = c->indexOfFreeNote(degree, used);
         if (i < 0)
             return false;
         used[i] = true;
         assigned[v] = true;
-        slot->voices[v].degree = degree;
-        slot->voices[v].prescribed = prescribed;
+        assignVoice(v, degree, prescribed);
         return true;
     };
     if (!place(0, chord->bass, false)) {
@@ -1631,12 +1655,17 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
         const int v = n->voice();
         if (v < 0 || v > 3)
             continue;
+        bool placed = false;
         if (assigned[v]) {
-            if (sameDeg(slot->voices[v].degree, n->degree)) {
+            placed = sameDeg(slot->voices[v].degree, n->degree);
+            if (placed)
                 slot->voices[v].prescribed = true;
-                continue;
-            }
-        } else if (place(v, n->degree, true)) {
+        } else {
+            placed = place(v, n->degree, true);
+        }
+        if (placed) {
+            if (m_log->level >= 4)
+                write(QStringLiteral("    Seq VL Allocated - Voice %1 ScaDeg %2").arg(v).arg(n->degree.text()));
             continue;
         }
         if (m_log->level >= 4)
@@ -1688,8 +1717,7 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
             }
             used[i] = true;
             assigned[v] = true;
-            slot->voices[v].degree = *c->notes.at(i);
-            slot->voices[v].prescribed = false;
+            assignVoice(v, *c->notes.at(i), false);
         }
         int code = 0;
         for (const THar_VoiceNote &v : slot->voices)
@@ -1731,22 +1759,8 @@ int THar_Harmony::checkRules(int pos) const
     auto has = [&](int k) { return prev.size() >= k; };
     // move of voice v arriving at voicing k (0 current) from k + 1
     auto moveDir = [&](int k, int v) { return sign(P(k, v) - P(k + 1, v)); };
-    if (ruleOn(5)) {
-        if (!(P(0, 0) < P(0, 1)) || !(P(0, 2) < P(0, 3)))
-            return 5;
-        if (P(0, 2) < P(0, 1)) {
-            int count = 1;
-            for (int k = 1; k <= prev.size(); ++k)
-                if (P(k, 2) < P(k, 1))
-                    ++count;
-            if (count > m_settings.maxAltoBelowTenor)
-                return 5;
-        }
-    }
-    if (!has(1))
-        return 0;
-    const THar_ChordSlot *p1 = prev.at(0);
-    if (ruleOn(3)) {
+    const THar_ChordSlot *p1 = has(1) ? prev.at(0) : nullptr;
+    if (p1 && ruleOn(3)) {
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) {
                 if (i == j)
@@ -1782,6 +1796,20 @@ int THar_Harmony::checkRules(int pos) const
                 return 4;
         }
     }
+    if (ruleOn(5)) {
+        if (!(P(0, 0) < P(0, 1)) || !(P(0, 2) < P(0, 3)))
+            return 5;
+        if (P(0, 2) < P(0, 1)) {
+            int count = 1;
+            for (int k = 1; k <= prev.size(); ++k)
+                if (P(k, 2) < P(k, 1))
+                    ++count;
+            if (count > m_settings.maxAltoBelowTenor)
+                return 5;
+        }
+    }
+    if (!p1)
+        return 0;
     if (ruleOn(6)) {
         for (int v = 0; v < 3; ++v) {
             if (P(0, v) > P(1, v + 1) || P(0, v + 1) < P(1, v))
@@ -1886,11 +1914,17 @@ int THar_Harmony::checkRules(int pos) const
             case 6:
                 if (steps == 3) {
                     ok = false;
+                } else if (v != 1 && v != 2) {
+                    ok = false;
+                    write(QStringLiteral("      Dim 5th disallowed in voice %1").arg(v));
+                } else if (!p1->chord || !cur->chord || p1->chord->rootChordNumber != cur->chord->rootChordNumber) {
+                    ok = false;
+                    write(QStringLiteral("      Dim 5th disallowed in non-repeating chord"));
+                } else if (!cur->chord->allowsDim5(tonality)) {
+                    ok = false;
+                    write(QStringLiteral("      Dim 5th disallowed in this tonality"));
                 } else {
-                    const bool inner = v == 1 || v == 2;
-                    const bool sameRoot = p1->chord && cur->chord
-                                          && p1->chord->rootChordNumber == cur->chord->rootChordNumber;
-                    ok = inner && sameRoot && cur->chord->allowsDim5(tonality);
+                    write(QStringLiteral("      Dim 5th allowed in voice %1").arg(v));
                 }
                 break;
             case 8: ok = steps != 4; break;

@@ -820,20 +820,25 @@ QString TMel_Melody::generate_notes()
 
     TMel_Position start{1, 1};
     const int tonality = workKey.keyTonality;
-    if (anacrusis && bars.count() > 1) {
+    // A pick-up pattern may leave the first note after it unchosen (three
+    // pick-up notes, other counts, pentatonic scales): it is then chosen as
+    // phrase 1's start, as the first note of a melody without a pick-up.
+    const bool afterPickUp = anacrusis && bars.count() > 1;
+    if (afterPickUp)
         start = TMel_Position{2, 1};
-    } else if (tonality == TTonalityClass::tonMajorPentatonic) {
-        return tr("melody.generate_notes: Need to add Major Pentatonic start note selection.");
-    } else if (tonality == TTonalityClass::tonMinorPentatonic) {
-        return tr("melody.generate_notes: Need to add Minor Pentatonic start note selection.");
-    } else {
-        if (noteAt(start)->isRest())
+    const int startDegree = noteAt(start) ? noteAt(start)->degree.degree() : -1;
+    if (!afterPickUp || startDegree < 1 || startDegree > 7) {
+        if (tonality == TTonalityClass::tonMajorPentatonic)
+            return tr("melody.generate_notes: Need to add Major Pentatonic start note selection.");
+        if (tonality == TTonalityClass::tonMinorPentatonic)
+            return tr("melody.generate_notes: Need to add Minor Pentatonic start note selection.");
+        if (noteAt(start) && noteAt(start)->isRest())
             start = nextPosition(start, false);
-        if (tonality >= TTonalityClass::tonMajor && tonality <= TTonalityClass::tonMelodicMinor) {
-            const QString error = choosePhraseNote(0, true, start);
-            if (!error.isEmpty())
-                return error;
-        }
+        // tonalities 1 to 3 choose it by the phrase plan; the modes too, so
+        // that no note stays without a degree
+        const QString error = choosePhraseNote(0, true, start);
+        if (!error.isEmpty())
+            return error;
     }
     TMel_Position prev = start;
     bool prevStrong = isStrongBeat(prev);

@@ -70,6 +70,20 @@ void TScale::bindValues(TSqlQuery &query, bool keyOnly)
     query.bindInt(QStringLiteral(":TONALITY"), tonality);
 }
 
+bool TScale::save(TTaskResult &result, TSqlQuery &query)
+{
+    const bool written = (isNew || modified) && !deleted;
+    const QString nameSaved = nameToSave();
+    const QString descriptionSaved = descriptionToSave();
+    if (!TDataRecord::save(result, query))
+        return false;
+    if (written) {
+        storedName = nameSaved;
+        storedDescription = descriptionSaved;
+    }
+    return true;
+}
+
 void TScale::appendNotes(TMidiPlayNoteList &list, int direction) const
 {
     if (scaleNum == 3) {

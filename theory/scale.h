@@ -32,6 +32,9 @@ public:
     QString keyText() const override { return QString::number(scaleNum); }
     QString tableName() const override { return QStringLiteral("C_SCALE"); }
     void bindValues(TSqlQuery &query, bool keyOnly) override;
+    // After a save the stored texts are the ones written, so translating
+    // the names again keeps an edited name.
+    bool save(TTaskResult &result, TSqlQuery &query) override;
     int recordNum() const { return scaleNum; }
     QString recordName() const { return scaleName; }
 

@@ -327,10 +327,7 @@ void TEditUser::refreshLookups()
         list.append(TValueName(a->number, a->name));
     comboAccess->setList(list, access, -1);
     m_classList.localiseAndSort();
-    TUser selection;
-    applyUserClasses(classes, selection);
-    setClassChoices(classes, m_classList.nameList(true));
-    setUserClasses(classes, selection);
+    refillClassTable();
     TValueNameList voices;
     for (const auto &v : voiceTypeList(true))
         voices.append(TValueName(v.first, v.second));
@@ -357,13 +354,12 @@ void TEditUser::setUser(const TUser &user, bool mergeClasses)
         showUserClasses(classes, user);
     else
         setUserClasses(classes, user);
+    // classes the table does not list (hidden ones outside the administration
+    // form) stay as they are: the person cannot see them to keep them
     m_keptHiddenClasses.clear();
-    if (m_formType == eufChangeOwnDetails) {
-        for (int n : user.classes)
-            if (const TClass *c = m_classList.findNum(n))
-                if (c->HIDDEN)
-                    m_keptHiddenClasses.append(n);
-    }
+    for (int n : user.classes)
+        if (classes->rowOfValue(n, 0) < 0)
+            m_keptHiddenClasses.append(n);
     comboAccess->setCurrentValue(user.USER_ACCESS);
     comboVoice->setCurrentValue(user.VOICETYPE);
     if (!comboInstrument->isHidden())
@@ -484,6 +480,15 @@ void TEditUser::getUser(TUser &user)
     }
     if (!comboInstrument->isHidden() && comboInstrument->currentValue(0) != -1)
         user.instrumentKeyRangeNum = comboInstrument->currentValue(0);
+}
+
+void TEditUser::applyClasses(TUser &user)
+{
+    QList<int> kept;
+    for (int n : user.classes)
+        if (classes->rowOfValue(n, 0) < 0)
+            kept.append(n);
+    applyUserClasses(classes, user, kept);
 }
 
 QString TEditUser::validate(bool focus)
@@ -752,14 +757,39 @@ void TEditUser::refresh_class_combos(const TClassList &list)
         copy->HIDDEN = c->HIDDEN;
         m_classList.add(copy);
     }
-    TUser selection;
-    applyUserClasses(classes, selection);
-    if (!m_classList.findNum(selection.CLASS_NUM))
-        selection.CLASS_NUM = 1;
-    setClassChoices(classes, m_classList.nameList(true));
-    setUserClasses(classes, selection);
+    refillClassTable();
     if (m_shown)
         adjustClassTableHeight();
+}
+
+void TEditUser::refillClassTable()
+{
+    // the marks shown survive, partly checked ones (several users) included
+    QList<int> members, partial;
+    int mainClass = -1;
+    for (int r = 0; r < classes->rowCount(); ++r) {
+        const int value = classes->valueAt(r, 0);
+        const Qt::CheckState state = classes->cellCheckState(r, 0);
+        if (state == Qt::Checked) {
+            members << value;
+            if (classes->cellCheckState(r, 1) == Qt::Checked)
+                mainClass = value;
+        } else if (state == Qt::PartiallyChecked) {
+            partial << value;
+        }
+    }
+    if (members.isEmpty() && partial.isEmpty())
+        members << 1;
+    // a main class that is gone gives way to the default class
+    if ((mainClass < 0 && partial.isEmpty()) || (mainClass >= 0 && !m_classList.findNum(mainClass))) {
+        mainClass = members.contains(1) || mainClass >= 0 ? 1 : members.first();
+        if (!members.contains(mainClass))
+            members << mainClass;
+    }
+    setClassChoices(classes, m_classList.nameList(true));
+    classes->setCheckedValues(members + partial, mainClass);
+    if (!partial.isEmpty())
+        classes->setSelection(members, mainClass);
 }
 
 void TEditUser::setMultiEdit(bool several, bool mustChangeMixed, bool instrumentMixed, bool useInstrumentMixed)

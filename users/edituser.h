@@ -46,6 +46,9 @@ public:
     void refreshLookups();
     void setUser(const TUser &user, bool mergeClasses);
     void getUser(TUser &user);
+    // The class marks applied to one user: with several users shown, a
+    // partly checked class stays as that user had it.
+    void applyClasses(TUser &user);
     QString validate(bool focus);
     void setEditorAccess(int editorAccess, int userAccess, bool ownRecord, bool lastSystemAdministrator,
                          bool passwordsVisible);
@@ -96,6 +99,7 @@ private:
     void setDefaultRange(int voice);
     void showRange();
     void adjustClassTableHeight();
+    void refillClassTable();
     QString preparedPassword(const QString &text) const;
     QString lePasswordText() const;
     bool launched() const;

@@ -1,5 +1,6 @@
 #include "users/schoolmessage.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QSqlError>
@@ -291,7 +292,7 @@ TSchoolMessageWidget::TSchoolMessageWidget(QWidget *parent) : TTableWidget(paren
     setObjectName(QStringLiteral("messages"));
     setWordWrap(true);
     setColumnCount(2);
-    setHorizontalHeaderLabels({tr("Title"), tr("Message")});
+    retranslate();
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -301,6 +302,18 @@ TSchoolMessageWidget::TSchoolMessageWidget(QWidget *parent) : TTableWidget(paren
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTableWidget::itemSelectionChanged, this, &TSchoolMessageWidget::markCurrentViewed);
+}
+
+void TSchoolMessageWidget::retranslate()
+{
+    setHorizontalHeaderLabels({tr("Title"), tr("Message")});
+}
+
+void TSchoolMessageWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TTableWidget::changeEvent(event);
 }
 
 bool TSchoolMessageWidget::showMessages(TTaskResult &result, QSqlDatabase db, int userNum, int appNum,

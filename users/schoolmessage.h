@@ -111,10 +111,15 @@ public:
 
     const TSchoolMessageList &messages() const { return m_messages; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void markCurrentViewed();
 
 private:
+    void retranslate();
+
     TSchoolMessageList m_messages;
     QSqlDatabase m_db;
     int m_userNum = 0;

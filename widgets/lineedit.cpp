@@ -1,5 +1,7 @@
 #include "widgets/lineedit.h"
 
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 TLineEdit::TLineEdit(QWidget *parent) : QLineEdit(parent)
@@ -45,8 +47,19 @@ void TLineEdit::textEditedSlot()
 void TLineEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (m_selectAll)
+    if (m_selectAll) {
         selectAll();
+        m_selectAfterPress = event->reason() == Qt::MouseFocusReason;
+    }
+}
+
+void TLineEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (m_selectAfterPress) {
+        m_selectAfterPress = false;
+        selectAll();
+    }
 }
 
 TLineEditUpper::TLineEditUpper(QWidget *parent) : QLineEdit(parent)

@@ -29,6 +29,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private slots:
     void textEditedSlot();
@@ -37,6 +38,8 @@ private:
     bool m_forceUppercase = false;
     bool m_delayed = false;
     bool m_selectAll = false;
+    // Focus came with a mouse press, which would place the cursor over the selection.
+    bool m_selectAfterPress = false;
     const int m_delay = 500;
     QTimer *m_timer = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/utilities.h"
 #include "widgets/widgetutilities.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 TNameDefaultEditor::TNameDefaultEditor(QWidget *parent)
@@ -18,6 +19,14 @@ void TNameDefaultEditor::showEvent(QShowEvent *event)
 {
     fitColumnToHeader(1);
     TTableWidget::showEvent(event);
+}
+
+void TNameDefaultEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        if (QTableWidgetItem *header = horizontalHeaderItem(1))
+            header->setText(tr("Default"));
+    TTableWidget::changeEvent(event);
 }
 
 void TNameDefaultEditor::setList(const TValueNameList &list, const QString &nameTitle)

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QMimeData>
@@ -195,6 +196,13 @@ void TTextEditor::retranslateUi()
     m_justify->setText(tr("&Justify"));
     m_color->setText(tr("&Color..."));
     m_html->setText(tr("&Html"));
+}
+
+void TTextEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 void TTextEditor::setHtml(const QString &text)

@@ -61,6 +61,9 @@ public slots:
     void cursorPositionChanged();
     void clipboardDataChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QAction *makeAction(const QString &name, const QString &icon, QObject *receiver = nullptr);
     void mergeFormat(const QTextCharFormat &format);

@@ -7,6 +7,7 @@
 #include "widgets/progress.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -87,6 +88,9 @@ public:
             form = new TProgressForm(nullptr, text, true, TProgressForm::animCloud);
             if (form->cancelButton())
                 form->cancelButton()->hide();
+        } else if (QLabel *message = form->findChild<QLabel *>(QStringLiteral("progressMessage"))) {
+            // the text of this request, in the language now in use
+            message->setText(text);
         }
         form->rearm();
     }

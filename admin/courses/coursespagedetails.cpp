@@ -3,6 +3,7 @@
 
 #include "admin/courses/coursespage.h"
 #include "admin/courses/coursespageparts.h"
+#include "admin/courses/savestate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,14 +86,15 @@ void TAdminCoursesPage::showSelectedCourse()
     }
     const QList<QRadioButton *> scores = {rbScoreDisplayQuestionDetailedFull, rbScoreDisplayQuestionQtyDetailedFull,
                                           rbScoreDisplayNone};
-    if (scoreDiffers) {
+    // a value without a button (0) checks none, rather than keeping the last course's
+    if (!scoreDiffers && shown->SCORE_DISPLAY >= 1 && shown->SCORE_DISPLAY <= 3) {
+        scores.at(shown->SCORE_DISPLAY - 1)->setChecked(true);
+    } else {
         for (QRadioButton *rb : scores) {
             rb->setAutoExclusive(false);
             rb->setChecked(false);
             rb->setAutoExclusive(true);
         }
-    } else if (shown->SCORE_DISPLAY >= 1 && shown->SCORE_DISPLAY <= 3) {
-        scores.at(shown->SCORE_DISPLAY - 1)->setChecked(true);
     }
     platformGroup->setCheckedId(shown->TARGET_PLATFORM != 0 ? 1 : 0);
     updateTimeslotStatus();
@@ -115,6 +117,9 @@ void TAdminCoursesPage::updateControls(const TCourse *course, bool &hasResults)
                                                        courseResultsUserView, entriesUserView, courseNumAttempts,
                                                        labelAttempts, classListHeading, classList, groupResults,
                                                        labelTimeslots, groupTimeslots})
+        w->setVisible(courseOrTest);
+    // a lesson (or no course) has no attempts and none of the options: their rows go with them
+    for (QWidget *w : std::initializer_list<QWidget *>{groupAttempts, labelOptions, groupOptions_2})
         w->setVisible(courseOrTest);
     for (QAction *a : {actionSelectAllClasses, actionSelectNoClasses, actionDisableClassCourses})
         a->setVisible(courseOrTest);
@@ -261,18 +266,37 @@ bool TAdminCoursesPage::saveCourses()
     const bool tasksModified = tasks.isModified();
     if (!coursesModified && !tasksModified)
         return true;
+    // a rolled-back save leaves every edit pending (deleted courses are read again by their caller)
+    QList<TCourseSaveState> courseStates;
+    if (list)
+        for (TCourse *c : *list)
+            if (!c->deleted)
+                courseStates << TCourseSaveState(c);
+    QList<QPair<TLtiTask *, TDataRecord::Flags>> taskStates;
+    for (TLtiTask *t : tasks)
+        taskStates << qMakePair(t, t->flags());
+    auto restore = [&]() {
+        for (const TCourseSaveState &state : qAsConst(courseStates))
+            state.restore();
+        for (const auto &state : qAsConst(taskStates))
+            if (tasks.indexOf(state.first) >= 0)
+                state.first->setFlags(state.second);
+    };
     TDbTransaction transaction(session()->mainDatabase());
     TSqlQuery query(session()->mainDatabase());
     TTaskResult result;
     if (coursesModified && !list->save(result, query)) {
+        restore();
         showError(isTestPage() ? tr("We couldn't save test details.") : tr("We couldn't save course details."), result);
         return false;
     }
     if (tasksModified && !tasks.save(result, query)) {
+        restore();
         showError(tr("We couldn't alter your task."), result);
         return false;
     }
     if (!transaction.commit(result)) {
+        restore();
         showError(isTestPage() ? tr("We couldn't commit test or task details.")
                                : tr("We couldn't commit course or task details."),
                   result);

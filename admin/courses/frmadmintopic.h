@@ -6,6 +6,7 @@
 
 #include "admin/adminpage.h"
 
+class QLabel;
 class TAdminTopicGroupPage;
 class TAdminTopicPage;
 
@@ -26,4 +27,5 @@ protected:
 private:
     QPointer<TAdminTopicGroupPage> m_groupPage;
     QPointer<TAdminTopicPage> m_topicPage;
+    QLabel *m_hint = nullptr;
 };

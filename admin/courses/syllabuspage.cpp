@@ -1,4 +1,5 @@
 #include "admin/courses/syllabuspage.h"
+#include "admin/courses/savestate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -333,6 +334,9 @@ TSyllabus *TAdminSyllabusPage::currentSyllabus() const
 
 void TAdminSyllabusPage::refreshSyllabusList()
 {
+    // the levels' save announces itself; the list itself has not changed
+    if (m_leavingLevels)
+        return;
     TValueNameList names;
     if (const QSharedPointer<TSyllabusList> list = session()->syllabi()) {
         if (actionShowAllCountries->isChecked())
@@ -354,7 +358,9 @@ void TAdminSyllabusPage::on_syllabusList_currentItemChanged(QListWidgetItem *cur
     Q_UNUSED(current)
     if (m_updating)
         return;
-    if (previous && syllabusList->valueAt(syllabusList->row(previous), 0) == m_currentSyllabus && !validateDetails()) {
+    // leaving a syllabus leaves its levels too: their edits are saved or the row stays
+    if (previous && syllabusList->valueAt(syllabusList->row(previous), 0) == m_currentSyllabus
+        && (!validateDetails() || !levelsCanLeave())) {
         m_updating = true;
         QTimer::singleShot(10, this, [this] {
             m_updating = false;
@@ -474,20 +480,42 @@ bool TAdminSyllabusPage::saveSyllabi()
     if (!list)
         return true;
     if (list->isModified()) {
+        // a rolled-back save leaves every edit pending (a deletion reloads the list)
+        QList<TSyllabusSaveState> states;
+        for (TSyllabus *s : *list)
+            if (!s->deleted)
+                states << TSyllabusSaveState(s);
+        auto restore = [&states]() {
+            for (const TSyllabusSaveState &state : qAsConst(states))
+                state.restore();
+        };
         TDbTransaction transaction(session()->mainDatabase());
         TSqlQuery query(session()->mainDatabase());
         TTaskResult result;
         if (!list->save(result, query)) {
+            restore();
             showError(tr("We couldn't save syllabus details."), result);
             return false;
         }
         if (!transaction.commit(result)) {
+            restore();
             showError(tr("We couldn't commit syllabus details."), result);
             return false;
         }
     }
     list->sort();
     return true;
+}
+
+bool TAdminSyllabusPage::levelsCanLeave()
+{
+    if (!m_entriesPage)
+        return true;
+    const bool was = m_leavingLevels;
+    m_leavingLevels = true;
+    const bool ok = m_entriesPage->canLeave();
+    m_leavingLevels = was;
+    return ok;
 }
 
 bool TAdminSyllabusPage::threeChecks()
@@ -747,6 +775,7 @@ void TAdminSyllabusPage::showAvailabilityNote()
     showWarning(tr("Please note that this syllabus is not currently available to any of your classes.") + QStringLiteral("  ")
                 + tr("To enable it, go to 'People' and select the relevant classes.") + QStringLiteral("  ")
                 + tr("Note that you can multi-select classes and edit the available syllabi in bulk by holding down "
-                     "SHIFT and clicking for consecutive classes in a list, or CTRL for non-consecutive classes."));
+                     "SHIFT and clicking for consecutive classes in a list, or CONTROL (Windows)/COMMAND (Mac) for "
+                     "non-consecutive classes."));
 }
 

@@ -91,6 +91,7 @@ private:
     bool threeChecks();
     bool saveSyllabi();
     bool validateDetails();
+    bool levelsCanLeave();
     bool canDeleteSyllabus(int syllabusNum) const;
     void showSyllabusDetails();
     void reloadAndSelect(int syllabusNum);
@@ -110,6 +111,7 @@ private:
     int m_optionsKind = 0;
     int m_currentSyllabus = 0;
     bool m_updating = true;
+    bool m_leavingLevels = false;
     bool m_allTopicsEdition = false;
 
     QGroupBox *syllabusListDetailsGroup = nullptr;

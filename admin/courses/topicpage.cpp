@@ -438,8 +438,18 @@ void TAdminTopicPage::on_btnHelp_clicked()
 
 void TAdminTopicPage::on_comboGroup_currentIndexChanged(int index)
 {
-    if (m_updating || m_currentTopicNum <= 0 || !canLeave())
+    if (m_updating || m_currentTopicNum <= 0)
         return;
+    // a topic that stays in its group shows that group again
+    auto showOwnGroup = [this]() {
+        m_updating = true;
+        comboGroup->setCurrentValue(m_groupNum);
+        m_updating = false;
+    };
+    if (!canLeave()) {
+        showOwnGroup();
+        return;
+    }
     const int g = comboGroup->valueAt(index, 0);
     if (g <= 0)
         return;
@@ -449,5 +459,6 @@ void TAdminTopicPage::on_comboGroup_currentIndexChanged(int index)
         refreshList();
         return;
     }
+    showOwnGroup();
     showError(tr("Unable to move the topic to another group."), session()->lastResult());
 }

@@ -372,7 +372,7 @@ void TNotationEditorUser::editNotation(const QByteArray &bytes, bool viewOnly, c
     bool isNew = false;
     if (extract) {
         TLongRunningTask task(true, window(), pageText("Fetching media"));
-        m_loadMessage = extract->loadExtractNotation(*Notation);
+        m_loadMessage = extract->loadExtractNotation(*Notation, task);
     } else if (!bytes.isEmpty()) {
         m_loadMessage = Notation->loadFromData(bytes);
     } else {

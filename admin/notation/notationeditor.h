@@ -24,6 +24,7 @@ class TButtonGroup;
 class TChoProButtons;
 class TComboBox;
 class TJazChoProButtons;
+class TLongRunningTask;
 class TNotation;
 class TNotationBarChord;
 class TNotationScore;
@@ -35,8 +36,9 @@ class INotationExtractSource
 {
 public:
     virtual ~INotationExtractSource() = default;
-    // Error text, empty on success.
-    virtual QString loadExtractNotation(TNotationScore &score) = 0;
+    // Error text, empty on success. The task shows while the media come;
+    // the source feeds it the download's progress.
+    virtual QString loadExtractNotation(TNotationScore &score, TLongRunningTask &task) = 0;
 };
 
 class TNotationEditorUser : public TAdminPage

@@ -25,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -345,7 +344,16 @@ void TCourseEntriesPage::buildForm()
     libRow->addWidget(contentQuestionsRandom);
     libRow->addWidget(labelRandomQuestions, 1);
     libBox->addLayout(libRow);
-    libraryQuestions = make(new QListWidget(drillParamLibrary), "libraryQuestions");
+    // the library's own table when the program has one, else the titles alone
+    libraryQuestions = services().questionTable ? services().questionTable(drillParamLibrary) : nullptr;
+    if (!libraryQuestions) {
+        libraryQuestions = new TTreeWidget(drillParamLibrary);
+        libraryQuestions->setColumnCount(1);
+        libraryQuestions->setRootIsDecorated(false);
+        libraryQuestions->setIndentation(0);
+    }
+    libraryQuestions->setParent(drillParamLibrary);
+    make(libraryQuestions, "libraryQuestions");
     libBox->addWidget(libraryQuestions, 1);
     drillParamStack->addWidget(drillParamLevel);
     drillParamStack->addWidget(drillParamLibrary);
@@ -516,6 +524,8 @@ void TCourseEntriesPage::retranslate()
     labelLevelDescription->setText(tr("  Level Description:"));
     btnSelectQuestions->setText(tr("Select Questions"));
     contentQuestionsRandom->setText(tr("Random question order"));
+    if (!services().questionTable)
+        libraryQuestions->headerItem()->setText(0, tr("Question"));
 }
 
 QString TCourseEntriesPage::helpPath() const
@@ -881,6 +891,13 @@ void TCourseEntriesPage::refreshSyllabusList()
                                     ? session()->syllabi()->visibleNameList(0, false)
                                     : session()->syllabi()->nameList(session()->countryCode(), 0, 0, false);
     syllabusLookup->setList(list, syllabusLookup->currentValue(0), -1);
+    // a reloaded list holds new records: the levels offered are taken again
+    levels.clear();
+    if (entryParamsStack->currentWidget() == entryParamDrill && drillParamStack->currentWidget() == drillParamLevel) {
+        refreshTopicList();
+        refreshLevelList();
+        on_levelLookup_currentIndexChanged(levelLookup->currentIndex());
+    }
     updating = was;
 }
 
@@ -966,19 +983,23 @@ void TCourseEntriesPage::showCurrentEntry()
         if (shown->ENTRY_TYPE == TCourseEntry::ekLibraryDrill) {
             updatePlaysControls(shown, 0);
             drillParamStack->setCurrentWidget(drillParamLibrary);
-            libraryQuestions->clear();
             QList<QPair<int, QString>> titles;
             if (services().questionTitles)
                 titles = services().questionTitles(drill->questions);
             else
                 for (int q : qAsConst(drill->questions))
                     titles << qMakePair(q, QString::number(q));
-            for (const auto &t : qAsConst(titles)) {
-                auto *row = new QListWidgetItem(t.second, libraryQuestions);
-                row->setData(Qt::UserRole, t.first);
+            if (services().showQuestions) {
+                services().showQuestions(libraryQuestions, titles);
+            } else {
+                TValueNameList rows;
+                for (const auto &t : qAsConst(titles))
+                    rows << TValueName(t.first, t.second);
+                libraryQuestions->clear();
+                libraryQuestions->setList(rows, 0, nullptr, 0);
             }
-            if (libraryQuestions->count() > 0)
-                libraryQuestions->setCurrentRow(0);
+            if (libraryQuestions->topLevelItemCount() > 0)
+                libraryQuestions->setCurrentItem(libraryQuestions->topLevelItem(0));
             contentQuestionsRandom->setChecked(drill->CONTENT_QUESTIONS_RANDOM);
             updateRandomOrderControls(drill);
         } else {

@@ -19,7 +19,6 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -66,6 +65,10 @@ public:
         std::function<void(QWidget *parent, TCourse *course, TCourseEntry *entry)> percentages;
         // Shows a lesson or display entry as the student will see it.
         std::function<void(QWidget *parent, TCourseEntry *entry)> preview;
+        // The library's table of questions (type, question, level) and its
+        // fill from (number, title) pairs; without them one plain column.
+        std::function<TTreeWidget *(QWidget *parent)> questionTable;
+        std::function<void(TTreeWidget *table, const QList<QPair<int, QString>> &titles)> showQuestions;
     };
     static void setServices(const TServices &services);
 
@@ -225,7 +228,7 @@ public:
     QPushButton *btnSelectQuestions = nullptr;
     QCheckBox *contentQuestionsRandom = nullptr;
     QLabel *labelRandomQuestions = nullptr;
-    QListWidget *libraryQuestions = nullptr;
+    TTreeWidget *libraryQuestions = nullptr;
 };
 
 // The form the dispatch shows for an entries page: the page in a generic

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include "core/taskresult.h"
+#include "courses/schoolclass.h"
+#include "courses/syllabus.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/genericlevel.h"
 #include "library/contentfile.h"
@@ -60,8 +62,16 @@ TGenericDrill *createQuestionDrill(TAppSession *session, int questionNumber)
 {
     auto *drill = new TGenericDrill(nullptr);
     if (session) {
+        // set up as a practice run sets up its drill: the user, the class
+        // and the syllabus with its drill options
         drill->database = session->mainDatabase();
-        drill->user = session->currentUser();
+        drill->setUser(session->currentUser());
+        drill->setClass(session->currentClass());
+        QSharedPointer<TSyllabusList> syllabi = session->syllabi();
+        const TSyllabus *syllabus = syllabi ? syllabi->findNum(drill->classSyllabusNumber()) : nullptr;
+        if (!syllabus && syllabi)
+            syllabus = syllabi->findNum(DEFAULT_SYLLABUS_NUM);
+        drill->setSyllabus(syllabus);
     }
     if (drill->drillOptions.chordSymbolSelection()->isEmpty())
         drill->drillOptions.chordSymbolSelection()->setEnabled(1, true);

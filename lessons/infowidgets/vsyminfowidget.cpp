@@ -1,7 +1,6 @@
 #include "lessons/infowidgets/vsyminfowidget.h"
 
 #include "lessons/infowidgets/infowidgets.h"
-#include "settings/programsettings.h"
 #include "theory/duration.h"
 #include "theory/symbols.h"
 #include "theory/terms.h"
@@ -280,13 +279,12 @@ void TVTerInfoWidget::fillList(int category)
         termList->clearItems();
         const TTermList &terms = TTermList::instance();
         if (m_numbers.isEmpty()) {
-            const TProgramSettings *settings = programSettings();
-            const bool german = settings && settings->LANG_CURRENT == QLatin1String("de_DE");
+            const int hidden = hiddenTermLanguage();
             for (int i = 0; i < terms.count(); ++i) {
                 const TTerm *t = terms.at(i);
                 if (category >= 0 && t->category != category)
                     continue;
-                if (german && t->questionLanguage == 7)
+                if (hidden > 0 && t->questionLanguage == hidden)
                     continue;
                 termList->addValueItem(t->question, t->termNum, false, false);
             }

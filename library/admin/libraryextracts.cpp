@@ -23,9 +23,17 @@ class TExtractNotationSource : public INotationExtractSource
 {
 public:
     explicit TExtractNotationSource(TContentExtract *extract) : m_extract(extract) {}
-    QString loadExtractNotation(TNotationScore &score) override
+    QString loadExtractNotation(TNotationScore &score, TLongRunningTask &task) override
     {
-        return TGenericDrillInfo::loadExtractNotation(m_extract, score, nullptr, nullptr, false);
+        QMetaObject::Connection progress;
+        if (TContentFileStore *store = contentFileStore())
+            progress = QObject::connect(
+                store, &TContentFileStore::transferProgress, &task,
+                [&task](qlonglong done, qlonglong total) { task.setProgressValueMaximum(int(done), int(total)); },
+                Qt::QueuedConnection);
+        const QString message = TGenericDrillInfo::loadExtractNotation(m_extract, score, nullptr, nullptr, false);
+        QObject::disconnect(progress);
+        return message;
     }
 
 private:

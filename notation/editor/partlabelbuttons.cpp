@@ -3,6 +3,7 @@
 #include "widgets/buttonimages.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -48,6 +49,13 @@ void TPartLabelButtons::retranslateUi()
     btnPartView->setToolTip(QCoreApplication::translate(context, "Show"));
     btnPartEdit->setToolTip(QCoreApplication::translate(context, m_editTip));
     btnPartPercussion->setToolTip(QCoreApplication::translate(context, "Rhythm only"));
+}
+
+void TPartLabelButtons::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QFrame::changeEvent(event);
 }
 
 void TPartLabelButtons::setButtonsShown(bool playShown, bool viewShown, bool editShown, bool percussionShown,

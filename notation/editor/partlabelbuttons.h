@@ -39,6 +39,9 @@ signals:
     void playToggled(int partIndex, bool checked);
     void viewToggled(int partIndex, bool checked);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_btnPartEdit_toggled();
     void on_btnPartPercussion_toggled();

@@ -87,6 +87,9 @@ public:
     // Note entry, rest filling, paste and comparison.
     bool insertEvent(TNotationEditRequest& request);
     void fillWithRests(TNotationEditRequest& request, int endTick, int& tick, bool tupletMode, int tupletEnd);
+    // Fills the rest of the tuplet being entered (events before request.index
+    // back to its first) with rests of its kind, up to tupletEnd.
+    void fillTupletWithRests(TNotationEditRequest& request, int& tick, int tupletEnd);
     bool pasteInto(TNotationVoice* target, TNotationEditRequest& request, bool all);
     bool compare(TNotationVoice& expected, TNotationCompare& options);
     bool compareHighlights(TNotationVoice& other, THighlightCompare& record);

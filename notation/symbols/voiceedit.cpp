@@ -91,6 +91,10 @@ int TNotationVoice::indexAtTick(int tick) const
 
 void TNotationVoice::fillWithRests(TNotationEditRequest& r, int endTick, int& tick, bool tupletMode, int tupletEnd)
 {
+    if (tupletMode && r.hasTuplet()) {
+        fillTupletWithRests(r, tick, tupletEnd);
+        return;
+    }
     const int grid = valueTicks(tupletMode ? r.tupletBase : r.beatValue);
     if (grid <= 0)
         return;
@@ -120,6 +124,48 @@ void TNotationVoice::fillWithRests(TNotationEditRequest& r, int endTick, int& ti
         ++r.index;
         tick += length;
     }
+}
+
+void TNotationVoice::fillTupletWithRests(TNotationEditRequest& r, int& tick, int tupletEnd)
+{
+    // Rests are laid out in written time from the tuplet's first event: the
+    // events before r.index from it are the tuplet so far.
+    const int grid = valueTicks(r.tupletBase);
+    if (grid <= 0 || r.tupletLeft <= 0 || r.tupletRight <= 0)
+        return;
+    int written = 0;
+    for (int i = std::min(r.index, count()) - 1; i >= 0; --i) {
+        const TNotationEvent* e = event(i);
+        written += e->durationTicks(false);
+        if (e->tupletPosition == ntpStart)
+            break;
+    }
+    const int writtenEnd = grid * r.tupletLeft;
+    while (written < writtenEnd) {
+        const int spanEnd = std::min((written / grid + 1) * grid, writtenEnd);
+        int length = 300;
+        if (written + length > spanEnd)
+            break;
+        while (written + 2 * length <= spanEnd && written % (2 * length) == 0)
+            length *= 2;
+        auto* e = new TNotationEvent;
+        e->duration = restValueOfTicks(length);
+        e->rest = true;
+        e->offset = tick;
+        e->requestedStemDirection = r.stemDirection;
+        e->tupletBase = r.tupletBase;
+        e->tupletLeft = r.tupletLeft;
+        e->tupletRight = r.tupletRight;
+        e->tupletPosition = written + length < writtenEnd ? ntpMiddle : ntpEnd;
+        if (TNotationEvent* before = event(r.index - 1))
+            if (before->tupletPosition == ntpEnd && before->sameTuplet(*e))
+                before->tupletPosition = ntpMiddle;
+        insert(std::clamp(r.index, 0, count()), e);
+        ++r.index;
+        written += length;
+        tick += e->durationTicks(true);
+    }
+    tick = std::max(tick, tupletEnd);
 }
 
 bool TNotationVoice::insertEvent(TNotationEditRequest& r)

@@ -5,6 +5,7 @@
 #include "widgets/checkboxwrap.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -106,6 +107,13 @@ void TSettingsPaperSize::retranslateUi()
     endlessPage->setText(tr("Endless page"));
     groupBox->setTitle(tr("User name formatting"));
     onlyLoginNameBox->setText(tr("Only print login name"));
+}
+
+void TSettingsPaperSize::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 void TSettingsPaperSize::setPaper(const QString &name)

@@ -49,6 +49,10 @@ public:
 public slots:
     void scrapeSettings();
 
+protected:
+    // The reports page does not re-apply the page's texts: it follows the language itself.
+    void changeEvent(QEvent *event) override;
+
 private:
     bool updating = false;
     QGroupBox *groupBoxOuter = nullptr;

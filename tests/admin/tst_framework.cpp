@@ -14,6 +14,7 @@
 #include "session/appsession.h"
 #include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/testtranslator.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct TCalls {
     QStringList help;
     int stopAll = 0;
     int canLeave = 0;
+    int retranslate = 0;
 };
 TCalls g_calls;
 
@@ -33,7 +35,7 @@ public:
         new QVBoxLayout(this);
         setWindowTitle(QStringLiteral("Fixture page"));
     }
-    void retranslate() override {}
+    void retranslate() override { ++g_calls.retranslate; }
     bool canLeave() override
     {
         ++g_calls.canLeave;
@@ -150,6 +152,7 @@ private slots:
     void genericFormKeepsRefusingPage();
     void genericFormCaptionRow();
     void genericFormHiddenHelp();
+    void genericFormFollowsTheLanguage();
     void closedFormNoLongerHearsSession();
     void repositionKeepsInsideArea();
     // These two replace the loaded help list: keep them last.
@@ -372,6 +375,18 @@ void TestAdminFramework::genericFormHiddenHelp()
     form.show();
     QVERIFY(!form.helpButton()->isVisible());
     QVERIFY(form.captionLabel()->isVisible());
+}
+
+void TestAdminFramework::genericFormFollowsTheLanguage()
+{
+    TAdminFormGeneric form(new TFixturePage(901, &m_session));
+    QCOMPARE(form.helpButton()->toolTip(), QStringLiteral("Help"));
+    TTestTranslator french;
+    french.add("frmAdminGeneric", "Help", QStringLiteral("Aide"));
+    const int before = g_calls.retranslate;
+    TTestTranslator::languageChanged(&form);
+    QCOMPARE(form.helpButton()->toolTip(), QStringLiteral("Aide"));
+    QCOMPARE(g_calls.retranslate, before + 1);
 }
 
 void TestAdminFramework::closedFormNoLongerHearsSession()

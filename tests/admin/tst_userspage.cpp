@@ -72,6 +72,7 @@ private slots:
     void init();
     void cleanup();
     void severalSelectedEditTogether();
+    void severalSelectedKeepTheirOwnClasses();
     void newUserWaitsForTheSave();
     void newUserSkipsNumbersInUse();
     void failingKeyAddsNobody();
@@ -227,6 +228,54 @@ void TestUsersPage::severalSelectedEditTogether()
     QVERIFY2(boxes.first().startsWith("1 of the selected users have a higher access level and were not changed."),
              qPrintable(boxes.first()));
     QVERIFY(boxes.first().contains("DAN"));
+}
+
+// A class ticked for several users is added to each; a class only some of
+// them belong to (partly checked) stays with exactly those, also after the
+// class table is refilled.
+void TestUsersPage::severalSelectedKeepTheirOwnClasses()
+{
+    QSqlQuery q(fixture.database());
+    QVERIFY(q.exec("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) VALUES (1000051, 'Brass', 15)"));
+    QVERIFY(q.exec("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) VALUES (1000052, 'Choir', 15)"));
+    auto removeClasses = qScopeGuard([this] {
+        QSqlQuery d(fixture.database());
+        d.exec("DELETE FROM G_USER_CLASS WHERE CLASS_NUM > 1000050");
+        d.exec("DELETE FROM G_CLASS WHERE CLASS_NUM > 1000050");
+        session.reloadClasses(true);
+    });
+    QVERIFY(q.exec("INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (1000001, 1000051)"));
+    QVERIFY(session.reloadClasses(true));
+    TAdminUsersPage page(10, &session);
+    QCoreApplication::processEvents();
+    page.findChild<QAction *>("actionShowUsersAllClasses")->trigger();
+    QCoreApplication::processEvents();
+    for (const QList<int> &order : {QList<int>{1000001, 1000002}, QList<int>{1000002, 1000001}}) {
+        select(page, order);
+        // a language change and a reloaded class list refill the table
+        page.retranslate();
+        QCoreApplication::processEvents();
+        auto *table = page.findChild<QTableWidget *>("classes");
+        QVERIFY(table);
+        int brass = -1, choir = -1;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const int num = table->item(r, 0)->data(Qt::UserRole).toInt();
+            if (num == 1000051)
+                brass = r;
+            else if (num == 1000052)
+                choir = r;
+        }
+        QVERIFY(brass >= 0 && choir >= 0);
+        QCOMPARE(table->item(brass, 0)->checkState(), Qt::PartiallyChecked);
+        table->item(choir, 0)->setCheckState(table->item(choir, 0)->checkState() == Qt::Checked ? Qt::Unchecked
+                                                                                              : Qt::Checked);
+        QCoreApplication::processEvents();
+    }
+    // ticked, then unticked again: each keeps exactly the classes it had
+    QCOMPARE(queryRows(fixture.database(), "SELECT USER_NUM, CLASS_NUM FROM G_USER_CLASS "
+                                           "WHERE USER_NUM IN (1000001, 1000002) ORDER BY 1, 2"),
+             (QStringList{"1000001|1", "1000001|1000051", "1000002|1"}));
+    QVERIFY(boxes.isEmpty());
 }
 
 void TestUsersPage::newUserWaitsForTheSave()
@@ -620,6 +669,8 @@ void TestUsersPage::exportAndImportFromTheMenu()
     pressImport.start(20);
     page.findChild<QAction *>("actionImport")->trigger();
     QCOMPARE(boxes.size(), 2);
+    QVERIFY(boxes.at(0).contains("<p>You have chosen to import students from a CSV file, which you can export from "
+                                 "spreadsheet applications such as Excel.</p>"));
     QVERIFY(boxes.at(0).contains("LOGIN_NAME\nPASSWORD\nCLASS\nFIRST_NAME\nLAST_NAME\nVOICE\nEXTERNAL_ID"));
     QVERIFY(boxes.at(0).contains("/downloads/misc/v4/import_students_sample_full.csv"));
     QCOMPARE(boxes.at(1), QStringLiteral("Users Inserted: 1\n\nUsers ignored due to duplicate user names: 1"));

@@ -13,8 +13,11 @@
 #include "core/taskresult.h"
 #include "courses/courseentry.h"
 #include "courses/courselist.h"
+#include "courses/editors/courseentriespage.h"
 #include "database/sqlquery.h"
 #include "library/contentquestiondata.h"
+#include "library/contentquestionswidget.h"
+#include "session/appsession.h"
 #include "tests/support/firebirdfixture.h"
 
 #include <QSqlError>
@@ -128,6 +131,30 @@ void TestAdminSetup::courseEntriesKeepOnlyLibraryQuestions()
     QVERIFY2(TCourse::loadEntries(list, r, load, 1000100, false), qPrintable(r.text()));
     QVERIFY(list.at(0)->drill());
     QCOMPARE(list.at(0)->drill()->questions, QList<int>{kept});
+
+    // The entries page shows the chosen questions in the library's table:
+    // type, question and level, without the lock column.
+    for (const char *name : {SESSION_MAIN_CONNECTION, SESSION_LOCAL_CONNECTION}) {
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(fx.database(), QString::fromLatin1(name));
+        QVERIFY(db.open());
+    }
+    programSettings()->appNum = 1;
+    {
+        TAppSession session;
+        session.reconnect();
+        QVERIFY(session.reloadCourses(true));
+        TCourseEntriesPage page(23, &session, nullptr, 1000100);
+        auto *table = qobject_cast<TContentQuestionsWidget *>(page.libraryQuestions);
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), 4);
+        QVERIFY(table->isColumnHidden(1));
+        QCOMPARE(table->headerItem()->text(0), QStringLiteral("Type"));
+        QCOMPARE(table->headerItem()->text(3), QStringLiteral("Level"));
+        QCOMPARE(table->topLevelItemCount(), 1);
+        QCOMPARE(table->itemValue(table->topLevelItem(0)), kept);
+        QCOMPARE(table->topLevelItem(0)->text(2),
+                 contentQuestionData().questions.findByNumber(kept)->displayText());
+    }
     contentQuestionData().clear();
 }
 

@@ -1,5 +1,6 @@
-// The demo student sings through the first level of every singing topic in
-// the program as main() starts it, with real sound: a private PulseAudio
+// The demo student sings through the first level of every singing topic
+// (and absolute pitch's recall level) in the program as main() starts it,
+// with real sound: a private PulseAudio
 // server plays the questions into a null sink, and the rendered voice notes
 // (tools/build/voices) the road sings go into the source "Singer" that the
 // program records from through the sound server. The first singing topic
@@ -35,6 +36,7 @@
 #include "topics/intervals/sintimidrill.h"
 #include "topics/intervals/sintsindrill.h"
 #include "topics/intervals/sscasindrill.h"
+#include "topics/pitch/sabspitdrill.h"
 #include "topics/pitch/spitimidrill.h"
 #include "topics/pitch/ssigsindrill.h"
 #include "widgets/combobox.h"
@@ -44,6 +46,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -98,8 +101,17 @@ QList<int> notesToSing(int topic, TDrill *drill)
         return sounding(as<TSPitImiDrill>(drill)->questionNotes).mid(0, 1);
     case 245:
         return sounding(as<TSSigSinDrill>(drill)->melodyNotes);
+    case 242:
+        return sounding(as<TSAbsPitDrill>(drill)->questionList);
     }
     return {};
+}
+
+// The level the road sings: the first, but for absolute pitch, whose
+// singing level is pitch recall.
+QString levelToSing(int topic)
+{
+    return topic == 242 ? QStringLiteral("Pitch Recall") : QString();
 }
 
 // A wrong answer: the notes moved by a few semitones, none landing on a
@@ -162,10 +174,10 @@ QList<int> topicsOfThisRun()
     if (g == QLatin1String("chords"))
         return {212, 216, 220, 231};
     if (g == QLatin1String("pitch"))
-        return {233, 235, 240, 245};
+        return {233, 235, 240, 245, 242};
     if (g.startsWith(QLatin1String("shutdown")))
         return {};
-    return {203, 205, 207, 208, 212, 216, 220, 231, 233, 235, 240, 245};
+    return {203, 205, 207, 208, 212, 216, 220, 231, 233, 235, 240, 245, 242};
 }
 
 } // namespace
@@ -360,13 +372,24 @@ private slots:
         driveModals(driver, shot, &setUpProblem);
         QWidget *choose = m_road.openLevelChoice(topic);
         QVERIFY2(choose, qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
-        TDrillForm *form = m_road.startLevel(choose, 0, 60000);
+        int row = 0;
+        if (!levelToSing(topic).isEmpty()) {
+            auto *levels = choose->findChild<QListWidget *>(QStringLiteral("levelListBox"));
+            QVERIFY(levels);
+            row = -1;
+            for (int i = 0; i < levels->count() && row < 0; ++i)
+                if (levels->item(i)->text().contains(levelToSing(topic)))
+                    row = i;
+            QVERIFY2(row >= 0, qPrintable(QStringLiteral("no level \"%1\"").arg(levelToSing(topic))));
+        }
+        TDrillForm *form = m_road.startLevel(choose, row, 60000);
         QVERIFY2(setUpProblem.isEmpty(), qPrintable(setUpProblem));
         QVERIFY2(m_setUp, "the microphone set-up did not come before the first singing question");
         QVERIFY2(form, qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
         TDrill *drill = form->drill;
         QVERIFY(drill && drill->topic && drill->topic->topicNum == topic);
-        QVERIFY(drill->topic->singing);
+        // absolute pitch sings only its recall questions
+        QVERIFY(drill->topic->singing || topic == 242);
 
         for (bool right : {true, false}) {
             QVERIFY2(questionReady(form), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));

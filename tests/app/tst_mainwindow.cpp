@@ -2,6 +2,7 @@
 #include "widgets/forms.h"
 #include "core/resources.h"
 #include "app/welcomepage.h"
+#include "app/i18n.h"
 #include "app/mainwindow.h"
 #include "app/mainpages.h"
 #include "database/cloudrights.h"
@@ -297,6 +298,29 @@ private slots:
         QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: Berg, Anna (Cloud LTI) -  (Task: Week 3) "));
         settings->ltiLaunched = false;
         settings->ltiLaunch.read(QStringLiteral("<lti custom_resource_task='0'/>"));
+    }
+
+    // The status bar shows who is logged in in the language chosen last.
+    void statusBarFollowsTheLanguage()
+    {
+        TKorvunMain window(1, false);
+        TProgramSettings *settings = programSettings();
+        settings->databaseCloud = true;
+        settings->ltiLaunched = false;
+        settings->cloudSchool = QStringLiteral("DEMO");
+        TUser anna;
+        anna.LOGIN_NAME = QStringLiteral("ANNA");
+        window.session().setCurrentUser(anna, false);
+        window.updateStatusBar();
+        TMockTranslator swapped;
+        QCoreApplication::installTranslator(&swapped);
+        QCoreApplication::processEvents();
+        const QString shown = window.statusLabel()->text();
+        QCoreApplication::removeTranslator(&swapped);
+        QCoreApplication::processEvents();
+        settings->cloudSchool.clear();
+        QCOMPARE(shown, QStringLiteral(" uSER: ANNA (cLOUD SCHOOL DEMO) "));
+        QCOMPARE(window.statusLabel()->text(), QStringLiteral(" User: ANNA (Cloud school DEMO) "));
     }
 
 private:

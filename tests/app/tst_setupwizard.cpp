@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QLineEdit>
@@ -207,6 +208,16 @@ void TestSetupWizard::differingPasswordsKeepThePage()
     QCOMPARE(userCount(), 0);
     QVERIFY(!programSettings()->programRunOnce);
     QVERIFY(wizard.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/setupwizard-user.png")));
+
+    // a language change re-applies the user form's texts; what was typed stays
+    auto *label = wizard.findChild<QLabel *>(QStringLiteral("lblLoginName"));
+    QVERIFY(label);
+    label->setText(QStringLiteral("old language"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&wizard, &change);
+    QCOMPARE(label->text(), QStringLiteral("User Name:"));
+    QCOMPARE(wizard.findChild<QLineEdit *>("leLoginName")->text(), QStringLiteral("ADMIN"));
+    QVERIFY(wizard.findChild<QRadioButton *>("rbAlto")->isChecked());
 }
 
 void TestSetupWizard::validUserBecomesSystemAdministrator()
@@ -224,6 +235,12 @@ void TestSetupWizard::validUserBecomesSystemAdministrator()
     QVERIFY2(rows.first().startsWith(QStringLiteral("ADMIN|3|pbkdf2-sha256$")), qPrintable(rows.first()));
     QVERIFY(!rows.first().contains(QStringLiteral("secret12")));
     QVERIFY(wizard.createdUserNum() > 0);
+    // the school's system administrator: enabled for the programs, in the default class
+    const QString num = QString::number(wizard.createdUserNum());
+    QCOMPARE(queryRows(fixture->database(), "SELECT APP_NUM FROM G_USER_APP WHERE USER_NUM = " + num + " ORDER BY 1"),
+             QStringList({"1", "2"}));
+    QCOMPARE(queryRows(fixture->database(), "SELECT CLASS_NUM FROM G_USER_CLASS WHERE USER_NUM = " + num),
+             QStringList({"1"}));
     QVERIFY(programSettings()->programRunOnce);
     QCOMPARE(queryRows(fixture->database(), "SELECT SECURITY_LEVEL FROM G_SETTINGS").value(0), QStringLiteral("2"));
 }

@@ -1,5 +1,7 @@
-// The recognition editors' "Fixed" starting note runs the starting-note
-// dialog installed at start-up; the note picked is saved with the level.
+// The level edit form as the program wires it: the recognition editors'
+// "Fixed" starting note runs the starting-note dialog installed at start-up
+// and the note picked is saved with the level; a user's own level edits its
+// drill options on the "Custom user options" tab.
 
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -8,6 +10,7 @@
 #include "app/programwiring.h"
 #include "core/random.h"
 #include "core/taskresult.h"
+#include "courses/editors/syllabusoptions.h"
 #include "database/sqlquery.h"
 #include "drills/levels/level.h"
 #include "leveleditors/leveleditform.h"
@@ -215,6 +218,38 @@ private slots:
         level->startNoteRange.startNote = TPitch();
         QVERIFY(escapeFixed(fixed));
         QVERIFY(editor->findChild<QRadioButton *>("startRandom")->isChecked());
+    }
+
+
+    void customUserOptions()
+    {
+        TRegisteredTopic &topic = intRecTopic();
+        {
+            QScopedPointer<TSIntRecDrill> drill(makeDrill<TSIntRecDrill>(topic, 1));
+            QVERIFY(drill);
+            TLevelEditForm form(nullptr, drill.data(), true);
+            QVERIFY(!form.customUserOptions);
+        }
+        QScopedPointer<TSIntRecDrill> drill(makeDrill<TSIntRecDrill>(topic, 1));
+        QVERIFY(drill);
+        drill->levels.at(0)->userNum = 7;
+        drill->customLevelMode = true;
+        TLevelEditForm form(nullptr, drill.data(), true);
+        QVERIFY(form.customUserOptions);
+        QVERIFY(form.customUserOptions->findChild<TSyllabusOptionsWidget *>());
+        QCOMPARE(form.editor()->tabText(form.editor()->indexOf(form.customUserOptions)),
+                 QStringLiteral("Custom user options"));
+        auto *random = form.customUserOptions->findChild<QRadioButton *>(QStringLiteral("rbInstrumentRandom"));
+        QVERIFY(random && !random->isChecked());
+        random->click();
+        form.show();
+        QVERIFY2(form.close(), qPrintable(boxes().join('\n')));
+        QVERIFY(drill->drillOptions.number > 0);
+        QSqlQuery q(fx.database());
+        QVERIFY(q.exec(QStringLiteral("select RANDOM_INSTRUMENT from G_DRILL_OPTIONS where DRILL_OPTIONS_NUM = %1")
+                           .arg(drill->drillOptions.number)));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
     }
 };
 

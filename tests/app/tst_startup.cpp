@@ -1,3 +1,4 @@
+#include "library/contentfilestore.h"
 #include "theory/cadencefiles.h"
 #include "theory/drumlists.h"
 #include "theory/guitarsymbols.h"
@@ -15,6 +16,7 @@
 #include "app/startup.h"
 #include "database/cloudsettings.h"
 #include "database/dbconnections.h"
+#include "database/schemacache.h"
 #include "database/sqlquery.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
@@ -295,6 +297,7 @@ private slots:
         settings->databaseCloud = false;
         settings->programRunOnce = true;
         QFile::remove(settings->localDatabasePath());
+        TSchemaCache::instance().clear();
         RecordingStartup startup;
         QSqlDatabase mainDb, localDb;
         QVERIFY(startup.connectDatabases(mainDb, localDb));
@@ -307,6 +310,11 @@ private slots:
         QCOMPARE(settings->localDatabaseVersion, 113);
         QVERIFY(!startup.localIsMain());
         localDb.close();
+        // the schema step read the local schema: a closed connection (or a
+        // cloud one of that name later) finds it without a statement
+        const TConnectionSchema *schema = TSqlQuery::schemaOf(mainDb);
+        QVERIFY(schema);
+        QVERIFY(schema->table(QStringLiteral("G_USER")));
     }
 
     void laterLocalVersionFails()
@@ -408,6 +416,41 @@ private slots:
         QCOMPARE(recorder.boxes.size(), 1);
         QCOMPARE(recorder.boxes.first().title, QStringLiteral("Loading Melody"));
         QCOMPARE(recorder.boxes.first().details, QStringLiteral("Melody data error:\nrow 7: no notes\nrow 9: bad key"));
+    }
+
+    // Every table switched off: phase one still reads the registry and the MIDI
+    // lists, phase two names the topic manager, makes a new content store on the
+    // main connection and waits for the sounds.
+    void everySwitchOff()
+    {
+        BoxRecorder recorder;
+        FakeSound sound;
+        setStartupSound(&sound);
+        RecordingStartup startup;
+        for (int s = 1; s <= LoadSwitchCount; ++s)
+            startup.setLoadSwitch(s, false);
+        programSettings()->ltiLaunched = false;
+        programSettings()->fluidsynth_load_fonts = true;
+        TTaskResult started;
+        QVERIFY(startup.startSoundLoading(started));
+        startup.steps.clear();
+        setContentFileStore(new TLocalHybridContentFileStore(m_fx.database()));
+        const QPointer<TContentFileStore> before = contentFileStore();
+        TAppSession session;
+        session.mainDatabase() = m_fx.database();
+        session.localDatabase() = m_fx.database();
+        const bool loaded = startup.loadSessionData(&session, nullptr);
+        programSettings()->fluidsynth_load_fonts = false;
+        setStartupSound(nullptr);
+        QVERIFY(loaded);
+        QCOMPARE(startup.steps, (QStringList{QStringLiteral("Loading Admin Manager"), QStringLiteral("Loading MIDI Drums"),
+                                             QStringLiteral("Loading MIDI Instruments"),
+                                             QStringLiteral("Loading Topic Manager"), QStringLiteral("Loading Sounds")}));
+        QVERIFY(contentFileStore());
+        QVERIFY(contentFileStore() != before.data());
+        QVERIFY(qobject_cast<TCloudContentFileStore *>(contentFileStore()));   // the cloud configuration
+        QCOMPARE(sound.loads.load(), 1);
+        QVERIFY(recorder.boxes.isEmpty());
     }
 
     void stopStepEndsTheLoad()

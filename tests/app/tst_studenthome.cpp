@@ -31,6 +31,8 @@
 #include "widgets/forms.h"
 #include "widgets/treewidget.h"
 
+#include <functional>
+
 namespace {
 
 // Tuesday noon.
@@ -75,11 +77,26 @@ public:
     QList<THomePracticeFilter> topicFilters;
     QList<THomeActivityEntry> activity;
     bool failCourses = false;
+    // Runs inside loadCourses, as the event loop does while a server request waits.
+    std::function<void()> whileLoading;
+    int loading = 0;
+    int loads = 0;
 
     bool loadCourses(TTaskResult &result, int, int courseType, int number, TCourseList &into) override
     {
         if (failCourses)
             return result.setDatabaseError(QStringLiteral("lost connection"));
+        // the cloud driver refuses a request inside another
+        if (loading)
+            return result.setDatabaseError(QStringLiteral("Recursive cloud request"));
+        ++loads;
+        if (whileLoading) {
+            ++loading;
+            const std::function<void()> run = std::move(whileLoading);
+            whileLoading = nullptr;
+            run();
+            --loading;
+        }
         for (const TFakeCourse &f : courses) {
             if (f.type != courseType || (number > 0 ? f.num != number : !f.userHasIt))
                 continue;
@@ -196,6 +213,7 @@ private slots:
     void explanatoryPages();
     void leavingWithFailedSave();
     void failedLoadKeepsFlags();
+    void reloadDuringReloadWaits();
     void activityMinutes_data();
     void activityMinutes();
     void availabilityWindows_data();
@@ -662,6 +680,23 @@ void TestStudentHome::failedLoadKeepsFlags()
     source->failCourses = false;
     page->refreshAction()->trigger();
     QVERIFY(!page->reloadPending());
+}
+
+// A reload asked for while one runs (a timer, a language change) waits for it instead of sending its
+// requests inside the running one.
+void TestStudentHome::reloadDuringReloadWaits()
+{
+    fakes = {{1000001, 0, "Kept", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    boxes.clear();
+    const int before = source->loads;
+    source->whileLoading = [&page] { page->refreshAction()->trigger(); };
+    page->refreshAction()->trigger();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().details));
+    QTRY_VERIFY(!page->reloadPending());
+    QVERIFY(source->loads > before);
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(page->tasks()->findItem(1000001, 17));
 }
 
 void TestStudentHome::activityMinutes_data()

@@ -374,8 +374,8 @@ QList<TTopicCase> topicCases()
         c.topic = topic;
         c.group = QString::fromLatin1(group);
         c.sung = true;
-        c.unanswered = QStringLiteral("the answer is sung: it needs the microphone through the sound server, "
-                                      "which the program does not set up yet");
+        c.unanswered = QStringLiteral("the answer is sung: the singing road (app_endtoend_singing) sings it "
+                                      "through the sound server");
         cases << c;
     };
     // the named button: the right one, else the other of the pair

@@ -1,6 +1,7 @@
 #include "session/appsession.h"
 #include "app/welcomepage.h"
 #include "app/courserunners.h"
+#include "admin/adminpage.h"
 #include "app/dispatch.h"
 #include "widgets/forms.h"
 #include "app/logindialog.h"
@@ -115,6 +116,14 @@ public:
     int courseNum() const override { return *startedOut; }
     bool closeAfterTask() const override { return false; }
     int *startedOut;
+};
+
+// An administration form that only closes.
+class ClosingAdminForm : public TAdminForm
+{
+public:
+    using TAdminForm::TAdminForm;
+    void retranslateUi() override {}
 };
 
 // A window whose user choice records when it ran, against which database and
@@ -411,6 +420,34 @@ private slots:
         QVERIFY2(recorder.boxes.isEmpty(), qPrintable(recorder.texts().join('|')));
         QCOMPARE(shownFor, 1000100);
         QCOMPARE(window.session().currentUser()->FIRST_NAME, QStringLiteral("MAXIMILIAN"));
+    }
+
+    // A closed form has the window read the user again; when the user can no
+    // longer be read the program ends, as it cannot go on without one.
+    void failedReadAfterAFormIsFatal()
+    {
+        programSettings()->programRunOnce = true;
+        TKorvunMain::setLoginFunction([](TKorvunMain *, bool) { return true; });
+        TKorvunMain window(1, false);
+        window.initialiseMain();
+        // the connection is gone
+        window.session().database() = QSqlDatabase();
+        TUser gone;
+        gone.USER_NUM = 1000100;
+        gone.SHOW_FIRST_LOGIN_SCREEN = false;
+        window.session().setCurrentUser(gone, false);
+        ClosingAdminForm form(10, &window.session(), &window);
+        window.dispatch()->adminFormShowForm(&form, true);
+        BoxRecorder recorder;
+        form.reject();
+        TKorvunMain::setLoginFunction({});
+        QCOMPARE(recorder.boxes.size(), 1);
+        const TMessageBoxRecord &box = recorder.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Load information"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY2(box.text.endsWith(QStringLiteral("%1 will now close.").arg(programSettings()->programName)),
+                 qPrintable(box.text));
+        drainQuit();
     }
 
     void microphoneGetsTheUsersRange()

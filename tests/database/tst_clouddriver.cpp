@@ -10,9 +10,12 @@
 #include "database/sqlquery.h"
 
 #include "widgets/forms.h"
+#include "widgets/progress.h"
 #include "widgets/widgetinterface.h"
 
+#include <QLabel>
 #include <QSqlDriver>
+#include <QTranslator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -486,6 +489,43 @@ private slots:
         QCOMPARE(boxes.first().defaultButton, QMessageBox::Retry);
         QVERIFY(boxes.first().details.startsWith(QStringLiteral("Server response is empty.\nHTTP headers:")));
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void shellProgressFollowsLanguage()
+    {
+        // the shell's "Accessing server" window, made once, takes each
+        // request's text: after a language change it reads the new language
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        installWidgetInterfaces();
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("select ID from T_CLOUD_TEST")));
+        auto messageOf = [](QWidget *w) {
+            const QLabel *label = w->findChild<QLabel *>(QStringLiteral("progressMessage"));
+            return label ? label->text() : QString();
+        };
+        QWidget *form = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TProgressForm *>(w) && messageOf(w) == QLatin1String("Accessing server"))
+                form = w;
+        }
+        struct TFrench : QTranslator
+        {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                return qstrcmp(context, "THttpIBase::Driver") == 0 && qstrcmp(source, "Accessing server") == 0
+                           ? QStringLiteral("Acc\u00e8s au serveur")
+                           : QString();
+            }
+        } french;
+        QCoreApplication::installTranslator(&french);
+        const bool ok = q.exec(QStringLiteral("select ID from T_CLOUD_TEST"));
+        QCoreApplication::removeTranslator(&french);
+        ICloudUi::install(&ui);
+        QVERIFY(ok);
+        QVERIFY(form);
+        QCOMPARE(messageOf(form), QStringLiteral("Acc\u00e8s au serveur"));
     }
 
     void queries()

@@ -76,6 +76,26 @@ TDrillLibraryEngine *makeFakeEngine(TDrill *drill)
     return new TFakeEngine(drill);
 }
 
+// A library question that plays music with a tempo or not, as the engine
+// of library questions says through the drill's tempoVisible.
+class TTempoEngine : public TFakeEngine
+{
+public:
+    using TFakeEngine::TFakeEngine;
+    QString nextQuestion() override
+    {
+        static_cast<TDrill *>(parent())->tempoVisible = playsWithTempo;
+        return TFakeEngine::nextQuestion();
+    }
+    static bool playsWithTempo;
+};
+bool TTempoEngine::playsWithTempo = false;
+
+TDrillLibraryEngine *makeTempoEngine(TDrill *drill)
+{
+    return new TTempoEngine(drill);
+}
+
 TEngineTopic engineTopic(1000902, "S_ENGINE");
 
 // Three topic levels owned by the drill, the middle one current.
@@ -127,6 +147,7 @@ private slots:
     void retries();
     void replays();
     void libraryChoice();
+    void tempoControlAfterLibraryQuestions();
     void checkQuestionGeneration();
     void unregisteredTopic();
     void readLevels();
@@ -329,6 +350,33 @@ void TestEngine::libraryChoice()
     for (int i = 0; i < 200; ++i)
         library += drill.useLibraryQuestion() ? 1 : 0;
     QVERIFY(library > 60 && library < 140);
+    TDrill::setLibraryEngineFactory(nullptr);
+}
+
+void TestEngine::tempoControlAfterLibraryQuestions()
+{
+    TDrill::setLibraryEngineFactory(makeTempoEngine);
+    TEngineDrill drill(&engineTopic);
+    giveLevels(drill, 1, 0);
+    drill.currentTopicLevel()->questionSequence = {12, 0, 12, 0};
+    // The topic's questions show the tempo control; a library question
+    // without music in a tempo hides it for itself only.
+    drill.tempoVisible = true;
+    TTempoEngine::playsWithTempo = false;
+    for (int i = 0; i < 4; ++i) {
+        const bool library = drill.useLibraryQuestion();
+        QCOMPARE(library, i % 2 == 0);
+        answerQuestion(drill, {true});
+        QCOMPARE(drill.tempoVisible, !library);
+    }
+    // A topic without the control gets it only for a library question that plays in a tempo.
+    drill.tempoVisible = false;
+    TTempoEngine::playsWithTempo = true;
+    for (int i = 0; i < 4; ++i) {
+        const bool library = drill.useLibraryQuestion();
+        answerQuestion(drill, {true});
+        QCOMPARE(drill.tempoVisible, library);
+    }
     TDrill::setLibraryEngineFactory(nullptr);
 }
 

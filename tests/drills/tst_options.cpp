@@ -181,11 +181,13 @@ void TestOptions::groupingsWithoutAllowedOnes()
     const TTimeSigItem &item = timeSigData().timeSigItem(TTimeSigClass::ts44);
     QVERIFY(!item.groupings.isEmpty());
     QCOMPARE(options.randomGrouping(TTimeSigClass::ts44), item.groupings.first()->num);
-    QCOMPARE(options.randomGroupingText(TTimeSigClass::ts44), item.defaultBeaming());
+    // Grouping texts, not beaming texts, whether a grouping is allowed or not.
+    QCOMPARE(options.randomGroupingText(TTimeSigClass::ts44), item.defaultGrouping());
+    QVERIFY(item.defaultGrouping() != item.defaultBeaming());
     const QList<int> all = options.randomGroupings();
     QCOMPARE(all.size(), int(TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED));
     QCOMPARE(TDrillOptions::groupingText(all, TTimeSigClass::ts44), item.groupingTextsOf(all.at(TTimeSigClass::ts44)).beat);
-    QCOMPARE(TDrillOptions::groupingText(QList<int>(), TTimeSigClass::ts44), item.defaultBeaming());
+    QCOMPARE(TDrillOptions::groupingText(QList<int>(), TTimeSigClass::ts44), item.defaultGrouping());
 }
 
 void TestOptions::keyProcedureWithoutRow()

@@ -2,8 +2,11 @@
 
 #include <QSqlQuery>
 
+#include <memory>
+
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
+#include "drills/drill.h"
 #include "drills/topicmanager.h"
 #include "drills/topiclevel.h"
 #include "tests/support/firebirdfixture.h"
@@ -259,6 +262,12 @@ void TestTopics::managerLoad()
     QVERIFY(level);
     QCOMPARE(level->topicNum, 201);
     delete level;
+
+    // A drill the manager makes reads its levels through that manager.
+    std::unique_ptr<TDrill> drill(manager.createDrill(1000005, nullptr));
+    QVERIFY(drill);
+    QCOMPARE(drill->topicManager, &manager);
+    QVERIFY(!manager.createDrill(150, nullptr));
 }
 
 void TestTopics::customOnlyReload()

@@ -16,6 +16,7 @@
 #include "lessons/lessonviewer.h"
 #include "lessons/lessonwidget.h"
 #include "runners/courserunner.h"
+#include "runners/courserunnerentry.h"
 #include "settings/programsettings.h"
 #include "tests/support/fixturetopic/practicefixture.h"
 #include "users/user.h"
@@ -212,6 +213,25 @@ private slots:
         QCOMPARE(viewer->findChild<TLessonWidget *>()->browser()->toPlainText().trimmed(),
                  QStringLiteral("Warm up your voice first."));
         viewer->close();
+
+        // a lesson that is not on file opens no viewer and says why
+        TCourseRunnerEntry::setLessonCheck([](int n) { return TLessonList::instance().findByNum(n) != nullptr; });
+        TCourseEntry missing;
+        missing.ENTRY_TYPE = TCourseEntry::ekLesson;
+        missing.LESSON_NUM = 9999;
+        QStringList boxes;
+        const TMessageBoxHook before = setMessageBoxHook([&boxes](const TMessageBoxRecord &box) {
+            boxes << box.text << box.details;
+            return QMessageBox::Ok;
+        });
+        QVERIFY(!previewLessonEntry(window, &missing));
+        setMessageBoxHook(before);
+        TCourseRunnerEntry::setLessonCheck({});
+        QVERIFY(!visibleViewer());
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes.at(0).startsWith(QLatin1String("Unable to view lesson"))
+                     && (boxes.at(0) + boxes.at(1)).contains(QLatin1String("Unable to find lesson with number 9999.")),
+                 qPrintable(boxes.join(QLatin1Char('|'))));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "leveleditors/jazchoprobuttons.h"
 #include "leveleditors/selectscaledegree.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/testtranslator.h"
 #include "theory/chord.h"
 #include "widgets/buttongroup.h"
 #include "widgets/chords/chordwidgets.h"
@@ -108,6 +109,26 @@ private slots:
         QCOMPARE(out.root.scaleDegree, 5);
         QCOMPARE(out.bass.scaleDegree, 0);
         QVERIFY(panel.chosenChordNum() <= 0);
+    }
+
+    // A language change gives the panel's texts and, until the chords' own
+    // symbols label the buttons, the button captions in the new language.
+    void languageChange()
+    {
+        TJazChoProButtons panel;
+        auto *majMaj = panel.findChild<TChordButton *>(QStringLiteral("maj_maj"));
+        QVERIFY(majMaj);
+        TTestTranslator translator;
+        translator.add("TJazChoProButtons", "Maj", QStringLiteral("Dur"));
+        translator.add("TJazChoProButtons", "Clear", QStringLiteral("L\u00f6schen"));
+        TTestTranslator::languageChanged(&panel);
+        QCOMPARE(majMaj->chord(), QStringLiteral("Dur"));
+        QCOMPARE(panel.clearButton()->text(), QStringLiteral("L\u00f6schen"));
+        QMap<int, QString> symbols;
+        symbols.insert(panel.buttonGroup()->id(majMaj), QStringLiteral("M"));
+        panel.setChordList(symbols, true);
+        TTestTranslator::languageChanged(&panel);
+        QCOMPARE(majMaj->chord(), QStringLiteral("M"));
     }
 
     void superscriptLabels()

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTableWidget>
@@ -6,6 +7,7 @@
 
 #include "widgets/forms.h"
 #include "core/taskresult.h"
+#include "drills/drilloptions.h"
 #include "drills/levels/level.h"
 #include "leveleditors/leveleditform.h"
 #include "leveleditors/leveleditor.h"
@@ -34,6 +36,24 @@ QMessageBox::StandardButton &answer()
     static QMessageBox::StandardButton button = QMessageBox::Ok;
     return button;
 }
+
+// A stand-in for the program's drill options widget: the instrument number.
+class TInstrumentOptionsEditor : public ILevelOptionsEditor
+{
+public:
+    explicit TInstrumentOptionsEditor(QWidget *parent) : box(new QSpinBox(parent)) { box->setRange(0, 200); }
+    QWidget *widget() override { return box; }
+    void showOptions(const TDrillOptions &options) override { box->setValue(options.instrumentNumber); }
+    void getOptions(TDrillOptions &options) override
+    {
+        if (options.instrumentNumber != box->value()) {
+            options.instrumentNumber = box->value();
+            options.optionsModified = true;
+        }
+    }
+    void retranslate() override {}
+    QSpinBox *box;
+};
 }
 
 class TestLevelEditForm : public QObject
@@ -77,6 +97,29 @@ class TestLevelEditForm : public QObject
     }
 
 private slots:
+    int storedInstrument(int optionsNum)
+    {
+        QSqlQuery q(fx.database());
+        if (!q.exec(QStringLiteral("select INSTRUMENT_NUMBER from G_DRILL_OPTIONS where DRILL_OPTIONS_NUM = %1")
+                        .arg(optionsNum))
+            || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
+
+    // A user's own custom level: the drill saves its options with it.
+    TSIntComDrill *userLevelDrill()
+    {
+        TSIntComDrill *drill = makeDrill<TSIntComDrill>(intComTopic(), 1);
+        if (!drill)
+            return nullptr;
+        drill->levels.at(0)->userNum = 7;
+        drill->customLevelMode = true;
+        drill->currentLevel = 0;
+        drill->drillOptions.instrumentNumber = 41;
+        return drill;
+    }
+
     void initTestCase()
     {
         setMessageBoxHook([](const TMessageBoxRecord &r) {
@@ -85,8 +128,10 @@ private slots:
         });
         // levels come from the test database, not a local content copy
         programSettings()->databaseCloud = false;
+        programSettings()->programName = QStringLiteral("Selvane");
         const QString sql = QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/");
         QVERIFY2(fx.createFromScripts({sql + "schema/000_core.sql", sql + "schema/350_drills.sql",
+                                       sql + "schema/360_drilloptions.sql", sql + "procedures/360_drilloptions.sql",
                                        sql + "schema/500_intervals.sql", sql + "content/500_intervals.sql"}),
                  qPrintable(fx.lastError()));
     }
@@ -155,6 +200,9 @@ private slots:
         QVERIFY(box.buttonTexts.contains(QStringLiteral("Go back to the level")));
         QCOMPARE(box.defaultButton, QMessageBox::No);
         QVERIFY(box.details.contains(QStringLiteral("No intervals to choose from!")));
+        // the program, not the topic, is having the problems
+        QVERIFY2(box.text.startsWith(QStringLiteral("Selvane is having problems reliably generating a question")),
+                 qPrintable(box.text));
         QCOMPARE(drill->currentLevel, 1);
         QVERIFY(intervalRows(201002) > 0);
         QTRY_COMPARE(form.customLevelCombo->currentIndex(), 1);
@@ -220,6 +268,67 @@ private slots:
         form.resize(size + QSize(100, 100));
         QTest::qWait(50);
         QCOMPARE(form.pos(), later);
+    }
+
+    void languageChangeKeepsTheLevelTab()
+    {
+        QScopedPointer<TSIntRecDrill> drill(makeDrill<TSIntRecDrill>(intRecTopic(), 3));
+        QVERIFY(drill);
+        TLevelEditForm form(nullptr, drill.data(), false);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&form, &change);
+        QCOMPARE(form.editor()->tabText(0), drill->levels.at(1)->levelName);
+        QCOMPARE(form.windowCaption->text(), QStringLiteral("Interval Recognition - Level Viewing"));
+    }
+
+    // Only a user's own level stores drill options: syllabus levels get no tab.
+    void customUserOptionsTab()
+    {
+        TLevelEditForm::setOptionsEditorFactory(
+            [](QWidget *parent) -> ILevelOptionsEditor * { return new TInstrumentOptionsEditor(parent); });
+        {
+            QScopedPointer<TSIntComDrill> drill(makeDrill<TSIntComDrill>(intComTopic(), 3));
+            QVERIFY(drill);
+            TLevelEditForm form(nullptr, drill.data(), true);
+            QVERIFY(!form.customUserOptions);
+            QCOMPARE(form.editor()->count(), 1);
+        }
+        {
+            QScopedPointer<TSIntComDrill> drill(userLevelDrill());
+            QVERIFY(drill);
+            TLevelEditForm form(nullptr, drill.data(), true);
+            QVERIFY(form.customUserOptions);
+            QCOMPARE(form.editor()->count(), 2);
+            QCOMPARE(form.editor()->tabText(1), QStringLiteral("Custom user options"));
+            QVERIFY(!form.findChild<QTabBar *>()->isHidden());
+            QCOMPARE(form.editor()->objectName(), QStringLiteral("editorTabs"));
+            QCOMPARE(form.editor()->tabText(0), drill->levels.at(0)->levelName + QStringLiteral(" General"));
+            auto *box = form.customUserOptions->findChild<QSpinBox *>();
+            QVERIFY(box && form.customUserOptions->isEnabled());
+            QCOMPARE(box->value(), 41);
+            box->setValue(12);
+            form.show();
+            QVERIFY(form.close());
+            QVERIFY(boxes().isEmpty());
+            QVERIFY(drill->drillOptions.number > 0);
+            QCOMPARE(storedInstrument(drill->drillOptions.number), 12);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&form, &change);
+            QCOMPARE(form.editor()->tabText(1), QStringLiteral("Custom user options"));
+        }
+        {
+            // viewing: shown, not editable, nothing saved
+            QScopedPointer<TSIntComDrill> drill(userLevelDrill());
+            QVERIFY(drill);
+            TLevelEditForm form(nullptr, drill.data(), false);
+            QVERIFY(form.customUserOptions && !form.customUserOptions->isEnabled());
+            form.customUserOptions->findChild<QSpinBox *>()->setValue(3);
+            form.show();
+            QVERIFY(form.close());
+            QCOMPARE(drill->drillOptions.number, 0);
+            QCOMPARE(drill->drillOptions.instrumentNumber, 41);
+        }
+        TLevelEditForm::setOptionsEditorFactory({});
     }
 
     void setLevelWithoutCurrentLevel()

@@ -27,6 +27,7 @@ private slots:
     void notesGridOrder();
     void notesRoundTripAndButtonsSkipDisabled();
     void directions();
+    void ownerTitlesSurviveALanguageChange();
     void clefsReadWriteHiddenBoxes();
     void clefsVoiceOnlyWhenOffered();
     void clefsGridArrangement();
@@ -136,6 +137,44 @@ void TestSelectors::directions()
     w.setChecked(7, true);
     QVERIFY(!w.isChecked(7));
     QVERIFY(!w.isChecked(-1));
+}
+
+namespace {
+// An editor that names its selectors itself, again on every language change.
+class TTitlingOwner : public QWidget
+{
+public:
+    TTitlingOwner() : directions(new TSelectDirections(this)), notes(new TSelectNotes(this)) { retitle(); }
+    void retitle()
+    {
+        directions->setTitle(QStringLiteral("Play scales..."));
+        notes->setTitle(QStringLiteral("Allowed pitches"));
+    }
+    TSelectDirections *directions;
+    TSelectNotes *notes;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            retitle();
+        QWidget::changeEvent(event);
+    }
+};
+}
+
+// The owner translates first, then its children: the selectors leave its titles.
+void TestSelectors::ownerTitlesSurviveALanguageChange()
+{
+    TTitlingOwner owner;
+    TSelectDirections plain;
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&owner, &change);
+    QCoreApplication::sendEvent(&plain, &change);
+    QCOMPARE(owner.directions->title(), QStringLiteral("Play scales..."));
+    QCOMPARE(owner.notes->title(), QStringLiteral("Allowed pitches"));
+    QCOMPARE(plain.title(), QStringLiteral("Direction"));
+    QCOMPARE(owner.directions->directionBox(TSelectDirections::dirUp)->text(), QStringLiteral("Ascending"));
 }
 
 void TestSelectors::clefsReadWriteHiddenBoxes()

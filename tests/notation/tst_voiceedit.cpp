@@ -109,6 +109,8 @@ private slots:
     void refusals();
     void entry_data();
     void entry();
+    void tupletEntry_data();
+    void tupletEntry();
     void chordFlag();
     void givenNotesStay_data();
     void givenNotesStay();
@@ -224,6 +226,56 @@ void TestVoiceEdit::entry()
         QCOMPARE(v.event(i)->offset, tick);
         tick += v.event(i)->durationTicks(true);
     }
+}
+
+// A tuplet entered note by note: the first note opens it with rests of its
+// kind in the tuplet's time; the others fill those rests.
+void TestVoiceEdit::tupletEntry_data()
+{
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<int>("barLength");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("triplet quavers") << "4 4 4 4" << 9600 << 8 << 3 << 2 << "8 r8 r8 4 4 4";
+    QTest::newRow("quintuplet semiquavers") << "4 4 4 4" << 9600 << 16 << 5 << 4 << "16 r16 r16 r16 r16 4 4 4";
+    QTest::newRow("septuplet semiquavers") << "4 4 4 4" << 9600 << 16 << 7 << 4 << "16 r16 r16 r16 r16 r16 r16 4 4 4";
+    QTest::newRow("duplet quavers in 6/8") << "4. 4." << 7200 << 8 << 2 << 3 << "8 r8 4.";
+}
+
+void TestVoiceEdit::tupletEntry()
+{
+    QFETCH(QString, voice);
+    QFETCH(int, barLength);
+    QFETCH(int, value);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    TNotationVoice v;
+    fill(v, voice, Cn, 5);
+    const int span = durationTicks(value, 0, NOTATION_WHOLE_TICKS) * right;
+    for (int i = 0; i < left; ++i) {
+        TNotationEditRequest r = request(i, value, v.event(i)->offset);
+        r.barLength = barLength;
+        r.tupletBase = value;
+        r.tupletLeft = left;
+        r.tupletRight = right;
+        QVERIFY2(v.insertEvent(r), qPrintable(QString::number(i)));
+        if (i == 0)
+            QTEST(words(v), "opened");
+        for (int k = 0; k < left; ++k) {
+            const TNotationEvent* e = v.event(k);
+            QCOMPARE(e->duration, value);
+            QCOMPARE(e->rest, k > i);
+            QCOMPARE(e->tupletLeft, left);
+            QCOMPARE(e->tupletRight, right);
+            QCOMPARE(int(e->tupletPosition), int(k == 0 ? ntpStart : k == left - 1 ? ntpEnd : ntpMiddle));
+        }
+        // The music after the tuplet keeps its place, the bar its length.
+        QCOMPARE(v.event(left)->offset, span);
+        QCOMPARE(v.length(), barLength);
+    }
+    QVERIFY(warnings.isEmpty());
 }
 
 void TestVoiceEdit::chordFlag()

@@ -1,4 +1,6 @@
+#include "database/cloudsettings.h"
 #include "database/dbconnections.h"
+#include "settings/makeraddresses.h"
 #include "settings/programsettings.h"
 
 #include "core/utilities.h"
@@ -36,6 +38,8 @@ private slots:
     void savedFileIsPrivate();
     void secretKeysFromSystemFile();
     void adminLoginFromTheDatabaseGroup();
+    void cloudLayerFromSystemFile_data();
+    void cloudLayerFromSystemFile();
     void builtInKeysReadOlderFiles();
     void cloudSettings();
     void reducedEmphasisAfterFile();
@@ -347,6 +351,39 @@ void TestSettingsFile::adminLoginFromTheDatabaseGroup()
     m_settings->loadFromIni();
     QCOMPARE(TDatabase::adminUserName(), QStringLiteral("SYSDBA"));
     QCOMPARE(TDatabase::adminPassword(), QStringLiteral("plorvanek"));
+}
+
+void TestSettingsFile::cloudLayerFromSystemFile_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("used");
+    const QByteArray builtIn = TCloudSettings::defaultScrambleKey();
+    QTest::newRow("school key") << QStringLiteral("Ab3$ef7&ij1*mn5") << QByteArray("Ab3$ef7&ij1*mn5");
+    QTest::newRow("none") << QString() << builtIn;
+    QTest::newRow("too short") << QStringLiteral("short") << builtIn;
+    QTest::newRow("not ASCII") << QStringLiteral("Ab3$ef7&ij1*mn\u00e9") << builtIn;
+}
+
+void TestSettingsFile::cloudLayerFromSystemFile()
+{
+    // the scramble key and the plain-HTTP hosts of the connection layer are
+    // system-wide settings with the built-in values as defaults
+    QFETCH(QString, key);
+    QFETCH(QByteArray, used);
+    TCloudSettings &cloud = TCloudSettings::instance();
+    cloud.scrambleKey = TCloudSettings::defaultScrambleKey();
+    cloud.plainHttpHosts.clear();
+    QMap<QString, QVariant> values{{"cloud/plain_http_hosts", QStringList{"school.example.org", "10.0.0.5"}}};
+    if (!key.isEmpty())
+        values.insert(QStringLiteral("cloud/scramble_key"), key);
+    writeIni(systemIni(), values);
+    TMakerAddresses::instance().load();
+    QCOMPARE(cloud.scrambleKey, used);
+    QCOMPARE(cloud.plainHttpHosts, (QStringList{"school.example.org", "10.0.0.5"}));
+    QVERIFY(cloud.allowsPlainHttp(QStringLiteral("School.Example.org")));
+    QVERIFY(!cloud.allowsPlainHttp(QStringLiteral("other.example.org")));
+    cloud.scrambleKey = TCloudSettings::defaultScrambleKey();
+    cloud.plainHttpHosts.clear();
 }
 
 void TestSettingsFile::builtInKeysReadOlderFiles()

@@ -189,6 +189,23 @@ private slots:
         voice(h, 1, {{7, 59}, {5, 55}, {2, 62}, {5, 67}});
         onlyRule(h, 14);
         QCOMPARE(h.checkRules(1), 14);
+
+        // a diminished fifth says in the log why it is refused
+        THar_Log log;
+        log.enabled = true;
+        h.m_log = &log;
+        lay(h, {chord(13), chord(1)}, {2, 1});
+        onlyRule(h, 14);
+        voice(h, 0, {{7, 47}, {5, 55}, {2, 62}, {5, 67}});
+        voice(h, 1, {{4, 53}, {5, 55}, {2, 62}, {5, 67}});
+        QCOMPARE(h.checkRules(1), 14);
+        QVERIFY2(log.messages.contains(QStringLiteral("      Dim 5th disallowed in voice 0")),
+                 qPrintable(log.messages.join('\n')));
+        voice(h, 0, {{5, 43}, {7, 59}, {2, 62}, {5, 67}});
+        voice(h, 1, {{5, 43}, {4, 65}, {2, 62}, {5, 67}});
+        QCOMPARE(h.checkRules(1), 14);
+        QVERIFY2(log.messages.contains(QStringLiteral("      Dim 5th disallowed in non-repeating chord")),
+                 qPrintable(log.messages.join('\n')));
     }
 
     void consecutives()
@@ -208,6 +225,54 @@ private slots:
         voice(h, 0, {{1, 48}, {5, 55}, {3, 64}, {1, 72}});
         voice(h, 1, {{3, 52}, {5, 55}, {1, 60}, {1, 72}});
         QCOMPARE(h.checkRules(1), 0);
+
+        // with every rule on the rules are tested in their order: fifths
+        // between bass and tenor before the alto above the soprano
+        THar_Harmony all;
+        lay(all, {chord(1), chord(5)}, {1, 3});
+        voice(all, 0, {{1, 48}, {5, 55}, {3, 64}, {1, 72}});
+        voice(all, 1, {{2, 50}, {6, 57}, {2, 74}, {6, 69}});
+        QCOMPARE(all.checkRules(1), 3);
+    }
+
+    // The search writes what it tries at the log's levels.
+    void searchLog()
+    {
+        THar_Harmony h;
+        THar_Log log;
+        log.enabled = true;
+        log.level = 4;
+        h.m_log = &log;
+        lay(h, {chord(1), chord(13)}, {1, 2});
+        auto *note = new THar_VoiceLeadingNote;
+        note->degree = TScaDeg(2, 0);
+        note->fixedVoice = 3;
+        h.m_slots.at(1)->voiceLeadingNotes.append(note);
+        h.computeFittingConstructions();
+        QVERIFY(!h.m_slots.at(1)->fittingConstructions.isEmpty());
+        QCOMPARE(h.voiceFirst(), 0);
+        log.messages.clear();
+        h.voicePosition(1);
+        const QString all = log.messages.join('\n');
+        const QString position = QStringLiteral("  Position: 1, 2, - Chord: %1 13 - Constructions valid: %2 - "
+                                                "Voiceleading valid/count: %3/1 - Available %3")
+                                     .arg(h.chordLabel(chord(13), false))
+                                     .arg(chord(13)->constructions.count())
+                                     .arg(h.m_slots.at(1)->fittingConstructions.size());
+        QVERIFY2(log.messages.contains(position), qPrintable(all));
+        QVERIFY2(all.contains(QRegularExpression(QStringLiteral("^    Construction \\d+ - ScaDegs: .+  Ranking: \\d  "
+                                                                "Available: \\d+$"),
+                                                 QRegularExpression::MultilineOption)),
+                 qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("    Seq VL Allocated - Voice 3 ScaDeg ")), qPrintable(all));
+
+        // level 3 names the position but not each construction's start
+        log.messages.clear();
+        log.level = 3;
+        h.m_slots.at(1)->candidates.clear();
+        h.voicePosition(1);
+        QVERIFY(log.messages.contains(position));
+        QVERIFY(!log.messages.join('\n').contains(QStringLiteral("Available: ")));
     }
 
     // Rules 17 and 18 test the same thing.

@@ -355,6 +355,60 @@ private slots:
         }
     }
 
+    // Every sounding note of a melody with a pick-up gets a degree and an
+    // octave, whatever pattern the pick-up took and in every scale.
+    void pickUpMelodiesAreWhole_data()
+    {
+        QTest::addColumn<int>("timeSig");
+        QTest::addColumn<int>("noteSet");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("4/4 major") << int(T::ts44) << 10 << QString();
+        QTest::newRow("3/4 harmonic minor") << int(T::ts34) << 16 << QString();
+        QTest::newRow("4/4 melodic minor") << int(T::ts44) << 24 << QString();
+        // pentatonic scales have no start note selection, with a pick-up or without
+        QTest::newRow("4/4 major pentatonic")
+            << int(T::ts44) << 32 << QStringLiteral("melody.generate_notes: Need to add Major Pentatonic start note selection.");
+        QTest::newRow("2/4 minor pentatonic")
+            << int(T::ts24) << 34 << QStringLiteral("melody.generate_notes: Need to add Minor Pentatonic start note selection.");
+    }
+
+    void pickUpMelodiesAreWhole()
+    {
+        QFETCH(int, timeSig);
+        QFETCH(int, noteSet);
+        QFETCH(QString, error);
+        const int tonality = melodyData().findRecordByNum(noteSet)->tonality;
+        QSet<int> pickUpSizes;
+        for (quint32 seed = 1; seed <= 150; ++seed) {
+            seedRandom(seed);
+            TMel_Melody m;
+            setLevel(m, timeSig, 1 + int(seed % 4), seed % 2 ? 4 : 2, tonality, noteSet);
+            m.anacrusis = true;
+            const QString result = m.generate();
+            QCOMPARE(result, error);
+            if (!error.isEmpty())
+                continue;
+            pickUpSizes.insert(m.bars.first()->count());
+            const TMel_NoteSet *set = melodyData().findRecordByNum(noteSet);
+            for (const TMel_Note *n : allNotes(m)) {
+                if (n->isRest())
+                    continue;
+                const QString where = QStringLiteral("seed %1: %2 %3").arg(seed).arg(n->degree.text(), n->label);
+                QVERIFY2(n->degree.degree() >= 1 && n->degree.degree() <= 7, qPrintable(where));
+                // three pick-up notes follow their pattern whether or not the set holds them
+                const bool pickUp = m.bars.first()->indexOf(n) >= 0;
+                QVERIFY2(pickUp || n->label == QLatin1String("LN") || set->contains(n->degree.degree(), n->degree.octave),
+                         qPrintable(where));
+            }
+            TMidiPlayNoteList notes;
+            m.playNotes(notes, 0);
+            for (const TMidiPlayNote &p : notes)
+                QVERIFY2(p.rest || p.noteNum > 0, qPrintable(QStringLiteral("seed %1").arg(seed)));
+        }
+        if (error.isEmpty())
+            QVERIFY(pickUpSizes.contains(3));
+    }
+
     void generationErrors()
     {
         TMel_Melody m;

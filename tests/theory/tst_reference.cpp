@@ -273,6 +273,44 @@ private slots:
         QVERIFY(restore.exec(QStringLiteral("UPDATE C_SCALE SET SCALE_NAME = 'Natural Minor' WHERE SCALE_NUM = 2")));
     }
 
+    // A supplied scale renamed and saved keeps its new name and description
+    // when the names are translated again (a language change), and a later
+    // save does not put the old stored text back.
+    void editedTextsSurviveRetranslation()
+    {
+        QSqlDatabase db = fx.database();
+        loadScales();
+        TScaleList &list = TScaleList::instance();
+        TScale *minor = list.scaleByNum(2);
+        QVERIFY(minor);
+        const QString oldName = minor->storedName;
+        const QString oldDescription = minor->storedDescription;
+        minor->scaleName = QStringLiteral("Aeolian Minor");
+        minor->description = QStringLiteral("The sixth mode of the major scale.");
+        minor->modified = true;
+        TSqlQuery q(db);
+        TTaskResult result;
+        QVERIFY2(list.save(result, q), qPrintable(result.text()));
+
+        list.translateAndSort();
+        minor = list.scaleByNum(2);
+        QCOMPARE(minor->scaleName, QStringLiteral("Aeolian Minor"));
+        QCOMPARE(minor->description, QStringLiteral("The sixth mode of the major scale."));
+
+        minor->enharmonicNoteEntry = !minor->enharmonicNoteEntry;
+        minor->modified = true;
+        QVERIFY2(list.save(result, q), qPrintable(result.text()));
+        QCOMPARE(storedScaleName(db, 2), QStringLiteral("Aeolian Minor"));
+
+        QSqlQuery restore(db);
+        restore.prepare(QStringLiteral("UPDATE C_SCALE SET SCALE_NAME = ?, SCALE_DESC = ?, "
+                                       "ENHARMONIC_NOTE_ENTRY = ? WHERE SCALE_NUM = 2"));
+        restore.addBindValue(oldName);
+        restore.addBindValue(oldDescription);
+        restore.addBindValue(minor->enharmonicNoteEntry ? 0 : 1);
+        QVERIFY2(restore.exec(), qPrintable(restore.lastError().text()));
+    }
+
     void deletedScaleHasNoHomeKey()
     {
         loadScales();

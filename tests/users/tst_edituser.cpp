@@ -39,6 +39,7 @@ private slots:
     void mustChangeRefusesSamePassword_data();
     void mustChangeRefusesSamePassword();
     void mustChangeSavesNewPassword();
+    void mustChangeKeepsHiddenClasses();
     void multiEditLocksPerUserFields();
     void mixedMustChangeKeepsEachValue_data();
     void mixedMustChangeKeepsEachValue();
@@ -57,6 +58,8 @@ void TestEditUser::initTestCase()
     QSqlQuery q(fx.database());
     QVERIFY(q.exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (2, 'Brass', 15)")));
     QVERIFY(q.exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (3, 'Choir', 15)")));
+    QVERIFY(q.exec(QStringLiteral(
+        "insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM, HIDDEN) values (4, 'Last Year', 15, 1)")));
     setMessageBoxHook([this](const TMessageBoxRecord &r) {
         boxes << r;
         return QMessageBox::Ok;
@@ -473,6 +476,38 @@ void TestEditUser::mustChangeSavesNewPassword()
     QCOMPARE(q.value(0).toInt(), 0);
     TTaskResult r;
     QVERIFY(checkUserNameLogin(r, fx.database(), QStringLiteral("SAVER"), QStringLiteral("NEW2")) > 0);
+}
+
+// The must-change form lists neither hidden classes nor any class at all:
+// saving the new password leaves the user's classes and main class alone.
+void TestEditUser::mustChangeKeepsHiddenClasses()
+{
+    TUser u;
+    u.USER_NUM = storeUser(QStringLiteral("ALUMNUS"), QStringLiteral("OLD1"), {4, 2});
+    u.LOGIN_NAME = QStringLiteral("ALUMNUS");
+    u.MUST_CHANGE_PASSWORD = true;
+    u.setPassword(QStringLiteral("OLD1"));
+    u.setClasses({2, 4}, 4);
+    u.clearFlags();
+    u.classesChanged = false;
+    TfrmMustChangePassword dialog(fx.database(), &u, QStringLiteral("OLD1"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(QStringLiteral("new2"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lePassword2"))->setText(QStringLiteral("new2"));
+    dialog.show();
+    QVERIFY(dialog.close());
+    QVERIFY2(dialog.result().isOk(), qPrintable(dialog.result().text()));
+    QCOMPARE(u.classes, QList<int>({2, 4}));
+    QCOMPARE(u.CLASS_NUM, 4);
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("select CLASS_NUM from G_USER_CLASS where USER_NUM = %1 order by CLASS_NUM")
+                       .arg(u.USER_NUM)));
+    QList<int> stored;
+    while (q.next())
+        stored << q.value(0).toInt();
+    QCOMPARE(stored, QList<int>({2, 4}));
+    QVERIFY(q.exec(QStringLiteral("select CLASS_NUM from G_USER where USER_NUM = %1").arg(u.USER_NUM)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 4);
 }
 
 QTEST_MAIN(TestEditUser)

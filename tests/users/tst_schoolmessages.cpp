@@ -26,6 +26,7 @@ private slots:
     void newNumbersAreCustom();
     void deliveryFollowsTypeAndWindow();
     void applicationFilter();
+    void headersFollowTheLanguage();
     void popupText();
     void popupIsViewedOnce();
     void plainMessageBoldUntilSelected();
@@ -203,6 +204,22 @@ void TestSchoolMessages::applicationFilter()
     QString popup;
     QVERIFY(w.showMessages(result, db, 1000001, -1, popup));
     QCOMPARE(w.rowCount(), 2);
+}
+
+// The home page refills the grid after a language change; its headers come
+// back from the change event itself.
+void TestSchoolMessages::headersFollowTheLanguage()
+{
+    storeMessage("plain", "Plain", "not a pop-up", false);
+    TSchoolMessageWidget w;
+    w.setHorizontalHeaderLabels({QStringLiteral("old language"), QStringLiteral("old language")});
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&w, &change);
+    TTaskResult result;
+    QString popup;
+    QVERIFY(w.showMessages(result, db, 1000001, 1, popup));
+    QCOMPARE(w.horizontalHeaderItem(0)->text(), QStringLiteral("Title"));
+    QCOMPARE(w.horizontalHeaderItem(1)->text(), QStringLiteral("Message"));
 }
 
 void TestSchoolMessages::popupText()

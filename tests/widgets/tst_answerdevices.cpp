@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "tests/support/testtranslator.h"
+
 #include <cmath>
 
 namespace {
@@ -134,6 +136,7 @@ private slots:
     void noDisplayPianoForTheSiblingProgram();
     void switchingCarriesTheMarks();
     void midiKeyboardDefaultSelectsThePiano();
+    void windowTitlesFollowTheLanguage();
     void setupKeepsOrDefaults_data();
     void setupKeepsOrDefaults();
     void hubFlagsFollowInputEnabled_data();
@@ -265,6 +268,28 @@ void TestAnswerDevices::midiKeyboardDefaultSelectsThePiano()
     QCOMPARE(host.keyboard, static_cast<TToolWindow *>(devices.piano()));
     devices.showNote(pitch(60), false);
     QVERIFY(devices.piano()->isMarked(60));
+}
+
+void TestAnswerDevices::windowTitlesFollowTheLanguage()
+{
+    TRecordingHost host;
+    TMidiHub hub;
+    TScreenDevices devices(nullptr, nullptr);
+    devices.setMidiHub(&hub);
+    devices.setHost(&host);
+    devices.setup(controllers(true, true, true, false, 0), TSolfegeOptions());
+    devices.selectController(1);
+    devices.selectController(2);
+    TTestTranslator translator;
+    translator.add("TScreenDevices", "Piano", QStringLiteral("Klavier"));
+    translator.add("TScreenDevices", "Guitar", QStringLiteral("Gitarre"));
+    translator.add("TScreenDevices", "Solfege", QStringLiteral("Solmisation"));
+    for (QWidget *w : {static_cast<QWidget *>(devices.piano()), static_cast<QWidget *>(devices.guitar()),
+                       static_cast<QWidget *>(devices.solfege())})
+        TTestTranslator::languageChanged(w);
+    QCOMPARE(devices.piano()->windowTitle(), QStringLiteral("Klavier"));
+    QCOMPARE(devices.guitar()->windowTitle(), QStringLiteral("Gitarre"));
+    QCOMPARE(devices.solfege()->windowTitle(), QStringLiteral("Solmisation"));
 }
 
 void TestAnswerDevices::setupKeepsOrDefaults_data()

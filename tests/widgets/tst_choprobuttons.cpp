@@ -1,5 +1,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/taskresult.h"
@@ -134,6 +135,30 @@ private slots:
         QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("btnClearAll")), Qt::LeftButton);
         QCOMPARE(all.size(), 1);
         QCOMPARE(chords.size(), 2);
+    }
+
+    // A language change re-applies the box titles and the clear buttons.
+    void languageChange()
+    {
+        struct Upper : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* text, const char*, int) const override
+            {
+                return qstrcmp(context, "TChoProButtons") == 0 ? QString::fromLatin1(text).toUpper() : QString();
+            }
+        } upper;
+        TChoProButtons panel;
+        auto* triads = panel.findChild<TGroupBox*>(QStringLiteral("triadBox"));
+        auto* clear = panel.findChild<QPushButton*>(QStringLiteral("btnClearChord"));
+        QCOMPARE(triads->title(), QStringLiteral("Triads"));
+        QVERIFY(QCoreApplication::installTranslator(&upper));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(triads->title(), QStringLiteral("TRIADS"));
+        QCOMPARE(clear->text(), QStringLiteral("CLEAR"));
+        QCoreApplication::removeTranslator(&upper);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(triads->title(), QStringLiteral("Triads"));
+        QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("btnClearAll"))->text(), QStringLiteral("Clear All"));
     }
 
     void appliedChords()

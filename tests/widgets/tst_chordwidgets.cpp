@@ -10,6 +10,7 @@
 #include "widgets/chords/jazzchordframe.h"
 
 #include "shots.h"
+#include "tests/support/testtranslator.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ private slots:
     void framePaintingAndClicks();
     void frameSelection();
     void contextsEditorRules();
+    void contextsEditorLanguageChange();
     void comboRows();
     void jazzCell();
     void cleanupTestCase();
@@ -327,6 +329,20 @@ void TestChordWidgets::contextsEditorRules()
     editor.setKind(2);
     QCOMPARE(editor.topLevelItemCount(), 1);
     data.contexts.clear();
+}
+
+// The headers follow a language change.
+void TestChordWidgets::contextsEditorLanguageChange()
+{
+    TChordContextsEditor editor;
+    TTestTranslator translator;
+    translator.add("TChordContextsEditor", "Context", QStringLiteral("Kontext"));
+    translator.add("TChordContextsEditor", "Default", QStringLiteral("Standard"));
+    translator.add("TChordContextsEditor", "Non Standard", QStringLiteral("Unüblich"));
+    TTestTranslator::languageChanged(&editor);
+    QCOMPARE(editor.headerItem()->text(0), QStringLiteral("Kontext"));
+    QCOMPARE(editor.headerItem()->text(1), QStringLiteral("Standard"));
+    QCOMPARE(editor.headerItem()->text(2), QStringLiteral("Unüblich"));
 }
 
 void TestChordWidgets::comboRows()

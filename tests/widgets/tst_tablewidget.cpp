@@ -5,6 +5,8 @@
 #include "widgets/namedefaulteditor.h"
 #include "widgets/tablewidget.h"
 
+#include "tests/support/testtranslator.h"
+
 namespace {
 TValueNameList records(int count)
 {
@@ -166,6 +168,14 @@ void TestTableWidget::defaults()
     TNameDefaultEditor editor;
     editor.setList(records(4), QStringLiteral("Class"));
     QCOMPARE(editor.horizontalHeaderItem(1)->text(), QStringLiteral("Default"));
+    {
+        // the Default heading follows a language change; the caller's title stays
+        TTestTranslator translator;
+        translator.add("TNameDefaultEditor", "Default", QStringLiteral("Standard"));
+        TTestTranslator::languageChanged(&editor);
+        QCOMPARE(editor.horizontalHeaderItem(1)->text(), QStringLiteral("Standard"));
+        QCOMPARE(editor.horizontalHeaderItem(0)->text(), QStringLiteral("Class"));
+    }
     QVERIFY(!editor.item(0, 0)->data(Qt::CheckStateRole).isValid());
     editor.setCheckedValues({}, 0);
     QSignalSpy changed(&editor, &TNameDefaultEditor::detailsChanged);

@@ -5,12 +5,15 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include "notation/musicfont.h"
 #include "shots.h"
 #include "widgets/textedit.h"
+
+#include "tests/support/testtranslator.h"
 
 namespace {
 void selectWord(QTextEdit *edit, int from, int to)
@@ -41,6 +44,7 @@ private slots:
     void centreInPlainMode();
     void outsideImagesLoadNothing();
     void textEditShrinks();
+    void languageChange();
 };
 
 void TestTextEditor::defaults()
@@ -191,4 +195,16 @@ void TestTextEditor::textEditShrinks()
 }
 
 QTEST_MAIN(TestTextEditor)
+// The action texts and tool-bar titles follow a language change.
+void TestTextEditor::languageChange()
+{
+    TTextEditor editor;
+    TTestTranslator translator;
+    translator.add("TTextEditor", "&Bold", QStringLiteral("&Fett"));
+    translator.add("TTextEditor", "Edit Actions", QStringLiteral("Bearbeiten"));
+    TTestTranslator::languageChanged(&editor);
+    QCOMPARE(editor.action("actionTextBold")->text(), QStringLiteral("&Fett"));
+    QCOMPARE(editor.findChild<QToolBar *>(QStringLiteral("editActions"))->windowTitle(), QStringLiteral("Bearbeiten"));
+}
+
 #include "tst_texteditor.moc"

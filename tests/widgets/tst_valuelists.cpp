@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "widgets/combobox.h"
@@ -21,6 +22,8 @@ private slots:
     void listLookups();
     void lineEditDelayed();
     void lineEditUppercase();
+    void lineEditSelectsAllOnFocus_data();
+    void lineEditSelectsAllOnFocus();
 };
 
 static TValueNameList values(const QList<int> &vs)
@@ -197,6 +200,42 @@ void TestValueLists::lineEditUppercase()
     TLineEditUpper upper;
     QTest::keyClicks(&upper, QStringLiteral("xy"));
     QCOMPARE(upper.text(), QStringLiteral("XY"));
+}
+
+void TestValueLists::lineEditSelectsAllOnFocus_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("tabbed into") << false;
+    QTest::newRow("clicked") << true;
+}
+
+void TestValueLists::lineEditSelectsAllOnFocus()
+{
+    QFETCH(bool, click);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QLineEdit(&window);
+    auto *edit = new TLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(edit);
+    edit->setText(QStringLiteral("Bach Chorales"));
+    edit->setSelectAllOnFocus(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    if (click)
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() / 2, edit->height() / 2));
+    else
+        QTest::keyClick(first, Qt::Key_Tab);
+    QTRY_VERIFY(edit->hasFocus());
+    QTRY_COMPARE(edit->selectedText(), QStringLiteral("Bach Chorales"));
+    // Without the property a click only places the cursor.
+    first->setFocus();
+    edit->setSelectAllOnFocus(false);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() / 2, edit->height() / 2));
+    QTest::qWait(20);
+    QVERIFY(edit->selectedText().isEmpty());
 }
 
 QTEST_MAIN(TestValueLists)

@@ -298,6 +298,9 @@ TResultForm *TSChoComDrill::createResultWidget(QWidget *parent)
     TNotation *lower = page->lowerNotation();
     upper->justified = njSingleMiddle;
     lower->justified = njSingleMiddle;
+    // The played chords are neither right nor wrong, and a right answer is
+    // shown too: the page's verdict tells how the answer was judged.
+    page->setNotationIconsVisible(false);
     const TMidiPlayNoteList firstPlay = shaped(firstNotes, melodic, duration);
     const TMidiPlayNoteList secondPlay = shaped(secondNotes, melodic, duration);
     if (questionType == TSChoComLevel::EnterChord) {

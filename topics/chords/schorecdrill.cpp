@@ -7,6 +7,7 @@
 #include "notation/solfegenotenamer.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
+#include "sound/midi/smf.h"
 #include "theory/chord.h"
 #include "theory/interval.h"
 #include "theory/key.h"
@@ -335,6 +336,15 @@ bool TSChoRecDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
         names << choiceName(i);
     question.text = questionText;
     question.answers = names;
+    question.instructions = questionText;
+    question.submitEnabled = true;
+    question.replayEnabled = true;
+    question.playSMF.reset(new TSMF);
+    question.playSMF->setTempo(90);
+    question.playSMF->setTimeSig(TTimeSigClass::ts44);
+    question.playSMF->setNotes(playedList, 0);
+    question.choices = TDrillChoices();
+    question.choices.list = names;
     if (!assessor)
         return true;
     assessor->fillFromDrill(*this);

@@ -170,5 +170,13 @@ TResultForm *TChoProDrill::createResultWidget(QWidget *parent)
         answered[size_t(v)] = elementModes[size_t(v)] == 0 ? 1 : 0;
     TChordGridNotation::buildResultGrid(harmony, showKeySignature, chordAnswers, voiceAnswers, answered,
                                         chordsToEnter ? 1 : 0, labelStyle, form);
+    // The student's voices sound from their recording only when they were wrong.
+    form->setAnswerLists(voicesToEnter > 0 && !answerCorrect ? &answerSmf : nullptr, &questionSmf, nullptr, false);
+    if (form->isSingleNotationPage()) {
+        form->setQuestionPlayback(form->singleNotation(), -1);
+    } else {
+        form->setQuestionPlayback(form->upperNotation(), -1);
+        form->setUserAnswerPlayback(form->lowerNotation(), -1);
+    }
     return form;
 }

@@ -3,6 +3,8 @@
 #include "drills/drillbuttonbox.h"
 #include "drills/levels/levelharmony.h"
 #include "notation/editor/notepalette.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midiplay.h"
 #include "theory/harmonydata.h"
 #include "topics/harmony/chordgridnotation.h"
 #include "topics/harmony/choprodrill.h"
@@ -160,8 +162,13 @@ void TChoProDrillForm::resumeQuestion()
 
 void TChoProDrillForm::playQuestion()
 {
-    if (TChoProDrill *d = choProDrill())
-        playSMF(&d->questionSmf, 0, false);
+    TChoProDrill *d = choProDrill();
+    if (!d)
+        return;
+    playSMF(&d->questionSmf, 0, false);
+    // the progression view follows what plays
+    if (TMidiPlay *player = TAudioSystem::instance()->midiPlay())
+        player->setNotationReceiver(m_progression);
 }
 
 void TChoProDrillForm::chordClicked(int chordNum)

@@ -11,6 +11,7 @@
 #include "widgets/widgetutilities.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,6 +114,13 @@ void TSChoProInfoWidget::retranslateUi()
     playTonic->setText(tr("Play tonic chord"));
     arpeggiate->setText(tr("Arpeggiate chord"));
     btnPlayChord->setText(tr("Play"));
+}
+
+void TSChoProInfoWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QGroupBox::changeEvent(event);
 }
 
 TKey TSChoProInfoWidget::currentKey() const

@@ -31,6 +31,9 @@ public:
 
     TKey currentKey() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_btnPlayChord_clicked();
     void on_showMajor_clicked();

@@ -3,6 +3,7 @@
 #include "notation/compare.h"
 #include "notation/editor/notepalette.h"
 #include "notation/symbols/event.h"
+#include "notation/symbols/eventdivision.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
@@ -237,6 +238,7 @@ void TChordGridNotation::buildAnswerGrid(const THar_Harmony &harmony, bool first
     syncBarsAndMeasures();
     relayout();
     m_cellPart = cellPart;
+    m_cellVoice = cellVoice;
 
     if (chordsAsked || chordsShown) {
         setEventMinWidths(65, false, true, cellPart, cellVoice);
@@ -378,23 +380,38 @@ void TChordGridNotation::answerClicked()
 
 void TChordGridNotation::notationClicked()
 {
-    if (!hover.part || hover.barIndex < 0 || !hover.event)
+    // The click may have entered a note: look at what lies under the pointer now.
+    updateHover();
+    if (!hover.part || hover.barIndex < 0)
         return;
+    // The time within the bar of the column clicked, in any part and voice.
+    int tick = -1;
+    if (const auto *column = dynamic_cast<const TNotationBarEventDivision *>(hover.division))
+        for (int i = 0; i < column->count() && tick < 0; ++i)
+            if (const TNotationEventDivision *d = column->part(i))
+                if (d->count() > 0 && d->event(0))
+                    tick = d->event(0)->offset;
+    if (tick < 0 && hover.event)
+        tick = hover.event->offset;
+    if (tick < 0)
+        return;
+    // The cells stand under the events of their part and voice: count those before the time.
+    const TNotationPart *counted = m_cellPart >= 0 && m_cellPart < partCount() ? part(m_cellPart) : hover.part;
+    const int slot = m_cellVoice >= 0 ? m_cellVoice : 0;
     int count = 0;
     for (int b = 0; b < hover.barIndex; ++b) {
-        const TNotationMeasure *m = hover.part->measureAt(b);
-        const TNotationVoice *v = m ? m->voiceAt(0) : nullptr;
+        const TNotationMeasure *m = counted->measureAt(b);
+        const TNotationVoice *v = m ? m->voiceAt(slot) : nullptr;
         if (v)
             count += v->count();
     }
-    const TNotationMeasure *m = hover.part->measureAt(hover.barIndex);
-    const TNotationVoice *v = m ? m->voiceAt(0) : nullptr;
+    const TNotationMeasure *m = counted->measureAt(hover.barIndex);
+    const TNotationVoice *v = m ? m->voiceAt(slot) : nullptr;
     if (!v)
         return;
-    const int inBar = v->indexOf(hover.event);
-    if (inBar < 0)
-        return;
-    count += inBar;
+    for (int e = 0; e < v->count(); ++e)
+        if (v->event(e)->offset < tick)
+            ++count;
     if (count >= 0 && count < m_cells.size() && m_cells.at(count)->isEnabled())
         emit answerClicked(count, m_cells.at(count)->chordNum());
 }

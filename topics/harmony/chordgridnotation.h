@@ -60,4 +60,5 @@ private:
     int m_selected = -1;
     std::array<int, 5> m_modes{{2, 2, 2, 2, 2}};
     int m_cellPart = -1;
+    int m_cellVoice = -1;
 };

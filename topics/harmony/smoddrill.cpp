@@ -20,6 +20,7 @@ TResultForm *TSModDrill::createResultWidget(QWidget *parent)
     view->clear();
     while (view->partCount() > 0)
         view->deletePart(0);
+    view->justified = njSingle;
     view->defaultBeamGrouping = beaming;
     view->defaultBeatGrouping = grouping;
     view->setKey(fromKey);

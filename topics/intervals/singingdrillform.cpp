@@ -27,6 +27,15 @@ QPushButton *TSingingDrillForm::startButton() const
     return drillButtons ? drillButtons->button(TDrillButtonBox::Submit) : nullptr;
 }
 
+void TSingingDrillForm::applyStartText()
+{
+    QPushButton *start = startButton();
+    if (!start)
+        return;
+    const bool recording = m_listening && TAudioSystem::instance()->midiHub()->isWaveInputRecording();
+    start->setText(recording ? tr("Start again") : tr("Start"));
+}
+
 void TSingingDrillForm::resumeQuestion()
 {
     ++m_serial;

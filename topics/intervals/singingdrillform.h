@@ -28,6 +28,8 @@ public:
     virtual void restartAnswer() = 0;
 
     QPushButton *startButton() const;
+    // "Start", or "Start again" while the answer is being recorded.
+    void applyStartText();
 
     TDrillButtonBox *drillButtons = nullptr;
     QToolButton *btnHelp = nullptr;

@@ -183,6 +183,12 @@ bool TSIntComDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
 {
     question.text = prompt;
     question.answers = captions;
+    question.instructions = prompt;
+    question.replayEnabled = true;
+    question.playSMF.reset(new TSMF);
+    questionSMF.assignTo(*question.playSMF);
+    question.choices = TDrillChoices();
+    question.choices.list = captions;
     if (assessor) {
         assessor->fillFromDrill(*this);
         if (auto *own = dynamic_cast<TSIntComAssessor *>(assessor))

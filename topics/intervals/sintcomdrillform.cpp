@@ -112,6 +112,7 @@ void TSIntComDrillForm::retranslateUi()
         answer2->setText(tr("Smaller"));
     }
     drillButtons->retranslateUi();
+    updateReplayButton();
 }
 
 TSIntComDrill *TSIntComDrillForm::intComDrill() const

@@ -98,6 +98,14 @@ void TSIntImiDrillForm::retranslateUi()
     singingInstructions->style()->polish(singingInstructions);
     btnHelp->setText(QStringLiteral("..."));
     drillButtons->retranslateUi();
+    // A question on show keeps its texts.
+    if (TSIntImiDrill *d = intImiDrill(); d && d->questionNoteCount > 0) {
+        instructions->setText(d->instruction);
+        singingInstructions->setText(TDrill::singStartHint());
+        intervalName->setText(d->questionCaption);
+    }
+    applyStartText();
+    updateReplayButton();
 }
 
 TSIntImiDrill *TSIntImiDrillForm::intImiDrill() const

@@ -8,6 +8,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "runners/base/resultpage.h"
+#include "sound/midi/smf.h"
 #include "theory/melody.h"
 #include "theory/melodydata.h"
 #include "theory/scadeg.h"
@@ -326,6 +327,15 @@ bool TSIntRecDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
     question.answers.clear();
     for (int interval : answerIntervals())
         question.answers.append(intervalShortName(interval));
+    question.instructions = instructions;
+    question.submitEnabled = true;
+    question.replayEnabled = true;
+    question.playSMF.reset(new TSMF);
+    question.playSMF->setTempo(90);
+    question.playSMF->setTimeSig(TTimeSigClass::ts44);
+    question.playSMF->setNotes(playList, 0);
+    question.choices = TDrillChoices();
+    question.choices.list = question.answers;
     if (assessor) {
         assessor->fillFromDrill(*this);
         if (auto *own = dynamic_cast<TSIntRecAssessor *>(assessor))

@@ -98,6 +98,7 @@ void TSIntRecDrillForm::retranslateUi()
         answers.at(n)->setText(tr(answerTexts[n]));
     extraInstructions->setText(tr("Note: a tritone is the same interval as an augmented fourth or diminished fifth."));
     drillButtons->retranslateUi();
+    updateReplayButton();
 }
 
 TSIntRecDrill *TSIntRecDrillForm::intRecDrill() const

@@ -73,6 +73,14 @@ void TSIntSinDrillForm::retranslateUi()
     singingInstructions->style()->polish(singingInstructions);
     btnHelp->setText(QStringLiteral("..."));
     drillButtons->retranslateUi();
+    // A question on show keeps its texts.
+    if (TSIntSinDrill *d = intSinDrill(); d && d->questionNoteCount > 0) {
+        intervalName->setText(d->questionCaption);
+        singingInstructions->setText(TDrill::singStartHint());
+        instructions->setText(d->instruction);
+    }
+    applyStartText();
+    updateReplayButton();
 }
 
 TSIntSinDrill *TSIntSinDrillForm::intSinDrill() const

@@ -4,6 +4,7 @@
 #include "notation/editor/notation.h"
 #include "notation/solfegenotenamer.h"
 #include "runners/base/resultpage.h"
+#include "sound/midi/smf.h"
 #include "topics/intervals/sscalevel.h"
 
 TSScaDrill::TSScaDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -164,6 +165,15 @@ bool TSScaDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
     question.answers.clear();
     for (const TScale *s : answerScales)
         question.answers.append(s->displayName());
+    question.instructions = questionText;
+    question.submitEnabled = true;
+    question.replayEnabled = true;
+    TMidiPlayNoteList played = notes;
+    played.setNonZeroDurations(4);
+    question.playSMF.reset(new TSMF);
+    question.playSMF->setNotes(played, 0);
+    question.choices = TDrillChoices();
+    question.choices.list = question.answers;
     if (!assessor)
         return true;
     assessor->fillFromDrill(*this);

@@ -79,6 +79,20 @@ void TSScaDrillForm::retranslateUi()
     instructions->setText(tr("instructions placeholder"));
     numNotesEntered->setText(tr("numNotesEntered placeholder"));
     drillButtons->retranslateUi();
+    // A question on show keeps its texts.
+    if (TSScaDrill *d = scaDrill(); d && !d->questionText.isEmpty()) {
+        instructions->setText(d->questionText);
+        showEnteredCount();
+    }
+    updateReplayButton();
+}
+
+void TSScaDrillForm::showEnteredCount()
+{
+    TSScaDrill *d = scaDrill();
+    if (!d || d->enteredCount < 2)
+        return;
+    numNotesEntered->setText(tr("You have entered %n note(s).", "TSScaDrillForm", d->enteredCount));
 }
 
 TSScaDrill *TSScaDrillForm::scaDrill() const
@@ -171,7 +185,7 @@ void TSScaDrillForm::noteOn(TNoteName noteName, int octave)
     d->enteredNotes.appendNote(TPitch(noteName, octave), 1);
     d->enteredCount = d->enteredNotes.count();
     if (before) {
-        numNotesEntered->setText(tr("You have entered %n note(s).", "TSScaDrillForm", d->enteredCount));
+        showEnteredCount();
         numNotesEntered->show();
     }
     hub->setExpectedNote(d->enteredCount);

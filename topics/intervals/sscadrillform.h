@@ -45,4 +45,8 @@ public slots:
 private slots:
     void hubNoteOn(TNoteName noteName, int octave, uint msecSinceStarted);
     void hubNoteOff(TNoteName noteName, int octave, uint msecSinceStarted);
+
+private:
+    // "You have entered %n note(s)." once the student has entered a note.
+    void showEnteredCount();
 };

@@ -106,6 +106,14 @@ void TSScaSinDrillForm::retranslateUi()
     singingInstructions->style()->unpolish(singingInstructions);
     singingInstructions->style()->polish(singingInstructions);
     drillButtons->retranslateUi();
+    // A question on show keeps its texts.
+    if (TSScaSinDrill *d = scaSinDrill(); d && d->questionNoteCount > 0) {
+        scaleName->setText(d->questionCaption);
+        instructions->setText(tr("Sing the scale from the given starting note."));
+        singingInstructions->setText(TDrill::singStartHint());
+    }
+    applyStartText();
+    updateReplayButton();
 }
 
 TSScaSinDrill *TSScaSinDrillForm::scaSinDrill() const

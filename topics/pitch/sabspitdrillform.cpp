@@ -85,6 +85,16 @@ void TSAbsPitDrillForm::retranslateUi()
     updateReplayButton();
 }
 
+// A recall question plays nothing: its Replay stays off, whatever refreshes
+// the button.
+void TSAbsPitDrillForm::updateReplayButton()
+{
+    TDrillForm::updateReplayButton();
+    if (m_drill && m_level && m_drill->isRecall())
+        if (QPushButton *replay = m_ui->drillButtons->button(TDrillButtonBox::Replay))
+            replay->setEnabled(false);
+}
+
 void TSAbsPitDrillForm::on_pageStack_currentChanged(int index)
 {
     for (int i = 0; i < m_ui->pageStack->count(); ++i) {
@@ -101,8 +111,7 @@ void TSAbsPitDrillForm::showQuestion()
         return;
     m_level = d->level;
     if (d->isRecall()) {
-        if (QPushButton *replay = m_ui->drillButtons->button(TDrillButtonBox::Replay))
-            replay->setEnabled(false);
+        updateReplayButton();
         m_ui->pageStack->setCurrentWidget(m_ui->SingPage);
         m_ui->SingingPrompt->setText(d->prompt);
         m_ui->Prompt->setText(d->prompt);

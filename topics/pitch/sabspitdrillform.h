@@ -20,6 +20,7 @@ public:
     ~TSAbsPitDrillForm() override;
 
     void retranslateUi() override;
+    void updateReplayButton() override;
     void submitAnswer() override;
     void connectInput() override;
     void disconnectInput() override;

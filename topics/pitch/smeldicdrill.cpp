@@ -13,6 +13,7 @@
 #include "settings/programsettings.h"
 #include "sound/midi/melodysmf.h"
 #include "topics/pitch/comparemarks.h"
+#include "topics/pitch/keycontext.h"
 #include "topics/pitch/smeldiclevel.h"
 
 TSMelDicDrill::TSMelDicDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -91,7 +92,7 @@ QString TSMelDicDrill::generateQuestion()
     generator.writeToSmf(questionSMF, true, true, drillOptions.metronomeStart, drillOptions.metronomeBeat);
     questionSMF.emphasiseBeats(1, programSettings()->midi_emph_mel, timeSig, QStringLiteral("S"));
     TMidiPlayNoteList context;
-    context.addTonalityContext(generator.key, level->melody.startingPitch.value, true, 2);
+    context.addTonalityContext(contextKeyFor(generator.key), level->melody.startingPitch.value, true, 2);
     questionSMF.prependNotes(context);
     questionSMF.setTempo(tempo);
     return QString();

@@ -236,6 +236,12 @@ bool TSPitComDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
     const QStringList choices = choiceTexts();
     question.text = instructions;
     question.answers = choices;
+    question.instructions = instructions;
+    question.instructions2 = answerCaption;
+    question.replayEnabled = true;
+    question.playSMF = QSharedPointer<TSMF>::create(questionSMF);
+    question.choices = TDrillChoices();
+    question.choices.list = choices;
     if (assessor)
         assessor->fillFromDrill(*this);
     if (TSPitComAssessor *pitCom = dynamic_cast<TSPitComAssessor *>(assessor)) {

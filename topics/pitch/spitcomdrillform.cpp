@@ -93,6 +93,9 @@ void TSPitComDrillForm::playQuestion()
     TMidiPlay *player = TAudioSystem::instance()->midiPlay();
     player->sendProgramChange(1, d->firstInstrument);
     player->sendProgramChange(2, d->secondInstrument);
+    // A bend left on the channel by another topic (tuning detunes it) would
+    // put the second note out of tune.
+    player->sendPitchBend(2, 8192);
     playSMF(&d->questionSMF, 0, false);
 }
 

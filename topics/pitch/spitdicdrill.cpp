@@ -16,6 +16,7 @@
 #include "theory/melody.h"
 #include "theory/rhythmgenerator.h"
 #include "topics/pitch/comparemarks.h"
+#include "topics/pitch/keycontext.h"
 #include "topics/pitch/spitdiclevel.h"
 
 TSPitDicDrill::TSPitDicDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -87,11 +88,8 @@ QString TSPitDicDrill::generateQuestion()
     questionNotes.setDurations(1);
 
     // The context: tonic chord (0), tonic note (1) or perfect cadence (2).
-    TKey contextKey = key;
-    if (tonalityData().tonalityItem(key.keyTonality).isMinor)
-        contextKey.keyTonality = TTonalityClass::tonMinor;
     const int kind = startingContext == 1 ? 1 : startingContext == 2 ? 2 : 0;
-    contextNotes.addTonalityContext(contextKey, kind, true, 1);
+    contextNotes.addTonalityContext(contextKeyFor(key), kind, true, 1);
     questionRecording = contextNotes;
     questionRecording.appendList(questionNotes);
 

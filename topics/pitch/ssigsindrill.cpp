@@ -10,6 +10,7 @@
 #include "theory/rhythmgenerator.h"
 #include "theory/scadeg.h"
 #include "topics/pitch/comparemarks.h"
+#include "topics/pitch/keycontext.h"
 #include "topics/pitch/ssigsinlevel.h"
 
 TSSigSinDrill::TSSigSinDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
@@ -116,7 +117,7 @@ QString TSSigSinDrill::generateQuestion()
     contextSMF.setTimeSig(timeSig);
     contextSMF.setNotes(context, 0);
     context.clear();
-    context.addTonalityContext(key, level->melody.startingPitch.value, true, 2);
+    context.addTonalityContext(contextKeyFor(key), level->melody.startingPitch.value, true, 2);
     fullSMF.prependNotes(context);
     contextSMF.prependNotes(context);
     return QString();

@@ -41,7 +41,15 @@ void TSSigSinDrillForm::retranslateUi()
     if (TSSigSinDrill *d = sigSinDrill())
         m_ui->instructions->setText(tr("<b>Sing the melody.</b> %1").arg(d->informationText));
     m_ui->singingInstructions->setText(TDrill::singStartHint());
+    if (sigSinDrill() && sigSinDrill()->numberOfNotes > 0)
+        setStartCaption();
     updateReplayButton();
+}
+
+void TSSigSinDrillForm::setStartCaption()
+{
+    if (QPushButton *submit = m_ui->drillButtons->button(TDrillButtonBox::Submit))
+        submit->setText(m_started ? tr("Start again") : tr("Start"));
 }
 
 void TSSigSinDrillForm::showQuestion()
@@ -87,10 +95,10 @@ void TSSigSinDrillForm::resumeQuestion()
         return;
     audio->stopMicrophone(false);
     restartMelody();
-    if (QPushButton *submit = m_ui->drillButtons->button(TDrillButtonBox::Submit)) {
-        submit->setText(tr("Start"));
+    m_started = false;
+    setStartCaption();
+    if (QPushButton *submit = m_ui->drillButtons->button(TDrillButtonBox::Submit))
         submit->setFocus();
-    }
     scheduleQuestionPlay();
 }
 
@@ -149,8 +157,9 @@ void TSSigSinDrillForm::submitAnswer()
     if (hub && hub->isWaveInputRecording()) {
         audio->stopMicrophone(false);
         restartMelody();
-    } else if (QPushButton *submit = m_ui->drillButtons->button(TDrillButtonBox::Submit)) {
-        submit->setText(tr("Start again"));
+    } else {
+        m_started = true;
+        setStartCaption();
     }
     // A microphone that failed to open is tried again; nothing records
     // without it.

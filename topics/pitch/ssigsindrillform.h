@@ -33,6 +33,7 @@ public slots:
     void noteOn(TNoteName noteName, int octave);
 
 private:
+    void setStartCaption();
     TSSigSinDrill *sigSinDrill() const;
     void restartMelody();
     void advance();
@@ -40,4 +41,6 @@ private:
     Ui::TSSigSinDrillForm *m_ui;
     QList<TLedWidget *> m_lamps;
     int m_index = 0;
+    // Start was pressed for this question: the button reads "Start again".
+    bool m_started = false;
 };

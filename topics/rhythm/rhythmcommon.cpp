@@ -22,7 +22,7 @@ void pickBeatGrouping(const TDrillOptions &options, int timeSig, QString &beamin
 }
 
 QString recordRhythmQuestion(TRhythmGenerator &rhythm, TRhythmQuestion &q, TSMF &smf, const TDrillOptions &options,
-                             bool clicks, int drum)
+                             bool clicks, int drum, bool melodyAccent)
 {
     q.barCount = rhythm.numBars;
     q.playNotes.clear();
@@ -44,7 +44,8 @@ QString recordRhythmQuestion(TRhythmGenerator &rhythm, TRhythmQuestion &q, TSMF 
         melody.playNotes(q.playNotes, 0);
         q.clef = melody.clef;
         q.key = melody.key;
-        smf.emphasiseBeats(1, programSettings()->midi_emph_mel, q.timeSignature, q.groupingText);
+        smf.emphasiseBeats(1, melodyAccent ? programSettings()->midi_emph_mel : programSettings()->midi_emph_rhy,
+                           q.timeSignature, q.groupingText);
     } else {
         q.musicStart = rhythm.startOffset;
         rhythm.writeToSmf(smf, clicks, clicks, drum < 0 ? options.drumNumber : drum, options.metronomeStart,

@@ -37,10 +37,13 @@ void pickBeatGrouping(const TDrillOptions &options, int timeSig, QString &beamin
 // Makes a melody over the generated rhythm (melodic) or plays it on the drum
 // (percussive), writing it into smf with its beats emphasised and, with
 // clicks, one bar of count-in and the metronome through the music. A
-// percussive rhythm sounds on drum (the options' DRUM_NUMBER when -1). An
-// error text, empty on success.
+// percussive rhythm sounds on drum (the options' DRUM_NUMBER when -1). A
+// melody's beats take the melody accent ("midi_emph_mel") when melodyAccent
+// is set, else the rhythm accent as a percussive rhythm's do. An error text,
+// empty on success.
 QString recordRhythmQuestion(TRhythmGenerator &rhythm, TRhythmQuestion &question, TSMF &smf,
-                             const TDrillOptions &options, bool clicks = true, int drum = -1);
+                             const TDrillOptions &options, bool clicks = true, int drum = -1,
+                             bool melodyAccent = true);
 // One bar of count-in and metronome clicks through the question's bars.
 void addRhythmClicks(TSMF &smf, const TRhythmQuestion &question, const TDrillOptions &options);
 

@@ -76,7 +76,7 @@ QString TSPulTapDrill::generateQuestion()
     row->setGeneratorOptions(rhythm, question.melodic);
     if (!rhythm.generate())
         return QStringLiteral("TSPulTapTopic.generateQuestion: Unable to generate rhythm. ") + rhythm.log;
-    const QString error = recordRhythmQuestion(rhythm, question, extractSmf, drillOptions, false);
+    const QString error = recordRhythmQuestion(rhythm, question, extractSmf, drillOptions, false, -1, false);
     if (!error.isEmpty())
         return error;
     staffLines = question.melodic ? 5 : 1;
@@ -97,7 +97,7 @@ QString TSPulTapDrill::generateQuestion()
     const int interval = int(pulse * 100 / (60000.0 / qMax(1, question.tempo)));
     if (interval > 0)
         extractSmf.addProgressCallbacks(interval);
-    startByInstruction = tr("Begin tapping before the start of bar %1.").arg(startByBar);
+    startByInstruction = startByText();
     instruction = tr("Tap the pulse while the extract is playing.");
     tapping.usingMetronome = false;
     tapping.tempo = question.tempo;
@@ -110,6 +110,11 @@ QString TSPulTapDrill::generateQuestion()
     tapping.drumNumberLeft = drillOptions.drumNumberTap;
     tapping.endTick = tapCutOff;
     return drumTapWave(tapping.waveLeft, drillOptions.drumNumberTap);
+}
+
+QString TSPulTapDrill::startByText() const
+{
+    return startByBar > 0 ? tr("Begin tapping before the start of bar %1.").arg(startByBar) : QString();
 }
 
 TTapEnums::TTapResult TSPulTapDrill::classifyTap(int tick, int previousTick, bool position) const

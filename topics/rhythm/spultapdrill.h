@@ -23,6 +23,8 @@ public:
 
     void resetQuestion();
     TSPulTapLevel *pulTapLevel() const;
+    // The start-by instruction in the current language; empty before a question.
+    QString startByText() const;
     // Ticks per pulse and pulses per bar of a time signature (a compound
     // pulse is three beats).
     static void pulseOf(int timeSig, int &ticksPerPulse, int &pulsesPerBar, int &ticksPerBar);

@@ -130,7 +130,7 @@ void TSPulTapDrillForm::retranslateUi()
     if (TSPulTapDrill *d = pulTapDrill()) {
         m_instructions->setText(tr("Tap the pulse while the extract is playing."));
         m_extra->setText(tr("Press Play to start.") + QStringLiteral("  ") + TDrill::tapHint());
-        m_barLimit->setText(d->startByInstruction);
+        m_barLimit->setText(d->startByText());
     }
     if (m_state == StateReady)
         m_feedback->setText(tr("Ready..."));

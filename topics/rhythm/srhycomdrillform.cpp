@@ -173,7 +173,35 @@ void TSRhyComDrillForm::retranslateUi()
     m_same->setText(tr("Same"));
     m_diff->setText(tr("Different"));
     m_buttons->retranslateUi();
+    applyQuestionTexts();
     updateReplayButton();
+}
+
+void TSRhyComDrillForm::applyQuestionTexts()
+{
+    switch (m_shownType) {
+    case TSRhyComLevel::QTypeHighlight:
+        m_notationInstructions->setText(
+            tr("Highlight the notes or rests which have a different duration or rhythmic placement in the second rhythm."));
+        m_extra->setText(m_shownMelodic ? tr("Ignore any pitch changes.  Each alteration may involve more than one note.")
+                                        : tr("Each alteration may involve more than one note."));
+        break;
+    case TSRhyComLevel::QTypeSameOrDiff:
+        m_multi->setText(tr("Are the two rhythms the same or different?"));
+        m_notationInstructions->clear();
+        break;
+    case TSRhyComLevel::QTypeNotate:
+        m_notationInstructions->setText(tr("Correct the modified part to match the second rhythm."));
+        m_extra->setText(tr("Each alteration may involve more than one note."));
+        if (m_notation->partCount() == 2) {
+            m_notation->partAt(0)->partName = tr("Original");
+            m_notation->partAt(1)->partName = tr("Modified");
+            m_notation->relayout();
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void TSRhyComDrillForm::updateReplayButton()
@@ -226,12 +254,11 @@ void TSRhyComDrillForm::showQuestion()
     m_notation->defaultTimeSig = q.timeSignature;
     m_notation->defaultBeatGrouping = q.groupingText;
     m_notation->defaultBeamGrouping = q.beamingText;
+    m_shownType = d->questionType;
+    m_shownMelodic = q.melodic;
+    applyQuestionTexts();
     switch (d->questionType) {
     case TSRhyComLevel::QTypeHighlight:
-        m_notationInstructions->setText(
-            tr("Highlight the notes or rests which have a different duration or rhythmic placement in the second rhythm."));
-        m_extra->setText(q.melodic ? tr("Ignore any pitch changes.  Each alteration may involve more than one note.")
-                                   : tr("Each alteration may involve more than one note."));
         m_sameDiff->hide();
         m_multiGroup->hide();
         m_extra->show();
@@ -243,8 +270,6 @@ void TSRhyComDrillForm::showQuestion()
         m_palette->hide();
         break;
     case TSRhyComLevel::QTypeSameOrDiff:
-        m_multi->setText(tr("Are the two rhythms the same or different?"));
-        m_notationInstructions->clear();
         m_extra->hide();
         m_multiGroup->show();
         m_answers->setExclusive(false);
@@ -256,8 +281,6 @@ void TSRhyComDrillForm::showQuestion()
         m_palette->hide();
         break;
     case TSRhyComLevel::QTypeNotate: {
-        m_notationInstructions->setText(tr("Correct the modified part to match the second rhythm."));
-        m_extra->setText(tr("Each alteration may involve more than one note."));
         m_sameDiff->hide();
         m_multiGroup->hide();
         m_extra->show();

@@ -52,8 +52,12 @@ public slots:
 private:
     TSRhyComDrill *rhyComDrill() const;
     void playOne(int which);
+    // The instructions and part names of the shown question's type.
+    void applyQuestionTexts();
 
     TSRhyComLevel *m_level = nullptr;
+    int m_shownType = -1;       // question type shown, -1 before the first
+    bool m_shownMelodic = false;
     QButtonGroup *m_answers;
     bool m_queued[2] = {false, false};
     int m_callbacks = 0;

@@ -40,17 +40,24 @@ QString TSRhyImiDrill::generateQuestion()
     row->setGeneratorOptions(rhythm, question.melodic);
     if (!rhythm.generate())
         return QStringLiteral("TSRhyImiTopic.generateQuestion: Unable to generate rhythm. ") + rhythm.log;
-    const QString error = recordRhythmQuestion(rhythm, question, questionSmf, drillOptions, false);
+    const QString error = recordRhythmQuestion(rhythm, question, questionSmf, drillOptions, false, -1, false);
     if (!error.isEmpty())
         return error;
     // The expected taps are the rhythm's notes only, taken before the clicks.
     questionSmf.addBeatEvents(tapping.correctTimes, 0, TTapEnums::tkLeft);
     addRhythmClicks(questionSmf, question, drillOptions);
     questionSmf.addCallbackEvent(questionSmf.lastEventTick(), 1, 1);
-    instruction = tr("Wait for the %1 bar rhythm to finish playing, then tap it back.").arg(question.barCount);
+    instruction = instructionText();
     tapping.tempo = question.tempo;
     return tapping.prepare(question.timeSignature, true, row->accuracy, int(question.playNotes.shortestRun()),
                            int(question.playNotes.longestRun()) + 512, 0, drillOptions.drumNumberTap, false, 0, 0);
+}
+
+QString TSRhyImiDrill::instructionText() const
+{
+    if (question.barCount <= 0)
+        return QString();
+    return tr("Wait for the %1 bar rhythm to finish playing, then tap it back.").arg(question.barCount);
 }
 
 QString TSRhyImiDrill::isAnswerCorrect()

@@ -24,6 +24,8 @@ public:
     void resetQuestion();
     TSRhyImiLevel *rhyImiLevel() const;
     int staffLines() const { return question.melodic ? 5 : 1; }
+    // The instruction of the question, in the current language; empty before one.
+    QString instructionText() const;
 
     TRhythmQuestion question;
     QString instruction;

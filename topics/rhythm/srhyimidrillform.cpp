@@ -116,7 +116,7 @@ void TSRhyImiDrillForm::retranslateUi()
     m_extra->setProperty("style", QStringLiteral("topicInstructions2"));
     m_buttons->retranslateUi();
     TSRhyImiDrill *d = rhyImiDrill();
-    m_instructions->setText(d ? d->instruction : QString());
+    m_instructions->setText(d ? d->instructionText() : QString());
     m_extra->setText(TDrill::tapHint());
     setTapCaption(d && d->tapping.hasFirstTap());
     updateReplayButton();

@@ -6,6 +6,7 @@
 #include "widgets/groupbox.h"
 #include "widgets/widgetutilities.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -228,6 +229,13 @@ void TChoProButtons::retranslateUi()
         box->setTitle(tr(box->property("titleSource").toString().toLatin1().constData()));
     m_btnClearChord->setText(tr("Clear"));
     m_btnClearAll->setText(tr("Clear All"));
+}
+
+void TChoProButtons::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QFrame::changeEvent(event);
 }
 
 TChordButton* TChoProButtons::chordButton(int chordNum) const

@@ -44,6 +44,9 @@ signals:
     void chordClicked(int chordNum);
     void clearAll();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void appliedBaseGroup_clicked(int base);
     void chordGroup_clicked(int chord);

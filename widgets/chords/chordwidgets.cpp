@@ -254,6 +254,13 @@ void TChordContextsEditor::setHeaderTexts()
     setHeaderLabels({tr("Context"), tr("Default"), tr("Non Standard")});
 }
 
+void TChordContextsEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setHeaderTexts();
+    QTreeWidget::changeEvent(event);
+}
+
 void TChordContextsEditor::setKind(int kind)
 {
     TUpdatesLock lock(this);

@@ -124,6 +124,9 @@ public:
     // Writes the ticked contexts and the default of this kind into the chord.
     void getContexts(TChord* chord) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void myItemClicked(QTreeWidgetItem* item, int column);
 

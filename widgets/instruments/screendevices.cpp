@@ -1,5 +1,7 @@
 #include "widgets/instruments/screendevices.h"
 
+#include <QEvent>
+
 #include "settings/programsettings.h"
 #include "sound/answerinstrument.h"
 #include "sound/audiosystem.h"
@@ -76,6 +78,25 @@ TScreenDevices::TScreenDevices(QObject *runner, QWidget *ownerWindow) : QObject(
 TScreenDevices::~TScreenDevices()
 {
     closeAll();
+}
+
+void TScreenDevices::retitle(QWidget *window) const
+{
+    if (!window)
+        return;
+    if (window == static_cast<QWidget *>(m_piano.data()))
+        window->setWindowTitle(tr("Piano"));
+    else if (window == static_cast<QWidget *>(m_guitar.data()))
+        window->setWindowTitle(tr("Guitar"));
+    else if (window == static_cast<QWidget *>(m_solfege.data()))
+        window->setWindowTitle(tr("Solfege"));
+}
+
+bool TScreenDevices::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retitle(qobject_cast<QWidget *>(watched));
+    return QObject::eventFilter(watched, event);
 }
 
 void TScreenDevices::setMidiHub(TMidiHub *hub) { m_hub = hub; }
@@ -202,7 +223,8 @@ void TScreenDevices::selectController(int type)
     auto makePiano = [this]() {
         if (!m_piano) {
             m_piano = new TPianoWidgetDesktop(m_owner, toolFlags);
-            m_piano->setWindowTitle(tr("Piano"));
+            m_piano->installEventFilter(this);
+            retitle(m_piano);
             m_piano->setOneOctave(false);
             delete m_pianoLink;
             m_pianoLink = nullptr;
@@ -227,7 +249,8 @@ void TScreenDevices::selectController(int type)
     case Guitar:
         if (!m_guitar) {
             m_guitar = new TGuitarWidgetDesktop(m_owner, toolFlags);
-            m_guitar->setWindowTitle(tr("Guitar"));
+            m_guitar->installEventFilter(this);
+            retitle(m_guitar);
             delete m_guitarLink;
             m_guitarLink = nullptr;
         }
@@ -249,7 +272,8 @@ void TScreenDevices::selectController(int type)
     case Solfege:
         if (!m_solfege) {
             m_solfege = new TSolfegeWidget(m_owner, toolFlags);
-            m_solfege->setWindowTitle(tr("Solfege"));
+            m_solfege->installEventFilter(this);
+            retitle(m_solfege);
             delete m_solfegeLink;
             m_solfegeLink = nullptr;
         }

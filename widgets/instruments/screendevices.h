@@ -53,6 +53,9 @@ public:
     void setMidiHub(TMidiHub *hub);
     TMidiHub *midiHub() const;
 
+    // Re-titles the instrument windows on a language change.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void setControllerButtons(bool piano, bool guitar, bool solfege, int current);
 
@@ -60,6 +63,8 @@ public slots:
     void selectController(int type);
 
 private:
+    void retitle(QWidget *window) const;
+
     QPointer<QWidget> m_owner;
     IToolWindowHost *host() const;
 

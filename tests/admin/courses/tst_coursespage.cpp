@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QSpinBox>
 #include <QSqlError>
@@ -43,6 +44,7 @@ private slots:
     void init();
     void cleanup();
     void testPageTexts();
+    void scoreDisplayWithoutButton();
     void fullPageListsEveryKind();
     void groupsSplitBySortOrder();
     void customOnlyKeepsOneKind();
@@ -151,6 +153,23 @@ void TestCoursesPage::testPageTexts()
     QVERIFY(!child<QWidget>("courseFilterType")->isVisible());
 }
 
+void TestCoursesPage::scoreDisplayWithoutButton()
+{
+    exec(QStringLiteral("UPDATE G_COURSE SET SCORE_DISPLAY = 3 WHERE COURSE_NUM = 1000010"));
+    exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_DESC, COURSE_NUM, COURSE_NAME, SORT_KEY, COURSE_TYPE, APP_NUM, "
+                        "SCORE_DISPLAY) VALUES ('About it', 1000011, 'Unit test', 'f', 1, 1, 0)"));
+    makePage(ADMIN_COURSE_TEST);
+    select({1000010});
+    QVERIFY(child<QRadioButton>("rbScoreDisplayNone")->isChecked());
+    select({1000011});
+    for (const char *name : {"rbScoreDisplayQuestionDetailedFull", "rbScoreDisplayQuestionQtyDetailedFull",
+                             "rbScoreDisplayNone"})
+        QVERIFY2(!child<QRadioButton>(name)->isChecked(), name);
+    // left without a choice it takes the default, not the test shown before
+    select({1000010});
+    QCOMPARE(rows(QStringLiteral("SELECT SCORE_DISPLAY FROM G_COURSE WHERE COURSE_NUM = 1000011")), QStringList("2"));
+}
+
 void TestCoursesPage::fullPageListsEveryKind()
 {
     exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_DESC, COURSE_NUM, COURSE_NAME, SORT_KEY, COURSE_TYPE, APP_NUM) VALUES ('About it', 1000020, 'Ear: Two', 'g', 2, 1)"));
@@ -160,6 +179,9 @@ void TestCoursesPage::fullPageListsEveryKind()
     QVERIFY(item(1000001) && item(1000010) && item(1000020));
     // a lesson may share a course's name
     select({1000020});
+    // no attempts and no options: neither "(maximum)" nor "Options:" stays behind
+    QVERIFY(!child<QLabel>("labelAttemptsMax")->isVisible());
+    QVERIFY(!child<QLabel>("labelOptions")->isVisible());
     QVERIFY(page->canLeave());
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
 }

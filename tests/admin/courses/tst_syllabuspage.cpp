@@ -14,6 +14,8 @@
 #include "core/utilities.h"
 #include "courses/editors/syllabusentriespage.h"
 #include "courses/editors/syllabusoptions.h"
+#include "drills/registeredtopic.h"
+#include "drills/topiclevel.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
@@ -41,6 +43,18 @@ public:
     bool canLeave() override { return true; }
 };
 
+// Interval comparison, whose levels the syllabus entries page lists.
+class TListedTopic : public TRegisteredTopic
+{
+public:
+    TListedTopic() : TRegisteredTopic(201, "S_INTCOM") { topicName = topicNameFormatted = QStringLiteral("Intervals"); }
+    TDrill *createDrill(QObject *) override { return nullptr; }
+    TTopicLevel *createLevel() override { return new TTopicLevel; }
+    TDrillForm *createDrillForm(TDrill *, QWidget *) override { return nullptr; }
+    QWidget *createLevelEditor(QWidget *) override { return nullptr; }
+};
+TListedTopic listedTopic;
+
 // Supplied 20 (France only, not editable) and 999999, the school's 1000100 and 1000101.
 const char *const syllabusData = R"(
 INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SYLLABUS_COUNTRY, EDITABLE, SORT_KEY) VALUES (20, 'Conservatoire', 'FR', 0, 'Conservatoire');
@@ -64,6 +78,8 @@ private slots:
     void oneKindAlwaysShown();
     void countryFilter();
     void caseOnlyRenameRefused();
+    void levelEditsGoWithTheSyllabus();
+    void levelRowChangeInsideThePage();
     void suppliedSyllabusReadOnly();
     void newSyllabusCountry_data();
     void newSyllabusCountry();
@@ -146,6 +162,7 @@ void TestSyllabusPage::init()
             return QMessageBox::Ok;
         return answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
     });
+    exec(QStringLiteral("DELETE FROM G_LEVEL WHERE LEVEL_DEF_NUM IN (2000101, 2000102)"));
     exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM <> 15"));
     for (const QString &line : QString::fromLatin1(syllabusData).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         exec(line.trimmed().chopped(1));
@@ -249,6 +266,61 @@ void TestSyllabusPage::caseOnlyRenameRefused()
              QStringList("Theory II|Theory II"));
 }
 
+void TestSyllabusPage::levelEditsGoWithTheSyllabus()
+{
+    exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                        "VALUES (2000101, 1000100, 201, 1, 'Seconds')"));
+    makePage();
+    auto *entries = qobject_cast<TSyllabusEntriesPage *>(page->entriesPage());
+    QVERIFY(entries);
+    select(1000100);
+    entries->findChild<TListWidget *>(QStringLiteral("topicList"))->setCurrentValue(201);
+    auto *levelName = entries->findChild<QLineEdit *>(QStringLiteral("edtLevelName"));
+    QCOMPARE(levelName->text(), QStringLiteral("Seconds"));
+    levelName->selectAll();
+    QTest::keyClicks(levelName, QStringLiteral("Major and minor seconds"));
+    // choosing another syllabus saves the level typed in
+    select(1000101);
+    QCOMPARE(page->currentSyllabusNum(), 1000101);
+    QCOMPARE(child<TListWidget>("syllabusList")->currentValue(), 1000101);
+    QCOMPARE(rows(QStringLiteral("SELECT LEVEL_NAME FROM G_LEVEL WHERE LEVEL_DEF_NUM = 2000101")),
+             QStringList("Major and minor seconds"));
+    QVERIFY(boxes.isEmpty());
+    // a level that cannot be left keeps its syllabus on show
+    select(1000100);
+    entries->findChild<TListWidget *>(QStringLiteral("topicList"))->setCurrentValue(201);
+    levelName->clear();
+    select(1000101);
+    QCOMPARE(boxes.size(), 1);
+    QTRY_COMPARE(child<TListWidget>("syllabusList")->currentValue(), 1000100);
+    QCOMPARE(page->currentSyllabusNum(), 1000100);
+    QVERIFY(levelName->text().isEmpty());
+}
+
+void TestSyllabusPage::levelRowChangeInsideThePage()
+{
+    exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                        "VALUES (2000101, 1000100, 201, 1, 'Seconds')"));
+    exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
+                        "VALUES (2000102, 1000100, 201, 2, 'Thirds')"));
+    makePage();
+    auto *entries = qobject_cast<TSyllabusEntriesPage *>(page->entriesPage());
+    select(1000100);
+    entries->findChild<TListWidget *>(QStringLiteral("topicList"))->setCurrentValue(201);
+    auto *levels = entries->findChild<TListWidget *>(QStringLiteral("levelList"));
+    auto *levelName = entries->findChild<QLineEdit *>(QStringLiteral("edtLevelName"));
+    levels->setCurrentRow(levels->rowOfValue(2000101));
+    levelName->selectAll();
+    QTest::keyClicks(levelName, QStringLiteral("Seconds, both kinds"));
+    levels->setCurrentRow(levels->rowOfValue(2000102));
+    QCoreApplication::processEvents();
+    QCOMPARE(levels->currentValue(), 2000102);
+    QCOMPARE(levelName->text(), QStringLiteral("Thirds"));
+    QCOMPARE(rows(QStringLiteral("SELECT LEVEL_NAME FROM G_LEVEL WHERE LEVEL_DEF_NUM = 2000101")),
+             QStringList("Seconds, both kinds"));
+    QVERIFY(boxes.isEmpty());
+}
+
 void TestSyllabusPage::suppliedSyllabusReadOnly()
 {
     makePage();
@@ -310,7 +382,12 @@ void TestSyllabusPage::newSyllabusCountry()
     auto *name = child<QLineEdit>("edtSyllabusName");
     QCOMPARE(name->selectedText(), QStringLiteral(" < NEW SYLLABUS > "));
     QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes.first().text.endsWith(QStringLiteral("or CTRL for non-consecutive classes.")));
+    QCOMPARE(boxes.first().text,
+             QStringLiteral("Please note that this syllabus is not currently available to any of your classes.  To "
+                            "enable it, go to 'People' and select the relevant classes.  Note that you can "
+                            "multi-select classes and edit the available syllabi in bulk by holding down SHIFT and "
+                            "clicking for consecutive classes in a list, or CONTROL (Windows)/COMMAND (Mac) for "
+                            "non-consecutive classes."));
 }
 
 void TestSyllabusPage::copyShowsNoteOnce()

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QSqlError>
@@ -16,6 +17,7 @@
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/testtranslator.h"
 #include "widgets/combobox.h"
 #include "widgets/forms.h"
 #include "widgets/listwidget.h"
@@ -71,6 +73,7 @@ private slots:
     void topicUsedBySyllabusStays();
     void duplicateTopicRefused();
     void topicChangesGroup();
+    void refusedGroupChangeShowsOwnGroup();
     void languageChangeKeepsNames();
     void suppliedGroupKeepsStoredName();
     void closingWithBadNameStaysOpen();
@@ -357,15 +360,42 @@ void TestTopics::topicChangesGroup()
     QCOMPARE(rows(QStringLiteral("select GROUP_NUM from G_TOPIC_GROUPS where TOPIC_NUM = 2000003")), QStringList("21"));
 }
 
+void TestTopics::refusedGroupChangeShowsOwnGroup()
+{
+    openForm();
+    selectGroup(20);
+    selectTopic(2000001);
+    child<QLineEdit>(topics, "edtName")->clear();
+    auto *combo = child<TComboBox>(topics, "comboGroup");
+    combo->setCurrentIndex(combo->findData(21));
+    QCOMPARE(boxes, QStringList(QStringLiteral("Each topic must have a name!")));
+    QCOMPARE(combo->currentValue(), 20);
+    QCOMPARE(rows(QStringLiteral("select GROUP_NUM from G_TOPIC_GROUPS where TOPIC_NUM = 2000001")), QStringList("20"));
+    // named again, the same choice moves it
+    QTest::keyClicks(child<QLineEdit>(topics, "edtName"), QStringLiteral("Own one"));
+    combo->setCurrentIndex(combo->findData(21));
+    QCOMPARE(rows(QStringLiteral("select GROUP_NUM from G_TOPIC_GROUPS where TOPIC_NUM = 2000001")), QStringList("21"));
+}
+
 void TestTopics::languageChangeKeepsNames()
 {
     openForm();
     selectGroup(20);
     selectTopic(2000001);
-    groups->retranslate();
-    topics->retranslate();
-    form->retranslateUi();
-    QCOMPARE(form->windowTitle(), QStringLiteral("Groups and Topics"));
+    // the language changes as the program changes it: the pages inside the
+    // form take their texts from the form
+    TTestTranslator german;
+    german.add("frmAdminTopic", "Groups and Topics", QStringLiteral("Gruppen und Themen"));
+    german.add("adminTopicGroupPage", "Groups", QStringLiteral("Gruppen"));
+    german.add("adminTopicPage", "Topics", QStringLiteral("Themen"));
+    german.add("TfrmAdminTopic", "Use ^ to indicate where the label can wrap if needed.",
+               QStringLiteral("Mit ^ wird markiert, wo die Beschriftung umbrechen darf."));
+    TTestTranslator::languageChanged(form.get());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Gruppen und Themen"));
+    QCOMPARE(child<QLabel>(groups, "windowCaption")->text(), QStringLiteral("Gruppen"));
+    QCOMPARE(child<QLabel>(topics, "windowCaption")->text(), QStringLiteral("Themen"));
+    QCOMPARE(child<QLabel>(form.get(), "labelWrapHint")->text(),
+             QStringLiteral("Mit ^ wird markiert, wo die Beschriftung umbrechen darf."));
     QCOMPARE(child<QLineEdit>(groups, "edtName")->text(), QStringLiteral("Own A"));
     QCOMPARE(child<QLineEdit>(topics, "edtName")->text(), QStringLiteral("Own one"));
     QVERIFY(groups->canLeave());

@@ -52,6 +52,7 @@ private slots:
     void failedSaveKeepsChosenQuestions();
     void lessonAndTestEntryPages();
     void unknownCourseOpensEmpty();
+    void reloadedSyllabiRefreshTheLevels();
 
 private:
     void exec(const QString &sql)
@@ -398,7 +399,7 @@ void TestEntriesPage::randomOrderTexts()
     QTEST(page->contentQuestionsRandom->isVisible(), "box");
     QFETCH(QString, label);
     QCOMPARE(page->labelRandomQuestions->isVisible() ? page->labelRandomQuestions->text() : QString(), label);
-    QCOMPARE(page->libraryQuestions->count(), chosen);
+    QCOMPARE(page->libraryQuestions->topLevelItemCount(), chosen);
 }
 
 void TestEntriesPage::questionsLandOnTheEntryThatAsked()
@@ -567,6 +568,28 @@ void TestEntriesPage::unknownCourseOpensEmpty()
             || !static_cast<TAdminFormGeneric *>(form.data())->captionLabel()->text().startsWith("Entries - "));
     QCOMPARE(page->entryList().size(), 0);
     QVERIFY(page->canLeave());
+}
+
+// A reload of the session's syllabi replaces every level record: the level
+// drill shown takes its levels from the new records.
+void TestEntriesPage::reloadedSyllabiRefreshTheLevels()
+{
+    addCourse(1000120, 0);
+    addDrill(1000120, 1, 0, 201001, 10, 1);
+    open(1000120);
+    QVERIFY(page->levelDescription->toPlainText().startsWith(QLatin1String("Two rising intervals")));
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec("select LEVEL_DESC from G_LEVEL where LEVEL_DEF_NUM = 201001") && q.next());
+    const QString stored = q.value(0).toString();
+    exec("update G_LEVEL set LEVEL_DESC = 'Fresh words.' where LEVEL_DEF_NUM = 201001");
+    const bool reloaded = session->reloadSyllabi(true);
+    exec(QStringLiteral("update G_LEVEL set LEVEL_DESC = '%1' where LEVEL_DEF_NUM = 201001")
+             .arg(QString(stored).replace(QLatin1Char('\''), QLatin1String("''"))));
+    QVERIFY(reloaded);
+    QCOMPARE(page->levelDescription->toPlainText(), QStringLiteral("Fresh words."));
+    page->questions->setValue(9);
+    QCOMPARE(page->entryList().at(0)->drill()->LEVEL_DEF_NUM, 201001);
+    QVERIFY(session->reloadSyllabi(true));
 }
 
 QTEST_MAIN(TestEntriesPage)

@@ -1,9 +1,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/taskresult.h"
+#include "courses/schoolclass.h"
+#include "courses/syllabus.h"
 #include "drills/generic/genericchecks.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "drills/generic/genericresult.h"
@@ -24,6 +27,7 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
+#include "session/appsession.h"
 #include "theory/chord.h"
 #include "theory/solfegeoptions.h"
 
@@ -87,6 +91,30 @@ void fillChords(TNotationScore &score, const QList<int> &chords)
         bar->insertChord(c);
     }
 }
+
+// Hosts a level editor as the level edit form does: the editor's texts
+// are put back from the host's own language change.
+class TEditorHost : public QWidget
+{
+public:
+    TLevelEditor *editor = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange && editor)
+            editor->retranslateUi();
+        QWidget::changeEvent(event);
+    }
+};
+
+// A language whose texts read as the program's own.
+class TSameTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *, const char *, int) const override { return QString(); }
+};
 
 } // namespace
 
@@ -190,6 +218,18 @@ private slots:
         QVERIFY(!controllers->showMidiIn());
         QCOMPARE(controllers->title(), QStringLiteral("Show notes on controllers (optional)"));
         QCOMPARE(topic.features(), 3);
+
+        // A language change keeps the editor's own title of the devices box.
+        TEditorHost host;
+        auto *hosted = qobject_cast<TLevelEditor *>(topic.createLevelEditor(&host));
+        host.editor = hosted;
+        TSameTexts language;
+        QCoreApplication::installTranslator(&language);
+        QCoreApplication::processEvents();
+        QCoreApplication::removeTranslator(&language);
+        QCoreApplication::processEvents();
+        QCOMPARE(hosted->findChild<TSelectControllers *>()->title(),
+                 QStringLiteral("Show notes on controllers (optional)"));
     }
 
     void levelEditorClicks()
@@ -212,6 +252,44 @@ private slots:
         QVERIFY(level->subLevelsModified);
         const QString path = QStringLiteral(SELVANE_BINARY_DIR "/tests/drills/generic/level-editor.png");
         QVERIFY(editor.grab().save(path));
+    }
+
+    // The question editor's one-question drill is set up as a practice run:
+    // the session's user and class and the class's syllabus with its options.
+    void questionEditorDrill()
+    {
+        TAppSession session(true);
+        auto *complete = new TSyllabus;
+        complete->syllabusNum = DEFAULT_SYLLABUS_NUM;
+        complete->name = QStringLiteral("Complete Syllabus");
+        complete->drillOptions.instrumentNumber = 20;
+        complete->drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        auto *own = new TSyllabus;
+        own->syllabusNum = 1000002;
+        own->name = QStringLiteral("Our Syllabus");
+        own->drillOptions.instrumentNumber = 41;
+        own->drillOptions.rhythmUS = false;
+        own->drillOptions.rhythmUK = true;
+        own->drillOptions.chordSymbolSelection()->setEnabled(1, true);
+        session.syllabi()->add(complete);
+        session.syllabi()->add(own);
+        session.currentClass()->SYLLABUS_NUM = 1000002;
+
+        std::unique_ptr<TGenericDrill> drill(createQuestionDrill(&session, 5));
+        QCOMPARE(drill->currentClass.data(), static_cast<IDrillClass *>(session.currentClass().data()));
+        QCOMPARE(drill->syllabusNumber, 1000002);
+        QCOMPARE(drill->syllabusName, QStringLiteral("Our Syllabus"));
+        QCOMPARE(drill->drillOptions.instrumentNumber, 41);
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->libraryEngine);
+        QVERIFY(info);
+        QCOMPARE(info->selectQuestion(), QString());
+        QCOMPARE(info->durationTextStyle, 0);
+
+        // A class whose syllabus is not loaded gets the complete syllabus.
+        session.currentClass()->SYLLABUS_NUM = 1000009;
+        drill.reset(createQuestionDrill(&session, 5));
+        QCOMPARE(drill->syllabusNumber, int(DEFAULT_SYLLABUS_NUM));
+        QCOMPARE(drill->drillOptions.instrumentNumber, 20);
     }
 
     void sequenceRepeats()

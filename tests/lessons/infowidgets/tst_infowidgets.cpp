@@ -30,7 +30,10 @@
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QLineEdit>
 #include <QTextEdit>
 #include "widgets/combobox.h"
@@ -380,6 +383,83 @@ private slots:
         QCOMPARE(w.instrumentList->count(), 1);
         for (QLineEdit *answer : w.answers)
             QCOMPARE(answer->text(), QStringLiteral(" --- "));
+    }
+
+    // Each field answers the question its label names, for the supplied instruments.
+    void instrumentKnowledgeMatchesLabels_data()
+    {
+        QTest::addColumn<QString>("instrument");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("violin shape") << "Violin" << "Body Shape" << "Hollow, with a waist";
+        QTest::newRow("violin held") << "Violin" << "Holding Position" << "Under the chin";
+        QTest::newRow("violin strings") << "Violin" << "Number of Strings" << "Four";
+        QTest::newRow("violin tuning") << "Violin" << "String Tuning" << "Fifths";
+        QTest::newRow("double bass tuning") << "Double Bass" << "String Tuning" << "Fourths";
+        QTest::newRow("guitar tuning") << "Classical Guitar" << "String Tuning" << "E A D G B E";
+        QTest::newRow("banjo strings") << "Banjo" << "Number of Strings" << "Five";
+        QTest::newRow("harp tuning") << "Harp" << "String Tuning" << "Diatonic, with pedals";
+        QTest::newRow("trumpet family") << "Trumpet" << "Family" << "Brass instruments";
+        QTest::newRow("trumpet pitch") << "Trumpet" << "Pitch Changes" << "Valves and lips";
+        QTest::newRow("trumpet strings") << "Trumpet" << "Number of Strings" << "None";
+        QTest::newRow("trumpet tuning") << "Trumpet" << "String Tuning" << "No strings";
+        QTest::newRow("trombone held") << "Trombone" << "Holding Position" << "On the left shoulder";
+        QTest::newRow("flute held") << "Flute" << "Holding Position" << "Sideways, to the right";
+        QTest::newRow("oboe sound") << "Oboe" << "Sound Production" << "A double reed";
+        QTest::newRow("piano clef") << "Piano" << "Common Clef" << "Treble and bass";
+        QTest::newRow("piano material") << "Piano" << "Body Material (common)" << "Wood and metal";
+        QTest::newRow("piano tuning") << "Piano" << "String Tuning" << "Semitones, one per key";
+        QTest::newRow("accordion shape") << "Accordion" << "Body Shape" << "Folding bellows";
+        QTest::newRow("soprano material") << "Soprano" << "Body Material (common)" << "The human body";
+        QTest::newRow("marimba material") << "Marimba" << "Body Material (common)" << "Wood";
+    }
+
+    void instrumentKnowledgeMatchesLabels()
+    {
+        QFETCH(QString, instrument);
+        QFETCH(QString, label);
+        QFETCH(QString, answer);
+        TVInsKnoInfoWidget w;
+        const QList<QListWidgetItem *> items = w.instrumentList->findItems(instrument, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        w.instrumentList->setCurrentItem(items.first());
+        // the field beside the label in the form's grid
+        auto *grid = qobject_cast<QGridLayout *>(w.layout());
+        QVERIFY(grid);
+        QLineEdit *field = nullptr;
+        for (QLabel *l : w.findChildren<QLabel *>()) {
+            int row, column, rows, columns;
+            if (l->text() != label || grid->indexOf(l) < 0)
+                continue;
+            grid->getItemPosition(grid->indexOf(l), &row, &column, &rows, &columns);
+            field = qobject_cast<QLineEdit *>(grid->itemAtPosition(row, column + 1)->widget());
+        }
+        QVERIFY2(field, qPrintable(label));
+        QCOMPARE(field->text(), answer);
+    }
+
+    // Every supplied answer fits its field at the form's own size.
+    void instrumentKnowledgeFits()
+    {
+        TVInsKnoInfoWidget w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<TInstrumentQuestion> &questions = TInstrumentData::instance().questions();
+        QCOMPARE(questions.size(), 9);
+        QStringList cut;
+        for (int q = 0; q < 9; ++q) {
+            QLineEdit *field = w.answers[q];
+            // the text area of a line edit: its width less the frame and text margins
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 4;
+            for (const QString &answer : questions.at(q).answers) {
+                const int width = field->fontMetrics().horizontalAdvance(answer);
+                if (width > room)
+                    cut << QStringLiteral("%1 (%2 > %3)").arg(answer).arg(width).arg(room);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
 
     void instrumentKeys()

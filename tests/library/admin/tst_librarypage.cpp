@@ -1,16 +1,20 @@
 #include <QAction>
 #include <QBuffer>
 #include <QImage>
+#include <QProgressBar>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QtTest>
 
+#include "admin/notation/notationeditor.h"
 #include "library/admin/contentfilepage.h"
 #include "library/admin/contentquestionlistpage.h"
 #include "library/admin/libraryhooks.h"
 #include "library/contentfile.h"
 #include "library/contentfilestore.h"
 #include "library/contentquestiondata.h"
+#include "notation/io/notationdocument.h"
+#include "notation/score.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
@@ -20,6 +24,7 @@
 #include "widgets/labelwidget.h"
 #include "widgets/forms.h"
 #include "widgets/lineedit.h"
+#include "widgets/progress.h"
 #include "widgets/treewidget.h"
 
 namespace {
@@ -55,6 +60,26 @@ public:
     bool store(QUuid &, QIODevice *, const QString &, TTaskResult &) override { return false; }
     bool forget(const QUuid &, TTaskResult &) override { return true; }
     void clearCache() override {}
+};
+
+// Media in memory that report the progress of their download, as a cloud store does.
+class TDownloadingStore : public TMemoryStore
+{
+public:
+    QString caption;
+    int value = -1;
+    int maximum = -1;
+    bool fetch(const QUuid &uuid, QByteArray &data, TTaskResult &result) override
+    {
+        emit transferProgress(3, 4);
+        QCoreApplication::processEvents();
+        if (TProgressForm *form = currentProgressForm()) {
+            caption = form->progressMessage();
+            value = form->progressBar()->value();
+            maximum = form->progressBar()->maximum();
+        }
+        return TMemoryStore::fetch(uuid, data, result);
+    }
 };
 
 QByteArray pngOf(int w, int h)
@@ -112,6 +137,7 @@ private slots:
     {
         programSettings()->databaseCloud = false;
         programSettings()->setAppNum(1);
+        TNotationDocument::install();
         QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
         TTaskResult result;
         QVERIFY2(TComposerData::instance().load(result, fixture.database()), qPrintable(result.text()));
@@ -327,6 +353,32 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().title, QStringLiteral("Delete multiple items"));
         QCOMPARE(schoolFileNames().size(), 5);
+    }
+
+    // An extract's notation is fetched under "Fetching media", whose window
+    // follows the download.
+    void extractNotationShowsTheDownload()
+    {
+        TDownloadingStore store;
+        setContentFileStore(&store);
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        page->show();
+        TContentFile *minuet = contentFileData().files.fileByNum(2001);
+        QVERIFY(minuet);
+        minuet->uuid = QUuid::createUuid();
+        TNotationScore score;
+        score.insertPart(-1);
+        score.appendBar();
+        store.items.insert(minuet->uuid, TNotationDocument::toBlob(score));
+        tree()->setCurrentItem(item(TAdminContentFilePage::itExtract, 20011));
+        page->on_actionEditNotation_triggered();
+        setContentFileStore(nullptr);
+        QCOMPARE(store.caption, QStringLiteral("Fetching media"));
+        QCOMPARE(store.value, 3);
+        QCOMPARE(store.maximum, 4);
+        QVERIFY(page->notationEditor());
+        QVERIFY(page->notationEditor()->isViewOnly());
+        QCOMPARE(page->notationEditor()->loadMessage(), QString());
     }
 
     // View image shows the stored picture in the image viewer; a picture

@@ -1,4 +1,5 @@
 #include "notation/editor/partlabelbuttons.h"
+#include "tests/support/testtranslator.h"
 
 #include <QSignalSpy>
 #include <QToolButton>
@@ -33,6 +34,7 @@ private slots:
     void dependents_data();
     void dependents();
     void looks();
+    void tipsFollowTheLanguage();
 };
 
 void TestPartButtons::construction()
@@ -140,6 +142,27 @@ void TestPartButtons::looks()
     QVERIFY(strip.btnPartEdit->isHidden());
     QVERIFY(strip.btnPartPercussion->isHidden());
     QVERIFY(!strip.btnPartPlay->isHidden());
+}
+
+// The strips live as long as their score: a language change reaches them.
+void TestPartButtons::tipsFollowTheLanguage()
+{
+    TPartLabelButtons strip;
+    TPartLabelButtons highlight;
+    highlight.showAsHighlight();
+    TTestTranslator french;
+    french.add("TPartLabelButtons", "Play", QStringLiteral("Jouer"));
+    french.add("TPartLabelButtons", "Show", QStringLiteral("Afficher"));
+    french.add("TPartLabelButtons", "Edit", QStringLiteral("Modifier"));
+    french.add("TPartLabelButtons", "Rhythm only", QStringLiteral("Rythme seul"));
+    french.add("TPartLabelButtons", "Highlight", QStringLiteral("Surligner"));
+    TTestTranslator::languageChanged(&strip);
+    TTestTranslator::languageChanged(&highlight);
+    QCOMPARE(strip.btnPartPlay->toolTip(), QStringLiteral("Jouer"));
+    QCOMPARE(strip.btnPartView->toolTip(), QStringLiteral("Afficher"));
+    QCOMPARE(strip.btnPartEdit->toolTip(), QStringLiteral("Modifier"));
+    QCOMPARE(strip.btnPartPercussion->toolTip(), QStringLiteral("Rythme seul"));
+    QCOMPARE(highlight.btnPartEdit->toolTip(), QStringLiteral("Surligner"));
 }
 
 QTEST_MAIN(TestPartButtons)

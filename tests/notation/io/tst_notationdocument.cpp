@@ -91,6 +91,8 @@ private slots:
     void roundTrip();
     void defaultScoreWritesOnlyVersion();
     void plainQuarterNotesAreCompact();
+    void highlightsAndManualBeams_data();
+    void highlightsAndManualBeams();
     void voiceForms_data();
     void voiceForms();
     void playStringRule_data();
@@ -247,6 +249,52 @@ void TestNotationDocument::plainQuarterNotesAreCompact()
     QCOMPARE(TNotationDocument::load(back, xml), QString());
     QCOMPARE(eventAt(back, 0, 0, 0, 3)->note(0)->octave, 6);
     QCOMPARE(eventAt(back, 0, 0, 0, 1)->note(0)->name, int(TNoteNameClass::nnE));
+}
+
+// Highlighted events take the style of the mode the document was saved in;
+// a full right beam joins its event to the next one.
+void TestNotationDocument::highlightsAndManualBeams_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("foreground");
+    QTest::newRow("foreground") << QByteArray(" mouse-mode=\"HighlightEventFG\"") << true;
+    QTest::newRow("background") << QByteArray() << false;
+}
+
+void TestNotationDocument::highlightsAndManualBeams()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, foreground);
+    const QByteArray doc = document("<parts><part beam-auto=\"no\"><measure><voice>"
+                                    "<event duration=\"8\" highlighted=\"yes\" beam-1-right-style=\"Full\">"
+                                    "<note note-name=\"C\"/></event>"
+                                    "<event duration=\"8\" beam-1-left-style=\"Full\"><note note-name=\"D\"/></event>"
+                                    "<event duration=\"4\"><note note-name=\"E\"/></event>"
+                                    "<event duration=\"2\"><note note-name=\"F\"/></event>"
+                                    "</voice></measure></part></parts>",
+                                    "version=\"2\" highlight-color=\"#00ff00\"" + mode);
+    TNotationScore score;
+    QCOMPARE(TNotationDocument::load(score, doc), QString());
+    QCOMPARE(score.mouseMode, int(nmmNothing));
+    TNotationEvent* first = eventAt(score, 0, 0, 0, 0);
+    TNotationEvent* second = eventAt(score, 0, 0, 0, 1);
+    QVERIFY(first && second);
+    QVERIFY(first->selected);
+    QVERIFY(!second->selected);
+    QCOMPARE(first->colour, foreground ? QColor(Qt::green) : QColor(Qt::black));
+    QCOMPARE(first->backgroundColour, foreground ? QColor(Qt::transparent) : QColor(Qt::green));
+    QCOMPARE(first->beams[1][0].partner, second);
+    QCOMPARE(second->beams[0][0].partner, first);
+    QVERIFY(!eventAt(score, 0, 0, 0, 2)->beams[0][0].partner);
+
+    const QByteArray xml = TNotationDocument::toXml(score);
+    QVERIFY2(!xml.contains("mouse-mode"), xml.constData());
+    QVERIFY2(xml.contains("highlighted=\"yes\""), xml.constData());
+    QVERIFY2(xml.contains("beam-1-right-style=\"Full\""), xml.constData());
+    TNotationScore back;
+    QCOMPARE(TNotationDocument::load(back, xml), QString());
+    QVERIFY(eventAt(back, 0, 0, 0, 0)->selected);
+    QCOMPARE(eventAt(back, 0, 0, 0, 0)->beams[1][0].partner, eventAt(back, 0, 0, 0, 1));
 }
 
 void TestNotationDocument::voiceForms_data()

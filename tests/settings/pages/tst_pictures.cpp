@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@ private slots:
     void setPaperIsExact();
     void endlessPageMarker();
     void settersNeverWrite();
+    void paperTextsFollowTheLanguage();
     void picture();
 };
 
@@ -109,6 +111,35 @@ void TestPicturesPaper::settersNeverWrite()
     QCOMPARE(programSettings()->REPORT_PAPER, QStringLiteral("Letter"));
     QVERIFY(!programSettings()->REPORTS_ONLY_LOGIN_NAME);
     QVERIFY(page.onlyLoginName());
+}
+
+// Its host, the reports page, leaves the page's texts alone on a language
+// change: the event reaching the host is enough.
+void TestPicturesPaper::paperTextsFollowTheLanguage()
+{
+    QWidget host;
+    auto *page = new TSettingsPaperSize(&host);
+    auto *letter = page->findChild<QRadioButton *>(QStringLiteral("paper_letter"));
+    auto *a4 = page->findChild<QRadioButton *>(QStringLiteral("paper_a4"));
+    auto *endless = page->findChild<QCheckBox *>(QStringLiteral("endlessPage"));
+    auto *login = page->findChild<TCheckBoxWrap *>(QStringLiteral("onlyLoginName"));
+    auto *paper = page->findChild<QGroupBox *>(QStringLiteral("groupBoxOuter"));
+    auto *names = page->findChild<QGroupBox *>(QStringLiteral("groupBox"));
+    QVERIFY(letter && a4 && endless && login && paper && names);
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(letter), static_cast<QAbstractButton *>(a4),
+                               static_cast<QAbstractButton *>(endless)})
+        b->setText(QStringLiteral("old language"));
+    login->setText(QStringLiteral("old language"));
+    paper->setTitle(QStringLiteral("old language"));
+    names->setTitle(QStringLiteral("old language"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&host, &change);
+    QCOMPARE(letter->text(), QStringLiteral("Letter"));
+    QCOMPARE(a4->text(), QStringLiteral("A4"));
+    QCOMPARE(endless->text(), QStringLiteral("Endless page"));
+    QCOMPARE(login->text(), QStringLiteral("Only print login name"));
+    QCOMPARE(paper->title(), QStringLiteral("Paper Size"));
+    QCOMPARE(names->title(), QStringLiteral("User name formatting"));
 }
 
 void TestPicturesPaper::picture()

@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "drills/drillbuttonbox.h"
 #include "leveleditors/selectnotewidget.h"
+#include "runners/base/resultpage.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midimessages.h"
@@ -146,6 +147,8 @@ private slots:
     void submitStoresTheChoice();
     void notationPage();
     void playMyAnswerOnEmptyStaff();
+    void reviewMarksNoNotation_data();
+    void reviewMarksNoNotation();
     void screenshots();
 
 private:
@@ -280,6 +283,44 @@ void TestChoComWindow::playMyAnswerOnEmptyStaff()
     w.button(TDrillButtonBox::ClearAnswer)->click();
     w.button(TDrillButtonBox::Submit)->click();
     QVERIFY(w.drill.answerNotes.isEmpty());
+}
+
+void TestChoComWindow::reviewMarksNoNotation_data()
+{
+    QTest::addColumn<int>("questionType");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("same or different, right") << 0 << true;
+    QTest::newRow("same or different, wrong") << 0 << false;
+    QTest::newRow("written, right") << 1 << true;
+    QTest::newRow("written, wrong") << 1 << false;
+}
+
+// Neither staff of the review is the student's verdict: no tick or cross
+// stands beside the played chords, nor beside a right answer.
+void TestChoComWindow::reviewMarksNoNotation()
+{
+    QFETCH(int, questionType);
+    QFETCH(bool, right);
+    Rig rig;
+    Window w(questionType);
+    seedRandom(11);
+    QVERIFY(w.start());
+    if (questionType == 0)
+        w.drill.givenChoice = (w.drill.different == right) ? 1 : 0;
+    else if (right)
+        w.drill.answerNotes = w.drill.secondNotes;
+    w.drill.checkAnswer();
+    QCOMPARE(w.drill.answerCorrect, right);
+    TResultForm *page = w.drill.resultWidget(nullptr);
+    QVERIFY(page);
+    page->prepare();
+    page->show();
+    for (const char *name : {"scoreTwoTopIcon", "scoreTwoBottomIcon"}) {
+        QWidget *icon = page->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(icon, name);
+        QVERIFY2(!icon->isVisibleTo(page), name);
+    }
+    page->hide();
 }
 
 void TestChoComWindow::screenshots()

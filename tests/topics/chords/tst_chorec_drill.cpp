@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/random.h"
+#include "sound/midi/smf.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/chord.h"
 #include "theory/notename.h"
@@ -68,6 +69,7 @@ private slots:
     void judgingNotes_data();
     void judgingNotes();
     void judgingNames();
+    void questionDescription();
     void wrongChoiceTonicFollowsItsDefaultContext_data();
     void wrongChoiceTonicFollowsItsDefaultContext();
 
@@ -251,6 +253,30 @@ void TestChoRecDrill::judgingNames()
     // The chosen chord's notes, from the same starting note, for the review.
     QCOMPARE(d.drill.enteredNotes.first().pitch().midiNote(), d.drill.startPitch.midiNote());
     QCOMPARE(d.drill.answerBlockList.last().duration, 1);
+}
+
+// The question as data: its text, the names to choose from and what plays.
+void TestChoRecDrill::questionDescription()
+{
+    Drill d;
+    d.add(17);
+    d.add(26);
+    d.add(4);
+    seedRandom(9);
+    QCOMPARE(d.drill.generateQuestion(), QString());
+    TDrill::Question question;
+    TSChoRecAssessor assessor;
+    QVERIFY(d.drill.fillQuestion(question, &assessor));
+    QCOMPARE(question.instructions, d.drill.questionText);
+    QVERIFY(question.submitEnabled && question.replayEnabled);
+    const QStringList names{d.drill.choiceName(0), d.drill.choiceName(1), d.drill.choiceName(2)};
+    QCOMPARE(question.choices.list, names);
+    QCOMPARE(assessor.choices, names);
+    QCOMPARE(assessor.choice, d.drill.correctIndex);
+    QVERIFY(question.playSMF);
+    QCOMPARE(question.playSMF->tempo(), 90);
+    QVERIFY(question.playSMF->count() > 0);
+    QCOMPARE(assessor.correctEnter, d.drill.notes.toPlayString());
 }
 
 void TestChoRecDrill::wrongChoiceTonicFollowsItsDefaultContext_data()

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTranslator>
 
 #include "notation/editor/notepalette.h"
 #include "notation/symbols/bar.h"
@@ -17,6 +18,7 @@
 #include "core/taskresult.h"
 #include "drills/drillbuttonbox.h"
 #include "runners/base/resultpage.h"
+#include "runners/base/runnersound.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midiplay.h"
@@ -328,6 +330,57 @@ private slots:
         shot(w.form.get(), QStringLiteral("chopro_answer_grid_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[ /,]+")), QStringLiteral("_"))));
     }
 
+    // Clicking a chord's note on the score, in whichever voice, selects that
+    // chord's cell.
+    void scoreClickSelectsTheChord_data()
+    {
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<int>("staff");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("all shown, an alto note") << QStringLiteral("SSSSE") << 0 << 1;
+        QTest::newRow("soprano hidden, an alto note") << QStringLiteral("HSSHE") << 0 << 1;
+        QTest::newRow("all shown, a bass note") << QStringLiteral("SSSSE") << 1 << 1;
+        QTest::newRow("the rhythm alone") << QStringLiteral("HHHHE") << 0 << 0;
+    }
+    void scoreClickSelectsTheChord()
+    {
+        QFETCH(QString, modes);
+        QFETCH(int, staff);
+        QFETCH(int, slot);
+        Rig rig;
+        Window w(249, modes, 1);
+        seedRandom(5);
+        QVERIFY(w.start());
+        w.form->resize(w.form->preferredSize().isValid() ? w.form->preferredSize() : QSize(900, 700));
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        TChordGridNotation *grid = w.grid();
+        // A note of the voice on the staff, of the third chord or later.
+        int wanted = -1, cx = -1, cy = -1;
+        for (int y = grid->systemTop(0); y < grid->systemBottom(0) && wanted < 0; y += 2)
+            for (int x = 0; x < grid->canvas()->width() && wanted < 0; x += 3) {
+                grid->mouseMove(x, y);
+                const TNotationHover &h = grid->hover;
+                if (h.partIndex != staff || h.voiceIndex != slot || !h.event || h.barIndex < 0)
+                    continue;
+                TNotationPart *part = grid->part(staff);
+                int index = part->measureAt(h.barIndex)->voiceAt(slot)->indexOf(h.event);
+                for (int b = 0; b < h.barIndex; ++b)
+                    index += part->measureAt(b)->voiceAt(slot)->count();
+                if (index >= 2) {
+                    wanted = index;
+                    cx = x;
+                    cy = y;
+                }
+            }
+        QVERIFY(wanted >= 2 && wanted < grid->cellCount());
+        QSignalSpy clicked(grid, qOverload<int, int>(&TChordGridNotation::answerClicked));
+        grid->clickAt(cx, cy);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), wanted);
+        QCOMPARE(grid->selectedAnswer(), wanted);
+    }
+
     void voiceAndChords()
     {
         Rig rig;
@@ -356,6 +409,71 @@ private slots:
         g_accept = true;
         QTest::mouseClick(w.button(TDrillButtonBox::ClearAnswer), Qt::LeftButton);
         QCOMPARE(w.grid()->answerChord(0), 0);
+    }
+
+    // The progression view follows the question while it plays.
+    void questionShowsItsPlayPosition()
+    {
+        Rig rig;
+        Window w(249, QStringLiteral("EHHHE"), 1);
+        seedRandom(6);
+        QVERIFY(w.start());
+        w.form->playQuestion();
+        const int before = w.grid()->playPosition;
+        emit rig.audio->midiPlay()->NotationCallback(256);
+        QVERIFY(w.grid()->playPosition != before);
+    }
+
+    // The review plays the progression from the upper notation (or the single
+    // one) and the student's wrong voices from the lower one.
+    void reviewPlayback()
+    {
+        Rig rig;
+        QList<const TSMF *> files;
+        QList<QObject *> receivers;
+        int scores = 0;
+        TReplayHooks hooks;
+        hooks.stopMidi = [] {};
+        hooks.setNotationReceiver = [&](QObject *r) { receivers << r; };
+        hooks.playSMF = [&](const TSMF &f, bool, bool) { files << &f; };
+        hooks.playNotes = [](const TMidiPlayNoteList &) {};
+        hooks.playScore = [&](TNotationScore *, int) { ++scores; };
+        setReplayHooks(hooks);
+
+        Window w(249, QStringLiteral("EHHHE"), 1);
+        seedRandom(6);
+        QVERIFY(w.start());
+        // No bass notes entered: wrong.
+        w.form->storeAnswer();
+        w.drill.checkAnswer();
+        QVERIFY(!w.drill.answerCorrect);
+        TResultForm *review = w.drill.createResultWidget(nullptr);
+        review->on_btnPlayQuestion_clicked();
+        QCOMPARE(files.value(0), &w.drill.questionSmf);
+        QCOMPARE(receivers.value(0), static_cast<QObject *>(review->upperNotation()));
+        review->on_btnPlayUserAnswer_clicked();
+        QCOMPARE(files.value(1), &w.drill.answerSmf);
+        QCOMPARE(receivers.value(1), static_cast<QObject *>(review->lowerNotation()));
+
+        // Chord names alone: one notation, which plays the question; no answer recording.
+        files.clear();
+        receivers.clear();
+        Window c(213, QStringLiteral("HHHHE"), 2);
+        seedRandom(4);
+        QVERIFY(c.start());
+        for (const THar_ChordSlot *slot : c.drill.harmony.chords())
+            c.drill.chordAnswers.append(slot->chord->number);
+        c.drill.checkAnswer();
+        QVERIFY(c.drill.answerCorrect);
+        review = c.drill.createResultWidget(nullptr);
+        QVERIFY(review->isSingleNotationPage());
+        review->on_btnPlayQuestion_clicked();
+        QCOMPARE(files, (QList<const TSMF *>{&c.drill.questionSmf}));
+        QCOMPARE(receivers.value(0), static_cast<QObject *>(review->singleNotation()));
+        review->on_btnPlayUserAnswer_clicked();
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(scores, 0);
+        setReplayHooks(TReplayHooks());
     }
 
     // Only chords with a plain construction, and only those of the key's tonality.
@@ -406,6 +524,22 @@ private slots:
         QVERIFY(chord && line);
         QVERIFY(std::abs(chord->x - (bar->prefixWidth() + line->x) / 2) <= 8);
         QVERIFY(info.notationChord->zoomed(bar->x + line->x) > info.notationChord->viewWidth - 20);
+
+        // A language change re-applies the widget's texts.
+        struct Upper : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *text, const char *, int) const override
+            {
+                return qstrcmp(context, "TSChoProInfoWidget") == 0 ? QString::fromLatin1(text).toUpper() : QString();
+            }
+        } upper;
+        QVERIFY(QCoreApplication::installTranslator(&upper));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(info.btnPlayChord->text(), QStringLiteral("PLAY"));
+        QCOMPARE(info.title(), QStringLiteral("SELECT A CHORD FROM THE LIST TO SEE ITS NOTES"));
+        QCoreApplication::removeTranslator(&upper);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(info.showMinor->text(), QStringLiteral("Show minor chords"));
     }
 
     void clearDialog()

@@ -9,10 +9,14 @@
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "drills/topiclevelbatch.h"
+#include "notation/editor/notation.h"
+#include "notation/notationdefs.h"
+#include "runners/base/resultpage.h"
 #include "sound/midi/modulationsmf.h"
 #include "tests/leveleditors/shots.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/modulation.h"
+#include "theory/timesig.h"
 #include "topics/harmony/scadtopic.h"
 #include "topics/harmony/smoddrill.h"
 #include "topics/harmony/smoddrillform.h"
@@ -54,6 +58,8 @@ private slots:
     {
         registerCadenceTopics();
         QVERIFY2(fx.createFromProjectScripts(QString()), qPrintable(fx.lastError()));
+        TTaskResult result;
+        QVERIFY2(timeSigData().readDB(result, fx.database()), qPrintable(result.text()));
     }
 
     void check()
@@ -136,6 +142,33 @@ private slots:
         d.drill.chosenAnswer = (d.drill.correctAnswer + 1) % 4;
         QCOMPARE(d.drill.isAnswerCorrect(), QStringLiteral("You chose %1.").arg(d.drill.answers.value(d.drill.chosenAnswer)));
         QCOMPARE(d.drill.questionInformation(), d.drill.answers.value(d.drill.correctAnswer));
+    }
+
+    // The passage is drawn with one of the meter's groupings, its beams in
+    // quavers and its beats in beat units, justified across the review.
+    void review()
+    {
+        Drill d(fx.database());
+        d.level->askModulationType = true;
+        d.allow({0, 1, 4, 7});
+        for (int seed = 1; seed <= 16; ++seed) {
+            seedRandom(seed);
+            QVERIFY(d.drill.generateQuestion().isEmpty());
+            const TTimeSigItem &item = timeSigData().timeSigItem(static_cast<TTimeSig>(d.drill.timeSig));
+            bool found = false;
+            for (const TTimeSigGrouping *g : item.groupings)
+                found = found || (g->beaming == d.drill.beaming && g->grouping == d.drill.grouping);
+            QVERIFY2(found, qPrintable(QStringLiteral("meter %1: beams %2, beats %3")
+                                           .arg(d.drill.timeSig).arg(d.drill.beaming, d.drill.grouping)));
+        }
+        d.drill.chosenAnswer = (d.drill.correctAnswer + 1) % d.drill.answers.size();
+        d.drill.checkAnswer();
+        TResultForm *page = d.drill.createResultWidget(nullptr);
+        TNotation *view = page->upperNotation();
+        QCOMPARE(int(view->justified), int(njSingle));
+        QCOMPARE(view->defaultBeamGrouping, d.drill.beaming);
+        QCOMPARE(view->defaultBeatGrouping, d.drill.grouping);
+        QCOMPARE(view->partCount(), 2);
     }
 
     void windowColumns_data()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -77,6 +78,26 @@ inline void picture(QWidget *widget, const QString &name)
                      && text != QLatin1String("Scale name") && !text.startsWith(QLatin1String("LMD")),
                  qPrintable(name + QStringLiteral(": ") + text));
     }
+}
+
+// A language change while a question is on show leaves every label and
+// button of the window as it was (the same translations are loaded).
+inline void languageChangeKeepsTexts(QWidget *form)
+{
+    auto texts = [form] {
+        QStringList list;
+        for (QLabel *l : form->findChildren<QLabel *>())
+            if (l->isVisibleTo(form))
+                list << l->objectName() + QLatin1Char('=') + l->text();
+        for (QPushButton *b : form->findChildren<QPushButton *>())
+            if (b->isVisibleTo(form))
+                list << b->objectName() + QLatin1Char('=') + b->text();
+        return list;
+    };
+    const QStringList before = texts();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(form, &change);
+    QCOMPARE(texts(), before);
 }
 
 } // namespace singing

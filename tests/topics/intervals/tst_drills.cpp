@@ -416,6 +416,9 @@ private slots:
         for (int interval : expected)
             names.append(intervalShortName(interval));
         QCOMPARE(question.answers, names);
+        QCOMPARE(question.instructions, drill.instructions);
+        QCOMPARE(question.choices.list, names);
+        QVERIFY(question.playSMF && question.playSMF->count() > 0);
         TSIntRecAssessor assessor;
         QVERIFY(drill.fillQuestion(question, &assessor));
         QList<TIntervalNameClass::Type> typed;
@@ -595,6 +598,10 @@ private slots:
         QCOMPARE(base->readProperty("choice").toInt(), com.correctAnswer);
         QCOMPARE(base->readProperty("choices").toStringList(), com.captions);
         QCOMPARE(base->readProperty("intMessage2").toString(), com.caption2);
+        QCOMPARE(question.instructions, com.prompt);
+        QCOMPARE(question.choices.list, com.captions);
+        QVERIFY(question.playSMF && question.playSMF.data() != &com.questionSMF);
+        QCOMPARE(question.playSMF->count(), com.questionSMF.count());
         // The assessor keeps recordings of its own.
         auto smf = base->readProperty("questionSMFInt1").value<QSharedPointer<TSMF>>();
         QVERIFY(smf && smf.data() != &com.smf1);

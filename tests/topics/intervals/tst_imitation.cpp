@@ -211,8 +211,10 @@ private slots:
         QCOMPARE(form.intervalName->text(), intervalName(I::intPer5) + QStringLiteral(" ASCENDING"));
         singing::picture(&form, QStringLiteral("intimi_window.png"));
         QSignalSpy ended(&form, &TDrillForm::questionEnded);
+        singing::languageChangeKeepsTexts(&form);
         QTest::mouseClick(form.startButton(), Qt::LeftButton);
         QCOMPARE(form.startButton()->text(), QStringLiteral("Start again"));
+        singing::languageChangeKeepsTexts(&form);
         singing::sing(*mic, 60);
         singing::sing(*mic, 60);
         QCOMPARE(drill.answerNoteCount, 1);

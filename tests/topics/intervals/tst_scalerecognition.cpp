@@ -165,6 +165,9 @@ private slots:
         QCOMPARE(assessor.choice, named.correctIndex);
         QCOMPARE(assessor.choices, question.answers);
         QVERIFY(assessor.answers.at(0).notes.size() > 4);
+        QCOMPARE(question.instructions, named.questionText);
+        QCOMPARE(question.choices.list, question.answers);
+        QVERIFY(question.playSMF && question.playSMF->count() > 0);
     }
 
     void windowEntry()
@@ -196,6 +199,7 @@ private slots:
         QCOMPARE(drill.enteredCount, 2);
         QCOMPARE(form.numNotesEntered->text(), QStringLiteral("You have entered 2 note(s)."));
         QVERIFY(form.numNotesEntered->isVisible());
+        singing::languageChangeKeepsTexts(&form);
         form.answers.at(0)->setChecked(true);
         drill.replayLimit[0] = -1;
         form.replayQuestion();

@@ -164,6 +164,7 @@ private slots:
             QCOMPARE(form.lights[i]->isEnabled(), i < 15);
         QVERIFY(form.progressRow2->isVisible());
         singing::picture(&form, QStringLiteral("scasin_window.png"));
+        singing::languageChangeKeepsTexts(&form);
         // an eight-note scale keeps to the first row
         level->scales.scaleUp = true;
         level->scales.scaleUpDown = false;

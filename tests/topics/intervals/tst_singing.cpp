@@ -247,9 +247,11 @@ private slots:
         QCOMPARE(form.intervalName->text(), drill.questionCaption);
         singing::picture(&form, QStringLiteral("intsin_window.png"));
         QSignalSpy ended(&form, &TDrillForm::questionEnded);
+        singing::languageChangeKeepsTexts(&form);
         QTest::mouseClick(start, Qt::LeftButton);
         QCOMPARE(start->text(), QStringLiteral("Start again"));
         QVERIFY(TAudioSystem::instance()->midiHub()->isWaveInputRecording());
+        singing::languageChangeKeepsTexts(&form);
         // the given note sung first is ignored
         singing::sing(*mic, 60);
         QCOMPARE(drill.answerNoteCount, 1);

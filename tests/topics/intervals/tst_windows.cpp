@@ -1,12 +1,14 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "widgets/forms.h"
 #include "core/random.h"
+#include "drills/drillbuttonbox.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
 #include "sound/midi/midiplay.h"
@@ -122,6 +124,34 @@ private slots:
         drill.generateQuestion();
         form.showQuestion();
         QVERIFY(!form.answerGroup->checkedButton());
+    }
+
+    // A language change on show keeps the question's texts and the replays left.
+    void languageChangeKeepsTheQuestion()
+    {
+        auto check = [](TDrill &drill, TDrillForm &form, QLabel *instructions, const QString &text) {
+            drill.replayLimit[0] = 2;
+            form.updateReplayButton();
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&form, &change);
+            QCOMPARE(instructions->text(), text);
+            QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("btnDrillReplay"))->text(),
+                     QStringLiteral("Replay (2)"));
+        };
+        TSIntComDrill comparison(&intComTopic());
+        attachLevel<TSIntComDrill, TSIntComLevel>(comparison, {{1, I::intMaj3}, {1, I::intPer5}});
+        QCOMPARE(comparison.generateQuestion(), QString());
+        TSIntComDrillForm comparisonForm(&comparison);
+        comparisonForm.suppressPlay = true;
+        comparisonForm.showQuestion();
+        check(comparison, comparisonForm, comparisonForm.instructions, comparison.prompt);
+        TSIntRecDrill recognition(&intRecTopic());
+        attachLevel<TSIntRecDrill, TSIntRecLevel>(recognition, {{1, I::intMaj3}, {1, I::intPer5}});
+        QCOMPARE(recognition.generateQuestion(), QString());
+        TSIntRecDrillForm recognitionForm(&recognition);
+        recognitionForm.suppressPlay = true;
+        recognitionForm.showQuestion();
+        check(recognition, recognitionForm, recognitionForm.instructions, recognition.instructions);
     }
 
     void recognitionEnablesTheLevelsIntervals()

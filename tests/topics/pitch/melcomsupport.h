@@ -5,6 +5,7 @@
 
 #include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
+#include "sound/midi/smf.h"
 #include "theory/key.h"
 #include "theory/melodydata.h"
 #include "theory/rhythmfragment.h"
@@ -22,6 +23,26 @@ inline QString loadMelodyReference(TFirebirdFixture &fx)
     int rows = 0;
     const QStringList errors = melodyData().load(fx.database(), rows);
     return errors.join(QLatin1Char('\n'));
+}
+
+// The pitch classes of the first chord of a recording, as semitones above
+// the tonic pitch class: a minor tonic triad gives {0, 3, 7}.
+inline QList<int> firstChordAboveTonic(const TSMF &smf, int tonicPitchClass)
+{
+    QList<int> classes;
+    int tick = -1;
+    for (const TMidiEvent &e : smf.events) {
+        if (e.type != metNoteOn || e.data2() == 0)
+            continue;
+        if (tick >= 0 && e.tick != tick)
+            break;
+        tick = e.tick;
+        const int above = ((e.data1() - tonicPitchClass) % 12 + 12) % 12;
+        if (!classes.contains(above))
+            classes << above;
+    }
+    std::sort(classes.begin(), classes.end());
+    return classes;
 }
 
 // A drill on one level: C major over degrees 1 to 8, 4/4, treble clef.

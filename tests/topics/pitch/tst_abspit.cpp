@@ -278,6 +278,8 @@ void TestAbsPit::suppliedLevelsPassAndGenerate()
         TSAbsPitDrill drill(&absPitTopic());
         auto *level = new TSAbsPitLevel(&drill);
         level->readValues(read);
+        // as the drill reads its levels: a vocal range is the student's
+        level->setVoiceRange(drill.userVocalRange());
         QVERIFY2(level->startNoteRange.readMessage.isEmpty(), qPrintable(level->startNoteRange.readMessage));
         QVERIFY2(level->check().isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(num).arg(level->check())));
         drill.ownsTopicLevels = false;
@@ -285,12 +287,19 @@ void TestAbsPit::suppliedLevelsPassAndGenerate()
         drill.currentLevel = 0;
         QVERIFY2(drill.checkQuestionGeneration(r, QStringLiteral("Absolute Pitch")),
                  qPrintable(QStringLiteral("%1: %2").arg(num).arg(r.details())));
-        // a level without notes of its own asks inside the topic's default range
+        // a level without notes of its own asks inside the topic's default
+        // range; one that only asks for sung notes, inside the student's voice
+        const bool sungOnly = level->questionTypes[TSAbsPitLevel::Recall] && !level->questionTypes[TSAbsPitLevel::OnePitch]
+                              && !level->questionTypes[TSAbsPitLevel::TwoPitches] && !level->questionTypes[TSAbsPitLevel::Chord];
+        const TPitchRange voice = drill.userVocalRange();
+        const int low = sungOnly ? voice.low.midiNote() : defaultLow;
+        const int high = sungOnly ? voice.high.midiNote() : defaultHigh;
         if (level->startNoteRange.range.rangeKind != 3)
-            for (int i = 0; i < 20; ++i) {
+            for (int i = 0; i < 40; ++i) {
                 QCOMPARE(drill.generateQuestion(), QString());
                 for (const TMidiPlayNote &n : qAsConst(drill.questionList))
-                    QVERIFY2(n.noteNum >= defaultLow && n.noteNum <= defaultHigh, qPrintable(QString::number(num)));
+                    QVERIFY2(n.noteNum >= low && n.noteNum <= high,
+                             qPrintable(QStringLiteral("%1: %2").arg(num).arg(n.noteNum)));
             }
         ++count;
     }

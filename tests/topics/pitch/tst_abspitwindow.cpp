@@ -249,6 +249,7 @@ void TestAbsPitWindow::recallStartStop()
 {
     TPitchRig rig(true);
     Window w("r", {9}, 69, 69);
+    w.drill.replayLimit[0] = 3;
     QVERIFY(w.start());
     w.form->show();
     QCOMPARE(w.form->findChild<QStackedWidget *>(QStringLiteral("pageStack"))->currentWidget()->objectName(),
@@ -258,6 +259,11 @@ void TestAbsPitWindow::recallStartStop()
     QCOMPARE(w.form->findChild<TNotation *>(QStringLiteral("TargetNoteStaff"))->partCount(), 1);
     QCOMPARE(leftoverText(w.form.get()), QString());
     QVERIFY(saveShot(w.form.get(), QStringLiteral("abspit_recall")));
+    // A language change brings back the buttons' texts, not Replay.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w.form.get(), &change);
+    QVERIFY(!w.button(TDrillButtonBox::Replay)->isEnabled());
+    QCOMPARE(w.button(TDrillButtonBox::Submit)->text(), QStringLiteral("&Start"));
     w.form->playQuestion();
     QVERIFY(!rig.audio->midiPlay()->isPlaying());
     QSignalSpy ended(w.form.get(), &TSAbsPitDrillForm::questionEnded);

@@ -29,6 +29,8 @@ private slots:
     void tempoAndRhythmFollowTheTime();
     void givenFirstNoteIsNeverARest();
     void contextComesFirst();
+    void tonicChordFollowsTheTonality_data();
+    void tonicChordFollowsTheTonality();
     void rightAnswerIsRight();
     void spellingMattersOnlyWithAKeySignature();
     void wrongRhythmIsWrong();
@@ -119,6 +121,38 @@ void TestMelDic::contextComesFirst()
     QCOMPARE(firstOn % 12, d.drill.melodyKey.tonicPitchClass());
     QVERIFY(d.drill.questionSMF.leadInTicks > 0);
     QCOMPARE(d.drill.questionInformation(), d.drill.questionNotes.toPlayString());
+}
+
+void TestMelDic::tonicChordFollowsTheTonality_data()
+{
+    QTest::addColumn<int>("tonality");
+    QTest::addColumn<int>("noteSet");
+    QTest::addColumn<QList<int>>("chord");
+    QTest::newRow("major") << 1 << 4 << QList<int>{0, 4, 7};
+    QTest::newRow("harmonic minor") << 2 << 14 << QList<int>{0, 3, 7};
+    QTest::newRow("melodic minor") << 3 << 24 << QList<int>{0, 3, 7};
+}
+
+// The tonic chord played first is the melody's own: minor for every minor
+// tonality, on the melody's tonic.
+void TestMelDic::tonicChordFollowsTheTonality()
+{
+    QFETCH(int, tonality);
+    QFETCH(int, noteSet);
+    QFETCH(QList<int>, chord);
+    MelDicDrill d;
+    d.level->melody.melody.at(0)->tonality = tonality;
+    d.level->melody.melody.at(0)->noteSets = {noteSet};
+    d.level->melody.startingPitch.value = 0;
+    for (int count = 1; count <= 7; ++count) {
+        d.level->melody.keySet.sharpKeys[count] = true;
+        d.level->melody.keySet.flatKeys[count] = true;
+    }
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        seedRandom(seed);
+        QCOMPARE(d.drill.generateQuestion(), QString());
+        QCOMPARE(firstChordAboveTonic(d.drill.questionSMF, d.drill.melodyKey.tonicPitchClass()), chord);
+    }
 }
 
 void TestMelDic::rightAnswerIsRight()

@@ -154,6 +154,12 @@ void TestPitComReview::assessorDescribesTheQuestion()
         TDrill::Question question;
         TDrillAssessor *base = &assessor;
         QVERIFY(d.drill.fillQuestion(question, base));
+        QCOMPARE(question.instructions, d.drill.instructions);
+        QCOMPARE(question.instructions2, d.drill.answerCaption);
+        QVERIFY(question.replayEnabled);
+        QCOMPARE(question.choices.list, (QStringList{"Higher", "Lower", "Same"}));
+        QVERIFY(question.playSMF);
+        QCOMPARE(question.playSMF->events.size(), d.drill.questionSMF.events.size());
         QCOMPARE(assessor.choices, (QStringList{"Higher", "Lower", "Same"}));
         QCOMPARE(assessor.choices.at(assessor.choice),
                  QStringList({"Same", "Higher", "Lower"}).at(d.drill.correctAnswer));

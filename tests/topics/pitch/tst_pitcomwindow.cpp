@@ -141,6 +141,7 @@ private slots:
     void answersFollowTheLevel_data();
     void answersFollowTheLevel();
     void everyPlaySendsBothPrograms();
+    void secondChannelPlaysUnbent();
     void callbacksLightTheBoxes();
     void replayButtonText();
 };
@@ -232,6 +233,35 @@ void TestPitComWindow::everyPlaySendsBothPrograms()
     QCOMPARE(rig.programChanges(), expected);
     rig.runTo(rig.clock.nowMs() + 5000);
     QCOMPARE(rig.noteOns(), 2);
+}
+
+// A bend left on channel 2 (the tuning topic detunes that channel) is taken
+// off before the second note sounds.
+void TestPitComWindow::secondChannelPlaysUnbent()
+{
+    Rig rig;
+    Window w(QStringLiteral("hl"));
+    seedRandom(4);
+    QVERIFY(w.start());
+    rig.audio->midiPlay()->sendPitchBend(2, 9216);
+    rig.out->clearMessages();
+    w.form->playQuestion();
+    rig.runTo(rig.clock.nowMs() + 5000);
+    int bend = -1;
+    int bendIndex = -1, secondNoteIndex = -1;
+    const QVector<uint> messages = rig.out->shortMessages();
+    for (int i = 0; i < messages.size(); ++i) {
+        int status, d1, d2;
+        midiSplitShortMessage(messages.at(i), status, d1, d2);
+        if (status == 0xE1) {
+            bend = d1 | d2 << 7;
+            bendIndex = i;
+        }
+        if (status == 0x91 && d2 > 0 && secondNoteIndex < 0)
+            secondNoteIndex = i;
+    }
+    QCOMPARE(bend, 8192);
+    QVERIFY(secondNoteIndex > bendIndex);
 }
 
 void TestPitComWindow::callbacksLightTheBoxes()

@@ -55,6 +55,8 @@ private slots:
     void barsAndNotes_data();
     void barsAndNotes();
     void contextAndFirstNote();
+    void tonicChordFollowsTheTonality_data();
+    void tonicChordFollowsTheTonality();
     void voiceClefIsTrebleWithoutAUser();
     void voiceClefFollowsTheStudent_data();
     void voiceClefFollowsTheStudent();
@@ -196,6 +198,39 @@ void TestSigSin::contextAndFirstNote()
     QCOMPARE(events(d.drill.contextSMF), (QList<int>{context.first(), d.drill.melodyNotes.first().noteNum}));
     // The full recording is the context and the whole melody.
     QCOMPARE(events(d.drill.fullSMF).size(), 1 + 4);
+}
+
+void TestSigSin::tonicChordFollowsTheTonality_data()
+{
+    QTest::addColumn<int>("tonality");
+    QTest::addColumn<int>("noteSet");
+    QTest::addColumn<QList<int>>("chord");
+    QTest::newRow("major") << 1 << 4 << QList<int>{0, 4, 7};
+    QTest::newRow("harmonic minor") << 2 << 14 << QList<int>{0, 3, 7};
+    QTest::newRow("melodic minor") << 3 << 24 << QList<int>{0, 3, 7};
+}
+
+// The tonic chord sung from is the melody's own: minor for every minor
+// tonality, on the melody's tonic.
+void TestSigSin::tonicChordFollowsTheTonality()
+{
+    QFETCH(int, tonality);
+    QFETCH(int, noteSet);
+    QFETCH(QList<int>, chord);
+    SigSinDrill d(4);
+    d.level->melody.melody.at(0)->tonality = tonality;
+    d.level->melody.melody.at(0)->noteSets = {noteSet};
+    d.level->melody.startingPitch.value = 0;
+    for (int count = 1; count <= 7; ++count) {
+        d.level->melody.keySet.sharpKeys[count] = true;
+        d.level->melody.keySet.flatKeys[count] = true;
+    }
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        seedRandom(seed);
+        QCOMPARE(d.drill.generateQuestion(), QString());
+        QCOMPARE(firstChordAboveTonic(d.drill.contextSMF, d.drill.key.tonicPitchClass()), chord);
+        QCOMPARE(firstChordAboveTonic(d.drill.fullSMF, d.drill.key.tonicPitchClass()), chord);
+    }
 }
 
 void TestSigSin::voiceClefIsTrebleWithoutAUser()

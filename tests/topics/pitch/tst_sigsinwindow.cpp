@@ -65,6 +65,7 @@ private slots:
     void lampColours();
     void submitsOnceAtTheLastNote();
     void startAgainRestarts();
+    void startCaptionSurvivesALanguageChange();
     void sungThroughThePitchTracker();
     void solfegeFollowsTheKey_data();
     void solfegeFollowsTheKey();
@@ -163,6 +164,25 @@ void TestSigSinWindow::startAgainRestarts()
     for (const QLabel *l : w.form->findChildren<QLabel *>())
         QVERIFY2(!l->isVisible() || !l->text().contains(QStringLiteral("placeholder")), qPrintable(l->objectName()));
     QVERIFY(w.form->grab().save(QStringLiteral(SELVANE_BINARY_DIR "/tests/topics/pitch/sigsinwindow.png")));
+}
+
+// The drill buttons' own texts come back on a language change; the Start
+// button keeps its caption.
+void TestSigSinWindow::startCaptionSurvivesALanguageChange()
+{
+    TFakeMicrophone mic;
+    TAudioSystem::instance()->settings().mic_input = true;
+    TAudioSystem::instance()->startPitchRecognition(nullptr);
+    Window w;
+    QVERIFY(w.start(3));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w.form.get(), &change);
+    QCOMPARE(w.button(TDrillButtonBox::Submit)->text(), QStringLiteral("Start"));
+    QTest::mouseClick(w.button(TDrillButtonBox::Submit), Qt::LeftButton);
+    QCoreApplication::sendEvent(w.form.get(), &change);
+    QCOMPARE(w.button(TDrillButtonBox::Submit)->text(), QStringLiteral("Start again"));
+    QVERIFY(w.start(4));
+    QCOMPARE(w.button(TDrillButtonBox::Submit)->text(), QStringLiteral("Start"));
 }
 
 void TestSigSinWindow::sungThroughThePitchTracker()

@@ -14,6 +14,7 @@
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midiplay.h"
+#include "sound/midi/smf.h"
 #include "sound/midi/timers.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/melodydata.h"
@@ -82,6 +83,16 @@ inline TLevelRhythmTimeSig *addRhythmRow(TLevelRhythm &block, TTimeSig timeSig, 
     row->playMelodic = melodic;
     block.timeSigItems.add(row);
     return row;
+}
+
+// The velocities of the music's note-ons (track 1), in order.
+inline QList<int> musicVelocities(const TSMF &smf)
+{
+    QList<int> list;
+    for (const TMidiEvent &e : smf.events)
+        if (e.type == metNoteOn && e.trackNumber == 1 && e.data2() > 0)
+            list << e.data2();
+    return list;
 }
 
 // The supplied levels of a topic in syllabus 15, in order.

@@ -9,7 +9,9 @@
 #include "core/random.h"
 #include "core/utilities.h"
 #include "leveleditors/leveleditorrhythm.h"
+#include "settings/programsettings.h"
 #include "sound/sources/midiinstruments.h"
+#include "tests/support/testtranslator.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/inputclock.h"
@@ -79,7 +81,10 @@ private slots:
     void assessment();
     void unhandledAccuracy();
     void generation();
+    void beatsTakeRhythmAccent_data();
+    void beatsTakeRhythmAccent();
     void window();
+    void languageChange();
     void stampedKeys();
     void suppliedLevels();
 
@@ -313,6 +318,47 @@ void TestPulse::generation()
             QVERIFY(e.trackNumber != 10 && e.trackNumber != 11);
 }
 
+void TestPulse::beatsTakeRhythmAccent_data()
+{
+    QTest::addColumn<bool>("melodic");
+    QTest::newRow("percussive") << false;
+    QTest::newRow("melodic") << true;
+}
+
+// The extract is accented as a rhythm ("midi_emph_rhy"), also when it is
+// played as a melody.
+void TestPulse::beatsTakeRhythmAccent()
+{
+    QFETCH(bool, melodic);
+    DrillWithLevel d;
+    TLevelRhythmTimeSig *row =
+        addRhythmRow(d.level->rhythm, T::ts44, {TDuration(4), TDuration(8)}, !melodic, melodic);
+    row->numberBar = row->numberBarMax = 8;
+    row->accuracy = E::TRhyTap_Quaver;
+    d.drill.drillOptions.drumNumberTap = midiDrums().isEmpty() ? 37 : midiDrums().first().number;
+    TProgramSettings *settings = programSettings();
+    const int rhy = settings->midi_emph_rhy, mel = settings->midi_emph_mel;
+    QString error;
+    auto velocities = [&](int rhythmAccent, int melodyAccent) {
+        settings->midi_emph_rhy = rhythmAccent;
+        settings->midi_emph_mel = melodyAccent;
+        seedRandom(3);
+        error = d.drill.generateQuestion();
+        return musicVelocities(d.drill.extractSmf);
+    };
+    const QList<int> plain = velocities(0, 0);
+    const QList<int> rhythm = velocities(40, 0);
+    const QList<int> melody = velocities(0, 25);
+    settings->midi_emph_rhy = rhy;
+    settings->midi_emph_mel = mel;
+    // Without the tap drum's sound only the last step fails.
+    QVERIFY2(error.isEmpty() || error.startsWith(QStringLiteral("Tap wave is empty for drum")), qPrintable(error));
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(rhythm.size(), plain.size());
+    QCOMPARE(rhythm.first(), qMin(127, plain.first() + 40));
+    QCOMPARE(melody, plain);
+}
+
 void TestPulse::window()
 {
     TRhythmRig rig;
@@ -382,6 +428,37 @@ void TestPulse::window()
     QVERIFY(!form.feedback()->text().isEmpty());
     QVERIFY(form.feedback()->text() != QStringLiteral("Started..."));
     form.disconnectInput();
+}
+
+// A language change re-applies the start-by instruction of the shown question.
+void TestPulse::languageChange()
+{
+    TRhythmRig rig;
+    DrillWithLevel d;
+    TLevelRhythmTimeSig *row = addRhythmRow(d.level->rhythm, T::ts44, {TDuration(4), TDuration(8)}, true, false);
+    row->numberBar = row->numberBarMax = 8;
+    row->accuracy = E::TRhyTap_Quaver;
+    d.level->startByBar = 4;
+    d.drill.drillOptions.drumNumberTap = 37;
+    seedRandom(2);
+    d.drill.generateQuestion();
+    TSPulTapDrillForm form(&d.drill);
+    form.show();
+    form.showQuestion();
+    QLabel *limit = form.findChild<QLabel *>(QStringLiteral("BarLimitInfo"));
+    QVERIFY(limit);
+    QCOMPARE(limit->text(), QStringLiteral("Begin tapping before the start of bar 4."));
+    QString shown;
+    {
+        TTestTranslator language;
+        language.add("TSPulTapDrill", "Begin tapping before the start of bar %1.",
+                     QStringLiteral("Vor Takt %1 beginnen."));
+        TTestTranslator::languageChanged(&form);
+        shown = limit->text();
+    }
+    TTestTranslator::languageChanged(&form);
+    QCOMPARE(shown, QStringLiteral("Vor Takt 4 beginnen."));
+    QCOMPARE(limit->text(), QStringLiteral("Begin tapping before the start of bar 4."));
 }
 
 void TestPulse::stampedKeys()

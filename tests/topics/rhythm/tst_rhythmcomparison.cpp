@@ -17,6 +17,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "runners/base/resultpage.h"
+#include "tests/support/testtranslator.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "topics/rhythm/rhythmtopics.h"
 #include "topics/rhythm/srhycomdrill.h"
@@ -80,6 +81,21 @@ void selectEvents(TNotationPart &part, const QList<int> &indexes)
         voice->event(i)->selected = indexes.contains(i);
 }
 
+// A real click on the score's canvas where its hover test finds the event.
+bool clickEvent(TNotation *score, const TNotationEvent *event)
+{
+    QWidget *canvas = score->canvas();
+    for (int px = 0; px < canvas->width(); px += 2)
+        for (int py = 0; py < canvas->height(); py += 2) {
+            score->mouseMove(px, py);
+            if (score->hover.event == event) {
+                QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(px, py));
+                return true;
+            }
+        }
+    return false;
+}
+
 } // namespace
 
 class TestRhythmComparison : public QObject
@@ -100,6 +116,9 @@ private slots:
     void sameOrDifferentAndNotate();
     void windowQuestionTypes();
     void windowIndicators();
+    void highlightByClicks();
+    void languageChange_data();
+    void languageChange();
     void suppliedLevels();
 
 private:
@@ -449,6 +468,104 @@ void TestRhythmComparison::windowIndicators()
         QVERIFY2(!shown.contains(QLatin1String("-1")), qPrintable(shown));
     }
     QCOMPARE(form.drillButtons()->button(TDrillButtonBox::Replay)->text(), QStringLiteral("Replay (1)"));
+}
+
+// A highlight question answered as a student answers it: the changed notes
+// clicked in the score are marked right; one more is an extra note.
+void TestRhythmComparison::highlightByClicks()
+{
+    TRhythmRig rig;
+    DrillWithLevel d;
+    d.level->numAlterations = 1;
+    d.level->questionTypes[TSRhyComLevel::QTypeHighlight] = true;
+    addRhythmRow(d.level->rhythm, TTimeSigClass::ts44, {crotchet, minim, quaver}, true, false);
+    seedRandom(7);
+    QCOMPARE(d.next(), QString());
+    TSRhyComDrillForm form(&d.drill);
+    form.resize(700, 600);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.showQuestion();
+    form.playTimer.stop();
+    // The events of the first rhythm whose rhythm differs in the second.
+    std::unique_ptr<TNotationPart> marked(d.drill.part1->clone(true, false));
+    TNotationCompare blue;
+    blue.options = TNotationCompare::Strict | TNotationCompare::RhythmOnly;
+    blue.markColour = QColor(Qt::blue);
+    blue.marking = 1;
+    marked->compare(*d.drill.part2, 0, blue);
+    TNotationPart *shown = form.notation()->partAt(0);
+    QList<TNotationEvent *> changed, unchanged;
+    for (int m = 0; m < marked->count(); ++m) {
+        TNotationVoice *voice = marked->measureAt(m)->voiceAt(0);
+        for (int e = 0; e < voice->count(); ++e)
+            (voice->event(e)->colour == blue.markColour ? changed : unchanged)
+                << shown->measureAt(m)->voiceAt(0)->event(e);
+    }
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(!unchanged.isEmpty());
+    for (TNotationEvent *e : changed)
+        QVERIFY(clickEvent(form.notation(), e));
+    QCOMPARE(form.incompleteAnswerText(), QString());
+    form.storeAnswer();
+    QCOMPARE(d.drill.isAnswerCorrect(), QString());
+    QCOMPARE(d.drill.complexCorrect, changed.size());
+    QVERIFY(clickEvent(form.notation(), unchanged.first()));
+    form.storeAnswer();
+    QCOMPARE(d.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+    QVERIFY2(d.drill.explanation.endsWith(QStringLiteral("You highlighted 1 extra note that hadn't changed.")),
+             qPrintable(d.drill.explanation));
+}
+
+void TestRhythmComparison::languageChange_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("highlight") << int(TSRhyComLevel::QTypeHighlight);
+    QTest::newRow("same or different") << int(TSRhyComLevel::QTypeSameOrDiff);
+    QTest::newRow("notate") << int(TSRhyComLevel::QTypeNotate);
+}
+
+// A language change while a question is shown re-applies its instructions
+// and part names.
+void TestRhythmComparison::languageChange()
+{
+    QFETCH(int, type);
+    TRhythmRig rig;
+    DrillWithLevel d;
+    d.level->numAlterations = 1;
+    d.level->questionTypes[type] = true;
+    addRhythmRow(d.level->rhythm, TTimeSigClass::ts44, {crotchet, minim, quaver}, true, false);
+    seedRandom(5);
+    QCOMPARE(d.next(), QString());
+    TSRhyComDrillForm form(&d.drill);
+    form.show();
+    form.showQuestion();
+    form.playTimer.stop();
+    auto shown = [&form] {
+        QStringList texts{form.notationInstructions()->text(), form.extraInstructions()->text(),
+                          form.multiInstructions()->text()};
+        for (int i = 0; i < form.notation()->partCount(); ++i)
+            texts << form.notation()->partAt(i)->partName;
+        return texts;
+    };
+    const QStringList before = shown();
+    QStringList after;
+    {
+        TTestTranslator language;
+        for (const char *text :
+             {"Highlight the notes or rests which have a different duration or rhythmic placement in the second rhythm.",
+              "Each alteration may involve more than one note.", "Are the two rhythms the same or different?",
+              "Correct the modified part to match the second rhythm.", "Original", "Modified"})
+            language.add("TSRhyComDrillForm", text, QString::fromLatin1(text).toUpper());
+        TTestTranslator::languageChanged(&form);
+        after = shown();
+    }
+    TTestTranslator::languageChanged(&form);
+    const QString instruction = type == TSRhyComLevel::QTypeSameOrDiff ? after.at(2) : after.at(0);
+    QVERIFY2(!instruction.isEmpty() && instruction == instruction.toUpper(), qPrintable(instruction));
+    if (type == TSRhyComLevel::QTypeNotate)
+        QCOMPARE(after.mid(3), (QStringList{"ORIGINAL", "MODIFIED"}));
+    QCOMPARE(shown(), before);
 }
 
 void TestRhythmComparison::suppliedLevels()

@@ -10,6 +10,8 @@
 #include "notation/editor/notepalette.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/symbols/prompt.h"
+#include "theory/duration.h"
 #include "runners/base/resultpage.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "topics/rhythm/rhythmtopics.h"
@@ -56,6 +58,70 @@ int countTrackNotes(const TSMF &smf, int track, int channel = -1)
     return n;
 }
 
+// A real click on the score's canvas where its hover test finds what
+// wanted asks for; false when nowhere.
+bool clickScoreWhere(TNotation *score, const std::function<bool(const TNotationHover &)> &wanted)
+{
+    QWidget *canvas = score->canvas();
+    for (int px = 0; px < canvas->width(); px += 3)
+        for (int py = 0; py < canvas->height(); ++py) {
+            score->mouseMove(px, py);
+            if (score->hover.measure && score->prompt->visible && wanted(score->hover)) {
+                QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(px, py));
+                return true;
+            }
+        }
+    score->leave();
+    return false;
+}
+
+bool setToggle(TfrmNotePalette *palette, const char *name, bool on)
+{
+    QToolButton *b = palette->button(QLatin1String(name));
+    if (b && b->isChecked() != on)
+        b->click();
+    return b ? b->isChecked() == on : !on;
+}
+
+// Writes the notes as a student does: value, dot, rest and tuplet on the
+// palette (a tuplet at its first note, its ratio given in the palette's
+// tuplet dialog), then a click in the bar where the entry prompt stands at
+// the note's place. An error text, empty when every note was written.
+QString writeRhythm(TNotation *score, TfrmNotePalette *palette, const TMidiPlayNoteList &notes)
+{
+    const int barTicks = score->partAt(0)->measureAt(0)->barLength();
+    static int left = 3, right = 2;
+    TfrmNotePalette::setTupletAsker([](QWidget *, int &l, int &r) {
+        l = left;
+        r = right;
+        return true;
+    });
+    int at = 0, inTuplet = 0;
+    for (int i = 0; i < notes.size(); ++i) {
+        const TMidiPlayNote &n = notes.at(i);
+        if (n.callBack)
+            continue;
+        left = n.tupletLeft;
+        right = n.tupletRight;
+        const bool opensTuplet = n.isTuplet() && inTuplet == 0;
+        inTuplet = n.isTuplet() ? (inTuplet + 1) % n.tupletLeft : 0;
+        QToolButton *value = palette->button(QStringLiteral("btnDur%1").arg(n.duration));
+        if (!value)
+            return QStringLiteral("no button for value %1").arg(n.duration);
+        if (!value->isChecked())
+            value->click();
+        if (!setToggle(palette, "btnDot1", n.dotted == 1) || !setToggle(palette, "btnRest", n.rest)
+            || !setToggle(palette, "btnTuplet", opensTuplet))
+            return QStringLiteral("palette refused note %1").arg(i);
+        const int bar = at / barTicks, tick = at % barTicks;
+        if (!clickScoreWhere(score, [&](const TNotationHover &h) { return h.barIndex == bar && score->prompt->tick == tick; }))
+            return QStringLiteral("no place for note %1 (bar %2, tick %3)").arg(i).arg(bar + 1).arg(tick);
+        at += int(n.realLength() * NOTATION_TICKS_PER_WHOLE / TICKS_PER_WHOLE + 0.5);
+    }
+    TfrmNotePalette::setTupletAsker(nullptr);
+    return QString();
+}
+
 } // namespace
 
 class TestRhythmDictation : public QObject
@@ -74,6 +140,7 @@ private slots:
     void reviewOrder();
     void editorHidesAnacrusisAndAccuracy();
     void suppliedLevels();
+    void suppliedLevelsAnswered();
 
 private:
     TFirebirdFixture fx;
@@ -333,4 +400,36 @@ void TestRhythmDictation::suppliedLevels()
 }
 
 QTEST_MAIN(TestRhythmDictation)
+// Questions of every supplied level written on the score with the palette,
+// as a student writes them, are marked right: triplets, duplets in 6/8,
+// syncopation, rests of melodic questions.
+void TestRhythmDictation::suppliedLevelsAnswered()
+{
+    TRhythmRig rig;
+    int tuplets = 0;
+    for (int num : ::suppliedLevels(fx.database(), TSRhyDicTopic::TopicNum)) {
+        DrillWithLevel d;
+        const QString error = readRhythmLevel(fx.database(), num, 221, QStringLiteral("S_RHYDIC"), *d.level);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        TSRhyDicDrillForm form(&d.drill);
+        form.resize(900, 400);
+        form.show();
+        for (quint32 seed = 1; seed <= 3; ++seed) {
+            seedRandom(seed);
+            QCOMPARE(d.next(), QString());
+            form.showQuestion();
+            form.playTimer.stop();
+            for (const TMidiPlayNote &n : d.drill.question.playNotes)
+                tuplets += n.isTuplet() ? 1 : 0;
+            const QString where = QStringLiteral("level %1, seed %2").arg(num).arg(seed);
+            const QString written = writeRhythm(form.notation(), form.notePalette(), d.drill.question.playNotes);
+            QVERIFY2(written.isEmpty(), qPrintable(where + QStringLiteral(": ") + written));
+            form.storeAnswer();
+            QVERIFY2(d.drill.isAnswerCorrect().isEmpty(), qPrintable(where));
+        }
+    }
+    QVERIFY(tuplets > 0);
+}
+
 #include "tst_rhythmdictation.moc"
+

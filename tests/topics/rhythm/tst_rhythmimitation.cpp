@@ -13,7 +13,9 @@
 #include "notation/editor/notation.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
+#include "settings/programsettings.h"
 #include "sound/sources/midiinstruments.h"
+#include "tests/support/testtranslator.h"
 #include "tests/topics/rhythm/rhythmrig.h"
 #include "topics/rhythm/rhythmtopics.h"
 #include "topics/rhythm/srhyimidrill.h"
@@ -82,12 +84,15 @@ private slots:
     void levelCheck();
     void staffFollowsPlaying_data();
     void staffFollowsPlaying();
+    void beatsTakeRhythmAccent_data();
+    void beatsTakeRhythmAccent();
     void expectedTapsAndTolerance();
     void unknownAccuracy();
     void extraTapIsIncorrect();
     void assessorKeepsEqualValues();
     void windowFlow();
     void windowIgnoresAbortAndRepeats();
+    void languageChange();
     void reviewWidth();
     void editorShowsAccuracy();
     void suppliedLevels();
@@ -135,6 +140,41 @@ void TestRhythmImitation::staffFollowsPlaying()
         else
             QVERIFY(d.drill.question.clef != int(rhyClefPercussion));
     }
+}
+
+void TestRhythmImitation::beatsTakeRhythmAccent_data()
+{
+    staffFollowsPlaying_data();
+}
+
+// A tapped rhythm is accented as a rhythm ("midi_emph_rhy"), also when it
+// is played as a melody.
+void TestRhythmImitation::beatsTakeRhythmAccent()
+{
+    QFETCH(bool, melodic);
+    DrillWithLevel d;
+    addRhythmRow(d.level->rhythm, TTimeSigClass::ts34, {crotchet, minim, quaver}, !melodic, melodic);
+    TProgramSettings *settings = programSettings();
+    const int rhy = settings->midi_emph_rhy, mel = settings->midi_emph_mel;
+    QString error;
+    auto velocities = [&](int rhythmAccent, int melodyAccent) {
+        settings->midi_emph_rhy = rhythmAccent;
+        settings->midi_emph_mel = melodyAccent;
+        seedRandom(3);
+        error = d.next();
+        return musicVelocities(d.drill.questionSmf);
+    };
+    const QList<int> plain = velocities(0, 0);
+    const QList<int> rhythm = velocities(40, 0);
+    const QList<int> melody = velocities(0, 25);
+    settings->midi_emph_rhy = rhy;
+    settings->midi_emph_mel = mel;
+    QCOMPARE(error, QString());
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(rhythm.size(), plain.size());
+    // The first note falls on the first beat of the first bar.
+    QCOMPARE(rhythm.first(), qMin(127, plain.first() + 40));
+    QCOMPARE(melody, plain);
 }
 
 void TestRhythmImitation::expectedTapsAndTolerance()
@@ -319,6 +359,34 @@ void TestRhythmImitation::windowIgnoresAbortAndRepeats()
     QVERIFY(form.tapsIgnored());
     QVERIFY(!form.drillButtons()->button(TDrillButtonBox::Replay)->text().contains(QLatin1String("-1")));
     TInputClock::events().setClock(nullptr);
+}
+
+// A language change re-applies the instruction of the shown question.
+void TestRhythmImitation::languageChange()
+{
+    TRhythmRig rig;
+    DrillWithLevel d;
+    TLevelRhythmTimeSig *row = addRhythmRow(d.level->rhythm, TTimeSigClass::ts44, {crotchet, minim}, true, false);
+    row->numberBar = row->numberBarMax = 2;
+    seedRandom(1);
+    QCOMPARE(d.next(), QString());
+    TSRhyImiDrillForm form(&d.drill);
+    form.show();
+    form.showQuestion();
+    form.playTimer.stop();
+    const QString text = QStringLiteral("Wait for the 2 bar rhythm to finish playing, then tap it back.");
+    QCOMPARE(form.instructions()->text(), text);
+    QString shown;
+    {
+        TTestTranslator language;
+        language.add("TSRhyImiDrill", "Wait for the %1 bar rhythm to finish playing, then tap it back.",
+                     QStringLiteral("Warte auf die %1 Takte."));
+        TTestTranslator::languageChanged(&form);
+        shown = form.instructions()->text();
+    }
+    TTestTranslator::languageChanged(&form);
+    QCOMPARE(shown, QStringLiteral("Warte auf die 2 Takte."));
+    QCOMPARE(form.instructions()->text(), text);
 }
 
 void TestRhythmImitation::reviewWidth()
