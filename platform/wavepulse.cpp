@@ -226,13 +226,13 @@ public:
         m_pending.clear();
         pa_stream_set_state_callback(m_stream, &TPulseInput::streamStateChanged, this);
         pa_stream_set_read_callback(m_stream, &TPulseInput::readable, this);
-        // about 20 ms a fragment: the analysis, not the transport, sets the latency
+        // a fragment a block, so that each block is handed on as soon as it is recorded
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
         attr.tlength = uint32_t(-1);
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
-        attr.fragsize = uint32_t(pa_usec_to_bytes(20000, &spec));
+        attr.fragsize = uint32_t(m_blockBytes);
         const char *source = m_source.isEmpty() ? nullptr : m_source.constData();
         if (pa_stream_connect_record(m_stream, source, &attr, PA_STREAM_ADJUST_LATENCY) < 0) {
             const int code = pa_context_errno(m_session->context());

@@ -51,8 +51,6 @@ void TToneGen::selectOutputDevice(int index)
     stopOutput();
     m_output = ws->outputs().at(index);
     m_deviceName = m_output->name();
-    // The facade plays on this output from now on.
-    TAudioSystem::instance()->settings().currentWaveOutput = m_deviceName;
 }
 
 void TToneGen::waveOutDeviceChanged(QString name, bool isAdded)
@@ -219,8 +217,9 @@ void TToneGen::play()
         return;
     }
     stopOutput();
+    // The tone sounds where every other sound does: on the output the user
+    // chose for the facade, which stays as it is.
     TAudioSystem *audio = TAudioSystem::instance();
-    audio->settings().currentWaveOutput = m_deviceName;
     TTaskResult result;
     if (!audio->openWaveOutput(result) || !result.text().isEmpty()) {
         showUserWarning(nullptr, QStringLiteral("ToneGen"),

@@ -1,8 +1,8 @@
 #pragma once
 // Wave devices over a platform back end: the output's buffer pump (up to ten
 // buffers of 4096 frames circulating between the source and the device), the
-// input's eight blocks of 4096 mono samples, the mixer volume and the device
-// list that rebuilds itself when devices come and go.
+// input's blocks of 512 mono samples, the mixer volume and the device list
+// that rebuilds itself when devices come and go.
 
 #include "platform/wavealsa.h"
 #include "sound/wave/wavedevices.h"
@@ -118,7 +118,9 @@ class TPumpWaveInput : public TWaveInput
 {
     Q_OBJECT
 public:
-    static constexpr int kBlockFrames = 4096;
+    // 11.6 ms: the analysis takes a frame as soon as its last samples are
+    // recorded, not up to a 4096-frame block later.
+    static constexpr int kBlockFrames = 512;
     static const int kSampleRate = 44100;
     // A recording that brings no block for this long is stopped and reported.
     static const int kSilentMsecs = 2000;

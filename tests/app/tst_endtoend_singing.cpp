@@ -398,11 +398,21 @@ private slots:
             const QList<int> notes = right ? expected : wrongNotes(expected, expected);
             TProgramRoad::screenshot(form, shot + (right ? QStringLiteral("-question") : QStringLiteral("-question2")));
             const int pages = m_verdicts.size();
+            // what the program heard, for a failure's message (the listener
+            // lets go when this answer's scope ends)
+            QStringList heard;
+            QElapsedTimer sung;
+            sung.start();
+            QObject listener;
+            connect(TAudioSystem::instance()->midiHub(), &TMidiHub::noteOn, &listener,
+                    [&](TNoteName name, int octave, uint) {
+                        heard << QStringLiteral("%1 at %2 ms").arg(TPitch(name, octave).midiNote()).arg(sung.elapsed());
+                    });
             QVERIFY(TProgramRoad::click(startButton(form)));
             sing(notes);
             const bool reviewed = TProgramRoad::waitFor([&] { return m_verdicts.size() > pages; },
                                                         15000 + 2000 * notes.size());
-            QVERIFY2(reviewed, qPrintable(QStringLiteral("no review after singing %1 (%2); ")
+            QVERIFY2(reviewed, qPrintable(QStringLiteral("no review after singing %1 (%2), heard %3; ")
                                               .arg([&] {
                                                   QStringList n;
                                                   for (int i : notes)
@@ -410,9 +420,11 @@ private slots:
                                                   return n.join(' ');
                                               }())
                                               .arg(right ? QStringLiteral("right") : QStringLiteral("wrong"))
+                                              .arg(heard.join(QStringLiteral(", ")))
                                           + m_unexpectedBoxes.join(QLatin1Char('\n'))));
             QVERIFY2((m_verdicts.last() == QStringLiteral("Correct!")) == right,
-                     qPrintable(QStringLiteral("%1 answer marked: %2").arg(right ? "right" : "wrong", m_reviewTexts)));
+                     qPrintable(QStringLiteral("%1 answer marked (heard %2): %3")
+                                    .arg(right ? "right" : "wrong", heard.join(QStringLiteral(", ")), m_reviewTexts)));
             waitSung();
         }
         TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000);

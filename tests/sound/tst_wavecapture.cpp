@@ -4,6 +4,7 @@
 // server is reached, so that no one is told there is no recording device.
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
+#include "sound/sources/wavesource.h"
 #include "sound/wave/wavefake.h"
 #include "sound/wave/wavepump.h"
 #include "tests/support/nullsink.h"
@@ -29,6 +30,7 @@ private slots:
     void serverMicrophoneIsFound_data();
     void serverMicrophoneIsFound();
     void serverOutputVolumeIsTheSinks();
+    void serverMicrophoneHandsOnShortBlocks();
 };
 
 void TestWaveCapture::silenceIsReported_data()
@@ -191,6 +193,51 @@ void TestWaveCapture::serverOutputVolumeIsTheSinks()
     QVERIFY2(qAbs(shown - 80) <= 1, qPrintable(QString::number(shown)));
     QVERIFY2(after.contains(QStringLiteral(" 30%")), qPrintable(after));
     QVERIFY2(qAbs(followed - 64) <= 1, qPrintable(QString::number(followed)));
+}
+
+// What the server's microphone records reaches the analysis in short blocks,
+// so that a sung note is not held back until a long block is full.
+void TestWaveCapture::serverMicrophoneHandsOnShortBlocks()
+{
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    QVERIFY(server.addSingerSource());
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(createAlsaWaveSystem);
+    TWaveSystem *ws = TWaveSystem::instance();
+    const int index = ws->inputDeviceNames().indexOf(QStringLiteral("Singer"));
+    QVERIFY(index >= 0);
+    TWaveInput *input = ws->inputs().at(index);
+    QVector<int> sizes;
+    connect(input, &TWaveInput::bufferIn, this, [&sizes](TWaveMono block) { sizes << block.size(); });
+    // a sung second played into the source while it records
+    QTemporaryDir dir;
+    QFile wave(dir.filePath(QStringLiteral("a4.wav")));
+    QVERIFY(writeMonoWave(TTestSignals::harmonicTone(69, 44100), &wave, 44100));
+    wave.close();
+    QCOMPARE(input->open(), QString());
+    QCOMPARE(input->startRecording(), QString());
+    QProcess play;
+    play.start(QStringLiteral("paplay"), {QStringLiteral("--device=voice"), wave.fileName()});
+    QVERIFY(play.waitForFinished(10000));
+    // the blocks queued meanwhile
+    QTest::qWait(300);
+    input->stopRecording();
+    input->close();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(nullptr);
+    QVERIFY(sizes.size() > 5);
+    int samples = 0;
+    for (int size : qAsConst(sizes)) {
+        // at most 25 ms a block
+        QVERIFY2(size <= 1102, qPrintable(QString::number(size)));
+        samples += size;
+    }
+    // the second was recorded
+    QVERIFY2(samples > 35000, qPrintable(QString::number(samples)));
 }
 
 QTEST_MAIN(TestWaveCapture)

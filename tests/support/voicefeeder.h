@@ -2,8 +2,11 @@
 // A singer for the microphone tests: plays into the null sink "voice" of a
 // private PulseAudio server (TNullSinkServer::addSingerSource), from a thread
 // of its own and in real time, silence until told to sing, so that the
-// source "mic" records a steady stream as a microphone does. Link
-// test_voice.
+// source "mic" records a steady stream as a microphone does. It keeps a
+// quarter of a second queued at the server: on a busy machine this thread or
+// the server may wait that long for a core, and a stream that runs dry gets
+// a hole of silence, which can break a sung note into two pieces that are
+// each too short to be heard as a note. Link test_voice.
 
 #include <QList>
 #include <QMutex>
@@ -22,6 +25,7 @@ class TVoiceFeeder
 {
 public:
     static const int kRate = 44100;
+    static const int kAheadMsecs = 250;
 
     TVoiceFeeder() = default;
     TVoiceFeeder(const TVoiceFeeder &) = delete;
@@ -37,7 +41,7 @@ public:
         spec.channels = 1;
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(kRate / 50 * 2);    // 20 ms ahead
+        attr.tlength = uint32_t(kAheadMsecs * kRate / 1000 * 2);
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
@@ -71,11 +75,11 @@ public:
         m_onsetMsecs = 0;
     }
 
-    // Everything given has been written.
+    // Everything given has been played into the sink.
     bool idle()
     {
         QMutexLocker lock(&m_lock);
-        return m_takes.isEmpty() && m_at == 0;
+        return m_takes.isEmpty() && m_at == 0 && clockMsecs() >= m_playedMsecs;
     }
 
     // When the first sample of the take sung last reached the sink, on the
@@ -98,11 +102,13 @@ private:
         QVector<qint16> out(chunk);
         while (!m_quit) {
             int first = -1;
+            bool sang = false;
             {
                 QMutexLocker lock(&m_lock);
                 for (int i = 0; i < chunk; ++i) {
                     float v = 0.0f;
                     if (!m_takes.isEmpty()) {
+                        sang = true;
                         if (m_at == 0)
                             first = i;
                         v = m_takes.first().at(m_at);
@@ -119,10 +125,11 @@ private:
             const pa_usec_t latency = pa_simple_get_latency(m_stream, &error);
             if (pa_simple_write(m_stream, out.constData(), size_t(out.size()) * 2, &error) < 0)
                 return;
-            if (first >= 0) {
-                QMutexLocker lock(&m_lock);
+            QMutexLocker lock(&m_lock);
+            if (first >= 0)
                 m_onsetMsecs = written + double(latency) / 1000.0 + first * 1000.0 / kRate;
-            }
+            if (sang)
+                m_playedMsecs = written + double(latency) / 1000.0 + chunk * 1000.0 / kRate;
         }
     }
 
@@ -133,4 +140,6 @@ private:
     QList<QVector<float>> m_takes;
     int m_at = 0;
     double m_onsetMsecs = 0;
+    // when the last sung sample reaches the sink
+    double m_playedMsecs = 0;
 };

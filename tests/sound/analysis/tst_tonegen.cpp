@@ -57,6 +57,8 @@ private slots:
 
 void TestToneGen::defaultsPlaySine()
 {
+    // the output the user chose for every sound
+    TAudioSystem::instance()->settings().currentWaveOutput = QStringLiteral("HDMI Output");
     TToneGen gen;
     gen.selectOutputDevice(0);
     QCOMPARE(gen.deviceName(), QStringLiteral("HDA Analog Output"));
@@ -70,12 +72,14 @@ void TestToneGen::defaultsPlaySine()
     // A quarter period of 440 Hz is 25.06 samples.
     QVERIFY(std::fabs(gen.samples().at(25) - 1.0f) < 0.01f);
     QVERIFY(gen.waveImage().startsWith("RIFF"));
-    // It played on the facade's output, the device just selected.
+    // It played on the facade's output, which selecting a device for the
+    // tone generator leaves alone.
+    QCOMPARE(TAudioSystem::instance()->settings().currentWaveOutput, QStringLiteral("HDMI Output"));
     TWaveOutput *out = TAudioSystem::instance()->currentWaveOutput();
     QVERIFY(out);
-    QCOMPARE(out->name(), QStringLiteral("HDA Analog Output"));
+    QCOMPARE(out->name(), QStringLiteral("HDMI Output"));
     QVERIFY(!m_devices->provider()->outputBackends.isEmpty());
-    QVERIFY(!m_devices->provider()->outputBackends.first()->written.isEmpty());
+    QVERIFY(!m_devices->provider()->outputBackends.last()->written.isEmpty());
 }
 
 void TestToneGen::drillEnvelope()
