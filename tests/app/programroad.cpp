@@ -424,26 +424,71 @@ bool TProgramRoad::waitFor(const std::function<bool()> &condition, int ms)
     return true;
 }
 
-bool TProgramRoad::clickMenuEntry(QToolButton *button, const QString &text, QString *shown)
+namespace {
+
+// Clicks the button, then in its menu (modal within the button's press) the
+// entry, by way of sub's submenu when sub is given; each click comes from
+// the event loop once its menu shows. A press that opened no menu (seen now
+// and then on a busy virtual display) is made again, as a person would.
+bool clickThroughMenu(QToolButton *button, QMenu *menu, QAction *sub, QAction *entry)
 {
-    if (!button || !button->menu())
-        return false;
-    QMenu *menu = button->menu();
+    bool clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMenu *inner = sub ? sub->menu() : menu;
+        if (clicked)
+            return;
+        if (inner->isVisible()) {
+            clicked = true;
+            poll.stop();
+            QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, inner->actionGeometry(entry).center());
+        } else if (sub && menu->isVisible()) {
+            QTest::mouseMove(menu, menu->actionGeometry(sub).center());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+        }
+    });
+    poll.start(150);
+    for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
+        if (!TProgramRoad::click(button))
+            return false;
+        TProgramRoad::waitFor([&] { return clicked; }, 2000);
+    }
+    return clicked;
+}
+
+QAction *visibleEntry(QMenu *menu, const QString &text, QString *shown)
+{
     QAction *entry = nullptr;
     for (QAction *a : menu->actions()) {
         if (a->isVisible() && !a->isSeparator() && shown)
             *shown += a->text() + QLatin1Char(';');
-        if (a->text().remove(QLatin1Char('&')) == text && a->isVisible())
+        if (a->text().remove(QLatin1Char('&')) == text && a->isVisible() && a->isEnabled())
             entry = a;
     }
-    if (!entry)
+    return entry;
+}
+
+} // namespace
+
+bool TProgramRoad::clickMenuEntry(QToolButton *button, const QString &text, QString *shown)
+{
+    if (!button || !button->menu())
         return false;
-    // the menu pops up modally; the click on its entry comes from the event loop
-    QTimer::singleShot(300, menu, [menu, entry] {
-        if (menu->isVisible())
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-    });
-    return click(button);
+    QAction *entry = visibleEntry(button->menu(), text, shown);
+    return entry && clickThroughMenu(button, button->menu(), nullptr, entry);
+}
+
+bool TProgramRoad::clickSubmenuEntry(QToolButton *button, const QString &submenu, const QString &text, QString *shown)
+{
+    if (!button || !button->menu())
+        return false;
+    QAction *sub = visibleEntry(button->menu(), submenu, shown);
+    if (!sub || !sub->menu())
+        return false;
+    if (shown)
+        *shown += QLatin1Char('\n');
+    QAction *entry = visibleEntry(sub->menu(), text, shown);
+    return entry && clickThroughMenu(button, button->menu(), sub, entry);
 }
 
 bool TProgramRoad::click(QWidget *widget, const QPoint &at)

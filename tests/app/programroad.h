@@ -155,6 +155,9 @@ public:
     // Opens a tool button's menu with a click and clicks its visible entry
     // (mnemonics ignored); shown gets the visible entries.
     static bool clickMenuEntry(QToolButton *button, const QString &text, QString *shown = nullptr);
+    // The same for an entry of one of the menu's submenus.
+    static bool clickSubmenuEntry(QToolButton *button, const QString &submenu, const QString &text,
+                                  QString *shown = nullptr);
     // The visible widget whose class inherits className, or null.
     static QWidget *findVisible(const char *className);
     // Presses a message box's default button (its first one without a default).

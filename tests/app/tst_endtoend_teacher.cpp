@@ -220,9 +220,18 @@ class tst_EndToEndTeacher : public QObject
             const auto user = m_road.window()->session().currentUser();
             return filled && user && user->LOGIN_NAME == login.loginName && !QApplication::activeModalWidget();
         }, 60000);
-        if (!in)
-            error = QStringLiteral("not logged in as ") + login.loginName + QLatin1Char(' ') + others.join(' ')
-                    + driver.boxes.join('\n');
+        if (!in) {
+            const auto user = m_road.window()->session().currentUser();
+            QWidget *modal = QApplication::activeModalWidget();
+            error = QStringLiteral("not logged in as %1 (filled %2, user %3, modal %4, visible %5) ")
+                        .arg(login.loginName)
+                        .arg(filled)
+                        .arg(user ? user->LOGIN_NAME : QStringLiteral("none"))
+                        .arg(modal ? QLatin1String(modal->metaObject()->className()) : QStringLiteral("none"))
+                        .arg(TProgramRoad::findVisible("TfrmLogin") ? QStringLiteral("login") : QStringLiteral("no login"))
+                    + others.join(' ') + driver.boxes.join('\n');
+            TProgramRoad::screenshotScreen(QStringLiteral("t-login-failed-") + login.loginName);
+        }
         else if (!others.isEmpty())
             qInfo("closed on the way in: %s", qPrintable(others.join(' ')));
         else if (!driver.boxes.isEmpty())
@@ -366,44 +375,6 @@ class tst_EndToEndTeacher : public QObject
         QTest::keyClicks(edit, QString::number(value));
         QTest::keyClick(edit, Qt::Key_Tab);
         return spin->value() == value;
-    }
-    // Opens a tool button's menu, then its submenu, and clicks the entry.
-    static bool clickSubmenuEntry(QToolButton *button, const QString &submenu, const QString &text)
-    {
-        QMenu *menu = button ? button->menu() : nullptr;
-        QAction *sub = nullptr;
-        for (QAction *a : menu ? menu->actions() : QList<QAction *>())
-            if (a->menu() && a->text().remove(QLatin1Char('&')) == submenu && a->isVisible() && a->isEnabled())
-                sub = a;
-        if (!sub)
-            return false;
-        QAction *entry = nullptr;
-        for (QAction *a : sub->menu()->actions())
-            if (a->text().remove(QLatin1Char('&')) == text && a->isVisible() && a->isEnabled())
-                entry = a;
-        if (!entry)
-            return false;
-        // the menus pop up modally: the clicks on their entries come from the
-        // event loop, each once its menu shows (within 5 s)
-        auto *poll = new QTimer(button);
-        auto *clock = new QElapsedTimer;
-        clock->start();
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, menu, sub, entry] {
-            QMenu *inner = sub->menu();
-            if (inner->isVisible()) {
-                QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, inner->actionGeometry(entry).center());
-            } else if (menu->isVisible()) {
-                QTest::mouseMove(menu, menu->actionGeometry(sub).center());
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
-                return;
-            } else if (clock->elapsed() < 5000) {
-                return;
-            }
-            delete clock;
-            poll->deleteLater();
-        });
-        poll->start(200);
-        return TProgramRoad::click(button);
     }
     // Answers the file dialogs the driver meets: the next path is typed into
     // the name box and the dialog's Save or Open button clicked.
@@ -1016,15 +987,11 @@ private slots:
             auto *login = onPage<QLineEdit>("leLoginName");
             return login && login->text() == kStudentLogin;
         }, 5000));
-        auto *usersMenu = onPage<QToolButton>("btnMiscUserMenu");
-        QStringList entries;
-        for (QAction *a : usersMenu && usersMenu->menu() ? usersMenu->menu()->actions() : QList<QAction *>()) {
-            entries << QStringLiteral("%1%2").arg(a->text(), a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-            for (QAction *b : a->menu() ? a->menu()->actions() : QList<QAction *>())
-                entries << QStringLiteral("  %1%2").arg(b->text(), b->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-        }
-        QVERIFY2(clickSubmenuEntry(usersMenu, QStringLiteral("Clear results for this user"), QStringLiteral("Selected courses...")),
-                 qPrintable(QStringLiteral("no Selected courses... in the users menu: ") + entries.join('\n')));
+        QString shown;
+        QVERIFY2(TProgramRoad::clickSubmenuEntry(onPage<QToolButton>("btnMiscUserMenu"),
+                                                 QStringLiteral("Clear results for this user"),
+                                                 QStringLiteral("Selected courses..."), &shown),
+                 qPrintable(QStringLiteral("no Selected courses... in the users menu: ") + shown));
         QVERIFY2(TProgramRoad::waitFor([&] { return !offered.isEmpty() && resultRows(m_courseNum).isEmpty(); }, 20000),
                  qPrintable(offered.join(' ') + QLatin1Char('\n') + driver.boxes.join('\n') + QLatin1Char('\n')
                             + resultRows().join('\n')));
