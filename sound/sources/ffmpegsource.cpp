@@ -9,6 +9,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -150,6 +151,10 @@ bool TFfmpegSource::open(TTaskResult &result)
     // damaged input is answered through the result, not the library's log
     static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
     Q_UNUSED(quiet)
+    // a damaged table size must not make the demuxer ask for gigabytes; sound
+    // needs no single block near this
+    static const bool bounded = (av_max_alloc(MaxFfmpegAllocation), true);
+    Q_UNUSED(bounded)
     if (!openDevice())
         return result.set(tr("Media decoder: Unable to open media file for reading."), TTaskResult::etGeneralError);
     // a second opening reads the same bytes again

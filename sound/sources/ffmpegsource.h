@@ -27,6 +27,7 @@ public:
     // Longest declared duration taken as known; longer counts as unknown.
     static constexpr qint64 MaxKnownDurationSeconds = 24 * 3600;
     static constexpr int IoBufferSize = 32 * 1024;
+    static constexpr size_t MaxFfmpegAllocation = size_t(256) << 20;
 
 private:
     struct Decoder;
