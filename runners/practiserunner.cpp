@@ -274,8 +274,13 @@ bool TPractiseRunner::savePracticeScore()
         return false;
     }
     questionRunner->hideForms();
-    if (drill->scores.questionsAnswered >= 1)
-        IMessageRoutines(questionRunner->formParent()).showInformation(tr("Practice Score"), drill->scoreSummary());
+    if (drill->scores.questionsAnswered < 1)
+        return true;
+    const QString summary = drill->scoreSummary();
+    // stored: a close of the program while the box is up stores nothing twice
+    if (store)
+        questionRunner->clearScores();
+    IMessageRoutines(questionRunner->formParent()).showInformation(tr("Practice Score"), summary);
     return true;
 }
 

@@ -588,6 +588,50 @@ private slots:
         QCOMPARE(stats.attempted, storedBefore + 2);
     }
 
+    // SIGTERM while the score box of a closed drill window is up: the
+    // answers, stored by the close of the window, are not stored again, and
+    // the program ends.
+    void signalOverThePracticeScore()
+    {
+        // the teacher, whatever ran before
+        m_road.stopProgram();
+        QString error;
+        QVERIFY2(m_road.startProgram(m_road.teacher(), error), qPrintable(error));
+        const TRoadStats before = m_road.readStats(m_road.teacher().userNum, 201);
+        QCOMPARE(runPractice(201, 2, false), 2);
+        QWidget *form = TProgramRoad::findVisible("TSIntComDrillForm");
+        QVERIFY(form);
+        QVERIFY(waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+        TModalDriver driver;
+        QStringList seen;
+        driver.add([&seen](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            seen << box->windowTitle();
+            if (box->windowTitle() == QStringLiteral("Practice Score"))
+                QTimer::singleShot(0, box, [] { ::raise(SIGTERM); });
+            else
+                QTimer::singleShot(0, box, [box] { TProgramRoad::clickDefault(box); });
+            return true;
+        });
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        deadline.start(10000);
+        QTimer::singleShot(0, form, [form] { form->close(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        deadline.stop();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        QCOMPARE(seen, QStringList{QStringLiteral("Practice Score")});
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(m_road.program()->signalReceived(), int(SIGTERM));
+        m_road.stopProgram();
+        QTest::qWait(200);
+        const TRoadStats stats = m_road.readStats(m_road.teacher().userNum, 201);
+        QCOMPARE(stats.attempted, before.attempted + 2);
+    }
+
     // The program closes cleanly while a lesson is open over the level choice.
     void closingWithALessonOpen()
     {

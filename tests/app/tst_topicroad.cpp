@@ -76,6 +76,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -227,11 +228,17 @@ bool onPitch(const TNotationHover &h, const TPitch &pitch)
     return h.octave == pitch.octave && h.noteName / 5 == pitch.noteName / 5;
 }
 
-// The natural of the next letter up: another note than pitch on the staff.
+// The natural of the next letter up, or of the one above it where that
+// sounds the same (E sharp, B sharp, a double sharp): another note than
+// pitch on the staff and to the ear.
 TPitch letterAbove(const TPitch &pitch)
 {
-    const int letter = pitch.noteName / 5;
-    return letter == 6 ? TPitch(2, pitch.octave + 1) : TPitch((letter + 1) * 5 + 2, pitch.octave);
+    TPitch above = pitch;
+    do {
+        const int letter = above.noteName / 5;
+        above = letter == 6 ? TPitch(2, above.octave + 1) : TPitch((letter + 1) * 5 + 2, above.octave);
+    } while (above.midiNote() == pitch.midiNote());
+    return above;
 }
 
 // Picks the pitch on a note picker's staff as a person does: its accidental
@@ -350,6 +357,30 @@ bool setPaletteAccidental(TfrmNotePalette *palette, const TPitch &pitch)
         if (names[i] && !setPaletteToggle(palette, names[i], i == accidental))
             return false;
     return true;
+}
+
+// Answers a window left up by a topic that failed: a message box with its
+// default button, a review with Continue, the retry offer and the teacher's
+// advice with No; any other is closed.
+void answerModal(QWidget *modal)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        TProgramRoad::clickDefault(box);
+        return;
+    }
+    if (auto *page = modal->findChild<TResultPageMobile *>()) {
+        if (!TProgramRoad::click(page->defaultButton()))
+            modal->close();
+        return;
+    }
+    if (modal->inherits("TRetryForm") || modal->inherits("TfrmProfessorAdvice")) {
+        QAbstractButton *no = modal->findChild<QPushButton *>(QStringLiteral("btnNo"));
+        if (auto *buttons = modal->findChild<QDialogButtonBox *>())
+            no = buttons->button(QDialogButtonBox::No);
+        if (TProgramRoad::click(no))
+            return;
+    }
+    modal->close();
 }
 
 template <class D>
@@ -800,24 +831,40 @@ private slots:
     }
 
     // A topic that failed half-way leaves its windows: closed, so that the
-    // next topic starts from the practice page.
+    // next topic starts from the practice page. Every window that comes up
+    // meanwhile (the review, the retry offer, the score box of the closed
+    // drill window) is answered, again after a second if it stays.
     void cleanup()
     {
-        for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) {
+        QStringList answered;
+        QPointer<QWidget> last;
+        QElapsedTimer since;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                TProgramRoad::clickDefault(box);
-            else
-                modal->close();
-            TProgramRoad::waitFor([modal] { return QApplication::activeModalWidget() != modal; }, 2000);
-        }
+            if (!modal || !modal->isVisible() || (modal == last && since.elapsed() < 1000))
+                return;
+            last = modal;
+            since.start();
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            answered << (box ? box->windowTitle() + QStringLiteral(": ") + box->text()
+                             : QString::fromLatin1(modal->metaObject()->className()));
+            QTimer::singleShot(0, modal, [modal] { answerModal(modal); });
+        });
+        answering.start(50);
         for (QWidget *widget : QApplication::allWidgets())
             if (auto *form = qobject_cast<TDrillForm *>(widget))
                 if (form->isVisible())
                     form->close();
         if (QWidget *choose = TProgramRoad::findVisible("TfrmLevelSyllabusChoose"))
             choose->close();
-        TProgramRoad::waitFor([this] { return window()->mainPages()->navigationEnabled(); }, 20000);
+        const bool back = TProgramRoad::waitFor(
+            [this] { return window()->mainPages()->navigationEnabled() && !QApplication::activeModalWidget(); },
+            30000);
+        if (!answered.isEmpty())
+            qWarning("cleanup answered: %s", qPrintable(answered.join(QStringLiteral("; "))));
+        if (!back)
+            qWarning("cleanup: the practice page did not come back");
     }
 
     void cleanupTestCase() { m_road.stopProgram(); }

@@ -294,6 +294,8 @@ void TestPractiseRunner::tenAnswersWriteStatsAndProgress()
     }
     QCOMPARE(seen.count(QStringLiteral("result")), 3);
     closeWindow();
+    // the program closing after the window (its score box up) stores nothing again
+    runner->storeResults();
     setPracticeClock({});
     QCOMPARE(dialogs().count(QStringLiteral("box:Practice Score")), 1);
 
