@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QStyleOption>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -92,24 +93,40 @@ private slots:
         QVERIFY(qApp->styleSheet().contains(QLatin1String("Open Sans")));
     }
 
-    // A group box's title is drawn in bold: the space the style gives it holds the bold text.
+    // A group box's title is drawn in bold: the space the style gives it holds the bold text,
+    // within the box also when the box is only as wide as it asks to be.
     void groupBoxTitlesFit_data()
     {
         QTest::addColumn<QString>("title");
-        QTest::newRow("short") << "Level";
-        QTest::newRow("with brackets") << "Display (optional)";
-        QTest::newRow("long") << "Playback (optional)";
-        QTest::newRow("longer") << "Figured Bass / Roman Numerals";
+        QTest::addColumn<bool>("narrowest");
+        QTest::newRow("short") << "Level" << false;
+        QTest::newRow("with brackets") << "Display (optional)" << false;
+        QTest::newRow("long") << "Playback (optional)" << false;
+        QTest::newRow("longer") << "Figured Bass / Roman Numerals" << false;
+        QTest::newRow("longer, narrowest") << "Figured Bass / Roman Numerals" << true;
+        QTest::newRow("wider than the content, narrowest") << "Harmonic intervals can be sung..." << true;
     }
     void groupBoxTitlesFit()
     {
         QFETCH(QString, title);
+        QFETCH(bool, narrowest);
         TStylesheetLoader loader(1);
         loader.setFileName(QStringLiteral(":/styles/common_main.css"));
-        QGroupBox box(title);
-        box.resize(600, 100);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QWidget host;
+        auto *row = new QHBoxLayout(&host);
+        auto *boxPtr = new QGroupBox(title, &host);
+        QGroupBox &box = *boxPtr;
+        auto *content = new QVBoxLayout(&box);
+        content->addWidget(new QCheckBox(QStringLiteral("Bottom to top"), &box));
+        row->addWidget(&box);
+        if (narrowest) {
+            box.ensurePolished();
+            box.setFixedWidth(box.minimumSizeHint().width());
+            row->addStretch(1);
+        }
+        host.resize(600, 100);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
         QStyleOptionGroupBox option;
         option.initFrom(&box);
         option.text = title;
@@ -120,6 +137,7 @@ private slots:
         bold.setBold(true);
         QVERIFY2(label.width() >= QFontMetrics(bold).horizontalAdvance(title),
                  qPrintable(QStringLiteral("%1 < %2").arg(label.width()).arg(QFontMetrics(bold).horizontalAdvance(title))));
+        QVERIFY2(label.right() < box.width(), qPrintable(QStringLiteral("%1 >= %2").arg(label.right()).arg(box.width())));
     }
 
     // A field or box that cannot be changed looks so: grey, not like one being typed into.
