@@ -68,6 +68,9 @@ void TDrillButtonBox::addDrillButton(const QString &objectName, const QString &t
     auto *b = new QPushButton(text);
     b->setObjectName(objectName);
     b->setProperty("style", style);
+    // The styles give the buttons different heights; fixed heights would let
+    // the lowest set the row's height and cut the others' captions.
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     addButton(b, QDialogButtonBox::AcceptRole);
     m_hash.insert(b, value);
 }

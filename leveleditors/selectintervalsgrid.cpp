@@ -316,11 +316,11 @@ void TSelectIntervalsGrid::on_bClear_clicked()
 
 void TSelectIntervalsGrid::showEvent(QShowEvent *event)
 {
-    // Group columns at least as wide as their header text.
-    const QFontMetrics metrics(m_table->horizontalHeader()->font());
+    // Group columns at least as wide as their header needs, measured by the
+    // style (a style sheet's bold section font and padding included).
+    QHeaderView *header = m_table->horizontalHeader();
     for (int c = 1; c < m_table->columnCount(); ++c) {
-        const QTableWidgetItem *header = m_table->horizontalHeaderItem(c);
-        const int wanted = (header ? metrics.horizontalAdvance(header->text()) : 0) + 6;
+        const int wanted = header->sectionSizeHint(c);
         if (m_table->columnWidth(c) < wanted)
             m_table->setColumnWidth(c, wanted);
     }

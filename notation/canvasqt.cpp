@@ -15,7 +15,7 @@ void TCanvasQt::drawSymbol(int x, int y, int symbolId, const QColor& colour)
         return;
     m_painter->setPen(colour);
     m_painter->setFont(g->font);
-    const int left = x + g->bounds.left + g->offset.x;
+    const int left = x + g->bounds.left + g->offset.x - g->inkLeft;
     const QString ch(QChar(g->character));
     if (symbolId != 55) {
         m_painter->drawText(left, y + g->offset.y, ch);

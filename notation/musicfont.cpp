@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,7 @@ void fillSlot(int slot, const QFont& base, quint16 code, int dx, int dy, int siz
     g->offset.x = -dx;
     g->offset.y = -dy;
     g->character = code;
+    g->inkLeft = std::max(0, measured.left());
     font.resolve(QFont::AllPropertiesResolved);
     g->font = font;
 }

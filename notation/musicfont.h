@@ -14,6 +14,9 @@ struct TNotationGlyph {
     TNotationPoint offset;
     int pixelSize = 0;
     quint16 character = 0;
+    // How far right of the text origin the ink starts (a wide left bearing);
+    // the sign is drawn that much further left, so that its ink fills its bounds.
+    int inkLeft = 0;
     QFont font;
 };
 

@@ -3,6 +3,7 @@
 #include "courses/courselist.h"
 #include "theory/timezones.h"
 #include "widgets/combobox.h"
+#include "widgets/dateedit.h"
 #include "widgets/treewidget.h"
 
 #include <QButtonGroup>
@@ -72,7 +73,6 @@ TCourseTimeslotEditor::TCourseTimeslotEditor(QWidget *parent)
     connect(timeZone, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TCourseTimeslotEditor::on_timeZone_currentIndexChanged);
     setPreferredSize(550, 471);
-    setMinimumWidth(550);
     showTimeslot(-1);
 }
 
@@ -117,7 +117,7 @@ void TCourseTimeslotEditor::buildForm()
     timeslotDetailsGroup->setMaximumHeight(350);
     auto *grid = new QGridLayout(timeslotDetailsGroup);
     auto dateEdit = [this](const char *name) {
-        auto *e = new QDateEdit(timeslotDetailsGroup);
+        auto *e = new TDateEdit(timeslotDetailsGroup);
         e->setObjectName(QLatin1String(name));
         e->setCalendarPopup(true);
         e->setDisplayFormat(shortDateFormat());
@@ -180,6 +180,9 @@ void TCourseTimeslotEditor::buildForm()
     grid->addWidget(daylightSaving, 8, 1, 1, 3);
     grid->setColumnStretch(3, 1);
     top->addWidget(timeslotDetailsGroup);
+    // At least 550 wide, and wider when the date boxes need it: a minimum
+    // width of the window itself would overrule its layout's.
+    top->addStrut(550);
     retranslateUi();
 }
 

@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QSpinBox>
+#include <QStyleOption>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -88,24 +93,40 @@ private slots:
         QVERIFY(qApp->styleSheet().contains(QLatin1String("Open Sans")));
     }
 
-    // A group box's title is drawn in bold: the space the style gives it holds the bold text.
+    // A group box's title is drawn in bold: the space the style gives it holds the bold text,
+    // within the box also when the box is only as wide as it asks to be.
     void groupBoxTitlesFit_data()
     {
         QTest::addColumn<QString>("title");
-        QTest::newRow("short") << "Level";
-        QTest::newRow("with brackets") << "Display (optional)";
-        QTest::newRow("long") << "Playback (optional)";
-        QTest::newRow("longer") << "Figured Bass / Roman Numerals";
+        QTest::addColumn<bool>("narrowest");
+        QTest::newRow("short") << "Level" << false;
+        QTest::newRow("with brackets") << "Display (optional)" << false;
+        QTest::newRow("long") << "Playback (optional)" << false;
+        QTest::newRow("longer") << "Figured Bass / Roman Numerals" << false;
+        QTest::newRow("longer, narrowest") << "Figured Bass / Roman Numerals" << true;
+        QTest::newRow("wider than the content, narrowest") << "Harmonic intervals can be sung..." << true;
     }
     void groupBoxTitlesFit()
     {
         QFETCH(QString, title);
+        QFETCH(bool, narrowest);
         TStylesheetLoader loader(1);
         loader.setFileName(QStringLiteral(":/styles/common_main.css"));
-        QGroupBox box(title);
-        box.resize(600, 100);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QWidget host;
+        auto *row = new QHBoxLayout(&host);
+        auto *boxPtr = new QGroupBox(title, &host);
+        QGroupBox &box = *boxPtr;
+        auto *content = new QVBoxLayout(&box);
+        content->addWidget(new QCheckBox(QStringLiteral("Bottom to top"), &box));
+        row->addWidget(&box);
+        if (narrowest) {
+            box.ensurePolished();
+            box.setFixedWidth(box.minimumSizeHint().width());
+            row->addStretch(1);
+        }
+        host.resize(600, 100);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
         QStyleOptionGroupBox option;
         option.initFrom(&box);
         option.text = title;
@@ -116,6 +137,7 @@ private slots:
         bold.setBold(true);
         QVERIFY2(label.width() >= QFontMetrics(bold).horizontalAdvance(title),
                  qPrintable(QStringLiteral("%1 < %2").arg(label.width()).arg(QFontMetrics(bold).horizontalAdvance(title))));
+        QVERIFY2(label.right() < box.width(), qPrintable(QStringLiteral("%1 >= %2").arg(label.right()).arg(box.width())));
     }
 
     // A field or box that cannot be changed looks so: grey, not like one being typed into.
@@ -139,6 +161,84 @@ private slots:
         const auto inside = [](QWidget *w) { return w->grab().toImage().pixelColor(w->width() - 4, w->height() / 2); };
         QVERIFY2(inside(open) != inside(closed), qPrintable(inside(closed).name()));
         QVERIFY(fixed->grab().toImage() != ticked->grab().toImage());
+    }
+
+    // Boxes with a styled frame still show the arrows of their step and drop-down buttons.
+    void boxButtonsShowArrows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("spin box") << "spin";
+        QTest::newRow("decimal spin box") << "double";
+        QTest::newRow("date box") << "date";
+        QTest::newRow("date box with calendar") << "calendar";
+        QTest::newRow("drop-down list") << "combo";
+    }
+    void boxButtonsShowArrows()
+    {
+        QFETCH(QString, kind);
+        TStylesheetLoader loader(1);
+        loader.setFileName(QStringLiteral(":/styles/common_main.css"));
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        QWidget *box = nullptr;
+        if (kind == QLatin1String("spin")) {
+            auto *spin = new QSpinBox(&host);
+            spin->setRange(1, 99);
+            spin->setValue(2);
+            box = spin;
+        } else if (kind == QLatin1String("double")) {
+            auto *spin = new QDoubleSpinBox(&host);
+            spin->setValue(2.5);
+            box = spin;
+        } else if (kind == QLatin1String("date") || kind == QLatin1String("calendar")) {
+            auto *date = new QDateEdit(QDate(2026, 3, 10), &host);
+            date->setCalendarPopup(kind == QLatin1String("calendar"));
+            box = date;
+        } else {
+            auto *combo = new QComboBox(&host);
+            combo->addItem(QStringLiteral("Unlimited"));
+            box = combo;
+        }
+        layout->addWidget(box);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QList<QRect> buttons;
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(box); spin && !(kind == QLatin1String("calendar"))) {
+            QStyleOptionSpinBox option;
+            option.initFrom(spin);
+            option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown
+                                 | QStyle::SC_SpinBoxEditField;
+            option.frame = true;
+            option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            for (QStyle::SubControl sc : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown})
+                buttons << spin->style()->subControlRect(QStyle::CC_SpinBox, &option, sc, spin);
+        } else {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.subControls = QStyle::SC_All;
+            option.editable = false;
+            buttons << box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+        }
+        const QImage image = box->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        for (const QRect &button : buttons) {
+            QVERIFY2(button.width() >= 8 && button.height() >= 5, qPrintable(kind));
+            // the middle of the button, away from its edges and frame
+            const QRect middle(button.x() + button.width() / 4, button.y() + button.height() / 4,
+                               button.width() / 2, button.height() / 2);
+            int ink = 0;
+            for (int y = qRound(middle.top() * ratio); y <= qRound(middle.bottom() * ratio); ++y)
+                for (int x = qRound(middle.left() * ratio); x <= qRound(middle.right() * ratio); ++x)
+                    ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+            QVERIFY2(ink >= 4 * ratio * ratio,
+                     qPrintable(QStringLiteral("%1: %2 dark pixels in the arrow of %3,%4 %5x%6")
+                                    .arg(kind)
+                                    .arg(ink)
+                                    .arg(button.x())
+                                    .arg(button.y())
+                                    .arg(button.width())
+                                    .arg(button.height())));
+        }
     }
 
     void errorKeepsThePreviousSheet()

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 #include "core/adminpassword.h"
 #include "widgets/dialogs/adminpassworddialog.h"
@@ -104,6 +106,7 @@ private slots:
     void studentTempo_data();
     void studentTempo();
     void buttonRow();
+    void buttonsKeepTheirHeight();
     void drillInformation_data();
     void drillInformation();
     void administrationMode();
@@ -377,6 +380,34 @@ void TestDrillForm::buttonRow()
     // The designer sets the row through its property.
     QVERIFY(row.setProperty("drillButtons", QVariant::fromValue(TDrillButtonBox::DrillButtons(TDrillButtonBox::Submit))));
     QCOMPARE(row.drillButtons(), TDrillButtonBox::DrillButtons(TDrillButtonBox::Submit));
+}
+
+// Buttons styled to different heights share one row: none is cut to the
+// height of the lowest (the orange Submit beside a frameless Clear My Answer).
+void TestDrillForm::buttonsKeepTheirHeight()
+{
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral(
+        "QPushButton { padding: 4px 12px; border: 1px solid gray; min-width: 80px; min-height: 14px; }"
+        "QPushButton[style=\"btnStart\"] { font-size: 12pt; font-weight: bold; padding: 6px 22px; }"
+        "QPushButton[style=\"btnReplay\"] { padding: 5px 16px; }"
+        "QPushButton[style=\"btnBlank\"] { border: none; min-width: 0; padding: 2px; }"));
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *row = new TDrillButtonBox(&window);
+    row->setDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay | TDrillButtonBox::PlayAnswer
+                         | TDrillButtonBox::ClearAnswer);
+    row->button(TDrillButtonBox::PlayAnswer)->hide();
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(row, 0, Qt::AlignBottom);
+    column->addWidget(new QLabel(QStringLiteral("Enter the chord symbols."), &window));
+    column->addLayout(bottom);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QAbstractButton *b : row->buttons())
+        QVERIFY2(b->height() >= b->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(b->text()).arg(b->height()).arg(b->sizeHint().height())));
+    qApp->setStyleSheet(sheet);
 }
 
 void TestDrillForm::drillInformation_data()

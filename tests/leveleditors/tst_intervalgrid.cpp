@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -124,6 +125,44 @@ private slots:
         QCOMPARE(t->item(2, 0)->data(Qt::UserRole).toInt(), int(I::intPer5));
         QCOMPARE(t->item(2, 0)->text(), intervalShortName(I::intPer5));
         QVERIFY(t->verticalHeader()->isHidden());
+    }
+
+    // Once shown, every group column is as wide as its header text with the
+    // section's margins, in the font the sections are drawn in.
+    void headersFitTheirColumns_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("the style's sections") << QString() << false << -1;
+        QTest::newRow("bold padded sections")
+            << QStringLiteral("QHeaderView::section { font-weight: bold; padding: 3px 6px; border: none; }") << true << 6;
+    }
+    void headersFitTheirColumns()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(bool, bold);
+        QFETCH(int, padding);
+        const QString before = qApp->styleSheet();
+        qApp->setStyleSheet(sheet);
+        {
+            TSelectIntervalsGrid grid;
+            grid.setIntervals(block());
+            grid.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&grid));
+            QTableWidget *t = grid.table();
+            QFont font = t->horizontalHeader()->font();
+            font.setBold(bold);
+            const int margins = padding >= 0 ? 2 * padding
+                                             : 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t);
+            for (int c = 1; c < t->columnCount(); ++c) {
+                const QString text = t->horizontalHeaderItem(c)->text();
+                const int needs = QFontMetrics(font).horizontalAdvance(text) + margins;
+                QVERIFY2(t->columnWidth(c) >= needs,
+                         qPrintable(QStringLiteral("%1: %2 < %3").arg(text).arg(t->columnWidth(c)).arg(needs)));
+            }
+        }
+        qApp->setStyleSheet(before);
     }
 };
 

@@ -105,6 +105,8 @@ private slots:
     void displacedTieComesBack();
     void wholeBarRestClearsTheSigns_data() { addScales(); }
     void wholeBarRestClearsTheSigns();
+    void percussionClefClearsTheTimeSignature_data() { addScales(); }
+    void percussionClefClearsTheTimeSignature();
 };
 
 // In G major an F sharp shows its sign only when the score prints every accidental.
@@ -310,6 +312,34 @@ void TestEngraving::wholeBarRestClearsTheSigns()
     QVERIFY(inkIn(image, block) >= block.width() * block.height() * 3 / 4);
     const QRect gap(toPicture(score, sx + timeRight + 2, sy - 8), toPicture(score, sx + m->centre - 7, sy - 7));
     QVERIFY(gap.width() > 4);
+    QCOMPARE(inkIn(image, gap), 0);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+// The rhythm line of the rhythm and chord-progression drills: the percussion clef is drawn
+// where its box is, with paper between it and the time signature.
+void TestEngraving::percussionClefClearsTheTimeSignature()
+{
+    QFETCH(int, zoom);
+    TNotationScore score;
+    makeScore(score, {QStringLiteral("O5L2CC"), QStringLiteral("O5L4CCCC")});
+    score.part(0)->makePercussion();
+    const QImage image = picture(score, zoom);
+    const QString why = compareWithReference(image, QStringLiteral("percussion-clef-%1").arg(zoom));
+    const TNotationBar* b = score.barAt(0);
+    const TNotationDivision* clef = b->divisions.find(nskClef, 0);
+    const TNotationDivision* time = b->divisions.find(nskTimeSig, 0);
+    QVERIFY(clef && time);
+    const int sx = score.system(0)->x + b->x;
+    const int sy = score.system(0)->y + b->y + b->measure(0)->y;
+    const int clefLeft = sx + clef->x + clef->bounds.left;
+    const int clefRight = sx + clef->x + clef->bounds.right;
+    const int timeLeft = sx + time->x + time->bounds.left;
+    QVERIFY(timeLeft - clefRight >= 3);
+    // Above the staff line: the clef's two bars fill its box, nothing stands between the boxes.
+    const QRect inBox(toPicture(score, clefLeft, sy - 8), toPicture(score, clefRight, sy - 3));
+    QVERIFY(inkIn(image, inBox) >= inBox.width() * inBox.height() / 3);
+    const QRect gap(toPicture(score, clefRight + 1, sy - 8), toPicture(score, timeLeft - 1, sy - 3));
     QCOMPARE(inkIn(image, gap), 0);
     QVERIFY2(why.isEmpty(), qPrintable(why));
 }

@@ -14,6 +14,7 @@
 #include "theory/timezones.h"
 #include "widgets/combobox.h"
 #include "widgets/treewidget.h"
+#include "tests/support/clippedtexts.h"
 #include "tests/support/firebirdfixture.h"
 
 namespace {
@@ -37,6 +38,8 @@ private slots:
     void invalidSlotRefusesTheClose();
     void unchangedCloseReturnsFalse();
     void weekdaySlotSurvivesARowChange();
+    void datesShowWhole_data();
+    void datesShowWhole();
 
 private:
     template <typename T> T *child(const char *name)
@@ -217,5 +220,39 @@ void TestTimeslotEditor::weekdaySlotSurvivesARowChange()
     QCOMPARE(course.timeslots.at(0).TIMESLOT_TYPE, 0);
 }
 
+// The date boxes are wide enough for every weekday and month name, not only
+// for the first and last dates of their range.
+void TestTimeslotEditor::datesShowWhole_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::newRow("Wednesday in December") << QDate(2026, 12, 16) << QDate(2026, 12, 30);
+    QTest::newRow("Wednesday in September") << QDate(2027, 9, 22) << QDate(2027, 9, 29);
+    QTest::newRow("Tuesday in March") << QDate(2026, 3, 10) << QDate(2026, 3, 24);
+}
+
+void TestTimeslotEditor::datesShowWhole()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    TCourseTimeslot t = slot(1, 10);
+    t.TIMESLOT_TYPE = TCourseTimeslot::tsRange;
+    t.START_DATE = start;
+    t.END_DATE = end;
+    course.timeslots << t;
+    editor->setCourse(&course);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.data()));
+    clickRow(0);
+    QCOMPARE(child<QDateEdit>("startDate")->date(), start);
+    QStringList cut;
+    for (const QString &text : clippedTexts(editor.data()))
+        if (text.startsWith(QLatin1String("specificDate")) || text.startsWith(QLatin1String("startDate"))
+            || text.startsWith(QLatin1String("endDate")))
+            cut << text;
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
 QTEST_MAIN(TestTimeslotEditor)
 #include "tst_timeslots.moc"
+
