@@ -48,7 +48,23 @@ sanitized() {
     ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh"
   else
     local programs
-    mapfile -t programs < <(cd "$asan" && ctest -N -R "$pattern" | sed -n 's/^ *Test *#[0-9]*: *\([^ ]*\).*/tst_\1/p')
+    # the programs the tests run, read from the CTest files (a test may run
+    # another test's program; ctest names no program before it is built)
+    mapfile -t programs < <(python3 - "$asan" "$pattern" <<'PY'
+import os, re, sys
+tree, pattern = sys.argv[1], re.compile(sys.argv[2])
+line = re.compile(r'^add_test\(\[=\[(.+?)\]=\] "([^"]+)"')
+names = set()
+for folder, _, files in os.walk(tree):
+    if "CTestTestfile.cmake" in files:
+        with open(os.path.join(folder, "CTestTestfile.cmake")) as f:
+            for text in f:
+                m = line.match(text)
+                if m and pattern.search(m.group(1)):
+                    names.add(os.path.basename(m.group(2)))
+print("\n".join(sorted(names)))
+PY
+)
     # gold warns once per sanitizer helper symbol it cannot export: noise
     ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh" "${programs[@]}" 2>&1 \
       | { grep -v "Cannot export local symbol" || true; }
