@@ -42,6 +42,28 @@ int restValueOfTicks(int ticks)
     return durationFromTicks(ticks, value, dots) && dots == 0 ? value : 0;
 }
 
+// The longest rest from pos up to spanEnd that starts on a multiple of its
+// own length; 0 when not even a thirty-second fits.
+int alignedRestTicks(int pos, int spanEnd)
+{
+    int length = 300;
+    if (pos + length > spanEnd)
+        return 0;
+    while (pos + 2 * length <= spanEnd && pos % (2 * length) == 0)
+        length *= 2;
+    return length;
+}
+
+TNotationEvent* newRest(const TNotationEditRequest& r, int offset, int length)
+{
+    auto* e = new TNotationEvent;
+    e->duration = restValueOfTicks(length);
+    e->rest = true;
+    e->offset = offset;
+    e->requestedStemDirection = r.stemDirection;
+    return e;
+}
+
 // Ticks of a value with the request's tuplet ratio.
 int requestTicks(const TNotationEditRequest& r)
 {
@@ -100,27 +122,10 @@ void TNotationVoice::fillWithRests(TNotationEditRequest& r, int endTick, int& ti
         return;
     // Every step inserts at least a thirty-second, so the loop ends.
     while (tick < endTick) {
-        const int spanEnd = std::min((tick / grid + 1) * grid, endTick);
-        int length = 300;
-        if (tick + length > spanEnd)
+        const int length = alignedRestTicks(tick, std::min((tick / grid + 1) * grid, endTick));
+        if (length == 0)
             break;
-        while (tick + 2 * length <= spanEnd && tick % (2 * length) == 0)
-            length *= 2;
-        auto* e = new TNotationEvent;
-        e->duration = restValueOfTicks(length);
-        e->rest = true;
-        e->offset = tick;
-        e->requestedStemDirection = r.stemDirection;
-        if (tupletMode && r.hasTuplet()) {
-            e->tupletBase = r.tupletBase;
-            e->tupletLeft = r.tupletLeft;
-            e->tupletRight = r.tupletRight;
-            e->tupletPosition = tick + length < tupletEnd ? ntpMiddle : ntpEnd;
-            if (TNotationEvent* before = event(r.index - 1))
-                if (before->tupletPosition == ntpEnd && before->sameTuplet(*e))
-                    before->tupletPosition = ntpMiddle;
-        }
-        insert(std::clamp(r.index, 0, count()), e);
+        insert(std::clamp(r.index, 0, count()), newRest(r, tick, length));
         ++r.index;
         tick += length;
     }
@@ -142,17 +147,10 @@ void TNotationVoice::fillTupletWithRests(TNotationEditRequest& r, int& tick, int
     }
     const int writtenEnd = grid * r.tupletLeft;
     while (written < writtenEnd) {
-        const int spanEnd = std::min((written / grid + 1) * grid, writtenEnd);
-        int length = 300;
-        if (written + length > spanEnd)
+        const int length = alignedRestTicks(written, std::min((written / grid + 1) * grid, writtenEnd));
+        if (length == 0)
             break;
-        while (written + 2 * length <= spanEnd && written % (2 * length) == 0)
-            length *= 2;
-        auto* e = new TNotationEvent;
-        e->duration = restValueOfTicks(length);
-        e->rest = true;
-        e->offset = tick;
-        e->requestedStemDirection = r.stemDirection;
+        TNotationEvent* e = newRest(r, tick, length);
         e->tupletBase = r.tupletBase;
         e->tupletLeft = r.tupletLeft;
         e->tupletRight = r.tupletRight;
