@@ -33,7 +33,7 @@ TGenericLevelEditor::TGenericLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TGenericLevelEditor::retranslateUi()
 {
-    m_controllers->setCustomTitle(QCoreApplication::translate("TGenericEditForm", "Show notes on controllers (optional)"));
+    m_controllers->setTitle(QCoreApplication::translate("TGenericEditForm", "Show notes on controllers (optional)"));
     setTabText(indexOf(m_page), QCoreApplication::translate("TGenericEditForm", "Custom Level"));
 }
 

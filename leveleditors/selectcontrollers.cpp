@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "drills/levelcontrollers.h"
+#include "leveleditors/selectortitle.h"
 
 namespace {
 const int deviceCount = 4;
@@ -57,20 +58,13 @@ TSelectControllers::TSelectControllers(QWidget *parent)
 void TSelectControllers::retranslateUi()
 {
     auto tr = [](const char *text) { return QCoreApplication::translate("select_controllers", text); };
-    if (!m_customTitle)
-        setTitle(tr("Controllers"));
+    setSelectorTitle(this, m_ownTitle, tr("Controllers"));
     m_defaultLabel->setText(tr("Default"));
     deviceBox(0)->setText(tr("Piano Keyboard"));
     deviceBox(1)->setText(tr("Guitar Fretboard"));
     deviceBox(2)->setText(tr("Solfege Ladder"));
     deviceBox(3)->setText(tr("External MIDI (if available)"));
     m_disable->setText(tr("Disable other entry options when controllers used."));
-}
-
-void TSelectControllers::setCustomTitle(const QString &title)
-{
-    m_customTitle = true;
-    setTitle(title);
 }
 
 void TSelectControllers::changeEvent(QEvent *event)

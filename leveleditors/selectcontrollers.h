@@ -26,9 +26,6 @@ public:
     void getControllers(TLevelControllers &block) const;
     void setControllers(const TLevelControllers &block);
     void setSolfegeAllowed(bool allowed);
-    // A title of the owner's in place of "Controllers"; the owner translates
-    // it again on a language change, the box then leaves it alone.
-    void setCustomTitle(const QString &title);
 
     bool showGuitar() const;
     bool showPiano() const;
@@ -63,5 +60,5 @@ private:
     QLabel *m_defaultLabel;
     QFrame *m_line;
     QCheckBox *m_disable;
-    bool m_customTitle = false;
+    QString m_ownTitle;   // the title last set here; another is the owner's
 };

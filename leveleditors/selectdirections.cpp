@@ -1,4 +1,5 @@
 #include "leveleditors/selectdirections.h"
+#include "leveleditors/selectortitle.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -25,11 +26,7 @@ TSelectDirections::TSelectDirections(QWidget *parent) : QGroupBox(parent)
 
 void TSelectDirections::retranslateUi()
 {
-    // a title of the owner's stays: the owner translates it itself
-    const QString own = QCoreApplication::translate("selectDirections", "Direction");
-    if (title().isEmpty() || title() == m_ownTitle)
-        setTitle(own);
-    m_ownTitle = own;
+    setSelectorTitle(this, m_ownTitle, QCoreApplication::translate("selectDirections", "Direction"));
     m_boxes[dirUp]->setText(QCoreApplication::translate("selectDirections", "Ascending"));
     m_boxes[dirDown]->setText(QCoreApplication::translate("selectDirections", "Descending"));
     m_boxes[dirUpDown]->setText(QCoreApplication::translate("selectDirections", "Ascending, then descending"));

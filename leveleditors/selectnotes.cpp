@@ -1,4 +1,5 @@
 #include "leveleditors/selectnotes.h"
+#include "leveleditors/selectortitle.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -51,11 +52,7 @@ TSelectNotes::TSelectNotes(QWidget *parent) : QGroupBox(parent)
 
 void TSelectNotes::retranslateUi()
 {
-    // a title of the owner's stays: the owner translates it itself
-    const QString own = QCoreApplication::translate("notes_widget", "Allowed notes");
-    if (title().isEmpty() || title() == m_ownTitle)
-        setTitle(own);
-    m_ownTitle = own;
+    setSelectorTitle(this, m_ownTitle, QCoreApplication::translate("notes_widget", "Allowed notes"));
     setWindowTitle(QCoreApplication::translate("notes_widget", "Allowed notes"));
     for (int i = 0; i < 12; ++i)
         m_boxes[i]->setText(QCoreApplication::translate("notes_widget", kNoteTexts[i]));

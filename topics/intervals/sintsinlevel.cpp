@@ -125,7 +125,7 @@ TSIntSinLevelEditor::TSIntSinLevelEditor(QWidget *parent) : TLevelEditor(parent)
 void TSIntSinLevelEditor::retranslateUi()
 {
     setTabText(0, trForm("Custom Level"));
-    selectControllers->setCustomTitle(trForm("Show notes on (optional)"));
+    selectControllers->setTitle(trForm("Show notes on (optional)"));
     btnRangeStartNote->setText(trForm("Range and Starting Note"));
 }
 

@@ -106,7 +106,7 @@ void TSScaSinLevelEditor::retranslateUi()
 {
     setTabText(0, trForm("Custom Level"));
     directionBox->setTitle(trForm("Sing scales..."));
-    selectControllers->setCustomTitle(trForm("Show notes on controllers (optional)"));
+    selectControllers->setTitle(trForm("Show notes on controllers (optional)"));
     btnRangeStartNote->setText(trForm("Range and Starting Note"));
     note->setText(trForm("NOTE: Melodic minor can be sung 'Ascending', and 'Ascending, then descending'."));
     selectScales->setAvailableTitle(trForm("Available Scales"));
