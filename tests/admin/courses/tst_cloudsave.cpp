@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "tests/database/tst_cloudfixture.h"
+#include "tests/database/tst_cloudsession.h"
 
 #include "admin/adminregistry.h"
 #include "admin/courses/coursespage.h"
@@ -72,17 +73,8 @@ private slots:
         server.reset(new TCloudServerThread(school.config(false)));
         QString error;
         QVERIFY2(server->start(&error), qPrintable(error));
-        cloud = TCloudConnections::addCloudConnection(QStringLiteral("savecloud"), QStringLiteral("DEMO"),
-                                                      QStringLiteral("anna"), QStringLiteral("Secret1!"), 1, false,
-                                                      server->url());
-        QVERIFY2(cloud.open(), qPrintable(cloud.lastError().text()));
-        auto *driver = qobject_cast<THttpIBase::Driver *>(cloud.driver());
-        QVERIFY(driver);
-        TCloudLoginData login;
-        driver->loginData(login);
-        programSettings()->setCloudSession(login);
-        programSettings()->databaseCloud = true;
-        programSettings()->load_korvun_data_from_cloud = true;   // supplied syllabuses from the service too
+        error = openCloudTestSession(QStringLiteral("savecloud"), server->url(), cloud);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         setMessageBoxHook([this](const TMessageBoxRecord &r) {
             boxes << r;
             return r.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "tests/database/tst_cloudfixture.h"
+#include "tests/database/tst_cloudsession.h"
 
 #include "database/cloudconnections.h"
 #include "database/clouddriver.h"
@@ -92,17 +93,8 @@ private slots:
         server.reset(new TCloudServerThread(config));
         QString error;
         QVERIFY2(server->start(&error), qPrintable(error));
-        cloud = TCloudConnections::addCloudConnection(QStringLiteral("importcloud"), QStringLiteral("DEMO"),
-                                                      QStringLiteral("anna"), QStringLiteral("Secret1!"), 1, false,
-                                                      server->url());
-        QVERIFY2(cloud.open(), qPrintable(cloud.lastError().text()));
-        auto *driver = qobject_cast<THttpIBase::Driver *>(cloud.driver());
-        QVERIFY(driver);
-        TCloudLoginData login;
-        driver->loginData(login);
-        programSettings()->setCloudSession(login);
-        programSettings()->databaseCloud = true;
-        programSettings()->load_korvun_data_from_cloud = true;   // supplied content from the service too
+        error = openCloudTestSession(QStringLiteral("importcloud"), server->url(), cloud);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         installWidgetInterfaces();
         setContentFileStore(new TCloudContentFileStore(cloud, true));
         setMessageBoxHook([this](const TMessageBoxRecord &r) {
