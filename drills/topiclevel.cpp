@@ -102,19 +102,19 @@ bool TTopicLevel::write(TTaskResult &result, const QSqlDatabase &db, const QStri
     TSqlQuery q(db);
     if (rowModified) {
         if (!levelTable.isEmpty()) {
-            const bool hasData = db.record(levelTable).count() > db.primaryIndex(levelTable).count();
-            // a level whose row is missing gets it: an update alone would write nothing
-            if (hasData && !q.prepareInsert(result, levelTable, true)) {
+            // update or insert: a level whose row is missing gets it, where an
+            // update alone would write nothing
+            if (!q.prepareInsert(result, levelTable, true)) {
                 result.addContext(tr("Unable to prepare update on %1 key %2.").arg(levelTable).arg(levelNum));
                 return false;
             }
-            if (hasData) {
-                q.bindInt(QStringLiteral("LEVEL_DEF_NUM"), levelNum);
+            q.bindInt(QStringLiteral("LEVEL_DEF_NUM"), levelNum);
+            // a table of the key alone has nothing more to bind
+            if (db.record(levelTable).count() > db.primaryIndex(levelTable).count())
                 bindValues(q);
-                if (!q.exec(result)) {
-                    result.addContext(tr("Unable to execute update on %1 key %2.").arg(levelTable).arg(levelNum));
-                    return false;
-                }
+            if (!q.exec(result)) {
+                result.addContext(tr("Unable to execute update on %1 key %2.").arg(levelTable).arg(levelNum));
+                return false;
             }
         }
         rowModified = false;
