@@ -217,6 +217,22 @@ private slots:
     }
 
     // A blank name is refused on close; a name and instructions are saved on close.
+    // The question lists mark what a question is used by on either connection.
+    void usageIsFound_data() { TConnectionFixture::addRows(); }
+    void usageIsFound()
+    {
+        const QSqlDatabase db = connections.useFetched();
+        exec(QStringLiteral("insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) "
+                            "values (201001, 99, 1000001)"));
+        contentQuestionData().clear();
+        TTaskResult result;
+        const bool loaded = contentQuestionData().load(result, db, 1);
+        exec(QStringLiteral("delete from L_CONTENT_QUESTION where QUESTION_NUM = 1000001"));
+        QVERIFY2(loaded, qPrintable(result.text()));
+        QVERIFY(contentQuestionData().question(1000001)->inLevel);
+        QVERIFY(!contentQuestionData().question(1000002)->inLevel);
+    }
+
     void closeValidatesAndSaves_data() { TConnectionFixture::addRows(); }
     void closeValidatesAndSaves()
     {
