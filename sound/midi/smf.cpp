@@ -330,18 +330,26 @@ int TSMF::appendTracks(const QList<TMidiPlayTrack> &tracks, int startTick)
     // A tie into another voice: the note sounds on through the note of that voice it is tied
     // to, which is not struck again.
     QVector<bool> dropped(events.size(), false);
-    for (int i = 0; i < looseTies.size(); ++i) {
-        const TLooseTie &tie = looseTies.at(i);
+    auto key = [](int tick, int channel, int note) { return (qint64(tick) << 12) | (channel << 7) | note; };
+    QMultiHash<qint64, int> strikes;
+    if (!looseTies.isEmpty())
         for (int k = trackStarts.first(); k < trackStarts.last(); ++k) {
             const TMidiEvent &e = events.at(k);
-            if (dropped.at(k) || e.tick != tie.tick || e.type != metNoteOn || e.data2() == 0
-                || e.channel() != tie.channel || e.data1() != tie.note)
-                continue;
-            if (k >= trackStarts.at(tieTracks.at(i)) && k < trackStarts.at(tieTracks.at(i) + 1))
-                continue;
+            if (e.type == metNoteOn && e.data2() > 0)
+                strikes.insert(key(e.tick, e.channel(), e.data1()), k);
+        }
+    for (int i = 0; i < looseTies.size(); ++i) {
+        const TLooseTie &tie = looseTies.at(i);
+        const int first = trackStarts.at(tieTracks.at(i));
+        const int last = trackStarts.at(tieTracks.at(i) + 1);
+        // the first strike of another voice
+        int found = -1;
+        for (int k : strikes.values(key(tie.tick, tie.channel, tie.note)))
+            if (!dropped.at(k) && (k < first || k >= last) && (found < 0 || k < found))
+                found = k;
+        if (found >= 0) {
             dropped[tie.offIndex] = true;
-            dropped[k] = true;
-            break;
+            dropped[found] = true;
         }
     }
     if (dropped.contains(true)) {
