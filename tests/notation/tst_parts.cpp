@@ -1,4 +1,5 @@
 #include "notation/compare.h"
+#include "notation/io/musicxmlreader.h"
 #include "notation/musicfont.h"
 #include "notation/notenamer.h"
 #include "notation/score.h"
@@ -11,6 +12,7 @@
 #include "theory/playtrack.h"
 #include "timesigfixture.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 #include "core/taskresult.h"
@@ -450,6 +452,28 @@ void TestParts::transposingInstrumentsSoundAtConcertPitch()
                                 .arg(tracks[0].octaveShift)));
         QCOMPARE(tracks[0].notes.first().noteNum, 60);
     }
+
+    // MusicXML import stores sounding pitch: a clarinet in B flat read with
+    // its transposition is not transposed a second time.
+    QBuffer xml;
+    xml.setData("<?xml version=\"1.0\"?><score-partwise version=\"3.1\"><part-list>"
+                "<score-part id=\"P1\"><part-name>Clarinet in Bb</part-name></score-part></part-list>"
+                "<part id=\"P1\"><measure number=\"1\"><attributes><divisions>1</divisions>"
+                "<key><fifths>2</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time>"
+                "<clef><sign>G</sign><line>2</line></clef>"
+                "<transpose><diatonic>-1</diatonic><chromatic>-2</chromatic></transpose></attributes>"
+                "<note><pitch><step>D</step><octave>5</octave></pitch><duration>4</duration><voice>1</voice>"
+                "<type>whole</type></note></measure></part></score-partwise>");
+    QVERIFY(xml.open(QIODevice::ReadOnly));
+    TNotationScore imported;
+    TMusicXmlReader reader(&xml);
+    QCOMPARE(reader.read(&imported), QString());
+    const TNotationPart* clarinet = imported.partAt(0);
+    QCOMPARE(clarinet->instrumentNumber, TInstrumentData::instance().keyRangeByNum(92)->instrumentNumber);
+    QList<TMidiPlayTrack> tracks;
+    clarinet->playNoteLists(tracks, 1);
+    QCOMPARE(tracks[0].transposition + 12 * tracks[0].octaveShift, 0);
+    QCOMPARE(tracks[0].notes.first().noteNum, 72);    // written D5, sounding C5
     TInstrumentData::instance().clear();
 }
 
