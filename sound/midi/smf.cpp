@@ -311,7 +311,8 @@ int TSMF::appendTrackNotes(const TMidiPlayTrack &track, int startTick, QVector<T
     addEvent(startTick, metController, midiControlChange(track.channel, 7, volume), track.trackNumber);
     if (track.channel != 10 && track.program > 0)
         addEvent(startTick, metProgramChange, midiProgramChange(track.channel, track.program), track.trackNumber);
-    return appendNoteList(track.notes, startTick, track.trackNumber, 12 * track.octaveShift, looseTies);
+    return appendNoteList(track.notes, startTick, track.trackNumber, 12 * track.octaveShift + track.transposition,
+                          looseTies);
 }
 
 int TSMF::appendTracks(const QList<TMidiPlayTrack> &tracks, int startTick)

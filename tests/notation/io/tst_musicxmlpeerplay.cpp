@@ -92,7 +92,7 @@ QList<TOnset> shownOnsets(const TNotationScore& score)
         const TNotationPart* part = score.partAt(p);
         QList<TMidiPlayTrack> tracks;
         part->playNoteLists(tracks, p + 1);
-        const int shift = tracks.isEmpty() ? 0 : 12 * tracks.first().octaveShift;
+        const int shift = tracks.isEmpty() ? 0 : 12 * tracks.first().octaveShift + tracks.first().transposition;
         qint64 barStart = 0;
         for (int b = 0; b < score.barCount(); ++b) {
             const TNotationMeasure* m = part->measureAt(b);
