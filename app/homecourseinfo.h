@@ -12,11 +12,11 @@ class QPushButton;
 class TCourse;
 struct TCourseSummaries;
 
-class THomeCourseInfo : public QFrame
+class TCourseInfoHome : public QFrame
 {
     Q_OBJECT
 public:
-    explicit THomeCourseInfo(QWidget *parent = nullptr);
+    explicit TCourseInfoHome(QWidget *parent = nullptr);
 
     // A null course empties the panel; without mayStart no button is enabled.
     void setCourse(const TCourse *course, const TCourseSummaries *summaries, bool mayStart);
