@@ -44,10 +44,10 @@ TCourseInfoHome::TCourseInfoHome(QWidget *parent) : QFrame(parent)
     auto *buttons = new QWidget(this);
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    m_start = new QPushButton(formText("START"), buttons);
+    m_start = new QPushButton(buttons);
     m_start->setObjectName(QStringLiteral("btnStart"));
     m_start->setProperty("style", QStringLiteral("btnBlank"));
-    m_resume = new QPushButton(formText("RESUME"), buttons);
+    m_resume = new QPushButton(buttons);
     m_resume->setObjectName(QStringLiteral("btnResume"));
     m_resume->setProperty("style", QStringLiteral("btnBlank"));
     row->addWidget(m_start);
@@ -55,7 +55,7 @@ TCourseInfoHome::TCourseInfoHome(QWidget *parent) : QFrame(parent)
     row->addStretch(1);
     grid->addWidget(buttons, 1, 0, 1, 4);
 
-    auto *details = new QGroupBox(formText("Details"), this);
+    auto *details = m_details = new QGroupBox(this);
     details->setObjectName(QStringLiteral("detailsGroup"));
     auto *dg = new QGridLayout(details);
     m_description = new QLabel(details);
@@ -65,15 +65,20 @@ TCourseInfoHome::TCourseInfoHome(QWidget *parent) : QFrame(parent)
     m_description->setMinimumSize(400, 60);
     m_description->setTextFormat(Qt::PlainText);
     dg->addWidget(m_description, 0, 0, 1, 4);
-    dg->addWidget(new QLabel(formText("Entries:"), details), 2, 0);
+    auto caption = [this](QWidget *parent, const char *text) {
+        auto *label = new QLabel(parent);
+        m_captions.append(qMakePair(label, text));
+        return label;
+    };
+    dg->addWidget(caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Entries:")), 2, 0);
     dg->addWidget(m_entries = valueLabel(details, "entryCount"), 2, 1);
-    dg->addWidget(new QLabel(formText("Questions:"), details), 2, 2);
+    dg->addWidget(caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Questions:")), 2, 2);
     dg->addWidget(m_questions = valueLabel(details, "totalQuestions"), 2, 3);
-    dg->addWidget(new QLabel(formText("Time Limit:"), details), 3, 0);
+    dg->addWidget(caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Time Limit:")), 3, 0);
     dg->addWidget(m_timeLimit = valueLabel(details, "timeLimitInfo"), 3, 1);
-    dg->addWidget(new QLabel(formText("Resumeable:"), details), 3, 2);
+    dg->addWidget(caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Resumeable:")), 3, 2);
     dg->addWidget(m_canResume = valueLabel(details, "canResume"), 3, 3);
-    m_timeslotLabel = new QLabel(formText("Timeslots:"), details);
+    m_timeslotLabel = caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Timeslots:"));
     m_timeslotLabel->setObjectName(QStringLiteral("labelTimeslot"));
     dg->addWidget(m_timeslotLabel, 4, 0, Qt::AlignTop);
     m_timeslots = valueLabel(details, "timeslotInfo");
@@ -84,12 +89,12 @@ TCourseInfoHome::TCourseInfoHome(QWidget *parent) : QFrame(parent)
     dg->setColumnStretch(3, 1);
     grid->addWidget(details, 2, 0, 2, 2);
 
-    auto *attempts = new QGroupBox(formText("Attempts"), this);
+    auto *attempts = m_attempts = new QGroupBox(this);
     attempts->setObjectName(QStringLiteral("groupAttempts"));
     auto *ag = new QGridLayout(attempts);
-    ag->addWidget(new QLabel(formText("Maximum:"), attempts), 0, 0);
+    ag->addWidget(caption(attempts, QT_TRANSLATE_NOOP("CourseInfoHome", "Maximum:")), 0, 0);
     ag->addWidget(m_maxAttempts = valueLabel(attempts, "maxAttempts"), 0, 1);
-    ag->addWidget(new QLabel(formText("Remaining:"), attempts), 1, 0);
+    ag->addWidget(caption(attempts, QT_TRANSLATE_NOOP("CourseInfoHome", "Remaining:")), 1, 0);
     ag->addWidget(m_remaining = valueLabel(attempts, "remainingAttempts"), 1, 1);
     m_progressLabel = new QLabel(attempts);
     m_progressLabel->setObjectName(QStringLiteral("labelProgress"));
@@ -107,9 +112,20 @@ TCourseInfoHome::TCourseInfoHome(QWidget *parent) : QFrame(parent)
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 1);
 
+    retranslate();
     connect(m_start, &QPushButton::clicked, this, [this] { startPressed(); });
     connect(m_resume, &QPushButton::clicked, this, [this] { emit resumeClicked(); });
     setCourse(nullptr, nullptr, false);
+}
+
+void TCourseInfoHome::retranslate()
+{
+    m_start->setText(formText("START"));
+    m_resume->setText(formText("RESUME"));
+    m_details->setTitle(formText("Details"));
+    m_attempts->setTitle(formText("Attempts"));
+    for (const auto &c : qAsConst(m_captions))
+        c.first->setText(formText(c.second));
 }
 
 void TCourseInfoHome::setCourse(const TCourse *course, const TCourseSummaries *summaries, bool mayStart)

@@ -5,7 +5,10 @@
 // with the buttons that start a new attempt or resume the latest.
 
 #include <QFrame>
+#include <QList>
+#include <QPair>
 
+class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -20,6 +23,8 @@ public:
 
     // A null course empties the panel; without mayStart no button is enabled.
     void setCourse(const TCourse *course, const TCourseSummaries *summaries, bool mayStart);
+    // The form's own texts again, in the current language.
+    void retranslate();
 
     QPushButton *startButton() const { return m_start; }
     QPushButton *resumeButton() const { return m_resume; }
@@ -34,6 +39,9 @@ private:
     void startPressed();
 
     QLabel *m_heading;
+    QGroupBox *m_details;
+    QGroupBox *m_attempts;
+    QList<QPair<QLabel *, const char *>> m_captions;
     QPushButton *m_start;
     QPushButton *m_resume;
     QLabel *m_description;

@@ -381,6 +381,7 @@ void TMainPageStudentHome::retranslate()
     m_labelPracLevel->setText(tr("Level Breakdown"));
     m_dateRange->setTitleGroup(tr("Date Range"));
     m_dateRange->retranslateUi();
+    m_courseInfo->retranslate();
     m_selectSyllabus->setTitleGroup(tr("Syllabi"));
     m_selectSyllabus->setTitleRadio0(tr("All syllabi"));
     m_selectSyllabus->setTitleRadio1(tr("Single syllabus"));

@@ -30,6 +30,7 @@
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/testtranslator.h"
 #include "users/schoolmessage.h"
 #include "widgets/forms.h"
 #include "widgets/treewidget.h"
@@ -208,6 +209,7 @@ private slots:
     void startAndResume();
     void startAfterWindowClosed();
     void zonedAndDailyTimeslots();
+    void panelTextsFollowTheLanguage();
     void schoolNamesAreText();
     void practiceTopicFilter();
     void practiceDateRangePresetsAndCustomDates();
@@ -596,6 +598,23 @@ void TestStudentHome::zonedAndDailyTimeslots()
              QStringLiteral("Available now between dates %1 and %2 and between times %3 and %4.")
                  .arg(date(0), date(2), time(QTime(13, 0)), time(QTime(14, 0))));
     QVERIFY(page->courseInfo()->startButton()->isEnabled());
+}
+
+void TestStudentHome::panelTextsFollowTheLanguage()
+{
+    fakes = {{1000001, 0, "Any time", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    QCOMPARE(page->courseInfo()->startButton()->text(), QStringLiteral("START"));
+    TTestTranslator translator;
+    translator.add("CourseInfoHome", "START", QStringLiteral("BEGINNEN"));
+    translator.add("CourseInfoHome", "RESUME", QStringLiteral("FORTSETZEN"));
+    translator.add("TCourseTimeslotList", "Always available.", QStringLiteral("Immer verfuegbar."));
+    page->retranslate();
+    QCOMPARE(page->courseInfo()->startButton()->text(), QStringLiteral("BEGINNEN"));
+    QCOMPARE(page->courseInfo()->resumeButton()->text(), QStringLiteral("FORTSETZEN"));
+    page->show();
+    clickItem(*page, page->tasks()->findItem(1000001, 17));
+    QCOMPARE(page->courseInfo()->availability()->text(), QStringLiteral("Immer verfuegbar."));
 }
 
 void TestStudentHome::schoolNamesAreText()
