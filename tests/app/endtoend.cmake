@@ -29,3 +29,6 @@ selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_interval
 
 # The school's administrator switches the running program to French.
 selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)
+
+# The teacher's edits the school's service refuses at the commit stay to be saved.
+selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
