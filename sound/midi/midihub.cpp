@@ -222,6 +222,7 @@ void TMidiHub::setWaveInput(TWaveInput *input)
         m_recorder = new TWaveRecorder(this);
     m_analyser->connectInput(input);
     m_recorder->connectTo(input);
+    connect(input, &TWaveInput::recordingStarted, this, &TMidiHub::waveInputRecordingHasStarted);
     connect(input, &TWaveInput::recordingStopped, this, &TMidiHub::waveInputRecordingHasStopped);
     connect(input, &TWaveInput::volumeLevelChanged, this, &TMidiHub::waveInVolumeChangedEvent);
     connect(input, &TWaveInput::inputFailed, this, &TMidiHub::waveInputFailed);
