@@ -160,8 +160,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setInputConnected(true);
         form.showQuestion();
-        for (int i = 0; i < TSScaSinDrillForm::LightCount; ++i)
+        for (int i = 0; i < TSScaSinDrillForm::LightCount; ++i) {
             QCOMPARE(form.lights[i]->isEnabled(), i < 15);
+            QVERIFY(singing::lampShowsProgress(form.lights[i]));
+        }
         QVERIFY(form.progressRow2->isVisible());
         singing::picture(&form, QStringLiteral("scasin_window.png"));
         singing::languageChangeKeepsTexts(&form);
@@ -182,6 +184,7 @@ private slots:
         for (int i = 1; i < scale.count(); ++i)
             singing::sing(*mic, scale.at(i));
         QCOMPARE(ended.count(), 1);
+        QCOMPARE(form.startButton()->text(), QStringLiteral("Start"));
         QCOMPARE(numbers(drill.answerNotes), scale);
         drill.checkAnswer();
         QVERIFY2(drill.answerCorrect, qPrintable(drill.feedback));
