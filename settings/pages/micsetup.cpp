@@ -384,8 +384,8 @@ void TfrmMicSetup::fillInputDevices()
         if (away) {
             applyToSoundLayer();
             index = TAudioSystem::instance()->microphoneIndex();
-        } else if (index == 0) {
-            // The first item is the system's generic entry: the preferred device wins.
+        } else if (index <= 0) {
+            // None chosen yet, or the system's generic entry (the first item): the preferred device wins.
             index = qBound(0, ws->defaultInputIndex(), names.size() - 1);
         }
         micInputDeviceList->setCurrentIndex(index);
@@ -705,8 +705,8 @@ void TfrmMicSetup::layoutScore()
     notation->setZoom(100);
     notation->relayout();
     const int room = notation->viewport()->width();
-    while (!singlePitchMode && notation->zoom > 50 && room > 0
-           && notation->contentWidth() * notation->zoom / 100 > room) {
+    // the content's width is in pixels at the present zoom already
+    while (!singlePitchMode && notation->zoom > 50 && room > 0 && notation->contentWidth() > room) {
         notation->setZoom(notation->zoom - 10);
         notation->relayout();
     }

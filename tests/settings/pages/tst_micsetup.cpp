@@ -1,6 +1,8 @@
 // The microphone set-up over the fake microphone, driven by clicks.
 
 #include "settings/pages/micsetup.h"
+#include "notation/editor/notation.h"
+#include <QScrollBar>
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
@@ -131,6 +133,8 @@ private slots:
     void gainFollowsDevice();
     void chordForBass();
     void replayTexts();
+    void exerciseShowsWhole_data();
+    void exerciseShowsWhole();
     void stoppedInputStartsAgain();
     void deviceRemovedResumes();
     void awayDeviceWithoutFallback();
@@ -160,6 +164,7 @@ void TestMicSetup::firstItemTakesPreferred_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("kept");
+    QTest::newRow("none yet") << QString() << kHeadset << kHeadset;
     QTest::newRow("first item") << kDefault << kHeadset << kHeadset;
     // a device that is away stays the choice, and is said to be away
     QTest::newRow("missing") << QStringLiteral("Old Webcam") << kHeadset << QStringLiteral("Old Webcam");
@@ -293,6 +298,27 @@ void TestMicSetup::replayTexts()
     click("btnStart");
     QVERIFY(!m_form->isReplaying());
     QVERIFY(m_form->isRecording());
+}
+
+void TestMicSetup::exerciseShowsWhole_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::newRow("scale") << int(TfrmMicSetup::Scale);
+    QTest::newRow("chord") << int(TfrmMicSetup::Chord);
+}
+
+// The exercise's staff shows every note at once, without scrolling.
+void TestMicSetup::exerciseShowsWhole()
+{
+    QFETCH(int, exercise);
+    open();
+    choose("comboPractise", exercise);
+    auto *staff = child<TNotation>("notation");
+    QCOMPARE(staff->horizontalScrollBar()->maximum(), 0);
+    QVERIFY2(staff->canvas()->width() <= staff->viewport()->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(staff->canvas()->width()).arg(staff->viewport()->width())));
+    if (exercise == TfrmMicSetup::Scale)
+        picture(QStringLiteral("micsetup_scale.png"));
 }
 
 void TestMicSetup::stoppedInputStartsAgain()
