@@ -415,10 +415,13 @@ void TfrmMicSetup::showDeviceAway()
     }
 }
 
-void TfrmMicSetup::updateStartButton()
+void TfrmMicSetup::updateControls()
 {
     // single pitches are listened to without asking; Start is there when they are not
     btnStart->setEnabled(!singlePitchMode || !recording);
+    // no gain is set for a device that is away while nothing else opens
+    TAudioSystem *audio = TAudioSystem::instance();
+    gain->setEnabled(hasInputDevice && !(audio->microphoneAway() && !audio->microphoneUsable()));
 }
 
 void TfrmMicSetup::dropMeter()
@@ -503,7 +506,7 @@ void TfrmMicSetup::buildExercise()
         else
             stopListening();
     }
-    updateStartButton();
+    updateControls();
 }
 
 void TfrmMicSetup::startListening()
@@ -519,7 +522,7 @@ void TfrmMicSetup::startListening()
         audio->startWaveInput(!singlePitchMode);
     btnStart->setText(singlePitchMode ? formText("Start") : formText("Restart"));
     recording = audio->midiHub()->isWaveInputRecording();
-    updateStartButton();
+    updateControls();
 }
 
 void TfrmMicSetup::stopListening()
@@ -530,7 +533,7 @@ void TfrmMicSetup::stopListening()
     btnStart->setText(formText("Start"));
     recording = false;
     dropMeter();
-    updateStartButton();
+    updateControls();
 }
 
 void TfrmMicSetup::startReplay()
@@ -676,7 +679,7 @@ void TfrmMicSetup::showInputFailed(const QString &message)
         btnStart->setText(formText("Start"));
         dropMeter();
     }
-    updateStartButton();
+    updateControls();
 }
 
 void TfrmMicSetup::showSingleNote(const TMidiPlayNote &note)
@@ -777,7 +780,7 @@ void TfrmMicSetup::waveInputRecordingHasStopped()
     btnStart->setText(formText("Start"));
     recording = false;
     dropMeter();
-    updateStartButton();
+    updateControls();
 }
 
 void TfrmMicSetup::waveInDeviceChanged(QString name, bool)
@@ -791,7 +794,7 @@ void TfrmMicSetup::waveInDeviceChanged(QString name, bool)
         btnStart->setText(formText("Start"));
         recording = false;
         dropMeter();
-        updateStartButton();
+        updateControls();
         return;
     }
     // the sound layer follows the devices: a device that appeared may be the microphone now
@@ -802,7 +805,7 @@ void TfrmMicSetup::waveInDeviceChanged(QString name, bool)
     // While the chosen device is away, listening goes on only on a device
     // that opens (never an output's monitor); it resumes when the device is back.
     if (audio->microphoneAway() && !audio->startPitchRecognition(nullptr)) {
-        showHubGain();
+        updateControls();
         return;
     }
     reopenDevices();
@@ -810,6 +813,7 @@ void TfrmMicSetup::waveInDeviceChanged(QString name, bool)
     if (resumeAfterDeviceChange || singlePitchMode)
         startListening();
     resumeAfterDeviceChange = false;
+    updateControls();
 }
 
 void TfrmMicSetup::waveOutDeviceChanged(QString name, bool)

@@ -106,7 +106,8 @@ private:
     QString deviceInUse() const;
     // Says so while the chosen device is away.
     void showDeviceAway();
-    void updateStartButton();
+    // Start and the gain, as listening and the devices allow.
+    void updateControls();
     // The meter shows nothing once nothing is recorded.
     void dropMeter();
 

@@ -382,11 +382,13 @@ void TestMicSetup::awayDeviceWithoutFallback()
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
     QCOMPARE(m_form->judgement(), QStringLiteral("The recording device \"%1\" is no longer available.").arg(kHeadset));
     QVERIFY(child<QPushButton>("btnStart")->isEnabled());
+    QVERIFY(!child<QSlider>("gain")->isEnabled());
     // it comes back
     m_mic->setInputs({kDefault, kHeadset}, 0);
     QTRY_VERIFY(m_form->isRecording());
     QCOMPARE(TAudioSystem::instance()->midiHub()->waveInput()->name(), kHeadset);
     QVERIFY(!child<QPushButton>("btnStart")->isEnabled());
+    QVERIFY(child<QSlider>("gain")->isEnabled());
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
 }
 

@@ -218,6 +218,7 @@ private slots:
         QTest::mouseClick(form.startButton(), Qt::LeftButton);
         QCOMPARE(form.startButton()->text(), QStringLiteral("Start again"));
         QVERIFY(form.microphoneImage->isListening());
+        singing::picture(&form, QStringLiteral("intimi_window_listening.png"));
         singing::languageChangeKeepsTexts(&form);
         singing::sing(*mic, 60);
         singing::sing(*mic, 60);
