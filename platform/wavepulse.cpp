@@ -613,7 +613,6 @@ bool pulseSources(QList<TPulseSource> *sources, int timeoutMs)
 QList<TWaveDeviceInfo> pulseCaptureDevices(const QList<TPulseSource> &sources)
 {
     QList<TWaveDeviceInfo> list;
-    list << TWaveDeviceInfo{QStringLiteral("Default"), QLatin1String(kPulseDevicePrefix), -1};
     for (const TPulseSource &source : sources) {
         if (source.monitor || source.name.isEmpty())
             continue;
@@ -622,6 +621,9 @@ QList<TWaveDeviceInfo> pulseCaptureDevices(const QList<TPulseSource> &sources)
         info.id = QLatin1String(kPulseDevicePrefix) + source.name;
         list << info;
     }
+    // a server whose sources are all monitors has no microphone to default to
+    if (!list.isEmpty())
+        list.prepend(TWaveDeviceInfo{QStringLiteral("Default"), QLatin1String(kPulseDevicePrefix), -1});
     return list;
 }
 

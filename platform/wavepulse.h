@@ -31,7 +31,7 @@ bool pulseSources(QList<TPulseSource> *sources, int timeoutMs = 1000);
 
 // The recording devices a server offers: "Default" first (the server's
 // default source), then every source that is not an output's monitor, by its
-// description.
+// description; none at all when every source is a monitor.
 QList<TWaveDeviceInfo> pulseCaptureDevices(const QList<TPulseSource> &sources);
 
 bool isPulseDeviceId(const QString &id);

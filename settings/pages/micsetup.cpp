@@ -391,9 +391,10 @@ void TfrmMicSetup::fillInputDevices()
         micInputDeviceList->setCurrentIndex(index);
         if (!away)
             settings->mic_input_device = micInputDeviceList->currentText();
-        showDeviceAway();
     }
-    settings->mic_input = hasInputDevice;
+    // a chosen device that is away is no machine without a microphone
+    settings->mic_input = hasInputDevice || !settings->mic_input_device.isEmpty();
+    showDeviceAway();
     applyToSoundLayer();
     updating = wasUpdating;
 }
@@ -407,7 +408,7 @@ QString TfrmMicSetup::deviceInUse() const
 void TfrmMicSetup::showDeviceAway()
 {
     const QString chosen = programSettings()->mic_input_device;
-    if (hasInputDevice && indexIgnoringCase(micInputDeviceList, chosen) < 0 && !chosen.isEmpty()) {
+    if (!chosen.isEmpty() && indexIgnoringCase(micInputDeviceList, chosen) < 0) {
         awayShown = tr("The recording device \"%1\" is no longer available.").arg(chosen);
         labelResult->setText(awayShown);
     } else if (!awayShown.isEmpty() && labelResult->text() == awayShown) {
@@ -841,7 +842,7 @@ void TfrmMicSetup::finish()
     closed = true;
     // what was set is kept before anything is asked of the devices
     TProgramSettings *settings = programSettings();
-    settings->mic_input = hasInputDevice;
+    settings->mic_input = hasInputDevice || !settings->mic_input_device.isEmpty();
     // the gain shown is the one chosen: the set-up is not asked for again
     const QString device = deviceInUse();
     if (hasInputDevice && !device.isEmpty() && !settings->microphone.contains(device))

@@ -255,6 +255,11 @@ void TestWaveCapture::monitorIsNeverRecorded()
     QString why;
     if (!server.start(&why))
         QSKIP(qPrintable(why));
+    // only an output's monitor: no recording device at all
+    QList<TPulseSource> sources;
+    QVERIFY(pulseSources(&sources));
+    QVERIFY(!sources.isEmpty());
+    QCOMPARE(pulseCaptureDevices(sources).size(), 0);
     QVERIFY(server.pactl({QStringLiteral("set-default-source"), QStringLiteral("test.monitor")}));
     std::unique_ptr<IWaveInputBackend> input(createPulseInput(QStringLiteral("pulse:")));
     TCollected got;
