@@ -258,6 +258,13 @@ void TMicrophoneImage::setListening(bool listening)
     update();
 }
 
+void TMicrophoneImage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setToolTip(m_listening ? tr("Listening") : QString());
+}
+
 void TMicrophoneImage::paintEvent(QPaintEvent *)
 {
     if (!m_listening)

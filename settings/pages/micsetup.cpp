@@ -319,6 +319,8 @@ void TfrmMicSetup::retranslateUi()
         comboPractise->setItemText(i, formText(exercises[i].text));
     if (btnStart->text().isEmpty())
         btnStart->setText(formText("Start"));
+    if (!awayShown.isEmpty() && labelResult->text() == awayShown)
+        showDeviceAway();
 }
 
 void TfrmMicSetup::makeConnections()
