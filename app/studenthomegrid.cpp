@@ -5,14 +5,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 #include "app/homedata.h"
 #include "courses/courselist.h"
 #include "courses/coursesummaries.h"
 #include "courses/syllabus.h"
 #include "settings/programsettings.h"
 #include "theory/duration.h"
+#include "theory/scoretally.h"
 #include "widgets/widgetutilities.h"
 
 namespace {
@@ -94,8 +93,8 @@ QString TStudentHomeGrid::fractionText(int correct, int total)
 
 QString TStudentHomeGrid::percentText(int correct, int total)
 {
-    const double value = total > 0 ? std::floor(double(correct) * 10000.0 / total + 0.5) / 100.0 : 0.0;
-    return QString::number(value, 'f', 2);
+    // the report grids' percentage
+    return formatScoreValue(correct, total, true);
 }
 
 bool TStudentHomeGrid::hasRows() const

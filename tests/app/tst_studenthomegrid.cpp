@@ -105,7 +105,9 @@ void TestStudentHomeGrid::percentText()
     QCOMPARE(TStudentHomeGrid::percentText(1, 3), QStringLiteral("33.33"));
     QCOMPARE(TStudentHomeGrid::percentText(2, 3), QStringLiteral("66.67"));
     QCOMPARE(TStudentHomeGrid::percentText(1, 8), QStringLiteral("12.50"));
-    QCOMPARE(TStudentHomeGrid::percentText(5, 0), QStringLiteral("0.00"));
+    // as the teachers' report grids write it: nothing to score is 0
+    QCOMPARE(TStudentHomeGrid::percentText(5, 0), QStringLiteral("0"));
+    QCOMPARE(TStudentHomeGrid::percentText(0, 7), QStringLiteral("0.00"));
     QCOMPARE(TStudentHomeGrid::fractionText(3, 4), QStringLiteral("3 / 4"));
 }
 
