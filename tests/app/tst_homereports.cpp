@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "tests/database/tst_cloudfixture.h"
-#include "tests/database/tst_cloudsession.h"
+#include "tests/support/cloudsession.h"
 
 #include "app/mainpagestudenthome.h"
 #include "app/studenthomegrid.h"
