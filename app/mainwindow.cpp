@@ -242,8 +242,15 @@ bool TKorvunMain::canClose()
     if (!m_loggedIn)
         return true;
     const bool busy = m_pages && (!m_pages->isEnabled() || (mainPages() && !mainPages()->navigationEnabled()));
+    // the box belongs to the window in front (a drill's), which it would otherwise hide behind this one
+    QWidget *owner = this;
+    QWidget *active = QApplication::activeWindow();
+    for (QWidget *w = active; w; w = w->parentWidget())
+        if (w == this)
+            owner = active;
     if (busy && !m_closeWithoutAsking
-        && !askYesNo(tr("Close"), tr("Are you sure that you want to close the application?"), QMessageBox::No))
+        && !askYesNoBox(owner, tr("Close"), tr("Are you sure that you want to close the application?"),
+                        QMessageBox::No))
         return false;
     // a running practice stores the answers of its level before the runner goes
     if (m_dispatch)
