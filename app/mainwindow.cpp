@@ -242,12 +242,22 @@ bool TKorvunMain::canClose()
     if (!m_loggedIn)
         return true;
     const bool busy = m_pages && (!m_pages->isEnabled() || (mainPages() && !mainPages()->navigationEnabled()));
-    // the box belongs to the window in front (a drill's), which it would otherwise hide behind this one
+    // the box belongs to the program's window in front (a drill's), which it
+    // would otherwise hide behind this one
+    auto ours = [this](QWidget *w) {
+        for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+            if (p == this)
+                return true;
+        return false;
+    };
     QWidget *owner = this;
-    QWidget *active = QApplication::activeWindow();
-    for (QWidget *w = active; w; w = w->parentWidget())
-        if (w == this)
-            owner = active;
+    if (ours(QApplication::activeWindow())) {
+        owner = QApplication::activeWindow();
+    } else {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->isMinimized() && ours(w))
+                owner = w;
+    }
     if (busy && !m_closeWithoutAsking
         && !askYesNoBox(owner, tr("Close"), tr("Are you sure that you want to close the application?"),
                         QMessageBox::No))

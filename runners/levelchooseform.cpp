@@ -61,6 +61,11 @@ TfrmLevelSyllabusChoose::TfrmLevelSyllabusChoose(int syllabusNum, TDrill *drill,
     levelListBox = new TListWidget(this);
     levelListBox->setObjectName(QStringLiteral("levelListBox"));
     levelListBox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // long level names wrap inside the list rather than run off behind a scroll bar
+    levelListBox->setWordWrap(true);
+    levelListBox->setTextElideMode(Qt::ElideNone);
+    levelListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    levelListBox->setResizeMode(QListView::Adjust);
     memoLevelInfo = new TTextEdit(this);
     memoLevelInfo->setObjectName(QStringLiteral("memoLevelInfo"));
     memoLevelInfo->setReadOnly(true);

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -505,10 +506,37 @@ int TMessageBox::exec()
     return QMessageBox::exec();
 }
 
+void TMessageBox::keepOnScreen()
+{
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen *screen = owner && owner->isVisible() && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // room for the title bar the window manager puts above the box
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    QRect box(pos(), size());
+    if (!owner || !owner->isVisible())
+        box.moveCenter(available.center());
+    if (box.right() > available.right())
+        box.moveRight(available.right());
+    if (box.bottom() > available.bottom())
+        box.moveBottom(available.bottom());
+    if (box.left() < available.left())
+        box.moveLeft(available.left());
+    if (box.top() - titleBar < available.top())
+        box.moveTop(available.top() + titleBar);
+    if (box.topLeft() != pos())
+        move(box.topLeft());
+}
+
 bool TMessageBox::event(QEvent *event)
 {
     const bool handled = QMessageBox::event(event);
     const QEvent::Type type = event->type();
+    // a box over a hidden or off-screen owner would open with its title bar out of reach
+    if (type == QEvent::Show && isWindow())
+        keepOnScreen();
     if (type == QEvent::Resize || type == QEvent::Show || type == QEvent::LayoutRequest) {
         if (minimumWidth() == maximumWidth()) {
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -202,6 +202,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    void keepOnScreen();
 };
 
 // A button that puts its text on the clipboard and leaves the box open.

@@ -7,6 +7,7 @@
 
 #include "app/mainpagepractise.h"
 #include "app/mainpagestudenthome.h"
+#include "app/studenthomegrid.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programrun.h"
@@ -55,6 +56,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
@@ -341,6 +343,46 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window()->mainPages()->navigationEnabled(), 10000);
     }
 
+    // Home, Practice: the Total rows of the practised topics and of the level
+    // breakdown add up the rows above them; a column of counts has a count.
+    void homePracticeTotals()
+    {
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        auto *home = window()->findChild<TMainPageStudentHome *>();
+        QVERIFY(home && home->isVisible());
+        QTreeWidgetItem *item = home->findTaskItem(27, 0);
+        QVERIFY(item);
+        home->tasks()->scrollToItem(item);
+        QTest::mouseClick(home->tasks()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          home->tasks()->visualItemRect(item).center());
+        QVERIFY(waitFor([&] { return home->practiceTopics()->isVisible() && home->practiceTopics()->body()->rowCount() >= 2; },
+                        10000));
+        QVERIFY(waitFor([&] { return home->practiceLevels()->body()->rowCount() >= 1; }, 10000));
+        screenshot(window(), QStringLiteral("11-home-practice"));
+        for (TStudentHomeGrid *grid : {home->practiceTopics(), home->practiceLevels()}) {
+            QTableWidget *body = grid->body();
+            QTableWidget *total = grid->summary();
+            for (int c = 0; c < body->columnCount(); ++c) {
+                int sum = 0;
+                bool counts = body->rowCount() > 0;
+                for (int r = 0; r < body->rowCount() && counts; ++r) {
+                    QTableWidgetItem *cell = body->item(r, c);
+                    bool number = false;
+                    sum += cell ? cell->text().toInt(&number) : 0;
+                    counts = number;
+                }
+                if (!counts)
+                    continue;
+                QTableWidgetItem *cell = total->item(0, c);
+                QVERIFY2(cell && cell->text() == QString::number(sum),
+                         qPrintable(QStringLiteral("column %1: total \"%2\", rows add up to %3")
+                                        .arg(body->horizontalHeaderItem(c) ? body->horizontalHeaderItem(c)->text() : QString())
+                                        .arg(cell ? cell->text() : QString())
+                                        .arg(sum)));
+            }
+        }
+    }
+
     // The level choice form's Lessons button steps through the topic's
     // lessons in the lesson viewer; each lesson left is recorded, and
     // closing the viewer brings the form back.
@@ -425,12 +467,14 @@ private slots:
 
         TModalDriver driver;
         QStringList asked;
+        QList<QWidget *> owners;
         bool agree = false;
         driver.add([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box)
                 return false;
             asked << box->text();
+            owners << (box->parentWidget() ? box->parentWidget()->window() : nullptr);
             const QMessageBox::StandardButton which = agree ? QMessageBox::Yes : QMessageBox::No;
             QTimer::singleShot(0, box, [box, which] { QTest::mouseClick(box->button(which), Qt::LeftButton); });
             return true;
@@ -441,6 +485,8 @@ private slots:
         TProgramRoad::screenshotScreen(QStringLiteral("07-during-practice"));
         QVERIFY(!window()->close());
         QCOMPARE(asked, QStringList{QStringLiteral("Are you sure that you want to close the application?")});
+        // the question stands over the drill window, not over the main window behind it
+        QCOMPARE(owners, (QList<QWidget *>{form}));
         QVERIFY(window()->isVisible());
         agree = true;
         QVERIFY(window()->close());

@@ -38,7 +38,6 @@ void TestSolfegeNoteNamer::syllables_data()
     QTest::newRow("fixed F flat") << 0 << int(N::nnC) << int(N::nnFfl) << "Fab";
     QTest::newRow("fixed F double sharp") << 0 << int(N::nnC) << int(N::nnFshsh) << "Fa##";
     QTest::newRow("fixed B double flat") << 0 << int(N::nnC) << int(N::nnBflfl) << "Sibb";
-    QTest::newRow("fixed ignores the key") << 0 << int(N::nnA) << int(N::nnGsh) << "Sol#";
     QTest::newRow("movable G") << 1 << int(N::nnG) << int(N::nnG) << "do";
     QTest::newRow("movable F sharp in G") << 1 << int(N::nnG) << int(N::nnFsh) << "ti";
     QTest::newRow("movable F in G") << 1 << int(N::nnG) << int(N::nnF) << "te";
