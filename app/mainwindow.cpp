@@ -162,7 +162,8 @@ void TKorvunMain::delayedStartup()
         if (const auto &wizard = userActionDialogs().setupWizard) {
             QDialog *dialog = wizard(&m_session, this);
             dialog->exec();
-            dialog->deleteLater();
+            // gone before the login: its copy of the main connection would outlive the connection
+            delete dialog;
         }
     }
     if (IStartupSound *sound = startupSound()) {

@@ -728,6 +728,8 @@ private slots:
             QVERIFY2(!line.contains(QStringLiteral("Cannot open file")), qPrintable(line));
             QVERIFY2(!line.contains(QStringLiteral("QPixmap::scaled: Pixmap is a null pixmap")), qPrintable(line));
             QVERIFY2(!line.contains(QStringLiteral("sass"), Qt::CaseInsensitive), qPrintable(line));
+            // the program's connections are let go before they are replaced
+            QVERIFY2(!line.contains(QStringLiteral("connection 'korvun5' is still in use")), qPrintable(line));
         }
         for (const TDemoLogin &l : {m_road.student(), m_road.teacher()})
             for (const QString &line : qAsConst(g_log))
