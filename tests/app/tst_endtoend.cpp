@@ -343,6 +343,58 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window()->mainPages()->navigationEnabled(), 10000);
     }
 
+    // The review of a seventh chord names each of its four notes under it,
+    // sharps too, top note first and the names apart.
+    void seventhChordNamedOnTheReview()
+    {
+        QWidget *choose = m_road.openLevelChoice(211);
+        QVERIFY(choose);
+        auto *levels = choose->findChild<QListWidget *>(QStringLiteral("levelListBox"));
+        QVERIFY(levels);
+        int row = -1;
+        for (int i = 0; i < levels->count(); ++i)
+            if (levels->item(i)->text() == QStringLiteral("The Five Common 7th Chords"))
+                row = i;
+        QVERIFY(row >= 0);
+        TModalDriver driver;
+        int reviews = 0, sharpSevenths = 0;
+        QStringList problems;
+        driver.add([&](QWidget *modal) {
+            auto *page = modal->findChild<TResultPageMobile *>();
+            if (!page)
+                return false;
+            ++reviews;
+            TProgramRoad::waitForSteadySize(modal);
+            const int before = sharpSevenths;
+            problems << TProgramRoad::noteNameProblems(page, 4, &sharpSevenths);
+            if (sharpSevenths > before && before == 0)
+                screenshot(modal, QStringLiteral("06-result-page-seventh-names"));
+            QTimer::singleShot(0, page, [page] { QTest::mouseClick(page->defaultButton(), Qt::LeftButton); });
+            return true;
+        });
+        driver.declineRetryAndAdvice();
+        driver.pressDefaultOfBoxes();
+        TDrillForm *form = m_road.startLevel(choose, row);
+        QVERIFY(form);
+        auto *buttons = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
+        QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
+        QVERIFY(submit);
+        for (int q = 0; q < 24 && sharpSevenths == 0; ++q) {
+            auto *answer = form->findChild<QRadioButton *>(QStringLiteral("chordButton0"));
+            QVERIFY(answer);
+            QVERIFY(waitFor([&] { return submit->isEnabled() && answer->isVisible() && !QApplication::activeModalWidget(); },
+                            30000));
+            QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
+            QTest::mouseClick(submit, Qt::LeftButton);
+            QVERIFY(waitFor([&] { return reviews > q; }, 30000));
+        }
+        waitFor([] { return !QApplication::activeModalWidget(); }, 10000);
+        form->close();
+        QTRY_VERIFY_WITH_TIMEOUT(window()->mainPages()->navigationEnabled(), 20000);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY2(sharpSevenths > 0, "no seventh chord with a sharp came up");
+    }
+
     // Home, Practice: the Total rows of the practised topics and of the level
     // breakdown add up the rows above them; a column of counts has a count.
     void homePracticeTotals()

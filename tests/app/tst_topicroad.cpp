@@ -46,7 +46,6 @@
 #include "topics/harmony/scadlevel.h"
 #include "leveleditors/selectnotewidget.h"
 #include "notation/notationdefs.h"
-#include "notation/notenamer.h"
 #include "topics/pitch/sabspitdrill.h"
 #include "notation/editor/notepalette.h"
 #include "notation/symbols/part.h"
@@ -386,39 +385,6 @@ void answerModal(QWidget *modal)
             return;
     }
     modal->close();
-}
-
-// Every note of every event under a score that names its notes has its name
-// in its label, top note first, the names apart: "Do# - La", not "Do #La".
-QString noteNameProblems(TResultPageMobile *page)
-{
-    QStringList problems;
-    for (TNotation *score : page->findChildren<TNotation *>()) {
-        if (!score->isVisible())
-            continue;
-        for (int p = 0; p < score->partCount(); ++p) {
-            TNotationPart *part = score->partAt(p);
-            const INotationNoteNamer *namer = part ? part->noteNamer : nullptr;
-            if (!namer || !namer->showsNames())
-                continue;
-            for (int m = 0; m < part->count(); ++m) {
-                TNotationMeasure *measure = part->measureAt(m);
-                TNotationVoice *voice = measure->voiceAt(0);
-                for (int e = 0; voice && e < voice->count(); ++e) {
-                    const TNotationEvent *event = voice->event(e);
-                    if (event->rest || event->noteCount() == 0)
-                        continue;
-                    QStringList names;
-                    for (int n = event->noteCount() - 1; n >= 0; --n)
-                        names << namer->noteName(event->note(n)->name, event->note(n)->octave);
-                    const QString label = e < measure->labelsBelow.count() ? measure->labelsBelow.at(e)->text : QString();
-                    if (names.contains(QString()) || label != names.join(QStringLiteral(" - ")))
-                        problems << QStringLiteral("bar %1: \"%2\" for %3").arg(m + 1).arg(label, names.join(QLatin1Char('|')));
-                }
-            }
-        }
-    }
-    return problems.join(QStringLiteral("; "));
 }
 
 // The wrong answer's differences stay red on the review, the question black.
@@ -774,9 +740,9 @@ class tst_TopicRoad : public QObject
             m_verdicts << verdict;
             if (modal->windowTitle().trimmed().isEmpty())
                 m_reviewProblems << QStringLiteral("the review window has no title");
-            const QString names = noteNameProblems(page);
+            const QStringList names = TProgramRoad::noteNameProblems(page);
             if (!names.isEmpty())
-                m_reviewProblems << QStringLiteral("note names: ") + names;
+                m_reviewProblems << QStringLiteral("note names: ") + names.join(QStringLiteral("; "));
             if (reviewCheck) {
                 const QString problem = reviewCheck(page, verdict == QStringLiteral("Correct!"));
                 if (!problem.isEmpty())

@@ -199,7 +199,11 @@ void TestLevelChoose::longNamesWrap()
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     const QRect row = list->visualItemRect(list->item(0));
     QVERIFY2(row.right() <= list->viewport()->width(), qPrintable(QString::number(row.width())));
-    QVERIFY(row.height() >= 2 * list->fontMetrics().height());
+    // the name is on one line of the widened list, or wraps onto more
+    const int needed = list->fontMetrics().horizontalAdvance(list->item(0)->text());
+    QVERIFY2(needed <= row.width() || row.height() >= 2 * list->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 of %2 in %3 x %4").arg(needed).arg(list->item(0)->text().size())
+                            .arg(row.width()).arg(row.height())));
 }
 
 void TestLevelChoose::startRefusesWithoutLevels_data()

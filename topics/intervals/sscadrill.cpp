@@ -127,12 +127,11 @@ TResultForm *TSScaDrill::createResultWidget(QWidget *parent)
     page->showTwoNotationPage();
     page->upperNotation()->clear();
     page->lowerNotation()->clear();
-    notes.setNonZeroDurations(1);
-    enteredNotes.setNonZeroDurations(1);
-    page->setNotationEvents(true, &notes, 4, key);
-    page->setNotationEvents(false, &enteredNotes, 4, answerKey);
+    // crotchets, as played: a scale of semibreves runs far past the page
     notes.setNonZeroDurations(4);
     enteredNotes.setNonZeroDurations(4);
+    page->setNotationEvents(true, &notes, 4, key);
+    page->setNotationEvents(false, &enteredNotes, 4, answerKey);
     page->setQuestionPlayback(page->upperNotation(), -1);
     const QString correct = tr("Correct answer - %2 %1").arg(scaleName, tonicName);
     if (answerCorrect) {
