@@ -31,7 +31,10 @@ void identifyInstrument(TNotationPart* part, const QString& text)
     if (!TInstrumentData::instance().parseInstrumentName(text, instrument, range, channel, program))
         return;
     part->instrumentNumber = instrument;
-    part->instrumentKeyRange = range;
+    // The reader stores sounding pitch; a transposing key range would sound
+    // the part a second time transposed.
+    if (TInstrumentData::instance().keyRangeByNum(range)->soundingShift() == 0)
+        part->instrumentKeyRange = range;
     if (channel >= 1 && channel <= 16)
         part->playChannel = channel;
     if (program >= 0 && program <= 128)

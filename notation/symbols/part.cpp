@@ -494,8 +494,13 @@ void TNotationPart::applyPlaySettings(TMidiPlayTrack& track, int number) const
     track.volume = playChannelVolume;
     track.program = playInstrument;
     track.name = partName;
-    // The instrument key-range table knows program 1 (instrument 33, range 35), which does not transpose.
-    if (instrumentKeyRange <= 0 && clefType != NotationClef::Percussion && clefShift != 0)
+    if (clefType == NotationClef::Percussion)
+        return;
+    // A part for a transposing instrument is written at its written pitch and
+    // sounds at concert pitch.
+    if (instrumentKeyRange > 0)
+        track.transposition = TInstrumentData::instance().keyRangeByNum(instrumentKeyRange)->soundingShift();
+    else if (clefShift != 0)
         track.octaveShift = clefShift;
 }
 

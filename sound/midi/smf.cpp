@@ -262,7 +262,7 @@ int TSMF::appendTrack(const TMidiPlayTrack &track, int startTick)
     addEvent(startTick, metController, midiControlChange(track.channel, 7, volume), track.trackNumber);
     if (track.channel != 10 && track.program > 0)
         addEvent(startTick, metProgramChange, midiProgramChange(track.channel, track.program), track.trackNumber);
-    return appendNotes(track.notes, startTick, track.trackNumber, 12 * track.octaveShift);
+    return appendNotes(track.notes, startTick, track.trackNumber, 12 * track.octaveShift + track.transposition);
 }
 
 int TSMF::appendTracks(const QList<TMidiPlayTrack> &tracks, int startTick)

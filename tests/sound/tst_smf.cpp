@@ -256,6 +256,7 @@ void TestSmf::tracks()
     TMidiPlayTrack bass(2, 33, 2);
     bass.volume = 90;
     bass.octaveShift = -1;
+    bass.transposition = -2;    // sounding a ninth below written, as a tenor saxophone
     bass.notes = notes(QStringLiteral("L2C"));
     bass.setChannel(2);
     TMidiPlayTrack drums(10, 36, 3);
@@ -264,8 +265,8 @@ void TestSmf::tracks()
     QCOMPARE(smf.appendTracks({piano, bass, drums}, 0), 512);
     setSoundSettingsHooks({});
     QCOMPARE(describe(smf), (QStringList{"0:1:c0:0:0:1", "0:1:c1:32:0:2", "0:2:b0:7:120:1", "0:2:b1:7:90:2",
-                                         "0:2:b9:7:120:3", "0:7:90:60:80:1", "0:7:91:48:80:2", "0:7:99:36:80:3",
-                                         "256:6:90:60:0:1", "256:6:99:36:0:3", "512:6:91:48:0:2"}));
+                                         "0:2:b9:7:120:3", "0:7:90:60:80:1", "0:7:91:46:80:2", "0:7:99:36:80:3",
+                                         "256:6:90:60:0:1", "256:6:99:36:0:3", "512:6:91:46:0:2"}));
     QCOMPARE(smf.trackNumbers(), (QList<int>{1, 2, 3}));
 
     TMidiPlayTrackSet set;
