@@ -155,6 +155,13 @@ TResultForm *TSScaDrill::createResultWidget(QWidget *parent)
     const TMidiPlayNoteList none;
     page->setAnswerListCopies(answerCorrect ? &none : &enteredNotes, &notes, nullptr);
     page->relayout();
+    // the page widens (to 1400 at most) until the whole scale is in view
+    int wider = 0;
+    for (TNotation *score : {page->upperNotation(), page->lowerNotation()})
+        if (score->isVisibleTo(page) && score->canvas())
+            wider = qMax(wider, score->canvas()->width() - score->viewport()->width());
+    if (wider > 0)
+        page->resize(qMin(page->width() + wider + 8, qMax(page->width(), 1400)), page->height());
     return page;
 }
 

@@ -18,4 +18,5 @@ UPDATE G_DRILL_SOLFEGE SET FLAT4 = 'Fab' WHERE SYLLABLES_MOVABLE = 0 AND (FLAT4 
 /* Melody dictation level 1 says that its melodies may end on a semibreve. */
 UPDATE G_LEVEL SET LEVEL_DESC = 'Two bars of 4/4 in C major on the first three degrees, in crotchets and minims; the last note may be a semibreve. The tonic chord is played first and the first note is given.'
   WHERE LEVEL_DEF_NUM = 234001 AND LEVEL_DESC = 'Two bars of 4/4 in C major on the first three degrees, in crotchets and minims. The tonic chord is played first and the first note is given.';
+UPDATE G_VERSION SET CONTENT_VERSION_NUM = 11301;
 COMMIT;
