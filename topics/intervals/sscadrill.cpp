@@ -127,11 +127,12 @@ TResultForm *TSScaDrill::createResultWidget(QWidget *parent)
     page->showTwoNotationPage();
     page->upperNotation()->clear();
     page->lowerNotation()->clear();
-    // crotchets, as played: a scale of semibreves runs far past the page
-    notes.setNonZeroDurations(4);
-    enteredNotes.setNonZeroDurations(4);
+    notes.setNonZeroDurations(1);
+    enteredNotes.setNonZeroDurations(1);
     page->setNotationEvents(true, &notes, 4, key);
     page->setNotationEvents(false, &enteredNotes, 4, answerKey);
+    notes.setNonZeroDurations(4);
+    enteredNotes.setNonZeroDurations(4);
     page->setQuestionPlayback(page->upperNotation(), -1);
     const QString correct = tr("Correct answer - %2 %1").arg(scaleName, tonicName);
     if (answerCorrect) {
@@ -155,13 +156,6 @@ TResultForm *TSScaDrill::createResultWidget(QWidget *parent)
     const TMidiPlayNoteList none;
     page->setAnswerListCopies(answerCorrect ? &none : &enteredNotes, &notes, nullptr);
     page->relayout();
-    // the page widens (to 1400 at most) until the whole scale is in view
-    int wider = 0;
-    for (TNotation *score : {page->upperNotation(), page->lowerNotation()})
-        if (score->isVisibleTo(page) && score->canvas())
-            wider = qMax(wider, score->canvas()->width() - score->viewport()->width());
-    if (wider > 0)
-        page->resize(qMin(page->width() + wider + 8, qMax(page->width(), 1400)), page->height());
     return page;
 }
 
