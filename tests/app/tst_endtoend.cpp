@@ -153,6 +153,7 @@ private slots:
     {
         int loginDialogs = 0;
         QString caption;
+        QString title;
         QString schoolShown;
         QString startButton;
         const TDemoLogin student = m_road.student();
@@ -168,6 +169,7 @@ private slots:
             ++loginDialogs;
             if (auto *c = modal->findChild<QLabel *>(QStringLiteral("windowCaption")))
                 caption = c->text();
+            title = modal->windowTitle();
             if (auto *s = modal->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")))
                 schoolShown = s->text();
             if (auto *b = modal->findChild<QPushButton *>(QStringLiteral("btnStart")))
@@ -190,6 +192,7 @@ private slots:
         QVERIFY(programSettings()->programRunOnce);
         QCOMPARE(loginDialogs, 1);
         QCOMPARE(caption, QStringLiteral("Cloud Login"));
+        QCOMPARE(title, QStringLiteral("Cloud Login"));
         QCOMPARE(schoolShown, QStringLiteral("DEMO"));
         QCOMPARE(startButton, QStringLiteral("&Login"));
         QVERIFY2(std::any_of(boxes.cbegin(), boxes.cend(), [](const QString &box) {
