@@ -496,7 +496,10 @@ void TStudentHomeGrid::showPractice(const QList<THomePracticeRow> &rows, int mod
     }
     cell(m_summary, 0, 0, tr("Total"), Left);
     cell(m_summary, 0, minutesColumn, timeText(minutes), Centre);
-    fillBlock(m_summary, 0, q, pc, pa, 0, 0, false);
+    if (mode == 2)
+        cell(m_summary, 0, q.start, QString::number(pa), Centre);
+    else
+        fillBlock(m_summary, 0, q, pc, pa, 0, 0, false);
     fillBlock(m_summary, 0, s, cc, ct, 0, 0, false);
     m_summary->setMaximumHeight(m_body->horizontalHeader()->height() + 4);
     m_summary->resizeRowsToContents();
