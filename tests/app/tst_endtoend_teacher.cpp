@@ -22,11 +22,13 @@
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
 #include "tests/support/clippedtexts.h"
+#include "theory/chord.h"
 #include "topics/intervals/sintcomdrill.h"
 #include "widgets/checkboxlist.h"
 #include "widgets/combobox.h"
 #include "widgets/dialogs/inputlist.h"
 #include "widgets/listwidget.h"
+#include "widgets/namedefaulteditor.h"
 #include "widgets/tablewidget.h"
 #include "widgets/treewidget.h"
 
@@ -402,6 +404,108 @@ class tst_EndToEndTeacher : public QObject
             });
             return true;
         });
+    }
+
+    // Opens a combo box's list with a click and clicks the row whose data is data.
+    static bool pickComboData(QComboBox *combo, const QString &data)
+    {
+        const int row = combo ? combo->findData(data) : -1;
+        if (row < 0 || !TProgramRoad::click(combo))
+            return false;
+        QAbstractItemView *view = combo->view();
+        if (!TProgramRoad::waitFor([view] { return view->isVisible(); }, 3000))
+            return false;
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        return TProgramRoad::waitFor([combo, row] { return combo->currentIndex() == row; }, 3000);
+    }
+    // Clicks the row of a value list by its value.
+    static bool clickListValue(TListWidget *list, int value)
+    {
+        const int row = list ? list->rowOfValue(value) : -1;
+        if (row < 0)
+            return false;
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+        return list->currentRow() == row;
+    }
+    // The enabled chord symbols of drill options in the served database, "symbol|enabled".
+    QStringList chordSymbolRows(const QString &optionsNumSql) const
+    {
+        return rows(QStringLiteral("select SYMBOL_NUM, ENABLED from G_DRILL_CHORD_SYMBOL where DRILL_OPTIONS_NUM = (%1) "
+                                   "order by SYMBOL_NUM").arg(optionsNumSql));
+    }
+    // The options form of the current course opened with the gear of its
+    // details; act looks at it and changes what it wants, then it is closed
+    // with its title bar's close button. The boxes met on the way.
+    QStringList courseOptions(const std::function<void(QWidget *)> &act, QString &error)
+    {
+        TModalDriver driver;
+        bool done = false;
+        driver.add([&](QWidget *modal) {
+            if (!modal->inherits("TCourseSyllabusOptions"))
+                return false;
+            QTimer::singleShot(500, modal, [&, modal] {
+                TProgramRoad::waitForSteadySize(modal);
+                act(modal);
+                modal->close();
+                done = true;
+            });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        if (!TProgramRoad::click(onPage<QToolButton>("btnSettingsCourse"))) {
+            error = QStringLiteral("no gear to click");
+            return driver.boxes;
+        }
+        if (!TProgramRoad::waitFor([&] { return done && !QApplication::activeModalWidget(); }, 30000)) {
+            QWidget *modal = QApplication::activeModalWidget();
+            error = QStringLiteral("the options form stays (%1): ")
+                        .arg(modal ? QLatin1String(modal->metaObject()->className()) : QStringLiteral("none"))
+                    + driver.boxes.join('\n');
+            TProgramRoad::screenshotScreen(QStringLiteral("t-course-options-failed"));
+        }
+        return driver.boxes;
+    }
+    // The teacher becomes the school's administrator (access level 2) and
+    // logs in as such.
+    bool teacherAsAdministrator(QString &error)
+    {
+        m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 2 where USER_NUM = %1")
+                               .arg(TDemoSchool::TeacherNum));
+        if (!m_road.window())
+            return m_road.startProgram(m_road.teacher(), error);
+        return logOutAndIn(m_road.teacher(), error);
+    }
+    // Settings, Language: the language chosen in the form's list and the form closed.
+    bool chooseLanguage(const QString &code, QString &error)
+    {
+        QString shown;
+        if (!clickSettingsEntry(QStringLiteral("Language"), shown)
+            && !clickSettingsEntry(QStringLiteral("Langue"), shown)) {
+            error = QStringLiteral("no Language among ") + shown;
+            return false;
+        }
+        QWidget *form = nullptr;
+        if (!TProgramRoad::waitFor([&form] { return (form = TProgramRoad::findVisible("TfrmAdminLanguage")); }, 10000)) {
+            error = QStringLiteral("no language form");
+            return false;
+        }
+        TProgramRoad::waitForSteadySize(form);
+        if (!pickComboData(form->findChild<QComboBox *>(QStringLiteral("comboLanguage")), code)) {
+            error = QStringLiteral("no ") + code + QStringLiteral(" to choose");
+            return false;
+        }
+        TProgramRoad::screenshot(form, QStringLiteral("t-language-") + code);
+        form->close();
+        if (!TProgramRoad::waitFor([&] { return !TProgramRoad::findVisible("TfrmAdminLanguage")
+                                               && pages()->navigationEnabled(); }, 10000)) {
+            error = QStringLiteral("the language form stays");
+            return false;
+        }
+        return true;
     }
 
     // Makes a course or test on the Courses or Tests page: new, named, open
@@ -1002,6 +1106,173 @@ private slots:
         QCOMPARE(resultRows(m_testNum), (QStringList{QStringLiteral("0|%1|1|3|3").arg(m_testNum)}));
         const QStringList gone = lost(m_kept, keptRows());
         QCOMPARE(gone, (QStringList{QStringLiteral("%1|0|1|2|2").arg(m_courseNum), QStringLiteral("%1|0|2|2|2").arg(m_courseNum)}));
+    }
+
+    // Courses page: a new course's options form opened and closed untouched
+    // (no word, nothing written: its drills use the complete syllabus's chord
+    // symbols, which it shows), then opened again, a chord symbol switched
+    // off and the settings made to override the syllabi, closed and saved.
+    void courseOptionsOpenedAndClosed()
+    {
+        if (!inGroup({"options"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(leaveTo(QStringLiteral("courses")));
+        auto *list = onPage<TTreeWidget>("courseList");
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnInsertCourse")));
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            return list && list->currentItem() && list->currentItem()->text(0).contains(QStringLiteral("< NEW"))
+                   && !QApplication::activeModalWidget();
+        }, 20000), qPrintable(driver.boxes.join('\n')));
+        const int courseNum = list->itemValue(list->currentItem());
+        type(onPage<QLineEdit>("courseName"), QStringLiteral("Chord symbols course"));
+        auto *description = onPage<QTextEdit>("courseDesc");
+        QVERIFY(description && TProgramRoad::click(description->viewport()));
+        QTest::keyClicks(description, QStringLiteral("Chords named as jazz players write them."));
+        const QString options = QStringLiteral("select DRILL_OPTIONS_NUM from G_COURSE where COURSE_NUM = %1").arg(courseNum);
+        const QStringList complete =
+            chordSymbolRows(QStringLiteral("select DRILL_OPTIONS_NUM from G_SYLLABUS where SYLLABUS_NUM = 15"));
+        QVERIFY(complete.size() > 20);
+        // a chord of several symbols, all of them on in the complete syllabus
+        const TChord *chord = nullptr;
+        for (const TChord *c : TChordData::instance().chords)
+            if (!chord && c->symbols.count() >= 2 && complete.contains(QStringLiteral("%1|1").arg(c->symbols.at(0)->symbolNum))
+                && complete.contains(QStringLiteral("%1|1").arg(c->symbols.at(1)->symbolNum)))
+                chord = c;
+        QVERIFY(chord);
+        QStringList shown;
+        auto symbolsShown = [&](QWidget *form) {
+            auto *chords = form->findChild<TListWidget *>(QStringLiteral("chordList"));
+            if (!clickListValue(chords, chord->chordNum)) {
+                shown << QStringLiteral("no chord to click");
+                return;
+            }
+            for (int i = 0; i < 2; ++i) {
+                auto *box = form->findChild<QCheckBox *>(QStringLiteral("cb%1").arg(i + 1));
+                shown << QStringLiteral("%1|%2").arg(chord->symbols.at(i)->symbolNum).arg(box && box->isChecked() ? 1 : 0);
+            }
+        };
+        QStringList boxes = courseOptions([&](QWidget *form) {
+            TProgramRoad::screenshot(form, QStringLiteral("t-course-options"));
+            m_clipped << clippedIn(form, QStringLiteral("course options"));
+            symbolsShown(form);
+        }, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QCOMPARE(shown, (QStringList{QStringLiteral("%1|1").arg(chord->symbols.at(0)->symbolNum),
+                                     QStringLiteral("%1|1").arg(chord->symbols.at(1)->symbolNum)}));
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(one(QStringLiteral("select COURSE_NAME from G_COURSE where COURSE_NUM = %1").arg(courseNum)),
+                 QStringLiteral("Chord symbols course"));
+        QVERIFY(chordSymbolRows(options).isEmpty());
+
+        // changed: the course keeps the symbols shown, less the one switched off
+        QVERIFY(leaveTo(QStringLiteral("courses")));
+        QVERIFY(TProgramRoad::waitFor([&] { return list->currentItem() && list->itemValue(list->currentItem()) == courseNum; },
+                                      5000));
+        shown.clear();
+        boxes = courseOptions([&](QWidget *form) {
+            auto *override = form->findChild<QCheckBox *>(QStringLiteral("useOptionsForNonFixed"));
+            if (override && !override->isChecked())
+                TProgramRoad::click(override, QPoint(8, override->height() / 2));
+            symbolsShown(form);
+            if (auto *second = form->findChild<QCheckBox *>(QStringLiteral("cb2")))
+                TProgramRoad::click(second);
+            TProgramRoad::screenshot(form, QStringLiteral("t-course-options-changed"));
+        }, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(one(QStringLiteral("select USE_OPTIONS_FOR_NON_FIXED from G_COURSE where COURSE_NUM = %1").arg(courseNum)),
+                 QStringLiteral("1"));
+        QStringList expected = complete;
+        expected.replace(expected.indexOf(QStringLiteral("%1|1").arg(chord->symbols.at(1)->symbolNum)),
+                         QStringLiteral("%1|0").arg(chord->symbols.at(1)->symbolNum));
+        QCOMPARE(chordSymbolRows(options), expected);
+        QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    }
+
+    // People page: a new class whose teacher is chosen first of all; the
+    // users of every class shown next, the class saved by leaving the page.
+    void classWithTeacherFirst()
+    {
+        if (!inGroup({"options"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnNewClass")));
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            auto *list = onPage<QTableWidget>("classList");
+            return list && list->currentItem() && list->currentItem()->text().contains(QStringLiteral("NEW CLASS"))
+                   && !QApplication::activeModalWidget();
+        }, 20000), qPrintable(driver.boxes.join('\n')));
+        auto *teacher = onPage<TComboBox>("comboTeacher");
+        QVERIFY2(pickComboValue(teacher, TDemoSchool::TeacherNum), "the teacher cannot be chosen");
+        type(onPage<QLineEdit>("class_name"), QStringLiteral("Aural Group B"));
+        QString shown;
+        QVERIFY2(TProgramRoad::clickMenuEntry(onPage<QToolButton>("btnMiscUserMenu"), QStringLiteral("Show users in all classes"),
+                                              &shown), qPrintable(shown));
+        QTest::qWait(300);
+        QCOMPARE(teacher->currentData().toInt(), TDemoSchool::TeacherNum);
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-class-teacher"));
+        QVERIFY(leaveTo(QStringLiteral("courses")));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(rows(QStringLiteral("select USER_NUM from G_CLASS where CLASS_NAME = 'Aural Group B'")),
+                 QStringList{QString::number(TDemoSchool::TeacherNum)});
+    }
+
+    // The school's administrator switches the program to French and back:
+    // the class still uses the complete syllabus, every page can be left,
+    // and the school's language row follows each choice.
+    void languageChangeAndBack()
+    {
+        if (!inGroup({"language"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherAsAdministrator(error), qPrintable(error));
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        const QString classSyllabi = QStringLiteral("select CLASS_NUM, SYLLABUS_NUM from G_CLASS_SYLLABUS order by 1, 2");
+        const QStringList before = rows(classSyllabi);
+        QVERIFY(!before.isEmpty());
+        QVERIFY2(chooseLanguage(QStringLiteral("fr_FR"), error), qPrintable(error));
+        QCOMPARE(one(QStringLiteral("select LANG_CURRENT from G_SETTINGS where APP_NUM = 1")), QStringLiteral("fr_FR"));
+        auto *editor = onPage<TNameDefaultEditor>("classSyllabus");
+        QVERIFY(editor);
+        QVERIFY2(editor->rowOfValue(15, 0) >= 0, "the complete syllabus is not listed in French");
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-people-french"));
+        // every page can be left, and only the page shown is current
+        for (const char *key : {"syllabus", "practise", "courses", "people"}) {
+            QVERIFY2(leaveTo(QLatin1String(key)), key);
+            QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+            QStringList current;
+            for (QToolButton *b : m_road.window()->findChildren<QToolButton *>())
+                if (b->objectName().startsWith(QLatin1String("toolbtn_")) && b->isChecked())
+                    current << b->objectName();
+            QCOMPARE(current, QStringList{QStringLiteral("toolbtn_") + QLatin1String(key)});
+            if (QLatin1String(key) == QLatin1String("syllabus")) {
+                auto *list = onPage<TListWidget>("syllabusList");
+                QVERIFY2(list && list->rowOfValue(15) >= 0, "the complete syllabus is not listed in French");
+                TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-syllabus-french"));
+            }
+        }
+        QCOMPARE(rows(classSyllabi), before);
+        QVERIFY2(chooseLanguage(QStringLiteral("en_US"), error), qPrintable(error));
+        QCOMPARE(one(QStringLiteral("select LANG_CURRENT from G_SETTINGS where APP_NUM = 1")), QStringLiteral("en_US"));
+        QVERIFY(leaveTo(QStringLiteral("syllabus")));
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(rows(classSyllabi), before);
+        QCOMPARE(pages()->pageAction(60)->text(), QStringLiteral("Home"));
     }
 
     // Syllabus page: a supplied syllabus copied, the copy exported to an
