@@ -400,9 +400,20 @@ bool TSyllabusEntriesPage::saveLevels()
     for (int i = pending.size() - 1; saved && i >= 0; --i)
         if (pending.at(i).flags.deleted)
             saved = pending.at(i).level->save(result, query);
-    for (int i = 0; saved && i < pending.size(); ++i)
-        if (!pending.at(i).flags.deleted)
-            saved = pending.at(i).level->save(result, query);
+    for (int i = 0; saved && i < pending.size(); ++i) {
+        const TPending &p = pending.at(i);
+        if (p.flags.deleted)
+            continue;
+        saved = p.level->save(result, query);
+        // a new level comes with its settings, so that it can be edited and run
+        if (saved && p.flags.isNew) {
+            const TRegisteredTopicPtr topic = session()->topicManager()
+                                                  ? session()->topicManager()->findTopic(p.level->topicNum)
+                                                  : TRegisteredTopicPtr();
+            if (topic)
+                saved = writeNewLevelSettings(result, db, *topic, *p.level);
+        }
+    }
     const bool committed = saved && transaction.commit(result);
     if (!committed) {
         for (const TPending &p : pending) {

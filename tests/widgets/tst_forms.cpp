@@ -190,6 +190,55 @@ private slots:
         QCOMPARE(copied, QStringLiteral("Caller\nMsg\nDet"));
     }
 
+    // The box appears at its final size, centred over the window, and can be resized.
+    void errorBoxAppearsSettledOverItsWindow()
+    {
+        QWidget window;
+        window.setGeometry(40, 40, 700, 500);
+        auto *page = new QWidget(&window);
+        page->setGeometry(0, 0, 700, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        struct Watcher : QObject
+        {
+            QRect atShow;
+            int resizesAfter = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (auto *box = qobject_cast<TMessageBox *>(o)) {
+                    if (e->type() == QEvent::ShowToParent)
+                        atShow = box->frameGeometry();
+                    else if (e->type() == QEvent::Resize && atShow.isValid())
+                        ++resizesAfter;
+                }
+                return false;
+            }
+        } watcher;
+        qApp->installEventFilter(&watcher);
+        QRect shown;
+        int minimumWidth = 0, maximumWidth = 0;
+        QTimer::singleShot(200, [&] {
+            if (auto *box = qobject_cast<TMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->frameGeometry();
+                minimumWidth = box->minimumWidth();
+                maximumWidth = box->maximumWidth();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        const TTaskResult result(QStringLiteral("Topic level record missing for key 1000000"),
+                                 TTaskResult::etGeneralError, QString());
+        showErrorBox(page, QStringLiteral("Edit Level"), QStringLiteral("Unable to read topic levels."), result);
+        qApp->removeEventFilter(&watcher);
+        QVERIFY(shown.isValid());
+        QCOMPARE(watcher.atShow.size(), shown.size());
+        QCOMPARE(watcher.resizesAfter, 0);
+        QVERIFY2((shown.center() - window.frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 over %3,%4").arg(shown.center().x()).arg(shown.center().y())
+                                .arg(window.frameGeometry().center().x()).arg(window.frameGeometry().center().y())));
+        QVERIFY(minimumWidth >= 300);
+        QVERIFY(maximumWidth > minimumWidth);
+    }
+
     void questionAndTitle()
     {
         BoxRecorder recorder;
