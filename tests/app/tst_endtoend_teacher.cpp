@@ -324,7 +324,16 @@ class tst_EndToEndTeacher : public QObject
     // The teacher's program, started when no step has started it yet.
     bool teacherIn(QString &error)
     {
-        return m_road.window() || m_road.startProgram(m_road.teacher(), error);
+        if (m_road.window())
+            return true;
+        if (!m_road.startProgram(m_road.teacher(), error))
+            return false;
+        // the demo school is a set-up installation
+        if (m_road.wizardShown()) {
+            error = QStringLiteral("the first start showed the set-up wizard");
+            return false;
+        }
+        return true;
     }
 
     // The school's courses and tests, their classes and entries, one row each.
