@@ -16,6 +16,7 @@
 #include "courses/editors/courseentriespage.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
+#include "drills/topicmanager.h"
 #include "reports/adminreportspage.h"
 #include "reports/reportengine.h"
 #include "reports/reportpreviewwindow.h"
@@ -62,6 +63,14 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QAbstractSpinBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QImage>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -516,6 +525,301 @@ class tst_EndToEndTeacher : public QObject
         }
         return true;
     }
+
+    // The school's own syllabus the level steps work in: a copy of the
+    // complete syllabus, made once with the Syllabus page's copy button.
+    int m_ownSyllabus = 0;
+    bool ownSyllabus(QString &error)
+    {
+        if (m_ownSyllabus > 0)
+            return leaveTo(QStringLiteral("syllabus")) && clickListValue(onPage<TListWidget>("syllabusList"), m_ownSyllabus);
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        if (!leaveTo(QStringLiteral("syllabus")) || !clickListValue(onPage<TListWidget>("syllabusList"), 15)) {
+            error = QStringLiteral("no complete syllabus to copy");
+            return false;
+        }
+        const QStringList before = rows(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS"));
+        if (!TProgramRoad::click(onPage<QToolButton>("btnCopySyllabus"))) {
+            error = QStringLiteral("no copy button");
+            return false;
+        }
+        TProgramRoad::waitFor([&] {
+            for (const QString &n : rows(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS")))
+                if (!before.contains(n))
+                    m_ownSyllabus = n.toInt();
+            return m_ownSyllabus > 0 && !QApplication::activeModalWidget() && onPage<TListWidget>("syllabusList")->currentValue() == m_ownSyllabus;
+        }, 60000);
+        if (m_ownSyllabus <= 0 || !driver.boxes.filter(QStringLiteral("Unable")).isEmpty()) {
+            error = QStringLiteral("no copy: ") + driver.boxes.join('\n');
+            return false;
+        }
+        // the copy keeps its source's name: the teacher gives it one of its own
+        type(onPage<QLineEdit>("edtSyllabusName"), QStringLiteral("Levels of our own"));
+        return true;
+    }
+
+    // The level rows of a level in the served database: its topic's row and
+    // the rows of every level sub-table that holds it.
+    QStringList m_levelTables;
+    QStringList levelRows(const QString &topicTable, int levelDefNum)
+    {
+        if (m_levelTables.isEmpty())
+            m_levelTables = rows(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATION_FIELDS where "
+                                                "RDB$FIELD_NAME = 'LEVEL_DEF_NUM' and RDB$RELATION_NAME starting with 'L_' "
+                                                "order by 1"));
+        QStringList out;
+        for (const QString &table : QStringList(topicTable) + m_levelTables) {
+            if (table.isEmpty())
+                continue;
+            for (const QString &r : rows(QStringLiteral("select * from %1 where LEVEL_DEF_NUM = %2 order by 1, 2, 3")
+                                             .arg(table).arg(levelDefNum)))
+                out << table + QLatin1Char(':') + r;
+        }
+        return out;
+    }
+
+    // What the level editor shows: each input's name and value, in every tab.
+    static QStringList editorState(QWidget *form)
+    {
+        QStringList out;
+        auto *editor = form->findChild<QTabWidget *>();
+        if (!editor)
+            return out;
+        for (int t = 0; t < editor->count(); ++t) {
+            for (QWidget *w : editor->widget(t)->findChildren<QWidget *>()) {
+                QString value;
+                if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+                    value = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+                else if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+                    value = s->text();
+                else if (auto *c = qobject_cast<QComboBox *>(w))
+                    value = c->currentText();
+                else if (auto *l = qobject_cast<QLineEdit *>(w); l && !qobject_cast<QAbstractSpinBox *>(l->parentWidget())
+                                                                && !qobject_cast<QComboBox *>(l->parentWidget()))
+                    value = l->text();
+                else if (auto *sl = qobject_cast<QAbstractSlider *>(w); sl && !qobject_cast<QAbstractScrollArea *>(sl->parentWidget()))
+                    value = QString::number(sl->value());
+                else if (auto *list = qobject_cast<QListWidget *>(w)) {
+                    for (int r = 0; r < list->count(); ++r)
+                        if (list->item(r)->checkState() != Qt::Unchecked)
+                            value += QString::number(r) + QLatin1Char(',');
+                }
+                else
+                    continue;
+                out << QStringLiteral("%1/%2=%3").arg(t).arg(w->objectName(), value);
+            }
+        }
+        return out;
+    }
+
+    // Changes the first input of a tab that takes a change, with the mouse
+    // and keys; its name, or empty when none did.
+    static QString changeFirstInput(QWidget *page)
+    {
+        QList<QWidget *> inputs;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !w->isEnabled())
+                continue;
+            const bool checkable = qobject_cast<QAbstractButton *>(w) && static_cast<QAbstractButton *>(w)->isCheckable();
+            if (checkable || qobject_cast<QSpinBox *>(w) || qobject_cast<QComboBox *>(w))
+                inputs << w;
+        }
+        // in reading order, as a person meets them
+        std::sort(inputs.begin(), inputs.end(), [page](QWidget *a, QWidget *b) {
+            const QPoint pa = a->mapTo(page, QPoint(0, 0)), pb = b->mapTo(page, QPoint(0, 0));
+            return pa.x() / 40 != pb.x() / 40 ? pa.x() < pb.x() : pa.y() < pb.y();
+        });
+        for (QWidget *w : inputs) {
+            const QString before = w->objectName();
+            if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+                if (radio->isChecked())
+                    continue;
+                if (TProgramRoad::click(radio, QPoint(8, radio->height() / 2)) && radio->isChecked())
+                    return before;
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                const bool was = button->isChecked();
+                if (TProgramRoad::click(button, qobject_cast<QCheckBox *>(button) ? QPoint(8, button->height() / 2)
+                                                                                  : QPoint(-1, -1))
+                    && button->isChecked() != was)
+                    return before;
+            } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+                const int to = spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1;
+                if (typeValue(spin, to))
+                    return before;
+            } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                if (combo->count() < 2)
+                    continue;
+                const int to = combo->currentIndex() == combo->count() - 1 ? 0 : combo->currentIndex() + 1;
+                if (pickComboRow(combo, to))
+                    return before;
+            }
+        }
+        return QString();
+    }
+    static bool pickComboRow(QComboBox *combo, int row)
+    {
+        if (!TProgramRoad::click(combo))
+            return false;
+        QAbstractItemView *view = combo->view();
+        if (!TProgramRoad::waitFor([view] { return view->isVisible(); }, 3000))
+            return false;
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        return TProgramRoad::waitFor([view] { return !view->isVisible(); }, 3000) && combo->currentIndex() == row;
+    }
+
+    // Opens the shown level's editor with the Edit Level button.
+    QWidget *openLevelEditor()
+    {
+        QToolButton *edit = onPage<QToolButton>("btnEditLevel");
+        if (!edit || !TProgramRoad::click(edit, QPoint(8, edit->height() / 2)))
+            return nullptr;
+        QWidget *form = nullptr;
+        TProgramRoad::waitFor([&] { return (form = TProgramRoad::findVisible("TLevelEditForm")) && !QApplication::activeModalWidget(); },
+                              30000);
+        if (form)
+            TProgramRoad::waitForSteadySize(form);
+        return form;
+    }
+    // Closes it as with its title bar's close button; false while it stays.
+    static bool closeLevelEditor(QWidget *form)
+    {
+        QPointer<QWidget> f(form);
+        f->close();
+        return TProgramRoad::waitFor([&] { return (!f || !f->isVisible()) && !QApplication::activeModalWidget(); }, 30000);
+    }
+    // Whether a shown tab's label is drawn cut: its letters reach the tab's sides.
+    static bool tabLabelCut(QTabBar *bar, int index)
+    {
+        const QImage image = bar->grab(bar->tabRect(index)).toImage();
+        const QRgb ground = image.pixel(image.width() / 2, 3);
+        int left = image.width(), right = -1;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                if (qGray(image.pixel(x, y)) < qGray(ground) - 80) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        return right > left && (left < 5 || right > image.width() - 6);
+    }
+
+    // The topics of one level group: every topic with levels of its own,
+    // in number order, dealt to four groups; the whole road takes the first
+    // topic of each group.
+    QList<int> levelTopics(int group) const
+    {
+        QList<int> all;
+        for (const auto &t : m_road.window()->session().topicManager()->registeredTopics)
+            if (!t->customTopic && !t->topicCode.isEmpty() && t->topicCode.startsWith(QLatin1String("S_")))
+                all << t->topicNum;
+        std::sort(all.begin(), all.end());
+        QList<int> mine;
+        for (int i = 0; i < all.size(); ++i)
+            if (i % 4 == group)
+                mine << all.at(i);
+        if (qEnvironmentVariableIsEmpty("SELVANE_ROAD_GROUP"))
+            mine = mine.mid(0, 1);
+        return mine;
+    }
+
+    // A new level on each topic's level editor: made with the Levels "+",
+    // every tab's first input changed, saved by closing, reopened: the editor
+    // shows what it was left with, and the served database holds it.
+    void newLevelsOfGroup(int group)
+    {
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY2(ownSyllabus(error), qPrintable(error));
+        QStringList failures;
+        for (int topic : levelTopics(group)) {
+            const auto registered = m_road.window()->session().topicManager()->findTopic(topic);
+            const QString name = QStringLiteral("%1 %2").arg(topic).arg(registered->topicCode);
+            TModalDriver driver;
+            QStringList questions;
+            // unreliable question generation is asked about: saved anyway
+            driver.add([&questions](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                if (!box || !box->button(QMessageBox::Yes) || box->button(QMessageBox::Yes)->text() != QStringLiteral("Ignore and save anyway"))
+                    return false;
+                questions << box->text();
+                QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+                return true;
+            });
+            driver.pressDefaultOfBoxes();
+            if (!clickListValue(onPage<TListWidget>("topicList"), topic)) {
+                failures << name + QStringLiteral(": not listed");
+                continue;
+            }
+            auto *levels = onPage<TListWidget>("levelList");
+            const int count = levels->count();
+            if (!TProgramRoad::click(onPage<QToolButton>("btnInsertLevel"))
+                || !TProgramRoad::waitFor([&] { return levels->count() == count + 1 && !QApplication::activeModalWidget(); }, 20000)) {
+                failures << name + QStringLiteral(": no new level ") + driver.boxes.join(' ');
+                continue;
+            }
+            const int level = levels->currentValue();
+            QWidget *form = openLevelEditor();
+            if (!form) {
+                failures << name + QStringLiteral(": no editor ") + driver.boxes.join(' ');
+                continue;
+            }
+            auto *tabs = form->findChild<QTabWidget *>();
+            const QStringList shownFirst = editorState(form);
+            QStringList changed;
+            for (int t = 0; tabs && t < tabs->count(); ++t) {
+                if (tabs->count() > 1 && !TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(t).center()))
+                    continue;
+                TProgramRoad::waitFor([&] { return tabs->currentIndex() == t; }, 2000);
+                if (tabs->count() > 1 && tabLabelCut(tabs->tabBar(), t))
+                    failures << name + QStringLiteral(": the label of tab %1 is cut").arg(t);
+                if (t == 0)
+                    TProgramRoad::screenshot(form, QStringLiteral("t-level-") + registered->topicCode);
+                m_clipped << clippedIn(form, name);
+                const QString input = changeFirstInput(tabs->widget(t));
+                if (!input.isEmpty())
+                    changed << input;
+            }
+            const QStringList shownLeft = editorState(form);
+            const QStringList before = levelRows(registered->databaseName, level);
+            if (!closeLevelEditor(form)) {
+                failures << name + QStringLiteral(": the editor stays ") + driver.boxes.join(' ');
+                TProgramRoad::screenshotScreen(QStringLiteral("t-level-stays-") + registered->topicCode);
+                if (TProgramRoad::findVisible("TLevelEditForm"))
+                    break;
+                continue;
+            }
+            const QStringList saved = levelRows(registered->databaseName, level);
+            form = openLevelEditor();
+            const QStringList shownAgain = form ? editorState(form) : QStringList();
+            if (form)
+                closeLevelEditor(form);
+            const QStringList closedAgain = levelRows(registered->databaseName, level);
+            if (changed.isEmpty() || shownLeft == shownFirst)
+                failures << name + QStringLiteral(": nothing could be changed");
+            if (!registered->databaseName.isEmpty() && saved.filter(registered->databaseName + QLatin1Char(':')).size() != 1)
+                failures << name + QStringLiteral(": no single row in ") + registered->databaseName;
+            if (saved == before && !changed.isEmpty())
+                failures << name + QStringLiteral(": the changes of ") + changed.join(' ') + QStringLiteral(" are not stored");
+            if (shownAgain != shownLeft) {
+                QStringList differ;
+                for (int i = 0; i < qMax(shownAgain.size(), shownLeft.size()); ++i)
+                    if (shownAgain.value(i) != shownLeft.value(i))
+                        differ << shownLeft.value(i) + QStringLiteral(" -> ") + shownAgain.value(i);
+                failures << name + QStringLiteral(": reopened it shows otherwise: ") + differ.mid(0, 5).join("; ");
+            }
+            if (closedAgain != saved)
+                failures << name + QStringLiteral(": closing it untouched changed its rows");
+            for (const QString &b : driver.boxes)
+                if (!questions.contains(b.mid(b.indexOf(QStringLiteral(": ")) + 2)))
+                    failures << name + QStringLiteral(": ") + b;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+        QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    }
+
 
     // Makes a course or test on the Courses or Tests page: new, named, open
     // to the class, and its entries made in the entries form, each a level
@@ -1282,6 +1586,103 @@ private slots:
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
         QCOMPARE(rows(classSyllabi), before);
         QCOMPARE(pages()->pageAction(60)->text(), QStringLiteral("Home"));
+    }
+
+    // A supplied Chord Progressions level, copied with the complete syllabus
+    // into the school's own: two sharps and one flat ticked, two cadences,
+    // an internal cadence changed; closed, reopened, and the level's row and
+    // its cadence rows hold what the editor showed.
+    void suppliedLevelEdited()
+    {
+        if (!inGroup({"options"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY2(ownSyllabus(error), qPrintable(error));
+        TModalDriver driver;
+        QStringList questions;
+        driver.add([&questions](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || !box->button(QMessageBox::Yes) || box->button(QMessageBox::Yes)->text() != QStringLiteral("Ignore and save anyway"))
+                return false;
+            questions << box->text();
+            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QVERIFY(clickListValue(onPage<TListWidget>("topicList"), 213));
+        auto *levels = onPage<TListWidget>("levelList");
+        QVERIFY(levels && levels->count() > 0);
+        QVERIFY(clickListValue(levels, levels->valueAt(0)));
+        const int level = levels->currentValue();
+        QVERIFY(level >= 1000000);
+        const QStringList before = levelRows(QStringLiteral("S_CHOPRO"), level);
+        QWidget *form = openLevelEditor();
+        if (!form)
+            TProgramRoad::screenshotScreen(QStringLiteral("t-level-no-editor"));
+        QVERIFY2(form, qPrintable(driver.boxes.join('\n')));
+        auto *tabs = form->findChild<QTabWidget *>();
+        QVERIFY(tabs && tabs->count() >= 2);
+        for (const QString &text : {QStringLiteral("2 Sharps"), QStringLiteral("1 Flat")}) {
+            QCheckBox *box = nullptr;
+            for (QCheckBox *b : tabs->widget(0)->findChildren<QCheckBox *>())
+                if (b->text() == text && b->isVisible())
+                    box = b;
+            QVERIFY2(box && !box->isChecked(), qPrintable(text));
+            QVERIFY(TProgramRoad::click(box, QPoint(8, box->height() / 2)));
+            QVERIFY(box->isChecked());
+        }
+        auto *cadences = tabs->widget(0)->findChild<QComboBox *>(QStringLiteral("number_cadences"));
+        QVERIFY(cadences && cadences->findText(QStringLiteral("2 Cadences")) >= 0);
+        QVERIFY(pickComboRow(cadences, cadences->findText(QStringLiteral("2 Cadences"))));
+        QVERIFY(TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()));
+        QVERIFY(TProgramRoad::waitFor([&] { return tabs->currentIndex() == 1; }, 2000));
+        auto *internal = tabs->widget(1)->findChild<QListWidget *>(QStringLiteral("internal_perfect"));
+        QVERIFY(internal && internal->count() > 0 && internal->isEnabled());
+        const Qt::CheckState was = internal->item(0)->checkState();
+        QVERIFY(clickListText(internal, internal->item(0)->text().trimmed(), true));
+        QVERIFY(internal->item(0)->checkState() != was);
+        TProgramRoad::screenshot(form, QStringLiteral("t-level-copied-edited"));
+        const QStringList shownLeft = editorState(form);
+        QVERIFY(closeLevelEditor(form));
+        const QStringList saved = levelRows(QStringLiteral("S_CHOPRO"), level);
+        QVERIFY2(saved.filter(QStringLiteral("S_CHOPRO:")) != before.filter(QStringLiteral("S_CHOPRO:")),
+                 qPrintable(saved.join('\n')));
+        QVERIFY2(saved.filter(QStringLiteral("L_HARMONY_CAD_INTERNAL:")) != before.filter(QStringLiteral("L_HARMONY_CAD_INTERNAL:")),
+                 qPrintable(saved.join('\n')));
+        form = openLevelEditor();
+        QVERIFY(form);
+        const QStringList shownAgain = editorState(form);
+        QVERIFY(closeLevelEditor(form));
+        QCOMPARE(shownAgain, shownLeft);
+        QCOMPARE(levelRows(QStringLiteral("S_CHOPRO"), level), saved);
+        for (const QString &b : driver.boxes)
+            QVERIFY2(questions.contains(b.mid(b.indexOf(QStringLiteral(": ")) + 2)), qPrintable(b));
+    }
+
+    void newLevelsFirst()
+    {
+        if (!inGroup({"levels1"}))
+            QSKIP("another group");
+        newLevelsOfGroup(0);
+    }
+    void newLevelsSecond()
+    {
+        if (!inGroup({"levels2"}))
+            QSKIP("another group");
+        newLevelsOfGroup(1);
+    }
+    void newLevelsThird()
+    {
+        if (!inGroup({"levels3"}))
+            QSKIP("another group");
+        newLevelsOfGroup(2);
+    }
+    void newLevelsFourth()
+    {
+        if (!inGroup({"levels4"}))
+            QSKIP("another group");
+        newLevelsOfGroup(3);
     }
 
     // Syllabus page: a supplied syllabus copied, the copy exported to an

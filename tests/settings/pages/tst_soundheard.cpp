@@ -73,6 +73,10 @@ private slots:
     // Twice: the first test reopens the output the start-up opened, the second one its own.
     void testButtonIsHeard()
     {
+        // as the sound form opens: the devices listed anew, the output reopened
+        TAudioSystem::instance()->stopAll();
+        TMidiSystem::instance()->enumerateOutputs();
+        TAudioSystem::instance()->openMidiOutput(nullptr);
         TSettingsMIDIOut page;
         const QStringList names = TMidiSystem::instance()->outputNames();
         page.setDevices(names);
