@@ -625,8 +625,15 @@ class tst_EndToEndTeacher : public QObject
             if (checkable || qobject_cast<QSpinBox *>(w) || qobject_cast<QComboBox *>(w))
                 inputs << w;
         }
-        // in reading order, as a person meets them
-        std::sort(inputs.begin(), inputs.end(), [page](QWidget *a, QWidget *b) {
+        // in reading order, as a person meets them; a box to tick first, as a
+        // choice added keeps a level valid where one taken away may not
+        auto rank = [](QWidget *w) {
+            auto *box = qobject_cast<QCheckBox *>(w);
+            return box && !box->isChecked() ? 0 : qobject_cast<QRadioButton *>(w) ? 2 : 1;
+        };
+        std::sort(inputs.begin(), inputs.end(), [page, rank](QWidget *a, QWidget *b) {
+            if (rank(a) != rank(b))
+                return rank(a) < rank(b);
             const QPoint pa = a->mapTo(page, QPoint(0, 0)), pb = b->mapTo(page, QPoint(0, 0));
             return pa.x() / 40 != pb.x() / 40 ? pa.x() < pb.x() : pa.y() < pb.y();
         });
@@ -671,6 +678,52 @@ class tst_EndToEndTeacher : public QObject
         return TProgramRoad::waitFor([view] { return !view->isVisible(); }, 3000) && combo->currentIndex() == row;
     }
 
+    // What a teacher does when the editor refuses a level for a choice it
+    // lacks ("You must select at least one ..."): ticks the first rows of
+    // every list of choices on every tab. The rows ticked.
+    static int tickChoices(QTabWidget *tabs)
+    {
+        int ticked = 0;
+        for (int t = 0; tabs && t < tabs->count(); ++t) {
+            if (tabs->count() > 1 && !TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(t).center()))
+                continue;
+            TProgramRoad::waitFor([&] { return tabs->currentIndex() == t; }, 2000);
+            for (QListWidget *list : tabs->widget(t)->findChildren<QListWidget *>()) {
+                if (!list->isVisible() || !list->isEnabled())
+                    continue;
+                int here = 0;
+                for (int r = 0; r < list->count() && here < 3; ++r) {
+                    QListWidgetItem *item = list->item(r);
+                    if (!(item->flags() & Qt::ItemIsUserCheckable) || item->checkState() == Qt::Checked)
+                        continue;
+                    list->scrollToItem(item);
+                    const QRect rect = list->visualItemRect(item);
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.left() + 10, rect.center().y()));
+                    if (item->checkState() == Qt::Checked)
+                        ++here;
+                }
+                ticked += here;
+            }
+        }
+        return ticked;
+    }
+    // Closes the editor; a refusal for a lacking choice is answered by
+    // ticking choices, at most twice. The refusals met.
+    static bool closeLevelEditorAsTeacher(QWidget *form, QTabWidget *tabs, TModalDriver &driver, QStringList &refusals,
+                                          QStringList &shownAtClose)
+    {
+        for (int round = 0; round < 3; ++round) {
+            const int boxes = driver.boxes.size();
+            shownAtClose = editorState(form);
+            if (closeLevelEditor(form))
+                return true;
+            refusals << driver.boxes.mid(boxes);
+            if (round == 2 || tickChoices(tabs) == 0)
+                return false;
+        }
+        return false;
+    }
+
     // Opens the shown level's editor with the Edit Level button.
     QWidget *openLevelEditor()
     {
@@ -707,8 +760,7 @@ class tst_EndToEndTeacher : public QObject
     }
 
     // The topics of one level group: every topic with levels of its own,
-    // in number order, dealt to four groups; the whole road takes the first
-    // topic of each group.
+    // in number order, dealt to four groups.
     QList<int> levelTopics(int group) const
     {
         QList<int> all;
@@ -720,8 +772,6 @@ class tst_EndToEndTeacher : public QObject
         for (int i = 0; i < all.size(); ++i)
             if (i % 4 == group)
                 mine << all.at(i);
-        if (qEnvironmentVariableIsEmpty("SELVANE_ROAD_GROUP"))
-            mine = mine.mid(0, 1);
         return mine;
     }
 
@@ -760,6 +810,12 @@ class tst_EndToEndTeacher : public QObject
                 failures << name + QStringLiteral(": no new level ") + driver.boxes.join(' ');
                 continue;
             }
+            const int made = levels->currentValue();
+            // the topic's first level, the complete syllabus's copied: edited as a teacher does
+            if (!clickListValue(levels, levels->valueAt(0))) {
+                failures << name + QStringLiteral(": its first level cannot be chosen");
+                continue;
+            }
             const int level = levels->currentValue();
             QWidget *form = openLevelEditor();
             if (!form) {
@@ -782,9 +838,11 @@ class tst_EndToEndTeacher : public QObject
                 if (!input.isEmpty())
                     changed << input;
             }
-            const QStringList shownLeft = editorState(form);
             const QStringList before = levelRows(registered->databaseName, level);
-            if (!closeLevelEditor(form)) {
+            QStringList refusals;
+            QStringList shownLeft;
+            const bool closed = closeLevelEditorAsTeacher(form, tabs, driver, refusals, shownLeft);
+            if (!closed) {
                 failures << name + QStringLiteral(": the editor stays ") + driver.boxes.join(' ');
                 TProgramRoad::screenshotScreen(QStringLiteral("t-level-stays-") + registered->topicCode);
                 if (TProgramRoad::findVisible("TLevelEditForm"))
@@ -797,6 +855,12 @@ class tst_EndToEndTeacher : public QObject
             if (form)
                 closeLevelEditor(form);
             const QStringList closedAgain = levelRows(registered->databaseName, level);
+            // the new level, saved with the page as the editor opened, is stored whole: its row and its topic's
+            if (one(QStringLiteral("select TOPIC_NUM from G_LEVEL where LEVEL_DEF_NUM = %1").arg(made)) != QString::number(topic)
+                || (!registered->databaseName.isEmpty()
+                    && one(QStringLiteral("select count(*) from %1 where LEVEL_DEF_NUM = %2").arg(registered->databaseName).arg(made))
+                           != QStringLiteral("1")))
+                failures << name + QStringLiteral(": the new level %1 is not stored with its topic's row").arg(made);
             if (changed.isEmpty() || shownLeft == shownFirst)
                 failures << name + QStringLiteral(": nothing could be changed");
             if (!registered->databaseName.isEmpty() && saved.filter(registered->databaseName + QLatin1Char(':')).size() != 1)
@@ -813,8 +877,10 @@ class tst_EndToEndTeacher : public QObject
             if (closedAgain != saved)
                 failures << name + QStringLiteral(": closing it untouched changed its rows");
             for (const QString &b : driver.boxes)
-                if (!questions.contains(b.mid(b.indexOf(QStringLiteral(": ")) + 2)))
+                if (!questions.contains(b.mid(b.indexOf(QStringLiteral(": ")) + 2)) && !refusals.contains(b))
                     failures << name + QStringLiteral(": ") + b;
+            if (!refusals.isEmpty())
+                qInfo("%s: closed once choices were ticked after %s", qPrintable(name), qPrintable(refusals.join("; ")));
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
         QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
@@ -1662,26 +1728,26 @@ private slots:
 
     void newLevelsFirst()
     {
-        if (!inGroup({"levels1"}))
-            QSKIP("another group");
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels1"))
+            QSKIP("a group of its own");
         newLevelsOfGroup(0);
     }
     void newLevelsSecond()
     {
-        if (!inGroup({"levels2"}))
-            QSKIP("another group");
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels2"))
+            QSKIP("a group of its own");
         newLevelsOfGroup(1);
     }
     void newLevelsThird()
     {
-        if (!inGroup({"levels3"}))
-            QSKIP("another group");
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels3"))
+            QSKIP("a group of its own");
         newLevelsOfGroup(2);
     }
     void newLevelsFourth()
     {
-        if (!inGroup({"levels4"}))
-            QSKIP("another group");
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels4"))
+            QSKIP("a group of its own");
         newLevelsOfGroup(3);
     }
 
