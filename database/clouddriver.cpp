@@ -279,20 +279,20 @@ void Driver::loginData(TCloudLoginData &out) const
     out.serverUrl = serverUrl;
 }
 
-bool Driver::redirectAllowed(const QString &url) const
+QString Driver::redirectRefusal(const QString &url) const
 {
     if (!useSsl)
-        return false;
+        return QStringLiteral("the connection does not use TLS.");
     const QString target = authorityOf(url);
-    if (target.isEmpty())
-        return false;
-    if (target == authorityOf(normaliseUrl(configuredUrl, true)))
-        return true;
-    for (const QString &h : builtInHosts) {
-        if (target == authorityOf(normaliseUrl(h, true)))
-            return true;
+    if (!target.isEmpty()) {
+        if (target == authorityOf(normaliseUrl(configuredUrl, true)))
+            return QString();
+        for (const QString &h : builtInHosts) {
+            if (target == authorityOf(normaliseUrl(h, true)))
+                return QString();
+        }
     }
-    return false;
+    return QStringLiteral("the host is not a known service host.");
 }
 
 bool Driver::startSession()
@@ -358,8 +358,14 @@ bool Driver::startSession()
     const QString redirect = reply.documentElement().attribute(QStringLiteral("redirecturl"));
     if (!redirect.isEmpty() && redirect != serverUrl) {
         const QString target = normaliseUrl(redirect, useSsl);
-        // followed only over TLS and only to a known service host
-        if (target != serverUrl && redirectAllowed(target)) {
+        if (target != serverUrl) {
+            // followed only over TLS and only to a known service host
+            const QString refused = redirectRefusal(target);
+            if (!refused.isEmpty()) {
+                setError(QStringLiteral("Redirect to %1 refused: %2").arg(target, refused),
+                         TTaskResult::etClientLogic, QSqlError::ConnectionError);
+                return false;
+            }
             serverUrl = target;
             if (!sendRequest(request, reply))
                 return false;
@@ -591,11 +597,13 @@ QString Driver::executeStatement(Result *result, const QString &sql)
 
 void Driver::decodeSelectReply(Result *result, const QDomElement &root)
 {
-    TTaskResult decoded;
-    if (!decodeSelect(decoded, result, root, -1, QVariant()))
-        setError(decoded.message(), decoded.errorType(), QSqlError::StatementError);
-    else if (!lastResult.isOk())
-        result->clearRows();
+    // Decoding watches lastResult, so a cancel or time-out that arrives while
+    // it lets events through stops it at once.
+    if (decodeSelect(lastResult, result, root, -1, QVariant()))
+        return;
+    result->clearRows();
+    if (QSqlDriver::lastError().type() == QSqlError::NoError)
+        setError(lastResult.message(), lastResult.errorType(), QSqlError::StatementError);
 }
 
 bool Driver::beginTransaction()

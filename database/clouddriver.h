@@ -140,7 +140,8 @@ private:
     TConnectionSchema *schema() const;
     bool sendOnce(QDomDocument &request, QDomDocument &reply);
     bool sendStart(QDomDocument &request, QDomDocument &reply);
-    bool redirectAllowed(const QString &url) const;
+    // Why a redirect to the URL is not followed; empty when it is.
+    QString redirectRefusal(const QString &url) const;
     void storeStartReply(const QDomElement &root);
     QString sslErrorReport() const;
     void decodeSelectReply(Result *result, const QDomElement &root);

@@ -85,6 +85,7 @@ void TNotation::setCanvas(QWidget* c)
     viewport()->installEventFilter(this);
     setWidget(c);
     relayout();
+    updateChordSymbolTexts();
     updateChordWidgets();
 }
 

@@ -281,6 +281,45 @@ private slots:
         QVERIFY(ui.retryTitles.isEmpty());
     }
 
+    // An error reply without a text still fails the statement or the
+    // commit: the error type tells, not the text.
+    void bareErrorReplies_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("batched");
+        QTest::newRow("update") << "update T_CLOUD_TEST set NAME = 'x' where ID = -1" << false;
+        QTest::newRow("insert") << "insert into T_CLOUD_TEST (ID, NAME) values (600, 'lost')" << false;
+        QTest::newRow("select") << "select ID from T_CLOUD_TEST" << false;
+        QTest::newRow("committed insert") << "insert into T_CLOUD_TEST (ID, NAME) values (601, 'lost')" << true;
+    }
+    void bareErrorReplies()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, batched);
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        httpA->server()->addFailure({TCloudServer::fkBareError, TTaskResult::etDatabaseError});
+        QSqlQuery q(db);
+        if (batched) {
+            QVERIFY(db.transaction());
+            QVERIFY(q.exec(sql));
+            QVERIFY(!db.commit());
+            QCOMPARE(driverOf(db)->lastTaskResult().errorType(), TTaskResult::etDatabaseError);
+        } else {
+            QVERIFY(!q.exec(sql));
+            QCOMPARE(q.lastError().type(), QSqlError::StatementError);
+            QCOMPARE(q.lastError().databaseText(),
+                     QStringLiteral("The cloud service reported error %1 without a message.")
+                         .arg(int(TTaskResult::etDatabaseError)));
+            QVERIFY(!driverOf(db)->lastTaskResult().isOk());
+        }
+        QVERIFY(ui.retryTitles.isEmpty());
+        QSqlQuery local(school.fx.database());
+        QVERIFY(local.exec(QStringLiteral("select count(*) from T_CLOUD_TEST where ID in (600, 601)")));
+        QVERIFY(local.next());
+        QCOMPARE(local.value(0).toInt(), 0);
+    }
+
     void sessionChecked()
     {
         QSqlDatabase db = connect(httpA->url(), false);
@@ -330,19 +369,30 @@ private slots:
 
     void redirects()
     {
-        // not followed on plain HTTP
+        // refused on plain HTTP, and the session does not open
         httpA->server()->addFailure({TCloudServer::fkRedirect, 0, httpB->url()});
         QSqlDatabase plain = connect(httpA->url(), false);
-        QVERIFY(plain.open());
-        QCOMPARE(driverOf(plain)->currentServerUrl(), httpA->url());
+        QVERIFY(!plain.open());
+        TTaskResult r = driverOf(plain)->lastTaskResult();
+        QCOMPARE(r.errorType(), TTaskResult::etClientLogic);
+        QCOMPARE(r.message(), QStringLiteral("Redirect to %1 refused: the connection does not use TLS.")
+                                  .arg(httpB->url()));
         QCOMPARE(httpB->server()->requests().size(), 0);
 
         // over TLS only to a host of the service list
         httpsA->server()->addFailure({TCloudServer::fkRedirect, 0, httpsB->url()});
         QSqlDatabase offList = connect(httpsA->url(), true);
-        QVERIFY(offList.open());
-        QCOMPARE(driverOf(offList)->currentServerUrl(), httpsA->url());
+        QVERIFY(!offList.open());
+        r = driverOf(offList)->lastTaskResult();
+        QCOMPARE(r.errorType(), TTaskResult::etClientLogic);
+        QCOMPARE(r.message(), QStringLiteral("Redirect to %1 refused: the host is not a known service host.")
+                                  .arg(httpsB->url()));
         QCOMPARE(httpsB->server()->requests().size(), 0);
+
+        // a redirect to the address in use is no redirect
+        httpsA->server()->addFailure({TCloudServer::fkRedirect, 0, httpsA->url()});
+        QSqlDatabase same = connect(httpsA->url(), true);
+        QVERIFY(same.open());
 
         TCloudSettings::instance().serviceHosts = QStringList{httpsB->url()};
         httpsA->server()->addFailure({TCloudServer::fkRedirect, 0, httpsB->url()});
@@ -466,6 +516,38 @@ private slots:
         QVERIFY(ui.retryTitles.isEmpty());
         ui.clear();
         QTest::qWait(1500);
+    }
+
+    // A cancel that comes while a large select reply is decoded stops the
+    // decoding at its next look at the events.
+    void cancelDuringDecoding()
+    {
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        TCancelSource source;
+        ui.longTask = true;
+        ui.cancel = &source;
+        QSqlQuery q(db);
+        const auto *rows = static_cast<const THttpIBase::Result *>(q.result());
+        int atCancel = -1, most = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            most = std::max(most, rows->rowCount());
+            if (atCancel < 0 && rows->rowCount() > 0) {
+                atCancel = rows->rowCount();
+                emit source.cancelled();
+            }
+        });
+        watch.start();
+        QVERIFY(!q.exec(QStringLiteral("select first 3000 a.RDB$RELATION_ID, b.RDB$RELATION_ID "
+                                       "from RDB$RELATIONS a cross join RDB$RELATIONS b")));
+        watch.stop();
+        QCOMPARE(q.lastError().databaseText(), QStringLiteral("User cancelled"));
+        QVERIFY(atCancel > 0);
+        QVERIFY2(most <= atCancel + 10, qPrintable(QStringLiteral("%1 rows after the cancel at %2").arg(most).arg(atCancel)));
+        QCOMPARE(rows->rowCount(), 0);
+        ui.clear();
     }
 
     void shellRetryBox()
