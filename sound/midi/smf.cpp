@@ -239,9 +239,13 @@ int TSMF::appendNoteList(const TMidiPlayNoteList &notes, int startTick, int trac
             return;
         if (groupStart >= 0)
             groupPlain += durationTicks(n.duration, n.dotted);
-        if ((n.tupletPosition == TDuration::npStart || n.tupletPosition == TDuration::npMiddle)
-            && (n.duration == 4 || n.duration == 8 || n.duration == 16)) {
+        const bool inside = n.tupletPosition == TDuration::npStart || n.tupletPosition == TDuration::npMiddle;
+        if (inside && n.tupletLeft == 3 && n.tupletRight == 2 && (n.duration == 4 || n.duration == 8 || n.duration == 16)) {
+            // the third of a tick that a triplet note's length drops
             t += 1;
+        } else if (inside) {
+            // other tuplets: where the note ends unrounded, not a tick late per note
+            t = int(std::lround(exact));
         } else if (n.tupletPosition == TDuration::npEnd || n.tupletPosition == TDuration::npOnly) {
             // A full group ends on its span; one missing notes, or of one note, where its notes
             // end unrounded, so that the notes after it do not drift.

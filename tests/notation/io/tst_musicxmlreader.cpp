@@ -938,7 +938,7 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
         << QString();
     QTest::newRow("a triplet inside a triplet") << "tuplet-nested"
         << "{T k0 4/4} C5:4/3 D5:8/9 E5:8/9 F5:8/9 G5:4/3 A5:2 | C6:1"
-        << QStringList{"0-171 72 1", "171-228 74 1", "228-285 76 1", "285-341 77 1", "341-512 79 1", "512-1024 81 1",
+        << QStringList{"0-171 72 1", "171-228 74 1", "228-284 76 1", "284-341 77 1", "341-512 79 1", "512-1024 81 1",
                        "1024-2048 84 1"}
         << QString();
     QTest::newRow("a voice that stops inside a triplet") << "tuplet-voice-stops"
