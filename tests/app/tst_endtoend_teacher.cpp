@@ -49,6 +49,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -832,6 +833,27 @@ private slots:
         QCOMPARE(score->partAt(1)->measureAt(0)->clefType, int(NotationClef::Bass));
         for (int b = 0; b < score->barCount(); ++b)
             QCOMPARE(score->barAt(b)->length(), 9600);
+
+        // The score settings, the drums picked in their part list and closed as they stand,
+        // leave the drums on their channel
+        bool settingsSeen = false;
+        driver.add([&settingsSeen](QWidget *modal) {
+            if (!modal->inherits("TNotationEditorSettings"))
+                return false;
+            QTimer::singleShot(300, modal, [modal, &settingsSeen] {
+                auto *parts = modal->findChild<QListWidget *>(QStringLiteral("Parts"));
+                if (parts && parts->count() == 2) {
+                    const QRect row = parts->visualItemRect(parts->item(1));
+                    settingsSeen = TProgramRoad::click(parts->viewport(), row.center()) && parts->currentRow() == 1;
+                }
+                modal->close();
+            });
+            return true;
+        });
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnSettings")));
+        QVERIFY(TProgramRoad::waitFor([&] { return settingsSeen && !QApplication::activeModalWidget(); }, 10000));
+        QCOMPARE(score->partAt(1)->playChannel, 10);
+        QCOMPARE(score->partAt(1)->measureAt(0)->clefType, int(NotationClef::Bass));
 
         // Play, heard on a recording device
         TMidiPlay *player = TAudioSystem::instance()->midiPlay();
