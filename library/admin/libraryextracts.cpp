@@ -47,8 +47,6 @@ TExtractNotationSource *extractSource(TContentExtract *extract)
     return source.get();
 }
 
-QString trPage(const char *text) { return TAdminContentFilePage::tr(text); }
-
 bool saveRecord(TTaskResult &result, TAppSession *session, TContentFile *record)
 {
     if (!record->isModified() && !record->isNew && !record->deleted)
@@ -57,11 +55,11 @@ bool saveRecord(TTaskResult &result, TAppSession *session, TContentFile *record)
     TDbTransaction transaction(db);
     TSqlQuery query(db);
     if (!record->save(result, query)) {
-        result.addContext(trPage("We couldn't save file details."));
+        result.addContext(TAdminContentFilePage::tr("We couldn't save file details."));
         return false;
     }
     if (!transaction.commit(result)) {
-        result.addContext(trPage("We couldn't commit file details."));
+        result.addContext(TAdminContentFilePage::tr("We couldn't commit file details."));
         return false;
     }
     return true;
@@ -69,7 +67,8 @@ bool saveRecord(TTaskResult &result, TAppSession *session, TContentFile *record)
 
 QByteArray fetchMedia(QWidget *parent, TContentFile *file, TTaskResult &result)
 {
-    TLongRunningTask task(true, parent, trPage("Fetching media"), true, TProgressForm::animHourglass, 100);
+    TLongRunningTask task(true, parent, TAdminContentFilePage::tr("Fetching media"), true, TProgressForm::animHourglass,
+                          100);
     if (TContentFileStore *store = contentFileStore())
         QObject::connect(store, &TContentFileStore::transferProgress, &task,
                          [&task](qlonglong done, qlonglong total) { task.setProgressValueMaximum(int(done), int(total)); },
