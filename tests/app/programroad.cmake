@@ -17,12 +17,15 @@ if(TARGET tools_cloudserver AND TARGET app AND NOT TARGET test_programroad)
       DEPENDS ${selvane_db_bundle} database_bundle)
     list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/database.rcc)
   endif()
-  get_property(selvane_lesson_bundle GLOBAL PROPERTY SELVANE_LESSON_BUNDLE)
-  if(selvane_lesson_bundle AND TARGET lessons_bundles)
-    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc
-      COMMAND ${CMAKE_COMMAND} -E copy ${selvane_lesson_bundle} ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc
-      DEPENDS ${selvane_lesson_bundle} lessons_bundles)
-    list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc)
+  get_property(selvane_lesson_bundles GLOBAL PROPERTY SELVANE_LESSON_BUNDLES)
+  if(selvane_lesson_bundles AND TARGET lessons_bundles)
+    foreach(bundle IN LISTS selvane_lesson_bundles)
+      get_filename_component(bundle_name ${bundle} NAME)
+      add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/lessons/${bundle_name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${bundle} ${CMAKE_CURRENT_BINARY_DIR}/lessons/${bundle_name}
+        DEPENDS ${bundle} lessons_bundles)
+      list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/lessons/${bundle_name})
+    endforeach()
   endif()
   get_property(selvane_instrument_bundle GLOBAL PROPERTY SELVANE_INSTRUMENT_BUNDLE)
   if(selvane_instrument_bundle AND TARGET instrument_bundle)

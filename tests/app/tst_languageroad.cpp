@@ -168,7 +168,7 @@ private slots:
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 10000));
 
         // the tool bar, the settings menu and the activity bar
-        QCOMPARE(pages()->pageAction(61)->text(), QStringLiteral("Pratique"));
+        QCOMPARE(pages()->pageAction(61)->text(), QStringLiteral("Entraînement"));
         QCOMPARE(pages()->pageAction(30)->text(), QStringLiteral("Bibliothèque"));
         QCOMPARE(pages()->pageAction(43)->text(), QStringLiteral("Réglages"));
         TMainPageSettingsMenu *menu = pages()->settingsMenu();
@@ -179,7 +179,7 @@ private slots:
         for (const char *french : {"Son", "Micro", "Langue", "Modifier vos coordonnées", "À propos"})
             QVERIFY2(entries.contains(QString::fromUtf8(french)), qPrintable(entries.join(QLatin1Char(';'))));
         TActivityToolBar *bar = pages()->activityToolBar();
-        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Tempo :"));
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Tempo\u00a0:"));
         QCOMPARE(bar->findChild<QToolButton *>(QStringLiteral("btnNextLevel"))->toolTip(),
                  QStringLiteral("Niveau suivant"));
         // the home page's ranges, the question table, the shared result page
@@ -191,7 +191,7 @@ private slots:
         // the administration menu and the reference names
         QCOMPARE(adminMenuCaption(QStringLiteral("Reports")), QStringLiteral("Rapports"));
         QCOMPARE(scaleNamed(QStringLiteral("Major")), QStringLiteral("Majeure"));
-        QCOMPARE(chordNamed(QStringLiteral("Major 6th")), QStringLiteral("Sixte majeure"));
+        QCOMPARE(chordNamed(QStringLiteral("Major 6th")), QStringLiteral("Majeur avec sixte ajoutée"));
         // every list still full
         QCOMPARE(TScaleList::instance().count(), scales);
         QCOMPARE(TChordData::instance().chords.count(), chords);
