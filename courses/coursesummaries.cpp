@@ -194,5 +194,5 @@ bool readTestResults(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarget 
         r->timeSpentSecs = rows.valueInt(spent);
         r->completed = rows.valueBool(entryDone);
     }
-    return finish(result, rows, "Unable to fetch on test results.");
+    return finish(result, rows, QT_TRANSLATE_NOOP("TCourseList", "Unable to fetch on test results."));
 }

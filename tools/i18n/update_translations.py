@@ -6,12 +6,14 @@ keeps its translation and one that went is dropped.
 
     update_translations.py --lupdate LUPDATE --content CONTENT.cpp --reports REPORTS.cpp
                            [--out DIR] [--language fr_FR ...]
+    update_translations.py --check-sources FILE...
 
 CONTENT.cpp and REPORTS.cpp are what selvane_contenttexts writes. With --out
 the files are written to DIR/<language>/ (starting from the committed ones)
 and the tree is left alone. The build's target selvane_lupdate runs this.
-Exits 1 when lupdate fails or warns of a text it cannot place (the warning
-says where)."""
+Exits 1 when lupdate fails or warns of a text it cannot place, or when a
+call hands a string literal to a helper that translates its parameter
+(lupdate sees no text there; --check-sources lists only these)."""
 
 import argparse
 import os
@@ -60,6 +62,98 @@ def check_coverage(areas):
     return problems
 
 
+LITERAL = r'"(?:[^"\\\n]|\\.)*"'
+
+
+def matching(text, start, open_char="(", close_char=")"):
+    """The index of the bracket that closes the one before start; strings and
+    characters skipped."""
+    depth, i = 0, start
+    while i < len(text):
+        c = text[i]
+        if c in "\"'":
+            i += 1
+            while i < len(text) and text[i] != c:
+                i += 2 if text[i] == "\\" else 1
+        elif c == open_char:
+            depth += 1
+        elif c == close_char:
+            if depth == 0:
+                return i
+            depth -= 1
+        i += 1
+    return -1
+
+
+def split_args(text):
+    args, depth, start, i = [], 0, 0, 0
+    while i < len(text):
+        c = text[i]
+        if c in "\"'":
+            i += 1
+            while i < len(text) and text[i] != c:
+                i += 2 if text[i] == "\\" else 1
+        elif c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            args.append(text[start:i])
+            start = i + 1
+        i += 1
+    args.append(text[start:])
+    return [a.strip() for a in args]
+
+
+def unseen_texts(path, text):
+    """Calls that hand a string literal to a parameter the function translates
+    (a helper that calls tr() or translate() with it): lupdate sees no text
+    there. The literal must go through QT_TR_NOOP or QT_TRANSLATE_NOOP, or the
+    call must translate it itself."""
+    translating = {}
+    heads = re.finditer(r"(?:\bauto\s+(\w+)\s*=\s*\[[^\]]*\]\s*|\b(\w+)\s*)\(([^()]*)\)\s*"
+                        r"(?:const\s*)?(?:->\s*[\w:<>]+\s*)?\{", text)
+    for m in heads:
+        name = m.group(1) or m.group(2)
+        if name in ("if", "for", "while", "switch", "catch", "return"):
+            continue
+        params = split_args(m.group(3))
+        end = matching(text, m.end(), "{", "}")
+        body = text[m.end():end]
+        for index, param in enumerate(params):
+            pm = re.fullmatch(r"const\s+char\s*\*\s*(?:const\s+)?(\w+)(?:\s*=.*)?", param, re.S)
+            if not pm:
+                continue
+            arg = pm.group(1)
+            if re.search(r"\btr\(\s*%s\s*[,)]|\btranslate\([^;]*?,\s*%s\s*[,)]" % (arg, arg), body):
+                translating.setdefault(name, set()).add(index)
+    found = []
+    for name, indexes in translating.items():
+        for m in re.finditer(r"(?<![\w:.>])%s\(" % re.escape(name), text):
+            end = matching(text, m.end())
+            if end < 0:
+                continue
+            args = split_args(text[m.end():end])
+            for index in indexes:
+                if index < len(args) and re.fullmatch(r"(?:%s\s*)+" % LITERAL, args[index], re.S):
+                    line = text.count("\n", 0, m.start()) + 1
+                    found.append("%s:%d: %s() is given %s, which lupdate does not see"
+                                 % (path, line, name, args[index][:60]))
+    return found
+
+
+def check_sources(root, folders):
+    found = []
+    for folder in folders:
+        for dirpath, _, names in os.walk(os.path.join(root, folder)):
+            for n in sorted(names):
+                if n.endswith((".cpp", ".h")):
+                    p = os.path.join(dirpath, n)
+                    with open(p, encoding="utf-8") as f:
+                        found += unseen_texts(os.path.relpath(p, root), f.read())
+    return found
+
+
 def languages():
     return sorted(d for d in os.listdir(I18N)
                   if re.fullmatch(r"[a-z]{2}_[A-Z]{2}", d) and os.path.isdir(os.path.join(I18N, d)))
@@ -77,11 +171,23 @@ def run_lupdate(lupdate, sources, ts, language, locations):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--lupdate", default="lupdate")
-    ap.add_argument("--content", required=True)
-    ap.add_argument("--reports", required=True)
+    ap.add_argument("--content")
+    ap.add_argument("--reports")
     ap.add_argument("--out")
     ap.add_argument("--language", action="append")
+    ap.add_argument("--check-sources", nargs="+", metavar="FILE",
+                    help="only list the calls of these files that give lupdate no text")
     args = ap.parse_args()
+    if args.check_sources:
+        found = []
+        for path in args.check_sources:
+            with open(path, encoding="utf-8") as f:
+                found += unseen_texts(path, f.read())
+        for u in found:
+            print(u)
+        return 1 if found else 0
+    if not args.content or not args.reports:
+        ap.error("--content and --reports are needed")
 
     areas = read_areas()
     problems = check_coverage(areas)
@@ -89,6 +195,9 @@ def main():
         print(p, file=sys.stderr)
     if problems:
         return 1
+    unseen = check_sources(ROOT, [f for _, fs in areas for f in fs if not f.startswith("@")])
+    for u in unseen:
+        print(u, file=sys.stderr)
     generated = {"@content": os.path.abspath(args.content), "@reports": os.path.abspath(args.reports)}
     failed = False
     for lang in args.language or languages():
@@ -106,7 +215,7 @@ def main():
             for l in fatal or (lines if rc else []):
                 print("%s/%s.ts: %s" % (lang, name, l), file=sys.stderr)
             failed = failed or rc != 0 or bool(fatal)
-    return 1 if failed else 0
+    return 1 if failed or unseen else 0
 
 
 if __name__ == "__main__":

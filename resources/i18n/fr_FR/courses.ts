@@ -921,6 +921,11 @@ You will need to clear the results before you can change the sequence of entries
         <source>Course %1 is not on file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../../courses/coursesummaries.cpp" line="+197"/>
+        <source>Unable to fetch on test results.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCourseSyllabusOptions</name>

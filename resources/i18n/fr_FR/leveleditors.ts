@@ -1659,6 +1659,21 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
         <source>Starting Pitch</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>Tonic Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonic Chord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perfect Cadence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>select_tonalities</name>
