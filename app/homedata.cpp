@@ -207,6 +207,13 @@ bool THomeDatabaseSource::readEntries(TTaskResult &result, int, int courseType, 
     // Every entry of the program's courses or tests with its drill part, level, syllabus and topic; a test
     // entry of a course with the test's name, entry count and questions.
     const bool tests = courseType == 1;
+    // the kinds the query names, translated as entry types by the summaries
+    static const char *const kinds[] = {QT_TRANSLATE_NOOP("g_course_entry_type.entry_desc", "Level Drill"),
+                                        QT_TRANSLATE_NOOP("g_course_entry_type.entry_desc", "Lesson"),
+                                        QT_TRANSLATE_NOOP("g_course_entry_type.entry_desc", "Test"),
+                                        QT_TRANSLATE_NOOP("g_course_entry_type.entry_desc", "Display"),
+                                        QT_TRANSLATE_NOOP("g_course_entry_type.entry_desc", "Library Drill")};
+    Q_UNUSED(kinds)
     QString sql = QStringLiteral("select e.COURSE_NUM as %1, e.ENTRY_NUM, e.ENTRY_TYPE, e.ENTRY_TITLE, "
                                  "cast(case e.ENTRY_TYPE when 0 then 'Level Drill' when 1 then 'Lesson' when 2 "
                                  "then 'Test' when 3 then 'Display' when 4 then 'Library Drill' else '' end as "

@@ -456,7 +456,9 @@ TTonalityItem::~TTonalityItem() = default;
 void TTonalityItem::setMajorDefault()
 {
     tonalityNum = TTonalityClass::tonMajor;
-    name = storedName = QCoreApplication::translate("TTonalityItem", "Major");
+    // the stored name is the English one, which the content translation looks up
+    storedName = QStringLiteral("Major");
+    name = QCoreApplication::translate("TTonalityItem", "Major");
     isMinor = false;
     numSteps = 7;
     validDegrees = {1, 2, 3, 4, 5, 6, 7};

@@ -1,6 +1,7 @@
 // Writes the supplied texts that the program translates in their content
 // contexts as a C++ file of QT_TRANSLATE_NOOP entries, for lupdate:
-//   - every text of the "table.column" contexts in the supplied database,
+//   - every text of the "table.column" contexts in the supplied database (the
+//     eight answers of a row under the context of the first),
 //   - the interval names of the theory's table ("c_interval.*"),
 //   - the part names and labels of the notation documents in the database's
 //     blobs and in the lesson scores ("notation_xml"), read by the program's
@@ -119,6 +120,15 @@ bool tableExists(const QSqlDatabase &db, const QString &table)
     return q.exec() && q.next();
 }
 
+bool columnExists(const QSqlDatabase &db, const QString &table, const QString &column)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C"));
+    q.bindValue(QStringLiteral(":T"), table);
+    q.bindValue(QStringLiteral(":C"), column);
+    return q.exec() && q.next();
+}
+
 QString textOf(const QVariant &value)
 {
     if (value.type() == QVariant::ByteArray)
@@ -140,14 +150,22 @@ bool readColumns(const QSqlDatabase &db, TTexts &texts, QString &error)
         const QString field = context.mid(dot + 1).toUpper();
         if (!tableExists(db, table))
             continue;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(field, table))) {
-            error = fail(q);
-            return false;
+        // one context serves a row's eight answers ("c_concept.answer_1" for ANSWER_1 .. ANSWER_8)
+        QStringList fields{field};
+        if (field == QLatin1String("ANSWER_1"))
+            for (int n = 2; n <= 8; ++n)
+                if (columnExists(db, table, QStringLiteral("ANSWER_%1").arg(n)))
+                    fields << QStringLiteral("ANSWER_%1").arg(n);
+        for (const QString &f : qAsConst(fields)) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(f, table))) {
+                error = fail(q);
+                return false;
+            }
+            while (q.next())
+                add(texts, context, textOf(q.value(0)));
         }
-        while (q.next())
-            add(texts, context, textOf(q.value(0)));
     }
     return true;
 }

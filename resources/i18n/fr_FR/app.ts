@@ -626,7 +626,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+110"/>
         <source>Unable to setup test entries.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1886,6 +1886,34 @@ Otherwise, please see your Teacher or Administrator for access.</source>
     <message>
         <location line="+17"/>
         <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>g_course_entry_type.entry_desc</name>
+    <message>
+        <location filename="../../../app/homedata.cpp" line="-122"/>
+        <source>Level Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Library Drill</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

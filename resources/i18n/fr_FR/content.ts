@@ -2854,6 +2854,206 @@
         <source>V followed by VI</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A closing section added at the end of a piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A diminished fifth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A held bass note above which the harmony changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A main theme that returns between contrasting episodes, ABACA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A major second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A major third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A minor seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A perfect fifth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scale of six notes each a whole tone apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A short line for notes above or below the staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A short musical pattern repeated over and over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A single melodic line without accompaniment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sixteenth note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accents placed on weak beats or between the beats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eleven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposition, development and recapitulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five different notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four crotchets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four sharps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G, B and D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G, B, D, F and A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half of its value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many beats there are in each bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It raises the note by two semitones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its sixth and seventh degrees are raised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several independent melodic lines sounding together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple duple time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six flats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dorian mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lydian mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Mixolydian mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Phrygian mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The art of combining independent melodies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fourth degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The root of the chord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seventh degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The third degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three notes played in the time of two of the same kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two contrasting sections, AB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two sharps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V followed by I</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>c_concept.question</name>
@@ -7454,6 +7654,138 @@
         <source>Very soft</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A short break in the music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sixteenth note, a quarter of a crotchet beat long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sudden increase of loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sudden strong accent on one note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An eighth note, half a crotchet beat long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As loud as possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dal segno: go back to the sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the bow down, from heel to tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four crotchet beats in every bar (4/4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back and play again from the start repeat sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradually getting faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Held for its full value, slightly stressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderately soft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play an octave lower than written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the notes smoothly joined, legato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Played with extra force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the sustaining pedal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push the bow up, from tip to heel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release the sustaining pedal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat the note as fast as possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to the speed before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence for half a crotchet beat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence for one crotchet beat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six quavers in every bar, felt as two dotted-crotchet beats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide through the pitches from one note to the next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end of a section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fourth line of the staff is middle C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fourth line of the staff is the F below middle C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note, the note above and the note again, quickly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign to which a dal segno repeat goes back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two crotchet beats in every bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two minim beats in every bar (2/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very loud</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>c_symbol.question_text</name>
@@ -8445,6 +8777,298 @@
     </message>
     <message>
         <source>Without a strict beat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bass line with chords played throughout a baroque piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A catchy phrase that makes a song memorable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A contrasting middle section of a song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A little faster than andante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pause held as long as the performer chooses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A persistently repeated figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rhythm with a lilting triplet feel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A slight, regular wavering of the pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A slow, lyrical song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A smooth carrying of the sound from one note to the next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the performer&apos;s choice of speed and expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Becoming gradually softer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brassy, forced tone on the horn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheerful and happy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delicately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divided, the players of one part share its notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energetically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fading away, softer and slower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give way, slow down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradually getting faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradually getting slower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half detached, between legato and staccato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heavily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Held for the full value of the note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding back, gradually slower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a pompous, stately manner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In an undertone, very quietly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In unison, all on the same notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lightly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lively and quick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Majestically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderately loud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mournfully, lamenting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not too fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not too much</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playfully and merrily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressing on and getting faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quavers played evenly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinforced, with a sudden increase of loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolutely and boldly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow and at ease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothly joined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothly, with the notes joined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somewhat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorrowfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong and powerful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suddenly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweetly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tender and delicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tenderly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The closing section of a song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The opening section of a song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the soft pedal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very loud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very soft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Well, very</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With more movement, faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the beat felt at half the speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the beat felt at twice the speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the bow again after pizzicato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With vigour and spirit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a mute</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

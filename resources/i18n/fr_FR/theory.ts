@@ -1042,7 +1042,7 @@
 <context>
     <name>TTonalityData</name>
     <message>
-        <location filename="../../../theory/key.cpp" line="+114"/>
+        <location filename="../../../theory/key.cpp" line="+116"/>
         <source>Minor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1050,8 +1050,8 @@
 <context>
     <name>TTonalityItem</name>
     <message>
-        <location line="-197"/>
-        <location line="+118"/>
+        <location line="-199"/>
+        <location line="+120"/>
         <source>Minor</source>
         <translation type="unfinished"></translation>
     </message>
