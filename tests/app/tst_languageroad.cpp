@@ -18,6 +18,7 @@
 #include "theory/chord.h"
 #include "theory/jazzchord.h"
 #include "theory/scale.h"
+#include "widgets/helpsystem.h"
 #include "widgets/tablewidget.h"
 #include "widgets/treewidget.h"
 
@@ -192,6 +193,15 @@ private slots:
         QCOMPARE(adminMenuCaption(QStringLiteral("Reports")), QStringLiteral("Rapports"));
         QCOMPARE(scaleNamed(QStringLiteral("Major")), QStringLiteral("Majeure"));
         QCOMPARE(chordNamed(QStringLiteral("Major 6th")), QStringLiteral("Majeur avec sixte ajoutée"));
+        // the lessons and the help of the language
+        QCOMPARE(Ti18nSystem::instance()->lessonUrlRoot(), QStringLiteral("qrc:/lessons/fr-FR/"));
+        QFile welcome(QStringLiteral(":/lessons/fr-FR/html-display/welcome_selvane_stu.html"));
+        QVERIFY(welcome.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(welcome.readAll()).contains(QStringLiteral("Bienvenue")));
+        QVERIFY(!QFile::exists(QStringLiteral(":/lessons/en-US/html-display/welcome_selvane_stu.html")));
+        QVERIFY2(THelpSystem::instance()->collectionFile().endsWith(QLatin1String("/help/selvane5-fr_FR.qhc")),
+                 qPrintable(THelpSystem::instance()->collectionFile()));
+        QVERIFY(QFile::exists(THelpSystem::instance()->collectionFile()));
         // every list still full
         QCOMPARE(TScaleList::instance().count(), scales);
         QCOMPARE(TChordData::instance().chords.count(), chords);
