@@ -28,7 +28,11 @@ public:
     bool joinMeasureWithPrevious(int index);
     int voiceCount() const;
 
+    // Staff lines from the clef; a percussion clef plays on channel 10, another clef moves a
+    // pitched part off it.
     void setClef(int type);
+    // On channel 10 with each note its own drum (program 0) or an unpitched instrument.
+    bool isDrumKit() const;
     // The clef, its shift and the part's staff lines for one measure; the measure stops copying
     // the clef when it is the first or differs from the one before.
     void setMeasureClef(int type, int shift, int index);

@@ -371,6 +371,7 @@ void TestCourseList::nameWithoutGroup_data()
     QTest::newRow("only separators") << "Intervals" << "Intervals - " << "Intervals - ";
     QTest::newRow("other case") << "intervals" << "Intervals - Year 1" << "Intervals - Year 1";
     QTest::newRow("no group") << "" << "Year 1" << "Year 1";
+    QTest::newRow("name is the group") << "Grade 1" << "Grade 1" << "Grade 1";
 }
 
 void TestCourseList::nameWithoutGroup()

@@ -420,7 +420,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Courses</source>
         <translation type="unfinished"></translation>
     </message>
@@ -922,7 +922,12 @@ You will need to clear the results before you can change the sequence of entries
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../courses/coursesummaries.cpp" line="+197"/>
+        <location filename="../../../courses/coursesummaries.cpp" line="+195"/>
+        <source>Unable to execute test results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Unable to fetch on test results.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1066,7 +1071,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TCourseTimeslot</name>
     <message>
-        <location filename="../../../courses/coursetimeslot.cpp" line="+73"/>
+        <location filename="../../../courses/coursetimeslot.cpp" line="+58"/>
         <source>You have not selected a day of the week.</source>
         <translation type="unfinished"></translation>
     </message>

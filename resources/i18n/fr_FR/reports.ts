@@ -170,7 +170,7 @@
 <context>
     <name>TReportData</name>
     <message>
-        <location filename="../../../reports/reportparams.cpp" line="+109"/>
+        <location filename="../../../reports/reportparams.cpp" line="+110"/>
         <source>Student Information</source>
         <translation type="unfinished"></translation>
     </message>

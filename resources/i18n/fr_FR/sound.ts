@@ -493,7 +493,7 @@ The error message is </source>
 <context>
     <name>TSMF</name>
     <message>
-        <location filename="../../../sound/midi/smf.cpp" line="+1021"/>
+        <location filename="../../../sound/midi/smf.cpp" line="+1112"/>
         <source>Unable to read MIDI header chunk.</source>
         <translation type="unfinished"></translation>
     </message>
