@@ -142,17 +142,16 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+15"/>
         <source>ATTEMPT %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="+1"/>
         <source>Progress - Attempt %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
@@ -234,7 +233,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindow.cpp" line="+209"/>
+        <location filename="../../../app/mainwindow.cpp" line="+210"/>
         <source>(None)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -274,7 +273,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+33"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -284,7 +283,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Cloud</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1495,7 +1494,7 @@ Please visit &lt;a href=&quot;%2&quot;&gt;Korvun Software Support&lt;/a&gt; for 
 <context>
     <name>TStudentHomeGrid</name>
     <message>
-        <location filename="../../../app/studenthomegrid.cpp" line="+33"/>
+        <location filename="../../../app/studenthomegrid.cpp" line="+32"/>
         <source>%1 step %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1742,13 +1741,13 @@ Plays</source>
 <context>
     <name>TfrmLogin</name>
     <message>
-        <location filename="../../../app/logindialog.cpp" line="+138"/>
+        <location filename="../../../app/logindialog.cpp" line="+137"/>
         <source>%1password_reset.html</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Cloud Login</source>
         <translation type="unfinished"></translation>
     </message>

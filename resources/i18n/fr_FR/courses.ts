@@ -1309,7 +1309,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TSyllabusEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+130"/>
+        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+141"/>
         <source>We couldn&apos;t commit level details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1428,12 +1428,12 @@ If you delete this level, all tests entries, results, and settings using this le
         <location line="+15"/>
         <location line="+4"/>
         <location line="+21"/>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Edit Level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Topic has not been registered - cannot edit it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1453,7 +1453,7 @@ If you delete this level, all tests entries, results, and settings using this le
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Unable to read topic levels.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -148,7 +148,7 @@
 <context>
     <name>TDrillForm</name>
     <message>
-        <location filename="../../../drills/drillform.cpp" line="+272"/>
+        <location filename="../../../drills/drillform.cpp" line="+275"/>
         <source>Replay</source>
         <translation type="unfinished"></translation>
     </message>
@@ -254,7 +254,7 @@ You have %1 bars count-in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+620"/>
+        <location line="+619"/>
         <source>You must click on one of the choices!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -551,7 +551,7 @@ You have %1 bars count-in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+93"/>
         <source>No matching editable answer part for question part %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -919,17 +919,18 @@ You need to either select more cadences which have chords that belong to your ch
 <context>
     <name>TSingingAnswerCycle</name>
     <message>
-        <location filename="../../../drills/singinganswercycle.cpp" line="+23"/>
+        <location filename="../../../drills/singinganswercycle.cpp" line="+24"/>
         <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+15"/>
+        <location line="+82"/>
         <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="-28"/>
         <source>Start again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1063,7 +1064,7 @@ You will need to enlarge your range, or select Vocal Range.</source>
 <context>
     <name>TTopicLevel</name>
     <message>
-        <location filename="../../../drills/topiclevel.cpp" line="+19"/>
+        <location filename="../../../drills/topiclevel.cpp" line="+23"/>
         <source>TopicLevel.check has not been overridden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1073,27 +1074,28 @@ You will need to enlarge your range, or select Vocal Range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
+        <location line="+82"/>
         <source>Invalid level table name %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-75"/>
         <source>Unable to prepare update on %1 key %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Unable to execute update on %1 key %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+37"/>
         <source>Unable to commit update on %1 key %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+62"/>
         <source>You must specify at least one library question.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -570,12 +570,12 @@
 <context>
     <name>TNotation</name>
     <message>
-        <location filename="../../../notation/editor/notation.cpp" line="+386"/>
+        <location filename="../../../notation/editor/notation.cpp" line="+387"/>
         <source>Click to play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+6"/>
         <source>Loading file</source>
         <translation type="unfinished"></translation>

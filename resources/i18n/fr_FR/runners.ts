@@ -1073,12 +1073,12 @@ The course CANNOT be used until all the levels have enough content.
 <context>
     <name>TRetryForm</name>
     <message>
-        <location filename="../../../runners/answerdialogs.cpp" line="+109"/>
+        <location filename="../../../runners/answerdialogs.cpp" line="+108"/>
         <source>Incorrect Answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Do you wish to try again?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1219,7 +1219,7 @@ The course CANNOT be used until all the levels have enough content.
 <context>
     <name>TfrmLevelSyllabusChoose</name>
     <message>
-        <location filename="../../../runners/levelchooseform.cpp" line="+123"/>
+        <location filename="../../../runners/levelchooseform.cpp" line="+131"/>
         <source>PLACEHOLDER</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1244,7 +1244,7 @@ The course CANNOT be used until all the levels have enough content.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+70"/>
         <source>You must pick a syllabus before you can start practising!</source>
         <translation type="unfinished"></translation>
     </message>

@@ -355,7 +355,7 @@
 <context>
     <name>TSIntImiDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sintimidrillform.cpp" line="+98"/>
+        <location filename="../../../topics/intervals/sintimidrillform.cpp" line="+99"/>
         <source>instructions placeholder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1046,7 +1046,7 @@ You will need to select a different combination of Ascending and Descending.</so
 <context>
     <name>TSScaSinDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sscasindrillform.cpp" line="+107"/>
+        <location filename="../../../topics/intervals/sscasindrillform.cpp" line="+108"/>
         <source>instructions placeholder</source>
         <translation type="unfinished"></translation>
     </message>
