@@ -7,7 +7,7 @@ selvane_road_test(app_endtoend SOURCES tst_endtoend.cpp LIBS topics_chords SCREE
 # The teacher's road: the administration as a teacher uses it, against the
 # same stand-in school.
 selvane_road_test(app_endtoend_teacher SOURCES tst_endtoend_teacher.cpp LIBS reports topics_intervals SCREENSHOTS
-  GROUPS pages people results syllabus)
+  GROUPS pages people results syllabus options language)
 
 # Every topic of the practice page, one test per topic group so that the
 # groups run side by side.
