@@ -279,7 +279,7 @@
 <context>
     <name>TClassSyllabusEditor</name>
     <message>
-        <location filename="../../../courses/editors/classtopicspage.cpp" line="+371"/>
+        <location filename="../../../courses/editors/classtopicspage.cpp" line="+373"/>
         <source>Syllabus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -287,12 +287,12 @@
 <context>
     <name>TClassTopicsPage</name>
     <message>
-        <location line="-292"/>
+        <location line="-294"/>
         <source>--- Not selected ---</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>Active Topics - %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -935,7 +935,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TCourseSyllabusOptions</name>
     <message>
-        <location filename="../../../courses/editors/coursesyllabusoptions.cpp" line="+110"/>
+        <location filename="../../../courses/editors/coursesyllabusoptions.cpp" line="+111"/>
         <location line="+11"/>
         <source>Options - %1</source>
         <translation type="unfinished"></translation>
@@ -958,11 +958,6 @@ You will need to clear the results before you can change the sequence of entries
     <message>
         <location line="+1"/>
         <source>Use these settings to override all other syllabus and level settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>Chord Symbols</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1490,11 +1485,12 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TSyllabusOptionsChordWidget</name>
     <message>
         <location filename="../../../courses/editors/syllabusoptionschord.cpp" line="+45"/>
+        <location line="+49"/>
         <source>C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+29"/>
         <source>Chord Symbols</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1669,7 +1665,7 @@ Check to enable depending on the drill settings. </source>
 <context>
     <name>syllabusOptionsChordWidget</name>
     <message>
-        <location filename="../../../courses/editors/syllabusoptionschord.cpp" line="-54"/>
+        <location filename="../../../courses/editors/syllabusoptionschord.cpp" line="-55"/>
         <source>Symbols</source>
         <translation type="unfinished"></translation>
     </message>

@@ -99,12 +99,12 @@
         <location line="+3"/>
         <location line="+458"/>
         <location line="+35"/>
-        <location line="+402"/>
+        <location line="+400"/>
         <source>Continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-894"/>
+        <location line="-892"/>
         <source>Repeat drill</source>
         <translation type="unfinished"></translation>
     </message>
@@ -485,7 +485,7 @@ The course CANNOT be used until all the levels have enough content.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>&amp;Finish Course</source>
         <translation type="unfinished"></translation>
     </message>
