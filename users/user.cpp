@@ -14,7 +14,10 @@
 #include "users/passwordrules.h"
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TUser", text); }
+struct TUserTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TUser)
+};
 
 const QStringList kColumns = {
     QStringLiteral("USER_NUM"), QStringLiteral("EXTERNAL_ID"), QStringLiteral("LOGIN_NAME"),
@@ -328,11 +331,11 @@ bool TUser::recordFirstResultTime(TTaskResult &result, TSqlQuery &q, const QDate
 QString TUser::validationError() const
 {
     if (LOGIN_NAME.trimmed().isEmpty())
-        return tr("Each user must have a name!");
+        return TUserTexts::tr("Each user must have a name!");
     if (PASS_WORD.trimmed().isEmpty() && !programSettings()->ltiLaunched)
-        return tr("Each user must have a password!");
+        return TUserTexts::tr("Each user must have a password!");
     if (CLASS_NUM <= 0)
-        return tr("Each user must belong to a class!");
+        return TUserTexts::tr("Each user must belong to a class!");
     return QString();
 }
 
@@ -536,7 +539,7 @@ QVector<QPair<int, QString>> voiceTypeList(bool highFirst)
     QVector<QPair<int, QString>> out;
     for (int i = 0; i < 4; ++i) {
         const int v = highFirst ? 3 - i : i;
-        out.append(qMakePair(v, tr(names[v])));
+        out.append(qMakePair(v, TUserTexts::tr(names[v])));
     }
     return out;
 }

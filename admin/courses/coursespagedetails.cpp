@@ -142,11 +142,11 @@ void TAdminCoursesPage::updateControls(const TCourse *course, bool &hasResults)
     groupApplication->setVisible(appShown || lesson);
     const bool several = selectedNums.size() > 1;
     const bool testTexts = isTestPage() || test;
-    courseAllowResume->setText(testTexts ? coursesFormText("Allow test to be resumed later")
-                                         : coursesFormText("Allow course to be resumed later"));
-    btnDeleteCourse->setToolTip(testTexts ? (several ? coursesFormText("Delete Tests") : coursesFormText("Delete Test"))
-                                          : (several ? coursesFormText("Delete Courses")
-                                                     : coursesFormText("Delete Course")));
+    courseAllowResume->setText(testTexts ? TCoursesFormTexts::tr("Allow test to be resumed later")
+                                         : TCoursesFormTexts::tr("Allow course to be resumed later"));
+    btnDeleteCourse->setToolTip(
+        testTexts ? (several ? TCoursesFormTexts::tr("Delete Tests") : TCoursesFormTexts::tr("Delete Test"))
+                  : (several ? TCoursesFormTexts::tr("Delete Courses") : TCoursesFormTexts::tr("Delete Course")));
     const bool editable = editAll || (course && !course->isLockedImport());
     const bool deletable = editAll || (course && course->CAN_DELETE);
     const bool hasEntries = course && course->entryCount() > 0;

@@ -52,10 +52,6 @@ TCourseEntriesPage::TServices &services()
     return s;
 }
 
-QString kindText(const char *text)
-{
-    return QCoreApplication::translate("TCourseEntriesPage", text);
-}
 } // namespace
 
 void TTreeCourseEntries::drawRow(QPainter *painter, const QStyleOptionViewItem &option,

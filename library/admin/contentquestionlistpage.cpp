@@ -94,15 +94,14 @@ int TAdminContentQuestionListPage::appNum() const { return programSettings() ? p
 
 void TAdminContentQuestionListPage::retranslate()
 {
-    const char *ctx = "adminContentQuestionListPage";
-    actionEditQuestion->setText(QCoreApplication::translate(ctx, "Edit question..."));
-    actionEditQuestion->setToolTip(QCoreApplication::translate(ctx, "Edit question"));
-    label->setText(QCoreApplication::translate(ctx, "Questions"));
-    btnNew->setToolTip(QCoreApplication::translate(ctx, "New Question"));
-    btnDelete->setToolTip(QCoreApplication::translate(ctx, "Delete Question"));
-    btnEdit->setToolTip(QCoreApplication::translate(ctx, "Edit Question"));
-    btnCopy->setToolTip(QCoreApplication::translate(ctx, "Copy Question"));
-    btnRunDrill->setToolTip(QCoreApplication::translate(ctx, "Run Drill"));
+    actionEditQuestion->setText(QCoreApplication::translate("adminContentQuestionListPage", "Edit question..."));
+    actionEditQuestion->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Edit question"));
+    label->setText(QCoreApplication::translate("adminContentQuestionListPage", "Questions"));
+    btnNew->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "New Question"));
+    btnDelete->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Delete Question"));
+    btnEdit->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Edit Question"));
+    btnCopy->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Copy Question"));
+    btnRunDrill->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Run Drill"));
     if (!m_refreshing)
         updateButtons();
 }

@@ -48,8 +48,6 @@ TExtractNotationSource *extractSource(TContentExtract *extract)
     return source.get();
 }
 
-QString trPage(const char *text) { return TAdminContentFilePage::tr(text); }
-
 bool saveRecord(TTaskResult &result, TAppSession *session, TContentFile *record)
 {
     if (!record->isModified() && !record->isNew && !record->deleted)
@@ -62,12 +60,12 @@ bool saveRecord(TTaskResult &result, TAppSession *session, TContentFile *record)
     TSqlQuery query(db);
     if (!record->save(result, query)) {
         kept.restore();
-        result.addContext(trPage("We couldn't save file details."));
+        result.addContext(TAdminContentFilePage::tr("We couldn't save file details."));
         return false;
     }
     if (!transaction.commit(result)) {
         kept.restore();
-        result.addContext(trPage("We couldn't commit file details."));
+        result.addContext(TAdminContentFilePage::tr("We couldn't commit file details."));
         return false;
     }
     return true;
@@ -75,7 +73,8 @@ bool saveRecord(TTaskResult &result, TAppSession *session, TContentFile *record)
 
 QByteArray fetchMedia(QWidget *parent, TContentFile *file, TTaskResult &result)
 {
-    TLongRunningTask task(true, parent, trPage("Fetching media"), true, TProgressForm::animHourglass, 100);
+    TLongRunningTask task(true, parent, TAdminContentFilePage::tr("Fetching media"), true, TProgressForm::animHourglass,
+                          100);
     if (TContentFileStore *store = contentFileStore())
         QObject::connect(store, &TContentFileStore::transferProgress, &task,
                          [&task](qlonglong done, qlonglong total) { task.setProgressValueMaximum(int(done), int(total)); },
