@@ -77,7 +77,7 @@
     <message>
         <location line="+4"/>
         <source>For example, you may have asked for melodies of 1 bar, with 5 alterations.  Depending on the rhythmic values used to create the melody, the single bar may not even contain 5 different rhythmic values, and hence the requested number of alterations cannot be made.</source>
-        <translation>Par exemple, vous avez peut-être demandé des mélodies d’une mesure avec 5 altérations. Selon les valeurs rythmiques utilisées pour créer la mélodie, une seule mesure peut ne pas contenir 5 valeurs rythmiques différentes, et le nombre d’altérations demandé ne peut alors pas être atteint.</translation>
+        <translation>Par exemple, vous avez peut-être demandé des mélodies d’une mesure avec 5 modifications. Selon les valeurs rythmiques utilisées pour créer la mélodie, une seule mesure peut ne pas contenir 5 valeurs rythmiques différentes, et le nombre de modifications demandé ne peut alors pas être atteint.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -92,7 +92,7 @@
     <message>
         <location line="+1"/>
         <source>- Decreasing the number of &apos;Alterations per Melody&apos;</source>
-        <translation>- de diminuer le nombre d’«&#xa0;Altérations par mélodie&#xa0;»&#xa0;;</translation>
+        <translation>- de diminuer le nombre de «&#xa0;Modifications par mélodie&#xa0;»&#xa0;;</translation>
     </message>
     <message>
         <location line="+1"/>
