@@ -518,27 +518,27 @@
     <message>
         <location filename="../../../topics/intervals/sintrecdrillform.cpp" line="+31"/>
         <source>minor 2nd</source>
-        <translation>Seconde mineure</translation>
+        <translation>2de mineure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Major 2nd</source>
-        <translation>Seconde majeure</translation>
+        <translation>2de majeure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minor 3rd</source>
-        <translation>Tierce mineure</translation>
+        <translation>3ce mineure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Major 3rd</source>
-        <translation>Tierce majeure</translation>
+        <translation>3ce majeure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perfect 4th</source>
-        <translation>Quarte juste</translation>
+        <translation>4te juste</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -548,92 +548,92 @@
     <message>
         <location line="+1"/>
         <source>Perfect 5th</source>
-        <translation>Quinte juste</translation>
+        <translation>5te juste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>minor 6th</source>
-        <translation>Sixte mineure</translation>
+        <translation>6te mineure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major 6th</source>
-        <translation>Sixte majeure</translation>
+        <translation>6te majeure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>minor 7th</source>
-        <translation>Septième mineure</translation>
+        <translation>7e mineure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major 7th</source>
-        <translation>Septième majeure</translation>
+        <translation>7e majeure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Perfect 8ve</source>
-        <translation>Octave juste</translation>
+        <translation>8ve juste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minor 9th</source>
-        <translation>Neuvième mineure</translation>
+        <translation>9e mineure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Major 9th</source>
-        <translation>Neuvième majeure</translation>
+        <translation>9e majeure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minor 10th</source>
-        <translation>Dixième mineure</translation>
+        <translation>10e mineure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Major 10th</source>
-        <translation>Dixième majeure</translation>
+        <translation>10e majeure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perfect 11th</source>
-        <translation>Onzième juste</translation>
+        <translation>11e juste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comp. Tritone</source>
-        <translation>Triton redoublé</translation>
+        <translation>11e augm.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perfect 12th</source>
-        <translation>Douzième juste</translation>
+        <translation>12e juste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>minor 13th</source>
-        <translation>Treizième mineure</translation>
+        <translation>13e mineure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major 13th</source>
-        <translation>Treizième majeure</translation>
+        <translation>13e majeure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>minor 14th</source>
-        <translation>Quatorzième mineure</translation>
+        <translation>14e mineure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major 14th</source>
-        <translation>Quatorzième majeure</translation>
+        <translation>14e majeure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Perfect 15th</source>
-        <translation>Quinzième juste</translation>
+        <translation>15e juste</translation>
     </message>
     <message>
         <location line="+1"/>
