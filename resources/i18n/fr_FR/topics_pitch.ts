@@ -741,7 +741,7 @@
     <message>
         <location line="+3"/>
         <source>A tonic note, chord or perfect cadence will be played before the melody.</source>
-        <translation>Une tonique, un accord ou une cadence parfaite sera joué avant la mélodie.</translation>
+        <translation>Avant la mélodie, vous entendrez la tonique, l’accord de tonique ou une cadence parfaite.</translation>
     </message>
 </context>
 <context>
@@ -760,7 +760,7 @@
         <location filename="../../../topics/pitch/smeldicdrillform.cpp" line="+46"/>
         <location line="+17"/>
         <source>&lt;b&gt;Notate the played melody.&lt;/b&gt; A tonic note, chord or perfect cadence will be played before the melody.</source>
-        <translation>&lt;b&gt;Notez la mélodie jouée.&lt;/b&gt; Une tonique, un accord ou une cadence parfaite sera joué avant la mélodie.</translation>
+        <translation>&lt;b&gt;Notez la mélodie jouée.&lt;/b&gt; Avant la mélodie, vous entendrez la tonique, l’accord de tonique ou une cadence parfaite.</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1149,7 @@
     <message>
         <location line="+20"/>
         <source>A tonic note, chord or perfect cadence will be played first.</source>
-        <translation>Une tonique, un accord ou une cadence parfaite sera joué d’abord.</translation>
+        <translation>Vous entendrez d’abord la tonique, l’accord de tonique ou une cadence parfaite.</translation>
     </message>
     <message>
         <location line="+6"/>
