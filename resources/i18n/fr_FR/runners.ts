@@ -354,12 +354,12 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
     <message>
         <location line="+6"/>
         <source>There is a time limit of %1 minutes, and you will receive a %2 minute warning.</source>
-        <translation>Le temps est limité à %1 minutes, et vous serez averti %2 minutes avant la fin.</translation>
+        <translation>Temps imparti&#xa0;: %1 min. Vous serez averti %2 min avant la fin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is a time limit of %1 minutes.  You will not receive a warning.</source>
-        <translation>Le temps est limité à %1 minutes. Vous ne serez pas averti avant la fin.</translation>
+        <translation>Temps imparti&#xa0;: %1 min. Vous ne serez pas averti avant la fin.</translation>
     </message>
     <message>
         <location line="+5"/>
