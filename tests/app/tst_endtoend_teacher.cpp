@@ -16,6 +16,13 @@
 #include "courses/editors/courseentriespage.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midiplay.h"
 #include "reports/adminreportspage.h"
 #include "reports/reportengine.h"
 #include "reports/reportpreviewwindow.h"
@@ -25,6 +32,7 @@
 #include "topics/intervals/sintcomdrill.h"
 #include "widgets/checkboxlist.h"
 #include "widgets/combobox.h"
+#include "widgets/instruments/playcontrols.h"
 #include "widgets/dialogs/inputlist.h"
 #include "widgets/listwidget.h"
 #include "widgets/tablewidget.h"
@@ -47,6 +55,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -70,6 +79,53 @@ const QString kStudentPassword = QStringLiteral("TUNE-4821-EAR");
 const QString kCourse = QStringLiteral("Aural Group A - Intervals");
 const QString kTest = QStringLiteral("Aural Group A - Interval test");
 const QString kSyllabus = QStringLiteral("Aural Group A Syllabus");
+
+// Two bars at 240 quarters a minute: a piano whose first voice ties into the second and whose
+// second bar ends in a triplet left unfinished, and drums written in the bass clef.
+const QByteArray kRoadMusicXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<score-partwise version="4.0">
+  <part-list>
+    <score-part id="P1"><part-name>Piano</part-name></score-part>
+    <score-part id="P2"><part-name>Drums</part-name>
+      <score-instrument id="P2-I36"><instrument-name>Bass Drum</instrument-name></score-instrument>
+      <score-instrument id="P2-I39"><instrument-name>Snare Drum</instrument-name></score-instrument>
+      <midi-instrument id="P2-I36"><midi-channel>10</midi-channel><midi-program>1</midi-program><midi-unpitched>37</midi-unpitched></midi-instrument>
+      <midi-instrument id="P2-I39"><midi-channel>10</midi-channel><midi-program>1</midi-program><midi-unpitched>39</midi-unpitched></midi-instrument>
+    </score-part>
+  </part-list>
+  <part id="P1">
+    <measure number="1">
+      <attributes><divisions>6</divisions><key><fifths>0</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time><clef><sign>G</sign><line>2</line></clef></attributes>
+      <direction><direction-type><metronome><beat-unit>quarter</beat-unit><per-minute>240</per-minute></metronome></direction-type></direction>
+      <note><pitch><step>E</step><octave>5</octave></pitch><duration>12</duration><tie type="start"/><voice>1</voice><type>half</type></note>
+      <note><pitch><step>G</step><octave>5</octave></pitch><duration>12</duration><voice>1</voice><type>half</type></note>
+      <backup><duration>24</duration></backup>
+      <note><pitch><step>C</step><octave>5</octave></pitch><duration>12</duration><voice>2</voice><type>half</type></note>
+      <note><pitch><step>E</step><octave>5</octave></pitch><duration>12</duration><tie type="stop"/><voice>2</voice><type>half</type></note>
+    </measure>
+    <measure number="2">
+      <note><pitch><step>C</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>D</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>F</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>A</step><octave>5</octave></pitch><duration>2</duration><voice>1</voice><type>eighth</type>
+        <time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification><notations><tuplet type="start"/></notations></note>
+      <note><pitch><step>B</step><octave>5</octave></pitch><duration>2</duration><voice>1</voice><type>eighth</type>
+        <time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification></note>
+    </measure>
+  </part>
+  <part id="P2">
+    <measure number="1">
+      <attributes><divisions>6</divisions><key><fifths>0</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time><clef><sign>F</sign><line>4</line></clef></attributes>
+      <note><unpitched><display-step>A</display-step><display-octave>2</display-octave></unpitched><duration>12</duration><instrument id="P2-I36"/><voice>1</voice><type>half</type></note>
+      <note><unpitched><display-step>E</display-step><display-octave>3</display-octave></unpitched><duration>12</duration><instrument id="P2-I39"/><voice>1</voice><type>half</type></note>
+    </measure>
+    <measure number="2">
+      <note><unpitched><display-step>A</display-step><display-octave>2</display-octave></unpitched><duration>12</duration><instrument id="P2-I36"/><voice>1</voice><type>half</type></note>
+      <note><unpitched><display-step>E</display-step><display-octave>3</display-octave></unpitched><duration>12</duration><instrument id="P2-I39"/><voice>1</voice><type>half</type></note>
+    </measure>
+  </part>
+</score-partwise>
+)";
 
 // The texts cut off in a window, with the window's name in front; only on
 // the virtual display of the pictures, the size of a real screen.
@@ -743,6 +799,74 @@ private slots:
         QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
         for (const char *form : {"TfrmChangeDetails", "TfrmAbout"})
             QVERIFY2(forms.join(' ').contains(QLatin1String(form)), qPrintable(forms.join(' ')));
+    }
+
+    // MusicXML imported on the Notation page plays as written: a tie into another voice sounds
+    // once, a drum part in the bass clef plays on the drum channel, a triplet that its voice
+    // leaves unfinished keeps the bar; the export keeps the drums unpitched.
+    void notationImportPlaysAsWritten()
+    {
+        if (!inGroup({"pages"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY(leaveTo(QStringLiteral("notation")));
+        const QString source = m_files.filePath(QStringLiteral("duet.musicxml"));
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kRoadMusicXml);
+        }
+        TModalDriver driver;
+        QStringList paths{source}, asked;
+        answerFileDialogs(driver, &paths, &asked);
+        driver.pressDefaultOfBoxes();
+        auto *file = onPage<QToolButton>("btnMiscFile");
+        QVERIFY(TProgramRoad::clickMenuEntry(file, QStringLiteral("Import")));
+        auto *score = onPage<TNotation>("Notation");
+        QVERIFY(score);
+        QVERIFY2(TProgramRoad::waitFor([&] { return score->partCount() == 2; }, 10000), qPrintable(asked.join(' ')));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-notation-import"));
+        QCOMPARE(score->partAt(1)->playChannel, 10);
+        QCOMPARE(score->partAt(1)->measureAt(0)->clefType, int(NotationClef::Bass));
+        for (int b = 0; b < score->barCount(); ++b)
+            QCOMPARE(score->barAt(b)->length(), 9600);
+
+        // Play, heard on a recording device
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        TMidiOutput *device = player->output();
+        TMidiOutputRecorder recorder(QStringLiteral("Recorder"));
+        player->setOutput(&recorder);
+        auto *play = onPage<TPlayControls>("playControls")->findChild<QPushButton *>(QStringLiteral("btnPlay"));
+        QVERIFY(TProgramRoad::click(play));
+        QVERIFY(TProgramRoad::waitFor([&] { return player->isPlaying(); }, 5000));
+        const bool ended = TProgramRoad::waitFor([&] { return !player->isPlaying(); }, 15000);
+        TAudioSystem::instance()->stopAll();
+        player->setOutput(device);
+        QVERIFY(ended);
+        QStringList struck;
+        for (uint m : recorder.shortMessages())
+            if ((m & 0xF0) == 0x90 && ((m >> 16) & 0x7F) > 0)
+                struck << QStringLiteral("%1:%2").arg((m & 0x0F) + 1).arg((m >> 8) & 0x7F);
+        QCOMPARE(struck.count(QStringLiteral("1:76")), 1);
+        QCOMPARE(struck.count(QStringLiteral("10:36")), 2);
+        QCOMPARE(struck.count(QStringLiteral("10:38")), 2);
+        QCOMPARE(struck.filter(QRegularExpression(QStringLiteral("^1:"))).size(), 8);
+
+        // Export
+        const QString exported = m_files.filePath(QStringLiteral("duet-export.musicxml"));
+        paths = QStringList{exported};
+        QVERIFY(TProgramRoad::clickMenuEntry(file, QStringLiteral("Export Music XML...")));
+        QVERIFY(TProgramRoad::waitFor([&] { return QFileInfo(exported).size() > 0; }, 10000));
+        QTest::qWait(200);
+        QFile out(exported);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray xml = out.readAll();
+        const QByteArray drums = xml.mid(xml.indexOf("<part id=\"P2\""));
+        QVERIFY(drums.contains("<unpitched>") && !drums.contains("<pitch>"));
+        QVERIFY(xml.contains("<midi-channel>10</midi-channel>"));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
     }
 
     // A class and a student in it, made on the People page with clicks and
