@@ -399,7 +399,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+376"/>
+        <location line="+380"/>
         <location filename="../../../admin/courses/coursespageactions.cpp" line="+235"/>
         <source>We couldn&apos;t read course details.</source>
         <translation type="unfinished"></translation>
@@ -1058,7 +1058,7 @@ Are you sure you wish to attach this course?</source>
 <context>
     <name>TAdminMessagePage</name>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="+105"/>
+        <location filename="../../../admin/messagepage.cpp" line="+91"/>
         <source>We couldn&apos;t read class details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1236,7 +1236,7 @@ Are you sure you wish to attach this course?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="-694"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="-698"/>
         <source>Courses
 Internal</source>
         <translation type="unfinished"></translation>
@@ -1267,7 +1267,7 @@ Internal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="-498"/>
+        <location filename="../../../admin/messagepage.cpp" line="-483"/>
         <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1988,7 +1988,7 @@ Users ignored due to duplicate user names: %2</source>
 <context>
     <name>TDateRange</name>
     <message>
-        <location filename="../../../admin/daterange.cpp" line="+14"/>
+        <location filename="../../../admin/daterange.cpp" line="+15"/>
         <source>All</source>
         <translation>Tout</translation>
     </message>
@@ -3073,18 +3073,18 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     <name>adminCoursesPage</name>
     <message>
         <location filename="../../../admin/courses/coursespage.cpp" line="+388"/>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>Courses</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+69"/>
+        <location line="-73"/>
+        <location line="+73"/>
         <source>Tests</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-72"/>
         <location line="+9"/>
         <source>Lessons</source>
         <translation type="unfinished"></translation>
@@ -3275,7 +3275,22 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Course Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Course Administration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Test Administration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>New Course</source>
         <translation type="unfinished"></translation>
     </message>

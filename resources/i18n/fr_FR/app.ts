@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>CourseInfoHome</name>
+    <message>
+        <location filename="../../../app/homecourseinfo.cpp" line="+73"/>
+        <source>Entries:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Resumeable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Timeslots:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Maximum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remaining:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESUME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IMessageRoutines</name>
     <message>
         <location filename="../../../app/dispatch.cpp" line="+430"/>
@@ -60,7 +118,7 @@
         <translation>Entraînement</translation>
     </message>
     <message>
-        <location filename="../../../app/mainpagesettings.cpp" line="+18"/>
+        <location filename="../../../app/mainpagesettings.cpp" line="+17"/>
         <source>Settings</source>
         <translation type="unfinished">Réglages</translation>
     </message>
@@ -68,6 +126,43 @@
         <location filename="../../../app/mainpagestudenthome.cpp" line="+59"/>
         <source>Home</source>
         <translation>Accueil</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseInfoHome</name>
+    <message>
+        <location filename="../../../app/homecourseinfo.cpp" line="+28"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ATTEMPT %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progress - Attempt %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can still resume your last attempt. 
+
+If you start a new attempt you cannot go back and resume any prior attempts. 
+
+Are you really sure that you wish to start a new attempt?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -125,123 +220,9 @@
     </message>
 </context>
 <context>
-    <name>THomeCourseInfo</name>
-    <message>
-        <location filename="../../../app/homecourseinfo.cpp" line="+29"/>
-        <source>Always available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Not available again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Available until %1 today.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Available until %1 %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Next available from %1 %2 to %3 %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+130"/>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-127"/>
-        <source>Resume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Entries:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Questions:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time Limit:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Resumeable:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Timeslots:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Attempts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Maximum:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Remaining:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+15"/>
-        <source>ATTEMPT %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>Progress - Attempt %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>You can still resume your last attempt. 
-
-If you start a new attempt you cannot go back and resume any prior attempts. 
-
-Are you really sure that you wish to start a new attempt?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TKorvunMain</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="-355"/>
+        <location line="-355"/>
         <location filename="../../../app/mainwindowlogin.cpp" line="+204"/>
         <source>Loading information</source>
         <translation type="unfinished"></translation>
@@ -252,7 +233,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindow.cpp" line="+209"/>
+        <location filename="../../../app/mainwindow.cpp" line="+210"/>
         <source>(None)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -292,7 +273,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+33"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -302,7 +283,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Cloud</source>
         <translation type="unfinished"></translation>
     </message>
@@ -503,7 +484,7 @@ Are you really sure that you wish to start a new attempt?</source>
 <context>
     <name>TMainPageSettings</name>
     <message>
-        <location filename="../../../app/mainpagesettings.cpp" line="+82"/>
+        <location filename="../../../app/mainpagesettings.cpp" line="+73"/>
         <source>&amp;Network</source>
         <translation type="unfinished"></translation>
     </message>
@@ -551,7 +532,7 @@ Are you really sure that you wish to start a new attempt?</source>
 <context>
     <name>TMainPageSettingsMenu</name>
     <message>
-        <location filename="../../../app/mainpagesettingsmenu.cpp" line="+26"/>
+        <location filename="../../../app/mainpagesettingsmenu.cpp" line="+25"/>
         <location line="+34"/>
         <source>Check for update</source>
         <translation>Rechercher une mise à jour</translation>
@@ -611,7 +592,7 @@ Are you really sure that you wish to start a new attempt?</source>
 <context>
     <name>TMainPageStudentHome</name>
     <message>
-        <location filename="../../../app/homedata.cpp" line="+125"/>
+        <location filename="../../../app/homedata.cpp" line="+32"/>
         <source>Due: %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -626,7 +607,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+97"/>
         <source>Unable to setup test entries.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -636,7 +617,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Unable to fetch test entries.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -646,7 +627,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>Unable to setup test results.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -657,28 +638,26 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+6"/>
         <source>Unable to fetch test results.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-6"/>
-        <location line="+6"/>
+        <location line="+0"/>
         <source>Unable to fetch course results.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+15"/>
         <source>Unable to setup activity entries.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Unable to execute activity entries.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>Unable to fetch on activity entries.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -752,29 +731,29 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <location line="-25"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Syllabi</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+28"/>
+        <location line="-28"/>
+        <location line="+29"/>
         <source>All syllabi</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+28"/>
+        <location line="-28"/>
+        <location line="+29"/>
         <source>Single syllabus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Date Range</source>
         <translation>Période</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Unable to save message details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -867,7 +846,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>Error running practice topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1515,7 +1494,7 @@ Please visit &lt;a href=&quot;%2&quot;&gt;Korvun Software Support&lt;/a&gt; for 
 <context>
     <name>TStudentHomeGrid</name>
     <message>
-        <location filename="../../../app/studenthomegrid.cpp" line="+33"/>
+        <location filename="../../../app/studenthomegrid.cpp" line="+32"/>
         <source>%1 step %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1762,13 +1741,13 @@ Plays</source>
 <context>
     <name>TfrmLogin</name>
     <message>
-        <location filename="../../../app/logindialog.cpp" line="+138"/>
+        <location filename="../../../app/logindialog.cpp" line="+137"/>
         <source>%1password_reset.html</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Cloud Login</source>
         <translation type="unfinished"></translation>
     </message>

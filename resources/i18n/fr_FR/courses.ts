@@ -420,7 +420,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Courses</source>
         <translation type="unfinished"></translation>
     </message>
@@ -922,7 +922,12 @@ You will need to clear the results before you can change the sequence of entries
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../courses/coursesummaries.cpp" line="+197"/>
+        <location filename="../../../courses/coursesummaries.cpp" line="+195"/>
+        <source>Unable to execute test results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Unable to fetch on test results.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1066,7 +1071,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TCourseTimeslot</name>
     <message>
-        <location filename="../../../courses/coursetimeslot.cpp" line="+73"/>
+        <location filename="../../../courses/coursetimeslot.cpp" line="+58"/>
         <source>You have not selected a day of the week.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1304,7 +1309,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TSyllabusEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+130"/>
+        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+141"/>
         <source>We couldn&apos;t commit level details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1423,12 +1428,12 @@ If you delete this level, all tests entries, results, and settings using this le
         <location line="+15"/>
         <location line="+4"/>
         <location line="+21"/>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Edit Level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Topic has not been registered - cannot edit it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1448,7 +1453,7 @@ If you delete this level, all tests entries, results, and settings using this le
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Unable to read topic levels.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -116,7 +116,7 @@ A std::exception &apos;%2&apos; has occured.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../database/dbconnections.cpp" line="+215"/>
+        <location filename="../../../database/dbconnections.cpp" line="+225"/>
         <source>Database file: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -204,7 +204,7 @@ A std::exception &apos;%2&apos; has occured.</source>
 <context>
     <name>THttpIBase::Driver</name>
     <message>
-        <location filename="../../../database/clouddriver.cpp" line="+368"/>
+        <location filename="../../../database/clouddriver.cpp" line="+418"/>
         <source> blacklisted</source>
         <translation type="unfinished"></translation>
     </message>

@@ -148,7 +148,7 @@
 <context>
     <name>TDrillForm</name>
     <message>
-        <location filename="../../../drills/drillform.cpp" line="+272"/>
+        <location filename="../../../drills/drillform.cpp" line="+275"/>
         <source>Replay</source>
         <translation>Réécouter</translation>
     </message>
@@ -258,7 +258,7 @@ You have %1 bars count-in.</source>
 Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
-        <location line="+620"/>
+        <location line="+619"/>
         <source>You must click on one of the choices!</source>
         <translation>Vous devez cliquer sur l’un des choix&#xa0;!</translation>
     </message>
@@ -555,7 +555,7 @@ Vous avez %1 mesures de décompte.</translation>
         <translation>Nombre de mesures %1 incohérent dans la partition de saisie %2, partie %4. La réponse a %3 mesures.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+93"/>
         <source>No matching editable answer part for question part %1</source>
         <translation>Aucune partie modifiable de la réponse ne correspond à la partie %1 de la question</translation>
     </message>
@@ -938,17 +938,18 @@ Choisissez d’autres cadences dont les accords appartiennent à vos groupes de 
 <context>
     <name>TSingingAnswerCycle</name>
     <message>
-        <location filename="../../../drills/singinganswercycle.cpp" line="+23"/>
+        <location filename="../../../drills/singinganswercycle.cpp" line="+24"/>
         <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
         <translation>Aucun microphone n’est configuré. Choisissez un périphérique d’enregistrement dans la configuration du microphone.</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location line="+82"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="-28"/>
         <source>Start again</source>
         <translation>Recommencer</translation>
     </message>
@@ -1086,7 +1087,7 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
 <context>
     <name>TTopicLevel</name>
     <message>
-        <location filename="../../../drills/topiclevel.cpp" line="+19"/>
+        <location filename="../../../drills/topiclevel.cpp" line="+23"/>
         <source>TopicLevel.check has not been overridden</source>
         <translation>TopicLevel.check n’a pas été redéfinie</translation>
     </message>
@@ -1096,27 +1097,28 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
         <translation>Enregistrement de niveau du sujet absent pour la clé %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
+        <location line="+82"/>
         <source>Invalid level table name %1</source>
         <translation>Nom de table de niveaux %1 non valide</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-75"/>
         <source>Unable to prepare update on %1 key %2.</source>
         <translation>Impossible de préparer la mise à jour de %1, clé %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Unable to execute update on %1 key %2.</source>
         <translation>Impossible d’exécuter la mise à jour de %1, clé %2.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+37"/>
         <source>Unable to commit update on %1 key %2.</source>
         <translation>Impossible de valider la mise à jour de %1, clé %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+62"/>
         <source>You must specify at least one library question.</source>
         <translation>Vous devez indiquer au moins une question de la bibliothèque.</translation>
     </message>

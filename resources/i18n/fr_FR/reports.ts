@@ -170,7 +170,7 @@
 <context>
     <name>TReportData</name>
     <message>
-        <location filename="../../../reports/reportparams.cpp" line="+109"/>
+        <location filename="../../../reports/reportparams.cpp" line="+110"/>
         <source>Student Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -347,12 +347,12 @@
     <message>
         <location filename="../../../reports/reportgrid.cpp" line="+24"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oui</translation>
     </message>
     <message>
         <location line="+60"/>

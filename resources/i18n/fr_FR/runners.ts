@@ -1085,12 +1085,12 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
 <context>
     <name>TRetryForm</name>
     <message>
-        <location filename="../../../runners/answerdialogs.cpp" line="+109"/>
+        <location filename="../../../runners/answerdialogs.cpp" line="+108"/>
         <source>Incorrect Answer</source>
         <translation>Mauvaise réponse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Do you wish to try again?</source>
         <translation>Voulez-vous réessayer&#xa0;?</translation>
     </message>
@@ -1231,7 +1231,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
 <context>
     <name>TfrmLevelSyllabusChoose</name>
     <message>
-        <location filename="../../../runners/levelchooseform.cpp" line="+123"/>
+        <location filename="../../../runners/levelchooseform.cpp" line="+131"/>
         <source>PLACEHOLDER</source>
         <translation>PLACEHOLDER</translation>
     </message>
@@ -1256,7 +1256,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>&amp;Commencer</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+70"/>
         <source>You must pick a syllabus before you can start practising!</source>
         <translation>Vous devez choisir un programme avant de commencer à vous entraîner&#xa0;!</translation>
     </message>

@@ -382,18 +382,23 @@
 <context>
     <name>TfrmMicSetup</name>
     <message>
-        <location filename="../../../settings/pages/micsetup.cpp" line="+128"/>
+        <location filename="../../../settings/pages/micsetup.cpp" line="+127"/>
         <source>Sing at a moderate level and adjust the slider until the volume level is between the two lines.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+288"/>
+        <source>The recording device &quot;%1&quot; is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>Your
 Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+160"/>
         <source>Well done: every note was sung in tune.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -408,7 +413,7 @@ Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+197"/>
         <source>%1 can&apos;t save your changes.
 
 Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)</source>
@@ -418,7 +423,7 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
 <context>
     <name>frmMicSetup</name>
     <message>
-        <location line="-739"/>
+        <location line="-813"/>
         <source>Single pitch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -439,17 +444,17 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     </message>
     <message>
         <location line="+47"/>
-        <location line="+222"/>
-        <location line="+157"/>
-        <location line="+9"/>
-        <location line="+140"/>
-        <location line="+99"/>
+        <location line="+224"/>
+        <location line="+205"/>
         <location line="+10"/>
+        <location line="+146"/>
+        <location line="+101"/>
+        <location line="+14"/>
         <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-554"/>
+        <location line="-615"/>
         <source>instructions placeholder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -515,13 +520,14 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+195"/>
+        <location line="+246"/>
         <location line="+24"/>
+        <location line="+188"/>
         <source>Replay Singing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="-457"/>
         <source>Example for voice:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -531,23 +537,18 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+188"/>
         <source>Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Restart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+216"/>
-        <source>Play Singing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

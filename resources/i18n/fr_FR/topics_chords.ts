@@ -185,7 +185,7 @@
         <translation>Second accord</translation>
     </message>
     <message>
-        <location filename="../../../topics/chords/schocomdrillform.cpp" line="+115"/>
+        <location filename="../../../topics/chords/schocomdrillform.cpp" line="+118"/>
         <source>You have not selected an answer!</source>
         <translation>Vous n’avez choisi aucune réponse&#xa0;!</translation>
     </message>

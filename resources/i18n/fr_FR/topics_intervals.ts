@@ -355,7 +355,7 @@
 <context>
     <name>TSIntImiDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sintimidrillform.cpp" line="+98"/>
+        <location filename="../../../topics/intervals/sintimidrillform.cpp" line="+99"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
     </message>
@@ -1052,7 +1052,7 @@ Vous devrez choisir une autre combinaison d’ascendant et de descendant.</trans
 <context>
     <name>TSScaSinDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sscasindrillform.cpp" line="+107"/>
+        <location filename="../../../topics/intervals/sscasindrillform.cpp" line="+108"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
     </message>

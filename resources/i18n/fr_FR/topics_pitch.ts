@@ -383,7 +383,7 @@
 <context>
     <name>TSMelComDrill</name>
     <message>
-        <location filename="../../../topics/pitch/smelcomdrill.cpp" line="+101"/>
+        <location filename="../../../topics/pitch/smelcomdrill.cpp" line="+100"/>
         <source>Cannot create a melody.</source>
         <translation>Impossible de créer une mélodie.</translation>
     </message>
@@ -714,7 +714,7 @@
 <context>
     <name>TSMelDicDrill</name>
     <message>
-        <location filename="../../../topics/pitch/smeldicdrill.cpp" line="+51"/>
+        <location filename="../../../topics/pitch/smeldicdrill.cpp" line="+50"/>
         <source>No melody dictation level is selected.</source>
         <translation>Aucun niveau de dictée mélodique n’est choisi.</translation>
     </message>
@@ -809,12 +809,12 @@
 <context>
     <name>TSPitComDrill</name>
     <message>
-        <location filename="../../../topics/pitch/spitcomdrill.cpp" line="+62"/>
+        <location filename="../../../topics/pitch/spitcomdrill.cpp" line="+88"/>
         <source>No pitch comparison level is selected.</source>
         <translation>Aucun niveau de comparaison de hauteurs n’est choisi.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Compare these two notes</source>
         <translation>Comparez ces deux notes</translation>
     </message>
@@ -947,7 +947,7 @@
         <translation>Identique</translation>
     </message>
     <message>
-        <location filename="../../../topics/pitch/spitcomdrillform.cpp" line="+52"/>
+        <location filename="../../../topics/pitch/spitcomdrillform.cpp" line="+55"/>
         <source>Select an answer before pressing OK.</source>
         <translation>Choisissez une réponse avant de valider.</translation>
     </message>
@@ -1108,7 +1108,7 @@
 <context>
     <name>TSPitComLevel</name>
     <message>
-        <location filename="../../../topics/pitch/spitcomdrill.cpp" line="-153"/>
+        <location filename="../../../topics/pitch/spitcomdrill.cpp" line="-159"/>
         <location filename="../../../topics/pitch/spitcomlevel.cpp" line="+64"/>
         <source>The allowed notes do not form any allowed intervals.</source>
         <translation>Les notes autorisées ne forment aucun des intervalles autorisés.</translation>
@@ -1142,7 +1142,7 @@
 <context>
     <name>TSPitDicDrill</name>
     <message>
-        <location filename="../../../topics/pitch/spitdicdrill.cpp" line="+81"/>
+        <location filename="../../../topics/pitch/spitdicdrill.cpp" line="+80"/>
         <source>Sorry - unable to generate melody!</source>
         <translation>Désolé, impossible de créer la mélodie&#xa0;!</translation>
     </message>
@@ -1403,12 +1403,17 @@
         <translation>Consignes de chant</translation>
     </message>
     <message>
-        <location filename="../../../topics/pitch/spitimidrillform.cpp" line="+38"/>
+        <location filename="../../../topics/pitch/spitimidrillform.cpp" line="+44"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
+        <source>Start again</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location line="+31"/>
         <source>Sing the played note.</source>
         <translation>Chantez la note jouée.</translation>
@@ -1474,7 +1479,7 @@
 <context>
     <name>TSSigSinDrill</name>
     <message>
-        <location filename="../../../topics/pitch/ssigsindrill.cpp" line="+55"/>
+        <location filename="../../../topics/pitch/ssigsindrill.cpp" line="+54"/>
         <source>No sight-singing level is selected.</source>
         <translation>Aucun niveau de lecture chantée n’est choisi.</translation>
     </message>

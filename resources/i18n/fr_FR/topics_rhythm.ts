@@ -52,17 +52,17 @@
     <name>TSPulTapDrill</name>
     <message>
         <location filename="../../../topics/rhythm/spultapdrill.cpp" line="+101"/>
-        <location line="+117"/>
+        <location line="+123"/>
         <source>Tap the pulse while the extract is playing.</source>
         <translation>Frappez la pulsation pendant que l’extrait est joué.</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-107"/>
         <source>Begin tapping before the start of bar %1.</source>
         <translation>Commencez à frapper avant le début de la mesure %1.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>There were no taps recorded before the start of bar %1 of the extract.</source>
         <translation>Aucune frappe n’a été enregistrée avant le début de la mesure %1 de l’extrait.</translation>
     </message>
@@ -472,7 +472,7 @@
         <translation>Bonne réponse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Your answer</source>
         <translation>Votre réponse</translation>
     </message>

@@ -259,7 +259,7 @@ Are you sure you wish to close?</source>
 <context>
     <name>TSchoolMessage</name>
     <message>
-        <location filename="../../../users/schoolmessage.cpp" line="+141"/>
+        <location filename="../../../users/schoolmessage.cpp" line="+127"/>
         <source>Each message must have a name and some text!</source>
         <translation type="unfinished"></translation>
     </message>

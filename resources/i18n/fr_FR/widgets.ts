@@ -4,7 +4,7 @@
 <context>
     <name>IMessageRoutines</name>
     <message>
-        <location filename="../../../widgets/forms.cpp" line="+565"/>
+        <location filename="../../../widgets/forms.cpp" line="+628"/>
         <source>Please contact your instructor if the problem persists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -117,7 +117,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+57"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
@@ -205,6 +205,15 @@
     <message>
         <location filename="../../../widgets/listwidget.cpp" line="+130"/>
         <source>Value %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMicrophoneImage</name>
+    <message>
+        <location filename="../../../widgets/labelwidget.cpp" line="+257"/>
+        <location line="+8"/>
+        <source>Listening</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
