@@ -516,319 +516,319 @@
     <name>c_chord.chord_desc</name>
     <message>
         <source>A diminished triad with a minor seventh above the root, the seventh chord on the seventh degree of the major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de quinte diminuée avec une septième mineure au-dessus de la fondamentale&#xa0;: l’accord de septième du septième degré de la gamme majeure.</translation>
     </message>
     <message>
         <source>A dominant ninth whose third is replaced by a perfect fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante dont la tierce est remplacée par une quarte juste.</translation>
     </message>
     <message>
         <source>A dominant ninth with a lowered fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec une quinte abaissée.</translation>
     </message>
     <message>
         <source>A dominant ninth with a major thirteenth; the fifth and the eleventh are left out, as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec une treizième majeure&#xa0;; la quinte et la onzième sont omises, comme d’habitude.</translation>
     </message>
     <message>
         <source>A dominant ninth with a perfect eleventh; the third is left out because it clashes with the eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec une onzième juste&#xa0;; la tierce est omise car elle heurte la onzième.</translation>
     </message>
     <message>
         <source>A dominant ninth with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec une onzième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh whose third is replaced by a perfect fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante dont la tierce est remplacée par une quarte juste.</translation>
     </message>
     <message>
         <source>A dominant seventh with a lowered fifth; the same notes as a French augmented sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une quinte abaissée&#xa0;; les mêmes notes qu’une sixte augmentée française.</translation>
     </message>
     <message>
         <source>A dominant seventh with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth above the root, the dominant ninth of the minor key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième mineure au-dessus de la fondamentale&#xa0;: la neuvième de dominante du mode mineur.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth and a minor thirteenth, the dominant of the harmonic minor key; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième mineure et une treizième mineure, la dominante du mineur harmonique&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth and an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième mineure et une onzième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh with a raised fifth and an augmented ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une quinte haussée et une neuvième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh with altered fifth and ninth: here the minor and augmented ninth and the minor thirteenth; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante à quinte et neuvième altérées&#xa0;: ici la neuvième mineure et augmentée et la treizième mineure&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A dominant seventh with an augmented eleventh, the sound of the Lydian dominant scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une onzième augmentée&#xa0;: la couleur de la gamme lydienne dominante.</translation>
     </message>
     <message>
         <source>A dominant seventh with an augmented ninth, which sounds like a minor third above the major third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième augmentée, qui sonne comme une tierce mineure au-dessus de la tierce majeure.</translation>
     </message>
     <message>
         <source>A dominant thirteenth whose third is replaced by a perfect fourth; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une treizième de dominante dont la tierce est remplacée par une quarte juste&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A dominant thirteenth with a minor ninth; the fifth and the eleventh are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une treizième de dominante avec une neuvième mineure&#xa0;; la quinte et la onzième sont omises.</translation>
     </message>
     <message>
         <source>A dominant thirteenth with an augmented eleventh; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une treizième de dominante avec une onzième augmentée&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A half-diminished seventh chord with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième demi-diminuée avec une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major ninth chord with a major thirteenth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de neuvième majeure avec une treizième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major ninth chord with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de neuvième majeure avec une onzième augmentée.</translation>
     </message>
     <message>
         <source>A major seventh chord with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième majeure avec une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major seventh chord with an augmented eleventh, the sound of the Lydian mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième majeure avec une onzième augmentée&#xa0;: la couleur du mode lydien.</translation>
     </message>
     <message>
         <source>A major sixth chord with a major ninth added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord majeur avec sixte ajoutée, auquel s’ajoute une neuvième majeure.</translation>
     </message>
     <message>
         <source>A major third with a perfect fifth above the root; minor third between the upper notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce majeure et une quinte juste au-dessus de la fondamentale&#xa0;; une tierce mineure entre les notes supérieures.</translation>
     </message>
     <message>
         <source>A major triad with a major ninth added and no seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une neuvième majeure ajoutée, sans septième.</translation>
     </message>
     <message>
         <source>A major triad with a major second added inside the chord, next to the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une seconde majeure ajoutée à l’intérieur de l’accord, à côté de la fondamentale.</translation>
     </message>
     <message>
         <source>A major triad with a major seventh above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une septième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major triad with a major sixth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une sixte majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major triad with a minor seventh above the root, the seventh chord on the fifth degree of the major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une septième mineure au-dessus de la fondamentale&#xa0;: l’accord de septième du cinquième degré de la gamme majeure.</translation>
     </message>
     <message>
         <source>A minor eleventh chord with a major thirteenth; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de onzième mineure avec une treizième majeure&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A minor ninth chord with a perfect eleventh above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de neuvième mineure avec une onzième juste au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A minor seventh chord with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième mineure avec une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A minor third with a perfect fifth above the root; major third between the upper notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce mineure et une quinte juste au-dessus de la fondamentale&#xa0;; une tierce majeure entre les notes supérieures.</translation>
     </message>
     <message>
         <source>A minor triad with a major ninth added and no seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec une neuvième majeure ajoutée, sans septième.</translation>
     </message>
     <message>
         <source>A minor triad with a major seventh above the root, the seventh chord on the tonic of the harmonic minor scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec une septième majeure au-dessus de la fondamentale&#xa0;: l’accord de septième sur la tonique de la gamme mineure harmonique.</translation>
     </message>
     <message>
         <source>A minor triad with a major sixth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec une sixte majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A minor triad with a minor seventh above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec une septième mineure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A minor-major seventh chord with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord mineur avec septième majeure, auquel s’ajoute une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A suspended dominant seventh with a minor ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante à quarte suspendue avec une neuvième mineure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>An Italian sixth with a perfect fifth added above the bass; it sounds like a dominant seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sixte augmentée italienne avec une quinte juste ajoutée au-dessus de la basse&#xa0;; elle sonne comme une septième de dominante.</translation>
     </message>
     <message>
         <source>An Italian sixth with an augmented fourth added above the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sixte augmentée italienne avec une quarte augmentée ajoutée au-dessus de la basse.</translation>
     </message>
     <message>
         <source>An augmented seventh chord with an augmented eleventh: all its notes lie in the whole-tone scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord augmenté avec septième mineure et onzième augmentée&#xa0;: toutes ses notes appartiennent à la gamme par tons.</translation>
     </message>
     <message>
         <source>An augmented triad with a major seventh above the root, the seventh chord on the third degree of the harmonic minor scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de quinte augmentée avec une septième majeure au-dessus de la fondamentale&#xa0;: l’accord de septième du troisième degré de la gamme mineure harmonique.</translation>
     </message>
     <message>
         <source>An augmented triad with a minor seventh above the root: a dominant seventh with a raised fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de quinte augmentée avec une septième mineure au-dessus de la fondamentale&#xa0;: une septième de dominante à quinte haussée.</translation>
     </message>
     <message>
         <source>The augmented-major seventh with its 3rd in the bass: E, G#, B, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure à quinte augmentée avec sa tierce à la basse&#xa0;: mi, sol♯, si, do.</translation>
     </message>
     <message>
         <source>The augmented-major seventh with its 5th in the bass: G#, B, C, E.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure à quinte augmentée avec sa quinte à la basse&#xa0;: sol♯, si, do, mi.</translation>
     </message>
     <message>
         <source>The augmented-major seventh with its 7th in the bass: B, C, E, G#.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure à quinte augmentée avec sa septième à la basse&#xa0;: si, do, mi, sol♯.</translation>
     </message>
     <message>
         <source>The diminished seventh with its 3rd in the bass: Eb, Gb, Bbb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième diminuée avec sa tierce à la basse&#xa0;: mi♭, sol♭, si♭♭, do.</translation>
     </message>
     <message>
         <source>The diminished seventh with its 5th in the bass: Gb, Bbb, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième diminuée avec sa quinte à la basse&#xa0;: sol♭, si♭♭, do, mi♭.</translation>
     </message>
     <message>
         <source>The diminished seventh with its 7th in the bass: Bbb, C, Eb, Gb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième diminuée avec sa septième à la basse&#xa0;: si♭♭, do, mi♭, sol♭.</translation>
     </message>
     <message>
         <source>The diminished triad with its 3rd in the bass: Eb, Gb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord de quinte diminuée avec sa tierce à la basse&#xa0;: mi♭, sol♭, do.</translation>
     </message>
     <message>
         <source>The diminished triad with its 5th in the bass: Gb, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord de quinte diminuée avec sa quinte à la basse&#xa0;: sol♭, do, mi♭.</translation>
     </message>
     <message>
         <source>The dominant seventh with its 3rd in the bass: E, G, Bb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante avec sa tierce à la basse&#xa0;: mi, sol, si♭, do.</translation>
     </message>
     <message>
         <source>The dominant seventh with its 5th in the bass: G, Bb, C, E.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante avec sa quinte à la basse&#xa0;: sol, si♭, do, mi.</translation>
     </message>
     <message>
         <source>The dominant seventh with its 7th in the bass: Bb, C, E, G.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante avec sa septième à la basse&#xa0;: si♭, do, mi, sol.</translation>
     </message>
     <message>
         <source>The half-diminished seventh with its 3rd in the bass: Eb, Gb, Bb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième demi-diminuée avec sa tierce à la basse&#xa0;: mi♭, sol♭, si♭, do.</translation>
     </message>
     <message>
         <source>The half-diminished seventh with its 5th in the bass: Gb, Bb, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième demi-diminuée avec sa quinte à la basse&#xa0;: sol♭, si♭, do, mi♭.</translation>
     </message>
     <message>
         <source>The half-diminished seventh with its 7th in the bass: Bb, C, Eb, Gb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième demi-diminuée avec sa septième à la basse&#xa0;: si♭, do, mi♭, sol♭.</translation>
     </message>
     <message>
         <source>The lowered sixth degree with a major third and an augmented sixth above it; it resolves outwards to the dominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sixième degré abaissé avec une tierce majeure et une sixte augmentée au-dessus&#xa0;; elle se résout en s’écartant vers la dominante.</translation>
     </message>
     <message>
         <source>The major seventh with its 3rd in the bass: E, G, B, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure avec sa tierce à la basse&#xa0;: mi, sol, si, do.</translation>
     </message>
     <message>
         <source>The major seventh with its 5th in the bass: G, B, C, E.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure avec sa quinte à la basse&#xa0;: sol, si, do, mi.</translation>
     </message>
     <message>
         <source>The major seventh with its 7th in the bass: B, C, E, G.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure avec sa septième à la basse&#xa0;: si, do, mi, sol.</translation>
     </message>
     <message>
         <source>The major triad with its 3rd in the bass: E, G, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord parfait majeur avec sa tierce à la basse&#xa0;: mi, sol, do.</translation>
     </message>
     <message>
         <source>The major triad with its 5th in the bass: G, C, E.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord parfait majeur avec sa quinte à la basse&#xa0;: sol, do, mi.</translation>
     </message>
     <message>
         <source>The minor seventh with its 3rd in the bass: Eb, G, Bb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième mineure avec sa tierce à la basse&#xa0;: mi♭, sol, si♭, do.</translation>
     </message>
     <message>
         <source>The minor seventh with its 5th in the bass: G, Bb, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième mineure avec sa quinte à la basse&#xa0;: sol, si♭, do, mi♭.</translation>
     </message>
     <message>
         <source>The minor seventh with its 7th in the bass: Bb, C, Eb, G.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième mineure avec sa septième à la basse&#xa0;: si♭, do, mi♭, sol.</translation>
     </message>
     <message>
         <source>The minor triad with its 3rd in the bass: Eb, G, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord parfait mineur avec sa tierce à la basse&#xa0;: mi♭, sol, do.</translation>
     </message>
     <message>
         <source>The minor triad with its 5th in the bass: G, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord parfait mineur avec sa quinte à la basse&#xa0;: sol, do, mi♭.</translation>
     </message>
     <message>
         <source>The minor-major seventh with its 3rd in the bass: Eb, G, B, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord mineur avec septième majeure, avec sa tierce à la basse&#xa0;: mi♭, sol, si, do.</translation>
     </message>
     <message>
         <source>The minor-major seventh with its 5th in the bass: G, B, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord mineur avec septième majeure, avec sa quinte à la basse&#xa0;: sol, si, do, mi♭.</translation>
     </message>
     <message>
         <source>The minor-major seventh with its 7th in the bass: B, C, Eb, G.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord mineur avec septième majeure, avec sa septième à la basse&#xa0;: si, do, mi♭, sol.</translation>
     </message>
     <message>
         <source>The third replaced by a major second above the root, with a perfect fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tierce remplacée par une seconde majeure au-dessus de la fondamentale, avec une quinte juste.</translation>
     </message>
     <message>
         <source>The third replaced by a perfect fourth above the root, which usually resolves down to the third.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tierce remplacée par une quarte juste au-dessus de la fondamentale, qui se résout d’habitude en descendant sur la tierce.</translation>
     </message>
     <message>
         <source>Three minor thirds: a diminished triad with a diminished seventh above the root, the seventh chord on the leading note of the harmonic minor scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois tierces mineures&#xa0;: un accord de quinte diminuée avec une septième diminuée au-dessus de la fondamentale, l’accord de septième sur la sensible de la gamme mineure harmonique.</translation>
     </message>
     <message>
         <source>Two major thirds: a major third with an augmented fifth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tierces majeures&#xa0;: une tierce majeure et une quinte augmentée au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>Two minor thirds: a minor third with a diminished fifth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tierces mineures&#xa0;: une tierce mineure et une quinte diminuée au-dessus de la fondamentale.</translation>
     </message>
 </context>
 <context>
@@ -1154,1330 +1154,1330 @@
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>
-        <translation type="unfinished"></translation>
+        <translation>Aaron</translation>
     </message>
     <message>
         <source>Alban</source>
-        <translation type="unfinished"></translation>
+        <translation>Alban</translation>
     </message>
     <message>
         <source>Alessandro</source>
-        <translation type="unfinished"></translation>
+        <translation>Alessandro</translation>
     </message>
     <message>
         <source>Alexander</source>
-        <translation type="unfinished"></translation>
+        <translation>Alexandre</translation>
     </message>
     <message>
         <source>Alfred</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfred</translation>
     </message>
     <message>
         <source>Amy</source>
-        <translation type="unfinished"></translation>
+        <translation>Amy</translation>
     </message>
     <message>
         <source>Anton</source>
-        <translation type="unfinished"></translation>
+        <translation>Anton</translation>
     </message>
     <message>
         <source>Antonio</source>
-        <translation type="unfinished"></translation>
+        <translation>Antonio</translation>
     </message>
     <message>
         <source>Antonín</source>
-        <translation type="unfinished"></translation>
+        <translation>Antonín</translation>
     </message>
     <message>
         <source>Aram</source>
-        <translation type="unfinished"></translation>
+        <translation>Aram</translation>
     </message>
     <message>
         <source>Arcangelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcangelo</translation>
     </message>
     <message>
         <source>Arnold</source>
-        <translation type="unfinished"></translation>
+        <translation>Arnold</translation>
     </message>
     <message>
         <source>Arthur</source>
-        <translation type="unfinished"></translation>
+        <translation>Arthur</translation>
     </message>
     <message>
         <source>Arvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo</translation>
     </message>
     <message>
         <source>Astor</source>
-        <translation type="unfinished"></translation>
+        <translation>Astor</translation>
     </message>
     <message>
         <source>Barbara</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbara</translation>
     </message>
     <message>
         <source>Bedřich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedřich</translation>
     </message>
     <message>
         <source>Benjamin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benjamin</translation>
     </message>
     <message>
         <source>Béla</source>
-        <translation type="unfinished"></translation>
+        <translation>Béla</translation>
     </message>
     <message>
         <source>Camille</source>
-        <translation type="unfinished"></translation>
+        <translation>Camille</translation>
     </message>
     <message>
         <source>Carl</source>
-        <translation type="unfinished"></translation>
+        <translation>Carl</translation>
     </message>
     <message>
         <source>Carl Maria von</source>
-        <translation type="unfinished"></translation>
+        <translation>Carl Maria von</translation>
     </message>
     <message>
         <source>Carl Philipp Emanuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carl Philipp Emanuel</translation>
     </message>
     <message>
         <source>Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Carlo</translation>
     </message>
     <message>
         <source>Charles</source>
-        <translation type="unfinished"></translation>
+        <translation>Charles</translation>
     </message>
     <message>
         <source>Charlie</source>
-        <translation type="unfinished"></translation>
+        <translation>Charlie</translation>
     </message>
     <message>
         <source>Christoph Willibald</source>
-        <translation type="unfinished"></translation>
+        <translation>Christoph Willibald</translation>
     </message>
     <message>
         <source>Clara</source>
-        <translation type="unfinished"></translation>
+        <translation>Clara</translation>
     </message>
     <message>
         <source>Claude</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude</translation>
     </message>
     <message>
         <source>Claudio</source>
-        <translation type="unfinished"></translation>
+        <translation>Claudio</translation>
     </message>
     <message>
         <source>Cécile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cécile</translation>
     </message>
     <message>
         <source>César</source>
-        <translation type="unfinished"></translation>
+        <translation>César</translation>
     </message>
     <message>
         <source>Darius</source>
-        <translation type="unfinished"></translation>
+        <translation>Darius</translation>
     </message>
     <message>
         <source>Dieterich</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieterich</translation>
     </message>
     <message>
         <source>Dmitri</source>
-        <translation type="unfinished"></translation>
+        <translation>Dmitri</translation>
     </message>
     <message>
         <source>Domenico</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenico</translation>
     </message>
     <message>
         <source>Duke</source>
-        <translation type="unfinished"></translation>
+        <translation>Duke</translation>
     </message>
     <message>
         <source>Edvard</source>
-        <translation type="unfinished"></translation>
+        <translation>Edvard</translation>
     </message>
     <message>
         <source>Edward</source>
-        <translation type="unfinished"></translation>
+        <translation>Edward</translation>
     </message>
     <message>
         <source>Engelbert</source>
-        <translation type="unfinished"></translation>
+        <translation>Engelbert</translation>
     </message>
     <message>
         <source>Ennio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ennio</translation>
     </message>
     <message>
         <source>Enrique</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrique</translation>
     </message>
     <message>
         <source>Erik</source>
-        <translation type="unfinished"></translation>
+        <translation>Erik</translation>
     </message>
     <message>
         <source>Ethel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethel</translation>
     </message>
     <message>
         <source>Fanny</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanny</translation>
     </message>
     <message>
         <source>Felix</source>
-        <translation type="unfinished"></translation>
+        <translation>Felix</translation>
     </message>
     <message>
         <source>Fernando</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernando</translation>
     </message>
     <message>
         <source>Florence</source>
-        <translation type="unfinished"></translation>
+        <translation>Florence</translation>
     </message>
     <message>
         <source>Francesca</source>
-        <translation type="unfinished"></translation>
+        <translation>Francesca</translation>
     </message>
     <message>
         <source>Francesco</source>
-        <translation type="unfinished"></translation>
+        <translation>Francesco</translation>
     </message>
     <message>
         <source>Francis</source>
-        <translation type="unfinished"></translation>
+        <translation>Francis</translation>
     </message>
     <message>
         <source>Franz</source>
-        <translation type="unfinished"></translation>
+        <translation>Franz</translation>
     </message>
     <message>
         <source>François</source>
-        <translation type="unfinished"></translation>
+        <translation>François</translation>
     </message>
     <message>
         <source>Frederick</source>
-        <translation type="unfinished"></translation>
+        <translation>Frederick</translation>
     </message>
     <message>
         <source>Frédéric</source>
-        <translation type="unfinished"></translation>
+        <translation>Frédéric</translation>
     </message>
     <message>
         <source>Gabriel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabriel</translation>
     </message>
     <message>
         <source>Gaetano</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaetano</translation>
     </message>
     <message>
         <source>Georg Philipp</source>
-        <translation type="unfinished"></translation>
+        <translation>Georg Philipp</translation>
     </message>
     <message>
         <source>George</source>
-        <translation type="unfinished"></translation>
+        <translation>George</translation>
     </message>
     <message>
         <source>George Frideric</source>
-        <translation type="unfinished"></translation>
+        <translation>Georg Friedrich</translation>
     </message>
     <message>
         <source>Georges</source>
-        <translation type="unfinished"></translation>
+        <translation>Georges</translation>
     </message>
     <message>
         <source>Gerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerald</translation>
     </message>
     <message>
         <source>Giacomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Giacomo</translation>
     </message>
     <message>
         <source>Gilles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilles</translation>
     </message>
     <message>
         <source>Gioachino</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioachino</translation>
     </message>
     <message>
         <source>Giovanni</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovanni</translation>
     </message>
     <message>
         <source>Giovanni Battista</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovanni Battista</translation>
     </message>
     <message>
         <source>Giovanni Pierluigi da</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovanni Pierluigi da</translation>
     </message>
     <message>
         <source>Girolamo</source>
-        <translation type="unfinished"></translation>
+        <translation>Girolamo</translation>
     </message>
     <message>
         <source>Giuseppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Giuseppe</translation>
     </message>
     <message>
         <source>Guillaume</source>
-        <translation type="unfinished"></translation>
+        <translation>Guillaume</translation>
     </message>
     <message>
         <source>Gustav</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustav</translation>
     </message>
     <message>
         <source>György</source>
-        <translation type="unfinished"></translation>
+        <translation>György</translation>
     </message>
     <message>
         <source>Hector</source>
-        <translation type="unfinished"></translation>
+        <translation>Hector</translation>
     </message>
     <message>
         <source>Heinrich</source>
-        <translation type="unfinished"></translation>
+        <translation>Heinrich</translation>
     </message>
     <message>
         <source>Heitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Heitor</translation>
     </message>
     <message>
         <source>Henry</source>
-        <translation type="unfinished"></translation>
+        <translation>Henry</translation>
     </message>
     <message>
         <source>Henryk</source>
-        <translation type="unfinished"></translation>
+        <translation>Henryk</translation>
     </message>
     <message>
         <source>Hildegard</source>
-        <translation type="unfinished"></translation>
+        <translation>Hildegarde</translation>
     </message>
     <message>
         <source>Hugo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hugo</translation>
     </message>
     <message>
         <source>Igor</source>
-        <translation type="unfinished"></translation>
+        <translation>Igor</translation>
     </message>
     <message>
         <source>Isaac</source>
-        <translation type="unfinished"></translation>
+        <translation>Isaac</translation>
     </message>
     <message>
         <source>Jacob</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacob</translation>
     </message>
     <message>
         <source>Jacques</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacques</translation>
     </message>
     <message>
         <source>Jan Dismas</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan Dismas</translation>
     </message>
     <message>
         <source>Jan Pieterszoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan Pieterszoon</translation>
     </message>
     <message>
         <source>Jean</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean</translation>
     </message>
     <message>
         <source>Jean-Baptiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean-Baptiste</translation>
     </message>
     <message>
         <source>Jean-Philippe</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean-Philippe</translation>
     </message>
     <message>
         <source>Joaquín</source>
-        <translation type="unfinished"></translation>
+        <translation>Joaquín</translation>
     </message>
     <message>
         <source>Johann</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann</translation>
     </message>
     <message>
         <source>Johann Christian</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Christian</translation>
     </message>
     <message>
         <source>Johann Joachim</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Joachim</translation>
     </message>
     <message>
         <source>Johann Nepomuk</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Nepomuk</translation>
     </message>
     <message>
         <source>Johann Sebastian</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Sebastian</translation>
     </message>
     <message>
         <source>Johannes</source>
-        <translation type="unfinished"></translation>
+        <translation>Johannes</translation>
     </message>
     <message>
         <source>John</source>
-        <translation type="unfinished"></translation>
+        <translation>John</translation>
     </message>
     <message>
         <source>Joseph</source>
-        <translation type="unfinished"></translation>
+        <translation>Joseph</translation>
     </message>
     <message>
         <source>Josquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Josquin</translation>
     </message>
     <message>
         <source>Jules</source>
-        <translation type="unfinished"></translation>
+        <translation>Jules</translation>
     </message>
     <message>
         <source>Karlheinz</source>
-        <translation type="unfinished"></translation>
+        <translation>Karlheinz</translation>
     </message>
     <message>
         <source>Karol</source>
-        <translation type="unfinished"></translation>
+        <translation>Karol</translation>
     </message>
     <message>
         <source>Krzysztof</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzysztof</translation>
     </message>
     <message>
         <source>Kurt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurt</translation>
     </message>
     <message>
         <source>Leonard</source>
-        <translation type="unfinished"></translation>
+        <translation>Leonard</translation>
     </message>
     <message>
         <source>Leoš</source>
-        <translation type="unfinished"></translation>
+        <translation>Leoš</translation>
     </message>
     <message>
         <source>Lili</source>
-        <translation type="unfinished"></translation>
+        <translation>Lili</translation>
     </message>
     <message>
         <source>Louis</source>
-        <translation type="unfinished"></translation>
+        <translation>Louis</translation>
     </message>
     <message>
         <source>Ludwig van</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludwig van</translation>
     </message>
     <message>
         <source>Luigi</source>
-        <translation type="unfinished"></translation>
+        <translation>Luigi</translation>
     </message>
     <message>
         <source>Léo</source>
-        <translation type="unfinished"></translation>
+        <translation>Léo</translation>
     </message>
     <message>
         <source>Manuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Marc-Antoine</source>
-        <translation type="unfinished"></translation>
+        <translation>Marc-Antoine</translation>
     </message>
     <message>
         <source>Maurice</source>
-        <translation type="unfinished"></translation>
+        <translation>Maurice</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Michael</source>
-        <translation type="unfinished"></translation>
+        <translation>Michael</translation>
     </message>
     <message>
         <source>Mikhail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikhaïl</translation>
     </message>
     <message>
         <source>Modest</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeste</translation>
     </message>
     <message>
         <source>Muzio</source>
-        <translation type="unfinished"></translation>
+        <translation>Muzio</translation>
     </message>
     <message>
         <source>Nadia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadia</translation>
     </message>
     <message>
         <source>Niccolò</source>
-        <translation type="unfinished"></translation>
+        <translation>Niccolò</translation>
     </message>
     <message>
         <source>Nikolai</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikolaï</translation>
     </message>
     <message>
         <source>Olivier</source>
-        <translation type="unfinished"></translation>
+        <translation>Olivier</translation>
     </message>
     <message>
         <source>Orlande</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlande</translation>
     </message>
     <message>
         <source>Orlando</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlando</translation>
     </message>
     <message>
         <source>Ottorino</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottorino</translation>
     </message>
     <message>
         <source>Paul</source>
-        <translation type="unfinished"></translation>
+        <translation>Paul</translation>
     </message>
     <message>
         <source>Percy</source>
-        <translation type="unfinished"></translation>
+        <translation>Percy</translation>
     </message>
     <message>
         <source>Peter</source>
-        <translation type="unfinished"></translation>
+        <translation>Peter</translation>
     </message>
     <message>
         <source>Philip</source>
-        <translation type="unfinished"></translation>
+        <translation>Philip</translation>
     </message>
     <message>
         <source>Pierre</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierre</translation>
     </message>
     <message>
         <source>Pietro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pietro</translation>
     </message>
     <message>
         <source>Pyotr Ilyich</source>
-        <translation type="unfinished"></translation>
+        <translation>Piotr Ilitch</translation>
     </message>
     <message>
         <source>Ralph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralph</translation>
     </message>
     <message>
         <source>Richard</source>
-        <translation type="unfinished"></translation>
+        <translation>Richard</translation>
     </message>
     <message>
         <source>Robert</source>
-        <translation type="unfinished"></translation>
+        <translation>Robert</translation>
     </message>
     <message>
         <source>Samuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Samuel</translation>
     </message>
     <message>
         <source>Scott</source>
-        <translation type="unfinished"></translation>
+        <translation>Scott</translation>
     </message>
     <message>
         <source>Sergei</source>
-        <translation type="unfinished"></translation>
+        <translation>Sergueï</translation>
     </message>
     <message>
         <source>Sofia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofia</translation>
     </message>
     <message>
         <source>Stephen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stephen</translation>
     </message>
     <message>
         <source>Steve</source>
-        <translation type="unfinished"></translation>
+        <translation>Steve</translation>
     </message>
     <message>
         <source>Thelonious</source>
-        <translation type="unfinished"></translation>
+        <translation>Thelonious</translation>
     </message>
     <message>
         <source>Thomas</source>
-        <translation type="unfinished"></translation>
+        <translation>Thomas</translation>
     </message>
     <message>
         <source>Tomaso</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomaso</translation>
     </message>
     <message>
         <source>Tomás Luis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomás Luis</translation>
     </message>
     <message>
         <source>Toru</source>
-        <translation type="unfinished"></translation>
+        <translation>Toru</translation>
     </message>
     <message>
         <source>Vincenzo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincenzo</translation>
     </message>
     <message>
         <source>William</source>
-        <translation type="unfinished"></translation>
+        <translation>William</translation>
     </message>
     <message>
         <source>William Grant</source>
-        <translation type="unfinished"></translation>
+        <translation>William Grant</translation>
     </message>
     <message>
         <source>Witold</source>
-        <translation type="unfinished"></translation>
+        <translation>Witold</translation>
     </message>
     <message>
         <source>Wolfgang Amadeus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolfgang Amadeus</translation>
     </message>
     <message>
         <source>Zoltán</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoltán</translation>
     </message>
     <message>
         <source>Élisabeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Élisabeth</translation>
     </message>
 </context>
 <context>
     <name>c_composer.name_last</name>
     <message>
         <source>Albinoni</source>
-        <translation type="unfinished"></translation>
+        <translation>Albinoni</translation>
     </message>
     <message>
         <source>Albéniz</source>
-        <translation type="unfinished"></translation>
+        <translation>Albéniz</translation>
     </message>
     <message>
         <source>Armstrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Armstrong</translation>
     </message>
     <message>
         <source>Bach</source>
-        <translation type="unfinished"></translation>
+        <translation>Bach</translation>
     </message>
     <message>
         <source>Barber</source>
-        <translation type="unfinished"></translation>
+        <translation>Barber</translation>
     </message>
     <message>
         <source>Bartók</source>
-        <translation type="unfinished"></translation>
+        <translation>Bartók</translation>
     </message>
     <message>
         <source>Beach</source>
-        <translation type="unfinished"></translation>
+        <translation>Beach</translation>
     </message>
     <message>
         <source>Beethoven</source>
-        <translation type="unfinished"></translation>
+        <translation>Beethoven</translation>
     </message>
     <message>
         <source>Bellini</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellini</translation>
     </message>
     <message>
         <source>Berg</source>
-        <translation type="unfinished"></translation>
+        <translation>Berg</translation>
     </message>
     <message>
         <source>Berlioz</source>
-        <translation type="unfinished"></translation>
+        <translation>Berlioz</translation>
     </message>
     <message>
         <source>Bernstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Bernstein</translation>
     </message>
     <message>
         <source>Binchois</source>
-        <translation type="unfinished"></translation>
+        <translation>Binchois</translation>
     </message>
     <message>
         <source>Bizet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizet</translation>
     </message>
     <message>
         <source>Boccherini</source>
-        <translation type="unfinished"></translation>
+        <translation>Boccherini</translation>
     </message>
     <message>
         <source>Borodin</source>
-        <translation type="unfinished"></translation>
+        <translation>Borodine</translation>
     </message>
     <message>
         <source>Boulanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Boulanger</translation>
     </message>
     <message>
         <source>Boulez</source>
-        <translation type="unfinished"></translation>
+        <translation>Boulez</translation>
     </message>
     <message>
         <source>Brahms</source>
-        <translation type="unfinished"></translation>
+        <translation>Brahms</translation>
     </message>
     <message>
         <source>Britten</source>
-        <translation type="unfinished"></translation>
+        <translation>Britten</translation>
     </message>
     <message>
         <source>Bruckner</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruckner</translation>
     </message>
     <message>
         <source>Buxtehude</source>
-        <translation type="unfinished"></translation>
+        <translation>Buxtehude</translation>
     </message>
     <message>
         <source>Byrd</source>
-        <translation type="unfinished"></translation>
+        <translation>Byrd</translation>
     </message>
     <message>
         <source>Caccini</source>
-        <translation type="unfinished"></translation>
+        <translation>Caccini</translation>
     </message>
     <message>
         <source>Cage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cage</translation>
     </message>
     <message>
         <source>Chaminade</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaminade</translation>
     </message>
     <message>
         <source>Charpentier</source>
-        <translation type="unfinished"></translation>
+        <translation>Charpentier</translation>
     </message>
     <message>
         <source>Chopin</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopin</translation>
     </message>
     <message>
         <source>Clementi</source>
-        <translation type="unfinished"></translation>
+        <translation>Clementi</translation>
     </message>
     <message>
         <source>Coleridge-Taylor</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleridge-Taylor</translation>
     </message>
     <message>
         <source>Copland</source>
-        <translation type="unfinished"></translation>
+        <translation>Copland</translation>
     </message>
     <message>
         <source>Corelli</source>
-        <translation type="unfinished"></translation>
+        <translation>Corelli</translation>
     </message>
     <message>
         <source>Couperin</source>
-        <translation type="unfinished"></translation>
+        <translation>Couperin</translation>
     </message>
     <message>
         <source>Debussy</source>
-        <translation type="unfinished"></translation>
+        <translation>Debussy</translation>
     </message>
     <message>
         <source>Delibes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delibes</translation>
     </message>
     <message>
         <source>Delius</source>
-        <translation type="unfinished"></translation>
+        <translation>Delius</translation>
     </message>
     <message>
         <source>Donizetti</source>
-        <translation type="unfinished"></translation>
+        <translation>Donizetti</translation>
     </message>
     <message>
         <source>Dowland</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowland</translation>
     </message>
     <message>
         <source>Du Fay</source>
-        <translation type="unfinished"></translation>
+        <translation>Du Fay</translation>
     </message>
     <message>
         <source>Dukas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dukas</translation>
     </message>
     <message>
         <source>Dunstaple</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunstaple</translation>
     </message>
     <message>
         <source>Duruflé</source>
-        <translation type="unfinished"></translation>
+        <translation>Duruflé</translation>
     </message>
     <message>
         <source>Dvořák</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvořák</translation>
     </message>
     <message>
         <source>Elgar</source>
-        <translation type="unfinished"></translation>
+        <translation>Elgar</translation>
     </message>
     <message>
         <source>Ellington</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellington</translation>
     </message>
     <message>
         <source>Fauré</source>
-        <translation type="unfinished"></translation>
+        <translation>Fauré</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <source>Finzi</source>
-        <translation type="unfinished"></translation>
+        <translation>Finzi</translation>
     </message>
     <message>
         <source>Foster</source>
-        <translation type="unfinished"></translation>
+        <translation>Foster</translation>
     </message>
     <message>
         <source>Franck</source>
-        <translation type="unfinished"></translation>
+        <translation>Franck</translation>
     </message>
     <message>
         <source>Frescobaldi</source>
-        <translation type="unfinished"></translation>
+        <translation>Frescobaldi</translation>
     </message>
     <message>
         <source>Gabrieli</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabrieli</translation>
     </message>
     <message>
         <source>Geminiani</source>
-        <translation type="unfinished"></translation>
+        <translation>Geminiani</translation>
     </message>
     <message>
         <source>Gershwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gershwin</translation>
     </message>
     <message>
         <source>Gesualdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesualdo</translation>
     </message>
     <message>
         <source>Gibbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibbons</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Glass</translation>
     </message>
     <message>
         <source>Glinka</source>
-        <translation type="unfinished"></translation>
+        <translation>Glinka</translation>
     </message>
     <message>
         <source>Gluck</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluck</translation>
     </message>
     <message>
         <source>Gounod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gounod</translation>
     </message>
     <message>
         <source>Grainger</source>
-        <translation type="unfinished"></translation>
+        <translation>Grainger</translation>
     </message>
     <message>
         <source>Granados</source>
-        <translation type="unfinished"></translation>
+        <translation>Granados</translation>
     </message>
     <message>
         <source>Grieg</source>
-        <translation type="unfinished"></translation>
+        <translation>Grieg</translation>
     </message>
     <message>
         <source>Gubaidulina</source>
-        <translation type="unfinished"></translation>
+        <translation>Goubaïdoulina</translation>
     </message>
     <message>
         <source>Górecki</source>
-        <translation type="unfinished"></translation>
+        <translation>Górecki</translation>
     </message>
     <message>
         <source>Handel</source>
-        <translation type="unfinished"></translation>
+        <translation>Haendel</translation>
     </message>
     <message>
         <source>Haydn</source>
-        <translation type="unfinished"></translation>
+        <translation>Haydn</translation>
     </message>
     <message>
         <source>Hensel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hensel</translation>
     </message>
     <message>
         <source>Hindemith</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindemith</translation>
     </message>
     <message>
         <source>Holst</source>
-        <translation type="unfinished"></translation>
+        <translation>Holst</translation>
     </message>
     <message>
         <source>Honegger</source>
-        <translation type="unfinished"></translation>
+        <translation>Honegger</translation>
     </message>
     <message>
         <source>Hummel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hummel</translation>
     </message>
     <message>
         <source>Humperdinck</source>
-        <translation type="unfinished"></translation>
+        <translation>Humperdinck</translation>
     </message>
     <message>
         <source>Isaac</source>
-        <translation type="unfinished"></translation>
+        <translation>Isaac</translation>
     </message>
     <message>
         <source>Ives</source>
-        <translation type="unfinished"></translation>
+        <translation>Ives</translation>
     </message>
     <message>
         <source>Jacquet de La Guerre</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacquet de La Guerre</translation>
     </message>
     <message>
         <source>Janáček</source>
-        <translation type="unfinished"></translation>
+        <translation>Janáček</translation>
     </message>
     <message>
         <source>Joplin</source>
-        <translation type="unfinished"></translation>
+        <translation>Joplin</translation>
     </message>
     <message>
         <source>Khachaturian</source>
-        <translation type="unfinished"></translation>
+        <translation>Khatchatourian</translation>
     </message>
     <message>
         <source>Kodály</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodály</translation>
     </message>
     <message>
         <source>Landini</source>
-        <translation type="unfinished"></translation>
+        <translation>Landini</translation>
     </message>
     <message>
         <source>Ligeti</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligeti</translation>
     </message>
     <message>
         <source>Liszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Liszt</translation>
     </message>
     <message>
         <source>Lully</source>
-        <translation type="unfinished"></translation>
+        <translation>Lully</translation>
     </message>
     <message>
         <source>Lutosławski</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutosławski</translation>
     </message>
     <message>
         <source>Léonin</source>
-        <translation type="unfinished"></translation>
+        <translation>Léonin</translation>
     </message>
     <message>
         <source>Mahler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahler</translation>
     </message>
     <message>
         <source>Mascagni</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascagni</translation>
     </message>
     <message>
         <source>Massenet</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenet</translation>
     </message>
     <message>
         <source>Maxwell Davies</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxwell Davies</translation>
     </message>
     <message>
         <source>Mendelssohn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mendelssohn</translation>
     </message>
     <message>
         <source>Messiaen</source>
-        <translation type="unfinished"></translation>
+        <translation>Messiaen</translation>
     </message>
     <message>
         <source>Meyerbeer</source>
-        <translation type="unfinished"></translation>
+        <translation>Meyerbeer</translation>
     </message>
     <message>
         <source>Milhaud</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhaud</translation>
     </message>
     <message>
         <source>Monk</source>
-        <translation type="unfinished"></translation>
+        <translation>Monk</translation>
     </message>
     <message>
         <source>Monteverdi</source>
-        <translation type="unfinished"></translation>
+        <translation>Monteverdi</translation>
     </message>
     <message>
         <source>Morley</source>
-        <translation type="unfinished"></translation>
+        <translation>Morley</translation>
     </message>
     <message>
         <source>Morricone</source>
-        <translation type="unfinished"></translation>
+        <translation>Morricone</translation>
     </message>
     <message>
         <source>Mozart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozart</translation>
     </message>
     <message>
         <source>Mussorgsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Moussorgski</translation>
     </message>
     <message>
         <source>Nielsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nielsen</translation>
     </message>
     <message>
         <source>Obrecht</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrecht</translation>
     </message>
     <message>
         <source>Ockeghem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ockeghem</translation>
     </message>
     <message>
         <source>Offenbach</source>
-        <translation type="unfinished"></translation>
+        <translation>Offenbach</translation>
     </message>
     <message>
         <source>Orff</source>
-        <translation type="unfinished"></translation>
+        <translation>Orff</translation>
     </message>
     <message>
         <source>Pachelbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pachelbel</translation>
     </message>
     <message>
         <source>Paganini</source>
-        <translation type="unfinished"></translation>
+        <translation>Paganini</translation>
     </message>
     <message>
         <source>Palestrina</source>
-        <translation type="unfinished"></translation>
+        <translation>Palestrina</translation>
     </message>
     <message>
         <source>Parker</source>
-        <translation type="unfinished"></translation>
+        <translation>Parker</translation>
     </message>
     <message>
         <source>Penderecki</source>
-        <translation type="unfinished"></translation>
+        <translation>Penderecki</translation>
     </message>
     <message>
         <source>Pergolesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergolesi</translation>
     </message>
     <message>
         <source>Piazzolla</source>
-        <translation type="unfinished"></translation>
+        <translation>Piazzolla</translation>
     </message>
     <message>
         <source>Poulenc</source>
-        <translation type="unfinished"></translation>
+        <translation>Poulenc</translation>
     </message>
     <message>
         <source>Praetorius</source>
-        <translation type="unfinished"></translation>
+        <translation>Praetorius</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Price</translation>
     </message>
     <message>
         <source>Prokofiev</source>
-        <translation type="unfinished"></translation>
+        <translation>Prokofiev</translation>
     </message>
     <message>
         <source>Puccini</source>
-        <translation type="unfinished"></translation>
+        <translation>Puccini</translation>
     </message>
     <message>
         <source>Purcell</source>
-        <translation type="unfinished"></translation>
+        <translation>Purcell</translation>
     </message>
     <message>
         <source>Pärt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pärt</translation>
     </message>
     <message>
         <source>Pérotin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérotin</translation>
     </message>
     <message>
         <source>Quantz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantz</translation>
     </message>
     <message>
         <source>Rachmaninoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Rachmaninov</translation>
     </message>
     <message>
         <source>Rameau</source>
-        <translation type="unfinished"></translation>
+        <translation>Rameau</translation>
     </message>
     <message>
         <source>Ravel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravel</translation>
     </message>
     <message>
         <source>Reger</source>
-        <translation type="unfinished"></translation>
+        <translation>Reger</translation>
     </message>
     <message>
         <source>Reich</source>
-        <translation type="unfinished"></translation>
+        <translation>Reich</translation>
     </message>
     <message>
         <source>Respighi</source>
-        <translation type="unfinished"></translation>
+        <translation>Respighi</translation>
     </message>
     <message>
         <source>Rimsky-Korsakov</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimski-Korsakov</translation>
     </message>
     <message>
         <source>Rodrigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodrigo</translation>
     </message>
     <message>
         <source>Rossini</source>
-        <translation type="unfinished"></translation>
+        <translation>Rossini</translation>
     </message>
     <message>
         <source>Saint-Saëns</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Saëns</translation>
     </message>
     <message>
         <source>Salieri</source>
-        <translation type="unfinished"></translation>
+        <translation>Salieri</translation>
     </message>
     <message>
         <source>Satie</source>
-        <translation type="unfinished"></translation>
+        <translation>Satie</translation>
     </message>
     <message>
         <source>Scarlatti</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarlatti</translation>
     </message>
     <message>
         <source>Schnittke</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittke</translation>
     </message>
     <message>
         <source>Schoenberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoenberg</translation>
     </message>
     <message>
         <source>Schubert</source>
-        <translation type="unfinished"></translation>
+        <translation>Schubert</translation>
     </message>
     <message>
         <source>Schumann</source>
-        <translation type="unfinished"></translation>
+        <translation>Schumann</translation>
     </message>
     <message>
         <source>Schütz</source>
-        <translation type="unfinished"></translation>
+        <translation>Schütz</translation>
     </message>
     <message>
         <source>Scriabin</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriabine</translation>
     </message>
     <message>
         <source>Shostakovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Chostakovitch</translation>
     </message>
     <message>
         <source>Sibelius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sibelius</translation>
     </message>
     <message>
         <source>Smetana</source>
-        <translation type="unfinished"></translation>
+        <translation>Smetana</translation>
     </message>
     <message>
         <source>Smyth</source>
-        <translation type="unfinished"></translation>
+        <translation>Smyth</translation>
     </message>
     <message>
         <source>Sor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sor</translation>
     </message>
     <message>
         <source>Still</source>
-        <translation type="unfinished"></translation>
+        <translation>Still</translation>
     </message>
     <message>
         <source>Stockhausen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockhausen</translation>
     </message>
     <message>
         <source>Strauss</source>
-        <translation type="unfinished"></translation>
+        <translation>Strauss</translation>
     </message>
     <message>
         <source>Strauss II</source>
-        <translation type="unfinished"></translation>
+        <translation>Strauss II</translation>
     </message>
     <message>
         <source>Stravinsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Stravinsky</translation>
     </message>
     <message>
         <source>Strozzi</source>
-        <translation type="unfinished"></translation>
+        <translation>Strozzi</translation>
     </message>
     <message>
         <source>Sullivan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sullivan</translation>
     </message>
     <message>
         <source>Sweelinck</source>
-        <translation type="unfinished"></translation>
+        <translation>Sweelinck</translation>
     </message>
     <message>
         <source>Szymanowski</source>
-        <translation type="unfinished"></translation>
+        <translation>Szymanowski</translation>
     </message>
     <message>
         <source>Takemitsu</source>
-        <translation type="unfinished"></translation>
+        <translation>Takemitsu</translation>
     </message>
     <message>
         <source>Tallis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallis</translation>
     </message>
     <message>
         <source>Tartini</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartini</translation>
     </message>
     <message>
         <source>Tchaikovsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchaïkovski</translation>
     </message>
     <message>
         <source>Telemann</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemann</translation>
     </message>
     <message>
         <source>Tippett</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippett</translation>
     </message>
     <message>
         <source>Vaughan Williams</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaughan Williams</translation>
     </message>
     <message>
         <source>Verdi</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Villa-Lobos</source>
-        <translation type="unfinished"></translation>
+        <translation>Villa-Lobos</translation>
     </message>
     <message>
         <source>Vivaldi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivaldi</translation>
     </message>
     <message>
         <source>Wagner</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagner</translation>
     </message>
     <message>
         <source>Walton</source>
-        <translation type="unfinished"></translation>
+        <translation>Walton</translation>
     </message>
     <message>
         <source>Weber</source>
-        <translation type="unfinished"></translation>
+        <translation>Weber</translation>
     </message>
     <message>
         <source>Webern</source>
-        <translation type="unfinished"></translation>
+        <translation>Webern</translation>
     </message>
     <message>
         <source>Weill</source>
-        <translation type="unfinished"></translation>
+        <translation>Weill</translation>
     </message>
     <message>
         <source>Wolf</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolf</translation>
     </message>
     <message>
         <source>Zelenka</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelenka</translation>
     </message>
     <message>
         <source>de Falla</source>
-        <translation type="unfinished"></translation>
+        <translation>de Falla</translation>
     </message>
     <message>
         <source>de Lassus</source>
-        <translation type="unfinished"></translation>
+        <translation>de Lassus</translation>
     </message>
     <message>
         <source>de Machaut</source>
-        <translation type="unfinished"></translation>
+        <translation>de Machaut</translation>
     </message>
     <message>
         <source>de Victoria</source>
-        <translation type="unfinished"></translation>
+        <translation>de Victoria</translation>
     </message>
     <message>
         <source>des Prez</source>
-        <translation type="unfinished"></translation>
+        <translation>des Prez</translation>
     </message>
     <message>
         <source>von Bingen</source>
-        <translation type="unfinished"></translation>
+        <translation>de Bingen</translation>
     </message>
 </context>
 <context>
@@ -4376,1170 +4376,1170 @@
     <name>c_instrument.instrument_name</name>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon</translation>
     </message>
     <message>
         <source>Acoustic Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse acoustique</translation>
     </message>
     <message>
         <source>Acoustic Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique</translation>
     </message>
     <message>
         <source>Agogo Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto (voix)</translation>
     </message>
     <message>
         <source>Alto Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte alto</translation>
     </message>
     <message>
         <source>Alto Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone alto</translation>
     </message>
     <message>
         <source>Bagpipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornemuse</translation>
     </message>
     <message>
         <source>Bandoneon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandonéon</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Baritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Baryton</translation>
     </message>
     <message>
         <source>Baritone Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone baryton</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse (voix)</translation>
     </message>
     <message>
         <source>Bass Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette basse</translation>
     </message>
     <message>
         <source>Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse</translation>
     </message>
     <message>
         <source>Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare basse</translation>
     </message>
     <message>
         <source>Bass Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone basse</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteille soufflée</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cuivres</translation>
     </message>
     <message>
         <source>Bright Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano brillant</translation>
     </message>
     <message>
         <source>Cabasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabasa</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Célesta</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Chinese Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale chinoise</translation>
     </message>
     <message>
         <source>Choir</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Classical Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare classique</translation>
     </message>
     <message>
         <source>Claves</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Closed Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston fermée</translation>
     </message>
     <message>
         <source>Contrabassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasson</translation>
     </message>
     <message>
         <source>Cor Anglais</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor anglais</translation>
     </message>
     <message>
         <source>Cornet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornet à pistons</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de vache</translation>
     </message>
     <message>
         <source>Crash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash</translation>
     </message>
     <message>
         <source>Crash Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash 2</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare saturée</translation>
     </message>
     <message>
         <source>Double Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse</translation>
     </message>
     <message>
         <source>Drum Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue électrique</translation>
     </message>
     <message>
         <source>Electric Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique</translation>
     </message>
     <message>
         <source>Electric Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique</translation>
     </message>
     <message>
         <source>Electric Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire électronique</translation>
     </message>
     <message>
         <source>Euphonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Euphonium</translation>
     </message>
     <message>
         <source>FM Electric Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique FM</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon traditionnel</translation>
     </message>
     <message>
         <source>Flugelhorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugle</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte traversière</translation>
     </message>
     <message>
         <source>Fretless Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse fretless</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniques de guitare</translation>
     </message>
     <message>
         <source>Hammered Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tympanon</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue Hammond</translation>
     </message>
     <message>
         <source>Hand Clap</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de mains</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonica</translation>
     </message>
     <message>
         <source>Harmonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecin</translation>
     </message>
     <message>
         <source>High Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo aigu</translation>
     </message>
     <message>
         <source>High Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo aigu</translation>
     </message>
     <message>
         <source>High Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse aigu</translation>
     </message>
     <message>
         <source>High Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine aiguë</translation>
     </message>
     <message>
         <source>High Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom aigu</translation>
     </message>
     <message>
         <source>High Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block aigu</translation>
     </message>
     <message>
         <source>High-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium aigu</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano bastringue</translation>
     </message>
     <message>
         <source>Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Jazz Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare jazz</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Long Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiro long</translation>
     </message>
     <message>
         <source>Long Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet long</translation>
     </message>
     <message>
         <source>Low Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo grave</translation>
     </message>
     <message>
         <source>Low Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo grave</translation>
     </message>
     <message>
         <source>Low Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga grave</translation>
     </message>
     <message>
         <source>Low Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse grave</translation>
     </message>
     <message>
         <source>Low Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine grave</translation>
     </message>
     <message>
         <source>Low Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom grave</translation>
     </message>
     <message>
         <source>Low Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block grave</translation>
     </message>
     <message>
         <source>Low-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium grave</translation>
     </message>
     <message>
         <source>Maracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maracas</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom mélodique</translation>
     </message>
     <message>
         <source>Mezzo-soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzo-soprano</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte à musique</translation>
     </message>
     <message>
         <source>Muted Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuíca étouffée</translation>
     </message>
     <message>
         <source>Muted Electric Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique étouffée</translation>
     </message>
     <message>
         <source>Muted High Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë étouffée</translation>
     </message>
     <message>
         <source>Muted Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle étouffé</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette avec sourdine</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Open Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuíca ouverte</translation>
     </message>
     <message>
         <source>Open Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston ouverte</translation>
     </message>
     <message>
         <source>Open High Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë ouverte</translation>
     </message>
     <message>
         <source>Open Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle ouvert</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d’orchestre</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare overdrive</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte de Pan</translation>
     </message>
     <message>
         <source>Pedal Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston au pied</translation>
     </message>
     <message>
         <source>Percussion Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de percussions</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue percussif</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Picked Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse au médiator</translation>
     </message>
     <message>
         <source>Pipe Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue à tuyaux</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en pizzicato</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte à bec</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale inversée</translation>
     </message>
     <message>
         <source>Ride Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de ride</translation>
     </message>
     <message>
         <source>Ride Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride</translation>
     </message>
     <message>
         <source>Ride Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride 2</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue rock</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Shehnai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Short Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiro court</translation>
     </message>
     <message>
         <source>Short Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet court</translation>
     </message>
     <message>
         <source>Side Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-stick</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Slap Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 2</translation>
     </message>
     <message>
         <source>Slow Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes lentes</translation>
     </message>
     <message>
         <source>Snare Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Soprano Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone soprano</translation>
     </message>
     <message>
         <source>Splash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale splash</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel drum</translation>
     </message>
     <message>
         <source>String Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cordes</translation>
     </message>
     <message>
         <source>Synth Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 2</translation>
     </message>
     <message>
         <source>Synth Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 2</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie synthé</translation>
     </message>
     <message>
         <source>Synth Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 2</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix synthé</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiko</translation>
     </message>
     <message>
         <source>Tambourine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambourin</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Tenor Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone ténor</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>Tin Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûtiau irlandais</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Clochette</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en trémolo</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches tubulaires</translation>
     </message>
     <message>
         <source>Upright Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse jazz</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphone</translation>
     </message>
     <message>
         <source>Vibraslap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraslap</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophone</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_answer.answer_text</name>
     <message>
         <source>47 (concert harp)</source>
-        <translation type="unfinished"></translation>
+        <translation>47 (harpe de concert)</translation>
     </message>
     <message>
         <source>A bag with pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sac muni de tuyaux</translation>
     </message>
     <message>
         <source>A bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bouteille</translation>
     </message>
     <message>
         <source>A bowl-shaped steel pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cuve d’acier en forme de bol</translation>
     </message>
     <message>
         <source>A closed, rounded vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Un récipient fermé et arrondi</translation>
     </message>
     <message>
         <source>A coiled tube and bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube enroulé et un pavillon</translation>
     </message>
     <message>
         <source>A conical tube and bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube conique et un pavillon</translation>
     </message>
     <message>
         <source>A double reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Une anche double</translation>
     </message>
     <message>
         <source>A drum with a long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tambour à long manche</translation>
     </message>
     <message>
         <source>A flat trapezium box</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse plate en trapèze</translation>
     </message>
     <message>
         <source>A folded tube with a slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube replié avec une coulisse</translation>
     </message>
     <message>
         <source>A frame of bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cadre de lames</translation>
     </message>
     <message>
         <source>A frame of hanging tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cadre de tubes suspendus</translation>
     </message>
     <message>
         <source>A gourd with a long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Une calebasse à long manche</translation>
     </message>
     <message>
         <source>A kettle-shaped bowl</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cuve en forme de chaudron</translation>
     </message>
     <message>
         <source>A long, flat box</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse longue et plate</translation>
     </message>
     <message>
         <source>A narrow tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube étroit</translation>
     </message>
     <message>
         <source>A row of pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Une rangée de tuyaux</translation>
     </message>
     <message>
         <source>A single reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Une anche simple</translation>
     </message>
     <message>
         <source>A small bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Une petite cloche</translation>
     </message>
     <message>
         <source>A small box</source>
-        <translation type="unfinished"></translation>
+        <translation>Une petite boîte</translation>
     </message>
     <message>
         <source>A square box, long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse carrée, un long manche</translation>
     </message>
     <message>
         <source>A straight tube and bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube droit et un pavillon</translation>
     </message>
     <message>
         <source>A struck drum head</source>
-        <translation type="unfinished"></translation>
+        <translation>Une peau de tambour frappée</translation>
     </message>
     <message>
         <source>A triangular frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cadre triangulaire</translation>
     </message>
     <message>
         <source>A tube folded in two</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube replié en deux</translation>
     </message>
     <message>
         <source>About 20</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ 20</translation>
     </message>
     <message>
         <source>About 230</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ 230</translation>
     </message>
     <message>
         <source>Across the body</source>
-        <translation type="unfinished"></translation>
+        <translation>En travers du corps</translation>
     </message>
     <message>
         <source>Air across an edge</source>
-        <translation type="unfinished"></translation>
+        <translation>L’air dirigé sur un biseau</translation>
     </message>
     <message>
         <source>Air through pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>L’air passant dans des tuyaux</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’ut 3e ligne</translation>
     </message>
     <message>
         <source>Alto and treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’ut 3e ligne et clé de sol</translation>
     </message>
     <message>
         <source>At the mouth</source>
-        <translation type="unfinished"></translation>
+        <translation>À la bouche</translation>
     </message>
     <message>
         <source>Bamboo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambou</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa</translation>
     </message>
     <message>
         <source>Bass and tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa et clé d’ut 4e ligne</translation>
     </message>
     <message>
         <source>Bass, tenor and treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa, clé d’ut 4e ligne et clé de sol</translation>
     </message>
     <message>
         <source>Between both hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre les deux mains</translation>
     </message>
     <message>
         <source>Between the knees</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre les genoux</translation>
     </message>
     <message>
         <source>Blowing into other holes</source>
-        <translation type="unfinished"></translation>
+        <translation>En soufflant dans d’autres trous</translation>
     </message>
     <message>
         <source>Board with metal tines</source>
-        <translation type="unfinished"></translation>
+        <translation>Une planchette à lamelles de métal</translation>
     </message>
     <message>
         <source>Bowed strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes frottées</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivre</translation>
     </message>
     <message>
         <source>Brass instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres</translation>
     </message>
     <message>
         <source>Buzzing lips</source>
-        <translation type="unfinished"></translation>
+        <translation>La vibration des lèvres</translation>
     </message>
     <message>
         <source>By each player</source>
-        <translation type="unfinished"></translation>
+        <translation>Par chaque musicien</translation>
     </message>
     <message>
         <source>Clay or plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Terre cuite ou plastique</translation>
     </message>
     <message>
         <source>Courses of two or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Des chœurs de deux cordes ou plus</translation>
     </message>
     <message>
         <source>Diagonally, on a strap</source>
-        <translation type="unfinished"></translation>
+        <translation>En diagonale, sur une sangle</translation>
     </message>
     <message>
         <source>Diatonic, in fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Diatonique, en quintes</translation>
     </message>
     <message>
         <source>Diatonic, with pedals</source>
-        <translation type="unfinished"></translation>
+        <translation>Diatonique, avec des pédales</translation>
     </message>
     <message>
         <source>E A D G B E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi la ré sol si mi</translation>
     </message>
     <message>
         <source>Electronic instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments électroniques</translation>
     </message>
     <message>
         <source>Electronic parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Des composants électroniques</translation>
     </message>
     <message>
         <source>Electronically</source>
-        <translation type="unfinished"></translation>
+        <translation>Électroniquement</translation>
     </message>
     <message>
         <source>Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>En quintes</translation>
     </message>
     <message>
         <source>Fifths; basses fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>En quintes&#xa0;; les basses en quartes</translation>
     </message>
     <message>
         <source>Fingerboard, no frets</source>
-        <translation type="unfinished"></translation>
+        <translation>Une touche sans frettes</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Folding bellows</source>
-        <translation type="unfinished"></translation>
+        <translation>Un soufflet pliant</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Four on each</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre sur chacune</translation>
     </message>
     <message>
         <source>Fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>En quartes</translation>
     </message>
     <message>
         <source>Fourths and fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>En quartes et en quintes</translation>
     </message>
     <message>
         <source>Free reeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Des anches libres</translation>
     </message>
     <message>
         <source>Frets</source>
-        <translation type="unfinished"></translation>
+        <translation>Des frettes</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre</translation>
     </message>
     <message>
         <source>Hammers strike strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Des marteaux frappent les cordes</translation>
     </message>
     <message>
         <source>Holes and keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Des trous et des clés</translation>
     </message>
     <message>
         <source>Hollow, with a waist</source>
-        <translation type="unfinished"></translation>
+        <translation>Creux, avec une taille</translation>
     </message>
     <message>
         <source>In both hands, thumbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les deux mains, avec les pouces</translation>
     </message>
     <message>
         <source>In one hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans une main</translation>
     </message>
     <message>
         <source>Keyboard instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Claviers</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Des touches</translation>
     </message>
     <message>
         <source>Keys in a flat case</source>
-        <translation type="unfinished"></translation>
+        <translation>Des touches dans un boîtier plat</translation>
     </message>
     <message>
         <source>Keys in a wooden case</source>
-        <translation type="unfinished"></translation>
+        <translation>Des touches dans un meuble en bois</translation>
     </message>
     <message>
         <source>Keys pluck the strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches pincent les cordes</translation>
     </message>
     <message>
         <source>Keys, electronically</source>
-        <translation type="unfinished"></translation>
+        <translation>Des touches, électroniquement</translation>
     </message>
     <message>
         <source>Level, pointing forwards</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’horizontale, vers l’avant</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Métal</translation>
     </message>
     <message>
         <source>No strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune corde</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>None (a loudspeaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun (un haut-parleur)</translation>
     </message>
     <message>
         <source>Not held</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’est pas tenu</translation>
     </message>
     <message>
         <source>On a neck strap</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une sangle autour du cou</translation>
     </message>
     <message>
         <source>On a stand, with mallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur un support, avec des mailloches</translation>
     </message>
     <message>
         <source>On a table or stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une table ou un support</translation>
     </message>
     <message>
         <source>On the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Au sol</translation>
     </message>
     <message>
         <source>On the left shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur l’épaule gauche</translation>
     </message>
     <message>
         <source>One or two per key</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou deux par touche</translation>
     </message>
     <message>
         <source>One per key</source>
-        <translation type="unfinished"></translation>
+        <translation>Un par touche</translation>
     </message>
     <message>
         <source>One string to each note</source>
-        <translation type="unfinished"></translation>
+        <translation>Une corde par note</translation>
     </message>
     <message>
         <source>Open G (G D G B D)</source>
-        <translation type="unfinished"></translation>
+        <translation>En sol ouvert (sol ré sol si ré)</translation>
     </message>
     <message>
         <source>Pedal-tuned head</source>
-        <translation type="unfinished"></translation>
+        <translation>Une peau accordée à la pédale</translation>
     </message>
     <message>
         <source>Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussion</translation>
     </message>
     <message>
         <source>Percussion instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions</translation>
     </message>
     <message>
         <source>Player sits at it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le musicien s’assoit devant</translation>
     </message>
     <message>
         <source>Plucked or struck tines</source>
-        <translation type="unfinished"></translation>
+        <translation>Des lamelles pincées ou frappées</translation>
     </message>
     <message>
         <source>Plucked strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes pincées</translation>
     </message>
     <message>
         <source>Pointing downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirigé vers le bas</translation>
     </message>
     <message>
         <source>Ranks of pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Des jeux de tuyaux</translation>
     </message>
     <message>
         <source>Right hand in the bell</source>
-        <translation type="unfinished"></translation>
+        <translation>La main droite dans le pavillon</translation>
     </message>
     <message>
         <source>Semitones, one per key</source>
-        <translation type="unfinished"></translation>
+        <translation>En demi-tons, un par touche</translation>
     </message>
     <message>
         <source>Shaken or scraped</source>
-        <translation type="unfinished"></translation>
+        <translation>Secoué ou raclé</translation>
     </message>
     <message>
         <source>Sideways, to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>De côté, vers la droite</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Skin over a shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Une peau tendue sur un fût</translation>
     </message>
     <message>
         <source>Slide and lips</source>
-        <translation type="unfinished"></translation>
+        <translation>La coulisse et les lèvres</translation>
     </message>
     <message>
         <source>Solid, with a long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein, avec un long manche</translation>
     </message>
     <message>
         <source>Striking other bars</source>
-        <translation type="unfinished"></translation>
+        <translation>En frappant d’autres lames</translation>
     </message>
     <message>
         <source>String instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments à cordes</translation>
     </message>
     <message>
         <source>Struck bars or bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Des lames ou des cloches frappées</translation>
     </message>
     <message>
         <source>The human body</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps humain</translation>
     </message>
     <message>
         <source>The human voice</source>
-        <translation type="unfinished"></translation>
+        <translation>La voix humaine</translation>
     </message>
     <message>
         <source>The vocal folds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cordes vocales</translation>
     </message>
     <message>
         <source>Thirteen</source>
-        <translation type="unfinished"></translation>
+        <translation>Treize</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Tilted onto the shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Incliné sur l’épaule</translation>
     </message>
     <message>
         <source>To the raga</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le raga</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol</translation>
     </message>
     <message>
         <source>Treble and bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol et clé de fa</translation>
     </message>
     <message>
         <source>Under the arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous le bras</translation>
     </message>
     <message>
         <source>Under the chin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous le menton</translation>
     </message>
     <message>
         <source>Upright on a spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Debout sur une pique</translation>
     </message>
     <message>
         <source>Upright on the lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Debout sur les genoux</translation>
     </message>
     <message>
         <source>Valves and lips</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pistons et les lèvres</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
     <message>
         <source>Wood and metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois et métal</translation>
     </message>
     <message>
         <source>Wood, nylon strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois, cordes en nylon</translation>
     </message>
     <message>
         <source>Wood, steel strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois, cordes en acier</translation>
     </message>
     <message>
         <source>Woodwind instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
 </context>
 <context>
@@ -6986,94 +6986,94 @@
     <name>c_ornament.orn_desc</name>
     <message>
         <source>A crushed note with a stroke through its stem, played as quickly as possible before the main note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une petite note barrée sur la hampe, jouée le plus vite possible avant la note principale.</translation>
     </message>
     <message>
         <source>A leaning note on the beat that takes half the value of the main note and resolves to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note d’appui sur le temps qui prend la moitié de la valeur de la note principale et se résout sur elle.</translation>
     </message>
     <message>
         <source>A rapid alternation of the written note with the note above it, for the length of the note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une alternance rapide de la note écrite et de la note supérieure, pendant toute la durée de la note.</translation>
     </message>
     <message>
         <source>A slide from the first note to the second through all the notes between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un glissement de la première note à la seconde en passant par toutes les notes intermédiaires.</translation>
     </message>
     <message>
         <source>The note above, the written note, the note below and the written note again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note supérieure, la note écrite, la note inférieure et de nouveau la note écrite.</translation>
     </message>
     <message>
         <source>The note below, the written note, the note above and the written note again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note inférieure, la note écrite, la note supérieure et de nouveau la note écrite.</translation>
     </message>
     <message>
         <source>The note repeated rapidly: each stroke through the stem halves the value of the repeated notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note répétée rapidement&#xa0;: chaque barre sur la hampe divise par deux la valeur des notes répétées.</translation>
     </message>
     <message>
         <source>The notes of the chord spread upwards one after another, like a harp, instead of together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes de l’accord égrenées de bas en haut l’une après l’autre, comme à la harpe, au lieu d’être jouées ensemble.</translation>
     </message>
     <message>
         <source>The written note, the note above it and the written note again, played quickly on the beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note écrite, la note supérieure et de nouveau la note écrite, jouées rapidement sur le temps.</translation>
     </message>
     <message>
         <source>The written note, the note below it and the written note again, played quickly on the beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note écrite, la note inférieure et de nouveau la note écrite, jouées rapidement sur le temps.</translation>
     </message>
     <message>
         <source>Two quick grace notes rising by step to the main note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux petites notes rapides qui montent par degrés conjoints vers la note principale.</translation>
     </message>
 </context>
 <context>
     <name>c_ornament.question_text</name>
     <message>
         <source>Acciaccatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciaccatura</translation>
     </message>
     <message>
         <source>Appoggiatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Appoggiature</translation>
     </message>
     <message>
         <source>Arpeggiation</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpègement</translation>
     </message>
     <message>
         <source>Glissando</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissando</translation>
     </message>
     <message>
         <source>Inverted turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto inversé</translation>
     </message>
     <message>
         <source>Lower mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant inférieur</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Coulé</translation>
     </message>
     <message>
         <source>Tremolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Trémolo</translation>
     </message>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trille</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto</translation>
     </message>
     <message>
         <source>Upper mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant supérieur</translation>
     </message>
 </context>
 <context>
@@ -7282,95 +7282,95 @@
     <name>c_scale.scale_desc</name>
     <message>
         <source>All twelve semitones of the octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze demi-tons de l’octave.</translation>
     </message>
     <message>
         <source>Eight notes alternating semitones and tones, starting with a semitone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes alternant demi-tons et tons, en commençant par un demi-ton.</translation>
     </message>
     <message>
         <source>Eight notes alternating tones and semitones, starting with a tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes alternant tons et demi-tons, en commençant par un ton.</translation>
     </message>
     <message>
         <source>Five notes: the major scale without its fourth and seventh degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes&#xa0;: la gamme majeure sans ses quatrième et septième degrés.</translation>
     </message>
     <message>
         <source>Five notes: the natural minor scale without its second and sixth degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes&#xa0;: la gamme mineure naturelle sans ses deuxième et sixième degrés.</translation>
     </message>
     <message>
         <source>Mixolydian with a passing major seventh, eight notes so that chord tones fall on the beats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mixolydien avec une septième majeure de passage&#xa0;: huit notes, pour que les notes de l’accord tombent sur les temps.</translation>
     </message>
     <message>
         <source>Six notes a whole tone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six notes séparées chacune d’un ton.</translation>
     </message>
     <message>
         <source>The church mode on the fifth degree of the major scale: major with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le cinquième degré de la gamme majeure&#xa0;: majeur avec une septième mineure.</translation>
     </message>
     <message>
         <source>The church mode on the first degree of the major scale, the same notes as the major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le premier degré de la gamme majeure, avec les mêmes notes que la gamme majeure.</translation>
     </message>
     <message>
         <source>The church mode on the fourth degree of the major scale: major with an augmented fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le quatrième degré de la gamme majeure&#xa0;: majeur avec une quarte augmentée.</translation>
     </message>
     <message>
         <source>The church mode on the second degree of the major scale: minor with a major sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le deuxième degré de la gamme majeure&#xa0;: mineur avec une sixte majeure.</translation>
     </message>
     <message>
         <source>The church mode on the seventh degree of the major scale: diminished fifth above its tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le septième degré de la gamme majeure&#xa0;: quinte diminuée au-dessus de sa tonique.</translation>
     </message>
     <message>
         <source>The church mode on the sixth degree of the major scale, the same notes as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le sixième degré de la gamme majeure, avec les mêmes notes que la gamme mineure naturelle.</translation>
     </message>
     <message>
         <source>The church mode on the third degree of the major scale: minor with a minor second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le troisième degré de la gamme majeure&#xa0;: mineur avec une seconde mineure.</translation>
     </message>
     <message>
         <source>The fourth mode of the melodic minor: major with an augmented fourth and a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quatrième mode de la mineure mélodique&#xa0;: majeur avec une quarte augmentée et une septième mineure.</translation>
     </message>
     <message>
         <source>The harmonic minor scale: natural minor with a raised seventh degree, leaving an augmented second between the sixth and seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure harmonique&#xa0;: la mineure naturelle au septième degré haussé, ce qui laisse une seconde augmentée entre le sixième et le septième degré.</translation>
     </message>
     <message>
         <source>The major scale with a passing sharp fifth, eight notes so that chord tones fall on the beats.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure avec une quinte augmentée de passage&#xa0;: huit notes, pour que les notes de l’accord tombent sur les temps.</translation>
     </message>
     <message>
         <source>The major scale: tones and semitones T T S T T T S.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure&#xa0;: tons et demi-tons T T S T T T S.</translation>
     </message>
     <message>
         <source>The melodic minor scale: sixth and seventh degrees raised going up, natural minor coming down.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure mélodique&#xa0;: sixième et septième degrés haussés en montant, mineure naturelle en descendant.</translation>
     </message>
     <message>
         <source>The minor pentatonic scale with the flattened fifth added.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme pentatonique mineure avec la quinte diminuée ajoutée.</translation>
     </message>
     <message>
         <source>The natural minor scale, the notes of the key signature from the sixth degree of the relative major.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure naturelle&#xa0;: les notes de l’armure à partir du sixième degré du relatif majeur.</translation>
     </message>
     <message>
         <source>The seventh mode of the melodic minor: every tension of a dominant seventh altered, flat and sharp ninth, flat fifth and sharp fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le septième mode de la mineure mélodique&#xa0;: toutes les tensions d’une septième de dominante altérées, neuvième bémol et dièse, quinte bémol et dièse.</translation>
     </message>
     <message>
         <source>The sixth mode of the melodic minor: Locrian with a major second, over a minor seventh flat five chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sixième mode de la mineure mélodique&#xa0;: le locrien avec une seconde majeure, sur un accord de septième mineure quinte bémol.</translation>
     </message>
 </context>
 <context>
@@ -14202,706 +14202,706 @@
     <name>g_midi.midi_name</name>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse acoustique</translation>
     </message>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue acoustique</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (nylon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (acier)</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone alto</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applaudissements</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornemuse</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone baryton</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazouillis d’oiseau</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteille soufflée</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cuivres</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de souffle</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acoustique brillant</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Célesta</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur «&#xa0;aah&#xa0;»</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue d’église</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare saturée</translation>
     </message>
     <message>
         <source>Drawbar Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue à tirettes</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tympanon</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (doigts)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (médiator)</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue électrique</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (son clair)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (étouffée)</translation>
     </message>
     <message>
         <source>Electric Piano 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique 1</translation>
     </message>
     <message>
         <source>Electric Piano 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique 2</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor anglais</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 1 (pluie)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 2 (bande sonore)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 3 (cristal)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 4 (atmosphère)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 5 (brillance)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 6 (gobelins)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 7 (échos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 8 (science-fiction)</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon traditionnel</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse fretless</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de frette de guitare</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniques de guitare</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup de feu</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonica</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecin</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hélicoptère</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano bastringue</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 1 (carré)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 2 (dent de scie)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 3 (calliope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 6 (voix)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 7 (quintes)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 8 (basse + lead)</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom mélodique</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte à musique</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette avec sourdine</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d’orchestre</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare overdrive</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 2 (chaude)</translation>
     </message>
     <message>
         <source>Pad 3 (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 3 (polysynth)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 4 (chœur)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 5 (archet)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 6 (métallique)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 7 (halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 8 (balayage)</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte de Pan</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue percussif</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en pizzicato</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte à bec</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale inversée</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue rock</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord de mer</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone soprano</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel drum</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 2</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 2</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie synthé</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 2</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix synthé</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiko</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon tango</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie de téléphone</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone ténor</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Clochette</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en trémolo</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches tubulaires</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphone</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix «&#xa0;ooh&#xa0;»</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflement</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophone</translation>
     </message>
 </context>
 <context>
     <name>g_mididrum.drum_name</name>
     <message>
         <source>Acoustic Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse acoustique</translation>
     </message>
     <message>
         <source>Acoustic Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire acoustique</translation>
     </message>
     <message>
         <source>Bass Drum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse 1</translation>
     </message>
     <message>
         <source>Cabasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabasa</translation>
     </message>
     <message>
         <source>Chinese Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale chinoise</translation>
     </message>
     <message>
         <source>Claves</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>Closed Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston fermée</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de vache</translation>
     </message>
     <message>
         <source>Crash Cymbal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash 1</translation>
     </message>
     <message>
         <source>Crash Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash 2</translation>
     </message>
     <message>
         <source>Electric Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire électronique</translation>
     </message>
     <message>
         <source>Hand Clap</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de mains</translation>
     </message>
     <message>
         <source>Hi Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo aigu</translation>
     </message>
     <message>
         <source>Hi Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block aigu</translation>
     </message>
     <message>
         <source>Hi-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium aigu</translation>
     </message>
     <message>
         <source>High Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo aigu</translation>
     </message>
     <message>
         <source>High Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse aigu</translation>
     </message>
     <message>
         <source>High Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine aiguë</translation>
     </message>
     <message>
         <source>High Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom aigu</translation>
     </message>
     <message>
         <source>Long Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiro long</translation>
     </message>
     <message>
         <source>Long Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet long</translation>
     </message>
     <message>
         <source>Low Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo grave</translation>
     </message>
     <message>
         <source>Low Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo grave</translation>
     </message>
     <message>
         <source>Low Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga grave</translation>
     </message>
     <message>
         <source>Low Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse grave</translation>
     </message>
     <message>
         <source>Low Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine grave</translation>
     </message>
     <message>
         <source>Low Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom grave</translation>
     </message>
     <message>
         <source>Low Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block grave</translation>
     </message>
     <message>
         <source>Low-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium grave</translation>
     </message>
     <message>
         <source>Maracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maracas</translation>
     </message>
     <message>
         <source>Mute Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuíca étouffée</translation>
     </message>
     <message>
         <source>Mute Hi Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë étouffée</translation>
     </message>
     <message>
         <source>Mute Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle étouffé</translation>
     </message>
     <message>
         <source>Open Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuíca ouverte</translation>
     </message>
     <message>
         <source>Open Hi Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë ouverte</translation>
     </message>
     <message>
         <source>Open Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston ouverte</translation>
     </message>
     <message>
         <source>Open Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle ouvert</translation>
     </message>
     <message>
         <source>Pedal Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston au pied</translation>
     </message>
     <message>
         <source>Ride Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de ride</translation>
     </message>
     <message>
         <source>Ride Cymbal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride 1</translation>
     </message>
     <message>
         <source>Ride Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride 2</translation>
     </message>
     <message>
         <source>Short Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiro court</translation>
     </message>
     <message>
         <source>Short Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet court</translation>
     </message>
     <message>
         <source>Side Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-stick</translation>
     </message>
     <message>
         <source>Splash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale splash</translation>
     </message>
     <message>
         <source>Tambourine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambourin</translation>
     </message>
     <message>
         <source>Vibraslap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraslap</translation>
     </message>
 </context>
 <context>
