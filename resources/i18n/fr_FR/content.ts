@@ -899,15 +899,15 @@
     </message>
     <message>
         <source>Dominant 13th Flat 9</source>
-        <translation>Treizième de dominante, neuvième bémol</translation>
+        <translation>Treizième de dominante, 9e bémol</translation>
     </message>
     <message>
         <source>Dominant 13th Sharp 11</source>
-        <translation>Treizième de dominante, onzième dièse</translation>
+        <translation>Treizième de dominante, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 13th Sus 4</source>
-        <translation>Treizième de dominante, quarte suspendue</translation>
+        <translation>Treizième de dominante sus 4</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
@@ -927,43 +927,43 @@
     </message>
     <message>
         <source>Dominant 7th Flat 5</source>
-        <translation>Septième de dominante, quinte bémol</translation>
+        <translation>Septième de dominante, 5te bémol</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9</source>
-        <translation>Septième de dominante, neuvième bémol</translation>
+        <translation>Septième de dominante, 9e bémol</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9 Flat 13</source>
-        <translation>Septième de dominante, neuvième bémol, treizième bémol</translation>
+        <translation>Septième de dominante, 9e bémol, 13e bémol</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9 Sharp 11</source>
-        <translation>Septième de dominante, neuvième bémol, onzième dièse</translation>
+        <translation>Septième de dominante, 9e bémol, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 11</source>
-        <translation>Septième de dominante, onzième dièse</translation>
+        <translation>Septième de dominante, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 5 Sharp 11</source>
-        <translation>Septième de dominante, quinte dièse, onzième dièse</translation>
+        <translation>Septième de dominante, 5te dièse, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 5 Sharp 9</source>
-        <translation>Septième de dominante, quinte dièse, neuvième dièse</translation>
+        <translation>Septième de dominante, 5te dièse, 9e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 9</source>
-        <translation>Septième de dominante, neuvième dièse</translation>
+        <translation>Septième de dominante, 9e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sus 4</source>
-        <translation>Septième de dominante, quarte suspendue</translation>
+        <translation>Septième de dominante sus 4</translation>
     </message>
     <message>
         <source>Dominant 7th Sus 4 Flat 9</source>
-        <translation>Septième de dominante, quarte suspendue, neuvième bémol</translation>
+        <translation>Septième de dominante sus 4, 9e bémol</translation>
     </message>
     <message>
         <source>Dominant 9th</source>
@@ -971,15 +971,15 @@
     </message>
     <message>
         <source>Dominant 9th Flat 5</source>
-        <translation>Neuvième de dominante, quinte bémol</translation>
+        <translation>Neuvième de dominante, 5te bémol</translation>
     </message>
     <message>
         <source>Dominant 9th Sharp 11</source>
-        <translation>Neuvième de dominante, onzième dièse</translation>
+        <translation>Neuvième de dominante, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 9th Sus 4</source>
-        <translation>Neuvième de dominante, quarte suspendue</translation>
+        <translation>Neuvième de dominante sus 4</translation>
     </message>
     <message>
         <source>French Augmented 6th</source>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>Major 7th Sharp 11</source>
-        <translation>Septième majeure, onzième dièse</translation>
+        <translation>Septième majeure, 11e dièse</translation>
     </message>
     <message>
         <source>Major 9th</source>
@@ -1063,7 +1063,7 @@
     </message>
     <message>
         <source>Major 9th Sharp 11</source>
-        <translation>Neuvième majeure, onzième dièse</translation>
+        <translation>Neuvième majeure, 11e dièse</translation>
     </message>
     <message>
         <source>Major Add 2</source>
