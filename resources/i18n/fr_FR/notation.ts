@@ -751,7 +751,7 @@
         <translation>Programme</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>Piano</source>
         <translation>Piano</translation>
     </message>
@@ -1275,7 +1275,7 @@ Ligne %2, colonne %3.</translation>
         <location filename="../../../notation/io/notationdocument.cpp" line="-33"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../../../notation/scorecopy.cpp" line="+530"/>
+        <location filename="../../../notation/scorecopy.cpp" line="+540"/>
         <source>Unable to write file %1.</source>
         <translation>Impossible d’écrire le fichier %1.</translation>
     </message>

@@ -531,7 +531,7 @@ Le message d’erreur est&#xa0;:
 <context>
     <name>TSMF</name>
     <message>
-        <location filename="../../../sound/midi/smf.cpp" line="+1112"/>
+        <location filename="../../../sound/midi/smf.cpp" line="+1121"/>
         <source>Unable to read MIDI header chunk.</source>
         <translation>Impossible de lire le bloc d’en-tête MIDI.</translation>
     </message>
