@@ -5259,7 +5259,7 @@
     </message>
     <message>
         <source>Four on each</source>
-        <translation>Quatre sur chacune</translation>
+        <translation>Quatre par instrument</translation>
     </message>
     <message>
         <source>Fourths</source>
@@ -5347,7 +5347,7 @@
     </message>
     <message>
         <source>Not held</source>
-        <translation>Il n’est pas tenu</translation>
+        <translation>On ne le tient pas</translation>
     </message>
     <message>
         <source>On a neck strap</source>
@@ -5395,7 +5395,7 @@
     </message>
     <message>
         <source>Percussion</source>
-        <translation>Percussion</translation>
+        <translation>Clé de percussion</translation>
     </message>
     <message>
         <source>Percussion instruments</source>
@@ -7548,7 +7548,7 @@
     </message>
     <message>
         <source>Play an octave higher than written</source>
-        <translation>Jouer une octave plus haut que écrit</translation>
+        <translation>Jouer une octave au-dessus de la hauteur écrite</translation>
     </message>
     <message>
         <source>Play at sixty crotchet beats per minute</source>
@@ -7708,7 +7708,7 @@
     </message>
     <message>
         <source>Play an octave lower than written</source>
-        <translation>Jouer une octave plus bas que écrit</translation>
+        <translation>Jouer une octave au-dessous de la hauteur écrite</translation>
     </message>
     <message>
         <source>Play the notes smoothly joined, legato</source>
@@ -7720,7 +7720,7 @@
     </message>
     <message>
         <source>Press the sustaining pedal</source>
-        <translation>Enfoncer la pédale de sustain</translation>
+        <translation>Enfoncer la pédale forte</translation>
     </message>
     <message>
         <source>Push the bow up, from tip to heel</source>
@@ -7728,7 +7728,7 @@
     </message>
     <message>
         <source>Release the sustaining pedal</source>
-        <translation>Relâcher la pédale de sustain</translation>
+        <translation>Relâcher la pédale forte</translation>
     </message>
     <message>
         <source>Repeat the note as fast as possible</source>
@@ -7903,7 +7903,7 @@
     </message>
     <message>
         <source>Inverted mordent</source>
-        <translation>Mordant inférieur</translation>
+        <translation>Mordant supérieur</translation>
     </message>
     <message>
         <source>Inverted turn</source>
