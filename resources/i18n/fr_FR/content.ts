@@ -6928,7 +6928,7 @@
     <name>c_music_period.broader_period_name</name>
     <message>
         <source>Common practice</source>
-        <translation>Période tonale classique</translation>
+        <translation>Ère tonale</translation>
     </message>
     <message>
         <source>Early music</source>
