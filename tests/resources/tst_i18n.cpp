@@ -135,12 +135,32 @@ int accelerators(const QString &text)
     return n;
 }
 
+// The HTML tags of a text; a word in angle brackets that names no element
+// ("<no name>") is the program's own placeholder text, translated as words.
 QStringList tags(const QString &text)
 {
-    static const QRegularExpression tag(QStringLiteral("<(/?[a-zA-Z][a-zA-Z0-9]*)[^<>]*>"));
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z][a-zA-Z0-9]*)[^<>]*>"));
+    static const QSet<QString> elements{
+        QStringLiteral("a"),     QStringLiteral("b"),      QStringLiteral("big"),   QStringLiteral("blockquote"),
+        QStringLiteral("body"),  QStringLiteral("br"),     QStringLiteral("center"), QStringLiteral("code"),
+        QStringLiteral("dd"),    QStringLiteral("div"),    QStringLiteral("dl"),    QStringLiteral("dt"),
+        QStringLiteral("em"),    QStringLiteral("font"),   QStringLiteral("h1"),    QStringLiteral("h2"),
+        QStringLiteral("h3"),    QStringLiteral("h4"),     QStringLiteral("h5"),    QStringLiteral("h6"),
+        QStringLiteral("head"),  QStringLiteral("hr"),     QStringLiteral("html"),  QStringLiteral("i"),
+        QStringLiteral("img"),   QStringLiteral("kbd"),    QStringLiteral("li"),    QStringLiteral("meta"),
+        QStringLiteral("nobr"),  QStringLiteral("ol"),     QStringLiteral("p"),     QStringLiteral("pre"),
+        QStringLiteral("qt"),    QStringLiteral("s"),      QStringLiteral("small"), QStringLiteral("span"),
+        QStringLiteral("strong"), QStringLiteral("style"), QStringLiteral("sub"),   QStringLiteral("sup"),
+        QStringLiteral("table"), QStringLiteral("tbody"),  QStringLiteral("td"),    QStringLiteral("th"),
+        QStringLiteral("thead"), QStringLiteral("title"),  QStringLiteral("tr"),    QStringLiteral("tt"),
+        QStringLiteral("u"),     QStringLiteral("ul")};
     QStringList found;
-    for (auto it = tag.globalMatch(text); it.hasNext();)
-        found << it.next().captured(1).toLower();
+    for (auto it = tag.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(2).toLower();
+        if (elements.contains(name))
+            found << m.captured(1) + name;
+    }
     found.sort();
     return found;
 }
@@ -315,6 +335,8 @@ void TestI18n::placeholderRule_data()
     QTest::newRow("tags") << "<b>Note</b>: %1<br>" << "<b>Remarque</b> : %1<br>" << false << true;
     QTest::newRow("tag lost") << "<b>Note</b>: %1" << "Remarque : %1" << false << false;
     QTest::newRow("tag added") << "Note" << "<i>Remarque</i>" << false << false;
+    QTest::newRow("placeholder in angle brackets") << "<no name>" << "<sans nom>" << false << true;
+    QTest::newRow("tag lost beside a placeholder") << "<b>%1</b> <no name>" << "%1 <sans nom>" << false << false;
     QTest::newRow("attributes may change") << "<a href=\"a.html\">here</a>" << "<a href=\"b.html\">ici</a>" << false
                                            << true;
 }
