@@ -1,6 +1,7 @@
 #include "app/about.h"
 
 #include "core/taskresult.h"
+#include "theory/contentcontext.h"
 #include "core/versioninfo.h"
 #include "database/dbconnections.h"
 #include "settings/programsettings.h"
@@ -99,7 +100,7 @@ TfrmAbout::TfrmAbout(const TUser &user, QWidget *parent, const QPixmap &givenPic
         const TContentOptionList &options = TContentOptionList::instance();
         for (int i = 0; i < options.count(); ++i)
             if (const TContentOption *option = options.at(i))
-                lines << option->description;
+                lines << translateContentIn("g_content_option.description", option->description);
         m_contentText = lines.join(QLatin1Char('\n'));
     }
     setTexts();

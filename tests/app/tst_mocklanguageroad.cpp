@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,6 +151,31 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Lines the walk reads that are not texts, each with its reason: "<window
+// class> <widget class>[#name] <what>: <line>" as the walk writes it.
+struct TAllowed
+{
+    QRegularExpression entry;
+    const char *reason;
+};
+const QList<TAllowed> &allowed()
+{
+    static const QList<TAllowed> list{
+        {QRegularExpression(QStringLiteral("^QFileDialog \\S+ (item|item tool tip): ")),
+         "the file dialog lists the names of files and folders"},
+        {QRegularExpression(QStringLiteral("#btnDblSharp text: x$")), "the double-sharp sign, written as a letter"},
+        {QRegularExpression(QStringLiteral("#labelCopyright text: Copyright \\(C\\) \\d+ Korvun Software\\. All rights reserved\\.$")),
+         "the maker's copyright notice, kept as registered"},
+    };
+    return list;
+}
+
+bool isAllowed(const QString &entry)
+{
+    return std::any_of(allowed().cbegin(), allowed().cend(),
+                       [&entry](const TAllowed &a) { return a.entry.match(entry).hasMatch(); });
+}
+
 } // namespace
 
 class tst_MockLanguageRoad : public QObject
@@ -163,6 +189,7 @@ class tst_MockLanguageRoad : public QObject
     QStringList m_bypassed;
     TAskedTexts *m_asked = nullptr;
     QTemporaryDir m_pdfs;
+    QList<QPointer<QWidget>> m_walked;
 
     bool mock() const { return m_language == QLatin1String("en_IV"); }
     TMainPages *pages() const { return m_road.window()->mainPages(); }
@@ -192,7 +219,8 @@ class tst_MockLanguageRoad : public QObject
         const int before = m_walk.linesRead;
         const QStringList found = window ? m_walk.untranslated(window) : m_walk.untranslated();
         for (const QString &f : found)
-            m_bypassed << step + QStringLiteral(": ") + f;
+            if (!isAllowed(f))
+                m_bypassed << step + QStringLiteral(": ") + f;
         return m_walk.linesRead - before;
     }
     int walkMain(const QString &step)
@@ -209,6 +237,7 @@ class tst_MockLanguageRoad : public QObject
         m_asked = &asked;
         QCoreApplication::installTranslator(&asked);
         QCoreApplication::processEvents();
+        QTest::qWait(300);
     }
 
     // The modal windows met are walked; boxes get their default button, the
@@ -216,7 +245,10 @@ class tst_MockLanguageRoad : public QObject
     void walkModals(TModalDriver &driver)
     {
         driver.add([this](QWidget *modal) {
-            walk(QStringLiteral("window ") + QLatin1String(modal->metaObject()->className()), modal);
+            if (!m_walked.contains(modal)) {
+                m_walked << modal;
+                walk(QStringLiteral("window ") + QLatin1String(modal->metaObject()->className()), modal);
+            }
             return false;
         });
         driver.declineRetryAndAdvice();
@@ -291,7 +323,7 @@ class tst_MockLanguageRoad : public QObject
             return false;
         }
         return TProgramRoad::waitFor([&] {
-            return walked && m_road.window()->session().currentUser().USER_NUM == login.userNum
+            return walked && m_road.window()->session().currentUser() && m_road.window()->session().currentUser()->USER_NUM == login.userNum
                    && !QApplication::activeModalWidget();
         }, 30000);
     }
@@ -324,7 +356,8 @@ private slots:
             "G_USER union select LOGIN_NAME from G_USER union select CLASS_NAME from G_CLASS union select COURSE_NAME "
             "from G_COURSE where COURSE_NUM >= 1000000 union select COURSE_DESC from G_COURSE where COURSE_NUM >= "
             "1000000 union select GROUP_NAME from G_COURSE where COURSE_NUM >= 1000000 union select ENTRY_TITLE from "
-            "G_COURSE_ENTRY where COURSE_NUM >= 1000000"));
+            "G_COURSE_ENTRY where COURSE_NUM >= 1000000 union select MESSAGE_NAME from G_SCHOOL_MESSAGE union select "
+            "MESSAGE_TITLE from G_SCHOOL_MESSAGE union select MESSAGE_TEXT from G_SCHOOL_MESSAGE"));
         for (const QString &text : data) {
             m_walk.data << text;
             // a course of a group shows under it by the rest of its name
@@ -390,6 +423,11 @@ private slots:
         QTest::qWait(500);
         QVERIFY(walk(QStringLiteral("lesson viewer"), viewer) > 3);
         viewer->close();
+        // the level choice comes back
+        QVERIFY(TProgramRoad::waitFor([&] { return !TProgramRoad::findVisible("TLessonViewer"); }, 10000));
+        QTest::qWait(300);
+        if (QWidget *again = TProgramRoad::findVisible("TfrmLevelSyllabusChoose"))
+            again->close();
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 20000));
         choose = m_road.openLevelChoice(201);
         QVERIFY(choose);
@@ -484,54 +522,65 @@ private slots:
 
         for (const char *key : {"people", "message", "syllabus", "tests", "courses", "reports", "library", "notation",
                                 "practise", "student"}) {
-            QVERIFY2(m_road.clickPageButton(QStringLiteral("toolbtn_") + QLatin1String(key)), key);
+            // the tool bar is made again when the translators change: its buttons are looked up each time
+            const QString name = QStringLiteral("toolbtn_") + QLatin1String(key);
+            TProgramRoad::waitFor([this, name] {
+                auto *button = m_road.window()->findChild<QToolButton *>(name);
+                return button && button->isVisible() && button->isEnabled() && !QApplication::activeModalWidget();
+            }, 10000);
+            QVERIFY2(m_road.clickPageButton(name), key);
             QVERIFY2(walkMain(QStringLiteral("page ") + QLatin1String(key)) > 5, key);
         }
 
-        // the settings forms: beside the main window or modal (walked by the driver)
-        TModalDriver forms;
-        forms.add([this](QWidget *modal) {
-            if (qobject_cast<QMessageBox *>(modal) || modal->inherits("TProgressForm"))
-                return false;
-            QTimer::singleShot(600, modal, [this, modal] {
-                TProgramRoad::waitForSteadySize(modal);
-                walk(QStringLiteral("form ") + QLatin1String(modal->metaObject()->className()), modal);
-                modal->close();
+        {
+            // the settings forms: beside the main window or modal (walked by the driver)
+            TModalDriver forms;
+            forms.add([this](QWidget *modal) {
+                if (qobject_cast<QMessageBox *>(modal) || modal->inherits("TProgressForm"))
+                    return false;
+                QTimer::singleShot(600, modal, [this, modal] {
+                    TProgramRoad::waitForSteadySize(modal);
+                    walk(QStringLiteral("form ") + QLatin1String(modal->metaObject()->className()), modal);
+                    modal->close();
+                });
+                return true;
             });
-            return true;
-        });
-        forms.add([this](QWidget *modal) {
-            walk(QStringLiteral("box"), modal);
-            return false;
-        });
-        forms.pressDefaultOfBoxes();
-        auto *settings = m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings"));
-        for (const char *entry : {"Sound", "Microphone", "Check for update", "Change your details", "About"}) {
-            QString entries;
-            QVERIFY2(TProgramRoad::clickMenuEntry(settings, shown("TMainPageSettingsMenu", entry), &entries),
-                     qPrintable(QLatin1String(entry) + QStringLiteral(" among ") + entries));
-            QWidget *form = nullptr;
-            QVERIFY2(TProgramRoad::waitFor([&] {
-                form = TProgramRoad::findVisible("TAdminForm");
-                return form || !QApplication::activeModalWidget();
-            }, 30000), entry);
-            QTest::qWait(300);
-            if ((form = TProgramRoad::findVisible("TAdminForm"))) {
-                TProgramRoad::waitForSteadySize(form);
-                walk(QStringLiteral("settings ") + QLatin1String(entry), form);
-                // the settings' help opens in the language
-                auto *help = form->findChild<QAbstractButton *>(QStringLiteral("btnHelp"));
-                if (!mock() && help && help->isVisible()) {
-                    QTest::mouseClick(help, Qt::LeftButton);
-                    QTest::qWait(300);
-                    QVERIFY2(THelpSystem::instance()->collectionFile().endsWith(
-                                 QStringLiteral("/help/selvane5-%1.qhc").arg(m_language)),
-                             qPrintable(THelpSystem::instance()->collectionFile()));
+            forms.add([this](QWidget *modal) {
+                if (!m_walked.contains(modal)) {
+                    m_walked << modal;
+                    walk(QStringLiteral("box"), modal);
                 }
-                form->close();
-                QVERIFY(TProgramRoad::waitFor([] { return !TProgramRoad::findVisible("TAdminForm"); }, 10000));
+                return false;
+            });
+            forms.pressDefaultOfBoxes();
+            auto *settings = m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings"));
+            for (const char *entry : {"Sound", "Microphone", "Check for update", "Change your details", "About"}) {
+                QString entries;
+                QVERIFY2(TProgramRoad::clickMenuEntry(settings, shown("TMainPageSettingsMenu", entry), &entries),
+                         qPrintable(QLatin1String(entry) + QStringLiteral(" among ") + entries));
+                QWidget *form = nullptr;
+                QVERIFY2(TProgramRoad::waitFor([&] {
+                    form = TProgramRoad::findVisible("TAdminForm");
+                    return form || !QApplication::activeModalWidget();
+                }, 30000), entry);
+                QTest::qWait(300);
+                if ((form = TProgramRoad::findVisible("TAdminForm"))) {
+                    TProgramRoad::waitForSteadySize(form);
+                    walk(QStringLiteral("settings ") + QLatin1String(entry), form);
+                    // the settings' help opens in the language
+                    auto *help = form->findChild<QAbstractButton *>(QStringLiteral("btnHelp"));
+                    if (!mock() && help && help->isVisible()) {
+                        QTest::mouseClick(help, Qt::LeftButton);
+                        QTest::qWait(300);
+                        QVERIFY2(THelpSystem::instance()->collectionFile().endsWith(
+                                     QStringLiteral("/help/selvane5-%1.qhc").arg(m_language)),
+                                 qPrintable(THelpSystem::instance()->collectionFile()));
+                    }
+                    form->close();
+                    QVERIFY(TProgramRoad::waitFor([] { return !TProgramRoad::findVisible("TAdminForm"); }, 10000));
+                }
+                QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
             }
-            QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
         }
 
         // the school's user list, previewed and saved as PDF
