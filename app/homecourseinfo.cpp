@@ -143,7 +143,7 @@ void TCourseInfoHome::setCourse(const TCourse *course, const TCourseSummaries *s
         return;
     }
     const int n = summaries->attemptCount();
-    const int entries = summaries->entrySummaries.size();
+    const int entries = course->entryCount();
     const int questions = summaries->totalQuestions();
     m_heading->setText(course->COURSE_NAME);
     m_description->setText(course->COURSE_DESC);
@@ -174,7 +174,8 @@ void TCourseInfoHome::setCourse(const TCourse *course, const TCourseSummaries *s
         }
         m_progress->setRange(0, total);
         m_progress->setValue(qMin(value, total));
-        m_latest->setText(tr("ATTEMPT %1").arg(n) + QLatin1String("  ") + m_progress->text());
+        // the bar hides its own text: the label under it shows the percentage
+        m_latest->setText(m_progress->text());
     }
 
     bool available = true;

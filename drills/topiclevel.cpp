@@ -1,6 +1,7 @@
 #include "drills/topiclevel.h"
 
 #include <QSqlIndex>
+#include <QSet>
 #include <QSqlRecord>
 
 #include <memory>
@@ -159,7 +160,7 @@ bool TTopicLevel::save(TTaskResult &result, const QSqlDatabase &db, const QStrin
 }
 
 bool writeNewLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
-                           const TLevel &level)
+                           const TLevel &level, bool withSubLevels)
 {
     std::unique_ptr<TTopicLevel> settings(topic.createLevel());
     if (!settings)
@@ -168,9 +169,42 @@ bool writeNewLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegiste
     settings->setFromLevel(level);
     settings->setDefaults();
     settings->rowModified = true;
-    settings->subLevelsModified = true;
+    settings->subLevelsModified = withSubLevels;
     settings->libraryQuestionsRead = settings->libraryQuestions;
     return settings->write(result, db, topic.databaseName);
+}
+
+bool writeMissingLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
+                               const QList<TLevel *> &levels)
+{
+    const QString table = topic.databaseName;
+    if (table.isEmpty() || levels.isEmpty())
+        return true;
+    if (!TTopicLevelBatch::isKnownTable(db, table))
+        return result.set(TTopicLevel::tr("Invalid level table name %1").arg(table), TTaskResult::etInvalidRequest);
+    QStringList numbers;
+    for (const TLevel *level : levels)
+        numbers << QString::number(level->levelDefNum);
+    TSqlQuery q(db);
+    if (!q.exec(result, QStringLiteral("select LEVEL_DEF_NUM from %1 where LEVEL_DEF_NUM in (%2)")
+                            .arg(table, numbers.join(QLatin1Char(',')))))
+        return false;
+    QSet<int> present;
+    while (q.next())
+        present.insert(q.valueInt(0));
+    q.finish();
+    QList<const TLevel *> missing;
+    for (const TLevel *level : levels)
+        if (!present.contains(level->levelDefNum))
+            missing << level;
+    if (missing.isEmpty())
+        return true;
+    TDbTransaction transaction(db);
+    // the row alone: sub-table rows the level has are kept
+    for (const TLevel *level : qAsConst(missing))
+        if (!writeNewLevelSettings(result, db, topic, *level, false))
+            return false;
+    return transaction.commit(result);
 }
 
 QString TTopicLevel::validationText(bool requireLibrary)

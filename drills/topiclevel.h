@@ -80,10 +80,15 @@ bool subLevelWrite(TTaskResult &result, const QSqlDatabase &db, int levelNum, co
                    const QString &column, const QList<int> &values);
 bool subLevelDelete(TTaskResult &result, const QSqlDatabase &db, int levelNum, const QString &table);
 // The settings of a level just made, within the caller's transaction: the
-// topic's defaults as the level's row of the topic's level table and its
-// sub-table rows.
+// topic's defaults as the level's row of the topic's level table and, with
+// withSubLevels, its sub-table rows.
 bool writeNewLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
-                           const TLevel &level);
+                           const TLevel &level, bool withSubLevels = true);
+// Levels of the topic without their row of its level table (made before
+// levels got one, copied or imported without it) get the row of the topic's
+// defaults, in a transaction of its own.
+bool writeMissingLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
+                               const QList<TLevel *> &levels);
 bool readLibraryQuestions(TTaskResult &result, const QSqlDatabase &db, int levelNum,
                           QList<int> &questions);
 bool writeLibraryQuestions(TTaskResult &result, TSqlQuery &query, int levelNum, int previousCount,

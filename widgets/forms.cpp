@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -542,17 +543,26 @@ void TMessageBox::settleBeforeShown()
     }
     m_placed = true;
     liftFixedSize();
+    keepOnScreen();
+}
+
+void TMessageBox::keepOnScreen()
+{
+    // over its window when that shows, else in the middle of the screen;
+    // never with its title bar out of reach
     QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!over || !over->isVisible())
+    const bool overShown = over && over->isVisible();
+    QScreen *screen = overShown && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
         return;
+    const QRect area = screen->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     QRect placed(QPoint(), frameGeometry().size());
-    placed.moveCenter(over->frameGeometry().center());
-    if (QScreen *screen = over->screen()) {
-        const QRect area = screen->availableGeometry();
-        placed.moveLeft(qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width())));
-        placed.moveTop(qBound(area.top(), placed.top(), qMax(area.top(), area.bottom() - placed.height())));
-    }
-    move(placed.topLeft());
+    placed.moveCenter(overShown ? over->frameGeometry().center() : area.center());
+    placed.moveLeft(qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width())));
+    placed.moveTop(qBound(area.top() + titleBar, placed.top(), qMax(area.top() + titleBar, area.bottom() - placed.height())));
+    if (placed.topLeft() != pos())
+        move(placed.topLeft());
 }
 
 bool TMessageBox::event(QEvent *event)

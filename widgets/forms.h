@@ -207,6 +207,7 @@ private:
     void fixButtonWidths();
     void liftFixedSize();
     void settleBeforeShown();
+    void keepOnScreen();
 
     bool m_placed = false;
 };

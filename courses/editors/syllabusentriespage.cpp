@@ -822,7 +822,13 @@ void TSyllabusEntriesPage::on_actionEditLevel_triggered()
     levelDrill->setSyllabus(syllabus);
     levelDrill->setLevelList(*levels);
     TTaskResult result;
-    if (!levelDrill->readTopicLevel(result, session()->mainDatabase())) {
+    QList<TLevel *> shown;
+    for (TLevel *l : *levels)
+        shown << l;
+    // a level stored without its settings (before levels got them, or copied
+    // or imported so) gets the topic's defaults instead of staying unreadable
+    if ((editable && !writeMissingLevelSettings(result, session()->mainDatabase(), *topic, shown))
+        || !levelDrill->readTopicLevel(result, session()->mainDatabase())) {
         showError(tr("Edit Level"), tr("Unable to read topic levels."), result);
         delete levelDrill;
         levelDrill = nullptr;

@@ -132,6 +132,16 @@ void TNotationPart::setMeasureClef(int type, int shift, int index)
         m->clefCopied = false;
 }
 
+void TNotationPart::keepCompareMarks(int voiceIndex, const QColor& mark)
+{
+    for (int m = 0; m < count(); ++m) {
+        TNotationMeasure* measure = measureAt(m);
+        TNotationVoice* voice = measure ? measure->voiceAt(voiceIndex) : nullptr;
+        for (int e = 0; voice && e < voice->count(); ++e)
+            voice->event(e)->selected = voice->event(e)->colour == mark;
+    }
+}
+
 bool TNotationPart::compare(TNotationPart& other, int voiceIndex, TNotationCompare& record)
 {
     bool same = count() == other.count();

@@ -56,6 +56,9 @@ public:
     // Expected measures the answer lacks count as missing, and an answer measure without voices
     // is marked. True when the measure counts agree and every voice agreed.
     bool compare(TNotationPart& other, int voiceIndex, TNotationCompare& record);
+    // A layout draws events in their normal colour unless they are selected: selects the
+    // events of the voice that a comparison coloured with the mark, so a review keeps them.
+    void keepCompareMarks(int voiceIndex, const QColor& mark);
     // The highlight flags of one voice, measure by measure; the measure counts must agree.
     bool compareHighlights(TNotationPart& other, int voiceIndex, THighlightCompare& record);
 

@@ -29,3 +29,7 @@ selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_interval
 
 # The school's administrator switches the running program to French.
 selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)
+
+# A lesson's score played with its play sign, heard at a private sound
+# server's null sink.
+selvane_road_test(app_lessonsound SOURCES tst_lessonsound.cpp LIBS lessons TIMEOUT 300)

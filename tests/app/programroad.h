@@ -182,6 +182,11 @@ public:
     static QStringList allBoxes();
     // Visible texts a user must never see (placeholders, designer names).
     static QStringList visibleProblems(QWidget *root);
+    // Under the visible scores of root that name their notes, the events whose
+    // label does not name every note, top note first, the names apart
+    // ("Do# - La"); counted gets the events checked that have at least
+    // minNotes notes and a sharp among them.
+    static QStringList noteNameProblems(QWidget *root, int minNotes = 0, int *counted = nullptr);
 
     // Today's G_STATS rows of the user and topic in the served database.
     TRoadStats readStats(int userNum, int topicNum) const;

@@ -61,6 +61,7 @@ void TestHomeCourseInfo::init()
     course().COURSE_TYPE = 1;
     course().RETAKE = 2;
     course().TIME_LIMIT = 1200;
+    course().initialEntryCount = 3;
     summaries = TCourseSummaries();
     for (int q : {5, 5, 10}) {
         TCourseEntrySummary s;
@@ -95,7 +96,7 @@ void TestHomeCourseInfo::testProgressCountsQuestions()
     auto *bar = panel->findChild<QProgressBar *>(QStringLiteral("progressBar"));
     QCOMPARE(bar->maximum(), 20);
     QCOMPARE(bar->value(), 5);
-    QVERIFY(text("latestAttempt").endsWith(QStringLiteral("25%")));
+    QCOMPARE(text("latestAttempt"), QStringLiteral("25%"));
     QCOMPARE(text("labelProgress"), QStringLiteral("Progress - Attempt 1"));
     QCOMPARE(text("totalQuestions"), QStringLiteral("20"));
     QCOMPARE(text("entryCount"), QStringLiteral("3"));

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "tests/database/tst_cloudfixture.h"
-#include "tests/database/tst_cloudsession.h"
+#include "tests/support/cloudsession.h"
 
 #include "app/mainpagestudenthome.h"
 #include "app/studenthomegrid.h"
@@ -30,6 +30,7 @@ namespace {
 const char *const kConnection = "homereports";
 const int kCourse = 1800301;
 const int kTest = 1800302;
+const int kSecondCourse = 1800303;
 
 struct TStudent
 {
@@ -128,7 +129,8 @@ void TestHomeReports::seed()
                    .arg(s.ci).arg(s.ms));
     }
 
-    // A course of a display, a level drill and a library drill, and a test of two drills, for both classes.
+    // A course of a display, a level drill and a library drill, and a test of two drills, for both classes;
+    // a second course of two level drills that cara and emil took as well.
     for (const char *sql : {
              "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE, SCORE_DISPLAY, "
              "RESULTS_USER_VIEW) VALUES (1800301, 0, 1, 'Home course', 3, 1, 1)",
@@ -152,6 +154,16 @@ void TestHomeReports::seed()
              "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) VALUES (1800402, 1800202, 1800301, 1)",
              "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM, LAST_ATTEMPT_NUM) VALUES (1800403, 1800201, 1800302, 1)",
              "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM, LAST_ATTEMPT_NUM) VALUES (1800404, 1800203, 1800302, 1)",
+             "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE, SCORE_DISPLAY, "
+             "RESULTS_USER_VIEW) VALUES (1800303, 0, 1, 'Second course', 2, 1, 1)",
+             "INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (1800303, 1)",
+             "INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (1800303, 1800002)",
+             "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1800303, 1, 0, 'Fifths')",
+             "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) VALUES (1800303, 1, 6, 1800102)",
+             "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1800303, 2, 0, 'Other')",
+             "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) VALUES (1800303, 2, 4, 1800103)",
+             "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) VALUES (1800405, 1800201, 1800303, 1)",
+             "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) VALUES (1800406, 1800203, 1800303, 1)",
          })
         served(QLatin1String(sql));
     // entry results: user, attempt, entry, entry attempt, attempted, correct, expected, detailed right and wrong
@@ -163,6 +175,8 @@ void TestHomeReports::seed()
         {1800401, 2, 2, 1, 5, 2, 10, 4, 6, 1, "2026-03-07"}, {1800401, 2, 2, 2, 5, 5, 10, 9, 1, 0, "2026-03-07"},
         {1800402, 1, 2, 1, 3, 1, 6, 2, 2, 3, "2026-03-08"},  {1800403, 1, 1, 1, 4, 3, 8, 6, 2, 0, "2026-03-06"},
         {1800403, 1, 2, 1, 3, 1, 3, 1, 2, 4, "2026-03-06"},  {1800404, 1, 1, 1, 2, 2, 4, 3, 1, 3, "2026-03-02"},
+        {1800405, 1, 1, 1, 6, 4, 12, 7, 5, 0, "2026-03-04"}, {1800405, 1, 2, 1, 4, 1, 8, 2, 6, 0, "2026-03-09"},
+        {1800406, 1, 1, 1, 6, 6, 12, 12, 0, 0, "2026-03-05"},
     };
     for (const auto &r : results)
         served(QStringLiteral("INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
@@ -376,16 +390,20 @@ void TestHomeReports::courseAndTestResultsEqualTheReports_data()
 {
     QTest::addColumn<int>("student");
     QTest::addColumn<int>("type");
-    QTest::newRow("cara, course") << 0 << 0;
-    QTest::newRow("dev, course") << 1 << 0;
-    QTest::newRow("cara, test") << 0 << 1;
-    QTest::newRow("emil, test") << 2 << 1;
+    QTest::addColumn<int>("number");
+    QTest::newRow("cara, course") << 0 << 0 << kCourse;
+    QTest::newRow("dev, course") << 1 << 0 << kCourse;
+    QTest::newRow("cara, second course") << 0 << 0 << kSecondCourse;
+    QTest::newRow("emil, second course") << 2 << 0 << kSecondCourse;
+    QTest::newRow("cara, test") << 0 << 1 << kTest;
+    QTest::newRow("emil, test") << 2 << 1 << kTest;
 }
 
 void TestHomeReports::courseAndTestResultsEqualTheReports()
 {
     QFETCH(int, student);
     QFETCH(int, type);
+    QFETCH(int, number);
     const TStudent &s = kStudents[student];
     const bool test = type == 1;
     // the latest attempt's drill entries: questions right and answered, detailed right and total
@@ -393,7 +411,7 @@ void TestHomeReports::courseAndTestResultsEqualTheReports()
         teacherRows(test ? 11 : 17, s.num, QDate(), QDate(),
                     test ? QStringList{"ENTRY_NUM", "CORRECT", "ATTEMPTED", "COMPLEX_CORRECT", "COMPLEX_TOTAL"}
                          : QStringList{"ENTRY_NUM", "CORRECT", "ANSWERED", "COMPLEX_CORRECT", "COMPLEX_TOTAL"},
-                    test ? kTest : kCourse);
+                    number);
     QVERIFY(!report.isEmpty());
     QVERIFY2(report.first().size() > 1, qPrintable(report.first().join(QLatin1Char(' '))));
 
@@ -402,7 +420,7 @@ void TestHomeReports::courseAndTestResultsEqualTheReports()
     page.resize(1200, 800);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QTreeWidgetItem *item = page.tasks()->findItem(test ? kTest : kCourse, test ? 31 : 26);
+    QTreeWidgetItem *item = page.tasks()->findItem(number, test ? 31 : 26);
     QVERIFY(item);
     page.tasks()->setCurrentItem(item);
     QTableWidget *grid = page.courseGrid()->body();

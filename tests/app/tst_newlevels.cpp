@@ -132,6 +132,44 @@ private slots:
         form->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // A level stored without its settings row, as levels were made before,
+    // opens in the editor with the topic's defaults; its sub-table rows stay.
+    void levelWithoutItsRow_data()
+    {
+        TConnectionFixture::addColumn();
+        QTest::addColumn<int>("topic");
+        for (TConnectionFixture::Kind kind : TConnectionFixture::kinds()) {
+            TConnectionFixture::newRow(QStringLiteral("Cadences"), kind) << 218;
+            TConnectionFixture::newRow(QStringLiteral("Rhythm Dictation, key alone"), kind) << 221;
+        }
+    }
+    void levelWithoutItsRow()
+    {
+        QFETCH(int, topic);
+        const QSqlDatabase db = connections.useFetched();
+        session->mainDatabase() = db;
+        boxes.clear();
+        const QString table = session->topicManager()->findTopic(topic)->databaseName;
+        TSyllabusEntriesPage page(15, session.get());
+        page.setSyllabus(schoolSyllabus);
+        page.findChild<TListWidget *>(QStringLiteral("topicList"))->setCurrentValue(topic);
+        QMetaObject::invokeMethod(&page, "on_btnInsertLevel_clicked");
+        const int number = page.shownLevels()->last()->levelDefNum;
+        QVERIFY(page.canLeave());
+        QSqlQuery served(fx.database());
+        QVERIFY(served.exec(QStringLiteral("delete from %1 where LEVEL_DEF_NUM = %2").arg(table).arg(number)));
+        QVERIFY(served.exec(QStringLiteral("insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, "
+                                           "QUESTION_NUM) values (%1, 1, 7)").arg(number)));
+        QMetaObject::invokeMethod(&page, "on_actionEditLevel_triggered");
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QVERIFY(page.openLevelEditor());
+        QCOMPARE(page.openLevelEditor()->drill()->currentTopicLevel()->libraryQuestions, QList<int>{7});
+        QCOMPARE(rows(QStringLiteral("select count(*) from %1 where LEVEL_DEF_NUM = %2").arg(table).arg(number)),
+                 QStringList("1"));
+        emit page.openLevelEditor()->finished(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 QTEST_MAIN(TestNewLevels)

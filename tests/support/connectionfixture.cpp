@@ -2,9 +2,9 @@
 
 #include "core/taskresult.h"
 #include "database/cloudconnections.h"
-#include "database/clouddriver.h"
 #include "database/schemacache.h"
 #include "settings/programsettings.h"
+#include "tests/support/cloudsession.h"
 #include "tests/support/firebirdfixture.h"
 #include "tools/cloudserver/cloudserver.h"
 
@@ -87,14 +87,7 @@ QSqlDatabase TConnectionFixture::use(Kind kind)
         settings->load_korvun_data_from_cloud = false;
         return embedded();
     }
-    if (auto *driver = qobject_cast<THttpIBase::Driver *>(m_cloud.driver())) {
-        TCloudLoginData login;
-        driver->loginData(login);
-        settings->setCloudSession(login);
-    }
-    settings->databaseCloud = true;
-    // the supplied content comes from the service too
-    settings->load_korvun_data_from_cloud = true;
+    adoptCloudTestSession(m_cloud);
     return m_cloud;
 }
 

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
+#include <QScreen>
 
 namespace {
 
@@ -237,6 +238,37 @@ private slots:
                                 .arg(window.frameGeometry().center().x()).arg(window.frameGeometry().center().y())));
         QVERIFY(minimumWidth >= 300);
         QVERIFY(maximumWidth > minimumWidth);
+    }
+
+    // A box whose owner is hidden or lies off the screen opens on the screen,
+    // its title bar within reach.
+    void boxOpensOnScreen_data()
+    {
+        QTest::addColumn<bool>("ownerShown");
+        QTest::addColumn<QPoint>("ownerAt");
+        QTest::newRow("hidden owner") << false << QPoint(0, 0);
+        QTest::newRow("owner above the screen") << true << QPoint(-300, -400);
+    }
+
+    void boxOpensOnScreen()
+    {
+        QFETCH(bool, ownerShown);
+        QFETCH(QPoint, ownerAt);
+        QWidget owner;
+        owner.setGeometry(QRect(ownerAt, QSize(200, 150)));
+        if (ownerShown)
+            owner.show();
+        QRect at;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<TMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            at = box->geometry();
+            box->button(QMessageBox::Ok)->click();
+        });
+        showInformationBox(&owner, QStringLiteral("Practice Score"), QStringLiteral("8 out of 9"));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(available.contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        QVERIFY(at.top() > available.top());
     }
 
     void questionAndTitle()
