@@ -33,3 +33,6 @@ selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIM
 # A lesson's score played with its play sign, heard at a private sound
 # server's null sink.
 selvane_road_test(app_lessonsound SOURCES tst_lessonsound.cpp LIBS lessons TIMEOUT 300)
+
+# Settings > Sound's MIDI test heard at a private sound server's null sink.
+selvane_road_test(app_soundsettingsroad SOURCES tst_soundsettingsroad.cpp TIMEOUT 300)
