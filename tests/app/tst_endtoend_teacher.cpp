@@ -15,6 +15,7 @@
 #include "app/mainpages.h"
 #include "app/mainpagestudenthome.h"
 #include "app/mainwindow.h"
+#include "app/programrun.h"
 #include "courses/editors/courseentriespage.h"
 #include "drills/drill.h"
 #include "drills/drillbuttonbox.h"
@@ -90,6 +91,7 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -1969,6 +1971,86 @@ private slots:
         if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels4"))
             QSKIP("a group of its own");
         newLevelsOfGroup(3);
+    }
+
+    // SIGTERM while a level editor holds a change its check refuses, or
+    // while its question whether to close without saving is up: nobody is
+    // there to answer, so the program closes without a further question
+    // within seconds, and the refused change is not stored.
+    void signalOverARefusedLevel_data()
+    {
+        QTest::addColumn<bool>("questionUp");
+        QTest::newRow("editor") << false;
+        QTest::newRow("question") << true;
+    }
+    void signalOverARefusedLevel()
+    {
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels4"))
+            QSKIP("a group of its own");
+        QFETCH(bool, questionUp);
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY2(ownSyllabus(error), qPrintable(error));
+        QStringList shownAtShutdown;
+        bool down = false;
+        {
+            TModalDriver driver;
+            // boxes before the signal get their default; after it, none is answered
+            bool asked = false;
+            driver.add([&](QWidget *modal) {
+                if (!isDiscardQuestion(modal) || asked || !questionUp)
+                    return false;
+                asked = true;
+                QTimer::singleShot(0, modal, [] { ::raise(SIGTERM); });
+                return true;
+            });
+            driver.add([&](QWidget *modal) {
+                if (!down || !qobject_cast<QMessageBox *>(modal))
+                    return false;
+                shownAtShutdown << static_cast<QMessageBox *>(modal)->text();
+                return true;
+            });
+            driver.pressDefaultOfBoxes();
+            QVERIFY(clickListValue(onPage<TListWidget>("topicList"), 201));
+            auto *levels = onPage<TListWidget>("levelList");
+            const int count = levels->count();
+            QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnInsertLevel")));
+            QVERIFY(TProgramRoad::waitFor([&] { return levels->count() == count + 1 && !QApplication::activeModalWidget(); }, 20000));
+            const int level = levels->currentValue();
+            auto *form = qobject_cast<TLevelEditForm *>(openLevelEditor());
+            QVERIFY(form);
+            const QStringList made = levelRows(QStringLiteral("S_INTCOM"), level);
+            auto *different = form->findChild<QRadioButton *>(QStringLiteral("differentStartNote"));
+            QVERIFY(different && TProgramRoad::click(different, QPoint(8, different->height() / 2)));
+            QVERIFY(different->isChecked());
+            QVERIFY(driver.boxes.isEmpty());
+            down = true;
+            QElapsedTimer clock;
+            clock.start();
+            if (questionUp)
+                QTimer::singleShot(0, form, [form] { form->close(); });
+            else
+                QCOMPARE(::raise(SIGTERM), 0);
+            // as in main(): the application's loop ends with the close
+            QTimer deadline;
+            deadline.setSingleShot(true);
+            connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+            deadline.start(15000);
+            QCOMPARE(QCoreApplication::exec(), 0);
+            deadline.stop();
+            QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+            const qint64 took = clock.elapsed();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                    w->close();
+            QCOMPARE(asked, questionUp);
+            QVERIFY2(shownAtShutdown.isEmpty(), qPrintable(shownAtShutdown.join('\n')));
+            QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+            QVERIFY(!m_road.window()->isVisible());
+            QCOMPARE(m_road.program()->signalReceived(), int(SIGTERM));
+            m_road.stopProgram();
+            QCOMPARE(levelRows(QStringLiteral("S_INTCOM"), level), made);
+        }
     }
 
     // Syllabus page: a supplied syllabus copied, the copy exported to an
