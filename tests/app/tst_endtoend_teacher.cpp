@@ -1798,6 +1798,73 @@ private slots:
         QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
     }
 
+    // SIGTERM while dialogs are up whose close the teacher's entries refuse
+    // (the syllable names over the course options, one left empty): the
+    // program closes within seconds without a warning nobody would answer.
+    void signalOverRefusingDialogs()
+    {
+        if (!inGroup({"options"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY(leaveTo(QStringLiteral("courses")));
+        TModalDriver driver;
+        bool down = false;
+        QStringList shownAtShutdown;
+        driver.add([&](QWidget *modal) {
+            if (!down || !qobject_cast<QMessageBox *>(modal))
+                return false;
+            shownAtShutdown << static_cast<QMessageBox *>(modal)->text();
+            return true;
+        });
+        driver.add([&](QWidget *modal) {
+            if (!modal->inherits("TCourseSyllabusOptions"))
+                return false;
+            QTimer::singleShot(500, modal, [modal] {
+                auto *names = modal->findChild<QPushButton *>(QStringLiteral("btnSolfegeSyllables"));
+                if (names)
+                    TProgramRoad::click(names);
+            });
+            return true;
+        });
+        driver.add([&](QWidget *modal) {
+            if (modal->objectName() != QLatin1String("SolfegeSyllablesForm"))
+                return false;
+            QTimer::singleShot(500, modal, [&, modal] {
+                for (QLineEdit *edit : modal->findChildren<QLineEdit *>())
+                    if (edit->isVisible() && edit->isEnabled()) {
+                        edit->clear();
+                        break;
+                    }
+                down = true;
+                ::raise(SIGTERM);
+            });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnSettingsCourse")));
+        QElapsedTimer clock;
+        clock.start();
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        deadline.start(20000);
+        // as in main(): the application's loop ends with the close
+        QCOMPARE(QCoreApplication::exec(), 0);
+        deadline.stop();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        const qint64 took = clock.elapsed();
+        QVERIFY(down);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                w->close();
+        QVERIFY2(shownAtShutdown.isEmpty(), qPrintable(shownAtShutdown.join('\n')));
+        QVERIFY2(took < 8000, qPrintable(QString::number(took)));
+        QVERIFY(!m_road.window()->isVisible());
+        QCOMPARE(m_road.program()->signalReceived(), int(SIGTERM));
+        m_road.stopProgram();
+    }
+
     // People page: a new class whose teacher is chosen first of all; the
     // users of every class shown next, the class saved by leaving the page.
     void classWithTeacherFirst()
