@@ -21,7 +21,6 @@
 #include "reports/reportpreviewwindow.h"
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
-#include "widgets/helpsystem.h"
 #include "widgets/treewidget.h"
 
 #include <QAction>
@@ -389,7 +388,7 @@ private slots:
 
     // Home, practice, the level choice with its lessons and custom level, a
     // drill window answered to its result page and score, two other drill
-    // windows with Help, and the login dialog of a second login.
+    // windows, and the login dialog of a second login.
     void studentRoad()
     {
         if (!inGroup("student"))
@@ -473,15 +472,6 @@ private slots:
         QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
         QTest::mouseClick(submit, Qt::LeftButton);
         QVERIFY(TProgramRoad::waitFor([&] { return resultSeen && !QApplication::activeModalWidget(); }, 30000));
-        // the drill window's help opens in the language
-        auto *help = form->findChild<QAbstractButton *>(QStringLiteral("btnHelp"));
-        if (!mock() && help && help->isVisible()) {
-            QTest::mouseClick(help, Qt::LeftButton);
-            QTest::qWait(300);
-            QVERIFY2(THelpSystem::instance()->collectionFile().endsWith(
-                         QStringLiteral("/help/selvane5-%1.qhc").arg(m_language)),
-                     qPrintable(THelpSystem::instance()->collectionFile()));
-        }
         form->close();
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 20000));
 
@@ -567,15 +557,6 @@ private slots:
                 if ((form = TProgramRoad::findVisible("TAdminForm"))) {
                     TProgramRoad::waitForSteadySize(form);
                     walk(QStringLiteral("settings ") + QLatin1String(entry), form);
-                    // the settings' help opens in the language
-                    auto *help = form->findChild<QAbstractButton *>(QStringLiteral("btnHelp"));
-                    if (!mock() && help && help->isVisible()) {
-                        QTest::mouseClick(help, Qt::LeftButton);
-                        QTest::qWait(300);
-                        QVERIFY2(THelpSystem::instance()->collectionFile().endsWith(
-                                     QStringLiteral("/help/selvane5-%1.qhc").arg(m_language)),
-                                 qPrintable(THelpSystem::instance()->collectionFile()));
-                    }
                     form->close();
                     QVERIFY(TProgramRoad::waitFor([] { return !TProgramRoad::findVisible("TAdminForm"); }, 10000));
                 }

@@ -2817,7 +2817,7 @@ Are you ready to continue?</source>
 <context>
     <name>TfrmAdminSoundPic</name>
     <message>
-        <location filename="../../../admin/adminsoundpic.cpp" line="+618"/>
+        <location filename="../../../admin/adminsoundpic.cpp" line="+626"/>
         <source>Sound Settings</source>
         <translation type="unfinished"></translation>
     </message>

@@ -953,23 +953,48 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+23"/>
+        <source>Connecting to network database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location line="+169"/>
         <source>Local Database Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-161"/>
+        <source>Loading Database Schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Extracting database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Extract local database failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+11"/>
+        <source>Connecting to local database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Cannot get local database version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>Upgrading local database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Database upgrade in progress</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1686,7 +1711,7 @@ Plays</source>
 <context>
     <name>TfrmAbout</name>
     <message>
-        <location filename="../../../app/about.cpp" line="+118"/>
+        <location filename="../../../app/about.cpp" line="+119"/>
         <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>

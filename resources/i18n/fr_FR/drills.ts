@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <location filename="../../../drills/singinganswercycle.cpp" line="+25"/>
+        <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
+        <translation type="unfinished">Aucun microphone n’est configuré. Choisissez un périphérique d’enregistrement dans la configuration du microphone.</translation>
+    </message>
+</context>
+<context>
+    <name>TAudioSystem</name>
+    <message>
+        <location line="-1"/>
+        <source>Unable to open microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDrill</name>
     <message>
         <location filename="../../../drills/drill.cpp" line="+62"/>
@@ -518,7 +534,17 @@ Vous avez %1 mesures de décompte.</translation>
         <translation>Impossible d’appliquer les sélections à l’extrait.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+15"/>
+        <source>This answer has no score to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The score of this answer is missing from the question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location line="+33"/>
         <source>Unhandled assessment for question type %1</source>
         <translation>Correction non gérée pour le type de question %1</translation>
@@ -938,12 +964,7 @@ Choisissez d’autres cadences dont les accords appartiennent à vos groupes de 
 <context>
     <name>TSingingAnswerCycle</name>
     <message>
-        <location filename="../../../drills/singinganswercycle.cpp" line="+24"/>
-        <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
-        <translation>Aucun microphone n’est configuré. Choisissez un périphérique d’enregistrement dans la configuration du microphone.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../../../drills/singinganswercycle.cpp" line="+16"/>
         <location line="+82"/>
         <source>Start</source>
         <translation>Commencer</translation>
@@ -1087,7 +1108,7 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
 <context>
     <name>TTopicLevel</name>
     <message>
-        <location filename="../../../drills/topiclevel.cpp" line="+23"/>
+        <location filename="../../../drills/topiclevel.cpp" line="+25"/>
         <source>TopicLevel.check has not been overridden</source>
         <translation>TopicLevel.check n’a pas été redéfinie</translation>
     </message>
@@ -1098,12 +1119,12 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+82"/>
+        <location line="+127"/>
         <source>Invalid level table name %1</source>
         <translation>Nom de table de niveaux %1 non valide</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-120"/>
         <source>Unable to prepare update on %1 key %2.</source>
         <translation>Impossible de préparer la mise à jour de %1, clé %2.</translation>
     </message>
@@ -1118,7 +1139,7 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
         <translation>Impossible de valider la mise à jour de %1, clé %2.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+107"/>
         <source>You must specify at least one library question.</source>
         <translation>Vous devez indiquer au moins une question de la bibliothèque.</translation>
     </message>

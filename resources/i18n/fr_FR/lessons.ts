@@ -306,13 +306,24 @@
 <context>
     <name>TVPolRhyInfoWidget</name>
     <message>
-        <location line="+53"/>
+        <location line="+42"/>
+        <location line="+18"/>
+        <source>Load pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>Right Hand</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Left Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The pattern does not have two parts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -596,12 +596,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>heading1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -611,12 +606,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btnTool</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
@@ -631,12 +621,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>uuid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Description:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,12 +747,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>heading1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Open Details Menu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,13 +757,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
         <location line="+7"/>
-        <source>btnTool</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -809,12 +783,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>uuid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Width:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -834,12 +803,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>contentError</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2429,17 +2393,32 @@ Instrument:</source>
 <context>
     <name>TContentExtractEditor</name>
     <message>
-        <location filename="../../../library/contentextracteditor.cpp" line="+79"/>
+        <location filename="../../../library/contentextracteditor.cpp" line="+78"/>
+        <source>Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Notation Extract</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Audio Extract</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Extract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Extract Editor</source>
         <translation type="unfinished"></translation>
     </message>

@@ -188,7 +188,12 @@ Le message d’erreur est </translation>
         <translation>Conversion des médias</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+39"/>
+        <source>Unable to open microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The microphone could not start recording.
 
 The error message is:
@@ -201,7 +206,18 @@ Le message d’erreur est&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+20"/>
+        <location line="+9"/>
+        <source>Unable to play recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Cannot open recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>The recording device &quot;%1&quot; is no longer available.</source>
         <translation>Le périphérique d’enregistrement «&#xa0;%1&#xa0;» n’est plus disponible.</translation>
     </message>
@@ -297,11 +313,11 @@ Le message d’erreur est&#xa0;:
     </message>
 </context>
 <context>
-    <name>TMidiSystemAlsa</name>
+    <name>TMidiSystem</name>
     <message>
-        <location filename="../../../sound/midi/midialsa.cpp" line="+137"/>
+        <location filename="../../../sound/midi/mididevices.cpp" line="+179"/>
         <source>Built-in synthesizer</source>
-        <translation>Synthétiseur intégré</translation>
+        <translation type="unfinished">Synthétiseur intégré</translation>
     </message>
 </context>
 <context>
