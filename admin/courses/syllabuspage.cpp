@@ -1,5 +1,4 @@
 #include "admin/courses/syllabuspage.h"
-#include "admin/courses/savestate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,7 +23,9 @@
 #include "core/utilities.h"
 #include "courses/editors/syllabusentriespage.h"
 #include "courses/editors/syllabusoptions.h"
+#include "courses/schoolclass.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "drills/topicmanager.h"
 #include "session/appsession.h"
@@ -339,10 +340,12 @@ void TAdminSyllabusPage::refreshSyllabusList()
         return;
     TValueNameList names;
     if (const QSharedPointer<TSyllabusList> list = session()->syllabi()) {
+        // a syllabus a class uses is listed also without a translation of its name
+        const QSet<int> used = session()->classes() ? session()->classes()->syllabusNumsInUse() : QSet<int>();
         if (actionShowAllCountries->isChecked())
-            names = list->visibleNameList(m_filterKind, true);
+            names = list->visibleNameList(m_filterKind, true, used);
         else
-            names = list->nameList(session()->countryCode(), m_filterKind, 0, true);
+            names = list->nameList(session()->countryCode(), m_filterKind, 0, true, used);
     }
     m_updating = true;
     const int row = syllabusList->setList(names, m_currentSyllabus, -1, false);
@@ -480,25 +483,19 @@ bool TAdminSyllabusPage::saveSyllabi()
     if (!list)
         return true;
     if (list->isModified()) {
-        // a rolled-back save leaves every edit pending (a deletion reloads the list)
-        QList<TSyllabusSaveState> states;
-        for (TSyllabus *s : *list)
-            if (!s->deleted)
-                states << TSyllabusSaveState(s);
-        auto restore = [&states]() {
-            for (const TSyllabusSaveState &state : qAsConst(states))
-                state.restore();
-        };
+        // a rolled-back save leaves every edit pending
+        TSaveSnapshot kept;
+        kept.keep(*list);
         TDbTransaction transaction(session()->mainDatabase());
         TSqlQuery query(session()->mainDatabase());
         TTaskResult result;
         if (!list->save(result, query)) {
-            restore();
+            kept.restore();
             showError(tr("We couldn't save syllabus details."), result);
             return false;
         }
         if (!transaction.commit(result)) {
-            restore();
+            kept.restore();
             showError(tr("We couldn't commit syllabus details."), result);
             return false;
         }
@@ -720,6 +717,11 @@ void TAdminSyllabusPage::on_actionImportSyllabus_triggered()
         showError(tr("We couldn't read syllabus details."), session()->lastError());
     m_currentSyllabus = newNum;
     refreshSyllabusList();
+    if (message.isEmpty() && newNum > 0) {
+        const TSyllabus *imported = currentSyllabus();
+        showInformation(tr("Import syllabus"), imported ? tr("The syllabus \"%1\" has been imported.").arg(imported->name)
+                                                        : tr("The syllabus has been imported."));
+    }
 }
 
 void TAdminSyllabusPage::on_actionDrillOptions_triggered()

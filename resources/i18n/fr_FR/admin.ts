@@ -140,12 +140,12 @@ Double-click any cell to change its value.</source>
     <name>TAdminClassesPage</name>
     <message>
         <location filename="../../../admin/adminclassespage.cpp" line="+165"/>
-        <location line="+259"/>
+        <location line="+261"/>
         <source> &lt; NEW CLASS &gt; </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-229"/>
         <source>We couldn&apos;t read syllabus details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -156,25 +156,25 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+437"/>
+        <location line="+454"/>
         <source>We couldn&apos;t read class details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-241"/>
-        <location line="+176"/>
+        <location line="-256"/>
+        <location line="+187"/>
         <source>Clear results for these classes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-175"/>
-        <location line="+175"/>
+        <location line="-186"/>
+        <location line="+186"/>
         <source>Clear results for this class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-156"/>
-        <location line="+76"/>
+        <location line="-167"/>
+        <location line="+78"/>
         <source>Not selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,7 +184,7 @@ Double-click any cell to change its value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>Delete Classes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -194,7 +194,7 @@ Double-click any cell to change its value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <location line="+194"/>
         <location line="+82"/>
         <source>We couldn&apos;t save class details.</source>
@@ -645,7 +645,12 @@ Are you REALLY SURE that you wish to delete this course?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+45"/>
+        <source>We couldn&apos;t read syllabus details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>We couldn&apos;t read entry details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1221,7 +1226,7 @@ Are you sure you wish to attach this course?</source>
 <context>
     <name>TAdminPage</name>
     <message>
-        <location filename="../../../admin/adminclassespage.cpp" line="-825"/>
+        <location filename="../../../admin/adminclassespage.cpp" line="-842"/>
         <source>People</source>
         <translation>Personnes</translation>
     </message>
@@ -1252,7 +1257,7 @@ Internal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="+82"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="+83"/>
         <source>Syllabus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1281,7 +1286,7 @@ Internal</source>
     <name>TAdminSyllabusPage</name>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
-        <location line="+370"/>
+        <location line="+372"/>
         <location line="+18"/>
         <location line="+165"/>
         <source>We couldn&apos;t read syllabus details.</source>
@@ -1380,18 +1385,29 @@ Are you REALLY SURE you wish to delete this syllabus?</source>
     <message>
         <location line="+14"/>
         <location line="+5"/>
+        <location line="+15"/>
         <source>Import syllabus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-15"/>
         <source>Are you sure you wish to import this file?
 
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+15"/>
+        <source>The syllabus &quot;%1&quot; has been imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The syllabus has been imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>Please note that this syllabus is not currently available to any of your classes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2951,7 +2967,7 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
 <context>
     <name>adminClassesPage</name>
     <message>
-        <location filename="../../../admin/adminclassespage.cpp" line="+275"/>
+        <location filename="../../../admin/adminclassespage.cpp" line="+277"/>
         <source>Classes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3486,7 +3502,7 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-487"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-494"/>
         <source>Syllabus List</source>
         <translation type="unfinished"></translation>
     </message>

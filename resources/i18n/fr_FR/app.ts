@@ -869,7 +869,7 @@ Are you really sure that you wish to start a new attempt?</source>
 <context>
     <name>TMainPages</name>
     <message>
-        <location filename="../../../app/mainpages.cpp" line="+163"/>
+        <location filename="../../../app/mainpages.cpp" line="+165"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -879,7 +879,7 @@ Are you really sure that you wish to start a new attempt?</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+100"/>
         <source>Page id %1 has not been registered.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1505,14 +1505,14 @@ Please visit &lt;a href=&quot;%2&quot;&gt;Korvun Software Support&lt;/a&gt; for 
     </message>
     <message>
         <location line="+12"/>
-        <location line="+319"/>
+        <location line="+320"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-297"/>
+        <location line="-298"/>
         <location line="+227"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+28"/>
         <location line="+52"/>
         <location line="+78"/>
@@ -1520,15 +1520,15 @@ Please visit &lt;a href=&quot;%2&quot;&gt;Korvun Software Support&lt;/a&gt; for 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-324"/>
-        <location line="+134"/>
+        <location line="-325"/>
+        <location line="+135"/>
         <location line="+44"/>
         <location line="+28"/>
         <source>Questions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-207"/>
         <source>Questions
 Score</source>
         <translation type="unfinished"></translation>
@@ -1569,18 +1569,18 @@ Score</source>
     <message>
         <location line="+1"/>
         <location line="+46"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-79"/>
-        <location line="+127"/>
+        <location line="-80"/>
+        <location line="+128"/>
         <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-121"/>
         <source>(Completed)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1606,14 +1606,14 @@ Score</source>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <location line="+45"/>
         <location line="+28"/>
         <source>Entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-106"/>
         <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1633,8 +1633,13 @@ Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

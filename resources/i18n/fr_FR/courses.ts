@@ -279,7 +279,7 @@
 <context>
     <name>TClassSyllabusEditor</name>
     <message>
-        <location filename="../../../courses/editors/classtopicspage.cpp" line="+371"/>
+        <location filename="../../../courses/editors/classtopicspage.cpp" line="+373"/>
         <source>Syllabus</source>
         <translation>Programme</translation>
     </message>
@@ -287,12 +287,12 @@
 <context>
     <name>TClassTopicsPage</name>
     <message>
-        <location line="-292"/>
+        <location line="-294"/>
         <source>--- Not selected ---</source>
         <translation>--- Non choisi ---</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>Active Topics - %1</source>
         <translation>Sujets actifs – %1</translation>
     </message>
@@ -941,7 +941,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TCourseSyllabusOptions</name>
     <message>
-        <location filename="../../../courses/editors/coursesyllabusoptions.cpp" line="+110"/>
+        <location filename="../../../courses/editors/coursesyllabusoptions.cpp" line="+111"/>
         <location line="+11"/>
         <source>Options - %1</source>
         <translation>Options – %1</translation>
@@ -965,11 +965,6 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
         <location line="+1"/>
         <source>Use these settings to override all other syllabus and level settings</source>
         <translation>Utiliser ces réglages à la place de tous les autres réglages de programme et de niveau</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>Chord Symbols</source>
-        <translation>Symboles d’accords</translation>
     </message>
 </context>
 <context>
@@ -1502,11 +1497,12 @@ Si vous supprimez ce niveau, toutes les étapes d’évaluation, tous les résul
     <name>TSyllabusOptionsChordWidget</name>
     <message>
         <location filename="../../../courses/editors/syllabusoptionschord.cpp" line="+45"/>
+        <location line="+49"/>
         <source>C</source>
         <translation>C</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+29"/>
         <source>Chord Symbols</source>
         <translation>Symboles d’accords</translation>
     </message>
@@ -1682,7 +1678,7 @@ Cochez pour l’activer selon les réglages de l’exercice. </translation>
 <context>
     <name>syllabusOptionsChordWidget</name>
     <message>
-        <location filename="../../../courses/editors/syllabusoptionschord.cpp" line="-54"/>
+        <location filename="../../../courses/editors/syllabusoptionschord.cpp" line="-55"/>
         <source>Symbols</source>
         <translation>Symboles</translation>
     </message>

@@ -99,12 +99,12 @@
         <location line="+3"/>
         <location line="+458"/>
         <location line="+35"/>
-        <location line="+402"/>
+        <location line="+400"/>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
     <message>
-        <location line="-894"/>
+        <location line="-892"/>
         <source>Repeat drill</source>
         <translation>Refaire l’exercice</translation>
     </message>
@@ -497,7 +497,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Niveau %1 inconnu pour le sujet %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>&amp;Finish Course</source>
         <translation>&amp;Terminer le cours</translation>
     </message>

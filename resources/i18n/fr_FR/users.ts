@@ -219,7 +219,7 @@ The user name that you have entered is already in use.</source>
 <context>
     <name>TLicenseViewer</name>
     <message>
-        <location filename="../../../users/licenceviewer.cpp" line="+103"/>
+        <location filename="../../../users/licenceviewer.cpp" line="+106"/>
         <source>License agreement</source>
         <translation type="unfinished"></translation>
     </message>
@@ -234,7 +234,7 @@ The user name that you have entered is already in use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>I accept</source>
         <translation type="unfinished"></translation>
     </message>
