@@ -29,12 +29,12 @@
     <message>
         <location line="+1"/>
         <source>  Major Contexts</source>
-        <translation>  Contextes majeurs</translation>
+        <translation>  Contextes en majeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  Minor Contexts</source>
-        <translation>  Contextes mineurs</translation>
+        <translation>  Contextes en mineur</translation>
     </message>
 </context>
 <context>
@@ -290,7 +290,7 @@
     <message>
         <location line="-22"/>
         <source> General</source>
-        <translation> général</translation>
+        <translation> (général)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -834,7 +834,7 @@ Voyez l’aide pour plus de détails.</translation>
     <message>
         <location line="+4"/>
         <source>Play</source>
-        <translation>Jouer</translation>
+        <translation>Écoute</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -1098,7 +1098,7 @@ principal&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Selections</source>
-        <translation>Sélection</translation>
+        <translation>Choix</translation>
     </message>
     <message>
         <location line="+1"/>
