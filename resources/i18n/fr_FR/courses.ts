@@ -228,7 +228,7 @@
 <context>
     <name>TClass</name>
     <message>
-        <location filename="../../../courses/schoolclass.cpp" line="+215"/>
+        <location filename="../../../courses/schoolclass.cpp" line="+223"/>
         <source>Each class must have a name!</source>
         <translation>Chaque classe doit avoir un nom&#xa0;!</translation>
     </message>
@@ -320,7 +320,7 @@
 <context>
     <name>TCourse</name>
     <message>
-        <location filename="../../../courses/courseentry.cpp" line="+31"/>
+        <location filename="../../../courses/courseentry.cpp" line="+32"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
@@ -340,12 +340,12 @@
         <translation>Mise en évidence et alerte</translation>
     </message>
     <message>
-        <location line="+447"/>
+        <location line="+463"/>
         <source>Unable to delete entry number %1</source>
         <translation>Impossible de supprimer l’étape numéro %1</translation>
     </message>
     <message>
-        <location filename="../../../courses/courselist.cpp" line="+480"/>
+        <location filename="../../../courses/courselist.cpp" line="+490"/>
         <source>Each %1 must have a name!</source>
         <translation>Chaque %1 doit avoir un nom&#xa0;!</translation>
     </message>
@@ -453,7 +453,7 @@
 <context>
     <name>TCourseEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/courseentriespage.cpp" line="+481"/>
+        <location filename="../../../courses/editors/courseentriespage.cpp" line="+482"/>
         <source>Insert entry</source>
         <translation>Insérer une étape</translation>
     </message>
@@ -772,7 +772,7 @@
         <translation>Les questions de la bibliothèque seront choisies au hasard, avec d’éventuels doublons.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+88"/>
         <source>We couldn&apos;t save entry details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de l’étape.</translation>
     </message>
@@ -782,7 +782,7 @@
         <translation>Nous n’avons pas pu valider l’enregistrement des informations de l’étape.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Internal error: The next entry number %1 is already in the list at index %2</source>
         <translation>Erreur interne&#xa0;: le numéro d’étape suivant %1 figure déjà dans la liste à l’index %2</translation>
     </message>
@@ -875,7 +875,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TCourseEntryDrill</name>
     <message>
-        <location line="-226"/>
+        <location line="-236"/>
         <source>You must select a syllabus for each drill entry!</source>
         <translation>Vous devez choisir un programme pour chaque étape d’exercice&#xa0;!</translation>
     </message>
@@ -1288,7 +1288,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TSyllabus</name>
     <message>
-        <location filename="../../../courses/syllabus.cpp" line="+158"/>
+        <location filename="../../../courses/syllabus.cpp" line="+165"/>
         <source>Each syllabus must have a name!</source>
         <translation>Chaque programme doit avoir un nom&#xa0;!</translation>
     </message>

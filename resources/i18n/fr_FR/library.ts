@@ -4,7 +4,7 @@
 <context>
     <name>AdminContentChoice</name>
     <message>
-        <location filename="../../../library/admin/contentchoiceeditor.cpp" line="+57"/>
+        <location filename="../../../library/admin/contentchoiceeditor.cpp" line="+58"/>
         <source>Display notation and allow playback</source>
         <translation>Afficher la partition et permettre l’écoute</translation>
     </message>
@@ -175,7 +175,7 @@
 <context>
     <name>AdminContentQuestion</name>
     <message>
-        <location filename="../../../library/admin/contentquestionform.cpp" line="+63"/>
+        <location filename="../../../library/admin/contentquestionform.cpp" line="+64"/>
         <source>Multiple choice</source>
         <translation>Choix multiple</translation>
     </message>
@@ -1520,7 +1520,7 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+72"/>
-        <location line="+173"/>
+        <location line="+177"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -1573,7 +1573,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TAdminContentFilePage</name>
     <message>
-        <location filename="../../../library/admin/contentfilepage.cpp" line="+301"/>
+        <location filename="../../../library/admin/contentfilepage.cpp" line="+302"/>
         <source>checkFileSave with modifications occurred while reloading!</source>
         <translation>checkFileSave avec des modifications pendant un rechargement&#xa0;!</translation>
     </message>
@@ -1583,12 +1583,12 @@ principal&#xa0;:</translation>
         <translation>Des informations par défaut manquent pour un ou plusieurs fichiers.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>We couldn&apos;t save file/extract details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations des fichiers et des extraits.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit file/extract details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations des fichiers et des extraits.</translation>
     </message>
@@ -1801,7 +1801,7 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../../library/admin/libraryextracts.cpp" line="+70"/>
+        <location filename="../../../library/admin/libraryextracts.cpp" line="+76"/>
         <source>Fetching media</source>
         <translation>Récupération des médias</translation>
     </message>
@@ -1811,12 +1811,12 @@ principal&#xa0;:</translation>
         <translation>Impossible de récupérer l’image</translation>
     </message>
     <message>
-        <location filename="../../../library/admin/libraryextracts.cpp" line="-12"/>
+        <location filename="../../../library/admin/libraryextracts.cpp" line="-13"/>
         <source>We couldn&apos;t save file details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations du fichier.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit file details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations du fichier.</translation>
     </message>
@@ -1986,19 +1986,19 @@ principal&#xa0;:</translation>
 <context>
     <name>TAdminContentQuestion</name>
     <message>
-        <location filename="../../../library/admin/contentchoiceeditor.cpp" line="-202"/>
-        <location filename="../../../library/admin/contentquestionform.cpp" line="+67"/>
+        <location filename="../../../library/admin/contentchoiceeditor.cpp" line="-203"/>
+        <location filename="../../../library/admin/contentquestionform.cpp" line="+71"/>
         <source>We couldn&apos;t save question details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de la question.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../../library/admin/contentquestionform.cpp" line="+4"/>
+        <location line="+5"/>
+        <location filename="../../../library/admin/contentquestionform.cpp" line="+5"/>
         <source>We couldn&apos;t commit question details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations de la question.</translation>
     </message>
     <message>
-        <location filename="../../../library/admin/contentquestionform.cpp" line="-721"/>
+        <location filename="../../../library/admin/contentquestionform.cpp" line="-726"/>
         <source>Checking in use and has results</source>
         <translation>Vérification de l’utilisation et des résultats</translation>
     </message>
@@ -2059,7 +2059,7 @@ principal&#xa0;:</translation>
         <translation>Le texte saisi est comparé au texte de l’extrait suivant.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+86"/>
         <source>No choices.</source>
         <translation>Aucun choix.</translation>
     </message>
@@ -2133,7 +2133,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TAdminContentQuestionListPage</name>
     <message>
-        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="+191"/>
+        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="+192"/>
         <source>Delete question</source>
         <translation>Supprimer la question</translation>
     </message>
@@ -2143,12 +2143,12 @@ principal&#xa0;:</translation>
         <translation>Supprimer les questions</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>We couldn&apos;t save question details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de la question.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit question details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations de la question.</translation>
     </message>
@@ -2226,7 +2226,7 @@ principal&#xa0;:</translation>
         <translation>Catégorie de contenu</translation>
     </message>
     <message>
-        <location filename="../../../library/admin/contentfilepage.cpp" line="-746"/>
+        <location filename="../../../library/admin/contentfilepage.cpp" line="-751"/>
         <source>Library</source>
         <translation>Bibliothèque</translation>
     </message>
@@ -2293,7 +2293,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TContentCategory</name>
     <message>
-        <location filename="../../../library/contentquestion.cpp" line="+729"/>
+        <location filename="../../../library/contentquestion.cpp" line="+730"/>
         <source>You must specify a category name.</source>
         <translation>Vous devez indiquer un nom de catégorie.</translation>
     </message>
@@ -2301,7 +2301,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TContentExtract</name>
     <message>
-        <location filename="../../../library/contentfile.cpp" line="+123"/>
+        <location filename="../../../library/contentfile.cpp" line="+124"/>
         <source>Extract with no file.</source>
         <translation>Extrait sans fichier.</translation>
     </message>
@@ -2605,7 +2605,7 @@ principal&#xa0;:</translation>
         <translation>Copie de</translation>
     </message>
     <message>
-        <location line="+552"/>
+        <location line="+558"/>
         <source>No media store is available.</source>
         <translation>Aucun stockage de médias n’est disponible.</translation>
     </message>
@@ -3022,7 +3022,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TQuestionChoice</name>
     <message>
-        <location filename="../../../library/contentquestion.cpp" line="-532"/>
+        <location filename="../../../library/contentquestion.cpp" line="-526"/>
         <source>Please enter some text for choice number %1.</source>
         <translation>Veuillez saisir un texte pour le choix numéro %1.</translation>
     </message>
@@ -3544,12 +3544,12 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+268"/>
+        <location line="+273"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-272"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
@@ -3577,7 +3577,7 @@ principal&#xa0;:</translation>
 <context>
     <name>adminContentQuestionListPage</name>
     <message>
-        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="-237"/>
+        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="-242"/>
         <source>Edit question...</source>
         <translation>Modifier la question…</translation>
     </message>

@@ -111,12 +111,12 @@
         <location line="+1"/>
         <location line="+154"/>
         <location line="+13"/>
-        <location line="+360"/>
+        <location line="+362"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location line="-523"/>
+        <location line="-525"/>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Nous n’avons pas pu enregistrer les informations de format de page.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>We couldn&apos;t commit page size details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations de format de page.</translation>
     </message>
@@ -866,7 +866,7 @@ aux questions</translation>
 <context>
     <name>adminReportsPage</name>
     <message>
-        <location filename="../../../reports/adminreportspage.cpp" line="-713"/>
+        <location filename="../../../reports/adminreportspage.cpp" line="-715"/>
         <source>Reports</source>
         <translation>Rapports</translation>
     </message>
@@ -926,7 +926,7 @@ aux questions</translation>
         <translation>Sujets</translation>
     </message>
     <message>
-        <location line="+580"/>
+        <location line="+582"/>
         <source>Tests</source>
         <translation>Évaluations</translation>
     </message>
