@@ -1086,28 +1086,28 @@ Si une note choisie devient rouge, elle n’est pas valide.</translation>
         <source>Root
 Position</source>
         <translation>État
-fondamental</translation>
+fond.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First
 Inversion</source>
-        <translation>Premier
-renversement</translation>
+        <translation>1er
+renv.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second
 Inversion</source>
-        <translation>Deuxième
-renversement</translation>
+        <translation>2e
+renv.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third
 Inversion</source>
-        <translation>Troisième
-renversement</translation>
+        <translation>3e
+renv.</translation>
     </message>
     <message>
         <location line="+44"/>
