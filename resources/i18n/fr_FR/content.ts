@@ -11116,3086 +11116,3086 @@
     <name>g_level.level_desc</name>
     <message>
         <source>3/8, 5/8, 6/8 and 7/8 on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>3/8, 5/8, 6/8 et 7/8 sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>6 and m6 chords with maj7 and m7, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords 6 et m6 avec maj7 et m7, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>6, m6, maj9, 9 and m9 chords, name hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords 6, m6, maj9, 9 et m9, nom masqué.</translation>
     </message>
     <message>
         <source>6/8, 9/8 or 12/8 on a drum: two, three or four dotted-crotchet beats in a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>6/8, 9/8 ou 12/8 sur un tambour : deux, trois ou quatre temps à la noire pointée par mesure.</translation>
     </message>
     <message>
         <source>A blues or a section of rhythm changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un blues ou une section d’anatole.</translation>
     </message>
     <message>
         <source>A flute plays the note; sing it back in the octave it is played. Nothing is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une flûte joue la note ; rechantez-la dans l’octave où elle est jouée. Rien n’est affiché.</translation>
     </message>
     <message>
         <source>A major or a minor turnaround: I - VI - II - V or its minor form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un turnaround majeur ou mineur : I - VI - II - V ou sa forme mineure.</translation>
     </message>
     <message>
         <source>A major or minor triad is played as a block chord; sing its notes from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur ou mineur est joué plaqué ; chantez ses notes du grave à l’aigu.</translation>
     </message>
     <message>
         <source>A major or minor triad is played as a block chord; sing its notes from the top down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur ou mineur est joué plaqué ; chantez ses notes de l’aigu au grave.</translation>
     </message>
     <message>
         <source>A major or minor triad is played one note after another from the bottom; sing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur ou mineur est joué note après note depuis le grave ; rechantez-le.</translation>
     </message>
     <message>
         <source>A major or minor triad is played one note after another from the top; sing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur ou mineur est joué note après note depuis l’aigu ; rechantez-le.</translation>
     </message>
     <message>
         <source>A note is named and shown; sing it into the microphone without hearing it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note est nommée et affichée ; chantez-la dans le microphone sans l’avoir entendue.</translation>
     </message>
     <message>
         <source>A quaver and two semiquavers, in either order, among quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une croche et deux doubles croches, dans un ordre ou dans l’autre, parmi des croches et des doubles croches.</translation>
     </message>
     <message>
         <source>A starting note, then a two-note chord grown from it by a semitone, a tone or a fourth. Write both on the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de départ, puis un accord de deux notes construit à partir d’elle par un demi-ton, un ton ou une quarte. Notez les deux sur la portée.</translation>
     </message>
     <message>
         <source>A starting note, then three chords of two, three and four notes, each growing out of the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de départ, puis trois accords de deux, trois et quatre notes, chacun issu du précédent.</translation>
     </message>
     <message>
         <source>A starting note, then two chords of two and three notes, each growing out of the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de départ, puis deux accords de deux et trois notes, chacun issu du précédent.</translation>
     </message>
     <message>
         <source>A straight rock beat in four or a waltz in three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rythme rock droit à quatre temps ou une valse à trois temps.</translation>
     </message>
     <message>
         <source>A violin plays the note; sing it back in the octave it is played. Nothing is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un violon joue la note ; rechantez-la dans l’octave où elle est jouée. Rien n’est affiché.</translation>
     </message>
     <message>
         <source>Adds the four-on-the-floor bass drum and open hi-hats of disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la grosse caisse sur chaque temps et la charleston ouverte du disco.</translation>
     </message>
     <message>
         <source>Adds the imperfect cadence, which ends on the dominant, in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la demi-cadence, qui se termine sur la dominante, dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>After a perfect cadence, write eight notes in a major or minor key of up to three accidentals, or name their scale degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une cadence parfaite, notez huit notes dans une tonalité majeure ou mineure jusqu’à trois altérations, ou nommez leurs degrés.</translation>
     </message>
     <message>
         <source>After a perfect cadence, write or name sixteen notes in any clef and any key of up to seven sharps or flats. No note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une cadence parfaite, notez ou nommez seize notes dans n’importe quelle clé et n’importe quelle tonalité jusqu’à sept dièses ou sept bémols. Aucune note n’est donnée.</translation>
     </message>
     <message>
         <source>After a perfect cadence, write or name twelve notes in any of the four clefs, in keys of up to four accidentals. No note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une cadence parfaite, notez ou nommez douze notes dans l’une des quatre clés, dans des tonalités jusqu’à quatre altérations. Aucune note n’est donnée.</translation>
     </message>
     <message>
         <source>After a perfect cadence, write ten notes in the treble, alto or bass clef, in keys of up to three accidentals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une cadence parfaite, notez dix notes en clé de sol, en clé d’ut 3e ligne ou en clé de fa, dans des tonalités jusqu’à trois altérations.</translation>
     </message>
     <message>
         <source>After the tonic chord of C major, write three notes of the tonic triad on the treble staff. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l’accord de tonique de do majeur, notez trois notes de l’accord de tonique sur la portée en clé de sol. La première note est donnée.</translation>
     </message>
     <message>
         <source>After the tonic chord, name the scale degree of four notes on the first five degrees of C, G or F major. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l’accord de tonique, nommez le degré de quatre notes sur les cinq premiers degrés de do, sol ou fa majeur. La première note est donnée.</translation>
     </message>
     <message>
         <source>After the tonic chord, write five notes over the whole major scale, in keys of up to two sharps or flats, in the treble or bass clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l’accord de tonique, notez cinq notes sur toute la gamme majeure, dans des tonalités jusqu’à deux dièses ou deux bémols, en clé de sol ou en clé de fa.</translation>
     </message>
     <message>
         <source>After the tonic chord, write four notes on the first five degrees of C, G or F major. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l’accord de tonique, notez quatre notes sur les cinq premiers degrés de do, sol ou fa majeur. La première note est donnée.</translation>
     </message>
     <message>
         <source>After the tonic note, write six notes in a minor key of up to two sharps or flats, harmonic or melodic form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après la tonique, notez six notes dans une tonalité mineure jusqu’à deux dièses ou deux bémols, forme harmonique ou mélodique.</translation>
     </message>
     <message>
         <source>All eight chord pairs in major and minor keys, with IV6 - V in minor keys, alone or ending a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les huit paires d’accords dans les tonalités majeures et mineures, avec IV6 - V en mineur, seules ou à la fin d’une mélodie.</translation>
     </message>
     <message>
         <source>All five blues forms, the Parker and Coltrane blues among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes de blues, dont les blues de Parker et de Coltrane.</translation>
     </message>
     <message>
         <source>All five forms, on one sound or on different sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes, sur un même son ou sur des sons différents.</translation>
     </message>
     <message>
         <source>All four cadences in major and minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre cadences dans les tonalités majeures et mineures.</translation>
     </message>
     <message>
         <source>All nine chord types including the dominant 7th, broken or block; one note changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les neuf types d’accords, y compris la septième de dominante, arpégés ou plaqués ; une note change.</translation>
     </message>
     <message>
         <source>All nine chord types, broken or block; a different second chord changes two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les neuf types d’accords, arpégés ou plaqués ; un deuxième accord différent change deux notes.</translation>
     </message>
     <message>
         <source>Any of the seventeen rhythm styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’un des dix-sept styles rythmiques.</translation>
     </message>
     <message>
         <source>Any of the six metres, on a drum or as a melody, tapped to the semiquaver; start before bar 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une des six mesures, sur un tambour ou en mélodie, frappée à la double croche ; commencez avant la mesure 3.</translation>
     </message>
     <message>
         <source>Any of the twelve jazz forms.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une des douze formes jazz.</translation>
     </message>
     <message>
         <source>Any of the twelve time signatures, on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’un des douze chiffrages de mesure, sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Are two bars of 4/4 on a drum the same, or has one bar changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 sur un tambour sont-elles identiques, ou une mesure a-t-elle changé ?</translation>
     </message>
     <message>
         <source>As before, but the chord is not named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme précédemment, mais l’accord n’est pas nommé.</translation>
     </message>
     <message>
         <source>As before, but the chord is not named: listen for its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme précédemment, mais l’accord n’est pas nommé : écoutez sa couleur.</translation>
     </message>
     <message>
         <source>Bebop dominant, bebop major or Mixolydian, played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebop dominante, bebop majeure ou mixolydien, joués en montant.</translation>
     </message>
     <message>
         <source>Binary or ternary form, all on one sound: listen for the return of the opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme binaire ou ternaire, tout sur un même son : écoutez le retour du début.</translation>
     </message>
     <message>
         <source>Binary, ternary or rondo (ABACA), each section on its own sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire, ternaire ou rondo (ABACA), chaque section sur son propre son.</translation>
     </message>
     <message>
         <source>Binary, ternary or rondo form on one sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme binaire, ternaire ou rondo sur un même son.</translation>
     </message>
     <message>
         <source>Binary, ternary, rondo or AABA form on one sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme binaire, ternaire, rondo ou AABA sur un même son.</translation>
     </message>
     <message>
         <source>Binary, ternary, rondo or AABA form, each section on its own sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme binaire, ternaire, rondo ou AABA, chaque section sur son propre son.</translation>
     </message>
     <message>
         <source>Binary, ternary, rondo, AABA or theme and variations, each section on its own sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire, ternaire, rondo, AABA ou thème et variations, chaque section sur son propre son.</translation>
     </message>
     <message>
         <source>Borrowed chords from the tonic minor together with the Neapolitan sixth in major; the Neapolitan sixth and VII in minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords empruntés au mineur homonyme avec la sixte napolitaine en majeur ; la sixte napolitaine et VII en mineur.</translation>
     </message>
     <message>
         <source>Both in three: the oom-pah-pah of the waltz or the swung ride of the jazz waltz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes deux à trois temps : le « poum-tchac-tchac » de la valse ou la ride ternaire de la valse jazz.</translation>
     </message>
     <message>
         <source>Chords I, IV and V in major keys and i, iv and V in minor keys, with keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords I, IV et V dans les tonalités majeures et i, iv et V dans les tonalités mineures, jusqu’à deux dièses ou deux bémols à l’armure.</translation>
     </message>
     <message>
         <source>Chords borrowed from the tonic minor in major keys: i, iv, bVI, bVII, iiø7 and iv7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords empruntés au mineur homonyme dans les tonalités majeures : i, iv, bVI, bVII, iiø7 et iv7.</translation>
     </message>
     <message>
         <source>Coltrane changes and slash chords in all keys over a walking bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les « Coltrane changes » et des accords sur basse dans toutes les tonalités, sur une walking bass.</translation>
     </message>
     <message>
         <source>Compare the first and last notes of a 2 bar melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez la première et la dernière note d’une mélodie de 2 mesures.</translation>
     </message>
     <message>
         <source>Compare the first and last notes of a 4 bar melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez la première et la dernière note d’une mélodie de 4 mesures.</translation>
     </message>
     <message>
         <source>Compare the first and last notes of an 8 bar melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez la première et la dernière note d’une mélodie de 8 mesures.</translation>
     </message>
     <message>
         <source>Compound figures beginning with a crotchet, quaver or semiquaver rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures composées commençant par un soupir, un demi-soupir ou un quart de soupir.</translation>
     </message>
     <message>
         <source>Correct a copy of the first rhythm so that it matches the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez une copie du premier rythme pour qu’elle corresponde au second.</translation>
     </message>
     <message>
         <source>Cycles of fifths, descending II - Vs and other progressions of the standard repertoire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles de quintes, II - V descendants et autres enchaînements du répertoire des standards.</translation>
     </message>
     <message>
         <source>Does the passage modulate from a major key to its dominant or its subdominant? Keys with up to one sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le passage module-t-il d’une tonalité majeure vers sa dominante ou sa sous-dominante ? Tonalités jusqu’à un dièse ou un bémol.</translation>
     </message>
     <message>
         <source>Dominant chords with altered fifths, ninths and elevenths: 7b5, 7#5, 7b9, 7#9, 7#11 and the altered dominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de dominante avec quinte, neuvième et onzième altérées : 7b5, 7#5, 7b9, 7#9, 7#11 et la dominante altérée.</translation>
     </message>
     <message>
         <source>Dominant minor, subdominant minor, tonic major and relative major, from minor keys with up to three sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante mineure, sous-dominante mineure, homonyme majeur et relatif majeur, depuis des tonalités mineures jusqu’à trois dièses ou trois bémols.</translation>
     </message>
     <message>
         <source>Dominant, subdominant or relative minor, from keys with up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante, sous-dominante ou relatif mineur, depuis des tonalités jusqu’à deux dièses ou deux bémols.</translation>
     </message>
     <message>
         <source>Drum rhythms and melodies with dotted crotchets; start before bar 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes de batterie et mélodies avec des noires pointées ; commencez avant la mesure 4.</translation>
     </message>
     <message>
         <source>Early jazz, swing and the jazz waltz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jazz des origines, le swing et la valse jazz.</translation>
     </message>
     <message>
         <source>Eight bars in every key and time signature, with rests and quaver triplets. A perfect cadence is played first and no note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures dans toutes les tonalités et toutes les mesures, avec des silences et des triolets de croches. Une cadence parfaite est jouée d’abord et aucune note n’est donnée.</translation>
     </message>
     <message>
         <source>Eight bars in every key and time signature, with rests and triplets. Any question type, with four changes of up to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures dans toutes les tonalités et toutes les mesures, avec des silences et des triolets. N’importe quel type de question, avec quatre modifications d’une octave au plus.</translation>
     </message>
     <message>
         <source>Eight bars in keys of up to four sharps or flats. No note is given: find the first note from the tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures dans des tonalités jusqu’à quatre dièses ou quatre bémols. Aucune note n’est donnée : trouvez la première note à partir de l’accord de tonique.</translation>
     </message>
     <message>
         <source>Eight notes in major and harmonic minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes en majeur et en mineur harmonique.</translation>
     </message>
     <message>
         <source>Eight notes; only the tonic chord is played, so find the first note yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes ; seul l’accord de tonique est joué : trouvez vous-même la première note.</translation>
     </message>
     <message>
         <source>Eleventh and thirteenth chords: m11, 11, maj7#11, 9#11, 13, maj13 and m13.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de onzième et de treizième : m11, 11, maj7#11, 9#11, 13, maj13 et m13.</translation>
     </message>
     <message>
         <source>Every distinct scale, played up, down, or up and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les gammes distinctes, jouées en montant, en descendant, ou en montant puis en descendant.</translation>
     </message>
     <message>
         <source>Every figure of quavers and semiquavers in a crotchet beat, the syncopated semiquaver-quaver-semiquaver included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les figures de croches et de doubles croches sur un temps à la noire, y compris la syncope double croche-croche-double croche.</translation>
     </message>
     <message>
         <source>Every figure of quavers and semiquavers in a dotted-crotchet beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les figures de croches et de doubles croches sur un temps à la noire pointée.</translation>
     </message>
     <message>
         <source>Every interval from a minor 2nd to an octave, with both notes sounding together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles de la seconde mineure à l’octave, les deux notes sonnant ensemble.</translation>
     </message>
     <message>
         <source>Every interval from a minor 2nd to an octave; both intervals rise or both fall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles de la seconde mineure à l’octave ; les deux intervalles montent ou les deux descendent.</translation>
     </message>
     <message>
         <source>Every interval melodic or harmonic, in any direction, and the name is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles, mélodiques ou harmoniques, dans tous les sens, et le nom n’est pas affiché.</translation>
     </message>
     <message>
         <source>Every interval rising or falling; the second interval starts up to a perfect 5th away from the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles, ascendants ou descendants ; le deuxième intervalle commence jusqu’à une quinte juste du premier.</translation>
     </message>
     <message>
         <source>Every interval sounding as a chord; sing it back bottom to top or top to bottom as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque intervalle sonne comme un accord ; rechantez-le du grave à l’aigu ou de l’aigu au grave, comme demandé.</translation>
     </message>
     <message>
         <source>Every interval, rising, falling or harmonic, from starting notes up to an octave apart; the second interval may go the other way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles, ascendants, descendants ou harmoniques, depuis des notes de départ distantes d’une octave au plus ; le deuxième intervalle peut aller dans l’autre sens.</translation>
     </message>
     <message>
         <source>Every jazz scale, played upwards or downwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les gammes de jazz, jouées en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Every modulation from a major or a minor key, with up to four sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modulations depuis une tonalité majeure ou mineure, jusqu’à quatre dièses ou quatre bémols.</translation>
     </message>
     <message>
         <source>Every rhythm element of simple and compound time, rests included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments rythmiques de la mesure simple et composée, silences compris.</translation>
     </message>
     <message>
         <source>Every seventh chord quality in jazz voicings: maj7, m7, 7, m7b5, dim7, m(maj7), maj7#5 and 7sus4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les couleurs d’accords de septième dans des dispositions jazz : maj7, m7, 7, m7b5, dim7, m(maj7), maj7#5 et 7sus4.</translation>
     </message>
     <message>
         <source>Extracts with semiquavers and dotted quavers in simple time; tap to the semiquaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits avec des doubles croches et des croches pointées en mesure simple ; frappez à la double croche.</translation>
     </message>
     <message>
         <source>Figures beginning with a quaver, semiquaver or dotted quaver rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures commençant par un demi-soupir, un quart de soupir ou un demi-soupir pointé.</translation>
     </message>
     <message>
         <source>Figures of both kinds: the count-in tells you whether the beat is a crotchet or a dotted crotchet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures des deux sortes : le décompte vous indique si le temps est une noire ou une noire pointée.</translation>
     </message>
     <message>
         <source>Five notes over the whole major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes sur toute la gamme majeure.</translation>
     </message>
     <message>
         <source>Five or seven crotchet beats in a bar among 3/4 and 4/4, on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq ou sept temps à la noire par mesure, parmi des 3/4 et 4/4, sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Four bars in 2/4, 3/4 or 4/4 with semibreves to quavers, dotted notes and crotchet rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 2/4, 3/4 ou 4/4 de la ronde à la croche, avec des notes pointées et des soupirs.</translation>
     </message>
     <message>
         <source>Four bars in any of the seven time signatures, with rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures dans l’un des sept chiffrages de mesure, avec des silences.</translation>
     </message>
     <message>
         <source>Four bars in major and harmonic minor keys, with rests. The tonic note is played first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en majeur et en mineur harmonique, avec des silences. La tonique est jouée d’abord.</translation>
     </message>
     <message>
         <source>Four bars in major and harmonic minor keys. Say whether the melodies differ, or highlight the two changed notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en majeur et en mineur harmonique. Dites si les mélodies diffèrent, ou mettez en évidence les deux notes modifiées.</translation>
     </message>
     <message>
         <source>Four bars in simple or compound time mixing every value, rest, dot, syncopation and tuplet so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en mesure simple ou composée mêlant toutes les valeurs, silences, points, syncopes et n-olets vus jusqu’ici.</translation>
     </message>
     <message>
         <source>Four bars in simple or compound time with two bars changed: highlight or notate the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en mesure simple ou composée dont deux ont changé : mettez en évidence ou notez les modifications.</translation>
     </message>
     <message>
         <source>Four bars in simple time with two bars changed: say whether they differ or highlight the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en mesure simple dont deux ont changé : dites si elles diffèrent ou mettez en évidence les modifications.</translation>
     </message>
     <message>
         <source>Four bars in treble or bass clef with leaps of up to an octave, in simple and compound time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en clé de sol ou en clé de fa avec des sauts jusqu’à l’octave, en mesure simple et composée.</translation>
     </message>
     <message>
         <source>Four bars in treble or bass clef, up to two sharps or flats. Correct the two changed notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en clé de sol ou en clé de fa, jusqu’à deux dièses ou deux bémols. Corrigez les deux notes modifiées.</translation>
     </message>
     <message>
         <source>Four bars of 2/4, 3/4 or 4/4 with quavers, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 2/4, 3/4 ou 4/4 avec des croches, dans des tonalités jusqu’à deux dièses ou deux bémols.</translation>
     </message>
     <message>
         <source>Four bars of 6/8 in major and minor keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 6/8 dans des tonalités majeures et mineures jusqu’à deux dièses ou deux bémols.</translation>
     </message>
     <message>
         <source>Four bars of 6/8. Two notes move by a step (a minor or major 2nd): highlight them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 6/8. Deux notes bougent par degré conjoint (seconde mineure ou majeure) : mettez-les en évidence.</translation>
     </message>
     <message>
         <source>Four bars of simple-time rhythms mixing dots, quavers and semiquavers; taps within a semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures de rythmes en mesure simple mêlant points, croches et doubles croches ; une frappe compte à une double croche près.</translation>
     </message>
     <message>
         <source>Four bars on a drum in crotchets and minims: is the metre two or three beats in a bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures sur un tambour en noires et blanches : la mesure est-elle à deux ou à trois temps ?</translation>
     </message>
     <message>
         <source>Four bars on a drum in crotchets, minims and longer notes: three or four beats in a bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures sur un tambour en noires, blanches et valeurs plus longues : trois ou quatre temps par mesure ?</translation>
     </message>
     <message>
         <source>Four bars on a drum with quavers added: 2/4, 3/4 or 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures sur un tambour avec en plus des croches : 2/4, 3/4 ou 4/4.</translation>
     </message>
     <message>
         <source>Four bars with rests, up to three sharps or flats, in simple and compound time. Any of the three question types, with three changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures avec des silences, jusqu’à trois dièses ou trois bémols, en mesure simple et composée. L’un des trois types de questions, avec trois modifications.</translation>
     </message>
     <message>
         <source>Four notes on the first five degrees of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre notes sur les cinq premiers degrés de do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Four quicker bars in simple or compound time with syncopation and semiquavers; taps within a semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures plus rapides en mesure simple ou composée, avec syncopes et doubles croches ; une frappe compte à une double croche près.</translation>
     </message>
     <message>
         <source>Four-bar melodies in 2/4, 3/4, 4/4 or 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies de quatre mesures à 2/4, 3/4, 4/4 ou 6/8.</translation>
     </message>
     <message>
         <source>Highlight changes in rhythms with semiquavers and dotted quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez en évidence les modifications dans des rythmes avec des doubles croches et des croches pointées.</translation>
     </message>
     <message>
         <source>I - VI - II - V, III - VI - II - V and their relatives, in keys of up to two accidentals.</source>
-        <translation type="unfinished"></translation>
+        <translation>I - VI - II - V, III - VI - II - V et leurs variantes, dans des tonalités jusqu’à deux altérations.</translation>
     </message>
     <message>
         <source>I, IV and V in C, G and F major, ending with a perfect or plagal cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>I, IV et V en do, sol et fa majeur, avec une cadence parfaite ou plagale à la fin.</translation>
     </message>
     <message>
         <source>I, IV, V and V7 in C, G, F and D major, i, iv, V and V7 in A, E and D minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>I, IV, V et V7 en do, sol, fa et ré majeur, i, iv, V et V7 en la, mi et ré mineur.</translation>
     </message>
     <message>
         <source>I, IV, V and V7 in major keys, i, iv, V and V7 in minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>I, IV, V et V7 dans les tonalités majeures, i, iv, V et V7 dans les tonalités mineures.</translation>
     </message>
     <message>
         <source>Ionian, Dorian, Mixolydian, Lydian or Aeolian, played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionien, dorien, mixolydien, lydien ou éolien, joués en montant.</translation>
     </message>
     <message>
         <source>Is a note high or low, and how many beats are in a bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note est-elle aiguë ou grave, et combien de temps y a-t-il par mesure ?</translation>
     </message>
     <message>
         <source>Is the cadence perfect (V - I) or plagal (IV - I)? A tonic chord is played first, in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadence est-elle parfaite (V - I) ou plagale (IV - I) ? Un accord de tonique est joué d’abord, dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>Is the chord major or minor? Played as a block chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord est-il majeur ou mineur ? Joué en accord plaqué.</translation>
     </message>
     <message>
         <source>Is the chord major or minor? The notes are played one after another, from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord est-il majeur ou mineur ? Les notes sont jouées l’une après l’autre, du grave à l’aigu.</translation>
     </message>
     <message>
         <source>Is the piece in binary (AB) or ternary (ABA) form? Each section has its own sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le morceau est-il en forme binaire (AB) ou ternaire (ABA) ? Chaque section a son propre son.</translation>
     </message>
     <message>
         <source>Is the progression a major or a minor II - V - I?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enchaînement est-il un II - V - I majeur ou mineur ?</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are a minor or major 3rd apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première ? Les notes sont distantes d’une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are a perfect 4th to a major 6th apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première ? Les notes sont distantes d’une quarte juste à une sixte majeure.</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are a perfect 5th to an octave apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première ? Les notes sont distantes d’une quinte juste à une octave.</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are only a semitone or a tone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première ? Les notes ne sont distantes que d’un demi-ton ou d’un ton.</translation>
     </message>
     <message>
         <source>Is the second note higher than, lower than or the same as the first? From a unison to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë, plus grave ou identique à la première ? De l’unisson à l’octave.</translation>
     </message>
     <message>
         <source>Is the second note higher than, lower than or the same as the first? The notes are at most a tone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë, plus grave ou identique à la première ? Les notes sont distantes d’un ton au plus.</translation>
     </message>
     <message>
         <source>Is the second note of a unison or an octave sharp or flat? It is 20 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note d’un unisson ou d’une octave est-elle trop haute ou trop basse ? Elle est fausse de 20 cents.</translation>
     </message>
     <message>
         <source>Is the second note of a unison sharp or flat? It is 25 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note d’un unisson est-elle trop haute ou trop basse ? Elle est fausse de 25 cents.</translation>
     </message>
     <message>
         <source>Is the second note of a unison sharp or flat? It is 40 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note d’un unisson est-elle trop haute ou trop basse ? Elle est fausse de 40 cents.</translation>
     </message>
     <message>
         <source>Major 7th and minor 7th chords with the dominant 7th: maj7, m7 and 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure et de septième mineure avec la septième de dominante : maj7, m7 et 7.</translation>
     </message>
     <message>
         <source>Major 7th, dominant 7th, minor 7th, half-diminished 7th and diminished 7th chords, name hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure, de septième de dominante, de septième mineure, de septième de sensible (demi-diminué) et de septième diminuée, nom masqué.</translation>
     </message>
     <message>
         <source>Major 7th, dominant 7th, minor 7th, half-diminished 7th and diminished 7th chords, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure, de septième de dominante, de septième mineure, de septième de sensible (demi-diminué) et de septième diminuée, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Major 7th, dominant 7th, minor 7th, half-diminished 7th and diminished 7th chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure, de septième de dominante, de septième mineure, de septième de sensible (demi-diminué) et de septième diminuée.</translation>
     </message>
     <message>
         <source>Major 7th, minor 7th and dominant 7th chords with the half-diminished (m7b5) and diminished 7th chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure, de septième mineure et de septième de dominante avec les accords demi-diminué (m7b5) et de septième diminuée.</translation>
     </message>
     <message>
         <source>Major and minor triads in every position; sing the top, middle, bottom note or the root, as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs dans toutes les positions ; chantez la note supérieure, médiane, inférieure ou la fondamentale, comme demandé.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions, as block chords; one note changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, plaqués ; une note change.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions, name hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, nom masqué.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions; sing the root of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements ; chantez la fondamentale de l’accord.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position, first inversion and second inversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental, au premier et au deuxième renversement.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position; sing the top, middle or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental ; chantez la note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Major and minor triads with the dominant 7th and the diminished 7th chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs avec l’accord de septième de dominante et l’accord de septième diminuée.</translation>
     </message>
     <message>
         <source>Major or minor triads, and two or three beats in a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs ou mineurs, et deux ou trois temps par mesure.</translation>
     </message>
     <message>
         <source>Major pentatonic, minor pentatonic or blues scale, played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique majeure, pentatonique mineure ou gamme blues, jouées en montant.</translation>
     </message>
     <message>
         <source>Major triads in root position; sing the top, middle or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs à l’état fondamental ; chantez la note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, broken or as block chords, sung back in the order asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués, rechantés dans l’ordre demandé.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, broken or block; one note changes in a different second chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués ; un deuxième accord différent change une note.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, sung downward from the top note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, chantés en descendant depuis la note supérieure.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, sung upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, chantés en montant depuis la fondamentale.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, sung upward or downward as named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, chantés en montant ou en descendant selon l’indication.</translation>
     </message>
     <message>
         <source>Major, minor, augmented or diminished triads, arpeggiated upwards or downwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée ou diminuée, arpégés en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Major, minor, augmented or diminished triads, played as a block chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée ou diminuée, joués en accord plaqué.</translation>
     </message>
     <message>
         <source>Major, natural minor, pentatonics, Dorian and Mixolydian, played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure, mineure naturelle, pentatoniques, dorien et mixolydien, joués en montant.</translation>
     </message>
     <message>
         <source>Minor keys with the Neapolitan sixth, the diminished seventh and its inversions and the minor dominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités mineures avec la sixte napolitaine, la septième diminuée et ses renversements, et la dominante mineure.</translation>
     </message>
     <message>
         <source>Minor triads in root position; sing the top, middle or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits mineurs à l’état fondamental ; chantez la note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Name both notes of a pair a major 3rd to an octave apart, any of the twelve notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les deux notes d’une paire distantes d’une tierce majeure à une octave, parmi les douze notes.</translation>
     </message>
     <message>
         <source>Name both notes of a pair of white keys a perfect 5th to an octave apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les deux notes d’une paire de touches blanches distantes d’une quinte juste à une octave.</translation>
     </message>
     <message>
         <source>Name every note of a major or minor triad in root position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez chaque note d’un accord parfait majeur ou mineur à l’état fondamental.</translation>
     </message>
     <message>
         <source>Name every note of a major, minor, augmented or diminished triad or a dominant 7th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez chaque note d’un accord parfait majeur ou mineur, d’un accord de quinte augmentée ou diminuée ou d’un accord de septième de dominante.</translation>
     </message>
     <message>
         <source>Name the cadence in the middle of an eight-bar melody and the one at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la cadence au milieu d’une mélodie de huit mesures et celle de la fin.</translation>
     </message>
     <message>
         <source>Name the cadences or their chords: every cadence in major and minor keys, alone or in a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les cadences ou leurs accords : toutes les cadences dans les tonalités majeures et mineures, seules ou dans une mélodie.</translation>
     </message>
     <message>
         <source>Name the chords of short progressions of I and V in C major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les accords de courts enchaînements de I et V en do majeur.</translation>
     </message>
     <message>
         <source>Name the church mode played upwards or downwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez le mode ecclésiastique joué en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Name the church mode played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez le mode ecclésiastique joué en montant.</translation>
     </message>
     <message>
         <source>Name the falling interval, from a minor 2nd to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle descendant, de la seconde mineure à l’octave.</translation>
     </message>
     <message>
         <source>Name the falling interval: 2nds, 3rds, perfect 4th, perfect 5th or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle descendant : secondes, tierces, quarte juste, quinte juste ou octave.</translation>
     </message>
     <message>
         <source>Name the interval whose notes sound together, from a minor 2nd to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle dont les notes sonnent ensemble, de la seconde mineure à l’octave.</translation>
     </message>
     <message>
         <source>Name the interval, rising or falling, from a minor 2nd to two octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle, ascendant ou descendant, de la seconde mineure à la double octave.</translation>
     </message>
     <message>
         <source>Name the interval, rising, falling or harmonic, from a unison to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle, ascendant, descendant ou harmonique, de l’unisson à l’octave.</translation>
     </message>
     <message>
         <source>Name the key a major-key passage modulates to: its dominant or subdominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la tonalité vers laquelle module un passage en majeur : sa dominante ou sa sous-dominante.</translation>
     </message>
     <message>
         <source>Name the key reached by any of the four modulations from a major key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la tonalité atteinte par l’une des quatre modulations depuis une tonalité majeure.</translation>
     </message>
     <message>
         <source>Name the key reached by the modulations from a minor key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la tonalité atteinte par les modulations depuis une tonalité mineure.</translation>
     </message>
     <message>
         <source>Name the melodic minor scale or mode played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme mineure mélodique ou le mode qui en est issu, joué en montant.</translation>
     </message>
     <message>
         <source>Name the minor scale played upwards, or up and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme mineure jouée en montant, ou en montant puis en descendant.</translation>
     </message>
     <message>
         <source>Name the minor scale played upwards: natural, harmonic or melodic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme mineure jouée en montant : naturelle, harmonique ou mélodique.</translation>
     </message>
     <message>
         <source>Name the mode played upwards: Ionian, Dorian or Mixolydian.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez le mode joué en montant : ionien, dorien ou mixolydien.</translation>
     </message>
     <message>
         <source>Name the modulation or the key it reaches, all nine types, from keys with up to seven sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la modulation ou la tonalité atteinte, les neuf types, depuis des tonalités jusqu’à sept dièses ou sept bémols.</translation>
     </message>
     <message>
         <source>Name the pentatonic scale played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme pentatonique jouée en montant.</translation>
     </message>
     <message>
         <source>Name the rising interval, from a minor 2nd to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant, de la seconde mineure à l’octave.</translation>
     </message>
     <message>
         <source>Name the rising interval, from an octave to two octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant, de l’octave à la double octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: a major 3rd, a perfect 5th or an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant : une tierce majeure, une quinte juste ou une octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: a minor or major 2nd or 3rd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant : une seconde ou une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Name the rising interval: major 2nd, major 3rd, perfect 4th or perfect 5th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant : seconde majeure, tierce majeure, quarte juste ou quinte juste.</translation>
     </message>
     <message>
         <source>Name the rising interval: major 3rd, perfect 5th, minor or major 6th, or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant : tierce majeure, quinte juste, sixte mineure ou majeure, ou octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: minor or major 3rd, perfect 4th, perfect 5th or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant : tierce mineure ou majeure, quarte juste, quinte juste ou octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: tritone, major 6th, minor or major 7th, or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant : triton, sixte majeure, septième mineure ou majeure, ou octave.</translation>
     </message>
     <message>
         <source>Name the scale played upwards: major or natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme jouée en montant : majeure ou mineure naturelle.</translation>
     </message>
     <message>
         <source>Name the scale played upwards: major, natural minor or either pentatonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme jouée en montant : majeure, mineure naturelle ou l’une des deux pentatoniques.</translation>
     </message>
     <message>
         <source>Name the scale played upwards: major, natural minor or harmonic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme jouée en montant : majeure, mineure naturelle ou mineure harmonique.</translation>
     </message>
     <message>
         <source>Name the single note played as a pure sine tone, with no instrument colour to help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note jouée seule en son sinusoïdal pur, sans timbre d’instrument pour vous aider.</translation>
     </message>
     <message>
         <source>Name the single note played on the piano, any of the twelve, octave included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note jouée seule au piano, l’une des douze, octave comprise.</translation>
     </message>
     <message>
         <source>Name the single note played on the piano: it is a C or an A, in any octave of the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note jouée seule au piano : c’est un do ou un la, dans n’importe quelle octave de l’ambitus.</translation>
     </message>
     <message>
         <source>Name the single note; each question sounds on a different instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note jouée seule ; chaque question sonne sur un instrument différent.</translation>
     </message>
     <message>
         <source>Name the single white-key note played on the piano, octave included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note des touches blanches jouée seule au piano, octave comprise.</translation>
     </message>
     <message>
         <source>Name the symmetric or altered scale played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme symétrique ou altérée jouée en montant.</translation>
     </message>
     <message>
         <source>Name the two chords of a perfect or plagal cadence in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les deux accords d’une cadence parfaite ou plagale dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>Ninth chords on each quality: maj9, m9, 9 and the half-diminished 9th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de neuvième sur chaque couleur : maj9, m9, 9 et la neuvième demi-diminuée.</translation>
     </message>
     <message>
         <source>One bar of 2/4: two quavers or four semiquavers on each beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure à 2/4 : deux croches ou quatre doubles croches sur chaque temps.</translation>
     </message>
     <message>
         <source>One bar of two has changed: highlight the notes of the first rhythm that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure sur deux a changé : mettez en évidence les notes du premier rythme qui ont changé.</translation>
     </message>
     <message>
         <source>Perfect and plagal cadences at the end of a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaites et plagales à la fin d’une phrase.</translation>
     </message>
     <message>
         <source>Perfect fifths and major thirds, and the degrees of the tonic triad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintes justes et tierces majeures, et les degrés de l’accord de tonique.</translation>
     </message>
     <message>
         <source>Perfect, plagal, imperfect and interrupted cadences in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaites, plagales, demi-cadences et cadences rompues dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>Perfect, plagal, imperfect and interrupted cadences in minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaites, plagales, demi-cadences et cadences rompues dans les tonalités mineures.</translation>
     </message>
     <message>
         <source>Pick the major II - V - I you hear among five, in keys of up to one sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez, parmi cinq, le II - V - I majeur que vous entendez, dans des tonalités jusqu’à un dièse ou un bémol.</translation>
     </message>
     <message>
         <source>Progressions in a minor key with the raised leading note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements dans une tonalité mineure avec la sensible haussée.</translation>
     </message>
     <message>
         <source>Quaver triplets in 2/4 and 4/4, and duplets in 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de croches à 2/4 et 4/4, et duolets à 6/8.</translation>
     </message>
     <message>
         <source>Rock in even quavers, the 12/8 rock ballad and the shuffle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rock en croches égales, la ballade rock à 12/8 et le shuffle.</translation>
     </message>
     <message>
         <source>Root position and first-inversion triads: I6, V6, ii6 and vii°6 in major, i6, V6 and ii°6 in minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords à l’état fondamental et au premier renversement : I6, V6, ii6 et vii°6 en majeur, i6, V6 et ii°6 en mineur.</translation>
     </message>
     <message>
         <source>Same or different, in 2/4, 3/4 or 4/4 with dotted notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent, à 2/4, 3/4 ou 4/4 avec des notes pointées.</translation>
     </message>
     <message>
         <source>Same or different, or highlight the change, in 3/4 and 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent, ou mettre en évidence la modification, à 3/4 et 6/8.</translation>
     </message>
     <message>
         <source>Same or different, or write the second chord: all nine chord types, broken or block, with two note changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent, ou écrire le deuxième accord : les neuf types d’accords, arpégés ou plaqués, avec deux notes changées.</translation>
     </message>
     <message>
         <source>Say whether the second note is sharp or flat, or tune it from 10 cents out to within 4 cents, on all four intervals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites si la deuxième note est trop haute ou trop basse, ou accordez-la, fausse de 10 cents, à 4 cents près, sur les quatre intervalles.</translation>
     </message>
     <message>
         <source>Simple and compound extracts at quicker tempi, tapped to the semiquaver; start before bar 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits en mesure simple et composée à des tempos plus rapides, frappés à la double croche ; commencez avant la mesure 3.</translation>
     </message>
     <message>
         <source>Sing a major 2nd, major 3rd or perfect 5th above the given note; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde majeure, une tierce majeure ou une quinte juste au-dessus de la note donnée ; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing a major 2nd, major 3rd, perfect 4th, perfect 5th or octave above the given note; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde majeure, une tierce majeure, une quarte juste, une quinte juste ou une octave au-dessus de la note donnée ; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing a major 2nd, minor or major 3rd, perfect 4th, perfect 5th or octave below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde majeure, une tierce mineure ou majeure, une quarte juste, une quinte juste ou une octave au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Sing a major or minor triad upward from the given root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez un accord parfait majeur ou mineur en montant depuis la fondamentale donnée.</translation>
     </message>
     <message>
         <source>Sing a major triad upward from the given root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez un accord parfait majeur en montant depuis la fondamentale donnée.</translation>
     </message>
     <message>
         <source>Sing any second, third or perfect interval above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde, une tierce ou un intervalle juste au-dessus de la note donnée.</translation>
     </message>
     <message>
         <source>Sing any second, third, sixth or perfect interval above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde, une tierce, une sixte ou un intervalle juste au-dessus de la note donnée.</translation>
     </message>
     <message>
         <source>Sing back C, E or G. The note&apos;s name and its place on the staff are shown; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez do, mi ou sol. Le nom de la note et sa place sur la portée sont affichés ; toutes les octaves sont acceptées.</translation>
     </message>
     <message>
         <source>Sing back a note from C to G. The name and the staff are shown; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez une note de do à sol. Le nom et la portée sont affichés ; toutes les octaves sont acceptées.</translation>
     </message>
     <message>
         <source>Sing back a rising major 3rd, perfect 5th or octave; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez une tierce majeure, une quinte juste ou une octave ascendante ; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back any of the twelve notes in the octave it is played. Nothing is shown: listen only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez l’une des douze notes dans l’octave où elle est jouée. Rien n’est affiché : écoutez seulement.</translation>
     </message>
     <message>
         <source>Sing back any of the twelve notes in the octave it is played. The name and the staff are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez l’une des douze notes dans l’octave où elle est jouée. Le nom et la portée sont affichés.</translation>
     </message>
     <message>
         <source>Sing back any second or third, rising or falling; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez une seconde ou une tierce, ascendante ou descendante ; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back any white-key note in the octave it is played. Only the staff is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez n’importe quelle note des touches blanches dans l’octave où elle est jouée. Seule la portée est affichée.</translation>
     </message>
     <message>
         <source>Sing back any white-key note. The name and the staff are shown; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez n’importe quelle note des touches blanches. Le nom et la portée sont affichés ; toutes les octaves sont acceptées.</translation>
     </message>
     <message>
         <source>Sing back every interval from a minor 2nd to an octave, rising or falling; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez tous les intervalles de la seconde mineure à l’octave, ascendants ou descendants ; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back thirds, perfect 4ths, 5ths and octaves, rising or falling; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez des tierces, des quartes et des quintes justes et des octaves, ascendantes ou descendantes ; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back thirds, sixths and perfect intervals, rising or falling; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez des tierces, des sixtes et des intervalles justes, ascendants ou descendants ; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing every interval but the tritone, above or below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez tous les intervalles sauf le triton, au-dessus ou au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Sing every interval from a minor 2nd to an octave above the given note, the tritone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez tous les intervalles de la seconde mineure à l’octave au-dessus de la note donnée, sauf le triton.</translation>
     </message>
     <message>
         <source>Sing every interval from a minor 2nd to an octave below the given note, the tritone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez tous les intervalles de la seconde mineure à l’octave au-dessous de la note donnée, sauf le triton.</translation>
     </message>
     <message>
         <source>Sing every interval from a minor 2nd to an octave, the tritone included, above or below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez tous les intervalles de la seconde mineure à l’octave, triton compris, au-dessus ou au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Sing maj7 and 7 chords upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez des accords maj7 et 7 en montant depuis la fondamentale.</translation>
     </message>
     <message>
         <source>Sing the Dorian or Mixolydian mode up or down, over minor seventh and dominant chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez le mode dorien ou mixolydien en montant ou en descendant, sur des accords de septième mineure et de septième de dominante.</translation>
     </message>
     <message>
         <source>Sing the Dorian or Mixolydian mode up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez le mode dorien ou mixolydien en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the Dorian, Phrygian, Lydian, Mixolydian, Aeolian or Locrian mode up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez le mode dorien, phrygien, lydien, mixolydien, éolien ou locrien en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the Lydian or Aeolian mode up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez le mode lydien ou éolien en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the altered or the half-diminished (Locrian #2) scale up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme altérée ou la gamme demi-diminuée (locrien #2) en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the bass line of a three-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la ligne de basse d’un enchaînement de trois accords.</translation>
     </message>
     <message>
         <source>Sing the bebop dominant or bebop major scale up and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme bebop dominante ou bebop majeure en montant puis en descendant.</translation>
     </message>
     <message>
         <source>Sing the blues scale up or down; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme blues en montant ou en descendant ; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the harmonic minor scale up or down from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme mineure harmonique en montant ou en descendant depuis la note donnée.</translation>
     </message>
     <message>
         <source>Sing the major or minor pentatonic scale up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme pentatonique majeure ou mineure en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the major or minor pentatonic scale up or down; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme pentatonique majeure ou mineure en montant ou en descendant ; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the major scale up from the given note; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme majeure en montant depuis la note donnée ; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the major scale up or down from the given note; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme majeure en montant ou en descendant depuis la note donnée ; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the major, natural, harmonic or melodic minor scale up and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme majeure, mineure naturelle, harmonique ou mélodique en montant puis en descendant.</translation>
     </message>
     <message>
         <source>Sing the melodic minor or the Lydian dominant scale up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme mineure mélodique ou la gamme lydien dominante en montant.</translation>
     </message>
     <message>
         <source>Sing the melodic minor up and back down; coming down it takes the natural minor form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme mineure mélodique en montant puis en descendant ; en descendant, elle prend la forme de la mineure naturelle.</translation>
     </message>
     <message>
         <source>Sing the natural minor scale up or down from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme mineure naturelle en montant ou en descendant depuis la note donnée.</translation>
     </message>
     <message>
         <source>Sing the top line of a three-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure d’un enchaînement de trois accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a five-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de cinq accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a four-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de quatre accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a seven-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de sept accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a six-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de six accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a three-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de trois accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of an eight-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de huit accords.</translation>
     </message>
     <message>
         <source>Sing the whole tone or either octatonic scale up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme par tons ou l’une des deux gammes octatoniques en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the whole tone or the chromatic scale up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme par tons ou la gamme chromatique en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing three notes on the first three degrees of C major. The first note is played, any octave is accepted and each note lights as you sing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez trois notes sur les trois premiers degrés de do majeur. La première note est jouée, toutes les octaves sont acceptées et chaque note s’allume quand vous la chantez.</translation>
     </message>
     <message>
         <source>Single notes, pairs, chords and recall, mixed, from the C an octave below middle C to the C an octave above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes seules, paires, accords et restitution, mêlés, du do une octave sous le do 3 au do une octave au-dessus.</translation>
     </message>
     <message>
         <source>Single notes, pairs, chords and recall, mixed, over four octaves from the C two octaves below middle C to the C two octaves above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes seules, paires, accords et restitution, mêlés, sur quatre octaves, du do deux octaves sous le do 3 au do deux octaves au-dessus.</translation>
     </message>
     <message>
         <source>Single notes, pairs, chords and recall, mixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes seules, paires, accords et restitution, mêlés.</translation>
     </message>
     <message>
         <source>Six notes with leaps of up to a fifth, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six notes avec des sauts jusqu’à la quinte, dans des tonalités jusqu’à deux dièses ou deux bémols.</translation>
     </message>
     <message>
         <source>Six quavers in a bar grouped as three crotchets or as two dotted crotchets, on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six croches par mesure, groupées en trois noires ou en deux noires pointées, sur un tambour.</translation>
     </message>
     <message>
         <source>Sixteen notes in every key, in the written octave, after a perfect cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seize notes dans toutes les tonalités, à l’octave écrite, après une cadence parfaite.</translation>
     </message>
     <message>
         <source>Sixth chords among the major and minor sevenths: 6, m6, 6/9, maj7 and m7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de sixte parmi les septièmes majeures et mineures : 6, m6, 6/9, maj7 et m7.</translation>
     </message>
     <message>
         <source>Tap back one bar of 4/4 crotchets, minims and quavers; taps within a quaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez à nouveau une mesure à 4/4 de noires, de blanches et de croches ; une frappe compte à une croche près.</translation>
     </message>
     <message>
         <source>Tap back two bars of 2/4, 3/4 or 4/4 with minims, crotchets and quavers; taps within a quaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez à nouveau deux mesures à 2/4, 3/4 ou 4/4 avec des blanches, des noires et des croches ; une frappe compte à une croche près.</translation>
     </message>
     <message>
         <source>Tap the crotchet pulse of an eight-bar drum rhythm in 4/4, starting before bar 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez la pulsation à la noire d’un rythme de batterie de huit mesures à 4/4, en commençant avant la mesure 5.</translation>
     </message>
     <message>
         <source>Ten notes without solfege syllables under the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix notes sans les syllabes de solfège sous la portée.</translation>
     </message>
     <message>
         <source>Ten-bar progressions in major keys with mixture, the Neapolitan sixth and the diminished seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements de dix mesures dans les tonalités majeures avec emprunts, sixte napolitaine et septième diminuée.</translation>
     </message>
     <message>
         <source>The A section of rhythm changes and its III - VI variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>La section A de l’anatole et sa variante III - VI.</translation>
     </message>
     <message>
         <source>The A section of rhythm changes, plain or with jazz substitutions, or its bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>La section A de l’anatole, simple ou avec des substitutions jazz, ou son pont.</translation>
     </message>
     <message>
         <source>The Cuban dances and the Caribbean groove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les danses cubaines et le groove des Caraïbes.</translation>
     </message>
     <message>
         <source>The I - vi - ii - V turnaround and walking bass lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le turnaround I - vi - ii - V et les lignes de walking bass.</translation>
     </message>
     <message>
         <source>The Neapolitan sixth as a predominant chord in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sixte napolitaine comme accord de préparation à la dominante, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>The basic, jazz, minor and bebop blues in the blues keys, with two-feel or walking bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blues simple, jazz, mineur et bebop dans les tonalités du blues, avec une basse en deux temps ou une walking bass.</translation>
     </message>
     <message>
         <source>The bridge of rhythm changes: dominants round the cycle, with II - Vs and substitutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pont de l’anatole : des dominantes le long du cycle des quintes, avec des II - V et des substitutions.</translation>
     </message>
     <message>
         <source>The cadence closes a four-bar phrase, in major and minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadence conclut une phrase de quatre mesures, dans les tonalités majeures et mineures.</translation>
     </message>
     <message>
         <source>The cadential I6/4 before V at cadences, with the triads and inversions so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le I6/4 de cadence avant V aux cadences, avec les accords et renversements vus jusqu’ici.</translation>
     </message>
     <message>
         <source>The dotted quaver and semiquaver, and the reverse, among even quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La croche pointée suivie d’une double croche, et l’inverse, parmi des croches et des doubles croches égales.</translation>
     </message>
     <message>
         <source>The dotted-crotchet pulse of drum rhythms in 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation à la noire pointée de rythmes de batterie à 6/8.</translation>
     </message>
     <message>
         <source>The finest level: the second note of each interval is only 5 cents sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau le plus fin : la deuxième note de chaque intervalle n’est trop haute ou trop basse que de 5 cents.</translation>
     </message>
     <message>
         <source>The five common 7th chords, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq accords de septième courants, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>The five seventh chords played in jazz voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq accords de septième joués dans des dispositions jazz.</translation>
     </message>
     <message>
         <source>The four modulations from a major key, with up to three sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre modulations depuis une tonalité majeure, jusqu’à trois dièses ou trois bémols.</translation>
     </message>
     <message>
         <source>The full diatonic vocabulary with supertonic sevenths, in major and minor keys of up to three sharps or flats, two cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le vocabulaire diatonique avec les septièmes de sus-tonique, dans les tonalités majeures et mineures jusqu’à trois dièses ou trois bémols, deux cadences.</translation>
     </message>
     <message>
         <source>The fully diminished leading-note seventh and its inversions, borrowed in major and native in minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième diminuée sur la sensible et ses renversements, empruntée en majeur et propre au mineur.</translation>
     </message>
     <message>
         <source>The half-diminished leading-note seventh viiø7 and its inversions in major, the diminished vii°7 in minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de sensible demi-diminuée viiø7 et ses renversements en majeur, la septième diminuée vii°7 en mineur.</translation>
     </message>
     <message>
         <source>The imperfect cadences I - V, II - V, IV - V and VI - V in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les demi-cadences I - V, II - V, IV - V et VI - V dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>The jazz ii - V - I, and simple or compound time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ii - V - I du jazz, et la mesure simple ou composée.</translation>
     </message>
     <message>
         <source>The m7, 7 and maj7 chords of a major ii-V-I in C, G, F and D major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords m7, 7 et maj7 d’un ii-V-I majeur en do, sol, fa et ré majeur.</translation>
     </message>
     <message>
         <source>The m7b5, 7 and minor chords of a minor ii-V-i in A, E and D minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords m7b5, 7 et mineur d’un ii-V-i mineur en la, mi et ré mineur.</translation>
     </message>
     <message>
         <source>The major and minor II - V - I and turnarounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les II - V - I et turnarounds majeurs et mineurs.</translation>
     </message>
     <message>
         <source>The note may lie an octave beyond your vocal range. Sing it back in any octave that suits your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note peut se trouver une octave au-delà de votre tessiture vocale. Rechantez-la dans l’octave qui convient à votre voix.</translation>
     </message>
     <message>
         <source>The notes may be up to two octaves apart and the second note may sound on the same or another instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes peuvent être distantes de deux octaves et la deuxième note peut sonner sur le même instrument ou sur un autre.</translation>
     </message>
     <message>
         <source>The off-beat reggae one-drop and the heavy rap groove among rock and disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le « one drop » du reggae, sur le contretemps, et le groove lourd du rap, parmi le rock et le disco.</translation>
     </message>
     <message>
         <source>The primary triads with ii and vi in major and VI in minor, over eight bars with an internal cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords principaux avec ii et vi en majeur et VI en mineur, sur huit mesures avec une cadence intermédiaire.</translation>
     </message>
     <message>
         <source>The progression I - IV - V - I in Roman numerals.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enchaînement I - IV - V - I en chiffres romains.</translation>
     </message>
     <message>
         <source>The pulse of drum rhythms in 2/4 and 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation de rythmes de batterie à 2/4 et 3/4.</translation>
     </message>
     <message>
         <source>The pulse of melodies in 2/4, 3/4 and 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation de mélodies à 2/4, 3/4 et 4/4.</translation>
     </message>
     <message>
         <source>The pulse of rhythms and melodies in 6/8, 9/8 and 12/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation de rythmes et de mélodies à 6/8, 9/8 et 12/8.</translation>
     </message>
     <message>
         <source>The quaver triplet among duple figures of quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le triolet de croches parmi les figures binaires de croches et de doubles croches.</translation>
     </message>
     <message>
         <source>The rhythms are melodies: ignore the pitches and find the rhythm that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rythmes sont des mélodies : ignorez les hauteurs et trouvez le rythme qui a changé.</translation>
     </message>
     <message>
         <source>The second note of a unison is 30 cents out of tune. Tune it to within 10 cents of the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note d’un unisson est fausse de 30 cents. Accordez-la à 10 cents près de la première.</translation>
     </message>
     <message>
         <source>The second note sounds on a different instrument and is at most a tone away from the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note sonne sur un autre instrument et se trouve à un ton au plus de la première.</translation>
     </message>
     <message>
         <source>The second note sounds on a different instrument. Is it higher than, lower than or the same as the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note sonne sur un autre instrument. Est-elle plus aiguë, plus grave ou identique à la première ?</translation>
     </message>
     <message>
         <source>The swung ride cymbal of swing against the heavy backbeat of the rock shuffle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cymbale ride ternaire du swing face au backbeat appuyé du shuffle rock.</translation>
     </message>
     <message>
         <source>The tonic and subdominant minor triads (i, iv) and the major dominant (V) of A, E and D minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords mineurs de tonique et de sous-dominante (i, iv) et l’accord majeur de dominante (V) de la, mi et ré mineur.</translation>
     </message>
     <message>
         <source>The tonic, subdominant and dominant triads (I, IV, V) of C, G, F and D major, sung from their root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords de tonique, de sous-dominante et de dominante (I, IV, V) de do, sol, fa et ré majeur, chantés depuis leur fondamentale.</translation>
     </message>
     <message>
         <source>The two jazz seventh chords built on a major and on a minor triad: maj7 and m7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux accords de septième du jazz construits sur un accord parfait majeur et sur un accord parfait mineur : maj7 et m7.</translation>
     </message>
     <message>
         <source>The two notes sound together; sing them back from the bottom note to the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux notes sonnent ensemble ; rechantez-les de la note grave à la note aiguë.</translation>
     </message>
     <message>
         <source>The whole chromatic vocabulary in major and minor keys of up to three sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le vocabulaire chromatique dans les tonalités majeures et mineures jusqu’à trois dièses ou trois bémols.</translation>
     </message>
     <message>
         <source>Three Latin-American dances: the gentle bossa nova, the quick samba and the tango.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois danses latino-américaines : la douce bossa nova, la samba rapide et le tango.</translation>
     </message>
     <message>
         <source>Three bars of 5/4 or 12/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois mesures à 5/4 ou 12/8.</translation>
     </message>
     <message>
         <source>Three growing chords, then a fourth chord with the same four notes as the third but two of them moved by an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois accords croissants, puis un quatrième accord avec les quatre mêmes notes que le troisième, dont deux déplacées d’une octave.</translation>
     </message>
     <message>
         <source>Three quavers, crotchet and quaver, quaver and crotchet, and six semiquavers in a dotted-crotchet beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois croches, noire et croche, croche et noire, et six doubles croches sur un temps à la noire pointée.</translation>
     </message>
     <message>
         <source>Tritone substitutions, the backdoor II - V and chromatic II - Vs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions tritoniques, le II - V « backdoor » et les II - V chromatiques.</translation>
     </message>
     <message>
         <source>Tune the second note of a unison or an octave from 25 cents out to within 8 cents of pure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordez la deuxième note d’un unisson ou d’une octave, fausse de 25 cents, à 8 cents près de l’intervalle pur.</translation>
     </message>
     <message>
         <source>Tune the upper note of a perfect 4th or 5th from 20 cents out to within 5 cents of pure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordez la note supérieure d’une quarte ou d’une quinte juste, fausse de 20 cents, à 5 cents près de l’intervalle pur.</translation>
     </message>
     <message>
         <source>Twelve notes in treble or bass clef, sung in the written octave, without immediate feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze notes en clé de sol ou en clé de fa, chantées à l’octave écrite, sans correction immédiate.</translation>
     </message>
     <message>
         <source>Twelve-bar blues: the basic blues, the jazz blues with its II - Vs, or the minor blues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues de 12 mesures : le blues simple, le blues jazz avec ses II - V, ou le blues mineur.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 3/4 on a drum, using crotchets and minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 3/4 sur un tambour, avec des noires et des blanches.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with groups of semiquavers and dotted quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des groupes de doubles croches et des croches pointées.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with notes across the beat; taps within a semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des notes par-dessus le temps ; une frappe compte à une double croche près.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with quaver triplets; taps within half a triplet quaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des triolets de croches ; une frappe compte à une demi-croche de triolet près.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with semiquavers and dotted quavers; taps within half a semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des doubles croches et des croches pointées ; une frappe compte à une demi-double croche près.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with syncopated rhythms across the beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des rythmes syncopés par-dessus le temps.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4 on a drum, adding pairs of quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4 sur un tambour, avec en plus des paires de croches.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4, on a drum or as a melody, with dotted crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4, sur un tambour ou en mélodie, avec des noires pointées et des croches.</translation>
     </message>
     <message>
         <source>Two bars in 3/4 or 4/4 on a drum, adding semibreves and dotted minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 3/4 ou 4/4 sur un tambour, avec en plus des rondes et des blanches pointées.</translation>
     </message>
     <message>
         <source>Two bars in C, G or F major over the whole scale. Click the one note of the first melody that the second melody changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures en do, sol ou fa majeur sur toute la gamme. Cliquez sur la note de la première mélodie que la deuxième mélodie modifie.</translation>
     </message>
     <message>
         <source>Two bars in C, G or F major. Write the one changed note of the second melody into the copy of the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures en do, sol ou fa majeur. Notez la note modifiée de la deuxième mélodie sur la copie de la première.</translation>
     </message>
     <message>
         <source>Two bars of 2/4 or 3/4 in C, G or F major. One note may change by up to a perfect 5th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 3/4 en do, sol ou fa majeur. Une note peut changer, d’une quinte juste au plus.</translation>
     </message>
     <message>
         <source>Two bars of 2/4 or 3/4 with every figure of quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 3/4 avec toutes les figures de croches et de doubles croches.</translation>
     </message>
     <message>
         <source>Two bars of 2/4, 3/4 or 4/4 adding the dotted quaver and semiquaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4, avec en plus la croche pointée et la double croche.</translation>
     </message>
     <message>
         <source>Two bars of 3/4 or 4/4 over the whole major scale. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 3/4 ou 4/4 sur toute la gamme majeure. La première note est donnée.</translation>
     </message>
     <message>
         <source>Two bars of 4/4 in C major on the first five degrees. Is the second melody the same? At most one note changes, by no more than a major 3rd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 en do majeur sur les cinq premiers degrés. La deuxième mélodie est-elle identique ? Une note au plus change, d’une tierce majeure au plus.</translation>
     </message>
     <message>
         <source>Two bars of 4/4 on the first five degrees of C, G or F major. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 sur les cinq premiers degrés de do, sol ou fa majeur. La première note est donnée.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 or 9/8 with semiquaver figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 ou 9/8 avec des figures de doubles croches.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 with dotted crotchets, crotchets and quavers; taps within a dotted semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 avec des noires pointées, des noires et des croches ; une frappe compte à une double croche pointée près.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 with dotted minims, dotted crotchets, crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 avec des blanches pointées, des noires pointées, des noires et des croches.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 with three quavers, crotchet and quaver, and quaver and crotchet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 avec trois croches, noire et croche, et croche et noire.</translation>
     </message>
     <message>
         <source>Two bars of 6/8, 9/8 or 12/8 with dotted crotchets, crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8, 9/8 ou 12/8 avec des noires pointées, des noires et des croches.</translation>
     </message>
     <message>
         <source>Two bars of a melody in 3/4 or 4/4 with crotchet and minim rests; write only the rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures d’une mélodie à 3/4 ou 4/4 avec des soupirs et des demi-pauses ; notez seulement le rythme.</translation>
     </message>
     <message>
         <source>Two bars of simple-time rhythms with dots and quavers; taps must be within a semiquaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures de rythmes en mesure simple avec des points et des croches ; les frappes doivent tomber à une double croche près.</translation>
     </message>
     <message>
         <source>Two bars with dotted minims, dotted crotchets and quavers; taps within a dotted semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures avec des blanches pointées, des noires pointées et des croches ; une frappe compte à une double croche pointée près.</translation>
     </message>
     <message>
         <source>Two bars with figures that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures avec des figures qui commencent par un silence.</translation>
     </message>
     <message>
         <source>Two bars with the quaver triplet and the semiquaver-quaver-semiquaver figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures avec le triolet de croches et la figure double croche-croche-double croche.</translation>
     </message>
     <message>
         <source>Two beats in a bar, each divided in two (2/4) or in three (6/8), on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps par mesure, chacun divisé en deux (2/4) ou en trois (6/8), sur un tambour.</translation>
     </message>
     <message>
         <source>Two block chords, major or minor in root position; is the second the same as the first? A different second chord changes one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux accords plaqués, majeurs ou mineurs à l’état fondamental ; le deuxième est-il identique au premier ? Un deuxième accord différent change une note.</translation>
     </message>
     <message>
         <source>Two broken chords, major or minor in root position; is the second the same as the first? A different second chord changes one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux accords arpégés, majeurs ou mineurs à l’état fondamental ; le deuxième est-il identique au premier ? Un deuxième accord différent change une note.</translation>
     </message>
     <message>
         <source>Two falling intervals from the same note, each a minor or major 2nd or 3rd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles descendants depuis la même note, chacun une seconde ou une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Two falling intervals from the same note, from a perfect 4th to a major 7th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles descendants depuis la même note, de la quarte juste à la septième majeure.</translation>
     </message>
     <message>
         <source>Two notes sound together; sing the lower one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes sonnent ensemble ; chantez la plus grave.</translation>
     </message>
     <message>
         <source>Two notes sound together; sing the upper one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes sonnent ensemble ; chantez la plus aiguë.</translation>
     </message>
     <message>
         <source>Two notes sound together; sing the upper or the lower one, as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes sonnent ensemble ; chantez la plus aiguë ou la plus grave, comme demandé.</translation>
     </message>
     <message>
         <source>Two quavers or four semiquavers in one crotchet beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux croches ou quatre doubles croches sur un temps à la noire.</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note, each a minor or major 2nd or 3rd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles ascendants depuis la même note, chacun une seconde ou une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note: a major 3rd and a perfect 5th. Which was larger?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles ascendants depuis la même note : une tierce majeure et une quinte juste. Lequel était le plus grand ?</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note: major 3rd, perfect 4th, tritone or perfect 5th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles ascendants depuis la même note : tierce majeure, quarte juste, triton ou quinte juste.</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note: perfect 5th, minor or major 6th or 7th, or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles ascendants depuis la même note : quinte juste, sixte ou septième mineure ou majeure, ou octave.</translation>
     </message>
     <message>
         <source>Two-note chords and triads mixed; sing the note that is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de deux notes et accords de trois sons mêlés ; chantez la note nommée.</translation>
     </message>
     <message>
         <source>Unisons, perfect 4ths, perfect 5ths and octaves whose second note is 10 cents sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unissons, quartes justes, quintes justes et octaves dont la deuxième note est trop haute ou trop basse de 10 cents.</translation>
     </message>
     <message>
         <source>Unisons, perfect 4ths, perfect 5ths and octaves whose second note is 15 cents sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unissons, quartes justes, quintes justes et octaves dont la deuxième note est trop haute ou trop basse de 15 cents.</translation>
     </message>
     <message>
         <source>V - I, IV - I and V - VI in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>V - I, IV - I et V - VI dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>V7 and its inversions V6/5, V4/3 and V4/2 with the diatonic triads, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>V7 et ses renversements V6/5, V4/3 et V4/2 avec les accords diatoniques, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>Write all four voices of the progression; the first note of each voice is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez les quatre voix de l’enchaînement ; la première note de chaque voix est donnée.</translation>
     </message>
     <message>
         <source>Write down two bars of 4/4 played on a drum, using crotchets and minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez deux mesures à 4/4 jouées sur un tambour, avec des noires et des blanches.</translation>
     </message>
     <message>
         <source>Write or pick the minor II - V - I: half-diminished II, dominant V with its altered ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez ou choisissez le II - V - I mineur : II demi-diminué, V de dominante avec sa neuvième altérée.</translation>
     </message>
     <message>
         <source>Write the alto; the soprano, tenor and bass are given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez l’alto ; le soprano, le ténor et la basse sont donnés.</translation>
     </message>
     <message>
         <source>Write the bass of diatonic progressions with the diminished seventh and the Neapolitan sixth in major and minor; the chord names are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la basse d’enchaînements diatoniques avec la septième diminuée et la sixte napolitaine en majeur et en mineur ; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of diatonic progressions with the diminished seventh in C major; the chord names are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la basse d’enchaînements diatoniques avec la septième diminuée en do majeur ; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of progressions of I and V in C major; the chord names are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la basse d’enchaînements de I et V en do majeur ; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of progressions of I, IV and V in major and minor; the chord names are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la basse d’enchaînements de I, IV et V en majeur et en mineur ; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the chord symbols of a major II - V - I; the first chord is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez les symboles d’accords d’un II - V - I majeur ; le premier accord est donné.</translation>
     </message>
     <message>
         <source>Write the melody in the soprano over the given bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la mélodie du soprano sur la basse donnée.</translation>
     </message>
     <message>
         <source>Write the second chord: all nine chord types as block chords; one note may change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le deuxième accord : les neuf types d’accords, plaqués ; une note peut changer.</translation>
     </message>
     <message>
         <source>Write the second chord: major, minor, augmented and diminished triads, broken or block; one note may change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le deuxième accord : accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués ; une note peut changer.</translation>
     </message>
     <message>
         <source>Write the second of two chords on the staff: major and minor triads in root position, broken; one note may change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le deuxième de deux accords sur la portée : accords parfaits majeurs et mineurs à l’état fondamental, arpégés ; une note peut changer.</translation>
     </message>
     <message>
         <source>Write the soprano and the bass and name the chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez le soprano et la basse, et nommez les accords.</translation>
     </message>
     <message>
         <source>Write the soprano and the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez le soprano et la basse.</translation>
     </message>
     <message>
         <source>Write the tenor; the soprano, alto and bass are given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez le ténor ; le soprano, l’alto et la basse sont donnés.</translation>
     </message>
     <message>
         <source>i, iv and V in A, E and D minor, with the raised leading note in V.</source>
-        <translation type="unfinished"></translation>
+        <translation>i, iv et V en la, mi et ré mineur, avec la sensible haussée dans V.</translation>
     </message>
     <message>
         <source>maj7 and 7 chords played from the top down; sing them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7 et 7 joués de l’aigu vers le grave ; rechantez-les.</translation>
     </message>
     <message>
         <source>maj7 and 7 chords played one note after another from the bottom; sing them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7 et 7 joués note après note depuis le grave ; rechantez-les.</translation>
     </message>
     <message>
         <source>maj7, 7 and m7 chords played as block chords; sing them from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7 et m7 joués plaqués ; chantez-les du grave à l’aigu.</translation>
     </message>
     <message>
         <source>maj7, 7 and m7 chords played as block chords; sing them from the top down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7 et m7 joués plaqués ; chantez-les de l’aigu au grave.</translation>
     </message>
     <message>
         <source>maj7, 7 and m7 chords, sung upward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7 et m7, chantés en montant.</translation>
     </message>
     <message>
         <source>maj7, 7, m7 and m7b5 chords, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7, m7 et m7b5, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>maj7, 7, m7, m7b5 and dim7 chords, broken or block, sung in the order asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7, m7, m7b5 et dim7, arpégés ou plaqués, chantés dans l’ordre demandé.</translation>
     </message>
     <message>
         <source>maj9, 9 and m9 chords, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj9, 9 et m9, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Two bars of 4/4 in C major on the first three degrees, in crotchets and minims; the last note may be a semibreve. The tonic chord is played first and the first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 en do majeur sur les trois premiers degrés, en noires et blanches ; la dernière note peut être une ronde. L’accord de tonique est joué d’abord et la première note est donnée.</translation>
     </message>
 </context>
 <context>
     <name>g_level.level_name</name>
     <message>
         <source>2 Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie de 2 mesures</translation>
     </message>
     <message>
         <source>2/4 and 3/4 Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures à 2/4 et 3/4</translation>
     </message>
     <message>
         <source>2/4 or 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4 ou 3/4</translation>
     </message>
     <message>
         <source>2nds and 3rds Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes et tierces ascendantes</translation>
     </message>
     <message>
         <source>2nds and 3rds Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes et tierces dans les deux sens</translation>
     </message>
     <message>
         <source>2nds and 3rds Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes et tierces descendantes</translation>
     </message>
     <message>
         <source>2nds, 3rds and Perfect Intervals Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes, tierces et intervalles justes ascendants</translation>
     </message>
     <message>
         <source>3/4 and 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 et 6/8</translation>
     </message>
     <message>
         <source>3/4 or 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 ou 4/4</translation>
     </message>
     <message>
         <source>3/4 or 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 ou 6/8</translation>
     </message>
     <message>
         <source>4 Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie de 4 mesures</translation>
     </message>
     <message>
         <source>4ths and 5ths Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartes et quintes ascendantes</translation>
     </message>
     <message>
         <source>4ths to 7ths Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartes à septièmes descendantes</translation>
     </message>
     <message>
         <source>6ths Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixtes ascendantes</translation>
     </message>
     <message>
         <source>6ths Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des sixtes</translation>
     </message>
     <message>
         <source>6ths and 7ths Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixtes et septièmes ascendantes</translation>
     </message>
     <message>
         <source>7ths and the Tritone Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes et triton ascendants</translation>
     </message>
     <message>
         <source>8 Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie de 8 mesures</translation>
     </message>
     <message>
         <source>9/8 and 12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>9/8 et 12/8</translation>
     </message>
     <message>
         <source>AABA, One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>AABA, un seul son</translation>
     </message>
     <message>
         <source>Adding AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de AABA</translation>
     </message>
     <message>
         <source>Adding Rondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout du rondo</translation>
     </message>
     <message>
         <source>Adding ii and vi</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de ii et vi</translation>
     </message>
     <message>
         <source>Adding m7b5 and dim7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de m7b5 et dim7</translation>
     </message>
     <message>
         <source>Adding the Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la septième de dominante</translation>
     </message>
     <message>
         <source>Adding the Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout du relatif mineur</translation>
     </message>
     <message>
         <source>All Chords, Both Question Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords, les deux types de questions</translation>
     </message>
     <message>
         <source>All Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments</translation>
     </message>
     <message>
         <source>All Five Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes</translation>
     </message>
     <message>
         <source>All Five Forms, One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes, un seul son</translation>
     </message>
     <message>
         <source>All Four Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre voix</translation>
     </message>
     <message>
         <source>All Harmonic, Either Way</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous harmoniques, dans un sens ou dans l’autre</translation>
     </message>
     <message>
         <source>All Intervals Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles ascendants</translation>
     </message>
     <message>
         <source>All Intervals Ascending or Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles ascendants ou descendants</translation>
     </message>
     <message>
         <source>All Intervals Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles descendants</translation>
     </message>
     <message>
         <source>All Intervals Harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles harmoniques</translation>
     </message>
     <message>
         <source>All Intervals to Two Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles jusqu’à deux octaves</translation>
     </message>
     <message>
         <source>All Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les mesures</translation>
     </message>
     <message>
         <source>All Modulations from Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modulations depuis le majeur</translation>
     </message>
     <message>
         <source>All Nine Modulations</source>
-        <translation type="unfinished"></translation>
+        <translation>Les neuf modulations</translation>
     </message>
     <message>
         <source>All Question Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types de questions</translation>
     </message>
     <message>
         <source>All Question Types: Four Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types de questions : quatre octaves</translation>
     </message>
     <message>
         <source>All Question Types: Two Octaves around Middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types de questions : deux octaves autour du do 3</translation>
     </message>
     <message>
         <source>All Seventeen Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dix-sept styles</translation>
     </message>
     <message>
         <source>All Seventh Chord Qualities</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les couleurs d’accords de septième</translation>
     </message>
     <message>
         <source>All Simple Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les figures simples</translation>
     </message>
     <message>
         <source>All Simple Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles simples</translation>
     </message>
     <message>
         <source>All Twelve Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze dans les deux sens</translation>
     </message>
     <message>
         <source>All Twelve Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze formes</translation>
     </message>
     <message>
         <source>All Twelve Melodic</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze mélodiques</translation>
     </message>
     <message>
         <source>All Twelve Notes: Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze notes : masquées</translation>
     </message>
     <message>
         <source>All Twelve Notes: Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze notes : affichées</translation>
     </message>
     <message>
         <source>All Twelve Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze chiffrages de mesure</translation>
     </message>
     <message>
         <source>All Types: Three Changes, Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types : trois modifications, silences</translation>
     </message>
     <message>
         <source>All but the Tritone Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous sauf le triton, dans les deux sens</translation>
     </message>
     <message>
         <source>All but the Tritone Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous sauf le triton, descendants</translation>
     </message>
     <message>
         <source>All but the Tritone Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous sauf le triton, ascendants</translation>
     </message>
     <message>
         <source>Altered Dominants</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantes altérées</translation>
     </message>
     <message>
         <source>Altered and Half-Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Altérée et demi-diminuée</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Any Note of a Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>N’importe quelle note d’un accord</translation>
     </message>
     <message>
         <source>Arpeggios Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpèges ascendants et descendants</translation>
     </message>
     <message>
         <source>At the End of a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin d’une mélodie</translation>
     </message>
     <message>
         <source>Augmented and Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté et diminué</translation>
     </message>
     <message>
         <source>Augmented and Diminished, Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentés et diminués, ascendants</translation>
     </message>
     <message>
         <source>Basic, Jazz and Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues simple, jazz et mineur</translation>
     </message>
     <message>
         <source>Bass Clef, Leaps to the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa, sauts jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Bass of I and V</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse de I et V</translation>
     </message>
     <message>
         <source>Bass with Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse avec accords chromatiques</translation>
     </message>
     <message>
         <source>Bass with the Diminished Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse avec la septième diminuée</translation>
     </message>
     <message>
         <source>Bass with the Primary Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse avec les accords principaux</translation>
     </message>
     <message>
         <source>Bebop Scales Up then Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes bebop ascendantes puis descendantes</translation>
     </message>
     <message>
         <source>Bebop Scales and Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes bebop et mixolydien</translation>
     </message>
     <message>
         <source>Binary or Ternary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire ou ternaire</translation>
     </message>
     <message>
         <source>Binary or Ternary, One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire ou ternaire, un seul son</translation>
     </message>
     <message>
         <source>Block Chords, Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords plaqués, du grave à l’aigu</translation>
     </message>
     <message>
         <source>Block Chords, Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords plaqués, de l’aigu au grave</translation>
     </message>
     <message>
         <source>Blues Joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la gamme blues</translation>
     </message>
     <message>
         <source>Blues Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme blues</translation>
     </message>
     <message>
         <source>Blues or Rhythm Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues ou anatole</translation>
     </message>
     <message>
         <source>Bottom Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix inférieure, trois accords</translation>
     </message>
     <message>
         <source>C to G: Name and Staff Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>De do à sol : nom et portée affichés</translation>
     </message>
     <message>
         <source>C, E and G: Name and Staff Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, mi et sol : nom et portée affichés</translation>
     </message>
     <message>
         <source>Chord Numbers: All Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords : les huit</translation>
     </message>
     <message>
         <source>Chord Numbers: Endings on I and VI</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords : conclusions sur I et VI</translation>
     </message>
     <message>
         <source>Chord Numbers: Endings on V</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords : conclusions sur V</translation>
     </message>
     <message>
         <source>Chord Numbers: V - I or IV - I</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords : V - I ou IV - I</translation>
     </message>
     <message>
         <source>Chords in Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords dans une tonalité</translation>
     </message>
     <message>
         <source>Chords: All Five Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords : les cinq types</translation>
     </message>
     <message>
         <source>Chords: Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords : majeurs et mineurs</translation>
     </message>
     <message>
         <source>Chromatic Harmony in Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie chromatique en mineur</translation>
     </message>
     <message>
         <source>Common Intervals Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles courants descendants</translation>
     </message>
     <message>
         <source>Compound Intervals Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles redoublés ascendants</translation>
     </message>
     <message>
         <source>Compound Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures composées</translation>
     </message>
     <message>
         <source>Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée</translation>
     </message>
     <message>
         <source>Compound Time with Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée avec doubles croches</translation>
     </message>
     <message>
         <source>Compound Time: 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée : 6/8</translation>
     </message>
     <message>
         <source>Correct One Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger une modification</translation>
     </message>
     <message>
         <source>Correct Two Changes, Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger deux modifications, clé de fa</translation>
     </message>
     <message>
         <source>Crotchets and Minims in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Noires et blanches à 4/4</translation>
     </message>
     <message>
         <source>Degrees 1 to 5 in C, G and F</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés 1 à 5 en do, sol et fa</translation>
     </message>
     <message>
         <source>Diatonic Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements diatoniques</translation>
     </message>
     <message>
         <source>Different Instrument: up to a Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre instrument : jusqu’à la seconde majeure</translation>
     </message>
     <message>
         <source>Different Instrument: up to an Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre instrument : jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Different Starting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de départ différentes</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée</translation>
     </message>
     <message>
         <source>Diminished Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes diminuées</translation>
     </message>
     <message>
         <source>Dominant Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes de dominante</translation>
     </message>
     <message>
         <source>Dominant and Diminished 7ths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes de dominante et diminuée</translation>
     </message>
     <message>
         <source>Dominant or Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante ou sous-dominante</translation>
     </message>
     <message>
         <source>Dorian and Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorien et mixolydien</translation>
     </message>
     <message>
         <source>Dorian and Mixolydian Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout du dorien et du mixolydien</translation>
     </message>
     <message>
         <source>Dotted Crotchets</source>
-        <translation type="unfinished"></translation>
+        <translation>Noires pointées</translation>
     </message>
     <message>
         <source>Dotted Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures pointées</translation>
     </message>
     <message>
         <source>Dotted Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches pointées</translation>
     </message>
     <message>
         <source>Dotted Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes pointés</translation>
     </message>
     <message>
         <source>Eight Bars without the First Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures sans la première note</translation>
     </message>
     <message>
         <source>Eight Bars, All Signatures, Perfect Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures, toutes armures, cadence parfaite</translation>
     </message>
     <message>
         <source>Eight Bars, Four Changes, All Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures, quatre modifications, toutes armures</translation>
     </message>
     <message>
         <source>Eight Notes in Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes en mineur</translation>
     </message>
     <message>
         <source>Eight Notes without the First Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes sans la première note</translation>
     </message>
     <message>
         <source>Eight Notes, Major and Minor, after a Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes, majeur et mineur, après une cadence</translation>
     </message>
     <message>
         <source>Either Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les deux sens</translation>
     </message>
     <message>
         <source>Either Line, Eight Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, huit accords</translation>
     </message>
     <message>
         <source>Either Line, Five Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, cinq accords</translation>
     </message>
     <message>
         <source>Either Line, Four Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, quatre accords</translation>
     </message>
     <message>
         <source>Either Line, Seven Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, sept accords</translation>
     </message>
     <message>
         <source>Either Line, Six Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, six accords</translation>
     </message>
     <message>
         <source>Either Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, trois accords</translation>
     </message>
     <message>
         <source>Elevenths and Thirteenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzièmes et treizièmes</translation>
     </message>
     <message>
         <source>Every Jazz Scale Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les gammes de jazz dans les deux sens</translation>
     </message>
     <message>
         <source>Every Scale, Any Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les gammes, dans tous les sens</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Everything, Name Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout, nom masqué</translation>
     </message>
     <message>
         <source>Find the Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la fondamentale</translation>
     </message>
     <message>
         <source>First Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers renversements</translation>
     </message>
     <message>
         <source>Five Notes over the Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes sur la gamme majeure</translation>
     </message>
     <message>
         <source>Five Notes over the Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes sur la gamme</translation>
     </message>
     <message>
         <source>Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures</translation>
     </message>
     <message>
         <source>Four Bars with Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures avec croches</translation>
     </message>
     <message>
         <source>Four Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre accords</translation>
     </message>
     <message>
         <source>Four Notes as Scale Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre notes en degrés de la gamme</translation>
     </message>
     <message>
         <source>Four Notes in C, G and F</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre notes en do, sol et fa</translation>
     </message>
     <message>
         <source>Four Notes, Degrees 1 to 5: C, G and F Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre notes, degrés 1 à 5 : do, sol et fa majeur</translation>
     </message>
     <message>
         <source>Four Quicker Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures plus rapides</translation>
     </message>
     <message>
         <source>Grade 1: Pulse, high and low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1 : pulsation, aigu et grave</translation>
     </message>
     <message>
         <source>Grade 2: Major or minor, simple metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2 : majeur ou mineur, mesures simples</translation>
     </message>
     <message>
         <source>Grade 3: Intervals and the tonic triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3 : intervalles et accord de tonique</translation>
     </message>
     <message>
         <source>Grade 4: Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4 : cadences</translation>
     </message>
     <message>
         <source>Grade 5: Roman numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 5 : chiffres romains</translation>
     </message>
     <message>
         <source>Grade 6: Jazz ii-V-I, compound time</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 6 : II-V-I jazz, mesure composée</translation>
     </message>
     <message>
         <source>Grade 7: Minor-key harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 7 : harmonie en mineur</translation>
     </message>
     <message>
         <source>Grade 8: Turnarounds and bass lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 8 : turnarounds et lignes de basse</translation>
     </message>
     <message>
         <source>Half-Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième demi-diminuée</translation>
     </message>
     <message>
         <source>Harmonic 3rds, 6ths and Perfect Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces, sixtes et intervalles justes harmoniques</translation>
     </message>
     <message>
         <source>Harmonic Major 3rd, Perfect 5th, Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure, quinte juste, octave harmoniques</translation>
     </message>
     <message>
         <source>Harmonic Minor Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure harmonique dans les deux sens</translation>
     </message>
     <message>
         <source>Harmonic Minor Joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la mineure harmonique</translation>
     </message>
     <message>
         <source>Higher or Lower: 2nds</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave : secondes</translation>
     </message>
     <message>
         <source>Higher or Lower: 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave : tierces</translation>
     </message>
     <message>
         <source>Higher or Lower: 4ths to 6ths</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave : de la quarte à la sixte</translation>
     </message>
     <message>
         <source>Higher or Lower: 5ths to Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave : de la quinte à l’octave</translation>
     </message>
     <message>
         <source>Higher, Lower or Same: up to a Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu, plus grave ou identique : jusqu’à la seconde majeure</translation>
     </message>
     <message>
         <source>Higher, Lower or Same: up to an Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu, plus grave ou identique : jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Highlight One Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence une modification</translation>
     </message>
     <message>
         <source>Highlight in 6/8: Seconds Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en évidence à 6/8 : secondes seulement</translation>
     </message>
     <message>
         <source>Highlight the Changed Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence la mesure modifiée</translation>
     </message>
     <message>
         <source>II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I</translation>
     </message>
     <message>
         <source>II - V - I or Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I ou turnaround</translation>
     </message>
     <message>
         <source>Identify and Tune: 10 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître et accorder : 10 cents</translation>
     </message>
     <message>
         <source>Intervals Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles descendants</translation>
     </message>
     <message>
         <source>Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversements</translation>
     </message>
     <message>
         <source>Ionian, Dorian, Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionien, dorien, mixolydien</translation>
     </message>
     <message>
         <source>Irregular Metres in Crotchets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures irrégulières à la noire</translation>
     </message>
     <message>
         <source>Irregular Metres in Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures irrégulières à la croche</translation>
     </message>
     <message>
         <source>Jazz Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles jazz</translation>
     </message>
     <message>
         <source>Latin Styles: Bossa Nova, Samba and Tango</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles latins : bossa nova, samba et tango</translation>
     </message>
     <message>
         <source>Latin Styles: Cha-Cha, Rhumba, Mambo and Carribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles latins : cha-cha, rumba, mambo et caraïbes</translation>
     </message>
     <message>
         <source>Leading-Note Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes de sensible</translation>
     </message>
     <message>
         <source>Longer Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements plus longs</translation>
     </message>
     <message>
         <source>Lydian and Aeolian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydien et éolien</translation>
     </message>
     <message>
         <source>Lydian and Aeolian Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout du lydien et de l’éolien</translation>
     </message>
     <message>
         <source>Major 2nd, Major 3rd, 4th and 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde majeure, tierce majeure, quarte et quinte</translation>
     </message>
     <message>
         <source>Major 2nd, Major 3rd, Perfect 5th Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde majeure, tierce majeure, quinte juste ascendantes</translation>
     </message>
     <message>
         <source>Major 3rd or Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure ou quinte juste</translation>
     </message>
     <message>
         <source>Major 3rd, Perfect 5th and Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure, quinte juste et octave</translation>
     </message>
     <message>
         <source>Major 3rd, Perfect 5th, Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure, quinte juste, octave</translation>
     </message>
     <message>
         <source>Major 7th and Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure et septième de dominante</translation>
     </message>
     <message>
         <source>Major 7th and Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure et septième mineure</translation>
     </message>
     <message>
         <source>Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I majeur</translation>
     </message>
     <message>
         <source>Major Scale Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme majeure dans les deux sens</translation>
     </message>
     <message>
         <source>Major Scale Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme majeure ascendante</translation>
     </message>
     <message>
         <source>Major Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs</translation>
     </message>
     <message>
         <source>Major Triads, Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs, ascendants</translation>
     </message>
     <message>
         <source>Major and Minor 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces majeures et mineures</translation>
     </message>
     <message>
         <source>Major and Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités majeures et mineures</translation>
     </message>
     <message>
         <source>Major and Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs</translation>
     </message>
     <message>
         <source>Major and Minor, Broken Downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeurs et mineurs, arpégés en descendant</translation>
     </message>
     <message>
         <source>Major and Minor, Broken Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeurs et mineurs, arpégés en montant</translation>
     </message>
     <message>
         <source>Major and Minor, Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeurs et mineurs, ascendants</translation>
     </message>
     <message>
         <source>Major and Three Minors Up then Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure et trois mineures, ascendantes puis descendantes</translation>
     </message>
     <message>
         <source>Major or Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur ou mineur</translation>
     </message>
     <message>
         <source>Major or Minor, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur ou mineur, arpégé</translation>
     </message>
     <message>
         <source>Major or Natural Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure ou mineure naturelle</translation>
     </message>
     <message>
         <source>Major, Minor and Pentatonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure, mineure et pentatoniques</translation>
     </message>
     <message>
         <source>Major-Third Cycles and Slash Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles de tierces majeures et accords sur basse</translation>
     </message>
     <message>
         <source>Melodic Minor Up then Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure mélodique ascendante puis descendante</translation>
     </message>
     <message>
         <source>Melodic Minor and Lydian Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure mélodique et lydien dominante</translation>
     </message>
     <message>
         <source>Melodic Minor, Lydian Dominant, Altered</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure mélodique, lydien dominante, altérée</translation>
     </message>
     <message>
         <source>Melodic Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes mélodiques</translation>
     </message>
     <message>
         <source>Melodies in Simple and Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies en mesure simple et composée</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Minor II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I mineur</translation>
     </message>
     <message>
         <source>Minor Keys with Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités mineures avec silences</translation>
     </message>
     <message>
         <source>Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits mineurs</translation>
     </message>
     <message>
         <source>Mixed Four-Bar Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes variés sur quatre mesures</translation>
     </message>
     <message>
         <source>Mixture and the Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt et sixte napolitaine</translation>
     </message>
     <message>
         <source>Modal Mixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt modal</translation>
     </message>
     <message>
         <source>Modulations from Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulations depuis le mineur</translation>
     </message>
     <message>
         <source>Names and Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms et degrés</translation>
     </message>
     <message>
         <source>Natural Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure naturelle</translation>
     </message>
     <message>
         <source>Ninth Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de neuvième</translation>
     </message>
     <message>
         <source>Notate Changes in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter les modifications en quatre mesures</translation>
     </message>
     <message>
         <source>Notate the Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter la modification</translation>
     </message>
     <message>
         <source>One Bar: Crotchets and Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure : noires et croches</translation>
     </message>
     <message>
         <source>One Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord</translation>
     </message>
     <message>
         <source>One Pitch: All Twelve Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note : les douze notes</translation>
     </message>
     <message>
         <source>One Pitch: C and A</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note : do et la</translation>
     </message>
     <message>
         <source>One Pitch: Random Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note : instruments au hasard</translation>
     </message>
     <message>
         <source>One Pitch: Sine Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note : sons sinusoïdaux</translation>
     </message>
     <message>
         <source>One Pitch: the White Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note : les touches blanches</translation>
     </message>
     <message>
         <source>Outer Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix extrêmes</translation>
     </message>
     <message>
         <source>Outer Voices and Chord Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix extrêmes et noms des accords</translation>
     </message>
     <message>
         <source>Outside the Vocal Range: Any Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors de la tessiture vocale : toutes octaves</translation>
     </message>
     <message>
         <source>Pentatonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatoniques</translation>
     </message>
     <message>
         <source>Perfect 4th and Octave Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la quarte juste et de l’octave</translation>
     </message>
     <message>
         <source>Perfect Intervals and 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles justes et tierces</translation>
     </message>
     <message>
         <source>Perfect or Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite ou plagale</translation>
     </message>
     <message>
         <source>Perfect, Plagal or Imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, plagale ou demi-cadence</translation>
     </message>
     <message>
         <source>Pitch Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Restitution d’une hauteur</translation>
     </message>
     <message>
         <source>Played on a Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouée à la flûte</translation>
     </message>
     <message>
         <source>Played on a Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouée au violon</translation>
     </message>
     <message>
         <source>Primary Triads in Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords principaux en majeur</translation>
     </message>
     <message>
         <source>Primary Triads in Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords principaux en mineur</translation>
     </message>
     <message>
         <source>Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches</translation>
     </message>
     <message>
         <source>Quavers and Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches et doubles croches</translation>
     </message>
     <message>
         <source>Quavers with Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches avec doubles croches</translation>
     </message>
     <message>
         <source>Quicker Tempi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempos plus rapides</translation>
     </message>
     <message>
         <source>Reggae, Rap and Disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Reggae, rap et disco</translation>
     </message>
     <message>
         <source>Rests in Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Silences en mesure composée</translation>
     </message>
     <message>
         <source>Rests in Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Silences dans les mélodies</translation>
     </message>
     <message>
         <source>Rests in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Silences en mesure simple</translation>
     </message>
     <message>
         <source>Rhythm Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole</translation>
     </message>
     <message>
         <source>Rhythm Changes: A Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole : section A</translation>
     </message>
     <message>
         <source>Rhythm Changes: Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole : pont</translation>
     </message>
     <message>
         <source>Rock or Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock ou valse</translation>
     </message>
     <message>
         <source>Rock, Waltz or Disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock, valse ou disco</translation>
     </message>
     <message>
         <source>Rondo, One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondo, un seul son</translation>
     </message>
     <message>
         <source>Same or Different: 2 Bars in C Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : 2 mesures en do majeur</translation>
     </message>
     <message>
         <source>Same or Different: 2/4 and 3/4, One Accidental</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : 2/4 et 3/4, une altération</translation>
     </message>
     <message>
         <source>Same or Different: Augmented and Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : augmenté et diminué</translation>
     </message>
     <message>
         <source>Same or Different: Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : septième de dominante</translation>
     </message>
     <message>
         <source>Same or Different: Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : renversements</translation>
     </message>
     <message>
         <source>Same or Different: Major and Minor, Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : majeur et mineur, plaqués</translation>
     </message>
     <message>
         <source>Same or Different: Major and Minor, Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : majeur et mineur, arpégés</translation>
     </message>
     <message>
         <source>Same or Different: Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : mesure simple</translation>
     </message>
     <message>
         <source>Same or Different: Two Bars of 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : deux mesures à 4/4</translation>
     </message>
     <message>
         <source>Same or Different: Two Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent : deux changements</translation>
     </message>
     <message>
         <source>Semibreves and Dotted Minims</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes et blanches pointées</translation>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubles croches</translation>
     </message>
     <message>
         <source>Semiquavers and Dotted Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubles croches et croches pointées</translation>
     </message>
     <message>
         <source>Seven Modes Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept modes dans les deux sens</translation>
     </message>
     <message>
         <source>Seven Modes Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept modes ascendants</translation>
     </message>
     <message>
         <source>Seventh Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième</translation>
     </message>
     <message>
         <source>Seventh Chords, Name Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième, nom masqué</translation>
     </message>
     <message>
         <source>Sharp or Flat: All Intervals at 10 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas : tous les intervalles à 10 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: All Intervals at 15 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas : tous les intervalles à 15 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: All Intervals at 5 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas : tous les intervalles à 5 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: Unison and Octave at 20 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas : unisson et octave à 20 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: Unison at 25 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas : unisson à 25 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: Unison at 40 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas : unisson à 40 cents</translation>
     </message>
     <message>
         <source>Simple Duple, Triple and Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire à deux, trois et quatre temps</translation>
     </message>
     <message>
         <source>Simple Time Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies en mesure simple</translation>
     </message>
     <message>
         <source>Simple and Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple et composée</translation>
     </message>
     <message>
         <source>Simple or Compound Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps, simple ou composée</translation>
     </message>
     <message>
         <source>Six Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Six modes</translation>
     </message>
     <message>
         <source>Six Notes in Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Six notes en mineur</translation>
     </message>
     <message>
         <source>Six Notes with Triad Leaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Six notes avec sauts d’accord</translation>
     </message>
     <message>
         <source>Sixteen Notes in Every Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Seize notes dans toutes les tonalités</translation>
     </message>
     <message>
         <source>Sixth Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de sixte</translation>
     </message>
     <message>
         <source>Sixth and Ninth Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de sixte et de neuvième</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Standard Extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits de standards</translation>
     </message>
     <message>
         <source>Steady Beat in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsation régulière à 4/4</translation>
     </message>
     <message>
         <source>Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions</translation>
     </message>
     <message>
         <source>Swing or Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Swing ou shuffle</translation>
     </message>
     <message>
         <source>Syncopation</source>
-        <translation type="unfinished"></translation>
+        <translation>Syncope</translation>
     </message>
     <message>
         <source>Ten Notes with the Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix notes avec la clé d’ut 3e ligne</translation>
     </message>
     <message>
         <source>Ten Notes without Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix notes sans solfège</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>The Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blues</translation>
     </message>
     <message>
         <source>The Blues Variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variantes du blues</translation>
     </message>
     <message>
         <source>The Cadential Six-Four</source>
-        <translation type="unfinished"></translation>
+        <translation>La quarte et sixte de cadence</translation>
     </message>
     <message>
         <source>The Common 7th Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords de septième courants</translation>
     </message>
     <message>
         <source>The Dominant 7th in Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante dans une tonalité</translation>
     </message>
     <message>
         <source>The Five Common 7th Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq accords de septième courants</translation>
     </message>
     <message>
         <source>The Four Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre cadences</translation>
     </message>
     <message>
         <source>The Four Cadences in Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre cadences en mineur</translation>
     </message>
     <message>
         <source>The Four Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons</translation>
     </message>
     <message>
         <source>The Four Triads, Downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons, descendants</translation>
     </message>
     <message>
         <source>The Four Triads, Name Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons, nom masqué</translation>
     </message>
     <message>
         <source>The Four Triads, Up or Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons, ascendants ou descendants</translation>
     </message>
     <message>
         <source>The Key Reached from Major</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité d’arrivée depuis le majeur</translation>
     </message>
     <message>
         <source>The Key Reached from Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité d’arrivée depuis le mineur</translation>
     </message>
     <message>
         <source>The Key Reached: Dominant or Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité d’arrivée : dominante ou sous-dominante</translation>
     </message>
     <message>
         <source>The Neapolitan Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>La sixte napolitaine</translation>
     </message>
     <message>
         <source>The Triplet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le triolet</translation>
     </message>
     <message>
         <source>The White Keys: Name and Staff Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches blanches : nom et portée affichés</translation>
     </message>
     <message>
         <source>The White Keys: Staff Only, Right Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches blanches : portée seule, bonne octave</translation>
     </message>
     <message>
         <source>The Whole Scale in 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la gamme à 3/4</translation>
     </message>
     <message>
         <source>Three Bars in 5/4 and 12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois mesures à 5/4 et 12/8</translation>
     </message>
     <message>
         <source>Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois accords</translation>
     </message>
     <message>
         <source>Three Kinds of Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois sortes de rock</translation>
     </message>
     <message>
         <source>Three Minors Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois mineures dans les deux sens</translation>
     </message>
     <message>
         <source>Three Minors Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois mineures ascendantes</translation>
     </message>
     <message>
         <source>Three Notes of the Tonic Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois notes de l’accord de tonique</translation>
     </message>
     <message>
         <source>Three Notes: Do, Re, Mi</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois notes : do, ré, mi</translation>
     </message>
     <message>
         <source>Tighter Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision accrue</translation>
     </message>
     <message>
         <source>Tonic and Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique et dominante</translation>
     </message>
     <message>
         <source>Top Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix supérieure, trois accords</translation>
     </message>
     <message>
         <source>Triads and the Dominant 7th in Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords et septième de dominante dans une tonalité</translation>
     </message>
     <message>
         <source>Triads in Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords dans les tonalités majeures</translation>
     </message>
     <message>
         <source>Triads in Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords dans les tonalités mineures</translation>
     </message>
     <message>
         <source>Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets</translation>
     </message>
     <message>
         <source>Triplets and Duplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets et duolets</translation>
     </message>
     <message>
         <source>Triplets and Syncopation</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets et syncopes</translation>
     </message>
     <message>
         <source>Tune 4ths and 5ths: from 20 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder quartes et quintes : à partir de 20 cents</translation>
     </message>
     <message>
         <source>Tune Unisons and Octaves: from 25 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder unissons et octaves : à partir de 25 cents</translation>
     </message>
     <message>
         <source>Tune the Unison: from 30 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder l’unisson : à partir de 30 cents</translation>
     </message>
     <message>
         <source>Turnarounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnarounds</translation>
     </message>
     <message>
         <source>Twelve Notes in All Clefs, First Note Not Given</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze notes dans toutes les clés, première note non donnée</translation>
     </message>
     <message>
         <source>Twelve Notes in the Written Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze notes dans la clé écrite</translation>
     </message>
     <message>
         <source>Two Bars in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures en mesure simple</translation>
     </message>
     <message>
         <source>Two Bars on Do-Re-Mi</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures sur do-ré-mi</translation>
     </message>
     <message>
         <source>Two Cadences in a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cadences dans une mélodie</translation>
     </message>
     <message>
         <source>Two Changes in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux modifications en quatre mesures</translation>
     </message>
     <message>
         <source>Two Changes in Four Bars, Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux modifications en quatre mesures, tonalités mineures</translation>
     </message>
     <message>
         <source>Two Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux accords</translation>
     </message>
     <message>
         <source>Two Elements in 2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux éléments à 2/4</translation>
     </message>
     <message>
         <source>Two Notes: Upper or Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes : supérieure ou inférieure</translation>
     </message>
     <message>
         <source>Two Notes: the Lower Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes : la note inférieure</translation>
     </message>
     <message>
         <source>Two Notes: the Upper Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes : la note supérieure</translation>
     </message>
     <message>
         <source>Two Pitches: All Notes, a Major 3rd or More Apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes : toutes les notes, à une tierce majeure ou plus</translation>
     </message>
     <message>
         <source>Two Pitches: White Keys, a 5th or More Apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes : touches blanches, à une quinte ou plus</translation>
     </message>
     <message>
         <source>Two and Three Beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux et trois temps</translation>
     </message>
     <message>
         <source>Two and Three Note Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de deux et trois notes</translation>
     </message>
     <message>
         <source>Type or Key, All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Type ou tonalité, toutes tonalités</translation>
     </message>
     <message>
         <source>Up to the Compound Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à la double octave</translation>
     </message>
     <message>
         <source>Voiced 7th Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième disposés</translation>
     </message>
     <message>
         <source>Waltz or Jazz Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse ou valse jazz</translation>
     </message>
     <message>
         <source>Whole Tone and Chromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Par tons et chromatique</translation>
     </message>
     <message>
         <source>Whole Tone and Octatonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Par tons et octatoniques</translation>
     </message>
     <message>
         <source>Whole Tone, Octatonics, Altered</source>
-        <translation type="unfinished"></translation>
+        <translation>Par tons, octatoniques, altérée</translation>
     </message>
     <message>
         <source>Write the Second Chord: Augmented and Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le deuxième accord : augmenté et diminué</translation>
     </message>
     <message>
         <source>Write the Second Chord: Inversions and Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le deuxième accord : renversements et septième de dominante</translation>
     </message>
     <message>
         <source>Write the Second Chord: Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le deuxième accord : majeur et mineur</translation>
     </message>
     <message>
         <source>Writing Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire un II - V - I majeur</translation>
     </message>
     <message>
         <source>ii-V-I in Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>ii-V-I dans les tonalités majeures</translation>
     </message>
     <message>
         <source>ii-V-i in Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>ii-V-i dans les tonalités mineures</translation>
     </message>
     <message>
         <source>maj7 and 7, Broken Downward</source>
-        <translation type="unfinished"></translation>
+        <translation>maj7 et 7, arpégés en descendant</translation>
     </message>
     <message>
         <source>maj7 and 7, Broken Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>maj7 et 7, arpégés en montant</translation>
     </message>
 </context>
 <context>
