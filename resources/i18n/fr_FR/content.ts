@@ -3634,683 +3634,683 @@
     <name>c_content_extract.extract_name</name>
     <message>
         <source>A four-bar tune in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Un air de quatre mesures en do</translation>
     </message>
     <message>
         <source>A high note</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note aiguë</translation>
     </message>
     <message>
         <source>A jig in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Une gigue à 6/8</translation>
     </message>
     <message>
         <source>A low note</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note grave</translation>
     </message>
     <message>
         <source>A march pulse in 2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pulsation de marche à 2/4</translation>
     </message>
     <message>
         <source>A melody in G ending on the dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mélodie en sol finissant sur la dominante</translation>
     </message>
     <message>
         <source>A minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur</translation>
     </message>
     <message>
         <source>A rhythm to tap in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rythme à frapper à 4/4</translation>
     </message>
     <message>
         <source>A stepwise tune in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Un air par degrés conjoints en do</translation>
     </message>
     <message>
         <source>A walking bass in F</source>
-        <translation type="unfinished"></translation>
+        <translation>Une walking bass en fa</translation>
     </message>
     <message>
         <source>A waltz in A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valse en la mineur</translation>
     </message>
     <message>
         <source>A waltz pulse in 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pulsation de valse à 3/4</translation>
     </message>
     <message>
         <source>Bar 3 of the tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure 3 de l’air</translation>
     </message>
     <message>
         <source>C major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait de do majeur</translation>
     </message>
     <message>
         <source>C minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait de do mineur</translation>
     </message>
     <message>
         <source>C up to E</source>
-        <translation type="unfinished"></translation>
+        <translation>De do à mi</translation>
     </message>
     <message>
         <source>C up to E flat</source>
-        <translation type="unfinished"></translation>
+        <translation>De do à mi bémol</translation>
     </message>
     <message>
         <source>C up to G</source>
-        <translation type="unfinished"></translation>
+        <translation>De do à sol</translation>
     </message>
     <message>
         <source>D major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait de ré majeur</translation>
     </message>
     <message>
         <source>I-IV-V-I in C</source>
-        <translation type="unfinished"></translation>
+        <translation>I-IV-V-I en do</translation>
     </message>
     <message>
         <source>I-IV-V-I in C major</source>
-        <translation type="unfinished"></translation>
+        <translation>I-IV-V-I en do majeur</translation>
     </message>
     <message>
         <source>I-vi-ii-V turnaround in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround I-vi-ii-V en do</translation>
     </message>
     <message>
         <source>Imperfect cadence in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-cadence en do</translation>
     </message>
     <message>
         <source>Keyboard: C and E flat, a minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier : do et mi bémol, une tierce mineure</translation>
     </message>
     <message>
         <source>Keyboard: C diminished triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier : accord de quinte diminuée sur do</translation>
     </message>
     <message>
         <source>Keyboard: C major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier : accord parfait de do majeur</translation>
     </message>
     <message>
         <source>Keyboard: C minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier : accord parfait de do mineur</translation>
     </message>
     <message>
         <source>Keyboard: D major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier : accord parfait de ré majeur</translation>
     </message>
     <message>
         <source>Perfect cadence in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence parfaite en do</translation>
     </message>
     <message>
         <source>Plagal cadence in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence plagale en do</translation>
     </message>
     <message>
         <source>The four-bar tune with one note changed</source>
-        <translation type="unfinished"></translation>
+        <translation>L’air de quatre mesures avec une note modifiée</translation>
     </message>
     <message>
         <source>The stepwise tune in C</source>
-        <translation type="unfinished"></translation>
+        <translation>L’air par degrés conjoints en do</translation>
     </message>
     <message>
         <source>i-iv-V-i in A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>i-iv-V-i en la mineur</translation>
     </message>
     <message>
         <source>ii7-V7-Imaj7 in C</source>
-        <translation type="unfinished"></translation>
+        <translation>ii7-V7-Imaj7 en do</translation>
     </message>
     <message>
         <source>ii7-V7-Imaj7 in C major</source>
-        <translation type="unfinished"></translation>
+        <translation>ii7-V7-Imaj7 en do majeur</translation>
     </message>
 </context>
 <context>
     <name>c_content_file.copyright</name>
     <message>
         <source>Selvane supplied content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu fourni avec Selvane</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.drill_title</name>
     <message>
         <source>Describe the piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez le morceau</translation>
     </message>
     <message>
         <source>Find the changed note</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez la note modifiée</translation>
     </message>
     <message>
         <source>Find the highest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez la note la plus aiguë</translation>
     </message>
     <message>
         <source>How many beats are in each bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps y a-t-il dans chaque mesure ?</translation>
     </message>
     <message>
         <source>Is this note high or low?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette note est-elle aiguë ou grave ?</translation>
     </message>
     <message>
         <source>Is this triad major or minor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet accord est-il majeur ou mineur ?</translation>
     </message>
     <message>
         <source>Is this tune in simple or compound time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet air est-il en mesure simple ou composée ?</translation>
     </message>
     <message>
         <source>Name the chords in Roman numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les accords en chiffres romains</translation>
     </message>
     <message>
         <source>On which degree does it end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur quel degré se termine-t-il ?</translation>
     </message>
     <message>
         <source>Tap the rhythm back</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez à nouveau le rythme</translation>
     </message>
     <message>
         <source>What does the bass line do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que fait la ligne de basse ?</translation>
     </message>
     <message>
         <source>Which bar is played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle mesure est jouée ?</translation>
     </message>
     <message>
         <source>Which cadence ends this phrase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle cadence termine cette phrase ?</translation>
     </message>
     <message>
         <source>Which degrees of the scale make this tonic triad?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels degrés de la gamme forment cet accord de tonique ?</translation>
     </message>
     <message>
         <source>Which interval do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel intervalle entendez-vous ?</translation>
     </message>
     <message>
         <source>Which jazz progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement jazz entendez-vous ?</translation>
     </message>
     <message>
         <source>Which keyboard shows the chord?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel clavier montre l’accord ?</translation>
     </message>
     <message>
         <source>Which progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement entendez-vous ?</translation>
     </message>
     <message>
         <source>Which progression in the minor key do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement en mineur entendez-vous ?</translation>
     </message>
     <message>
         <source>Which triad is marked?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel accord est marqué ?</translation>
     </message>
     <message>
         <source>Which turnaround do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel turnaround entendez-vous ?</translation>
     </message>
     <message>
         <source>Write the ii-V-I in jazz chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le ii-V-I en symboles d’accords jazz</translation>
     </message>
     <message>
         <source>Write the second bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez la deuxième mesure</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.instructions</name>
     <message>
         <source>A cadence sets the key of G major and a bar of clicks gives the pulse; then listen to the melody and choose the degree of its last note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cadence installe la tonalité de sol majeur et une mesure de clics donne la pulsation ; écoutez ensuite la mélodie et choisissez le degré de sa dernière note.</translation>
     </message>
     <message>
         <source>Count the pulse with the strong beats, then choose the number of beats in a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptez la pulsation avec les temps forts, puis choisissez le nombre de temps par mesure.</translation>
     </message>
     <message>
         <source>Feel how each beat divides: into two or into three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentez comment chaque temps se divise : en deux ou en trois.</translation>
     </message>
     <message>
         <source>Follow the score while the recording plays: one note is played differently. Highlight that note in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivez la partition pendant l’enregistrement : une note est jouée différemment. Mettez cette note en évidence sur la partition.</translation>
     </message>
     <message>
         <source>Listen for the major chord on the fifth degree with its raised leading note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’accord majeur du cinquième degré avec sa sensible haussée.</translation>
     </message>
     <message>
         <source>Listen to one bar of the tune, then highlight that bar in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez une mesure de l’air, puis mettez cette mesure en évidence sur la partition.</translation>
     </message>
     <message>
         <source>Listen to the bass and the chords, then choose the Roman numerals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la basse et les accords, puis choisissez les chiffres romains.</translation>
     </message>
     <message>
         <source>Listen to the bass line, then choose what it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la ligne de basse, puis choisissez ce qu’elle fait.</translation>
     </message>
     <message>
         <source>Listen to the bass of the four chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la basse des quatre accords.</translation>
     </message>
     <message>
         <source>Listen to the four chords in C major and name each in Roman numerals; the first, I, is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les quatre accords en do majeur et nommez chacun en chiffres romains ; le premier, I, est donné.</translation>
     </message>
     <message>
         <source>Listen to the ii-V-I in C major and write each chord as a jazz chord symbol: its root, then its quality and seventh. The first chord, Dm7, is given; the last chord lasts two bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez le ii-V-I en do majeur et notez chaque accord en symbole d’accord jazz : sa fondamentale, puis sa couleur et sa septième. Le premier accord, Dm7, est donné ; le dernier dure deux mesures.</translation>
     </message>
     <message>
         <source>Listen to the melody while you follow the score, then highlight its highest note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la mélodie en suivant la partition, puis mettez en évidence sa note la plus aiguë.</translation>
     </message>
     <message>
         <source>Listen to the note, then choose High or Low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la note, puis choisissez Aigu ou Grave.</translation>
     </message>
     <message>
         <source>Listen to the notes of the triad, then choose the scale degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les notes de l’accord, puis choisissez les degrés de la gamme.</translation>
     </message>
     <message>
         <source>Listen to the recording of the two-bar melody in C major, then write the notes of the second bar: crotchet, crotchet, minim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’enregistrement de la mélodie de deux mesures en do majeur, puis notez les notes de la deuxième mesure : noire, noire, blanche.</translation>
     </message>
     <message>
         <source>Listen to the recording of two notes, one after the other and then together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’enregistrement de deux notes, l’une après l’autre puis ensemble.</translation>
     </message>
     <message>
         <source>Listen to the recording, then write a few sentences: how many beats there are in a bar, whether the key is major or minor, and how the accompaniment moves. Your teacher reads your answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’enregistrement, puis écrivez quelques phrases : combien de temps il y a par mesure, si la tonalité est majeure ou mineure, et comment l’accompagnement se déplace. Votre professeur lit votre réponse.</translation>
     </message>
     <message>
         <source>Listen to the three chords and their bass notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les trois accords et leurs notes de basse.</translation>
     </message>
     <message>
         <source>Listen to the triad on C, played note by note and then together, then choose the keyboard with its notes marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’accord sur do, joué note par note puis plaqué, puis choisissez le clavier où ses notes sont marquées.</translation>
     </message>
     <message>
         <source>Listen to the triad, played note by note and then together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’accord, joué note par note puis plaqué.</translation>
     </message>
     <message>
         <source>Listen to the two bars, then tap one tap for every note: the first tap starts the rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les deux mesures, puis frappez une fois pour chaque note : la première frappe lance le rythme.</translation>
     </message>
     <message>
         <source>Listen to the two chords at the end of the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les deux accords à la fin de la phrase.</translation>
     </message>
     <message>
         <source>Listen to the two chords of the recording: does the phrase come to rest on the tonic, or does it stay open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les deux accords de l’enregistrement : la phrase se repose-t-elle sur la tonique, ou reste-t-elle ouverte ?</translation>
     </message>
     <message>
         <source>Listen to the two notes, one after the other and then together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les deux notes, l’une après l’autre puis ensemble.</translation>
     </message>
     <message>
         <source>Listen to the two-bar melody in C major, then write the notes of the second bar: crotchet, crotchet, minim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la mélodie de deux mesures en do majeur, puis notez les notes de la deuxième mesure : noire, noire, blanche.</translation>
     </message>
     <message>
         <source>Read the three marked keys from the lowest up and name the triad they make; the recording plays it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez les trois touches marquées de la plus grave à la plus aiguë et nommez l’accord qu’elles forment ; l’enregistrement le joue.</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.question_name</name>
     <message>
         <source>Bass line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de basse</translation>
     </message>
     <message>
         <source>Beats in a bar (march)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps par mesure (marche)</translation>
     </message>
     <message>
         <source>Beats in a bar (waltz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps par mesure (valse)</translation>
     </message>
     <message>
         <source>Cadence (imperfect, recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence (demi-cadence, enregistrement)</translation>
     </message>
     <message>
         <source>Cadence (perfect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence (parfaite)</translation>
     </message>
     <message>
         <source>Cadence (plagal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence (plagale)</translation>
     </message>
     <message>
         <source>Describe the waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrire la valse</translation>
     </message>
     <message>
         <source>Find the bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la mesure</translation>
     </message>
     <message>
         <source>Finish the melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la mélodie</translation>
     </message>
     <message>
         <source>High or low (high)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigu ou grave (aigu)</translation>
     </message>
     <message>
         <source>High or low (low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigu ou grave (grave)</translation>
     </message>
     <message>
         <source>Interval (major third)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle (tierce majeure)</translation>
     </message>
     <message>
         <source>Interval (minor third, recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle (tierce mineure, enregistrement)</translation>
     </message>
     <message>
         <source>Interval (perfect fifth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle (quinte juste)</translation>
     </message>
     <message>
         <source>Jazz ii-V-I</source>
-        <translation type="unfinished"></translation>
+        <translation>ii-V-I jazz</translation>
     </message>
     <message>
         <source>Major or minor (A minor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur ou mineur (la mineur)</translation>
     </message>
     <message>
         <source>Major or minor (C major)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur ou mineur (do majeur)</translation>
     </message>
     <message>
         <source>Minor-key progression</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement en mineur</translation>
     </message>
     <message>
         <source>Name the chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les accords</translation>
     </message>
     <message>
         <source>Progression in Roman numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement en chiffres romains</translation>
     </message>
     <message>
         <source>Read the chord on the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l’accord sur le clavier</translation>
     </message>
     <message>
         <source>Simple or compound time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple ou composée</translation>
     </message>
     <message>
         <source>Spot the changed note</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérer la note modifiée</translation>
     </message>
     <message>
         <source>Tap the rhythm back</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper à nouveau le rythme</translation>
     </message>
     <message>
         <source>The chord on the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord sur le clavier</translation>
     </message>
     <message>
         <source>The highest note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note la plus aiguë</translation>
     </message>
     <message>
         <source>Tonic triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tonique</translation>
     </message>
     <message>
         <source>Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround</translation>
     </message>
     <message>
         <source>Where the melody ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Où finit la mélodie</translation>
     </message>
     <message>
         <source>Write the ii-V-I</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le ii-V-I</translation>
     </message>
     <message>
         <source>Write the second bar (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la deuxième mesure (enregistrement)</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.question_text</name>
     <message>
         <source>How does the melody end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la mélodie se termine-t-elle ?</translation>
     </message>
     <message>
         <source>How does the recorded melody end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la mélodie enregistrée se termine-t-elle ?</translation>
     </message>
     <message>
         <source>How many beats are in each bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps y a-t-il dans chaque mesure ?</translation>
     </message>
     <message>
         <source>Is this note high or low?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette note est-elle aiguë ou grave ?</translation>
     </message>
     <message>
         <source>Is this triad major or minor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet accord est-il majeur ou mineur ?</translation>
     </message>
     <message>
         <source>Is this tune in simple or compound time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet air est-il en mesure simple ou composée ?</translation>
     </message>
     <message>
         <source>On which degree of the scale does the melody end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur quel degré de la gamme la mélodie se termine-t-elle ?</translation>
     </message>
     <message>
         <source>Tap back the rhythm you hear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez à nouveau le rythme que vous entendez.</translation>
     </message>
     <message>
         <source>What do you hear in this piece?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’entendez-vous dans ce morceau ?</translation>
     </message>
     <message>
         <source>What does the bass line do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que fait la ligne de basse ?</translation>
     </message>
     <message>
         <source>Which bar of the tune is played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle mesure de l’air est jouée ?</translation>
     </message>
     <message>
         <source>Which cadence ends this phrase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle cadence termine cette phrase ?</translation>
     </message>
     <message>
         <source>Which chords are played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels accords sont joués ?</translation>
     </message>
     <message>
         <source>Which chords follow the Dm7?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels accords suivent le Dm7 ?</translation>
     </message>
     <message>
         <source>Which degrees of the scale make this tonic triad?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels degrés de la gamme forment cet accord de tonique ?</translation>
     </message>
     <message>
         <source>Which interval do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel intervalle entendez-vous ?</translation>
     </message>
     <message>
         <source>Which is the highest note of the melody?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est la note la plus aiguë de la mélodie ?</translation>
     </message>
     <message>
         <source>Which jazz progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement jazz entendez-vous ?</translation>
     </message>
     <message>
         <source>Which keyboard shows the chord you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel clavier montre l’accord que vous entendez ?</translation>
     </message>
     <message>
         <source>Which note of the recording differs from the score?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note de l’enregistrement diffère de la partition ?</translation>
     </message>
     <message>
         <source>Which progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement entendez-vous ?</translation>
     </message>
     <message>
         <source>Which progression in the minor key do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement en mineur entendez-vous ?</translation>
     </message>
     <message>
         <source>Which triad is marked on the keyboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel accord est marqué sur le clavier ?</translation>
     </message>
     <message>
         <source>Which turnaround do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel turnaround entendez-vous ?</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name</name>
     <message>
         <source>Grade 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Grade 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Grade 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>Grade 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4</translation>
     </message>
     <message>
         <source>Grade 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 5</translation>
     </message>
     <message>
         <source>Grade 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 6</translation>
     </message>
     <message>
         <source>Grade 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 7</translation>
     </message>
     <message>
         <source>Grade 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 8</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name_edu_uk</name>
     <message>
         <source>Grade 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Grade 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Grade 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>Grade 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4</translation>
     </message>
     <message>
         <source>Grade 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 5</translation>
     </message>
     <message>
         <source>Grade 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 6</translation>
     </message>
     <message>
         <source>Grade 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 7</translation>
     </message>
     <message>
         <source>Grade 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 8</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name_edu_us</name>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4</translation>
     </message>
     <message>
         <source>Level 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 5</translation>
     </message>
     <message>
         <source>Level 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 6</translation>
     </message>
     <message>
         <source>Level 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 7</translation>
     </message>
     <message>
         <source>Level 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 8</translation>
     </message>
 </context>
 <context>
@@ -7115,103 +7115,103 @@
     <name>c_question_choice.choice_text</name>
     <message>
         <source>1 (doh), the tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (do), la tonique</translation>
     </message>
     <message>
         <source>3 (mi), the mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>3 (mi), la médiante</translation>
     </message>
     <message>
         <source>5 (soh), the dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>5 (sol), la dominante</translation>
     </message>
     <message>
         <source>B minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Si mineur</translation>
     </message>
     <message>
         <source>C diminished (C - E flat - G flat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Do diminué (do - mi bémol - sol bémol)</translation>
     </message>
     <message>
         <source>C major (C - E - G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Do majeur (do - mi - sol)</translation>
     </message>
     <message>
         <source>C minor (C - E flat - G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mineur (do - mi bémol - sol)</translation>
     </message>
     <message>
         <source>Compound time (6/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée (6/8)</translation>
     </message>
     <message>
         <source>D major</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré majeur</translation>
     </message>
     <message>
         <source>D minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré mineur</translation>
     </message>
     <message>
         <source>F sharp minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa dièse mineur</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigu</translation>
     </message>
     <message>
         <source>I - IV - I - V</source>
-        <translation type="unfinished"></translation>
+        <translation>I - IV - I - V</translation>
     </message>
     <message>
         <source>I - IV - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>I - IV - V - I</translation>
     </message>
     <message>
         <source>I - V - IV - I</source>
-        <translation type="unfinished"></translation>
+        <translation>I - V - IV - I</translation>
     </message>
     <message>
         <source>I - vi - IV - V</source>
-        <translation type="unfinished"></translation>
+        <translation>I - vi - IV - V</translation>
     </message>
     <message>
         <source>I - vi - ii - V</source>
-        <translation type="unfinished"></translation>
+        <translation>I - vi - ii - V</translation>
     </message>
     <message>
         <source>I - vi7 - ii7 - V7</source>
-        <translation type="unfinished"></translation>
+        <translation>I - vi7 - ii7 - V7</translation>
     </message>
     <message>
         <source>IV - V7 - I</source>
-        <translation type="unfinished"></translation>
+        <translation>IV - V7 - I</translation>
     </message>
     <message>
         <source>Imperfect (I - V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-cadence (I - V)</translation>
     </message>
     <message>
         <source>Interrupted (V - vi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompue (V - vi)</translation>
     </message>
     <message>
         <source>It holds one note throughout</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle tient une seule note tout du long</translation>
     </message>
     <message>
         <source>It plays only the root on each first beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle ne joue que la fondamentale sur chaque premier temps</translation>
     </message>
     <message>
         <source>It walks in crotchets through the chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle marche en noires à travers les accords</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave</translation>
     </message>
     <message>
         <source>Major</source>
@@ -7219,63 +7219,63 @@
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave</translation>
     </message>
     <message>
         <source>Perfect (V - I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite (V - I)</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>Plagal (IV - I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plagale (IV - I)</translation>
     </message>
     <message>
         <source>Simple time (2/4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple (2/4)</translation>
     </message>
     <message>
         <source>Simple time (3/4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple (3/4)</translation>
     </message>
     <message>
         <source>i - VI - III - VII</source>
-        <translation type="unfinished"></translation>
+        <translation>i - VI - III - VII</translation>
     </message>
     <message>
         <source>i - iv - V - i</source>
-        <translation type="unfinished"></translation>
+        <translation>i - iv - V - i</translation>
     </message>
     <message>
         <source>i - iv - i - V</source>
-        <translation type="unfinished"></translation>
+        <translation>i - iv - i - V</translation>
     </message>
     <message>
         <source>ii - V - I - I</source>
-        <translation type="unfinished"></translation>
+        <translation>ii - V - I - I</translation>
     </message>
     <message>
         <source>ii7 - V7 - Imaj7</source>
-        <translation type="unfinished"></translation>
+        <translation>ii7 - V7 - Imaj7</translation>
     </message>
 </context>
 <context>
@@ -9119,54 +9119,54 @@
     <name>g_access.access_name</name>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur système</translation>
     </message>
     <message>
         <source>Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Professeur</translation>
     </message>
 </context>
 <context>
     <name>g_admin_menu.caption</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Classes and Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes et utilisateurs</translation>
     </message>
     <message>
         <source>Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Compositeurs</translation>
     </message>
     <message>
         <source>Concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Notions</translation>
     </message>
     <message>
         <source>Content Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories de contenu</translation>
     </message>
     <message>
         <source>Content Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de contenus</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Courses and Syllabuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours et programmes</translation>
     </message>
     <message>
         <source>Language and Terminology</source>
@@ -9174,23 +9174,23 @@
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Notation Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de partitions</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Reference Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de référence</translation>
     </message>
     <message>
         <source>Reports</source>
@@ -9198,1597 +9198,1597 @@
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes</translation>
     </message>
     <message>
         <source>School Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages de l’école</translation>
     </message>
     <message>
         <source>Security and Record Keeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité et archivage</translation>
     </message>
     <message>
         <source>Sound and Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons et images</translation>
     </message>
     <message>
         <source>Syllabuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <source>System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du système</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Termes</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluations</translation>
     </message>
     <message>
         <source>Topic Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de sujets</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujets</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
 </context>
 <context>
     <name>g_class.class_name</name>
     <message>
         <source>Default Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe par défaut</translation>
     </message>
 </context>
 <context>
     <name>g_content_option.description</name>
     <message>
         <source>Standard content: drills, levels and reference lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu standard : exercices, niveaux et listes de référence</translation>
     </message>
 </context>
 <context>
     <name>g_country.printable_country_name</name>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albanie</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Algérie</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa américaines</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorre</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua-et-Barbuda</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentine</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arménie</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Autriche</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbaïdjan</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahreïn</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesh</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbade</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bélarus</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgique</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénin</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermudes</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhoutan</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivie</translation>
     </message>
     <message>
         <source>Bonaire, Sint Eustatius and Saba</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonaire, Saint-Eustache et Saba</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnie-Herzégovine</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Bouvet</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brésil</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Territoire britannique de l’océan Indien</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunéi Darussalam</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarie</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap-Vert</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambodge</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameroun</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Caïmans</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>République centrafricaine</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchad</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chili</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Chine</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Christmas</translation>
     </message>
     <message>
         <source>Cocos (Keeling) Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Cocos (Keeling)</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombie</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Comores</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Congo</translation>
     </message>
     <message>
         <source>Congo, The Democratic Republic of the</source>
-        <translation type="unfinished"></translation>
+        <translation>République démocratique du Congo</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Cook</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Croatie</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba</translation>
     </message>
     <message>
         <source>Curaçao</source>
-        <translation type="unfinished"></translation>
+        <translation>Curaçao</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Chypre</translation>
     </message>
     <message>
         <source>Czechia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchéquie</translation>
     </message>
     <message>
         <source>Côte d&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte d’Ivoire</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Danemark</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Djibouti</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominique</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>République dominicaine</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Équateur</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Égypte</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvador</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinée équatoriale</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Érythrée</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estonie</translation>
     </message>
     <message>
         <source>Eswatini</source>
-        <translation type="unfinished"></translation>
+        <translation>Eswatini</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Éthiopie</translation>
     </message>
     <message>
         <source>Falkland Islands (Malvinas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Malouines (Falkland)</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Féroé</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidji</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlande</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>France</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyane française</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Polynésie française</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Terres australes françaises</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambie</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Géorgie</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemagne</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Grèce</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Groenland</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenade</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadeloupe</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Guernesey</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinée</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinée-Bissau</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haïti</translation>
     </message>
     <message>
         <source>Heard Island and McDonald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Heard-et-MacDonald</translation>
     </message>
     <message>
         <source>Holy See (Vatican City State)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Siège (Vatican)</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongrie</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Islande</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Inde</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonésie</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Irak</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlande</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Île de Man</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israël</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italie</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaïque</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japon</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Jersey</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordanie</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazakhstan</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenya</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Koweït</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirghizistan</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettonie</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Liban</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Libéria</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Libye</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituanie</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxembourg</translation>
     </message>
     <message>
         <source>Macao</source>
-        <translation type="unfinished"></translation>
+        <translation>Macao</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagascar</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaisie</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldives</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malte</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Marshall</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinique</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritanie</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Maurice</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayotte</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexique</translation>
     </message>
     <message>
         <source>Micronesia, Federated States of</source>
-        <translation type="unfinished"></translation>
+        <translation>Micronésie</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldavie</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolie</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Monténégro</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Maroc</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozambique</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Birmanie</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibie</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Népal</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays-Bas</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle-Calédonie</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle-Zélande</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nioue</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Norfolk</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corée du Nord</translation>
     </message>
     <message>
         <source>North Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Macédoine du Nord</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Mariannes du Nord</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvège</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaos</translation>
     </message>
     <message>
         <source>Palestine, State of</source>
-        <translation type="unfinished"></translation>
+        <translation>Palestine</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papouasie-Nouvelle-Guinée</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérou</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Philippines</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Pitcairn</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Pologne</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Porto Rico</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Roumanie</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Russie</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Rwanda</translation>
     </message>
     <message>
         <source>Réunion</source>
-        <translation type="unfinished"></translation>
+        <translation>La Réunion</translation>
     </message>
     <message>
         <source>Saint Barthélemy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Barthélemy</translation>
     </message>
     <message>
         <source>Saint Helena, Ascension and Tristan da Cunha</source>
-        <translation type="unfinished"></translation>
+        <translation>Sainte-Hélène, Ascension et Tristan da Cunha</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Christophe-et-Niévès</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sainte-Lucie</translation>
     </message>
     <message>
         <source>Saint Martin (French part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Martin (partie française)</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Pierre-et-Miquelon</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Vincent-et-les-Grenadines</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Marin</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao Tomé-et-Principe</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabie saoudite</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sénégal</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbie</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychelles</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapour</translation>
     </message>
     <message>
         <source>Sint Maarten (Dutch part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Martin (partie néerlandaise)</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovaquie</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovénie</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Salomon</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalie</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique du Sud</translation>
     </message>
     <message>
         <source>South Georgia and the South Sandwich Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Géorgie du Sud et les îles Sandwich du Sud</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corée du Sud</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Soudan du Sud</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagne</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Soudan</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Surinam</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen</source>
-        <translation type="unfinished"></translation>
+        <translation>Svalbard et île Jan Mayen</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Suède</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Suisse</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>Syrie</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taïwan</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadjikistan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzanie</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thaïlande</translation>
     </message>
     <message>
         <source>Timor-Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor oriental</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinité-et-Tobago</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunisie</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkménistan</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Turques-et-Caïques</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Türkiye</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquie</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouganda</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraine</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Émirats arabes unis</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Royaume-Uni</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>États-Unis</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles mineures éloignées des États-Unis</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouzbékistan</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Viêt Nam</translation>
     </message>
     <message>
         <source>Virgin Islands, British</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Vierges britanniques</translation>
     </message>
     <message>
         <source>Virgin Islands, U.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Vierges des États-Unis</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis et Futuna</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahara occidental</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yémen</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zambie</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabwe</translation>
     </message>
     <message>
         <source>Åland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Åland</translation>
     </message>
 </context>
 <context>
     <name>g_course.course_desc</name>
     <message>
         <source>A timed test of the first year: naming intervals, comparing pitches and recognising triads. You have 20 minutes and four minutes for each part; two attempts are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une évaluation chronométrée de première année : nommer des intervalles, comparer des hauteurs et reconnaître des accords de trois sons. Vous disposez de 20 minutes, et de quatre minutes pour chaque partie ; deux tentatives sont permises.</translation>
     </message>
     <message>
         <source>Hearing and naming intervals: which of two intervals is larger, then the major 3rd, perfect 5th and octave, the 2nd and 4th, minor 3rds and all the 2nds and 3rds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre et nommer les intervalles : lequel de deux intervalles est le plus grand, puis la tierce majeure, la quinte juste et l’octave, la seconde et la quarte, les tierces mineures et toutes les secondes et tierces.</translation>
     </message>
     <message>
         <source>Recognising major and minor triads as block chords and arpeggios, then augmented and diminished triads and the inversions of major and minor triads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître les accords parfaits majeurs et mineurs, plaqués et arpégés, puis les accords de quinte augmentée et diminuée et les renversements des accords parfaits majeurs et mineurs.</translation>
     </message>
     <message>
         <source>Telling which of two notes is higher, from wide leaps down to a semitone, and hearing when two notes are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire laquelle de deux notes est la plus aiguë, des grands sauts jusqu’au demi-ton, et entendre quand deux notes sont identiques.</translation>
     </message>
     <message>
         <source>The lessons of the Absolute Pitch topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Oreille absolue », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Advanced Chord Progressions topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Enchaînements d’accords avancés », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Advanced Part Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Dictée à plusieurs voix avancée », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Cadences topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Cadences », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Comparaison d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Imitation d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Note Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Chant des notes d’un accord », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Progressions topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Enchaînements d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Reconnaissance d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Chant d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Form topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Forme », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Growing Chord Sequences topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Suites d’accords croissantes », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Comparaison d’intervalles », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Imitation d’intervalles », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Reconnaissance d’intervalles », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Chant d’intervalles », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Imitation d’accords de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Progressions topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Enchaînements d’accords de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Reconnaissance d’accords de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Chant d’accords de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Form topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Forme jazz », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Scale Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Reconnaissance de gammes de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Scale Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Chant de gammes de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Melody Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Comparaison de mélodies », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Melody Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Dictée mélodique », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Metre Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Reconnaissance de la mesure », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Modulation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Modulation », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Outer Voice Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Chant des voix extrêmes », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Part Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Dictée à plusieurs voix », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pitch Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Comparaison de hauteurs », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pitch Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Dictée de hauteurs », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pitch Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Imitation de hauteurs », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pulse Tapping topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Frappe de la pulsation », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Comparaison de rythmes », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Dictée rythmique », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Element Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Dictée d’éléments rythmiques », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Elements topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Éléments rythmiques », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Imitation rythmique », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Styles topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Styles rythmiques », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Scale Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Reconnaissance de gammes », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Scale Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Chant de gammes », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Sight Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Lecture chantée », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Tuning topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet « Justesse », des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
 </context>
 <context>
     <name>g_course.course_name</name>
     <message>
         <source>First-Year Aural Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation auditive de première année</translation>
     </message>
     <message>
         <source>First-Year Ear Training - Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de l’oreille, première année - Accords</translation>
     </message>
     <message>
         <source>First-Year Ear Training - Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de l’oreille, première année - Intervalles</translation>
     </message>
     <message>
         <source>First-Year Ear Training - Pitch Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de l’oreille, première année - Comparaison de hauteurs</translation>
     </message>
     <message>
         <source>Lessons - Absolute Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Oreille absolue</translation>
     </message>
     <message>
         <source>Lessons - Advanced Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Enchaînements d’accords avancés</translation>
     </message>
     <message>
         <source>Lessons - Advanced Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée à plusieurs voix avancée</translation>
     </message>
     <message>
         <source>Lessons - Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Cadences</translation>
     </message>
     <message>
         <source>Lessons - Chord Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison d’accords</translation>
     </message>
     <message>
         <source>Lessons - Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation d’accords</translation>
     </message>
     <message>
         <source>Lessons - Chord Note Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant des notes d’un accord</translation>
     </message>
     <message>
         <source>Lessons - Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Enchaînements d’accords</translation>
     </message>
     <message>
         <source>Lessons - Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance d’accords</translation>
     </message>
     <message>
         <source>Lessons - Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant d’accords</translation>
     </message>
     <message>
         <source>Lessons - Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Forme</translation>
     </message>
     <message>
         <source>Lessons - Growing Chord Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Suites d’accords croissantes</translation>
     </message>
     <message>
         <source>Lessons - Interval Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison d’intervalles</translation>
     </message>
     <message>
         <source>Lessons - Interval Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation d’intervalles</translation>
     </message>
     <message>
         <source>Lessons - Interval Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance d’intervalles</translation>
     </message>
     <message>
         <source>Lessons - Interval Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant d’intervalles</translation>
     </message>
     <message>
         <source>Lessons - Jazz Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation d’accords de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Enchaînements d’accords de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance d’accords de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant d’accords de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Forme jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance de gammes de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant de gammes de jazz</translation>
     </message>
     <message>
         <source>Lessons - Melody Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison de mélodies</translation>
     </message>
     <message>
         <source>Lessons - Melody Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée mélodique</translation>
     </message>
     <message>
         <source>Lessons - Metre Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance de la mesure</translation>
     </message>
     <message>
         <source>Lessons - Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Modulation</translation>
     </message>
     <message>
         <source>Lessons - Outer Voice Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant des voix extrêmes</translation>
     </message>
     <message>
         <source>Lessons - Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée à plusieurs voix</translation>
     </message>
     <message>
         <source>Lessons - Pitch Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison de hauteurs</translation>
     </message>
     <message>
         <source>Lessons - Pitch Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée de hauteurs</translation>
     </message>
     <message>
         <source>Lessons - Pitch Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation de hauteurs</translation>
     </message>
     <message>
         <source>Lessons - Pulse Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Frappe de la pulsation</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison de rythmes</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée rythmique</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Element Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée d’éléments rythmiques</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Éléments rythmiques</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation rythmique</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Styles rythmiques</translation>
     </message>
     <message>
         <source>Lessons - Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance de gammes</translation>
     </message>
     <message>
         <source>Lessons - Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant de gammes</translation>
     </message>
     <message>
         <source>Lessons - Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Lecture chantée</translation>
     </message>
     <message>
         <source>Lessons - Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Justesse</translation>
     </message>
 </context>
 <context>
     <name>g_course.group_name</name>
     <message>
         <source>First-Year Ear Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de l’oreille, première année</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons</translation>
     </message>
 </context>
 <context>
     <name>g_course_entry.entry_title</name>
     <message>
         <source>Chord Recognition - Arpeggios Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Arpèges ascendants et descendants</translation>
     </message>
     <message>
         <source>Chord Recognition - Augmented and Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Augmenté et diminué</translation>
     </message>
     <message>
         <source>Chord Recognition - Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Renversements</translation>
     </message>
     <message>
         <source>Chord Recognition - Major or Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Majeur ou mineur</translation>
     </message>
     <message>
         <source>Chord Recognition - Major or Minor, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Majeur ou mineur, arpégé</translation>
     </message>
     <message>
         <source>Interval Comparison - 4ths and 5ths Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d’intervalles - Quartes et quintes ascendantes</translation>
     </message>
     <message>
         <source>Interval Comparison - Major 3rd or Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d’intervalles - Tierce majeure ou quinte juste</translation>
     </message>
     <message>
         <source>Interval Recognition - 2nds and 3rds Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles - Secondes et tierces ascendantes</translation>
     </message>
     <message>
         <source>Interval Recognition - Major 2nd, Major 3rd, 4th and 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles - Seconde majeure, tierce majeure, quarte et quinte</translation>
     </message>
     <message>
         <source>Interval Recognition - Major 3rd, Perfect 5th and Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles - Tierce majeure, quinte juste et octave</translation>
     </message>
     <message>
         <source>Interval Recognition - Major and Minor 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles - Tierces majeures et mineures</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 2nds</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave : secondes</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave : tierces</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 4ths to 6ths</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave : de la quarte à la sixte</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 5ths to Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave : de la quinte à l’octave</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher, Lower or Same: up to an Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu, plus grave ou identique : jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Well Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo</translation>
     </message>
 </context>
 <context>
     <name>g_course_entry_type.entry_desc</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Library Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la bibliothèque</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation</translation>
     </message>
 </context>
 <context>
     <name>g_groups.group_name</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Harmony and Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie et forme</translation>
     </message>
     <message>
         <source>Intervals and Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles et gammes</translation>
     </message>
     <message>
         <source>Pitch and Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur et mélodie</translation>
     </message>
     <message>
         <source>Rhythm and Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme et mesure</translation>
     </message>
 </context>
 <context>
     <name>g_groups.group_name_formatted</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Harmony &amp;&amp; Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie &amp;&amp; forme</translation>
     </message>
     <message>
         <source>Intervals &amp;&amp; Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles &amp;&amp; gammes</translation>
     </message>
     <message>
         <source>Pitch &amp;&amp; Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur &amp;&amp; mélodie</translation>
     </message>
     <message>
         <source>Rhythm &amp;&amp; Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme &amp;&amp; mesure</translation>
     </message>
 </context>
 <context>
@@ -10806,310 +10806,310 @@
     <name>g_lesson.lesson_desc</name>
     <message>
         <source>A method for melody and part dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une méthode pour la dictée mélodique et la dictée à plusieurs voix.</translation>
     </message>
     <message>
         <source>A method for rhythm dictation, and polyrhythms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une méthode pour la dictée rythmique, et les polyrythmies.</translation>
     </message>
     <message>
         <source>Beats, cents and sounding pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Battements, cents et hauteur réelle.</translation>
     </message>
     <message>
         <source>Binary, ternary, rondo, AABA and variations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes binaire, ternaire, rondo, AABA et variations.</translation>
     </message>
     <message>
         <source>Concepts, guitar chord shapes and chord-scale relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notions, positions d’accords à la guitare et relations accord-gamme.</translation>
     </message>
     <message>
         <source>Dominant, major and minor seventh chords and their jazz symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième de dominante, de septième majeure et de septième mineure, et leurs symboles jazz.</translation>
     </message>
     <message>
         <source>Duple, triple and quadruple metre, simple and compound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures à deux, à trois et à quatre temps, simples et composées.</translation>
     </message>
     <message>
         <source>Each mode with the scale and degree it starts from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mode avec la gamme et le degré dont il part.</translation>
     </message>
     <message>
         <source>Half steps, whole steps and larger gaps in the major and minor scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-tons, tons et écarts plus grands dans les gammes majeures et mineures.</translation>
     </message>
     <message>
         <source>Hearing melody notes as degrees of the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre les notes d’une mélodie comme des degrés de la tonalité.</translation>
     </message>
     <message>
         <source>How melodies move, and how to compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les mélodies se déplacent, et comment les comparer.</translation>
     </message>
     <message>
         <source>Interval numbers and their sizes in semitones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom des intervalles et leur taille en demi-tons.</translation>
     </message>
     <message>
         <source>Intervals one after the other and together, and how to sing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intervalles successifs et simultanés, et comment les chanter.</translation>
     </message>
     <message>
         <source>Major, minor, diminished and augmented triads by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords parfaits majeurs et mineurs, les accords de quinte diminuée et augmentée, à l’oreille.</translation>
     </message>
     <message>
         <source>Major, minor, perfect, augmented and diminished intervals, and inversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles majeurs, mineurs, justes, augmentés et diminués, et leur renversement.</translation>
     </message>
     <message>
         <source>Modulations to the closely related keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modulations vers les tons voisins.</translation>
     </message>
     <message>
         <source>Music symbols and terms for sight singing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles et termes musicaux pour la lecture chantée.</translation>
     </message>
     <message>
         <source>Naming intervals that fall, and intervals wider than an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les intervalles descendants, et les intervalles plus grands que l’octave.</translation>
     </message>
     <message>
         <source>Naming notes with and without a reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les notes avec et sans référence.</translation>
     </message>
     <message>
         <source>Octaves, frequencies and the colours of instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Octaves, fréquences et timbres des instruments.</translation>
     </message>
     <message>
         <source>Perfect, plagal, half and interrupted cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaites, plagales, demi-cadences et cadences rompues.</translation>
     </message>
     <message>
         <source>Pitch, absolute pitch, melody dictation, sight singing and tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur, oreille absolue, dictée mélodique, lecture chantée et justesse.</translation>
     </message>
     <message>
         <source>Polyrhythms for two hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyrythmies à deux mains.</translation>
     </message>
     <message>
         <source>Progressions, cadences, part dictation, modulation and form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements, cadences, dictée à plusieurs voix, modulation et forme.</translation>
     </message>
     <message>
         <source>Pulse, rhythm dictation and imitation, metre and rhythm styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsation, dictée et imitation rythmiques, mesure et styles rythmiques.</translation>
     </message>
     <message>
         <source>Reading a line before singing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire une ligne avant de la chanter.</translation>
     </message>
     <message>
         <source>Rock, shuffle, bossa nova and reggae grooves, and fills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grooves rock, shuffle, bossa nova et reggae, et breaks.</translation>
     </message>
     <message>
         <source>Root position, first and second inversion by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>État fondamental, premier et deuxième renversement à l’oreille.</translation>
     </message>
     <message>
         <source>Soprano and bass of a progression, and how they name the chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soprano et la basse d’un enchaînement, et comment ils désignent les accords.</translation>
     </message>
     <message>
         <source>Stresses off the beat, tied notes and three in the time of two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accents à contretemps, notes liées et trois dans le temps de deux.</translation>
     </message>
     <message>
         <source>The 12-bar blues and the AABA of rhythm changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blues de 12 mesures et la forme AABA de l’anatole.</translation>
     </message>
     <message>
         <source>The II-V-I and its guide tones, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le II-V-I et ses notes guides, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>The chord topics: qualities, inversions, singing and jazz chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sujets sur les accords : couleurs, renversements, chant et accords de jazz.</translation>
     </message>
     <message>
         <source>The functions of the chords of a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fonctions des accords d’une tonalité.</translation>
     </message>
     <message>
         <source>The pulse and the note values measured in beats.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation et les valeurs de notes mesurées en temps.</translation>
     </message>
     <message>
         <source>The tonic, the raised seventh and the three minor scales in melodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonique, la septième haussée et les trois gammes mineures dans les mélodies.</translation>
     </message>
     <message>
         <source>What the interval and scale topics train, and how to practise them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que travaillent les sujets sur les intervalles et les gammes, et comment s’y entraîner.</translation>
     </message>
     <message>
         <source>Written and sounding pitch, instrument facts and their sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur écrite et hauteur réelle, caractéristiques des instruments et leur son.</translation>
     </message>
 </context>
 <context>
     <name>g_lesson.lesson_name</name>
     <message>
         <source>Absolute and relative pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreille absolue et oreille relative</translation>
     </message>
     <message>
         <source>Cadences: how phrases end</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences : comment finissent les phrases</translation>
     </message>
     <message>
         <source>Chords: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords : vue d’ensemble</translation>
     </message>
     <message>
         <source>Falling and compound intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles descendants et redoublés</translation>
     </message>
     <message>
         <source>Harmony and form: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie et forme : vue d’ensemble</translation>
     </message>
     <message>
         <source>Hearing the bass line</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre la ligne de basse</translation>
     </message>
     <message>
         <source>Interval qualities: major, minor, perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualités des intervalles : majeurs, mineurs, justes</translation>
     </message>
     <message>
         <source>Interval sizes: counting steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des intervalles : compter les degrés</translation>
     </message>
     <message>
         <source>Intervals and scales: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles et gammes : vue d’ensemble</translation>
     </message>
     <message>
         <source>Inversions: which note is in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversements : quelle note est à la basse</translation>
     </message>
     <message>
         <source>Jazz forms: blues and rhythm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes jazz : blues et anatole</translation>
     </message>
     <message>
         <source>Jazz progressions: II-V-I</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements jazz : II-V-I</translation>
     </message>
     <message>
         <source>Melodic and harmonic intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles mélodiques et harmoniques</translation>
     </message>
     <message>
         <source>Melodies in minor keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies en mineur</translation>
     </message>
     <message>
         <source>Metre: simple and compound time</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure : simple et composée</translation>
     </message>
     <message>
         <source>Modes and their home keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modes et leur gamme d’origine</translation>
     </message>
     <message>
         <source>Modulation: moving to a new key</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation : passer dans une nouvelle tonalité</translation>
     </message>
     <message>
         <source>Music concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Notions musicales</translation>
     </message>
     <message>
         <source>Musical form: sections and repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme musicale : sections et reprises</translation>
     </message>
     <message>
         <source>Pitch and melody: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur et mélodie : vue d’ensemble</translation>
     </message>
     <message>
         <source>Pitch, register and note names</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur, registre et noms des notes</translation>
     </message>
     <message>
         <source>Rhythm and metre: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme et mesure : vue d’ensemble</translation>
     </message>
     <message>
         <source>Rhythm styles: grooves</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles rythmiques : les grooves</translation>
     </message>
     <message>
         <source>Scale degrees and the tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de la gamme et tonique</translation>
     </message>
     <message>
         <source>Scales and their steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes : tons et demi-tons</translation>
     </message>
     <message>
         <source>Seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième</translation>
     </message>
     <message>
         <source>Sight singing: before you sing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture chantée : avant de chanter</translation>
     </message>
     <message>
         <source>Signs and words on the score</source>
-        <translation type="unfinished"></translation>
+        <translation>Signes et mots de la partition</translation>
     </message>
     <message>
         <source>Steps and leaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés conjoints et sauts</translation>
     </message>
     <message>
         <source>Syncopation, ties and triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Syncopes, liaisons et triolets</translation>
     </message>
     <message>
         <source>The beat and note values</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps et les valeurs de notes</translation>
     </message>
     <message>
         <source>Tonic, subdominant and dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique, sous-dominante et dominante</translation>
     </message>
     <message>
         <source>Transposing instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments transpositeurs</translation>
     </message>
     <message>
         <source>Triads: the four qualities</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons : les quatre couleurs</translation>
     </message>
     <message>
         <source>Tuning and intonation</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord et justesse</translation>
     </message>
     <message>
         <source>Two against three</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux contre trois</translation>
     </message>
     <message>
         <source>Writing down a melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter une mélodie</translation>
     </message>
     <message>
         <source>Writing down a rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter un rythme</translation>
     </message>
 </context>
 <context>
@@ -14908,2197 +14908,2197 @@
     <name>g_report_type.report_desc</name>
     <message>
         <source>Each course with its attempts, classes and the dates it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque cours avec ses tentatives, ses classes et ses dates de disponibilité.</translation>
     </message>
     <message>
         <source>Each student&apos;s course attempts: entries done, score and time spent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tentatives de cours de chaque élève : étapes faites, score et temps passé.</translation>
     </message>
     <message>
         <source>Each student&apos;s course results entry by entry, for the chosen attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de cours de chaque élève, étape par étape, pour la tentative choisie.</translation>
     </message>
     <message>
         <source>Each student&apos;s practice over the date range, level by level.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entraînement de chaque élève sur la période, niveau par niveau.</translation>
     </message>
     <message>
         <source>Each student&apos;s practice over the date range, syllabus by syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entraînement de chaque élève sur la période, programme par programme.</translation>
     </message>
     <message>
         <source>Each student&apos;s practice over the date range, topic by topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entraînement de chaque élève sur la période, sujet par sujet.</translation>
     </message>
     <message>
         <source>Each student&apos;s practice over the date range: questions, correct answers and percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entraînement de chaque élève sur la période : questions, bonnes réponses et pourcentages.</translation>
     </message>
     <message>
         <source>Each student&apos;s test results entry by entry, for the chosen attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats d’évaluation de chaque élève, étape par étape, pour les tentatives choisies.</translation>
     </message>
     <message>
         <source>Each student&apos;s test score for the chosen attempts, with the date and time taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score d’évaluation de chaque élève pour les tentatives choisies, avec la date et le temps passé.</translation>
     </message>
     <message>
         <source>Each test with its attempts, time limit, classes and the dates it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque évaluation avec ses tentatives, son temps imparti, ses classes et ses dates de disponibilité.</translation>
     </message>
     <message>
         <source>Students who did not practise, take tests or courses, or log in during the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves qui ne se sont pas entraînés, n’ont passé ni évaluation ni cours, ou ne se sont pas connectés pendant la période.</translation>
     </message>
     <message>
         <source>The description, country, instrument, drum sounds and rhythm terms of each syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description, le pays, l’instrument, les sons de batterie et les termes rythmiques de chaque programme.</translation>
     </message>
     <message>
         <source>The entries of each course: kind, title, syllabus level or test, questions and time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes de chaque cours : type, titre, niveau du programme ou évaluation, questions et temps imparti.</translation>
     </message>
     <message>
         <source>The entries of each test: topic, level, syllabus, questions and time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes de chaque évaluation : sujet, niveau, programme, questions et temps imparti.</translation>
     </message>
     <message>
         <source>The levels of each syllabus, topic by topic, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux de chaque programme, sujet par sujet, avec leurs descriptions.</translation>
     </message>
     <message>
         <source>The minimum level of each topic and syllabus that each class sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau minimal de chaque sujet et de chaque programme fixé par chaque classe.</translation>
     </message>
     <message>
         <source>The syllabuses of each class and the practice options the class gives its students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les programmes de chaque classe et les options d’entraînement que la classe donne à ses élèves.</translation>
     </message>
     <message>
         <source>The topics of each class, whether they are active and the level change percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sujets de chaque classe, s’ils sont actifs, et les pourcentages de changement de niveau.</translation>
     </message>
     <message>
         <source>The users of each class with their login names, access levels and email addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les utilisateurs de chaque classe avec leurs identifiants, niveaux d’accès et adresses e-mail.</translation>
     </message>
     <message>
         <source>What each student did day by day during the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que chaque élève a fait, jour par jour, pendant la période.</translation>
     </message>
     <message>
         <source>What each student did during the date range, with the latest day of each activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que chaque élève a fait pendant la période, avec le dernier jour de chaque activité.</translation>
     </message>
     <message>
         <source>Which students of each class have attempted each test, with their latest result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves de chaque classe qui ont tenté chaque évaluation, avec leur dernier résultat.</translation>
     </message>
     <message>
         <source>Which students of each class have started each course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves de chaque classe qui ont commencé chaque cours.</translation>
     </message>
 </context>
 <context>
     <name>g_report_type.report_title</name>
     <message>
         <source>Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé d’activité</translation>
     </message>
     <message>
         <source>Activity by Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité par date</translation>
     </message>
     <message>
         <source>Class Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux des classes</translation>
     </message>
     <message>
         <source>Class Syllabuses and Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes et options des classes</translation>
     </message>
     <message>
         <source>Class Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujets des classes</translation>
     </message>
     <message>
         <source>Course Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes des cours</translation>
     </message>
     <message>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les cours</translation>
     </message>
     <message>
         <source>Course Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats globaux des cours</translation>
     </message>
     <message>
         <source>Course Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des cours par étape</translation>
     </message>
     <message>
         <source>Course Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des cours</translation>
     </message>
     <message>
         <source>Detailed Practise Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement détaillés</translation>
     </message>
     <message>
         <source>Inactive Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves inactifs</translation>
     </message>
     <message>
         <source>Practise Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement globaux</translation>
     </message>
     <message>
         <source>Practise Results by Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement par programme</translation>
     </message>
     <message>
         <source>Practise Results by Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement par sujet</translation>
     </message>
     <message>
         <source>Syllabus Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails des programmes</translation>
     </message>
     <message>
         <source>Syllabus Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux des programmes</translation>
     </message>
     <message>
         <source>Test Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes des évaluations</translation>
     </message>
     <message>
         <source>Test Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les évaluations</translation>
     </message>
     <message>
         <source>Test Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats globaux des évaluations</translation>
     </message>
     <message>
         <source>Test Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des évaluations par étape</translation>
     </message>
     <message>
         <source>Test Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des évaluations</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des utilisateurs</translation>
     </message>
 </context>
 <context>
     <name>g_syllabus.syllabus_desc</name>
     <message>
         <source>Every topic of the program in graded levels, from the first steps of hearing intervals, chords and rhythms to advanced dictation, harmony and sight singing. Start at the first level of a topic and move on when you are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les sujets du programme en niveaux progressifs, des premiers pas dans l’écoute des intervalles, des accords et des rythmes jusqu’à la dictée, l’harmonie et la lecture chantée avancées. Commencez au premier niveau d’un sujet et passez au suivant quand vous êtes prêt.</translation>
     </message>
 </context>
 <context>
     <name>g_syllabus.syllabus_name</name>
     <message>
         <source>Complete Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme complet</translation>
     </message>
 </context>
 <context>
     <name>g_time_zone.time_zone_name</name>
     <message>
         <source>Africa/Abidjan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Abidjan</translation>
     </message>
     <message>
         <source>Africa/Accra</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Accra</translation>
     </message>
     <message>
         <source>Africa/Addis Ababa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Addis-Abeba</translation>
     </message>
     <message>
         <source>Africa/Algiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Alger</translation>
     </message>
     <message>
         <source>Africa/Asmara</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Asmara</translation>
     </message>
     <message>
         <source>Africa/Bamako</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Bamako</translation>
     </message>
     <message>
         <source>Africa/Bangui</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Bangui</translation>
     </message>
     <message>
         <source>Africa/Banjul</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Banjul</translation>
     </message>
     <message>
         <source>Africa/Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Bissau</translation>
     </message>
     <message>
         <source>Africa/Blantyre</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Blantyre</translation>
     </message>
     <message>
         <source>Africa/Brazzaville</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Brazzaville</translation>
     </message>
     <message>
         <source>Africa/Bujumbura</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Bujumbura</translation>
     </message>
     <message>
         <source>Africa/Cairo</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Le Caire</translation>
     </message>
     <message>
         <source>Africa/Casablanca</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Casablanca</translation>
     </message>
     <message>
         <source>Africa/Ceuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Ceuta</translation>
     </message>
     <message>
         <source>Africa/Conakry</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Conakry</translation>
     </message>
     <message>
         <source>Africa/Dakar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Dakar</translation>
     </message>
     <message>
         <source>Africa/Dar es Salaam</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Dar es Salam</translation>
     </message>
     <message>
         <source>Africa/Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Djibouti</translation>
     </message>
     <message>
         <source>Africa/Douala</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Douala</translation>
     </message>
     <message>
         <source>Africa/El Aaiun</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Laâyoune</translation>
     </message>
     <message>
         <source>Africa/Freetown</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Freetown</translation>
     </message>
     <message>
         <source>Africa/Gaborone</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Gaborone</translation>
     </message>
     <message>
         <source>Africa/Harare</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Harare</translation>
     </message>
     <message>
         <source>Africa/Johannesburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Johannesburg</translation>
     </message>
     <message>
         <source>Africa/Juba</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Juba</translation>
     </message>
     <message>
         <source>Africa/Kampala</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Kampala</translation>
     </message>
     <message>
         <source>Africa/Khartoum</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Khartoum</translation>
     </message>
     <message>
         <source>Africa/Kigali</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Kigali</translation>
     </message>
     <message>
         <source>Africa/Kinshasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Kinshasa</translation>
     </message>
     <message>
         <source>Africa/Lagos</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Lagos</translation>
     </message>
     <message>
         <source>Africa/Libreville</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Libreville</translation>
     </message>
     <message>
         <source>Africa/Lome</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Lomé</translation>
     </message>
     <message>
         <source>Africa/Luanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Luanda</translation>
     </message>
     <message>
         <source>Africa/Lubumbashi</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Lubumbashi</translation>
     </message>
     <message>
         <source>Africa/Lusaka</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Lusaka</translation>
     </message>
     <message>
         <source>Africa/Malabo</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Malabo</translation>
     </message>
     <message>
         <source>Africa/Maputo</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Maputo</translation>
     </message>
     <message>
         <source>Africa/Maseru</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Maseru</translation>
     </message>
     <message>
         <source>Africa/Mbabane</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Mbabane</translation>
     </message>
     <message>
         <source>Africa/Mogadishu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Mogadiscio</translation>
     </message>
     <message>
         <source>Africa/Monrovia</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Monrovia</translation>
     </message>
     <message>
         <source>Africa/Nairobi</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Nairobi</translation>
     </message>
     <message>
         <source>Africa/Ndjamena</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/N’Djaména</translation>
     </message>
     <message>
         <source>Africa/Niamey</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Niamey</translation>
     </message>
     <message>
         <source>Africa/Nouakchott</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Nouakchott</translation>
     </message>
     <message>
         <source>Africa/Ouagadougou</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Ouagadougou</translation>
     </message>
     <message>
         <source>Africa/Porto-Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Porto-Novo</translation>
     </message>
     <message>
         <source>Africa/Sao Tome</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/São Tomé</translation>
     </message>
     <message>
         <source>Africa/Tripoli</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Tripoli</translation>
     </message>
     <message>
         <source>Africa/Tunis</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Tunis</translation>
     </message>
     <message>
         <source>Africa/Windhoek</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Windhoek</translation>
     </message>
     <message>
         <source>America/Adak</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Adak</translation>
     </message>
     <message>
         <source>America/Anchorage</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Anchorage</translation>
     </message>
     <message>
         <source>America/Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Anguilla</translation>
     </message>
     <message>
         <source>America/Antigua</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Antigua</translation>
     </message>
     <message>
         <source>America/Araguaina</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Araguaína</translation>
     </message>
     <message>
         <source>America/Argentina/Buenos Aires</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Buenos Aires</translation>
     </message>
     <message>
         <source>America/Argentina/Catamarca</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Catamarca</translation>
     </message>
     <message>
         <source>America/Argentina/Cordoba</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Córdoba</translation>
     </message>
     <message>
         <source>America/Argentina/Jujuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Jujuy</translation>
     </message>
     <message>
         <source>America/Argentina/La Rioja</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/La Rioja</translation>
     </message>
     <message>
         <source>America/Argentina/Mendoza</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Mendoza</translation>
     </message>
     <message>
         <source>America/Argentina/Rio Gallegos</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Rio Gallegos</translation>
     </message>
     <message>
         <source>America/Argentina/Salta</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Salta</translation>
     </message>
     <message>
         <source>America/Argentina/San Juan</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/San Juan</translation>
     </message>
     <message>
         <source>America/Argentina/San Luis</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/San Luis</translation>
     </message>
     <message>
         <source>America/Argentina/Tucuman</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Tucumán</translation>
     </message>
     <message>
         <source>America/Argentina/Ushuaia</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Ushuaia</translation>
     </message>
     <message>
         <source>America/Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Aruba</translation>
     </message>
     <message>
         <source>America/Asuncion</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Asunción</translation>
     </message>
     <message>
         <source>America/Atikokan</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Atikokan</translation>
     </message>
     <message>
         <source>America/Bahia</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Bahia</translation>
     </message>
     <message>
         <source>America/Bahia Banderas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Bahia Banderas</translation>
     </message>
     <message>
         <source>America/Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Barbade</translation>
     </message>
     <message>
         <source>America/Belem</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Belém</translation>
     </message>
     <message>
         <source>America/Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Belize</translation>
     </message>
     <message>
         <source>America/Blanc-Sablon</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Blanc-Sablon</translation>
     </message>
     <message>
         <source>America/Boa Vista</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Boa Vista</translation>
     </message>
     <message>
         <source>America/Bogota</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Bogota</translation>
     </message>
     <message>
         <source>America/Boise</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Boise</translation>
     </message>
     <message>
         <source>America/Cambridge Bay</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Cambridge Bay</translation>
     </message>
     <message>
         <source>America/Campo Grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Campo Grande</translation>
     </message>
     <message>
         <source>America/Cancun</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Cancún</translation>
     </message>
     <message>
         <source>America/Caracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Caracas</translation>
     </message>
     <message>
         <source>America/Cayenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Cayenne</translation>
     </message>
     <message>
         <source>America/Cayman</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Caïmans</translation>
     </message>
     <message>
         <source>America/Chicago</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Chicago</translation>
     </message>
     <message>
         <source>America/Chihuahua</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Chihuahua</translation>
     </message>
     <message>
         <source>America/Ciudad Juarez</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Ciudad Juárez</translation>
     </message>
     <message>
         <source>America/Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Costa Rica</translation>
     </message>
     <message>
         <source>America/Coyhaique</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Coyhaique</translation>
     </message>
     <message>
         <source>America/Creston</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Creston</translation>
     </message>
     <message>
         <source>America/Cuiaba</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Cuiabá</translation>
     </message>
     <message>
         <source>America/Curacao</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Curaçao</translation>
     </message>
     <message>
         <source>America/Danmarkshavn</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Danmarkshavn</translation>
     </message>
     <message>
         <source>America/Dawson</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dawson</translation>
     </message>
     <message>
         <source>America/Dawson Creek</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dawson Creek</translation>
     </message>
     <message>
         <source>America/Denver</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Denver</translation>
     </message>
     <message>
         <source>America/Detroit</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Detroit</translation>
     </message>
     <message>
         <source>America/Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dominique</translation>
     </message>
     <message>
         <source>America/Edmonton</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Edmonton</translation>
     </message>
     <message>
         <source>America/Eirunepe</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Eirunepé</translation>
     </message>
     <message>
         <source>America/El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Salvador</translation>
     </message>
     <message>
         <source>America/Fort Nelson</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Fort Nelson</translation>
     </message>
     <message>
         <source>America/Fortaleza</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Fortaleza</translation>
     </message>
     <message>
         <source>America/Glace Bay</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Glace Bay</translation>
     </message>
     <message>
         <source>America/Goose Bay</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Goose Bay</translation>
     </message>
     <message>
         <source>America/Grand Turk</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Grand Turk</translation>
     </message>
     <message>
         <source>America/Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Grenade</translation>
     </message>
     <message>
         <source>America/Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Guadeloupe</translation>
     </message>
     <message>
         <source>America/Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Guatemala</translation>
     </message>
     <message>
         <source>America/Guayaquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Guayaquil</translation>
     </message>
     <message>
         <source>America/Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Guyana</translation>
     </message>
     <message>
         <source>America/Halifax</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Halifax</translation>
     </message>
     <message>
         <source>America/Havana</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/La Havane</translation>
     </message>
     <message>
         <source>America/Hermosillo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Hermosillo</translation>
     </message>
     <message>
         <source>America/Indiana/Indianapolis</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Indianapolis</translation>
     </message>
     <message>
         <source>America/Indiana/Knox</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Knox</translation>
     </message>
     <message>
         <source>America/Indiana/Marengo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Marengo</translation>
     </message>
     <message>
         <source>America/Indiana/Petersburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Petersburg</translation>
     </message>
     <message>
         <source>America/Indiana/Tell City</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Tell City</translation>
     </message>
     <message>
         <source>America/Indiana/Vevay</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Vevay</translation>
     </message>
     <message>
         <source>America/Indiana/Vincennes</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Vincennes</translation>
     </message>
     <message>
         <source>America/Indiana/Winamac</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Winamac</translation>
     </message>
     <message>
         <source>America/Inuvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Inuvik</translation>
     </message>
     <message>
         <source>America/Iqaluit</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Iqaluit</translation>
     </message>
     <message>
         <source>America/Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Jamaïque</translation>
     </message>
     <message>
         <source>America/Juneau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Juneau</translation>
     </message>
     <message>
         <source>America/Kentucky/Louisville</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Kentucky/Louisville</translation>
     </message>
     <message>
         <source>America/Kentucky/Monticello</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Kentucky/Monticello</translation>
     </message>
     <message>
         <source>America/La Paz</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/La Paz</translation>
     </message>
     <message>
         <source>America/Lima</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Lima</translation>
     </message>
     <message>
         <source>America/Los Angeles</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Los Angeles</translation>
     </message>
     <message>
         <source>America/Maceio</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Maceió</translation>
     </message>
     <message>
         <source>America/Managua</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Managua</translation>
     </message>
     <message>
         <source>America/Manaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Manaus</translation>
     </message>
     <message>
         <source>America/Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Martinique</translation>
     </message>
     <message>
         <source>America/Matamoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Matamoros</translation>
     </message>
     <message>
         <source>America/Mazatlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Mazatlán</translation>
     </message>
     <message>
         <source>America/Menominee</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Menominee</translation>
     </message>
     <message>
         <source>America/Merida</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Mérida</translation>
     </message>
     <message>
         <source>America/Metlakatla</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Metlakatla</translation>
     </message>
     <message>
         <source>America/Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Mexico</translation>
     </message>
     <message>
         <source>America/Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Miquelon</translation>
     </message>
     <message>
         <source>America/Moncton</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Moncton</translation>
     </message>
     <message>
         <source>America/Monterrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Monterrey</translation>
     </message>
     <message>
         <source>America/Montevideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Montevideo</translation>
     </message>
     <message>
         <source>America/Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Montserrat</translation>
     </message>
     <message>
         <source>America/Nassau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Nassau</translation>
     </message>
     <message>
         <source>America/New York</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/New York</translation>
     </message>
     <message>
         <source>America/Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Nome</translation>
     </message>
     <message>
         <source>America/Noronha</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Noronha</translation>
     </message>
     <message>
         <source>America/North Dakota/Beulah</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dakota du Nord/Beulah</translation>
     </message>
     <message>
         <source>America/North Dakota/Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dakota du Nord/Center</translation>
     </message>
     <message>
         <source>America/North Dakota/New Salem</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dakota du Nord/New Salem</translation>
     </message>
     <message>
         <source>America/Nuuk</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Nuuk</translation>
     </message>
     <message>
         <source>America/Ojinaga</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Ojinaga</translation>
     </message>
     <message>
         <source>America/Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Panama</translation>
     </message>
     <message>
         <source>America/Paramaribo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Paramaribo</translation>
     </message>
     <message>
         <source>America/Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Phoenix</translation>
     </message>
     <message>
         <source>America/Port of Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Port-d’Espagne</translation>
     </message>
     <message>
         <source>America/Port-au-Prince</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Port-au-Prince</translation>
     </message>
     <message>
         <source>America/Porto Velho</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Porto Velho</translation>
     </message>
     <message>
         <source>America/Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Porto Rico</translation>
     </message>
     <message>
         <source>America/Punta Arenas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Punta Arenas</translation>
     </message>
     <message>
         <source>America/Rankin Inlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Rankin Inlet</translation>
     </message>
     <message>
         <source>America/Recife</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Recife</translation>
     </message>
     <message>
         <source>America/Regina</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Regina</translation>
     </message>
     <message>
         <source>America/Resolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Resolute</translation>
     </message>
     <message>
         <source>America/Rio Branco</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Rio Branco</translation>
     </message>
     <message>
         <source>America/Santarem</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Santarém</translation>
     </message>
     <message>
         <source>America/Santiago</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Santiago</translation>
     </message>
     <message>
         <source>America/Santo Domingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Domingue</translation>
     </message>
     <message>
         <source>America/Sao Paulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/São Paulo</translation>
     </message>
     <message>
         <source>America/Scoresbysund</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Scoresbysund</translation>
     </message>
     <message>
         <source>America/Sitka</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Sitka</translation>
     </message>
     <message>
         <source>America/St Johns</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Jean de Terre-Neuve</translation>
     </message>
     <message>
         <source>America/St Kitts</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Christophe</translation>
     </message>
     <message>
         <source>America/St Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Sainte-Lucie</translation>
     </message>
     <message>
         <source>America/St Thomas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Thomas</translation>
     </message>
     <message>
         <source>America/St Vincent</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Vincent</translation>
     </message>
     <message>
         <source>America/Swift Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Swift Current</translation>
     </message>
     <message>
         <source>America/Tegucigalpa</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Tegucigalpa</translation>
     </message>
     <message>
         <source>America/Thule</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Thule</translation>
     </message>
     <message>
         <source>America/Tijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Tijuana</translation>
     </message>
     <message>
         <source>America/Toronto</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Toronto</translation>
     </message>
     <message>
         <source>America/Tortola</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Tortola</translation>
     </message>
     <message>
         <source>America/Vancouver</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Vancouver</translation>
     </message>
     <message>
         <source>America/Whitehorse</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Whitehorse</translation>
     </message>
     <message>
         <source>America/Winnipeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Winnipeg</translation>
     </message>
     <message>
         <source>America/Yakutat</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Yakutat</translation>
     </message>
     <message>
         <source>Antarctica/Casey</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Casey</translation>
     </message>
     <message>
         <source>Antarctica/Davis</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Davis</translation>
     </message>
     <message>
         <source>Antarctica/DumontDUrville</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Dumont-d’Urville</translation>
     </message>
     <message>
         <source>Antarctica/Macquarie</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Macquarie</translation>
     </message>
     <message>
         <source>Antarctica/Mawson</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Mawson</translation>
     </message>
     <message>
         <source>Antarctica/McMurdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/McMurdo</translation>
     </message>
     <message>
         <source>Antarctica/Palmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Palmer</translation>
     </message>
     <message>
         <source>Antarctica/Rothera</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Rothera</translation>
     </message>
     <message>
         <source>Antarctica/Syowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Syowa</translation>
     </message>
     <message>
         <source>Antarctica/Troll</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Troll</translation>
     </message>
     <message>
         <source>Antarctica/Vostok</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Vostok</translation>
     </message>
     <message>
         <source>Asia/Aden</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Aden</translation>
     </message>
     <message>
         <source>Asia/Almaty</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Almaty</translation>
     </message>
     <message>
         <source>Asia/Amman</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Amman</translation>
     </message>
     <message>
         <source>Asia/Anadyr</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Anadyr</translation>
     </message>
     <message>
         <source>Asia/Aqtau</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Aqtau</translation>
     </message>
     <message>
         <source>Asia/Aqtobe</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Aqtobe</translation>
     </message>
     <message>
         <source>Asia/Ashgabat</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Achgabat</translation>
     </message>
     <message>
         <source>Asia/Atyrau</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Atyrau</translation>
     </message>
     <message>
         <source>Asia/Baghdad</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Bagdad</translation>
     </message>
     <message>
         <source>Asia/Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Bahreïn</translation>
     </message>
     <message>
         <source>Asia/Baku</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Baku</translation>
     </message>
     <message>
         <source>Asia/Bangkok</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Bangkok</translation>
     </message>
     <message>
         <source>Asia/Barnaul</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Barnaul</translation>
     </message>
     <message>
         <source>Asia/Beirut</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Beyrouth</translation>
     </message>
     <message>
         <source>Asia/Bishkek</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Bichkek</translation>
     </message>
     <message>
         <source>Asia/Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Brunei</translation>
     </message>
     <message>
         <source>Asia/Chita</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tchita</translation>
     </message>
     <message>
         <source>Asia/Colombo</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Colombo</translation>
     </message>
     <message>
         <source>Asia/Damascus</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Damas</translation>
     </message>
     <message>
         <source>Asia/Dhaka</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Dacca</translation>
     </message>
     <message>
         <source>Asia/Dili</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Dili</translation>
     </message>
     <message>
         <source>Asia/Dubai</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Dubaï</translation>
     </message>
     <message>
         <source>Asia/Dushanbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Douchanbé</translation>
     </message>
     <message>
         <source>Asia/Famagusta</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Famagouste</translation>
     </message>
     <message>
         <source>Asia/Gaza</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Gaza</translation>
     </message>
     <message>
         <source>Asia/Hebron</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Hébron</translation>
     </message>
     <message>
         <source>Asia/Ho Chi Minh</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Hô-Chi-Minh-Ville</translation>
     </message>
     <message>
         <source>Asia/Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Hong Kong</translation>
     </message>
     <message>
         <source>Asia/Hovd</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Hovd</translation>
     </message>
     <message>
         <source>Asia/Irkutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Irkoutsk</translation>
     </message>
     <message>
         <source>Asia/Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Jakarta</translation>
     </message>
     <message>
         <source>Asia/Jayapura</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Jayapura</translation>
     </message>
     <message>
         <source>Asia/Jerusalem</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Jérusalem</translation>
     </message>
     <message>
         <source>Asia/Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Kaboul</translation>
     </message>
     <message>
         <source>Asia/Kamchatka</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Kamtchatka</translation>
     </message>
     <message>
         <source>Asia/Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Karachi</translation>
     </message>
     <message>
         <source>Asia/Kathmandu</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Katmandou</translation>
     </message>
     <message>
         <source>Asia/Khandyga</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Khandyga</translation>
     </message>
     <message>
         <source>Asia/Kolkata</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Calcutta</translation>
     </message>
     <message>
         <source>Asia/Krasnoyarsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Krasnoyarsk</translation>
     </message>
     <message>
         <source>Asia/Kuala Lumpur</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Kuala Lumpur</translation>
     </message>
     <message>
         <source>Asia/Kuching</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Kuching</translation>
     </message>
     <message>
         <source>Asia/Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Koweït</translation>
     </message>
     <message>
         <source>Asia/Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Macao</translation>
     </message>
     <message>
         <source>Asia/Magadan</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Magadan</translation>
     </message>
     <message>
         <source>Asia/Makassar</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Makassar</translation>
     </message>
     <message>
         <source>Asia/Manila</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Manila</translation>
     </message>
     <message>
         <source>Asia/Muscat</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Mascate</translation>
     </message>
     <message>
         <source>Asia/Nicosia</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Nicosie</translation>
     </message>
     <message>
         <source>Asia/Novokuznetsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Novokuznetsk</translation>
     </message>
     <message>
         <source>Asia/Novosibirsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Novossibirsk</translation>
     </message>
     <message>
         <source>Asia/Omsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Omsk</translation>
     </message>
     <message>
         <source>Asia/Oral</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Oral</translation>
     </message>
     <message>
         <source>Asia/Phnom Penh</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Phnom Penh</translation>
     </message>
     <message>
         <source>Asia/Pontianak</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Pontianak</translation>
     </message>
     <message>
         <source>Asia/Pyongyang</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Pyongyang</translation>
     </message>
     <message>
         <source>Asia/Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Qatar</translation>
     </message>
     <message>
         <source>Asia/Qostanay</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Qostanay</translation>
     </message>
     <message>
         <source>Asia/Qyzylorda</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Qyzylorda</translation>
     </message>
     <message>
         <source>Asia/Riyadh</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Riyad</translation>
     </message>
     <message>
         <source>Asia/Sakhalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Sakhaline</translation>
     </message>
     <message>
         <source>Asia/Samarkand</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Samarcande</translation>
     </message>
     <message>
         <source>Asia/Seoul</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Séoul</translation>
     </message>
     <message>
         <source>Asia/Shanghai</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Shanghai</translation>
     </message>
     <message>
         <source>Asia/Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Singapour</translation>
     </message>
     <message>
         <source>Asia/Srednekolymsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Srednekolymsk</translation>
     </message>
     <message>
         <source>Asia/Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Taipei</translation>
     </message>
     <message>
         <source>Asia/Tashkent</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tachkent</translation>
     </message>
     <message>
         <source>Asia/Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tbilissi</translation>
     </message>
     <message>
         <source>Asia/Tehran</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Téhéran</translation>
     </message>
     <message>
         <source>Asia/Thimphu</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Thimphou</translation>
     </message>
     <message>
         <source>Asia/Tokyo</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tokyo</translation>
     </message>
     <message>
         <source>Asia/Tomsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tomsk</translation>
     </message>
     <message>
         <source>Asia/Ulaanbaatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Oulan-Bator</translation>
     </message>
     <message>
         <source>Asia/Urumqi</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Ürümqi</translation>
     </message>
     <message>
         <source>Asia/Ust-Nera</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Ust-Nera</translation>
     </message>
     <message>
         <source>Asia/Vientiane</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Vientiane</translation>
     </message>
     <message>
         <source>Asia/Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Vladivostok</translation>
     </message>
     <message>
         <source>Asia/Yakutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Iakoutsk</translation>
     </message>
     <message>
         <source>Asia/Yangon</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Rangoun</translation>
     </message>
     <message>
         <source>Asia/Yekaterinburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Iekaterinbourg</translation>
     </message>
     <message>
         <source>Asia/Yerevan</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Erevan</translation>
     </message>
     <message>
         <source>Atlantic/Azores</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Açores</translation>
     </message>
     <message>
         <source>Atlantic/Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Bermudes</translation>
     </message>
     <message>
         <source>Atlantic/Canary</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Canaries</translation>
     </message>
     <message>
         <source>Atlantic/Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Cap-Vert</translation>
     </message>
     <message>
         <source>Atlantic/Faroe</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Féroé</translation>
     </message>
     <message>
         <source>Atlantic/Madeira</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Madère</translation>
     </message>
     <message>
         <source>Atlantic/Reykjavik</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Reykjavik</translation>
     </message>
     <message>
         <source>Atlantic/South Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Géorgie du Sud</translation>
     </message>
     <message>
         <source>Atlantic/St Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Sainte-Hélène</translation>
     </message>
     <message>
         <source>Atlantic/Stanley</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Stanley</translation>
     </message>
     <message>
         <source>Australia/Adelaide</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Adelaide</translation>
     </message>
     <message>
         <source>Australia/Brisbane</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Brisbane</translation>
     </message>
     <message>
         <source>Australia/Broken Hill</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Broken Hill</translation>
     </message>
     <message>
         <source>Australia/Darwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Darwin</translation>
     </message>
     <message>
         <source>Australia/Eucla</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Eucla</translation>
     </message>
     <message>
         <source>Australia/Hobart</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Hobart</translation>
     </message>
     <message>
         <source>Australia/Lindeman</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Lindeman</translation>
     </message>
     <message>
         <source>Australia/Lord Howe</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Lord Howe</translation>
     </message>
     <message>
         <source>Australia/Melbourne</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Melbourne</translation>
     </message>
     <message>
         <source>Australia/Perth</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Perth</translation>
     </message>
     <message>
         <source>Australia/Sydney</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Sydney</translation>
     </message>
     <message>
         <source>Europe/Amsterdam</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Amsterdam</translation>
     </message>
     <message>
         <source>Europe/Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Andorre</translation>
     </message>
     <message>
         <source>Europe/Astrakhan</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Astrakhan</translation>
     </message>
     <message>
         <source>Europe/Athens</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Athènes</translation>
     </message>
     <message>
         <source>Europe/Belgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Belgrade</translation>
     </message>
     <message>
         <source>Europe/Berlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Berlin</translation>
     </message>
     <message>
         <source>Europe/Brussels</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Bruxelles</translation>
     </message>
     <message>
         <source>Europe/Bucharest</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Bucarest</translation>
     </message>
     <message>
         <source>Europe/Budapest</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Budapest</translation>
     </message>
     <message>
         <source>Europe/Chisinau</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Chișinău</translation>
     </message>
     <message>
         <source>Europe/Copenhagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Copenhague</translation>
     </message>
     <message>
         <source>Europe/Dublin</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Dublin</translation>
     </message>
     <message>
         <source>Europe/Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Gibraltar</translation>
     </message>
     <message>
         <source>Europe/Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Guernesey</translation>
     </message>
     <message>
         <source>Europe/Helsinki</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Helsinki</translation>
     </message>
     <message>
         <source>Europe/Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Île de Man</translation>
     </message>
     <message>
         <source>Europe/Istanbul</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Istanbul</translation>
     </message>
     <message>
         <source>Europe/Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Jersey</translation>
     </message>
     <message>
         <source>Europe/Kaliningrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Kaliningrad</translation>
     </message>
     <message>
         <source>Europe/Kirov</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Kirov</translation>
     </message>
     <message>
         <source>Europe/Kyiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Kyiv</translation>
     </message>
     <message>
         <source>Europe/Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Lisbonne</translation>
     </message>
     <message>
         <source>Europe/Ljubljana</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Ljubljana</translation>
     </message>
     <message>
         <source>Europe/London</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Londres</translation>
     </message>
     <message>
         <source>Europe/Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Luxembourg</translation>
     </message>
     <message>
         <source>Europe/Madrid</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Madrid</translation>
     </message>
     <message>
         <source>Europe/Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Malte</translation>
     </message>
     <message>
         <source>Europe/Minsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Minsk</translation>
     </message>
     <message>
         <source>Europe/Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Monaco</translation>
     </message>
     <message>
         <source>Europe/Moscow</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Moscou</translation>
     </message>
     <message>
         <source>Europe/Oslo</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Oslo</translation>
     </message>
     <message>
         <source>Europe/Paris</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Paris</translation>
     </message>
     <message>
         <source>Europe/Prague</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Prague</translation>
     </message>
     <message>
         <source>Europe/Riga</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Riga</translation>
     </message>
     <message>
         <source>Europe/Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Rome</translation>
     </message>
     <message>
         <source>Europe/Samara</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Samara</translation>
     </message>
     <message>
         <source>Europe/Sarajevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Sarajevo</translation>
     </message>
     <message>
         <source>Europe/Saratov</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Saratov</translation>
     </message>
     <message>
         <source>Europe/Simferopol</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Simferopol</translation>
     </message>
     <message>
         <source>Europe/Skopje</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Skopje</translation>
     </message>
     <message>
         <source>Europe/Sofia</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Sofia</translation>
     </message>
     <message>
         <source>Europe/Stockholm</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Stockholm</translation>
     </message>
     <message>
         <source>Europe/Tallinn</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Tallinn</translation>
     </message>
     <message>
         <source>Europe/Tirane</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Tirana</translation>
     </message>
     <message>
         <source>Europe/Ulyanovsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Oulianovsk</translation>
     </message>
     <message>
         <source>Europe/Vaduz</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Vaduz</translation>
     </message>
     <message>
         <source>Europe/Vienna</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Vienne</translation>
     </message>
     <message>
         <source>Europe/Vilnius</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Vilnius</translation>
     </message>
     <message>
         <source>Europe/Volgograd</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Volgograd</translation>
     </message>
     <message>
         <source>Europe/Warsaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Varsovie</translation>
     </message>
     <message>
         <source>Europe/Zagreb</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Zagreb</translation>
     </message>
     <message>
         <source>Europe/Zurich</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Zurich</translation>
     </message>
     <message>
         <source>Indian/Antananarivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Antananarivo</translation>
     </message>
     <message>
         <source>Indian/Chagos</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Chagos</translation>
     </message>
     <message>
         <source>Indian/Christmas</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Christmas</translation>
     </message>
     <message>
         <source>Indian/Cocos</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Cocos</translation>
     </message>
     <message>
         <source>Indian/Comoro</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Comores</translation>
     </message>
     <message>
         <source>Indian/Kerguelen</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Kerguelen</translation>
     </message>
     <message>
         <source>Indian/Mahe</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Mahé</translation>
     </message>
     <message>
         <source>Indian/Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Maldives</translation>
     </message>
     <message>
         <source>Indian/Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Maurice</translation>
     </message>
     <message>
         <source>Indian/Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Mayotte</translation>
     </message>
     <message>
         <source>Indian/Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Réunion</translation>
     </message>
     <message>
         <source>Pacific/Apia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Apia</translation>
     </message>
     <message>
         <source>Pacific/Auckland</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Auckland</translation>
     </message>
     <message>
         <source>Pacific/Bougainville</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Bougainville</translation>
     </message>
     <message>
         <source>Pacific/Chatham</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Chatham</translation>
     </message>
     <message>
         <source>Pacific/Chuuk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Chuuk</translation>
     </message>
     <message>
         <source>Pacific/Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Île de Pâques</translation>
     </message>
     <message>
         <source>Pacific/Efate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Efate</translation>
     </message>
     <message>
         <source>Pacific/Fakaofo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Fakaofo</translation>
     </message>
     <message>
         <source>Pacific/Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Fidji</translation>
     </message>
     <message>
         <source>Pacific/Funafuti</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Funafuti</translation>
     </message>
     <message>
         <source>Pacific/Galapagos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Galápagos</translation>
     </message>
     <message>
         <source>Pacific/Gambier</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Gambier</translation>
     </message>
     <message>
         <source>Pacific/Guadalcanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Guadalcanal</translation>
     </message>
     <message>
         <source>Pacific/Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Guam</translation>
     </message>
     <message>
         <source>Pacific/Honolulu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Honolulu</translation>
     </message>
     <message>
         <source>Pacific/Kanton</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Kanton</translation>
     </message>
     <message>
         <source>Pacific/Kiritimati</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Kiritimati</translation>
     </message>
     <message>
         <source>Pacific/Kosrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Kosrae</translation>
     </message>
     <message>
         <source>Pacific/Kwajalein</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Kwajalein</translation>
     </message>
     <message>
         <source>Pacific/Majuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Majuro</translation>
     </message>
     <message>
         <source>Pacific/Marquesas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Marquises</translation>
     </message>
     <message>
         <source>Pacific/Midway</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Midway</translation>
     </message>
     <message>
         <source>Pacific/Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Nauru</translation>
     </message>
     <message>
         <source>Pacific/Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Niue</translation>
     </message>
     <message>
         <source>Pacific/Norfolk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Norfolk</translation>
     </message>
     <message>
         <source>Pacific/Noumea</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Nouméa</translation>
     </message>
     <message>
         <source>Pacific/Pago Pago</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Pago Pago</translation>
     </message>
     <message>
         <source>Pacific/Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Palaos</translation>
     </message>
     <message>
         <source>Pacific/Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Pitcairn</translation>
     </message>
     <message>
         <source>Pacific/Pohnpei</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Pohnpei</translation>
     </message>
     <message>
         <source>Pacific/Port Moresby</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Port Moresby</translation>
     </message>
     <message>
         <source>Pacific/Rarotonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Rarotonga</translation>
     </message>
     <message>
         <source>Pacific/Saipan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Saipan</translation>
     </message>
     <message>
         <source>Pacific/Tahiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Tahiti</translation>
     </message>
     <message>
         <source>Pacific/Tarawa</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Tarawa</translation>
     </message>
     <message>
         <source>Pacific/Tongatapu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Tongatapu</translation>
     </message>
     <message>
         <source>Pacific/Wake</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Wake</translation>
     </message>
     <message>
         <source>Pacific/Wallis</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Wallis</translation>
     </message>
     <message>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
 </context>
 <context>
     <name>g_topics.topic_name</name>
     <message>
         <source>Absolute Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreille absolue</translation>
     </message>
     <message>
         <source>Advanced Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d’accords avancés</translation>
     </message>
     <message>
         <source>Advanced Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à plusieurs voix avancée</translation>
     </message>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences</translation>
     </message>
     <message>
         <source>Chord Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d’accords</translation>
     </message>
     <message>
         <source>Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d’accords</translation>
     </message>
     <message>
         <source>Chord Note Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant des notes d’un accord</translation>
     </message>
     <message>
         <source>Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d’accords</translation>
     </message>
     <message>
         <source>Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords</translation>
     </message>
     <message>
         <source>Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d’accords</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Growing Chord Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Suites d’accords croissantes</translation>
     </message>
     <message>
         <source>Interval Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d’intervalles</translation>
     </message>
     <message>
         <source>Interval Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d’intervalles</translation>
     </message>
     <message>
         <source>Interval Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles</translation>
     </message>
     <message>
         <source>Interval Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d’intervalles</translation>
     </message>
     <message>
         <source>Jazz Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme jazz</translation>
     </message>
     <message>
         <source>Jazz Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de gammes de jazz</translation>
     </message>
     <message>
         <source>Jazz Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant de gammes de jazz</translation>
     </message>
     <message>
         <source>Listening and Score Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute et lecture de partition</translation>
     </message>
     <message>
         <source>Melody Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de mélodies</translation>
     </message>
     <message>
         <source>Melody Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée mélodique</translation>
     </message>
     <message>
         <source>Metre Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de la mesure</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>Outer Voice Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant des voix extrêmes</translation>
     </message>
     <message>
         <source>Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à plusieurs voix</translation>
     </message>
     <message>
         <source>Pitch Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs</translation>
     </message>
     <message>
         <source>Pitch Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée de hauteurs</translation>
     </message>
     <message>
         <source>Pitch Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation de hauteurs</translation>
     </message>
     <message>
         <source>Pulse Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de la pulsation</translation>
     </message>
     <message>
         <source>Rhythm Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de rythmes</translation>
     </message>
     <message>
         <source>Rhythm Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée rythmique</translation>
     </message>
     <message>
         <source>Rhythm Element Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée d’éléments rythmiques</translation>
     </message>
     <message>
         <source>Rhythm Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments rythmiques</translation>
     </message>
     <message>
         <source>Rhythm Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation rythmique</translation>
     </message>
     <message>
         <source>Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles rythmiques</translation>
     </message>
     <message>
         <source>Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de gammes</translation>
     </message>
     <message>
         <source>Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant de gammes</translation>
     </message>
     <message>
         <source>Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture chantée</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Justesse</translation>
     </message>
 </context>
 <context>
     <name>g_topics.topic_name_formatted</name>
     <message>
         <source>Absolute^Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreille^absolue</translation>
     </message>
     <message>
         <source>Advanced Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements^d’accords avancés</translation>
     </message>
     <message>
         <source>Advanced Part^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à plusieurs^voix avancée</translation>
     </message>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences</translation>
     </message>
     <message>
         <source>Chord Note^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant des notes^d’un accord</translation>
     </message>
     <message>
         <source>Chord^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^d’accords</translation>
     </message>
     <message>
         <source>Chord^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^d’accords</translation>
     </message>
     <message>
         <source>Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements^d’accords</translation>
     </message>
     <message>
         <source>Chord^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^d’accords</translation>
     </message>
     <message>
         <source>Chord^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^d’accords</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Growing Chord^Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Suites d’accords^croissantes</translation>
     </message>
     <message>
         <source>Interval^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^d’intervalles</translation>
     </message>
     <message>
         <source>Interval^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^d’intervalles</translation>
     </message>
     <message>
         <source>Interval^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^d’intervalles</translation>
     </message>
     <message>
         <source>Interval^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^d’intervalles</translation>
     </message>
     <message>
         <source>Jazz Chord^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d’accords^de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements^d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d’accords^de jazz</translation>
     </message>
     <message>
         <source>Jazz Scale^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de gammes de jazz</translation>
     </message>
     <message>
         <source>Jazz Scale^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant de gammes^de jazz</translation>
     </message>
     <message>
         <source>Jazz^Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme^jazz</translation>
     </message>
     <message>
         <source>Listening and^Score Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute et lecture^de partition</translation>
     </message>
     <message>
         <source>Melody^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^de mélodies</translation>
     </message>
     <message>
         <source>Melody^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée^mélodique</translation>
     </message>
     <message>
         <source>Metre^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de la mesure</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>Outer Voice^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant des voix^extrêmes</translation>
     </message>
     <message>
         <source>Part^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à^plusieurs voix</translation>
     </message>
     <message>
         <source>Pitch^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^de hauteurs</translation>
     </message>
     <message>
         <source>Pitch^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée^de hauteurs</translation>
     </message>
     <message>
         <source>Pitch^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^de hauteurs</translation>
     </message>
     <message>
         <source>Pulse^Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de^la pulsation</translation>
     </message>
     <message>
         <source>Rhythm Element^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée d’éléments^rythmiques</translation>
     </message>
     <message>
         <source>Rhythm^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^de rythmes</translation>
     </message>
     <message>
         <source>Rhythm^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée^rythmique</translation>
     </message>
     <message>
         <source>Rhythm^Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments^rythmiques</translation>
     </message>
     <message>
         <source>Rhythm^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^rythmique</translation>
     </message>
     <message>
         <source>Rhythm^Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles^rythmiques</translation>
     </message>
     <message>
         <source>Scale^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de gammes</translation>
     </message>
     <message>
         <source>Scale^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^de gammes</translation>
     </message>
     <message>
         <source>Sight^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture^chantée</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Justesse</translation>
     </message>
 </context>
 <context>
@@ -17124,15 +17124,15 @@
     <name>notation_xml</name>
     <message>
         <source>3 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 notes</translation>
     </message>
     <message>
         <source>4 beats</source>
-        <translation type="unfinished"></translation>
+        <translation>4 temps</translation>
     </message>
     <message>
         <source>5 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 notes</translation>
     </message>
 </context>
 </TS>
