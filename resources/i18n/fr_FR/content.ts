@@ -7215,7 +7215,7 @@
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Majeure</translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Major 3rd</source>
