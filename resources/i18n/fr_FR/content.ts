@@ -13423,7 +13423,7 @@
     </message>
     <message>
         <source>Latin Styles: Cha-Cha, Rhumba, Mambo and Carribbean</source>
-        <translation>Styles latins : cha-cha, rumba, mambo et caraïbes</translation>
+        <translation>Styles latins : cha-cha, rumba, mambo et Caraïbes</translation>
     </message>
     <message>
         <source>Leading-Note Sevenths</source>
@@ -13839,7 +13839,7 @@
     </message>
     <message>
         <source>Simple Duple, Triple and Quadruple</source>
-        <translation>Binaire à deux, trois et quatre temps</translation>
+        <translation>Mesures simples à deux, trois et quatre temps</translation>
     </message>
     <message>
         <source>Simple Time Melodies</source>
@@ -13851,7 +13851,7 @@
     </message>
     <message>
         <source>Simple or Compound Duple</source>
-        <translation>Deux temps, simple ou composée</translation>
+        <translation>À deux temps, simple ou composée</translation>
     </message>
     <message>
         <source>Six Modes</source>
