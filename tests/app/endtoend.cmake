@@ -29,6 +29,13 @@ selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_interval
 
 # The school's administrator switches the running program to French.
 selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)
+# Its help goes to the stand-in viewer; the pages are read back from the built collection.
+if(TARGET tst_app_languageroad)
+  find_package(Qt5 5.15 REQUIRED COMPONENTS Help)
+  target_link_libraries(tst_app_languageroad PRIVATE Qt5::Help)
+  target_compile_definitions(tst_app_languageroad PRIVATE FAKE_ASSISTANT="$<TARGET_FILE:fakeassistant>")
+  add_dependencies(tst_app_languageroad fakeassistant)
+endif()
 
 # A lesson's score played with its play sign, heard at a private sound
 # server's null sink.
