@@ -3726,23 +3726,23 @@
     </message>
     <message>
         <source>Keyboard: C and E flat, a minor third</source>
-        <translation>Clavier : do et mi bémol, une tierce mineure</translation>
+        <translation>Clavier&#xa0;: do et mi bémol, une tierce mineure</translation>
     </message>
     <message>
         <source>Keyboard: C diminished triad</source>
-        <translation>Clavier : accord de quinte diminuée sur do</translation>
+        <translation>Clavier&#xa0;: accord de quinte diminuée sur do</translation>
     </message>
     <message>
         <source>Keyboard: C major triad</source>
-        <translation>Clavier : accord parfait de do majeur</translation>
+        <translation>Clavier&#xa0;: accord parfait de do majeur</translation>
     </message>
     <message>
         <source>Keyboard: C minor triad</source>
-        <translation>Clavier : accord parfait de do mineur</translation>
+        <translation>Clavier&#xa0;: accord parfait de do mineur</translation>
     </message>
     <message>
         <source>Keyboard: D major triad</source>
-        <translation>Clavier : accord parfait de ré majeur</translation>
+        <translation>Clavier&#xa0;: accord parfait de ré majeur</translation>
     </message>
     <message>
         <source>Perfect cadence in C</source>
@@ -3796,19 +3796,19 @@
     </message>
     <message>
         <source>How many beats are in each bar?</source>
-        <translation>Combien de temps y a-t-il dans chaque mesure ?</translation>
+        <translation>Combien de temps y a-t-il dans chaque mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Is this note high or low?</source>
-        <translation>Cette note est-elle aiguë ou grave ?</translation>
+        <translation>Cette note est-elle aiguë ou grave&#xa0;?</translation>
     </message>
     <message>
         <source>Is this triad major or minor?</source>
-        <translation>Cet accord est-il majeur ou mineur ?</translation>
+        <translation>Cet accord est-il majeur ou mineur&#xa0;?</translation>
     </message>
     <message>
         <source>Is this tune in simple or compound time?</source>
-        <translation>Cet air est-il en mesure simple ou composée ?</translation>
+        <translation>Cet air est-il en mesure simple ou composée&#xa0;?</translation>
     </message>
     <message>
         <source>Name the chords in Roman numerals</source>
@@ -3816,7 +3816,7 @@
     </message>
     <message>
         <source>On which degree does it end?</source>
-        <translation>Sur quel degré se termine-t-il ?</translation>
+        <translation>Sur quel degré se termine-t-il&#xa0;?</translation>
     </message>
     <message>
         <source>Tap the rhythm back</source>
@@ -3824,47 +3824,47 @@
     </message>
     <message>
         <source>What does the bass line do?</source>
-        <translation>Que fait la ligne de basse ?</translation>
+        <translation>Que fait la ligne de basse&#xa0;?</translation>
     </message>
     <message>
         <source>Which bar is played?</source>
-        <translation>Quelle mesure est jouée ?</translation>
+        <translation>Quelle mesure est jouée&#xa0;?</translation>
     </message>
     <message>
         <source>Which cadence ends this phrase?</source>
-        <translation>Quelle cadence termine cette phrase ?</translation>
+        <translation>Quelle cadence termine cette phrase&#xa0;?</translation>
     </message>
     <message>
         <source>Which degrees of the scale make this tonic triad?</source>
-        <translation>Quels degrés de la gamme forment cet accord de tonique ?</translation>
+        <translation>Quels degrés de la gamme forment cet accord de tonique&#xa0;?</translation>
     </message>
     <message>
         <source>Which interval do you hear?</source>
-        <translation>Quel intervalle entendez-vous ?</translation>
+        <translation>Quel intervalle entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which jazz progression do you hear?</source>
-        <translation>Quel enchaînement jazz entendez-vous ?</translation>
+        <translation>Quel enchaînement jazz entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which keyboard shows the chord?</source>
-        <translation>Quel clavier montre l’accord ?</translation>
+        <translation>Quel clavier montre l’accord&#xa0;?</translation>
     </message>
     <message>
         <source>Which progression do you hear?</source>
-        <translation>Quel enchaînement entendez-vous ?</translation>
+        <translation>Quel enchaînement entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which progression in the minor key do you hear?</source>
-        <translation>Quel enchaînement en mineur entendez-vous ?</translation>
+        <translation>Quel enchaînement en mineur entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which triad is marked?</source>
-        <translation>Quel accord est marqué ?</translation>
+        <translation>Quel accord est marqué&#xa0;?</translation>
     </message>
     <message>
         <source>Which turnaround do you hear?</source>
-        <translation>Quel turnaround entendez-vous ?</translation>
+        <translation>Quel turnaround entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Write the ii-V-I in jazz chord symbols</source>
@@ -3879,7 +3879,7 @@
     <name>c_content_question.instructions</name>
     <message>
         <source>A cadence sets the key of G major and a bar of clicks gives the pulse; then listen to the melody and choose the degree of its last note.</source>
-        <translation>Une cadence installe la tonalité de sol majeur et une mesure de clics donne la pulsation ; écoutez ensuite la mélodie et choisissez le degré de sa dernière note.</translation>
+        <translation>Une cadence installe la tonalité de sol majeur et une mesure de clics donne la pulsation&#xa0;; écoutez ensuite la mélodie et choisissez le degré de sa dernière note.</translation>
     </message>
     <message>
         <source>Count the pulse with the strong beats, then choose the number of beats in a bar.</source>
@@ -3887,11 +3887,11 @@
     </message>
     <message>
         <source>Feel how each beat divides: into two or into three.</source>
-        <translation>Sentez comment chaque temps se divise : en deux ou en trois.</translation>
+        <translation>Sentez comment chaque temps se divise&#xa0;: en deux ou en trois.</translation>
     </message>
     <message>
         <source>Follow the score while the recording plays: one note is played differently. Highlight that note in the score.</source>
-        <translation>Suivez la partition pendant l’enregistrement : une note est jouée différemment. Mettez cette note en évidence sur la partition.</translation>
+        <translation>Suivez la partition pendant l’enregistrement&#xa0;: une note est jouée différemment. Mettez cette note en évidence sur la partition.</translation>
     </message>
     <message>
         <source>Listen for the major chord on the fifth degree with its raised leading note.</source>
@@ -3915,11 +3915,11 @@
     </message>
     <message>
         <source>Listen to the four chords in C major and name each in Roman numerals; the first, I, is given.</source>
-        <translation>Écoutez les quatre accords en do majeur et nommez chacun en chiffres romains ; le premier, I, est donné.</translation>
+        <translation>Écoutez les quatre accords en do majeur et nommez chacun en chiffres romains&#xa0;; le premier, I, est donné.</translation>
     </message>
     <message>
         <source>Listen to the ii-V-I in C major and write each chord as a jazz chord symbol: its root, then its quality and seventh. The first chord, Dm7, is given; the last chord lasts two bars.</source>
-        <translation>Écoutez le ii-V-I en do majeur et notez chaque accord en symbole d’accord jazz : sa fondamentale, puis sa couleur et sa septième. Le premier accord, Dm7, est donné ; le dernier dure deux mesures.</translation>
+        <translation>Écoutez le ii-V-I en do majeur et notez chaque accord en symbole d’accord jazz&#xa0;: sa fondamentale, puis sa couleur et sa septième. Le premier accord, Dm7, est donné&#xa0;; le dernier dure deux mesures.</translation>
     </message>
     <message>
         <source>Listen to the melody while you follow the score, then highlight its highest note.</source>
@@ -3935,7 +3935,7 @@
     </message>
     <message>
         <source>Listen to the recording of the two-bar melody in C major, then write the notes of the second bar: crotchet, crotchet, minim.</source>
-        <translation>Écoutez l’enregistrement de la mélodie de deux mesures en do majeur, puis notez les notes de la deuxième mesure : noire, noire, blanche.</translation>
+        <translation>Écoutez l’enregistrement de la mélodie de deux mesures en do majeur, puis notez les notes de la deuxième mesure&#xa0;: noire, noire, blanche.</translation>
     </message>
     <message>
         <source>Listen to the recording of two notes, one after the other and then together.</source>
@@ -3943,7 +3943,7 @@
     </message>
     <message>
         <source>Listen to the recording, then write a few sentences: how many beats there are in a bar, whether the key is major or minor, and how the accompaniment moves. Your teacher reads your answer.</source>
-        <translation>Écoutez l’enregistrement, puis écrivez quelques phrases : combien de temps il y a par mesure, si la tonalité est majeure ou mineure, et comment l’accompagnement se déplace. Votre professeur lit votre réponse.</translation>
+        <translation>Écoutez l’enregistrement, puis écrivez quelques phrases&#xa0;: combien de temps il y a par mesure, si la tonalité est majeure ou mineure, et comment l’accompagnement se déplace. Votre professeur lit votre réponse.</translation>
     </message>
     <message>
         <source>Listen to the three chords and their bass notes.</source>
@@ -3959,7 +3959,7 @@
     </message>
     <message>
         <source>Listen to the two bars, then tap one tap for every note: the first tap starts the rhythm.</source>
-        <translation>Écoutez les deux mesures, puis frappez une fois pour chaque note : la première frappe lance le rythme.</translation>
+        <translation>Écoutez les deux mesures, puis frappez une fois pour chaque note&#xa0;: la première frappe lance le rythme.</translation>
     </message>
     <message>
         <source>Listen to the two chords at the end of the phrase.</source>
@@ -3967,7 +3967,7 @@
     </message>
     <message>
         <source>Listen to the two chords of the recording: does the phrase come to rest on the tonic, or does it stay open?</source>
-        <translation>Écoutez les deux accords de l’enregistrement : la phrase se repose-t-elle sur la tonique, ou reste-t-elle ouverte ?</translation>
+        <translation>Écoutez les deux accords de l’enregistrement&#xa0;: la phrase se repose-t-elle sur la tonique, ou reste-t-elle ouverte&#xa0;?</translation>
     </message>
     <message>
         <source>Listen to the two notes, one after the other and then together.</source>
@@ -3975,11 +3975,11 @@
     </message>
     <message>
         <source>Listen to the two-bar melody in C major, then write the notes of the second bar: crotchet, crotchet, minim.</source>
-        <translation>Écoutez la mélodie de deux mesures en do majeur, puis notez les notes de la deuxième mesure : noire, noire, blanche.</translation>
+        <translation>Écoutez la mélodie de deux mesures en do majeur, puis notez les notes de la deuxième mesure&#xa0;: noire, noire, blanche.</translation>
     </message>
     <message>
         <source>Read the three marked keys from the lowest up and name the triad they make; the recording plays it.</source>
-        <translation>Lisez les trois touches marquées de la plus grave à la plus aiguë et nommez l’accord qu’elles forment ; l’enregistrement le joue.</translation>
+        <translation>Lisez les trois touches marquées de la plus grave à la plus aiguë et nommez l’accord qu’elles forment&#xa0;; l’enregistrement le joue.</translation>
     </message>
 </context>
 <context>
@@ -4113,31 +4113,31 @@
     <name>c_content_question.question_text</name>
     <message>
         <source>How does the melody end?</source>
-        <translation>Comment la mélodie se termine-t-elle ?</translation>
+        <translation>Comment la mélodie se termine-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How does the recorded melody end?</source>
-        <translation>Comment la mélodie enregistrée se termine-t-elle ?</translation>
+        <translation>Comment la mélodie enregistrée se termine-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many beats are in each bar?</source>
-        <translation>Combien de temps y a-t-il dans chaque mesure ?</translation>
+        <translation>Combien de temps y a-t-il dans chaque mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Is this note high or low?</source>
-        <translation>Cette note est-elle aiguë ou grave ?</translation>
+        <translation>Cette note est-elle aiguë ou grave&#xa0;?</translation>
     </message>
     <message>
         <source>Is this triad major or minor?</source>
-        <translation>Cet accord est-il majeur ou mineur ?</translation>
+        <translation>Cet accord est-il majeur ou mineur&#xa0;?</translation>
     </message>
     <message>
         <source>Is this tune in simple or compound time?</source>
-        <translation>Cet air est-il en mesure simple ou composée ?</translation>
+        <translation>Cet air est-il en mesure simple ou composée&#xa0;?</translation>
     </message>
     <message>
         <source>On which degree of the scale does the melody end?</source>
-        <translation>Sur quel degré de la gamme la mélodie se termine-t-elle ?</translation>
+        <translation>Sur quel degré de la gamme la mélodie se termine-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>Tap back the rhythm you hear.</source>
@@ -4145,67 +4145,67 @@
     </message>
     <message>
         <source>What do you hear in this piece?</source>
-        <translation>Qu’entendez-vous dans ce morceau ?</translation>
+        <translation>Qu’entendez-vous dans ce morceau&#xa0;?</translation>
     </message>
     <message>
         <source>What does the bass line do?</source>
-        <translation>Que fait la ligne de basse ?</translation>
+        <translation>Que fait la ligne de basse&#xa0;?</translation>
     </message>
     <message>
         <source>Which bar of the tune is played?</source>
-        <translation>Quelle mesure de l’air est jouée ?</translation>
+        <translation>Quelle mesure de l’air est jouée&#xa0;?</translation>
     </message>
     <message>
         <source>Which cadence ends this phrase?</source>
-        <translation>Quelle cadence termine cette phrase ?</translation>
+        <translation>Quelle cadence termine cette phrase&#xa0;?</translation>
     </message>
     <message>
         <source>Which chords are played?</source>
-        <translation>Quels accords sont joués ?</translation>
+        <translation>Quels accords sont joués&#xa0;?</translation>
     </message>
     <message>
         <source>Which chords follow the Dm7?</source>
-        <translation>Quels accords suivent le Dm7 ?</translation>
+        <translation>Quels accords suivent le Dm7&#xa0;?</translation>
     </message>
     <message>
         <source>Which degrees of the scale make this tonic triad?</source>
-        <translation>Quels degrés de la gamme forment cet accord de tonique ?</translation>
+        <translation>Quels degrés de la gamme forment cet accord de tonique&#xa0;?</translation>
     </message>
     <message>
         <source>Which interval do you hear?</source>
-        <translation>Quel intervalle entendez-vous ?</translation>
+        <translation>Quel intervalle entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which is the highest note of the melody?</source>
-        <translation>Quelle est la note la plus aiguë de la mélodie ?</translation>
+        <translation>Quelle est la note la plus aiguë de la mélodie&#xa0;?</translation>
     </message>
     <message>
         <source>Which jazz progression do you hear?</source>
-        <translation>Quel enchaînement jazz entendez-vous ?</translation>
+        <translation>Quel enchaînement jazz entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which keyboard shows the chord you hear?</source>
-        <translation>Quel clavier montre l’accord que vous entendez ?</translation>
+        <translation>Quel clavier montre l’accord que vous entendez&#xa0;?</translation>
     </message>
     <message>
         <source>Which note of the recording differs from the score?</source>
-        <translation>Quelle note de l’enregistrement diffère de la partition ?</translation>
+        <translation>Quelle note de l’enregistrement diffère de la partition&#xa0;?</translation>
     </message>
     <message>
         <source>Which progression do you hear?</source>
-        <translation>Quel enchaînement entendez-vous ?</translation>
+        <translation>Quel enchaînement entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which progression in the minor key do you hear?</source>
-        <translation>Quel enchaînement en mineur entendez-vous ?</translation>
+        <translation>Quel enchaînement en mineur entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which triad is marked on the keyboard?</source>
-        <translation>Quel accord est marqué sur le clavier ?</translation>
+        <translation>Quel accord est marqué sur le clavier&#xa0;?</translation>
     </message>
     <message>
         <source>Which turnaround do you hear?</source>
-        <translation>Quel turnaround entendez-vous ?</translation>
+        <translation>Quel turnaround entendez-vous&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -9252,7 +9252,7 @@
     <name>g_content_option.description</name>
     <message>
         <source>Standard content: drills, levels and reference lists</source>
-        <translation>Contenu standard : exercices, niveaux et listes de référence</translation>
+        <translation>Contenu standard&#xa0;: exercices, niveaux et listes de référence</translation>
     </message>
 </context>
 <context>
@@ -10258,11 +10258,11 @@
     <name>g_course.course_desc</name>
     <message>
         <source>A timed test of the first year: naming intervals, comparing pitches and recognising triads. You have 20 minutes and four minutes for each part; two attempts are allowed.</source>
-        <translation>Une évaluation chronométrée de première année : nommer des intervalles, comparer des hauteurs et reconnaître des accords de trois sons. Vous disposez de 20 minutes, et de quatre minutes pour chaque partie ; deux tentatives sont permises.</translation>
+        <translation>Une évaluation chronométrée de première année&#xa0;: nommer des intervalles, comparer des hauteurs et reconnaître des accords de trois sons. Vous disposez de 20 minutes, et de quatre minutes pour chaque partie&#xa0;; deux tentatives sont permises.</translation>
     </message>
     <message>
         <source>Hearing and naming intervals: which of two intervals is larger, then the major 3rd, perfect 5th and octave, the 2nd and 4th, minor 3rds and all the 2nds and 3rds.</source>
-        <translation>Entendre et nommer les intervalles : lequel de deux intervalles est le plus grand, puis la tierce majeure, la quinte juste et l’octave, la seconde et la quarte, les tierces mineures et toutes les secondes et tierces.</translation>
+        <translation>Entendre et nommer les intervalles&#xa0;: lequel de deux intervalles est le plus grand, puis la tierce majeure, la quinte juste et l’octave, la seconde et la quarte, les tierces mineures et toutes les secondes et tierces.</translation>
     </message>
     <message>
         <source>Recognising major and minor triads as block chords and arpeggios, then augmented and diminished triads and the inversions of major and minor triads.</source>
@@ -10274,175 +10274,175 @@
     </message>
     <message>
         <source>The lessons of the Absolute Pitch topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Oreille absolue », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Oreille absolue&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Advanced Chord Progressions topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Enchaînements d’accords avancés », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Enchaînements d’accords avancés&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Advanced Part Dictation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Dictée à plusieurs voix avancée », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée à plusieurs voix avancée&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Cadences topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Cadences », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Cadences&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Comparison topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Comparaison d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Imitation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Imitation d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Note Singing topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Chant des notes d’un accord », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Chant des notes d’un accord&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Progressions topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Enchaînements d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Enchaînements d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Recognition topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Reconnaissance d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Singing topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Chant d’accords », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Chant d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Form topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Forme », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Forme&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Growing Chord Sequences topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Suites d’accords croissantes », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Suites d’accords croissantes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Comparison topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Comparaison d’intervalles », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison d’intervalles&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Imitation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Imitation d’intervalles », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation d’intervalles&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Recognition topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Reconnaissance d’intervalles », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance d’intervalles&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Singing topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Chant d’intervalles », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Chant d’intervalles&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Imitation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Imitation d’accords de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation d’accords de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Progressions topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Enchaînements d’accords de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Enchaînements d’accords de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Recognition topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Reconnaissance d’accords de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance d’accords de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Singing topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Chant d’accords de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Chant d’accords de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Form topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Forme jazz », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Forme jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Scale Recognition topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Reconnaissance de gammes de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance de gammes de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Scale Singing topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Chant de gammes de jazz », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Chant de gammes de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Melody Comparison topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Comparaison de mélodies », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison de mélodies&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Melody Dictation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Dictée mélodique », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée mélodique&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Metre Recognition topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Reconnaissance de la mesure », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance de la mesure&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Modulation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Modulation », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Modulation&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Outer Voice Singing topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Chant des voix extrêmes », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Chant des voix extrêmes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Part Dictation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Dictée à plusieurs voix », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée à plusieurs voix&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pitch Comparison topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Comparaison de hauteurs », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison de hauteurs&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pitch Dictation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Dictée de hauteurs », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée de hauteurs&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pitch Imitation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Imitation de hauteurs », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation de hauteurs&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pulse Tapping topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Frappe de la pulsation », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Frappe de la pulsation&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Comparison topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Comparaison de rythmes », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison de rythmes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Dictation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Dictée rythmique », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée rythmique&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Element Dictation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Dictée d’éléments rythmiques », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée d’éléments rythmiques&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Elements topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Éléments rythmiques », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Éléments rythmiques&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Imitation topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Imitation rythmique », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation rythmique&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Styles topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Styles rythmiques », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Styles rythmiques&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Scale Recognition topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Reconnaissance de gammes », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance de gammes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Scale Singing topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Chant de gammes », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Chant de gammes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Sight Singing topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Lecture chantée », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Lecture chantée&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Tuning topic, from first notions to its hardest levels.</source>
-        <translation>Les leçons du sujet « Justesse », des premières notions à ses niveaux les plus difficiles.</translation>
+        <translation>Les leçons du sujet «&#xa0;Justesse&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
 </context>
 <context>
@@ -10699,23 +10699,23 @@
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 2nds</source>
-        <translation>Comparaison de hauteurs - Plus aigu ou plus grave : secondes</translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave&#xa0;: secondes</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 3rds</source>
-        <translation>Comparaison de hauteurs - Plus aigu ou plus grave : tierces</translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave&#xa0;: tierces</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 4ths to 6ths</source>
-        <translation>Comparaison de hauteurs - Plus aigu ou plus grave : de la quarte à la sixte</translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave&#xa0;: de la quarte à la sixte</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 5ths to Octaves</source>
-        <translation>Comparaison de hauteurs - Plus aigu ou plus grave : de la quinte à l’octave</translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave&#xa0;: de la quinte à l’octave</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher, Lower or Same: up to an Octave</source>
-        <translation>Comparaison de hauteurs - Plus aigu, plus grave ou identique : jusqu’à l’octave</translation>
+        <translation>Comparaison de hauteurs - Plus aigu, plus grave ou identique&#xa0;: jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Well Done</source>
@@ -10934,7 +10934,7 @@
     </message>
     <message>
         <source>The chord topics: qualities, inversions, singing and jazz chords.</source>
-        <translation>Les sujets sur les accords : couleurs, renversements, chant et accords de jazz.</translation>
+        <translation>Les sujets sur les accords&#xa0;: couleurs, renversements, chant et accords de jazz.</translation>
     </message>
     <message>
         <source>The functions of the chords of a key.</source>
@@ -10965,11 +10965,11 @@
     </message>
     <message>
         <source>Cadences: how phrases end</source>
-        <translation>Cadences : comment finissent les phrases</translation>
+        <translation>Cadences&#xa0;: comment finissent les phrases</translation>
     </message>
     <message>
         <source>Chords: an overview</source>
-        <translation>Accords : vue d’ensemble</translation>
+        <translation>Accords&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Falling and compound intervals</source>
@@ -10977,7 +10977,7 @@
     </message>
     <message>
         <source>Harmony and form: an overview</source>
-        <translation>Harmonie et forme : vue d’ensemble</translation>
+        <translation>Harmonie et forme&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Hearing the bass line</source>
@@ -10985,27 +10985,27 @@
     </message>
     <message>
         <source>Interval qualities: major, minor, perfect</source>
-        <translation>Qualités des intervalles : majeurs, mineurs, justes</translation>
+        <translation>Qualités des intervalles&#xa0;: majeurs, mineurs, justes</translation>
     </message>
     <message>
         <source>Interval sizes: counting steps</source>
-        <translation>Taille des intervalles : compter les degrés</translation>
+        <translation>Taille des intervalles&#xa0;: compter les degrés</translation>
     </message>
     <message>
         <source>Intervals and scales: an overview</source>
-        <translation>Intervalles et gammes : vue d’ensemble</translation>
+        <translation>Intervalles et gammes&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Inversions: which note is in the bass</source>
-        <translation>Renversements : quelle note est à la basse</translation>
+        <translation>Renversements&#xa0;: quelle note est à la basse</translation>
     </message>
     <message>
         <source>Jazz forms: blues and rhythm changes</source>
-        <translation>Formes jazz : blues et anatole</translation>
+        <translation>Formes jazz&#xa0;: blues et anatole</translation>
     </message>
     <message>
         <source>Jazz progressions: II-V-I</source>
-        <translation>Enchaînements jazz : II-V-I</translation>
+        <translation>Enchaînements jazz&#xa0;: II-V-I</translation>
     </message>
     <message>
         <source>Melodic and harmonic intervals</source>
@@ -11017,7 +11017,7 @@
     </message>
     <message>
         <source>Metre: simple and compound time</source>
-        <translation>La mesure : simple et composée</translation>
+        <translation>La mesure&#xa0;: simple et composée</translation>
     </message>
     <message>
         <source>Modes and their home keys</source>
@@ -11025,7 +11025,7 @@
     </message>
     <message>
         <source>Modulation: moving to a new key</source>
-        <translation>Modulation : passer dans une nouvelle tonalité</translation>
+        <translation>Modulation&#xa0;: passer dans une nouvelle tonalité</translation>
     </message>
     <message>
         <source>Music concepts</source>
@@ -11033,11 +11033,11 @@
     </message>
     <message>
         <source>Musical form: sections and repeats</source>
-        <translation>Forme musicale : sections et reprises</translation>
+        <translation>Forme musicale&#xa0;: sections et reprises</translation>
     </message>
     <message>
         <source>Pitch and melody: an overview</source>
-        <translation>Hauteur et mélodie : vue d’ensemble</translation>
+        <translation>Hauteur et mélodie&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Pitch, register and note names</source>
@@ -11045,11 +11045,11 @@
     </message>
     <message>
         <source>Rhythm and metre: an overview</source>
-        <translation>Rythme et mesure : vue d’ensemble</translation>
+        <translation>Rythme et mesure&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Rhythm styles: grooves</source>
-        <translation>Styles rythmiques : les grooves</translation>
+        <translation>Styles rythmiques&#xa0;: les grooves</translation>
     </message>
     <message>
         <source>Scale degrees and the tonic</source>
@@ -11057,7 +11057,7 @@
     </message>
     <message>
         <source>Scales and their steps</source>
-        <translation>Les gammes : tons et demi-tons</translation>
+        <translation>Les gammes&#xa0;: tons et demi-tons</translation>
     </message>
     <message>
         <source>Seventh chords</source>
@@ -11065,7 +11065,7 @@
     </message>
     <message>
         <source>Sight singing: before you sing</source>
-        <translation>Lecture chantée : avant de chanter</translation>
+        <translation>Lecture chantée&#xa0;: avant de chanter</translation>
     </message>
     <message>
         <source>Signs and words on the score</source>
@@ -11093,7 +11093,7 @@
     </message>
     <message>
         <source>Triads: the four qualities</source>
-        <translation>Accords de trois sons : les quatre couleurs</translation>
+        <translation>Accords de trois sons&#xa0;: les quatre couleurs</translation>
     </message>
     <message>
         <source>Tuning and intonation</source>
@@ -11128,7 +11128,7 @@
     </message>
     <message>
         <source>6/8, 9/8 or 12/8 on a drum: two, three or four dotted-crotchet beats in a bar.</source>
-        <translation>6/8, 9/8 ou 12/8 sur un tambour : deux, trois ou quatre temps à la noire pointée par mesure.</translation>
+        <translation>6/8, 9/8 ou 12/8 sur un tambour&#xa0;: deux, trois ou quatre temps à la noire pointée par mesure.</translation>
     </message>
     <message>
         <source>A blues or a section of rhythm changes.</source>
@@ -11136,31 +11136,31 @@
     </message>
     <message>
         <source>A flute plays the note; sing it back in the octave it is played. Nothing is shown.</source>
-        <translation>Une flûte joue la note ; rechantez-la dans l’octave où elle est jouée. Rien n’est affiché.</translation>
+        <translation>Une flûte joue la note&#xa0;; rechantez-la dans l’octave où elle est jouée. Rien n’est affiché.</translation>
     </message>
     <message>
         <source>A major or a minor turnaround: I - VI - II - V or its minor form.</source>
-        <translation>Un turnaround majeur ou mineur : I - VI - II - V ou sa forme mineure.</translation>
+        <translation>Un turnaround majeur ou mineur&#xa0;: I - VI - II - V ou sa forme mineure.</translation>
     </message>
     <message>
         <source>A major or minor triad is played as a block chord; sing its notes from the bottom up.</source>
-        <translation>Un accord parfait majeur ou mineur est joué plaqué ; chantez ses notes du grave à l’aigu.</translation>
+        <translation>Un accord parfait majeur ou mineur est joué plaqué&#xa0;; chantez ses notes du grave à l’aigu.</translation>
     </message>
     <message>
         <source>A major or minor triad is played as a block chord; sing its notes from the top down.</source>
-        <translation>Un accord parfait majeur ou mineur est joué plaqué ; chantez ses notes de l’aigu au grave.</translation>
+        <translation>Un accord parfait majeur ou mineur est joué plaqué&#xa0;; chantez ses notes de l’aigu au grave.</translation>
     </message>
     <message>
         <source>A major or minor triad is played one note after another from the bottom; sing it back.</source>
-        <translation>Un accord parfait majeur ou mineur est joué note après note depuis le grave ; rechantez-le.</translation>
+        <translation>Un accord parfait majeur ou mineur est joué note après note depuis le grave&#xa0;; rechantez-le.</translation>
     </message>
     <message>
         <source>A major or minor triad is played one note after another from the top; sing it back.</source>
-        <translation>Un accord parfait majeur ou mineur est joué note après note depuis l’aigu ; rechantez-le.</translation>
+        <translation>Un accord parfait majeur ou mineur est joué note après note depuis l’aigu&#xa0;; rechantez-le.</translation>
     </message>
     <message>
         <source>A note is named and shown; sing it into the microphone without hearing it first.</source>
-        <translation>Une note est nommée et affichée ; chantez-la dans le microphone sans l’avoir entendue.</translation>
+        <translation>Une note est nommée et affichée&#xa0;; chantez-la dans le microphone sans l’avoir entendue.</translation>
     </message>
     <message>
         <source>A quaver and two semiquavers, in either order, among quavers and semiquavers.</source>
@@ -11184,7 +11184,7 @@
     </message>
     <message>
         <source>A violin plays the note; sing it back in the octave it is played. Nothing is shown.</source>
-        <translation>Un violon joue la note ; rechantez-la dans l’octave où elle est jouée. Rien n’est affiché.</translation>
+        <translation>Un violon joue la note&#xa0;; rechantez-la dans l’octave où elle est jouée. Rien n’est affiché.</translation>
     </message>
     <message>
         <source>Adds the four-on-the-floor bass drum and open hi-hats of disco.</source>
@@ -11248,11 +11248,11 @@
     </message>
     <message>
         <source>All nine chord types including the dominant 7th, broken or block; one note changes.</source>
-        <translation>Les neuf types d’accords, y compris la septième de dominante, arpégés ou plaqués ; une note change.</translation>
+        <translation>Les neuf types d’accords, y compris la septième de dominante, arpégés ou plaqués&#xa0;; une note change.</translation>
     </message>
     <message>
         <source>All nine chord types, broken or block; a different second chord changes two notes.</source>
-        <translation>Les neuf types d’accords, arpégés ou plaqués ; un deuxième accord différent change deux notes.</translation>
+        <translation>Les neuf types d’accords, arpégés ou plaqués&#xa0;; un deuxième accord différent change deux notes.</translation>
     </message>
     <message>
         <source>Any of the seventeen rhythm styles.</source>
@@ -11260,7 +11260,7 @@
     </message>
     <message>
         <source>Any of the six metres, on a drum or as a melody, tapped to the semiquaver; start before bar 3.</source>
-        <translation>L’une des six mesures, sur un tambour ou en mélodie, frappée à la double croche ; commencez avant la mesure 3.</translation>
+        <translation>L’une des six mesures, sur un tambour ou en mélodie, frappée à la double croche&#xa0;; commencez avant la mesure 3.</translation>
     </message>
     <message>
         <source>Any of the twelve jazz forms.</source>
@@ -11272,7 +11272,7 @@
     </message>
     <message>
         <source>Are two bars of 4/4 on a drum the same, or has one bar changed?</source>
-        <translation>Deux mesures à 4/4 sur un tambour sont-elles identiques, ou une mesure a-t-elle changé ?</translation>
+        <translation>Deux mesures à 4/4 sur un tambour sont-elles identiques, ou une mesure a-t-elle changé&#xa0;?</translation>
     </message>
     <message>
         <source>As before, but the chord is not named.</source>
@@ -11280,7 +11280,7 @@
     </message>
     <message>
         <source>As before, but the chord is not named: listen for its quality.</source>
-        <translation>Comme précédemment, mais l’accord n’est pas nommé : écoutez sa couleur.</translation>
+        <translation>Comme précédemment, mais l’accord n’est pas nommé&#xa0;: écoutez sa couleur.</translation>
     </message>
     <message>
         <source>Bebop dominant, bebop major or Mixolydian, played upwards.</source>
@@ -11288,7 +11288,7 @@
     </message>
     <message>
         <source>Binary or ternary form, all on one sound: listen for the return of the opening.</source>
-        <translation>Forme binaire ou ternaire, tout sur un même son : écoutez le retour du début.</translation>
+        <translation>Forme binaire ou ternaire, tout sur un même son&#xa0;: écoutez le retour du début.</translation>
     </message>
     <message>
         <source>Binary, ternary or rondo (ABACA), each section on its own sound.</source>
@@ -11312,11 +11312,11 @@
     </message>
     <message>
         <source>Borrowed chords from the tonic minor together with the Neapolitan sixth in major; the Neapolitan sixth and VII in minor.</source>
-        <translation>Accords empruntés au mineur homonyme avec la sixte napolitaine en majeur ; la sixte napolitaine et VII en mineur.</translation>
+        <translation>Accords empruntés au mineur homonyme avec la sixte napolitaine en majeur&#xa0;; la sixte napolitaine et VII en mineur.</translation>
     </message>
     <message>
         <source>Both in three: the oom-pah-pah of the waltz or the swung ride of the jazz waltz.</source>
-        <translation>Toutes deux à trois temps : le « poum-tchac-tchac » de la valse ou la ride ternaire de la valse jazz.</translation>
+        <translation>Toutes deux à trois temps&#xa0;: le «&#xa0;poum-tchac-tchac&#xa0;» de la valse ou la ride ternaire de la valse jazz.</translation>
     </message>
     <message>
         <source>Chords I, IV and V in major keys and i, iv and V in minor keys, with keys of up to two sharps or flats.</source>
@@ -11324,11 +11324,11 @@
     </message>
     <message>
         <source>Chords borrowed from the tonic minor in major keys: i, iv, bVI, bVII, iiø7 and iv7.</source>
-        <translation>Accords empruntés au mineur homonyme dans les tonalités majeures : i, iv, bVI, bVII, iiø7 et iv7.</translation>
+        <translation>Accords empruntés au mineur homonyme dans les tonalités majeures&#xa0;: i, iv, bVI, bVII, iiø7 et iv7.</translation>
     </message>
     <message>
         <source>Coltrane changes and slash chords in all keys over a walking bass.</source>
-        <translation>Les « Coltrane changes » et des accords sur basse dans toutes les tonalités, sur une walking bass.</translation>
+        <translation>Les «&#xa0;Coltrane changes&#xa0;» et des accords à basse indiquée dans toutes les tonalités, sur une walking bass.</translation>
     </message>
     <message>
         <source>Compare the first and last notes of a 2 bar melody.</source>
@@ -11356,11 +11356,11 @@
     </message>
     <message>
         <source>Does the passage modulate from a major key to its dominant or its subdominant? Keys with up to one sharp or flat.</source>
-        <translation>Le passage module-t-il d’une tonalité majeure vers sa dominante ou sa sous-dominante ? Tonalités jusqu’à un dièse ou un bémol.</translation>
+        <translation>Le passage module-t-il d’une tonalité majeure vers sa dominante ou sa sous-dominante&#xa0;? Tonalités jusqu’à un dièse ou un bémol.</translation>
     </message>
     <message>
         <source>Dominant chords with altered fifths, ninths and elevenths: 7b5, 7#5, 7b9, 7#9, 7#11 and the altered dominant.</source>
-        <translation>Accords de dominante avec quinte, neuvième et onzième altérées : 7b5, 7#5, 7b9, 7#9, 7#11 et la dominante altérée.</translation>
+        <translation>Accords de dominante avec quinte, neuvième et onzième altérées&#xa0;: 7b5, 7#5, 7b9, 7#9, 7#11 et la dominante altérée.</translation>
     </message>
     <message>
         <source>Dominant minor, subdominant minor, tonic major and relative major, from minor keys with up to three sharps or flats.</source>
@@ -11372,7 +11372,7 @@
     </message>
     <message>
         <source>Drum rhythms and melodies with dotted crotchets; start before bar 4.</source>
-        <translation>Rythmes de batterie et mélodies avec des noires pointées ; commencez avant la mesure 4.</translation>
+        <translation>Rythmes de batterie et mélodies avec des noires pointées&#xa0;; commencez avant la mesure 4.</translation>
     </message>
     <message>
         <source>Early jazz, swing and the jazz waltz.</source>
@@ -11388,7 +11388,7 @@
     </message>
     <message>
         <source>Eight bars in keys of up to four sharps or flats. No note is given: find the first note from the tonic chord.</source>
-        <translation>Huit mesures dans des tonalités jusqu’à quatre dièses ou quatre bémols. Aucune note n’est donnée : trouvez la première note à partir de l’accord de tonique.</translation>
+        <translation>Huit mesures dans des tonalités jusqu’à quatre dièses ou quatre bémols. Aucune note n’est donnée&#xa0;: trouvez la première note à partir de l’accord de tonique.</translation>
     </message>
     <message>
         <source>Eight notes in major and harmonic minor keys.</source>
@@ -11396,11 +11396,11 @@
     </message>
     <message>
         <source>Eight notes; only the tonic chord is played, so find the first note yourself.</source>
-        <translation>Huit notes ; seul l’accord de tonique est joué : trouvez vous-même la première note.</translation>
+        <translation>Huit notes&#xa0;; seul l’accord de tonique est joué&#xa0;: trouvez vous-même la première note.</translation>
     </message>
     <message>
         <source>Eleventh and thirteenth chords: m11, 11, maj7#11, 9#11, 13, maj13 and m13.</source>
-        <translation>Accords de onzième et de treizième : m11, 11, maj7#11, 9#11, 13, maj13 et m13.</translation>
+        <translation>Accords de onzième et de treizième&#xa0;: m11, 11, maj7#11, 9#11, 13, maj13 et m13.</translation>
     </message>
     <message>
         <source>Every distinct scale, played up, down, or up and back down.</source>
@@ -11420,7 +11420,7 @@
     </message>
     <message>
         <source>Every interval from a minor 2nd to an octave; both intervals rise or both fall.</source>
-        <translation>Tous les intervalles de la seconde mineure à l’octave ; les deux intervalles montent ou les deux descendent.</translation>
+        <translation>Tous les intervalles de la seconde mineure à l’octave&#xa0;; les deux intervalles montent ou les deux descendent.</translation>
     </message>
     <message>
         <source>Every interval melodic or harmonic, in any direction, and the name is not shown.</source>
@@ -11428,15 +11428,15 @@
     </message>
     <message>
         <source>Every interval rising or falling; the second interval starts up to a perfect 5th away from the first.</source>
-        <translation>Tous les intervalles, ascendants ou descendants ; le deuxième intervalle commence jusqu’à une quinte juste du premier.</translation>
+        <translation>Tous les intervalles, ascendants ou descendants&#xa0;; le deuxième intervalle commence jusqu’à une quinte juste du premier.</translation>
     </message>
     <message>
         <source>Every interval sounding as a chord; sing it back bottom to top or top to bottom as asked.</source>
-        <translation>Chaque intervalle sonne comme un accord ; rechantez-le du grave à l’aigu ou de l’aigu au grave, comme demandé.</translation>
+        <translation>Chaque intervalle sonne comme un accord&#xa0;; rechantez-le du grave à l’aigu ou de l’aigu au grave, comme demandé.</translation>
     </message>
     <message>
         <source>Every interval, rising, falling or harmonic, from starting notes up to an octave apart; the second interval may go the other way.</source>
-        <translation>Tous les intervalles, ascendants, descendants ou harmoniques, depuis des notes de départ distantes d’une octave au plus ; le deuxième intervalle peut aller dans l’autre sens.</translation>
+        <translation>Tous les intervalles, ascendants, descendants ou harmoniques, depuis des notes de départ distantes d’une octave au plus&#xa0;; le deuxième intervalle peut aller dans l’autre sens.</translation>
     </message>
     <message>
         <source>Every jazz scale, played upwards or downwards.</source>
@@ -11452,11 +11452,11 @@
     </message>
     <message>
         <source>Every seventh chord quality in jazz voicings: maj7, m7, 7, m7b5, dim7, m(maj7), maj7#5 and 7sus4.</source>
-        <translation>Toutes les couleurs d’accords de septième dans des dispositions jazz : maj7, m7, 7, m7b5, dim7, m(maj7), maj7#5 et 7sus4.</translation>
+        <translation>Toutes les couleurs d’accords de septième dans des dispositions jazz&#xa0;: maj7, m7, 7, m7b5, dim7, m(maj7), maj7#5 et 7sus4.</translation>
     </message>
     <message>
         <source>Extracts with semiquavers and dotted quavers in simple time; tap to the semiquaver.</source>
-        <translation>Extraits avec des doubles croches et des croches pointées en mesure simple ; frappez à la double croche.</translation>
+        <translation>Extraits avec des doubles croches et des croches pointées en mesure simple&#xa0;; frappez à la double croche.</translation>
     </message>
     <message>
         <source>Figures beginning with a quaver, semiquaver or dotted quaver rest.</source>
@@ -11464,7 +11464,7 @@
     </message>
     <message>
         <source>Figures of both kinds: the count-in tells you whether the beat is a crotchet or a dotted crotchet.</source>
-        <translation>Figures des deux sortes : le décompte vous indique si le temps est une noire ou une noire pointée.</translation>
+        <translation>Figures des deux sortes&#xa0;: le décompte vous indique si le temps est une noire ou une noire pointée.</translation>
     </message>
     <message>
         <source>Five notes over the whole major scale.</source>
@@ -11496,11 +11496,11 @@
     </message>
     <message>
         <source>Four bars in simple or compound time with two bars changed: highlight or notate the changes.</source>
-        <translation>Quatre mesures en mesure simple ou composée dont deux ont changé : mettez en évidence ou notez les modifications.</translation>
+        <translation>Quatre mesures en mesure simple ou composée dont deux ont changé&#xa0;: mettez en évidence ou notez les modifications.</translation>
     </message>
     <message>
         <source>Four bars in simple time with two bars changed: say whether they differ or highlight the changes.</source>
-        <translation>Quatre mesures en mesure simple dont deux ont changé : dites si elles diffèrent ou mettez en évidence les modifications.</translation>
+        <translation>Quatre mesures en mesure simple dont deux ont changé&#xa0;: dites si elles diffèrent ou mettez en évidence les modifications.</translation>
     </message>
     <message>
         <source>Four bars in treble or bass clef with leaps of up to an octave, in simple and compound time.</source>
@@ -11520,23 +11520,23 @@
     </message>
     <message>
         <source>Four bars of 6/8. Two notes move by a step (a minor or major 2nd): highlight them.</source>
-        <translation>Quatre mesures à 6/8. Deux notes bougent par degré conjoint (seconde mineure ou majeure) : mettez-les en évidence.</translation>
+        <translation>Quatre mesures à 6/8. Deux notes bougent par degré conjoint (seconde mineure ou majeure)&#xa0;: mettez-les en évidence.</translation>
     </message>
     <message>
         <source>Four bars of simple-time rhythms mixing dots, quavers and semiquavers; taps within a semiquaver count.</source>
-        <translation>Quatre mesures de rythmes en mesure simple mêlant points, croches et doubles croches ; une frappe compte à une double croche près.</translation>
+        <translation>Quatre mesures de rythmes en mesure simple mêlant points, croches et doubles croches&#xa0;; une frappe compte à une double croche près.</translation>
     </message>
     <message>
         <source>Four bars on a drum in crotchets and minims: is the metre two or three beats in a bar?</source>
-        <translation>Quatre mesures sur un tambour en noires et blanches : la mesure est-elle à deux ou à trois temps ?</translation>
+        <translation>Quatre mesures sur un tambour en noires et blanches&#xa0;: la mesure est-elle à deux ou à trois temps&#xa0;?</translation>
     </message>
     <message>
         <source>Four bars on a drum in crotchets, minims and longer notes: three or four beats in a bar?</source>
-        <translation>Quatre mesures sur un tambour en noires, blanches et valeurs plus longues : trois ou quatre temps par mesure ?</translation>
+        <translation>Quatre mesures sur un tambour en noires, blanches et valeurs plus longues&#xa0;: trois ou quatre temps par mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Four bars on a drum with quavers added: 2/4, 3/4 or 4/4.</source>
-        <translation>Quatre mesures sur un tambour avec en plus des croches : 2/4, 3/4 ou 4/4.</translation>
+        <translation>Quatre mesures sur un tambour avec en plus des croches&#xa0;: 2/4, 3/4 ou 4/4.</translation>
     </message>
     <message>
         <source>Four bars with rests, up to three sharps or flats, in simple and compound time. Any of the three question types, with three changes.</source>
@@ -11548,7 +11548,7 @@
     </message>
     <message>
         <source>Four quicker bars in simple or compound time with syncopation and semiquavers; taps within a semiquaver count.</source>
-        <translation>Quatre mesures plus rapides en mesure simple ou composée, avec syncopes et doubles croches ; une frappe compte à une double croche près.</translation>
+        <translation>Quatre mesures plus rapides en mesure simple ou composée, avec syncopes et doubles croches&#xa0;; une frappe compte à une double croche près.</translation>
     </message>
     <message>
         <source>Four-bar melodies in 2/4, 3/4, 4/4 or 6/8.</source>
@@ -11580,67 +11580,67 @@
     </message>
     <message>
         <source>Is a note high or low, and how many beats are in a bar?</source>
-        <translation>Une note est-elle aiguë ou grave, et combien de temps y a-t-il par mesure ?</translation>
+        <translation>Une note est-elle aiguë ou grave, et combien de temps y a-t-il par mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Is the cadence perfect (V - I) or plagal (IV - I)? A tonic chord is played first, in major keys.</source>
-        <translation>La cadence est-elle parfaite (V - I) ou plagale (IV - I) ? Un accord de tonique est joué d’abord, dans les tonalités majeures.</translation>
+        <translation>La cadence est-elle parfaite (V - I) ou plagale (IV - I)&#xa0;? Un accord de tonique est joué d’abord, dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>Is the chord major or minor? Played as a block chord.</source>
-        <translation>L’accord est-il majeur ou mineur ? Joué en accord plaqué.</translation>
+        <translation>L’accord est-il majeur ou mineur&#xa0;? Joué en accord plaqué.</translation>
     </message>
     <message>
         <source>Is the chord major or minor? The notes are played one after another, from the bottom up.</source>
-        <translation>L’accord est-il majeur ou mineur ? Les notes sont jouées l’une après l’autre, du grave à l’aigu.</translation>
+        <translation>L’accord est-il majeur ou mineur&#xa0;? Les notes sont jouées l’une après l’autre, du grave à l’aigu.</translation>
     </message>
     <message>
         <source>Is the piece in binary (AB) or ternary (ABA) form? Each section has its own sound.</source>
-        <translation>Le morceau est-il en forme binaire (AB) ou ternaire (ABA) ? Chaque section a son propre son.</translation>
+        <translation>Le morceau est-il en forme binaire (AB) ou ternaire (ABA)&#xa0;? Chaque section a son propre son.</translation>
     </message>
     <message>
         <source>Is the progression a major or a minor II - V - I?</source>
-        <translation>L’enchaînement est-il un II - V - I majeur ou mineur ?</translation>
+        <translation>L’enchaînement est-il un II - V - I majeur ou mineur&#xa0;?</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are a minor or major 3rd apart.</source>
-        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première ? Les notes sont distantes d’une tierce mineure ou majeure.</translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première&#xa0;? Les notes sont distantes d’une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are a perfect 4th to a major 6th apart.</source>
-        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première ? Les notes sont distantes d’une quarte juste à une sixte majeure.</translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première&#xa0;? Les notes sont distantes d’une quarte juste à une sixte majeure.</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are a perfect 5th to an octave apart.</source>
-        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première ? Les notes sont distantes d’une quinte juste à une octave.</translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première&#xa0;? Les notes sont distantes d’une quinte juste à une octave.</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are only a semitone or a tone apart.</source>
-        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première ? Les notes ne sont distantes que d’un demi-ton ou d’un ton.</translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première&#xa0;? Les notes ne sont distantes que d’un demi-ton ou d’un ton.</translation>
     </message>
     <message>
         <source>Is the second note higher than, lower than or the same as the first? From a unison to an octave.</source>
-        <translation>La deuxième note est-elle plus aiguë, plus grave ou identique à la première ? De l’unisson à l’octave.</translation>
+        <translation>La deuxième note est-elle plus aiguë, plus grave ou identique à la première&#xa0;? De l’unisson à l’octave.</translation>
     </message>
     <message>
         <source>Is the second note higher than, lower than or the same as the first? The notes are at most a tone apart.</source>
-        <translation>La deuxième note est-elle plus aiguë, plus grave ou identique à la première ? Les notes sont distantes d’un ton au plus.</translation>
+        <translation>La deuxième note est-elle plus aiguë, plus grave ou identique à la première&#xa0;? Les notes sont distantes d’un ton au plus.</translation>
     </message>
     <message>
         <source>Is the second note of a unison or an octave sharp or flat? It is 20 cents out of tune.</source>
-        <translation>La deuxième note d’un unisson ou d’une octave est-elle trop haute ou trop basse ? Elle est fausse de 20 cents.</translation>
+        <translation>La deuxième note d’un unisson ou d’une octave est-elle trop haute ou trop basse&#xa0;? Elle est fausse de 20 cents.</translation>
     </message>
     <message>
         <source>Is the second note of a unison sharp or flat? It is 25 cents out of tune.</source>
-        <translation>La deuxième note d’un unisson est-elle trop haute ou trop basse ? Elle est fausse de 25 cents.</translation>
+        <translation>La deuxième note d’un unisson est-elle trop haute ou trop basse&#xa0;? Elle est fausse de 25 cents.</translation>
     </message>
     <message>
         <source>Is the second note of a unison sharp or flat? It is 40 cents out of tune.</source>
-        <translation>La deuxième note d’un unisson est-elle trop haute ou trop basse ? Elle est fausse de 40 cents.</translation>
+        <translation>La deuxième note d’un unisson est-elle trop haute ou trop basse&#xa0;? Elle est fausse de 40 cents.</translation>
     </message>
     <message>
         <source>Major 7th and minor 7th chords with the dominant 7th: maj7, m7 and 7.</source>
-        <translation>Accords de septième majeure et de septième mineure avec la septième de dominante : maj7, m7 et 7.</translation>
+        <translation>Accords de septième majeure et de septième mineure avec la septième de dominante&#xa0;: maj7, m7 et 7.</translation>
     </message>
     <message>
         <source>Major 7th, dominant 7th, minor 7th, half-diminished 7th and diminished 7th chords, name hidden.</source>
@@ -11660,11 +11660,11 @@
     </message>
     <message>
         <source>Major and minor triads in every position; sing the top, middle, bottom note or the root, as asked.</source>
-        <translation>Accords parfaits majeurs et mineurs dans toutes les positions ; chantez la note supérieure, médiane, inférieure ou la fondamentale, comme demandé.</translation>
+        <translation>Accords parfaits majeurs et mineurs dans toutes les positions&#xa0;; chantez la note supérieure, médiane, inférieure ou la fondamentale, comme demandé.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions, as block chords; one note changes.</source>
-        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, plaqués ; une note change.</translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, plaqués&#xa0;; une note change.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions, name hidden.</source>
@@ -11676,7 +11676,7 @@
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions; sing the root of the chord.</source>
-        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements ; chantez la fondamentale de l’accord.</translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements&#xa0;; chantez la fondamentale de l’accord.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position, first inversion and second inversion.</source>
@@ -11684,7 +11684,7 @@
     </message>
     <message>
         <source>Major and minor triads in root position; sing the top, middle or bottom note.</source>
-        <translation>Accords parfaits majeurs et mineurs à l’état fondamental ; chantez la note supérieure, médiane ou inférieure.</translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental&#xa0;; chantez la note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Major and minor triads with the dominant 7th and the diminished 7th chord.</source>
@@ -11700,7 +11700,7 @@
     </message>
     <message>
         <source>Major triads in root position; sing the top, middle or bottom note.</source>
-        <translation>Accords parfaits majeurs à l’état fondamental ; chantez la note supérieure, médiane ou inférieure.</translation>
+        <translation>Accords parfaits majeurs à l’état fondamental&#xa0;; chantez la note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, broken or as block chords, sung back in the order asked.</source>
@@ -11708,7 +11708,7 @@
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, broken or block; one note changes in a different second chord.</source>
-        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués ; un deuxième accord différent change une note.</translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués&#xa0;; un deuxième accord différent change une note.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, sung downward from the top note.</source>
@@ -11740,7 +11740,7 @@
     </message>
     <message>
         <source>Minor triads in root position; sing the top, middle or bottom note.</source>
-        <translation>Accords parfaits mineurs à l’état fondamental ; chantez la note supérieure, médiane ou inférieure.</translation>
+        <translation>Accords parfaits mineurs à l’état fondamental&#xa0;; chantez la note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Name both notes of a pair a major 3rd to an octave apart, any of the twelve notes.</source>
@@ -11764,7 +11764,7 @@
     </message>
     <message>
         <source>Name the cadences or their chords: every cadence in major and minor keys, alone or in a melody.</source>
-        <translation>Nommez les cadences ou leurs accords : toutes les cadences dans les tonalités majeures et mineures, seules ou dans une mélodie.</translation>
+        <translation>Nommez les cadences ou leurs accords&#xa0;: toutes les cadences dans les tonalités majeures et mineures, seules ou dans une mélodie.</translation>
     </message>
     <message>
         <source>Name the chords of short progressions of I and V in C major.</source>
@@ -11784,7 +11784,7 @@
     </message>
     <message>
         <source>Name the falling interval: 2nds, 3rds, perfect 4th, perfect 5th or octave.</source>
-        <translation>Nommez l’intervalle descendant : secondes, tierces, quarte juste, quinte juste ou octave.</translation>
+        <translation>Nommez l’intervalle descendant&#xa0;: secondes, tierces, quarte juste, quinte juste ou octave.</translation>
     </message>
     <message>
         <source>Name the interval whose notes sound together, from a minor 2nd to an octave.</source>
@@ -11800,7 +11800,7 @@
     </message>
     <message>
         <source>Name the key a major-key passage modulates to: its dominant or subdominant.</source>
-        <translation>Nommez la tonalité vers laquelle module un passage en majeur : sa dominante ou sa sous-dominante.</translation>
+        <translation>Nommez la tonalité vers laquelle module un passage en majeur&#xa0;: sa dominante ou sa sous-dominante.</translation>
     </message>
     <message>
         <source>Name the key reached by any of the four modulations from a major key.</source>
@@ -11820,11 +11820,11 @@
     </message>
     <message>
         <source>Name the minor scale played upwards: natural, harmonic or melodic.</source>
-        <translation>Nommez la gamme mineure jouée en montant : naturelle, harmonique ou mélodique.</translation>
+        <translation>Nommez la gamme mineure jouée en montant&#xa0;: naturelle, harmonique ou mélodique.</translation>
     </message>
     <message>
         <source>Name the mode played upwards: Ionian, Dorian or Mixolydian.</source>
-        <translation>Nommez le mode joué en montant : ionien, dorien ou mixolydien.</translation>
+        <translation>Nommez le mode joué en montant&#xa0;: ionien, dorien ou mixolydien.</translation>
     </message>
     <message>
         <source>Name the modulation or the key it reaches, all nine types, from keys with up to seven sharps or flats.</source>
@@ -11844,39 +11844,39 @@
     </message>
     <message>
         <source>Name the rising interval: a major 3rd, a perfect 5th or an octave.</source>
-        <translation>Nommez l’intervalle ascendant : une tierce majeure, une quinte juste ou une octave.</translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: une tierce majeure, une quinte juste ou une octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: a minor or major 2nd or 3rd.</source>
-        <translation>Nommez l’intervalle ascendant : une seconde ou une tierce mineure ou majeure.</translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: une seconde ou une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Name the rising interval: major 2nd, major 3rd, perfect 4th or perfect 5th.</source>
-        <translation>Nommez l’intervalle ascendant : seconde majeure, tierce majeure, quarte juste ou quinte juste.</translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: seconde majeure, tierce majeure, quarte juste ou quinte juste.</translation>
     </message>
     <message>
         <source>Name the rising interval: major 3rd, perfect 5th, minor or major 6th, or octave.</source>
-        <translation>Nommez l’intervalle ascendant : tierce majeure, quinte juste, sixte mineure ou majeure, ou octave.</translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: tierce majeure, quinte juste, sixte mineure ou majeure, ou octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: minor or major 3rd, perfect 4th, perfect 5th or octave.</source>
-        <translation>Nommez l’intervalle ascendant : tierce mineure ou majeure, quarte juste, quinte juste ou octave.</translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: tierce mineure ou majeure, quarte juste, quinte juste ou octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: tritone, major 6th, minor or major 7th, or octave.</source>
-        <translation>Nommez l’intervalle ascendant : triton, sixte majeure, septième mineure ou majeure, ou octave.</translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: triton, sixte majeure, septième mineure ou majeure, ou octave.</translation>
     </message>
     <message>
         <source>Name the scale played upwards: major or natural minor.</source>
-        <translation>Nommez la gamme jouée en montant : majeure ou mineure naturelle.</translation>
+        <translation>Nommez la gamme jouée en montant&#xa0;: majeure ou mineure naturelle.</translation>
     </message>
     <message>
         <source>Name the scale played upwards: major, natural minor or either pentatonic.</source>
-        <translation>Nommez la gamme jouée en montant : majeure, mineure naturelle ou l’une des deux pentatoniques.</translation>
+        <translation>Nommez la gamme jouée en montant&#xa0;: majeure, mineure naturelle ou l’une des deux pentatoniques.</translation>
     </message>
     <message>
         <source>Name the scale played upwards: major, natural minor or harmonic minor.</source>
-        <translation>Nommez la gamme jouée en montant : majeure, mineure naturelle ou mineure harmonique.</translation>
+        <translation>Nommez la gamme jouée en montant&#xa0;: majeure, mineure naturelle ou mineure harmonique.</translation>
     </message>
     <message>
         <source>Name the single note played as a pure sine tone, with no instrument colour to help.</source>
@@ -11888,11 +11888,11 @@
     </message>
     <message>
         <source>Name the single note played on the piano: it is a C or an A, in any octave of the range.</source>
-        <translation>Nommez la note jouée seule au piano : c’est un do ou un la, dans n’importe quelle octave de l’ambitus.</translation>
+        <translation>Nommez la note jouée seule au piano&#xa0;: c’est un do ou un la, dans n’importe quelle octave de l’ambitus.</translation>
     </message>
     <message>
         <source>Name the single note; each question sounds on a different instrument.</source>
-        <translation>Nommez la note jouée seule ; chaque question sonne sur un instrument différent.</translation>
+        <translation>Nommez la note jouée seule&#xa0;; chaque question sonne sur un instrument différent.</translation>
     </message>
     <message>
         <source>Name the single white-key note played on the piano, octave included.</source>
@@ -11908,15 +11908,15 @@
     </message>
     <message>
         <source>Ninth chords on each quality: maj9, m9, 9 and the half-diminished 9th.</source>
-        <translation>Accords de neuvième sur chaque couleur : maj9, m9, 9 et la neuvième demi-diminuée.</translation>
+        <translation>Accords de neuvième sur chaque couleur&#xa0;: maj9, m9, 9 et la neuvième demi-diminuée.</translation>
     </message>
     <message>
         <source>One bar of 2/4: two quavers or four semiquavers on each beat.</source>
-        <translation>Une mesure à 2/4 : deux croches ou quatre doubles croches sur chaque temps.</translation>
+        <translation>Une mesure à 2/4&#xa0;: deux croches ou quatre doubles croches sur chaque temps.</translation>
     </message>
     <message>
         <source>One bar of two has changed: highlight the notes of the first rhythm that changed.</source>
-        <translation>Une mesure sur deux a changé : mettez en évidence les notes du premier rythme qui ont changé.</translation>
+        <translation>Une mesure sur deux a changé&#xa0;: mettez en évidence les notes du premier rythme qui ont changé.</translation>
     </message>
     <message>
         <source>Perfect and plagal cadences at the end of a phrase.</source>
@@ -11952,7 +11952,7 @@
     </message>
     <message>
         <source>Root position and first-inversion triads: I6, V6, ii6 and vii°6 in major, i6, V6 and ii°6 in minor.</source>
-        <translation>Accords à l’état fondamental et au premier renversement : I6, V6, ii6 et vii°6 en majeur, i6, V6 et ii°6 en mineur.</translation>
+        <translation>Accords à l’état fondamental et au premier renversement&#xa0;: I6, V6, ii6 et vii°6 en majeur, i6, V6 et ii°6 en mineur.</translation>
     </message>
     <message>
         <source>Same or different, in 2/4, 3/4 or 4/4 with dotted notes.</source>
@@ -11964,7 +11964,7 @@
     </message>
     <message>
         <source>Same or different, or write the second chord: all nine chord types, broken or block, with two note changes.</source>
-        <translation>Identique ou différent, ou écrire le deuxième accord : les neuf types d’accords, arpégés ou plaqués, avec deux notes changées.</translation>
+        <translation>Identique ou différent, ou écrire le deuxième accord&#xa0;: les neuf types d’accords, arpégés ou plaqués, avec deux notes changées.</translation>
     </message>
     <message>
         <source>Say whether the second note is sharp or flat, or tune it from 10 cents out to within 4 cents, on all four intervals.</source>
@@ -11972,15 +11972,15 @@
     </message>
     <message>
         <source>Simple and compound extracts at quicker tempi, tapped to the semiquaver; start before bar 3.</source>
-        <translation>Extraits en mesure simple et composée à des tempos plus rapides, frappés à la double croche ; commencez avant la mesure 3.</translation>
+        <translation>Extraits en mesure simple et composée à des tempos plus rapides, frappés à la double croche&#xa0;; commencez avant la mesure 3.</translation>
     </message>
     <message>
         <source>Sing a major 2nd, major 3rd or perfect 5th above the given note; the notes show on the keyboard.</source>
-        <translation>Chantez une seconde majeure, une tierce majeure ou une quinte juste au-dessus de la note donnée ; les notes s’affichent sur le clavier.</translation>
+        <translation>Chantez une seconde majeure, une tierce majeure ou une quinte juste au-dessus de la note donnée&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing a major 2nd, major 3rd, perfect 4th, perfect 5th or octave above the given note; the notes show on the keyboard.</source>
-        <translation>Chantez une seconde majeure, une tierce majeure, une quarte juste, une quinte juste ou une octave au-dessus de la note donnée ; les notes s’affichent sur le clavier.</translation>
+        <translation>Chantez une seconde majeure, une tierce majeure, une quarte juste, une quinte juste ou une octave au-dessus de la note donnée&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing a major 2nd, minor or major 3rd, perfect 4th, perfect 5th or octave below the given note.</source>
@@ -12004,19 +12004,19 @@
     </message>
     <message>
         <source>Sing back C, E or G. The note&apos;s name and its place on the staff are shown; any octave counts.</source>
-        <translation>Rechantez do, mi ou sol. Le nom de la note et sa place sur la portée sont affichés ; toutes les octaves sont acceptées.</translation>
+        <translation>Rechantez do, mi ou sol. Le nom de la note et sa place sur la portée sont affichés&#xa0;; toutes les octaves sont acceptées.</translation>
     </message>
     <message>
         <source>Sing back a note from C to G. The name and the staff are shown; any octave counts.</source>
-        <translation>Rechantez une note de do à sol. Le nom et la portée sont affichés ; toutes les octaves sont acceptées.</translation>
+        <translation>Rechantez une note de do à sol. Le nom et la portée sont affichés&#xa0;; toutes les octaves sont acceptées.</translation>
     </message>
     <message>
         <source>Sing back a rising major 3rd, perfect 5th or octave; the interval is named.</source>
-        <translation>Rechantez une tierce majeure, une quinte juste ou une octave ascendante ; l’intervalle est nommé.</translation>
+        <translation>Rechantez une tierce majeure, une quinte juste ou une octave ascendante&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back any of the twelve notes in the octave it is played. Nothing is shown: listen only.</source>
-        <translation>Rechantez l’une des douze notes dans l’octave où elle est jouée. Rien n’est affiché : écoutez seulement.</translation>
+        <translation>Rechantez l’une des douze notes dans l’octave où elle est jouée. Rien n’est affiché&#xa0;: écoutez seulement.</translation>
     </message>
     <message>
         <source>Sing back any of the twelve notes in the octave it is played. The name and the staff are shown.</source>
@@ -12024,7 +12024,7 @@
     </message>
     <message>
         <source>Sing back any second or third, rising or falling; the interval is named.</source>
-        <translation>Rechantez une seconde ou une tierce, ascendante ou descendante ; l’intervalle est nommé.</translation>
+        <translation>Rechantez une seconde ou une tierce, ascendante ou descendante&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back any white-key note in the octave it is played. Only the staff is shown.</source>
@@ -12032,19 +12032,19 @@
     </message>
     <message>
         <source>Sing back any white-key note. The name and the staff are shown; any octave counts.</source>
-        <translation>Rechantez n’importe quelle note des touches blanches. Le nom et la portée sont affichés ; toutes les octaves sont acceptées.</translation>
+        <translation>Rechantez n’importe quelle note des touches blanches. Le nom et la portée sont affichés&#xa0;; toutes les octaves sont acceptées.</translation>
     </message>
     <message>
         <source>Sing back every interval from a minor 2nd to an octave, rising or falling; the interval is named.</source>
-        <translation>Rechantez tous les intervalles de la seconde mineure à l’octave, ascendants ou descendants ; l’intervalle est nommé.</translation>
+        <translation>Rechantez tous les intervalles de la seconde mineure à l’octave, ascendants ou descendants&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back thirds, perfect 4ths, 5ths and octaves, rising or falling; the interval is named.</source>
-        <translation>Rechantez des tierces, des quartes et des quintes justes et des octaves, ascendantes ou descendantes ; l’intervalle est nommé.</translation>
+        <translation>Rechantez des tierces, des quartes et des quintes justes et des octaves, ascendantes ou descendantes&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back thirds, sixths and perfect intervals, rising or falling; the interval is named.</source>
-        <translation>Rechantez des tierces, des sixtes et des intervalles justes, ascendants ou descendants ; l’intervalle est nommé.</translation>
+        <translation>Rechantez des tierces, des sixtes et des intervalles justes, ascendants ou descendants&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing every interval but the tritone, above or below the given note.</source>
@@ -12096,7 +12096,7 @@
     </message>
     <message>
         <source>Sing the blues scale up or down; the notes show on the keyboard.</source>
-        <translation>Chantez la gamme blues en montant ou en descendant ; les notes s’affichent sur le clavier.</translation>
+        <translation>Chantez la gamme blues en montant ou en descendant&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the harmonic minor scale up or down from the given note.</source>
@@ -12108,15 +12108,15 @@
     </message>
     <message>
         <source>Sing the major or minor pentatonic scale up or down; the notes show on the keyboard.</source>
-        <translation>Chantez la gamme pentatonique majeure ou mineure en montant ou en descendant ; les notes s’affichent sur le clavier.</translation>
+        <translation>Chantez la gamme pentatonique majeure ou mineure en montant ou en descendant&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the major scale up from the given note; the notes show on the keyboard.</source>
-        <translation>Chantez la gamme majeure en montant depuis la note donnée ; les notes s’affichent sur le clavier.</translation>
+        <translation>Chantez la gamme majeure en montant depuis la note donnée&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the major scale up or down from the given note; the notes show on the keyboard.</source>
-        <translation>Chantez la gamme majeure en montant ou en descendant depuis la note donnée ; les notes s’affichent sur le clavier.</translation>
+        <translation>Chantez la gamme majeure en montant ou en descendant depuis la note donnée&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the major, natural, harmonic or melodic minor scale up and back down.</source>
@@ -12124,11 +12124,11 @@
     </message>
     <message>
         <source>Sing the melodic minor or the Lydian dominant scale up.</source>
-        <translation>Chantez la gamme mineure mélodique ou la gamme lydien dominante en montant.</translation>
+        <translation>Chantez la gamme mineure mélodique ou la gamme lydienne dominante en montant.</translation>
     </message>
     <message>
         <source>Sing the melodic minor up and back down; coming down it takes the natural minor form.</source>
-        <translation>Chantez la gamme mineure mélodique en montant puis en descendant ; en descendant, elle prend la forme de la mineure naturelle.</translation>
+        <translation>Chantez la gamme mineure mélodique en montant puis en descendant&#xa0;; en descendant, elle prend la forme de la mineure naturelle.</translation>
     </message>
     <message>
         <source>Sing the natural minor scale up or down from the given note.</source>
@@ -12200,15 +12200,15 @@
     </message>
     <message>
         <source>Sixth chords among the major and minor sevenths: 6, m6, 6/9, maj7 and m7.</source>
-        <translation>Accords de sixte parmi les septièmes majeures et mineures : 6, m6, 6/9, maj7 et m7.</translation>
+        <translation>Accords de sixte parmi les septièmes majeures et mineures&#xa0;: 6, m6, 6/9, maj7 et m7.</translation>
     </message>
     <message>
         <source>Tap back one bar of 4/4 crotchets, minims and quavers; taps within a quaver count.</source>
-        <translation>Frappez à nouveau une mesure à 4/4 de noires, de blanches et de croches ; une frappe compte à une croche près.</translation>
+        <translation>Frappez à nouveau une mesure à 4/4 de noires, de blanches et de croches&#xa0;; une frappe compte à une croche près.</translation>
     </message>
     <message>
         <source>Tap back two bars of 2/4, 3/4 or 4/4 with minims, crotchets and quavers; taps within a quaver count.</source>
-        <translation>Frappez à nouveau deux mesures à 2/4, 3/4 ou 4/4 avec des blanches, des noires et des croches ; une frappe compte à une croche près.</translation>
+        <translation>Frappez à nouveau deux mesures à 2/4, 3/4 ou 4/4 avec des blanches, des noires et des croches&#xa0;; une frappe compte à une croche près.</translation>
     </message>
     <message>
         <source>Tap the crotchet pulse of an eight-bar drum rhythm in 4/4, starting before bar 5.</source>
@@ -12248,7 +12248,7 @@
     </message>
     <message>
         <source>The bridge of rhythm changes: dominants round the cycle, with II - Vs and substitutions.</source>
-        <translation>Le pont de l’anatole : des dominantes le long du cycle des quintes, avec des II - V et des substitutions.</translation>
+        <translation>Le pont de l’anatole&#xa0;: des dominantes le long du cycle des quintes, avec des II - V et des substitutions.</translation>
     </message>
     <message>
         <source>The cadence closes a four-bar phrase, in major and minor keys.</source>
@@ -12268,7 +12268,7 @@
     </message>
     <message>
         <source>The finest level: the second note of each interval is only 5 cents sharp or flat.</source>
-        <translation>Le niveau le plus fin : la deuxième note de chaque intervalle n’est trop haute ou trop basse que de 5 cents.</translation>
+        <translation>Le niveau le plus fin&#xa0;: la deuxième note de chaque intervalle n’est trop haute ou trop basse que de 5 cents.</translation>
     </message>
     <message>
         <source>The five common 7th chords, up or down.</source>
@@ -12324,7 +12324,7 @@
     </message>
     <message>
         <source>The off-beat reggae one-drop and the heavy rap groove among rock and disco.</source>
-        <translation>Le « one drop » du reggae, sur le contretemps, et le groove lourd du rap, parmi le rock et le disco.</translation>
+        <translation>Le «&#xa0;one drop&#xa0;» du reggae, sur le contretemps, et le groove lourd du rap, parmi le rock et le disco.</translation>
     </message>
     <message>
         <source>The primary triads with ii and vi in major and VI in minor, over eight bars with an internal cadence.</source>
@@ -12352,7 +12352,7 @@
     </message>
     <message>
         <source>The rhythms are melodies: ignore the pitches and find the rhythm that changed.</source>
-        <translation>Les rythmes sont des mélodies : ignorez les hauteurs et trouvez le rythme qui a changé.</translation>
+        <translation>Les rythmes sont des mélodies&#xa0;: ignorez les hauteurs et trouvez le rythme qui a changé.</translation>
     </message>
     <message>
         <source>The second note of a unison is 30 cents out of tune. Tune it to within 10 cents of the first.</source>
@@ -12364,7 +12364,7 @@
     </message>
     <message>
         <source>The second note sounds on a different instrument. Is it higher than, lower than or the same as the first?</source>
-        <translation>La deuxième note sonne sur un autre instrument. Est-elle plus aiguë, plus grave ou identique à la première ?</translation>
+        <translation>La deuxième note sonne sur un autre instrument. Est-elle plus aiguë, plus grave ou identique à la première&#xa0;?</translation>
     </message>
     <message>
         <source>The swung ride cymbal of swing against the heavy backbeat of the rock shuffle.</source>
@@ -12380,11 +12380,11 @@
     </message>
     <message>
         <source>The two jazz seventh chords built on a major and on a minor triad: maj7 and m7.</source>
-        <translation>Les deux accords de septième du jazz construits sur un accord parfait majeur et sur un accord parfait mineur : maj7 et m7.</translation>
+        <translation>Les deux accords de septième du jazz construits sur un accord parfait majeur et sur un accord parfait mineur&#xa0;: maj7 et m7.</translation>
     </message>
     <message>
         <source>The two notes sound together; sing them back from the bottom note to the top.</source>
-        <translation>Les deux notes sonnent ensemble ; rechantez-les de la note grave à la note aiguë.</translation>
+        <translation>Les deux notes sonnent ensemble&#xa0;; rechantez-les de la note grave à la note aiguë.</translation>
     </message>
     <message>
         <source>The whole chromatic vocabulary in major and minor keys of up to three sharps or flats.</source>
@@ -12392,7 +12392,7 @@
     </message>
     <message>
         <source>Three Latin-American dances: the gentle bossa nova, the quick samba and the tango.</source>
-        <translation>Trois danses latino-américaines : la douce bossa nova, la samba rapide et le tango.</translation>
+        <translation>Trois danses latino-américaines&#xa0;: la douce bossa nova, la samba rapide et le tango.</translation>
     </message>
     <message>
         <source>Three bars of 5/4 or 12/8.</source>
@@ -12408,7 +12408,7 @@
     </message>
     <message>
         <source>Tritone substitutions, the backdoor II - V and chromatic II - Vs.</source>
-        <translation>Substitutions tritoniques, le II - V « backdoor » et les II - V chromatiques.</translation>
+        <translation>Substitutions tritoniques, le II - V «&#xa0;backdoor&#xa0;» et les II - V chromatiques.</translation>
     </message>
     <message>
         <source>Tune the second note of a unison or an octave from 25 cents out to within 8 cents of pure.</source>
@@ -12424,7 +12424,7 @@
     </message>
     <message>
         <source>Twelve-bar blues: the basic blues, the jazz blues with its II - Vs, or the minor blues.</source>
-        <translation>Blues de 12 mesures : le blues simple, le blues jazz avec ses II - V, ou le blues mineur.</translation>
+        <translation>Blues de 12 mesures&#xa0;: le blues simple, le blues jazz avec ses II - V, ou le blues mineur.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 3/4 on a drum, using crotchets and minims.</source>
@@ -12436,15 +12436,15 @@
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with notes across the beat; taps within a semiquaver count.</source>
-        <translation>Deux mesures à 2/4 ou 4/4 avec des notes par-dessus le temps ; une frappe compte à une double croche près.</translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des notes par-dessus le temps&#xa0;; une frappe compte à une double croche près.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with quaver triplets; taps within half a triplet quaver count.</source>
-        <translation>Deux mesures à 2/4 ou 4/4 avec des triolets de croches ; une frappe compte à une demi-croche de triolet près.</translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des triolets de croches&#xa0;; une frappe compte à une demi-croche de triolet près.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with semiquavers and dotted quavers; taps within half a semiquaver count.</source>
-        <translation>Deux mesures à 2/4 ou 4/4 avec des doubles croches et des croches pointées ; une frappe compte à une demi-double croche près.</translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des doubles croches et des croches pointées&#xa0;; une frappe compte à une demi-double croche près.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with syncopated rhythms across the beat.</source>
@@ -12488,7 +12488,7 @@
     </message>
     <message>
         <source>Two bars of 4/4 in C major on the first five degrees. Is the second melody the same? At most one note changes, by no more than a major 3rd.</source>
-        <translation>Deux mesures à 4/4 en do majeur sur les cinq premiers degrés. La deuxième mélodie est-elle identique ? Une note au plus change, d’une tierce majeure au plus.</translation>
+        <translation>Deux mesures à 4/4 en do majeur sur les cinq premiers degrés. La deuxième mélodie est-elle identique&#xa0;? Une note au plus change, d’une tierce majeure au plus.</translation>
     </message>
     <message>
         <source>Two bars of 4/4 on the first five degrees of C, G or F major. The first note is given.</source>
@@ -12500,7 +12500,7 @@
     </message>
     <message>
         <source>Two bars of 6/8 with dotted crotchets, crotchets and quavers; taps within a dotted semiquaver count.</source>
-        <translation>Deux mesures à 6/8 avec des noires pointées, des noires et des croches ; une frappe compte à une double croche pointée près.</translation>
+        <translation>Deux mesures à 6/8 avec des noires pointées, des noires et des croches&#xa0;; une frappe compte à une double croche pointée près.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 with dotted minims, dotted crotchets, crotchets and quavers.</source>
@@ -12516,15 +12516,15 @@
     </message>
     <message>
         <source>Two bars of a melody in 3/4 or 4/4 with crotchet and minim rests; write only the rhythm.</source>
-        <translation>Deux mesures d’une mélodie à 3/4 ou 4/4 avec des soupirs et des demi-pauses ; notez seulement le rythme.</translation>
+        <translation>Deux mesures d’une mélodie à 3/4 ou 4/4 avec des soupirs et des demi-pauses&#xa0;; notez seulement le rythme.</translation>
     </message>
     <message>
         <source>Two bars of simple-time rhythms with dots and quavers; taps must be within a semiquaver.</source>
-        <translation>Deux mesures de rythmes en mesure simple avec des points et des croches ; les frappes doivent tomber à une double croche près.</translation>
+        <translation>Deux mesures de rythmes en mesure simple avec des points et des croches&#xa0;; les frappes doivent tomber à une double croche près.</translation>
     </message>
     <message>
         <source>Two bars with dotted minims, dotted crotchets and quavers; taps within a dotted semiquaver count.</source>
-        <translation>Deux mesures avec des blanches pointées, des noires pointées et des croches ; une frappe compte à une double croche pointée près.</translation>
+        <translation>Deux mesures avec des blanches pointées, des noires pointées et des croches&#xa0;; une frappe compte à une double croche pointée près.</translation>
     </message>
     <message>
         <source>Two bars with figures that begin with a rest.</source>
@@ -12540,11 +12540,11 @@
     </message>
     <message>
         <source>Two block chords, major or minor in root position; is the second the same as the first? A different second chord changes one note.</source>
-        <translation>Deux accords plaqués, majeurs ou mineurs à l’état fondamental ; le deuxième est-il identique au premier ? Un deuxième accord différent change une note.</translation>
+        <translation>Deux accords plaqués, majeurs ou mineurs à l’état fondamental&#xa0;; le deuxième est-il identique au premier&#xa0;? Un deuxième accord différent change une note.</translation>
     </message>
     <message>
         <source>Two broken chords, major or minor in root position; is the second the same as the first? A different second chord changes one note.</source>
-        <translation>Deux accords arpégés, majeurs ou mineurs à l’état fondamental ; le deuxième est-il identique au premier ? Un deuxième accord différent change une note.</translation>
+        <translation>Deux accords arpégés, majeurs ou mineurs à l’état fondamental&#xa0;; le deuxième est-il identique au premier&#xa0;? Un deuxième accord différent change une note.</translation>
     </message>
     <message>
         <source>Two falling intervals from the same note, each a minor or major 2nd or 3rd.</source>
@@ -12556,15 +12556,15 @@
     </message>
     <message>
         <source>Two notes sound together; sing the lower one.</source>
-        <translation>Deux notes sonnent ensemble ; chantez la plus grave.</translation>
+        <translation>Deux notes sonnent ensemble&#xa0;; chantez la plus grave.</translation>
     </message>
     <message>
         <source>Two notes sound together; sing the upper one.</source>
-        <translation>Deux notes sonnent ensemble ; chantez la plus aiguë.</translation>
+        <translation>Deux notes sonnent ensemble&#xa0;; chantez la plus aiguë.</translation>
     </message>
     <message>
         <source>Two notes sound together; sing the upper or the lower one, as asked.</source>
-        <translation>Deux notes sonnent ensemble ; chantez la plus aiguë ou la plus grave, comme demandé.</translation>
+        <translation>Deux notes sonnent ensemble&#xa0;; chantez la plus aiguë ou la plus grave, comme demandé.</translation>
     </message>
     <message>
         <source>Two quavers or four semiquavers in one crotchet beat.</source>
@@ -12576,19 +12576,19 @@
     </message>
     <message>
         <source>Two rising intervals from the same note: a major 3rd and a perfect 5th. Which was larger?</source>
-        <translation>Deux intervalles ascendants depuis la même note : une tierce majeure et une quinte juste. Lequel était le plus grand ?</translation>
+        <translation>Deux intervalles ascendants depuis la même note&#xa0;: une tierce majeure et une quinte juste. Lequel était le plus grand&#xa0;?</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note: major 3rd, perfect 4th, tritone or perfect 5th.</source>
-        <translation>Deux intervalles ascendants depuis la même note : tierce majeure, quarte juste, triton ou quinte juste.</translation>
+        <translation>Deux intervalles ascendants depuis la même note&#xa0;: tierce majeure, quarte juste, triton ou quinte juste.</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note: perfect 5th, minor or major 6th or 7th, or octave.</source>
-        <translation>Deux intervalles ascendants depuis la même note : quinte juste, sixte ou septième mineure ou majeure, ou octave.</translation>
+        <translation>Deux intervalles ascendants depuis la même note&#xa0;: quinte juste, sixte ou septième mineure ou majeure, ou octave.</translation>
     </message>
     <message>
         <source>Two-note chords and triads mixed; sing the note that is named.</source>
-        <translation>Accords de deux notes et accords de trois sons mêlés ; chantez la note nommée.</translation>
+        <translation>Accords de deux notes et accords de trois sons mêlés&#xa0;; chantez la note nommée.</translation>
     </message>
     <message>
         <source>Unisons, perfect 4ths, perfect 5ths and octaves whose second note is 10 cents sharp or flat.</source>
@@ -12608,7 +12608,7 @@
     </message>
     <message>
         <source>Write all four voices of the progression; the first note of each voice is given.</source>
-        <translation>Notez les quatre voix de l’enchaînement ; la première note de chaque voix est donnée.</translation>
+        <translation>Notez les quatre voix de l’enchaînement&#xa0;; la première note de chaque voix est donnée.</translation>
     </message>
     <message>
         <source>Write down two bars of 4/4 played on a drum, using crotchets and minims.</source>
@@ -12616,31 +12616,31 @@
     </message>
     <message>
         <source>Write or pick the minor II - V - I: half-diminished II, dominant V with its altered ninth.</source>
-        <translation>Écrivez ou choisissez le II - V - I mineur : II demi-diminué, V de dominante avec sa neuvième altérée.</translation>
+        <translation>Écrivez ou choisissez le II - V - I mineur&#xa0;: II demi-diminué, V de dominante avec sa neuvième altérée.</translation>
     </message>
     <message>
         <source>Write the alto; the soprano, tenor and bass are given.</source>
-        <translation>Notez l’alto ; le soprano, le ténor et la basse sont donnés.</translation>
+        <translation>Notez l’alto&#xa0;; le soprano, le ténor et la basse sont donnés.</translation>
     </message>
     <message>
         <source>Write the bass of diatonic progressions with the diminished seventh and the Neapolitan sixth in major and minor; the chord names are shown.</source>
-        <translation>Notez la basse d’enchaînements diatoniques avec la septième diminuée et la sixte napolitaine en majeur et en mineur ; les noms des accords sont affichés.</translation>
+        <translation>Notez la basse d’enchaînements diatoniques avec la septième diminuée et la sixte napolitaine en majeur et en mineur&#xa0;; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of diatonic progressions with the diminished seventh in C major; the chord names are shown.</source>
-        <translation>Notez la basse d’enchaînements diatoniques avec la septième diminuée en do majeur ; les noms des accords sont affichés.</translation>
+        <translation>Notez la basse d’enchaînements diatoniques avec la septième diminuée en do majeur&#xa0;; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of progressions of I and V in C major; the chord names are shown.</source>
-        <translation>Notez la basse d’enchaînements de I et V en do majeur ; les noms des accords sont affichés.</translation>
+        <translation>Notez la basse d’enchaînements de I et V en do majeur&#xa0;; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of progressions of I, IV and V in major and minor; the chord names are shown.</source>
-        <translation>Notez la basse d’enchaînements de I, IV et V en majeur et en mineur ; les noms des accords sont affichés.</translation>
+        <translation>Notez la basse d’enchaînements de I, IV et V en majeur et en mineur&#xa0;; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the chord symbols of a major II - V - I; the first chord is given.</source>
-        <translation>Écrivez les symboles d’accords d’un II - V - I majeur ; le premier accord est donné.</translation>
+        <translation>Écrivez les symboles d’accords d’un II - V - I majeur&#xa0;; le premier accord est donné.</translation>
     </message>
     <message>
         <source>Write the melody in the soprano over the given bass.</source>
@@ -12648,15 +12648,15 @@
     </message>
     <message>
         <source>Write the second chord: all nine chord types as block chords; one note may change.</source>
-        <translation>Écrivez le deuxième accord : les neuf types d’accords, plaqués ; une note peut changer.</translation>
+        <translation>Écrivez le deuxième accord&#xa0;: les neuf types d’accords, plaqués&#xa0;; une note peut changer.</translation>
     </message>
     <message>
         <source>Write the second chord: major, minor, augmented and diminished triads, broken or block; one note may change.</source>
-        <translation>Écrivez le deuxième accord : accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués ; une note peut changer.</translation>
+        <translation>Écrivez le deuxième accord&#xa0;: accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués&#xa0;; une note peut changer.</translation>
     </message>
     <message>
         <source>Write the second of two chords on the staff: major and minor triads in root position, broken; one note may change.</source>
-        <translation>Écrivez le deuxième de deux accords sur la portée : accords parfaits majeurs et mineurs à l’état fondamental, arpégés ; une note peut changer.</translation>
+        <translation>Écrivez le deuxième de deux accords sur la portée&#xa0;: accords parfaits majeurs et mineurs à l’état fondamental, arpégés&#xa0;; une note peut changer.</translation>
     </message>
     <message>
         <source>Write the soprano and the bass and name the chords.</source>
@@ -12668,7 +12668,7 @@
     </message>
     <message>
         <source>Write the tenor; the soprano, alto and bass are given.</source>
-        <translation>Notez le ténor ; le soprano, l’alto et la basse sont donnés.</translation>
+        <translation>Notez le ténor&#xa0;; le soprano, l’alto et la basse sont donnés.</translation>
     </message>
     <message>
         <source>i, iv and V in A, E and D minor, with the raised leading note in V.</source>
@@ -12676,19 +12676,19 @@
     </message>
     <message>
         <source>maj7 and 7 chords played from the top down; sing them back.</source>
-        <translation>Accords maj7 et 7 joués de l’aigu vers le grave ; rechantez-les.</translation>
+        <translation>Accords maj7 et 7 joués de l’aigu vers le grave&#xa0;; rechantez-les.</translation>
     </message>
     <message>
         <source>maj7 and 7 chords played one note after another from the bottom; sing them back.</source>
-        <translation>Accords maj7 et 7 joués note après note depuis le grave ; rechantez-les.</translation>
+        <translation>Accords maj7 et 7 joués note après note depuis le grave&#xa0;; rechantez-les.</translation>
     </message>
     <message>
         <source>maj7, 7 and m7 chords played as block chords; sing them from the bottom up.</source>
-        <translation>Accords maj7, 7 et m7 joués plaqués ; chantez-les du grave à l’aigu.</translation>
+        <translation>Accords maj7, 7 et m7 joués plaqués&#xa0;; chantez-les du grave à l’aigu.</translation>
     </message>
     <message>
         <source>maj7, 7 and m7 chords played as block chords; sing them from the top down.</source>
-        <translation>Accords maj7, 7 et m7 joués plaqués ; chantez-les de l’aigu au grave.</translation>
+        <translation>Accords maj7, 7 et m7 joués plaqués&#xa0;; chantez-les de l’aigu au grave.</translation>
     </message>
     <message>
         <source>maj7, 7 and m7 chords, sung upward.</source>
@@ -12708,7 +12708,7 @@
     </message>
     <message>
         <source>Two bars of 4/4 in C major on the first three degrees, in crotchets and minims; the last note may be a semibreve. The tonic chord is played first and the first note is given.</source>
-        <translation>Deux mesures à 4/4 en do majeur sur les trois premiers degrés, en noires et blanches ; la dernière note peut être une ronde. L’accord de tonique est joué d’abord et la première note est donnée.</translation>
+        <translation>Deux mesures à 4/4 en do majeur sur les trois premiers degrés, en noires et blanches&#xa0;; la dernière note peut être une ronde. L’accord de tonique est joué d’abord et la première note est donnée.</translation>
     </message>
 </context>
 <context>
@@ -12879,11 +12879,11 @@
     </message>
     <message>
         <source>All Question Types: Four Octaves</source>
-        <translation>Tous les types de questions : quatre octaves</translation>
+        <translation>Tous les types de questions&#xa0;: quatre octaves</translation>
     </message>
     <message>
         <source>All Question Types: Two Octaves around Middle C</source>
-        <translation>Tous les types de questions : deux octaves autour du do 3</translation>
+        <translation>Tous les types de questions&#xa0;: deux octaves autour du do 3</translation>
     </message>
     <message>
         <source>All Seventeen Styles</source>
@@ -12915,11 +12915,11 @@
     </message>
     <message>
         <source>All Twelve Notes: Hidden</source>
-        <translation>Les douze notes : masquées</translation>
+        <translation>Les douze notes&#xa0;: masquées</translation>
     </message>
     <message>
         <source>All Twelve Notes: Shown</source>
-        <translation>Les douze notes : affichées</translation>
+        <translation>Les douze notes&#xa0;: affichées</translation>
     </message>
     <message>
         <source>All Twelve Time Signatures</source>
@@ -12927,7 +12927,7 @@
     </message>
     <message>
         <source>All Types: Three Changes, Rests</source>
-        <translation>Tous les types : trois modifications, silences</translation>
+        <translation>Tous les types&#xa0;: trois modifications, silences</translation>
     </message>
     <message>
         <source>All but the Tritone Both Ways</source>
@@ -13039,27 +13039,27 @@
     </message>
     <message>
         <source>C to G: Name and Staff Shown</source>
-        <translation>De do à sol : nom et portée affichés</translation>
+        <translation>De do à sol&#xa0;: nom et portée affichés</translation>
     </message>
     <message>
         <source>C, E and G: Name and Staff Shown</source>
-        <translation>Do, mi et sol : nom et portée affichés</translation>
+        <translation>Do, mi et sol&#xa0;: nom et portée affichés</translation>
     </message>
     <message>
         <source>Chord Numbers: All Eight</source>
-        <translation>Degrés des accords : les huit</translation>
+        <translation>Degrés des accords&#xa0;: les huit</translation>
     </message>
     <message>
         <source>Chord Numbers: Endings on I and VI</source>
-        <translation>Degrés des accords : conclusions sur I et VI</translation>
+        <translation>Degrés des accords&#xa0;: conclusions sur I et VI</translation>
     </message>
     <message>
         <source>Chord Numbers: Endings on V</source>
-        <translation>Degrés des accords : conclusions sur V</translation>
+        <translation>Degrés des accords&#xa0;: conclusions sur V</translation>
     </message>
     <message>
         <source>Chord Numbers: V - I or IV - I</source>
-        <translation>Degrés des accords : V - I ou IV - I</translation>
+        <translation>Degrés des accords&#xa0;: V - I ou IV - I</translation>
     </message>
     <message>
         <source>Chords in Keys</source>
@@ -13067,11 +13067,11 @@
     </message>
     <message>
         <source>Chords: All Five Types</source>
-        <translation>Accords : les cinq types</translation>
+        <translation>Accords&#xa0;: les cinq types</translation>
     </message>
     <message>
         <source>Chords: Major and Minor</source>
-        <translation>Accords : majeurs et mineurs</translation>
+        <translation>Accords&#xa0;: majeurs et mineurs</translation>
     </message>
     <message>
         <source>Chromatic Harmony in Minor</source>
@@ -13099,7 +13099,7 @@
     </message>
     <message>
         <source>Compound Time: 6/8</source>
-        <translation>Mesure composée : 6/8</translation>
+        <translation>Mesure composée&#xa0;: 6/8</translation>
     </message>
     <message>
         <source>Correct One Change</source>
@@ -13123,11 +13123,11 @@
     </message>
     <message>
         <source>Different Instrument: up to a Major 2nd</source>
-        <translation>Autre instrument : jusqu’à la seconde majeure</translation>
+        <translation>Autre instrument&#xa0;: jusqu’à la seconde majeure</translation>
     </message>
     <message>
         <source>Different Instrument: up to an Octave</source>
-        <translation>Autre instrument : jusqu’à l’octave</translation>
+        <translation>Autre instrument&#xa0;: jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Different Starting Notes</source>
@@ -13287,7 +13287,7 @@
     </message>
     <message>
         <source>Four Notes, Degrees 1 to 5: C, G and F Major</source>
-        <translation>Quatre notes, degrés 1 à 5 : do, sol et fa majeur</translation>
+        <translation>Quatre notes, degrés 1 à 5&#xa0;: do, sol et fa majeur</translation>
     </message>
     <message>
         <source>Four Quicker Bars</source>
@@ -13295,35 +13295,35 @@
     </message>
     <message>
         <source>Grade 1: Pulse, high and low</source>
-        <translation>Niveau 1 : pulsation, aigu et grave</translation>
+        <translation>Niveau 1&#xa0;: pulsation, aigu et grave</translation>
     </message>
     <message>
         <source>Grade 2: Major or minor, simple metres</source>
-        <translation>Niveau 2 : majeur ou mineur, mesures simples</translation>
+        <translation>Niveau 2&#xa0;: majeur ou mineur, mesures simples</translation>
     </message>
     <message>
         <source>Grade 3: Intervals and the tonic triad</source>
-        <translation>Niveau 3 : intervalles et accord de tonique</translation>
+        <translation>Niveau 3&#xa0;: intervalles et accord de tonique</translation>
     </message>
     <message>
         <source>Grade 4: Cadences</source>
-        <translation>Niveau 4 : cadences</translation>
+        <translation>Niveau 4&#xa0;: cadences</translation>
     </message>
     <message>
         <source>Grade 5: Roman numerals</source>
-        <translation>Niveau 5 : chiffres romains</translation>
+        <translation>Niveau 5&#xa0;: chiffres romains</translation>
     </message>
     <message>
         <source>Grade 6: Jazz ii-V-I, compound time</source>
-        <translation>Niveau 6 : II-V-I jazz, mesure composée</translation>
+        <translation>Niveau 6&#xa0;: II-V-I jazz, mesure composée</translation>
     </message>
     <message>
         <source>Grade 7: Minor-key harmony</source>
-        <translation>Niveau 7 : harmonie en mineur</translation>
+        <translation>Niveau 7&#xa0;: harmonie en mineur</translation>
     </message>
     <message>
         <source>Grade 8: Turnarounds and bass lines</source>
-        <translation>Niveau 8 : turnarounds et lignes de basse</translation>
+        <translation>Niveau 8&#xa0;: turnarounds et lignes de basse</translation>
     </message>
     <message>
         <source>Half-Diminished 7th</source>
@@ -13347,27 +13347,27 @@
     </message>
     <message>
         <source>Higher or Lower: 2nds</source>
-        <translation>Plus aigu ou plus grave : secondes</translation>
+        <translation>Plus aigu ou plus grave&#xa0;: secondes</translation>
     </message>
     <message>
         <source>Higher or Lower: 3rds</source>
-        <translation>Plus aigu ou plus grave : tierces</translation>
+        <translation>Plus aigu ou plus grave&#xa0;: tierces</translation>
     </message>
     <message>
         <source>Higher or Lower: 4ths to 6ths</source>
-        <translation>Plus aigu ou plus grave : de la quarte à la sixte</translation>
+        <translation>Plus aigu ou plus grave&#xa0;: de la quarte à la sixte</translation>
     </message>
     <message>
         <source>Higher or Lower: 5ths to Octaves</source>
-        <translation>Plus aigu ou plus grave : de la quinte à l’octave</translation>
+        <translation>Plus aigu ou plus grave&#xa0;: de la quinte à l’octave</translation>
     </message>
     <message>
         <source>Higher, Lower or Same: up to a Major 2nd</source>
-        <translation>Plus aigu, plus grave ou identique : jusqu’à la seconde majeure</translation>
+        <translation>Plus aigu, plus grave ou identique&#xa0;: jusqu’à la seconde majeure</translation>
     </message>
     <message>
         <source>Higher, Lower or Same: up to an Octave</source>
-        <translation>Plus aigu, plus grave ou identique : jusqu’à l’octave</translation>
+        <translation>Plus aigu, plus grave ou identique&#xa0;: jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Highlight One Change</source>
@@ -13375,7 +13375,7 @@
     </message>
     <message>
         <source>Highlight in 6/8: Seconds Only</source>
-        <translation>Mise en évidence à 6/8 : secondes seulement</translation>
+        <translation>Mise en évidence à 6/8&#xa0;: secondes seulement</translation>
     </message>
     <message>
         <source>Highlight the Changed Bar</source>
@@ -13391,7 +13391,7 @@
     </message>
     <message>
         <source>Identify and Tune: 10 cents</source>
-        <translation>Reconnaître et accorder : 10 cents</translation>
+        <translation>Reconnaître et accorder&#xa0;: 10 cents</translation>
     </message>
     <message>
         <source>Intervals Descending</source>
@@ -13419,11 +13419,11 @@
     </message>
     <message>
         <source>Latin Styles: Bossa Nova, Samba and Tango</source>
-        <translation>Styles latins : bossa nova, samba et tango</translation>
+        <translation>Styles latins&#xa0;: bossa nova, samba et tango</translation>
     </message>
     <message>
         <source>Latin Styles: Cha-Cha, Rhumba, Mambo and Carribbean</source>
-        <translation>Styles latins : cha-cha, rumba, mambo et Caraïbes</translation>
+        <translation>Styles latins&#xa0;: cha-cha, rumba, mambo et Caraïbes</translation>
     </message>
     <message>
         <source>Leading-Note Sevenths</source>
@@ -13535,7 +13535,7 @@
     </message>
     <message>
         <source>Major-Third Cycles and Slash Chords</source>
-        <translation>Cycles de tierces majeures et accords sur basse</translation>
+        <translation>Cycles de tierces majeures et accords à basse indiquée</translation>
     </message>
     <message>
         <source>Melodic Minor Up then Down</source>
@@ -13543,11 +13543,11 @@
     </message>
     <message>
         <source>Melodic Minor and Lydian Dominant</source>
-        <translation>Mineure mélodique et lydien dominante</translation>
+        <translation>Mineure mélodique et lydienne dominante</translation>
     </message>
     <message>
         <source>Melodic Minor, Lydian Dominant, Altered</source>
-        <translation>Mineure mélodique, lydien dominante, altérée</translation>
+        <translation>Mineure mélodique, lydienne dominante, altérée</translation>
     </message>
     <message>
         <source>Melodic Rhythms</source>
@@ -13611,7 +13611,7 @@
     </message>
     <message>
         <source>One Bar: Crotchets and Quavers</source>
-        <translation>Une mesure : noires et croches</translation>
+        <translation>Une mesure&#xa0;: noires et croches</translation>
     </message>
     <message>
         <source>One Chord</source>
@@ -13619,23 +13619,23 @@
     </message>
     <message>
         <source>One Pitch: All Twelve Notes</source>
-        <translation>Une note : les douze notes</translation>
+        <translation>Une note&#xa0;: les douze notes</translation>
     </message>
     <message>
         <source>One Pitch: C and A</source>
-        <translation>Une note : do et la</translation>
+        <translation>Une note&#xa0;: do et la</translation>
     </message>
     <message>
         <source>One Pitch: Random Instruments</source>
-        <translation>Une note : instruments au hasard</translation>
+        <translation>Une note&#xa0;: instruments au hasard</translation>
     </message>
     <message>
         <source>One Pitch: Sine Tones</source>
-        <translation>Une note : sons sinusoïdaux</translation>
+        <translation>Une note&#xa0;: sons sinusoïdaux</translation>
     </message>
     <message>
         <source>One Pitch: the White Keys</source>
-        <translation>Une note : les touches blanches</translation>
+        <translation>Une note&#xa0;: les touches blanches</translation>
     </message>
     <message>
         <source>Outer Voices</source>
@@ -13647,7 +13647,7 @@
     </message>
     <message>
         <source>Outside the Vocal Range: Any Octave</source>
-        <translation>Hors de la tessiture vocale : toutes octaves</translation>
+        <translation>Hors de la tessiture vocale&#xa0;: toutes octaves</translation>
     </message>
     <message>
         <source>Pentatonics</source>
@@ -13727,11 +13727,11 @@
     </message>
     <message>
         <source>Rhythm Changes: A Section</source>
-        <translation>Anatole : section A</translation>
+        <translation>Anatole&#xa0;: section A</translation>
     </message>
     <message>
         <source>Rhythm Changes: Bridge</source>
-        <translation>Anatole : pont</translation>
+        <translation>Anatole&#xa0;: pont</translation>
     </message>
     <message>
         <source>Rock or Waltz</source>
@@ -13747,43 +13747,43 @@
     </message>
     <message>
         <source>Same or Different: 2 Bars in C Major</source>
-        <translation>Identique ou différent : 2 mesures en do majeur</translation>
+        <translation>Identique ou différent&#xa0;: 2 mesures en do majeur</translation>
     </message>
     <message>
         <source>Same or Different: 2/4 and 3/4, One Accidental</source>
-        <translation>Identique ou différent : 2/4 et 3/4, une altération</translation>
+        <translation>Identique ou différent&#xa0;: 2/4 et 3/4, une altération</translation>
     </message>
     <message>
         <source>Same or Different: Augmented and Diminished</source>
-        <translation>Identique ou différent : augmenté et diminué</translation>
+        <translation>Identique ou différent&#xa0;: augmenté et diminué</translation>
     </message>
     <message>
         <source>Same or Different: Dominant 7th</source>
-        <translation>Identique ou différent : septième de dominante</translation>
+        <translation>Identique ou différent&#xa0;: septième de dominante</translation>
     </message>
     <message>
         <source>Same or Different: Inversions</source>
-        <translation>Identique ou différent : renversements</translation>
+        <translation>Identique ou différent&#xa0;: renversements</translation>
     </message>
     <message>
         <source>Same or Different: Major and Minor, Block</source>
-        <translation>Identique ou différent : majeur et mineur, plaqués</translation>
+        <translation>Identique ou différent&#xa0;: majeur et mineur, plaqués</translation>
     </message>
     <message>
         <source>Same or Different: Major and Minor, Broken</source>
-        <translation>Identique ou différent : majeur et mineur, arpégés</translation>
+        <translation>Identique ou différent&#xa0;: majeur et mineur, arpégés</translation>
     </message>
     <message>
         <source>Same or Different: Simple Time</source>
-        <translation>Identique ou différent : mesure simple</translation>
+        <translation>Identique ou différent&#xa0;: mesure simple</translation>
     </message>
     <message>
         <source>Same or Different: Two Bars of 4/4</source>
-        <translation>Identique ou différent : deux mesures à 4/4</translation>
+        <translation>Identique ou différent&#xa0;: deux mesures à 4/4</translation>
     </message>
     <message>
         <source>Same or Different: Two Changes</source>
-        <translation>Identique ou différent : deux changements</translation>
+        <translation>Identique ou différent&#xa0;: deux changements</translation>
     </message>
     <message>
         <source>Semibreves and Dotted Minims</source>
@@ -13815,27 +13815,27 @@
     </message>
     <message>
         <source>Sharp or Flat: All Intervals at 10 cents</source>
-        <translation>Trop haut ou trop bas : tous les intervalles à 10 cents</translation>
+        <translation>Trop haut ou trop bas&#xa0;: tous les intervalles à 10 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: All Intervals at 15 cents</source>
-        <translation>Trop haut ou trop bas : tous les intervalles à 15 cents</translation>
+        <translation>Trop haut ou trop bas&#xa0;: tous les intervalles à 15 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: All Intervals at 5 cents</source>
-        <translation>Trop haut ou trop bas : tous les intervalles à 5 cents</translation>
+        <translation>Trop haut ou trop bas&#xa0;: tous les intervalles à 5 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: Unison and Octave at 20 cents</source>
-        <translation>Trop haut ou trop bas : unisson et octave à 20 cents</translation>
+        <translation>Trop haut ou trop bas&#xa0;: unisson et octave à 20 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: Unison at 25 cents</source>
-        <translation>Trop haut ou trop bas : unisson à 25 cents</translation>
+        <translation>Trop haut ou trop bas&#xa0;: unisson à 25 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: Unison at 40 cents</source>
-        <translation>Trop haut ou trop bas : unisson à 40 cents</translation>
+        <translation>Trop haut ou trop bas&#xa0;: unisson à 40 cents</translation>
     </message>
     <message>
         <source>Simple Duple, Triple and Quadruple</source>
@@ -13971,7 +13971,7 @@
     </message>
     <message>
         <source>The Key Reached: Dominant or Subdominant</source>
-        <translation>La tonalité d’arrivée : dominante ou sous-dominante</translation>
+        <translation>La tonalité d’arrivée&#xa0;: dominante ou sous-dominante</translation>
     </message>
     <message>
         <source>The Neapolitan Sixth</source>
@@ -13983,11 +13983,11 @@
     </message>
     <message>
         <source>The White Keys: Name and Staff Shown</source>
-        <translation>Les touches blanches : nom et portée affichés</translation>
+        <translation>Les touches blanches&#xa0;: nom et portée affichés</translation>
     </message>
     <message>
         <source>The White Keys: Staff Only, Right Octave</source>
-        <translation>Les touches blanches : portée seule, bonne octave</translation>
+        <translation>Les touches blanches&#xa0;: portée seule, bonne octave</translation>
     </message>
     <message>
         <source>The Whole Scale in 3/4</source>
@@ -14019,7 +14019,7 @@
     </message>
     <message>
         <source>Three Notes: Do, Re, Mi</source>
-        <translation>Trois notes : do, ré, mi</translation>
+        <translation>Trois notes&#xa0;: do, ré, mi</translation>
     </message>
     <message>
         <source>Tighter Timing</source>
@@ -14059,15 +14059,15 @@
     </message>
     <message>
         <source>Tune 4ths and 5ths: from 20 cents</source>
-        <translation>Accorder quartes et quintes : à partir de 20 cents</translation>
+        <translation>Accorder quartes et quintes&#xa0;: à partir de 20 cents</translation>
     </message>
     <message>
         <source>Tune Unisons and Octaves: from 25 cents</source>
-        <translation>Accorder unissons et octaves : à partir de 25 cents</translation>
+        <translation>Accorder unissons et octaves&#xa0;: à partir de 25 cents</translation>
     </message>
     <message>
         <source>Tune the Unison: from 30 cents</source>
-        <translation>Accorder l’unisson : à partir de 30 cents</translation>
+        <translation>Accorder l’unisson&#xa0;: à partir de 30 cents</translation>
     </message>
     <message>
         <source>Turnarounds</source>
@@ -14111,23 +14111,23 @@
     </message>
     <message>
         <source>Two Notes: Upper or Lower</source>
-        <translation>Deux notes : supérieure ou inférieure</translation>
+        <translation>Deux notes&#xa0;: supérieure ou inférieure</translation>
     </message>
     <message>
         <source>Two Notes: the Lower Note</source>
-        <translation>Deux notes : la note inférieure</translation>
+        <translation>Deux notes&#xa0;: la note inférieure</translation>
     </message>
     <message>
         <source>Two Notes: the Upper Note</source>
-        <translation>Deux notes : la note supérieure</translation>
+        <translation>Deux notes&#xa0;: la note supérieure</translation>
     </message>
     <message>
         <source>Two Pitches: All Notes, a Major 3rd or More Apart</source>
-        <translation>Deux notes : toutes les notes, à une tierce majeure ou plus</translation>
+        <translation>Deux notes&#xa0;: toutes les notes, à une tierce majeure ou plus</translation>
     </message>
     <message>
         <source>Two Pitches: White Keys, a 5th or More Apart</source>
-        <translation>Deux notes : touches blanches, à une quinte ou plus</translation>
+        <translation>Deux notes&#xa0;: touches blanches, à une quinte ou plus</translation>
     </message>
     <message>
         <source>Two and Three Beats</source>
@@ -14167,15 +14167,15 @@
     </message>
     <message>
         <source>Write the Second Chord: Augmented and Diminished</source>
-        <translation>Écrire le deuxième accord : augmenté et diminué</translation>
+        <translation>Écrire le deuxième accord&#xa0;: augmenté et diminué</translation>
     </message>
     <message>
         <source>Write the Second Chord: Inversions and Dominant 7th</source>
-        <translation>Écrire le deuxième accord : renversements et septième de dominante</translation>
+        <translation>Écrire le deuxième accord&#xa0;: renversements et septième de dominante</translation>
     </message>
     <message>
         <source>Write the Second Chord: Major and Minor</source>
-        <translation>Écrire le deuxième accord : majeur et mineur</translation>
+        <translation>Écrire le deuxième accord&#xa0;: majeur et mineur</translation>
     </message>
     <message>
         <source>Writing Major II - V - I</source>
@@ -14912,7 +14912,7 @@
     </message>
     <message>
         <source>Each student&apos;s course attempts: entries done, score and time spent.</source>
-        <translation>Les tentatives de cours de chaque élève : étapes faites, score et temps passé.</translation>
+        <translation>Les tentatives de cours de chaque élève&#xa0;: étapes faites, score et temps passé.</translation>
     </message>
     <message>
         <source>Each student&apos;s course results entry by entry, for the chosen attempt.</source>
@@ -14932,7 +14932,7 @@
     </message>
     <message>
         <source>Each student&apos;s practice over the date range: questions, correct answers and percentages.</source>
-        <translation>L’entraînement de chaque élève sur la période : questions, bonnes réponses et pourcentages.</translation>
+        <translation>L’entraînement de chaque élève sur la période&#xa0;: questions, bonnes réponses et pourcentages.</translation>
     </message>
     <message>
         <source>Each student&apos;s test results entry by entry, for the chosen attempts.</source>
@@ -14956,11 +14956,11 @@
     </message>
     <message>
         <source>The entries of each course: kind, title, syllabus level or test, questions and time limit.</source>
-        <translation>Les étapes de chaque cours : type, titre, niveau du programme ou évaluation, questions et temps imparti.</translation>
+        <translation>Les étapes de chaque cours&#xa0;: type, titre, niveau du programme ou évaluation, questions et temps imparti.</translation>
     </message>
     <message>
         <source>The entries of each test: topic, level, syllabus, questions and time limit.</source>
-        <translation>Les étapes de chaque évaluation : sujet, niveau, programme, questions et temps imparti.</translation>
+        <translation>Les étapes de chaque évaluation&#xa0;: sujet, niveau, programme, questions et temps imparti.</translation>
     </message>
     <message>
         <source>The levels of each syllabus, topic by topic, with their descriptions.</source>
