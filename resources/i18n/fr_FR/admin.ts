@@ -3516,13 +3516,13 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <location line="+1"/>
         <location filename="../../../admin/courses/coursespagedetails.cpp" line="-2"/>
         <source>Allow course to be resumed later</source>
-        <translation>Permettre de reprendre le cours plus tard</translation>
+        <translation>Autoriser la reprise du cours plus tard</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../../admin/courses/coursespagedetails.cpp" line="-1"/>
         <source>Allow test to be resumed later</source>
-        <translation>Permettre de reprendre l’évaluation plus tard</translation>
+        <translation>Autoriser la reprise de l’évaluation plus tard</translation>
     </message>
     <message>
         <location filename="../../../admin/courses/coursespagedetails.cpp" line="+3"/>

@@ -1499,7 +1499,7 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
     <message>
         <location line="+13"/>
         <source>Sorry.  We couldn&apos;t save your user program details due to a database problem.</source>
-        <translation>Désolé. Nous n’avons pas pu enregistrer les informations de vos programmes à cause d’un problème de base de données.</translation>
+        <translation>Désolé. Nous n’avons pas pu enregistrer vos informations d’utilisateur propres au logiciel à cause d’un problème de base de données.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1509,7 +1509,7 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
     <message>
         <location line="+4"/>
         <source>Sorry.  We couldn&apos;t commit your user program details due to a database problem.</source>
-        <translation>Désolé. Nous n’avons pas pu valider l’enregistrement des informations de vos programmes à cause d’un problème de base de données.</translation>
+        <translation>Désolé. Nous n’avons pas pu valider l’enregistrement de vos informations d’utilisateur propres au logiciel à cause d’un problème de base de données.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1764,7 +1764,7 @@ secondaires</translation>
     <message>
         <location line="+3"/>
         <source>We couldn&apos;t write your program user details.</source>
-        <translation>Nous n’avons pas pu écrire les informations de vos programmes.</translation>
+        <translation>Nous n’avons pas pu écrire vos informations d’utilisateur propres au logiciel.</translation>
     </message>
     <message>
         <location line="+2"/>

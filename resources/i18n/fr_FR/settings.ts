@@ -504,7 +504,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     <message>
         <location line="+1"/>
         <source>Good</source>
-        <translation>Bon</translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -61,7 +61,7 @@
     <message>
         <location line="+1"/>
         <source>Programs:</source>
-        <translation>Programmes&#xa0;:</translation>
+        <translation>Logiciels&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -509,7 +509,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
     <message>
         <location line="-5"/>
         <source>We couldn&apos;t save your user program details.</source>
-        <translation>Nous n’avons pas pu enregistrer les informations de vos programmes.</translation>
+        <translation>Nous n’avons pas pu enregistrer vos informations d’utilisateur propres au logiciel.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -597,17 +597,17 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
     <message>
         <location line="+3"/>
         <source>Programs</source>
-        <translation>Programmes</translation>
+        <translation>Logiciels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you haven&apos;t specified which programs your students are able to use via the SELVANE and VELLOMIR columns then the defaults shown below will be used.</source>
-        <translation>Si vous n’avez pas indiqué quels programmes vos élèves peuvent utiliser dans les colonnes SELVANE et VELLOMIR, les programmes par défaut ci-dessous seront utilisés.</translation>
+        <translation>Si vous n’avez pas indiqué dans les colonnes SELVANE et VELLOMIR quels logiciels vos élèves peuvent utiliser, les logiciels par défaut ci-dessous seront utilisés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Default programs:</source>
-        <translation>Programmes par défaut&#xa0;:</translation>
+        <translation>Logiciels par défaut&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
