@@ -4,6 +4,7 @@
 #include "database/cloudresult.h"
 #include "database/cloudsettings.h"
 #include "database/cloudui.h"
+#include "database/schemacache.h"
 
 #include "core/utilities.h"
 #include "core/versioninfo.h"
@@ -16,6 +17,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QScreen>
+#include <QSqlField>
 #include <QSqlError>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -141,6 +143,54 @@ bool Driver::hasFeature(DriverFeature feature) const
 QSqlResult *Driver::createResult() const
 {
     return new Result(const_cast<Driver *>(this));
+}
+
+TConnectionSchema *Driver::schema() const
+{
+    if (!isOpen() || m_connectionName.isEmpty())
+        return nullptr;
+    return TSchemaCache::instance().schemaFor(m_connectionName, const_cast<Driver *>(this),
+                                              QStringLiteral("HTTPIBASE"));
+}
+
+QStringList Driver::tables(QSql::TableType type) const
+{
+    QStringList names;
+    if (!(type & QSql::Tables))
+        return names;
+    if (const TConnectionSchema *s = schema())
+        names = s->tables.keys();
+    return names;
+}
+
+QSqlRecord Driver::record(const QString &tableName) const
+{
+    const TConnectionSchema *s = schema();
+    if (!s)
+        return QSqlRecord();
+    // the fields name the table as it was asked for, as with the Firebird driver
+    QSqlRecord record = s->record(tableName);
+    for (int i = 0; i < record.count(); ++i) {
+        QSqlField field = record.field(i);
+        field.setTableName(tableName);
+        record.replace(i, field);
+    }
+    return record;
+}
+
+QSqlIndex Driver::primaryIndex(const QString &tableName) const
+{
+    const TConnectionSchema *s = schema();
+    if (!s)
+        return QSqlIndex();
+    const QSqlIndex stored = s->primaryIndex(tableName);
+    QSqlIndex index(tableName, stored.name());
+    for (int i = 0; i < stored.count(); ++i) {
+        QSqlField field = stored.field(i);
+        field.setTableName(tableName);
+        index.append(field, stored.isDescending(i));
+    }
+    return index;
 }
 
 void Driver::setLastError(const QSqlError &error)

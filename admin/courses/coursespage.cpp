@@ -540,6 +540,10 @@ void TAdminCoursesPage::applyPageTexts()
 {
     const bool t = isTestPage();
     auto pick = [t](const QString &course, const QString &test) { return t ? test : course; };
+    // the page's message boxes carry its title
+    setWindowTitle(pageId() == ADMIN_COURSE_FULL ? TCoursesFormTexts::tr("Course Editor")
+                                                 : pick(TCoursesFormTexts::tr("Course Administration"),
+                                                        TCoursesFormTexts::tr("Test Administration")));
     btnInsertCourse->setToolTip(pick(TCoursesFormTexts::tr("New Course"), TCoursesFormTexts::tr("New Test")));
     btnCopyCourse->setToolTip(pick(TCoursesFormTexts::tr("Copy Course"), TCoursesFormTexts::tr("Copy Test")));
     btnDeleteCourse->setToolTip(pick(TCoursesFormTexts::tr("Delete Course"), TCoursesFormTexts::tr("Delete Test")));

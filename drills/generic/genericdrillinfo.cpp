@@ -892,19 +892,6 @@ QList<TNotationBarChord *> chordSymbols(const TNotationScore &score, bool jazz)
     return list;
 }
 
-// A layout draws the events of a voice in their normal colour unless they
-// are selected: the events the comparison coloured are selected, so the
-// review keeps showing them in the mark colour.
-void keepCompareMarks(TNotationPart &part, int voiceIndex, const QColor &mark)
-{
-    for (int m = 0; m < part.count(); ++m) {
-        TNotationMeasure *measure = part.measureAt(m);
-        TNotationVoice *voice = measure ? measure->voiceAt(voiceIndex) : nullptr;
-        for (int e = 0; voice && e < voice->count(); ++e)
-            voice->event(e)->selected = voice->event(e)->colour == mark;
-    }
-}
-
 TJazzChord jazzChordOf(const TNotationBarChord &c)
 {
     TJazzChord j;
@@ -958,7 +945,7 @@ QString TGenericDrillInfo::compareNotation()
                 record.options |= TNotationCompare::RhythmOnly;
             if (!answerPart->compare(*keyPart, v, record) && result.isEmpty())
                 result = TDrill::incorrectText();
-            keepCompareMarks(*answerPart, v, record.markColour);
+            answerPart->keepCompareMarks(v, record.markColour);
             expected += record.expectedEvents + record.expectedNotes;
             wrong += record.wrongEvents + record.wrongNotes;
         }

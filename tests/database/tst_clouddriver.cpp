@@ -17,6 +17,8 @@
 #include <QSqlDriver>
 #include <QTranslator>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSslConfiguration>
@@ -792,6 +794,52 @@ private slots:
         QCOMPARE(cloud.lastQuery(), local.lastQuery());
         QCOMPARE(TSqlQuery::fieldLength(db, QStringLiteral("G_USER"), QStringLiteral("LOGIN_NAME")),
                  TSqlQuery::fieldLength(school.fx.database(), QStringLiteral("G_USER"), QStringLiteral("LOGIN_NAME")));
+    }
+
+    // Code written against QSqlDatabase reads the same schema on both connections.
+    void schemaAsFirebirdDriver_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("one key column") << QStringLiteral("G_USER_APP");
+        QTest::newRow("two key columns") << QStringLiteral("L_TESTCHORD");
+        QTest::newRow("every column type") << QStringLiteral("T_CLOUD_TEST");
+        QTest::newRow("lower case") << QStringLiteral("s_testx");
+        QTest::newRow("not a table") << QStringLiteral("NO_SUCH_TABLE");
+    }
+    void schemaAsFirebirdDriver()
+    {
+        QFETCH(QString, table);
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        const QSqlDatabase local = school.fx.database();
+        const QSqlRecord cloudRecord = db.record(table), localRecord = local.record(table);
+        QCOMPARE(cloudRecord.count(), localRecord.count());
+        for (int i = 0; i < localRecord.count(); ++i) {
+            const QSqlField c = cloudRecord.field(i), l = localRecord.field(i);
+            QCOMPARE(c.name(), l.name());
+            QCOMPARE(c.type(), l.type());
+            QCOMPARE(c.length(), l.length());
+            QCOMPARE(c.precision(), l.precision());
+            QCOMPARE(c.requiredStatus(), l.requiredStatus());
+            QCOMPARE(c.tableName(), l.tableName());
+        }
+        const QSqlIndex cloudKey = db.primaryIndex(table), localKey = local.primaryIndex(table);
+        QCOMPARE(cloudKey.count(), localKey.count());
+        for (int i = 0; i < localKey.count(); ++i)
+            QCOMPARE(cloudKey.fieldName(i), localKey.fieldName(i));
+        QCOMPARE(cloudKey.name().trimmed(), localKey.name().trimmed());
+        QCOMPARE(cloudKey.cursorName(), localKey.cursorName());
+
+        QStringList cloudTables = db.tables(), localTables = local.tables();
+        cloudTables.sort();
+        localTables.sort();
+        QCOMPARE(cloudTables, localTables);
+        // a closed connection knows no schema, as with the Firebird driver
+        QSqlDatabase closed = QSqlDatabase::cloneDatabase(db, QStringLiteral("cloudclosed"));
+        QVERIFY(closed.record(QStringLiteral("G_USER_APP")).isEmpty());
+        QVERIFY(closed.tables().isEmpty());
+        closed = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("cloudclosed"));
     }
 
     void sideRequests()

@@ -78,10 +78,15 @@ void TestParts::clefSetsLinesAndChannel_data()
     QTest::addColumn<QList<int>>("clefs");
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("channel");
-    QTest::newRow("percussion") << 1 << QList<int>{NotationClef::Percussion} << 1 << 10;
-    QTest::newRow("percussion then bass") << 1 << QList<int>{NotationClef::Percussion, NotationClef::Bass} << 5 << 1;
-    QTest::newRow("channel 5 kept") << 5 << QList<int>{NotationClef::Bass, NotationClef::Treble} << 5 << 5;
-    QTest::newRow("no clef") << 1 << QList<int>{NotationClef::None} << 0 << 1;
+    QTest::addColumn<int>("program");
+    QTest::newRow("percussion") << 1 << QList<int>{NotationClef::Percussion} << 1 << 10 << 1;
+    QTest::newRow("percussion then bass") << 1 << QList<int>{NotationClef::Percussion, NotationClef::Bass} << 5 << 1 << 1;
+    QTest::newRow("channel 5 kept") << 5 << QList<int>{NotationClef::Bass, NotationClef::Treble} << 5 << 5 << 1;
+    QTest::newRow("no clef") << 1 << QList<int>{NotationClef::None} << 0 << 1 << 1;
+    // a drum kit plays each note as its own drum, whatever its clef
+    QTest::newRow("drum kit in the bass clef") << 10 << QList<int>{NotationClef::Bass} << 5 << 10 << 0;
+    QTest::newRow("drum kit from percussion to treble")
+        << 10 << QList<int>{NotationClef::Percussion, NotationClef::Treble} << 5 << 10 << 0;
 }
 
 void TestParts::clefSetsLinesAndChannel()
@@ -90,6 +95,8 @@ void TestParts::clefSetsLinesAndChannel()
     QFETCH(QList<int>, clefs);
     TNotationPart part;
     part.playChannel = startChannel;
+    QFETCH(int, program);
+    part.playInstrument = program;
     for (int c : clefs)
         part.setClef(c);
     QTEST(part.staffLines, "lines");

@@ -44,8 +44,14 @@ private:
     QTemporaryDir dir;
 };
 
+namespace {
+// Date and time columns take the system locale's short formats: the run fixes that locale before anything reads it.
+const bool systemLocaleFixed = qputenv("LC_ALL", "en_US.UTF-8");
+}
+
 void TestReportTypes::initTestCase()
 {
+    QVERIFY(systemLocaleFixed);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     programSettings()->REPORT_PAPER = QStringLiteral("A4");
     QVERIFY2(school.setUp(), qPrintable(school.error));
