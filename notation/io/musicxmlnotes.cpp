@@ -764,7 +764,8 @@ void TMusicXmlReader::complete()
         if (overfull) {
             measureName = barNames.value(b, QString::number(b + 1));
             measureOrdinal = b + 1;
-            addMessage(tr("The bar holds more than its time signature; it is shown as long as its notes play."));
+            addMessage(TMusicXmlReaderTexts::tr(
+                "The bar holds more than its time signature; it is shown as long as its notes play."));
             measureName.clear();
         }
         // Rests of whole measures count, though they left no event.

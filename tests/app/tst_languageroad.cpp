@@ -261,7 +261,7 @@ private slots:
                                       60000));
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
         const QStringList texts = shown.split(QLatin1Char('\n'));
-        for (const char *french : {"Programmes et options des classes", "Classe :", "Reprise erreurs", "Métronome",
+        for (const char *french : {"Programmes et options des classes", "Classe\u00a0:", "Reprise erreurs", "Métronome",
                                    "Page 1 sur 1"})
             QVERIFY2(texts.contains(QString::fromUtf8(french)), qPrintable(shown));
         QVERIFY2(texts.contains(QStringLiteral("Oui")) || texts.contains(QStringLiteral("Non")), qPrintable(shown));

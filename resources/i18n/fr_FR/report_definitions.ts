@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Class Syllabuses and Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes et options des classes</translation>
     </message>
     <message>
         <source>Class Topics</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Classes and availability</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Done</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare</translation>
     </message>
     <message>
         <source>Inactive Students</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -221,11 +221,11 @@
     </message>
     <message>
         <source>Level down %</source>
-        <translation type="unfinished"></translation>
+        <translation>Descente %</translation>
     </message>
     <message>
         <source>Level up %</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée %</translation>
     </message>
     <message>
         <source>Login</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>MIDI keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier MIDI</translation>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Métronome</translation>
     </message>
     <message>
         <source>Minimum level</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>No results for these selections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour ces sélections.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Password</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Retry wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise erreurs</translation>
     </message>
     <message>
         <source>Rhythm terms</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Solfège</translation>
     </message>
     <message>
         <source>Started</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Syllabus Details</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Syllabus change</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix programme</translation>
     </message>
     <message>
         <source>Syllabus or test</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>to</source>
