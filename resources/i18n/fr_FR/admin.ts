@@ -142,12 +142,12 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     <name>TAdminClassesPage</name>
     <message>
         <location filename="../../../admin/adminclassespage.cpp" line="+165"/>
-        <location line="+259"/>
+        <location line="+261"/>
         <source> &lt; NEW CLASS &gt; </source>
         <translation> &lt; NOUVELLE CLASSE &gt; </translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-229"/>
         <source>We couldn&apos;t read syllabus details.</source>
         <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
@@ -158,25 +158,25 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+437"/>
+        <location line="+454"/>
         <source>We couldn&apos;t read class details.</source>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
     <message>
-        <location line="-241"/>
-        <location line="+176"/>
+        <location line="-256"/>
+        <location line="+187"/>
         <source>Clear results for these classes</source>
         <translation>Effacer les résultats de ces classes</translation>
     </message>
     <message>
-        <location line="-175"/>
-        <location line="+175"/>
+        <location line="-186"/>
+        <location line="+186"/>
         <source>Clear results for this class</source>
         <translation>Effacer les résultats de cette classe</translation>
     </message>
     <message>
-        <location line="-156"/>
-        <location line="+76"/>
+        <location line="-167"/>
+        <location line="+78"/>
         <source>Not selected</source>
         <translation>Non sélectionné</translation>
     </message>
@@ -186,7 +186,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Programme</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>Delete Classes</source>
         <translation>Supprimer les classes</translation>
     </message>
@@ -196,7 +196,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Supprimer la classe</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <location line="+194"/>
         <location line="+82"/>
         <source>We couldn&apos;t save class details.</source>
@@ -401,7 +401,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+376"/>
+        <location line="+380"/>
         <location filename="../../../admin/courses/coursespageactions.cpp" line="+235"/>
         <source>We couldn&apos;t read course details.</source>
         <translation>Nous n’avons pas pu lire les informations des cours.</translation>
@@ -655,7 +655,12 @@ Voulez-vous VRAIMENT supprimer ce cours&#xa0;?</translation>
         <translation>Suppression de %1 cours</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+45"/>
+        <source>We couldn&apos;t read syllabus details.</source>
+        <translation type="unfinished">Nous n’avons pas pu lire les informations des programmes.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>We couldn&apos;t read entry details.</source>
         <translation>Nous n’avons pas pu lire les informations des étapes.</translation>
     </message>
@@ -1102,7 +1107,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
 <context>
     <name>TAdminMessagePage</name>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="+105"/>
+        <location filename="../../../admin/messagepage.cpp" line="+91"/>
         <source>We couldn&apos;t read class details.</source>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
@@ -1265,7 +1270,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
 <context>
     <name>TAdminPage</name>
     <message>
-        <location filename="../../../admin/adminclassespage.cpp" line="-825"/>
+        <location filename="../../../admin/adminclassespage.cpp" line="-842"/>
         <source>People</source>
         <translation>Personnes</translation>
     </message>
@@ -1280,7 +1285,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
         <translation>Utilisateurs</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="-694"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="-698"/>
         <source>Courses
 Internal</source>
         <translation>Cours
@@ -1297,7 +1302,7 @@ internes</translation>
         <translation>Évaluations</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="+82"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="+83"/>
         <source>Syllabus</source>
         <translation>Programmes</translation>
     </message>
@@ -1312,7 +1317,7 @@ internes</translation>
         <translation>Sujets</translation>
     </message>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="-498"/>
+        <location filename="../../../admin/messagepage.cpp" line="-483"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -1326,7 +1331,7 @@ internes</translation>
     <name>TAdminSyllabusPage</name>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
-        <location line="+370"/>
+        <location line="+372"/>
         <location line="+18"/>
         <location line="+165"/>
         <source>We couldn&apos;t read syllabus details.</source>
@@ -1429,11 +1434,12 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
     <message>
         <location line="+14"/>
         <location line="+5"/>
+        <location line="+15"/>
         <source>Import syllabus</source>
         <translation>Importer un programme</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-15"/>
         <source>Are you sure you wish to import this file?
 
 %1</source>
@@ -1442,7 +1448,17 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+15"/>
+        <source>The syllabus &quot;%1&quot; has been imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The syllabus has been imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>Please note that this syllabus is not currently available to any of your classes.</source>
         <translation>Notez que ce programme n’est pour l’instant disponible pour aucune de vos classes.</translation>
     </message>
@@ -2045,7 +2061,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
 <context>
     <name>TDateRange</name>
     <message>
-        <location filename="../../../admin/daterange.cpp" line="+14"/>
+        <location filename="../../../admin/daterange.cpp" line="+15"/>
         <source>All</source>
         <translation>Tout</translation>
     </message>
@@ -3027,7 +3043,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminClassesPage</name>
     <message>
-        <location filename="../../../admin/adminclassespage.cpp" line="+275"/>
+        <location filename="../../../admin/adminclassespage.cpp" line="+277"/>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -3149,18 +3165,18 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     <name>adminCoursesPage</name>
     <message>
         <location filename="../../../admin/courses/coursespage.cpp" line="+388"/>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>Courses</source>
         <translation>Cours</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+69"/>
+        <location line="-73"/>
+        <location line="+73"/>
         <source>Tests</source>
         <translation>Évaluations</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-72"/>
         <location line="+9"/>
         <source>Lessons</source>
         <translation>Leçons</translation>
@@ -3351,7 +3367,22 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Ne rien sélectionner</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
+        <source>Course Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Course Administration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Administration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>New Course</source>
         <translation>Nouveau cours</translation>
     </message>
@@ -3547,7 +3578,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-487"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-494"/>
         <source>Syllabus List</source>
         <translation>Liste des programmes</translation>
     </message>

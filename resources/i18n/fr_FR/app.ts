@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>CourseInfoHome</name>
+    <message>
+        <location filename="../../../app/homecourseinfo.cpp" line="+73"/>
+        <source>Entries:</source>
+        <translation type="unfinished">Étapes&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions:</source>
+        <translation type="unfinished">Questions&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time Limit:</source>
+        <translation type="unfinished">Temps imparti&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Resumeable:</source>
+        <translation type="unfinished">Reprise possible&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Timeslots:</source>
+        <translation type="unfinished">Créneaux&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Maximum:</source>
+        <translation type="unfinished">Maximum&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remaining:</source>
+        <translation type="unfinished">Restantes&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESUME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Details</source>
+        <translation type="unfinished">Détails</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attempts</source>
+        <translation type="unfinished">Tentatives</translation>
+    </message>
+</context>
+<context>
     <name>IMessageRoutines</name>
     <message>
         <location filename="../../../app/dispatch.cpp" line="+430"/>
@@ -60,7 +118,7 @@
         <translation>Entraînement</translation>
     </message>
     <message>
-        <location filename="../../../app/mainpagesettings.cpp" line="+18"/>
+        <location filename="../../../app/mainpagesettings.cpp" line="+17"/>
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
@@ -68,6 +126,47 @@
         <location filename="../../../app/mainpagestudenthome.cpp" line="+59"/>
         <source>Home</source>
         <translation>Accueil</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseInfoHome</name>
+    <message>
+        <location filename="../../../app/homecourseinfo.cpp" line="+28"/>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ATTEMPT %1</source>
+        <translation type="unfinished">TENTATIVE %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progress - Attempt %1</source>
+        <translation type="unfinished">Progression - tentative %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Start</source>
+        <translation type="unfinished">Commencer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can still resume your last attempt. 
+
+If you start a new attempt you cannot go back and resume any prior attempts. 
+
+Are you really sure that you wish to start a new attempt?</source>
+        <translation type="unfinished">Vous pouvez encore reprendre votre dernière tentative. 
+
+Si vous commencez une nouvelle tentative, vous ne pourrez plus reprendre les tentatives précédentes. 
+
+Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -125,127 +224,9 @@
     </message>
 </context>
 <context>
-    <name>THomeCourseInfo</name>
-    <message>
-        <location filename="../../../app/homecourseinfo.cpp" line="+29"/>
-        <source>Always available.</source>
-        <translation>Toujours disponible.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Not available again.</source>
-        <translation>N’est plus disponible.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Available until %1 today.</source>
-        <translation>Disponible jusqu’à %1 aujourd’hui.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Available until %1 %2.</source>
-        <translation>Disponible jusqu’au %1 à %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Next available from %1 %2 to %3 %4.</source>
-        <translation>Prochaine disponibilité du %1 à %2 au %3 à %4.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+130"/>
-        <source>Start</source>
-        <translation>Commencer</translation>
-    </message>
-    <message>
-        <location line="-127"/>
-        <source>Resume</source>
-        <translation>Reprendre</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Details</source>
-        <translation>Détails</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Entries:</source>
-        <translation>Étapes&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Questions:</source>
-        <translation>Questions&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time Limit:</source>
-        <translation>Temps imparti&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Resumeable:</source>
-        <translation>Reprise possible&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Timeslots:</source>
-        <translation>Créneaux&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Attempts</source>
-        <translation>Tentatives</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Maximum:</source>
-        <translation>Maximum&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Remaining:</source>
-        <translation>Restantes&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+15"/>
-        <source>ATTEMPT %1</source>
-        <translation>TENTATIVE %1</translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>Progress - Attempt %1</source>
-        <translation>Progression - tentative %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>You can still resume your last attempt. 
-
-If you start a new attempt you cannot go back and resume any prior attempts. 
-
-Are you really sure that you wish to start a new attempt?</source>
-        <translation>Vous pouvez encore reprendre votre dernière tentative. 
-
-Si vous commencez une nouvelle tentative, vous ne pourrez plus reprendre les tentatives précédentes. 
-
-Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
-    </message>
-</context>
-<context>
     <name>TKorvunMain</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="-355"/>
+        <location line="-355"/>
         <location filename="../../../app/mainwindowlogin.cpp" line="+204"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
@@ -256,7 +237,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Cette activité n’est pas disponible dans ce programme.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindow.cpp" line="+209"/>
+        <location filename="../../../app/mainwindow.cpp" line="+210"/>
         <source>(None)</source>
         <translation>(Aucun)</translation>
     </message>
@@ -296,7 +277,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Utilisateur&#xa0;: %1 (réseau)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+33"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -306,7 +287,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Voulez-vous vraiment fermer l’application&#xa0;?</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Cloud</source>
         <translation>Cloud</translation>
     </message>
@@ -511,7 +492,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPageSettings</name>
     <message>
-        <location filename="../../../app/mainpagesettings.cpp" line="+82"/>
+        <location filename="../../../app/mainpagesettings.cpp" line="+73"/>
         <source>&amp;Network</source>
         <translation>&amp;Réseau</translation>
     </message>
@@ -559,7 +540,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPageSettingsMenu</name>
     <message>
-        <location filename="../../../app/mainpagesettingsmenu.cpp" line="+26"/>
+        <location filename="../../../app/mainpagesettingsmenu.cpp" line="+25"/>
         <location line="+34"/>
         <source>Check for update</source>
         <translation>Rechercher une mise à jour</translation>
@@ -619,7 +600,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPageStudentHome</name>
     <message>
-        <location filename="../../../app/homedata.cpp" line="+125"/>
+        <location filename="../../../app/homedata.cpp" line="+32"/>
         <source>Due: %1 %2</source>
         <translation>Date limite&#xa0;: %1&#xa0;%2</translation>
     </message>
@@ -634,7 +615,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Début&#xa0;: %1&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+97"/>
         <source>Unable to setup test entries.</source>
         <translation>Impossible de préparer les étapes des évaluations.</translation>
     </message>
@@ -644,7 +625,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Impossible de préparer les étapes des cours.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Unable to fetch test entries.</source>
         <translation>Impossible de récupérer les étapes des évaluations.</translation>
     </message>
@@ -654,7 +635,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Impossible de récupérer les étapes des cours.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>Unable to setup test results.</source>
         <translation>Impossible de préparer les résultats des évaluations.</translation>
     </message>
@@ -665,28 +646,26 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+6"/>
         <source>Unable to fetch test results.</source>
         <translation>Impossible de récupérer les résultats des évaluations.</translation>
     </message>
     <message>
-        <location line="-6"/>
-        <location line="+6"/>
+        <location line="+0"/>
         <source>Unable to fetch course results.</source>
         <translation>Impossible de récupérer les résultats des cours.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+15"/>
         <source>Unable to setup activity entries.</source>
         <translation>Impossible de préparer les entrées d’activité.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Unable to execute activity entries.</source>
         <translation>Impossible d’exécuter la requête des entrées d’activité.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>Unable to fetch on activity entries.</source>
         <translation>Impossible de récupérer les entrées d’activité.</translation>
     </message>
@@ -760,29 +739,29 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     </message>
     <message>
         <location line="-25"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Syllabi</source>
         <translation>Programmes</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+28"/>
+        <location line="-28"/>
+        <location line="+29"/>
         <source>All syllabi</source>
         <translation>Tous les programmes</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+28"/>
+        <location line="-28"/>
+        <location line="+29"/>
         <source>Single syllabus</source>
         <translation>Un seul programme</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Date Range</source>
         <translation>Période</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Unable to save message details.</source>
         <translation>Impossible d’enregistrer les informations du message.</translation>
     </message>
@@ -875,7 +854,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Impossible de lire tous les cours.</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>Error running practice topics</source>
         <translation>Erreur d’exécution des sujets d’entraînement</translation>
     </message>
@@ -898,7 +877,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPages</name>
     <message>
-        <location filename="../../../app/mainpages.cpp" line="+163"/>
+        <location filename="../../../app/mainpages.cpp" line="+165"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -908,7 +887,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+100"/>
         <source>Page id %1 has not been registered.</source>
         <translation>La page d’identifiant %1 n’a pas été enregistrée.</translation>
     </message>
@@ -1525,7 +1504,7 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
 <context>
     <name>TStudentHomeGrid</name>
     <message>
-        <location filename="../../../app/studenthomegrid.cpp" line="+33"/>
+        <location filename="../../../app/studenthomegrid.cpp" line="+32"/>
         <source>%1 step %2</source>
         <translation>%1, étape %2</translation>
     </message>
@@ -1536,14 +1515,14 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
     </message>
     <message>
         <location line="+12"/>
-        <location line="+319"/>
+        <location line="+320"/>
         <source>N/A</source>
         <translation>S.O.</translation>
     </message>
     <message>
-        <location line="-297"/>
+        <location line="-298"/>
         <location line="+227"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+28"/>
         <location line="+52"/>
         <location line="+78"/>
@@ -1551,15 +1530,15 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
         <translation>Total</translation>
     </message>
     <message>
-        <location line="-324"/>
-        <location line="+134"/>
+        <location line="-325"/>
+        <location line="+135"/>
         <location line="+44"/>
         <location line="+28"/>
         <source>Questions</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-207"/>
         <source>Questions
 Score</source>
         <translation>Score
@@ -1602,18 +1581,18 @@ détaillé</translation>
     <message>
         <location line="+1"/>
         <location line="+46"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <location line="+127"/>
+        <location line="-80"/>
+        <location line="+128"/>
         <source>Time</source>
         <translation>Durée</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-121"/>
         <source>(Completed)</source>
         <translation>(Terminé)</translation>
     </message>
@@ -1639,14 +1618,14 @@ détaillé</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <location line="+45"/>
         <location line="+28"/>
         <source>Entry</source>
         <translation>Étape</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-106"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -1666,9 +1645,14 @@ détaillé</translation>
         <translation>Évaluation&#xa0;: %1 - Étapes&#xa0;: %2 - Questions&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 entries</source>
         <translation>%1 étapes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 entry</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1775,13 +1759,13 @@ secondaires</translation>
 <context>
     <name>TfrmLogin</name>
     <message>
-        <location filename="../../../app/logindialog.cpp" line="+138"/>
+        <location filename="../../../app/logindialog.cpp" line="+137"/>
         <source>%1password_reset.html</source>
         <translation>%1password_reset.html</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Cloud Login</source>
         <translation>Connexion au cloud</translation>
     </message>
@@ -1908,34 +1892,6 @@ Sinon, adressez-vous à votre professeur ou à votre administrateur pour obtenir
         <location line="+17"/>
         <source>English</source>
         <translation>Anglais</translation>
-    </message>
-</context>
-<context>
-    <name>g_course_entry_type.entry_desc</name>
-    <message>
-        <location filename="../../../app/homedata.cpp" line="-122"/>
-        <source>Level Drill</source>
-        <translation>Exercice de niveau</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Lesson</source>
-        <translation>Leçon</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Test</source>
-        <translation>Évaluation</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Display</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Library Drill</source>
-        <translation>Exercice de bibliothèque</translation>
     </message>
 </context>
 </TS>

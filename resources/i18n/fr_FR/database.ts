@@ -120,7 +120,7 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
         <translation>Impossible de renvoyer les résultats LTI avec ce pilote</translation>
     </message>
     <message>
-        <location filename="../../../database/dbconnections.cpp" line="+215"/>
+        <location filename="../../../database/dbconnections.cpp" line="+225"/>
         <source>Database file: %1</source>
         <translation>Fichier de base de données&#xa0;: %1</translation>
     </message>
@@ -208,7 +208,7 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
 <context>
     <name>THttpIBase::Driver</name>
     <message>
-        <location filename="../../../database/clouddriver.cpp" line="+368"/>
+        <location filename="../../../database/clouddriver.cpp" line="+418"/>
         <source> blacklisted</source>
         <translation> sur liste noire</translation>
     </message>

@@ -382,19 +382,24 @@
 <context>
     <name>TfrmMicSetup</name>
     <message>
-        <location filename="../../../settings/pages/micsetup.cpp" line="+128"/>
+        <location filename="../../../settings/pages/micsetup.cpp" line="+127"/>
         <source>Sing at a moderate level and adjust the slider until the volume level is between the two lines.</source>
         <translation>Chantez à un niveau modéré et réglez le curseur jusqu’à ce que le niveau du volume se trouve entre les deux lignes.</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+288"/>
+        <source>The recording device &quot;%1&quot; is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>Your
 Notes</source>
         <translation>Vos
 notes</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+160"/>
         <source>Well done: every note was sung in tune.</source>
         <translation>Bravo&#xa0;: toutes les notes ont été chantées juste.</translation>
     </message>
@@ -409,7 +414,7 @@ notes</translation>
         <translation>%1 notes justes sur %2. Écoutez l’enregistrement avec «&#xa0;Réécouter le chant&#xa0;» et réessayez.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+197"/>
         <source>%1 can&apos;t save your changes.
 
 Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)</source>
@@ -421,7 +426,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>frmMicSetup</name>
     <message>
-        <location line="-739"/>
+        <location line="-813"/>
         <source>Single pitch</source>
         <translation>Note seule</translation>
     </message>
@@ -442,17 +447,17 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     </message>
     <message>
         <location line="+47"/>
-        <location line="+222"/>
-        <location line="+157"/>
-        <location line="+9"/>
-        <location line="+140"/>
-        <location line="+99"/>
+        <location line="+224"/>
+        <location line="+205"/>
         <location line="+10"/>
+        <location line="+146"/>
+        <location line="+101"/>
+        <location line="+14"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
     <message>
-        <location line="-554"/>
+        <location line="-615"/>
         <source>instructions placeholder</source>
         <translation>consignes</translation>
     </message>
@@ -518,13 +523,14 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     </message>
     <message>
         <location line="+1"/>
-        <location line="+195"/>
+        <location line="+246"/>
         <location line="+24"/>
+        <location line="+188"/>
         <source>Replay Singing</source>
         <translation>Réécouter le chant</translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="-457"/>
         <source>Example for voice:</source>
         <translation>Exemple pour la voix&#xa0;:</translation>
     </message>
@@ -534,24 +540,19 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+188"/>
         <source>Record</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Restart</source>
         <translation>Recommencer</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
-    </message>
-    <message>
-        <location line="+216"/>
-        <source>Play Singing</source>
-        <translation>Écouter le chant</translation>
     </message>
 </context>
 <context>

@@ -225,7 +225,7 @@ L’identifiant que vous avez saisi est déjà utilisé.</translation>
 <context>
     <name>TLicenseViewer</name>
     <message>
-        <location filename="../../../users/licenceviewer.cpp" line="+103"/>
+        <location filename="../../../users/licenceviewer.cpp" line="+106"/>
         <source>License agreement</source>
         <translation>Contrat de licence</translation>
     </message>
@@ -240,7 +240,7 @@ L’identifiant que vous avez saisi est déjà utilisé.</translation>
         <translation>J’accepte les termes et conditions de ce contrat.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>I accept</source>
         <translation>J’accepte</translation>
     </message>
@@ -267,7 +267,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
 <context>
     <name>TSchoolMessage</name>
     <message>
-        <location filename="../../../users/schoolmessage.cpp" line="+141"/>
+        <location filename="../../../users/schoolmessage.cpp" line="+127"/>
         <source>Each message must have a name and some text!</source>
         <translation>Chaque message doit avoir un nom et un texte&#xa0;!</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>IMessageRoutines</name>
     <message>
-        <location filename="../../../widgets/forms.cpp" line="+565"/>
+        <location filename="../../../widgets/forms.cpp" line="+628"/>
         <source>Please contact your instructor if the problem persists.</source>
         <translation>Veuillez contacter votre professeur si le problème persiste.</translation>
     </message>
@@ -117,7 +117,7 @@
         <translation>Dominantes secondaires</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+57"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -206,6 +206,15 @@
         <location filename="../../../widgets/listwidget.cpp" line="+130"/>
         <source>Value %1</source>
         <translation>Valeur %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMicrophoneImage</name>
+    <message>
+        <location filename="../../../widgets/labelwidget.cpp" line="+257"/>
+        <location line="+8"/>
+        <source>Listening</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
