@@ -12491,10 +12491,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Two bars of 4/4 in C major on the first three degrees, in crotchets and minims. The tonic chord is played first and the first note is given.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Two bars of 4/4 on the first five degrees of C, G or F major. The first note is given.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12708,6 +12704,10 @@
     </message>
     <message>
         <source>maj9, 9 and m9 chords, up or down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two bars of 4/4 in C major on the first three degrees, in crotchets and minims; the last note may be a semibreve. The tonic chord is played first and the first note is given.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
