@@ -657,7 +657,7 @@ Voulez-vous VRAIMENT supprimer ce cours&#xa0;?</translation>
     <message>
         <location line="+45"/>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished">Nous n’avons pas pu lire les informations des programmes.</translation>
+        <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1450,12 +1450,12 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
     <message>
         <location line="+15"/>
         <source>The syllabus &quot;%1&quot; has been imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme «&#xa0;%1&#xa0;» a été importé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The syllabus has been imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme a été importé.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -3369,17 +3369,17 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     <message>
         <location line="+10"/>
         <source>Course Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration des cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration des évaluations</translation>
     </message>
     <message>
         <location line="+1"/>

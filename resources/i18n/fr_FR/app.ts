@@ -6,57 +6,57 @@
     <message>
         <location filename="../../../app/homecourseinfo.cpp" line="+73"/>
         <source>Entries:</source>
-        <translation type="unfinished">Étapes&#xa0;:</translation>
+        <translation>Étapes&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Questions:</source>
-        <translation type="unfinished">Questions&#xa0;:</translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time Limit:</source>
-        <translation type="unfinished">Temps imparti&#xa0;:</translation>
+        <translation>Temps imparti&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Resumeable:</source>
-        <translation type="unfinished">Reprise possible&#xa0;:</translation>
+        <translation>Reprise possible&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timeslots:</source>
-        <translation type="unfinished">Créneaux&#xa0;:</translation>
+        <translation>Créneaux&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Maximum:</source>
-        <translation type="unfinished">Maximum&#xa0;:</translation>
+        <translation>Maximum&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remaining:</source>
-        <translation type="unfinished">Restantes&#xa0;:</translation>
+        <translation>Restantes&#xa0;:</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMENCER</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RESUME</source>
-        <translation type="unfinished"></translation>
+        <translation>REPRENDRE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Details</source>
-        <translation type="unfinished">Détails</translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attempts</source>
-        <translation type="unfinished">Tentatives</translation>
+        <translation>Tentatives</translation>
     </message>
 </context>
 <context>
@@ -133,27 +133,27 @@
     <message>
         <location filename="../../../app/homecourseinfo.cpp" line="+28"/>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>ATTEMPT %1</source>
-        <translation type="unfinished">TENTATIVE %1</translation>
+        <translation>TENTATIVE %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Progress - Attempt %1</source>
-        <translation type="unfinished">Progression - tentative %1</translation>
+        <translation>Progression - tentative %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Start</source>
-        <translation type="unfinished">Commencer</translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -162,7 +162,7 @@
 If you start a new attempt you cannot go back and resume any prior attempts. 
 
 Are you really sure that you wish to start a new attempt?</source>
-        <translation type="unfinished">Vous pouvez encore reprendre votre dernière tentative. 
+        <translation>Vous pouvez encore reprendre votre dernière tentative. 
 
 Si vous commencez une nouvelle tentative, vous ne pourrez plus reprendre les tentatives précédentes. 
 
@@ -1652,7 +1652,7 @@ détaillé</translation>
     <message>
         <location line="+0"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 étape</translation>
     </message>
     <message>
         <location line="+57"/>

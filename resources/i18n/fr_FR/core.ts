@@ -83,17 +83,17 @@
     <message>
         <location filename="../../../platform/wavepulse.cpp" line="+208"/>
         <source>The sound server has no recording device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de son n’a aucun périphérique d’enregistrement.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The recording device is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique d’enregistrement n’est pas disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sound server&apos;s recording device is the monitor of an output, not a microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique d’enregistrement du serveur de son est le moniteur d’une sortie, et non un micro.</translation>
     </message>
 </context>
 <context>

@@ -389,7 +389,7 @@
     <message>
         <location line="+288"/>
         <source>The recording device &quot;%1&quot; is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique d’enregistrement «&#xa0;%1&#xa0;» n’est plus disponible.</translation>
     </message>
     <message>
         <location line="+85"/>

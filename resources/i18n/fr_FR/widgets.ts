@@ -214,7 +214,7 @@
         <location filename="../../../widgets/labelwidget.cpp" line="+257"/>
         <location line="+8"/>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute</translation>
     </message>
 </context>
 <context>
