@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlRecord>
 
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "core/random.h"
 #include "core/taskresult.h"
@@ -64,6 +65,15 @@ void TDrillGroupingFields::locate(const QSqlRecord &r)
 }
 
 TDrillOptions::TDrillOptions() = default;
+
+void TDrillOptions::keepPending(TSaveSnapshot &snapshot)
+{
+    snapshot.keepValue(number);
+    snapshot.keepValue(optionsModified);
+    snapshot.keepValue(solfegeModified);
+    snapshot.keepValue(chordSymbolsModified);
+    snapshot.keepValue(groupingsModified);
+}
 
 bool TDrillOptions::isModified() const
 {

@@ -706,6 +706,8 @@ bool TAdminReportsPage::canLeave()
         return false;
     }
     if (!transaction.commit(result)) {
+        // the row was not written: it is still to be saved
+        programSettings()->modified = true;
         showError(tr("We couldn't commit page size details."), result);
         return false;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "database/cloudpassword.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 #include "theory/notename.h"
@@ -203,6 +204,18 @@ bool TUser::save(TTaskResult &result, TSqlQuery &query)
     savedApplications = applications;
     typedPassword.clear();
     return true;
+}
+
+void TUser::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keepValue(applicationsChanged);
+    snapshot.keepValue(classesChanged);
+    snapshot.keepValue(savedClassNum);
+    snapshot.keepValue(savedAccess);
+    snapshot.keepValue(savedInstrumentKeyRangeNum);
+    snapshot.keepValue(savedApplications);
+    snapshot.keepValue(typedPassword);
 }
 
 bool TUser::createNew(TTaskResult &result, QSqlDatabase db)

@@ -1,5 +1,4 @@
 #include "admin/courses/syllabuspage.h"
-#include "admin/courses/savestate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +25,7 @@
 #include "courses/editors/syllabusoptions.h"
 #include "courses/schoolclass.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "drills/topicmanager.h"
 #include "session/appsession.h"
@@ -483,25 +483,19 @@ bool TAdminSyllabusPage::saveSyllabi()
     if (!list)
         return true;
     if (list->isModified()) {
-        // a rolled-back save leaves every edit pending (a deletion reloads the list)
-        QList<TSyllabusSaveState> states;
-        for (TSyllabus *s : *list)
-            if (!s->deleted)
-                states << TSyllabusSaveState(s);
-        auto restore = [&states]() {
-            for (const TSyllabusSaveState &state : qAsConst(states))
-                state.restore();
-        };
+        // a rolled-back save leaves every edit pending
+        TSaveSnapshot kept;
+        kept.keep(*list);
         TDbTransaction transaction(session()->mainDatabase());
         TSqlQuery query(session()->mainDatabase());
         TTaskResult result;
         if (!list->save(result, query)) {
-            restore();
+            kept.restore();
             showError(tr("We couldn't save syllabus details."), result);
             return false;
         }
         if (!transaction.commit(result)) {
-            restore();
+            kept.restore();
             showError(tr("We couldn't commit syllabus details."), result);
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "admin/adminpage.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "library/admin/contentquestionform.h"
 #include "library/contentfile.h"
@@ -456,6 +457,9 @@ bool TAdminContentChoice::saveQuestion()
     if (!m_question || !m_question->isModified())
         return true;
     const QSqlDatabase db = m_session ? m_session->mainDatabase() : QSqlDatabase();
+    // a save that does not commit leaves every change pending
+    TSaveSnapshot kept;
+    kept.keep(*m_question);
     TDbTransaction transaction(db);
     TSqlQuery query(db);
     TTaskResult result;
@@ -464,6 +468,7 @@ bool TAdminContentChoice::saveQuestion()
         return false;
     }
     if (!transaction.commit(result)) {
+        kept.restore();
         showError(TAdminContentQuestion::tr("We couldn't commit question details."), result);
         return false;
     }

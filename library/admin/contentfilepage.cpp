@@ -2,6 +2,7 @@
 
 #include "admin/adminregistry.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "admin/adminformgeneric.h"
 #include "admin/notation/notationeditor.h"
@@ -307,13 +308,18 @@ bool TAdminContentFilePage::checkFileSave()
         return false;
     }
     const QSqlDatabase db = session() ? session()->mainDatabase() : QSqlDatabase();
+    // a save that does not commit leaves every file and extract pending
+    TSaveSnapshot kept;
+    kept.keep(files);
     TDbTransaction transaction(db);
     TSqlQuery query(db);
     if (!files.save(result, query)) {
+        kept.restore();
         showError(tr("We couldn't save file/extract details."), result);
         return false;
     }
     if (!transaction.commit(result)) {
+        kept.restore();
         showError(tr("We couldn't commit file/extract details."), result);
         return false;
     }

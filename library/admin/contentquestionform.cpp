@@ -2,6 +2,7 @@
 
 #include "admin/adminregistry.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "drills/generic/genericchecks.h"
 #include "leveleditors/selectrhythmaccuracy.h"
@@ -930,16 +931,22 @@ bool TAdminContentQuestion::saveQuestion()
     if (!m_question || !m_question->isModified())
         return true;
     const QSqlDatabase db = session() ? session()->mainDatabase() : QSqlDatabase();
-    TDbTransaction transaction(db);
-    TSqlQuery query(db);
     TTaskResult result;
-    if (!m_question->save(result, query)) {
-        showError(tr("We couldn't save question details."), result);
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        showError(tr("We couldn't commit question details."), result);
-        return false;
+    {
+        // a save that does not commit leaves every change pending
+        TSaveSnapshot kept;
+        kept.keep(*m_question);
+        TDbTransaction transaction(db);
+        TSqlQuery query(db);
+        if (!m_question->save(result, query)) {
+            showError(tr("We couldn't save question details."), result);
+            return false;
+        }
+        if (!transaction.commit(result)) {
+            kept.restore();
+            showError(tr("We couldn't commit question details."), result);
+            return false;
+        }
     }
     if (session())
         session()->notifyQuestionsChanged(m_question->questionNum);

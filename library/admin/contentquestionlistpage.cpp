@@ -2,6 +2,7 @@
 
 #include "admin/adminregistry.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "library/contentquestionswidget.h"
 #include "library/contentquestion.h"
@@ -197,14 +198,19 @@ bool TAdminContentQuestionListPage::saveQuestions()
     TContentQuestionList &list = contentQuestionData().questions;
     if (list.isModified()) {
         const QSqlDatabase db = session() ? session()->mainDatabase() : QSqlDatabase();
+        // a save that does not commit leaves every change pending
+        TSaveSnapshot kept;
+        kept.keep(list);
         TDbTransaction transaction(db);
         TSqlQuery query(db);
         TTaskResult result;
         if (!list.save(result, query)) {
+            kept.restore();
             showError(tr("We couldn't save question details."), result);
             return false;
         }
         if (!transaction.commit(result)) {
+            kept.restore();
             showError(tr("We couldn't commit question details."), result);
             return false;
         }

@@ -5,6 +5,7 @@
 #include "admin/adminformgeneric.h"
 #include "admin/notation/notationeditor.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "library/admin/libraryhooks.h"
@@ -52,13 +53,18 @@ bool saveRecord(TTaskResult &result, TAppSession *session, TContentFile *record)
     if (!record->isModified() && !record->isNew && !record->deleted)
         return true;
     const QSqlDatabase db = session ? session->mainDatabase() : QSqlDatabase();
+    // a save that does not commit leaves the file and its extracts pending
+    TSaveSnapshot kept;
+    kept.keep(*record);
     TDbTransaction transaction(db);
     TSqlQuery query(db);
     if (!record->save(result, query)) {
+        kept.restore();
         result.addContext(TAdminContentFilePage::tr("We couldn't save file details."));
         return false;
     }
     if (!transaction.commit(result)) {
+        kept.restore();
         result.addContext(TAdminContentFilePage::tr("We couldn't commit file details."));
         return false;
     }

@@ -512,11 +512,16 @@ void TNotationEditorSettings::storePart()
     TNotationPart *p = s ? s->partAt(m_currentPart) : nullptr;
     if (!p)
         return;
+    // The pitched lists offer no drum channel or drum: a drum kit on five lines keeps them until
+    // it is given a channel, an instrument or a program.
+    const bool kit = p->isDrumKit() && PartMidiChannel->currentIndex() < 0
+        && PartInstrument->currentValue(p->instrumentKeyRange) == p->instrumentKeyRange
+        && PartMidiInstrument->currentValue(p->playInstrument) == p->playInstrument;
     if (Unpitched->isChecked()) {
         p->instrumentNumber = PartInstrument->currentValue(p->instrumentNumber);
         p->instrumentKeyRange = 0;
         p->playChannel = 10;
-    } else {
+    } else if (!kit) {
         const int range = PartInstrument->currentValue(0);
         p->instrumentKeyRange = range;
         const TInstrumentKeyRange *r = keyRange(range);

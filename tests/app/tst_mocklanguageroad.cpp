@@ -132,7 +132,8 @@ private slots:
                   [](const QString &a, const QString &b) { return a.size() > b.size(); });
         m_walk.data << QStringLiteral("Selvane");
         // note names with their accidentals and octaves, as the theory names them
-        m_walk.dataPatterns << QRegularExpression(QStringLiteral("\\b[A-G](#|b|x|bb|\u266F|\u266D)?-?\\d?(?![A-Za-z])"));
+        m_walk.dataPatterns
+            << QRegularExpression(QStringLiteral("\\b[A-G](#|b|x|bb|\u266F|\u266D)?-?\\d?(?![A-Za-z])"));
         // the names of days and months in the dates the locale writes
         QStringList names;
         const QLocale locale;
@@ -153,7 +154,8 @@ private slots:
         QString loginLanguage;
         QVERIFY2(m_road.startProgram(m_road.student(), e,
                                      [&](QWidget *modal) {
-                                         if (loginTexts < 0 && modal->metaObject()->className() == QByteArray("TfrmLogin")) {
+                                         const bool login = modal->metaObject()->className() == QByteArray("TfrmLogin");
+                                         if (loginTexts < 0 && login) {
                                              loginLanguage = Ti18nSystem::instance()->currentLanguage();
                                              loginTexts = loginLanguage == QLatin1String("en_IV")
                                                               ? walk(QStringLiteral("login"), modal)

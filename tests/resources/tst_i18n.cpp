@@ -163,9 +163,12 @@ QStringList placeholderProblems(const QString &source, const QString &translatio
     if (source.contains(QLatin1String("%n")) && !numerus && !translation.contains(QLatin1String("%n")))
         problems << QStringLiteral("%n missing");
     if (wanted != got)
-        problems << QStringLiteral("arguments %1 instead of %2").arg(got.join(QLatin1Char(' ')), wanted.join(QLatin1Char(' ')));
+        problems << QStringLiteral("arguments %1 instead of %2")
+                        .arg(got.join(QLatin1Char(' ')), wanted.join(QLatin1Char(' ')));
     if (accelerators(source) != accelerators(translation))
-        problems << QStringLiteral("%1 accelerators instead of %2").arg(accelerators(translation)).arg(accelerators(source));
+        problems << QStringLiteral("%1 accelerators instead of %2")
+                        .arg(accelerators(translation))
+                        .arg(accelerators(source));
     if (counted(tags(source)) != counted(tags(translation)))
         problems << QStringLiteral("tags %1 instead of %2")
                         .arg(tags(translation).join(QLatin1Char(' ')), tags(source).join(QLatin1Char(' ')));
@@ -383,19 +386,22 @@ void TestI18n::unseenTexts_data()
 {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<int>("unseen");
-    const QByteArray helper = "QString trForm(const char *text) { return QCoreApplication::translate(\"Form\", text); }\n";
+    const QByteArray helper =
+        "QString trForm(const char *text) { return QCoreApplication::translate(\"Form\", text); }\n";
     QTest::newRow("helper given a literal") << helper + "void f() { label->setText(trForm(\"Name\")); }\n" << 1;
     QTest::newRow("helper given a marked literal")
         << helper + "void f() { label->setText(trForm(QT_TRANSLATE_NOOP(\"Form\", \"Name\"))); }\n" << 0;
     QTest::newRow("helper given a variable") << helper + "void f(const char *t) { label->setText(trForm(t)); }\n" << 0;
     QTest::newRow("builder given a literal")
         << QByteArray("QLabel *newLabel(QWidget *p, const char *name, const char *text)\n{\n"
-                      "    auto *l = new QLabel(TFormTexts::tr(text), p);\n    l->setObjectName(name);\n    return l;\n}\n"
+                      "    auto *l = new QLabel(TFormTexts::tr(text), p);\n"
+                      "    l->setObjectName(name);\n    return l;\n}\n"
                       "void f() { newLabel(this, \"lblBars\", \"Bars\"); newLabel(this, \"lblTempo\", \"Tempo\"); }\n")
         << 2;
     QTest::newRow("object name is no text")
         << QByteArray("QLabel *newLabel(QWidget *p, const char *name, const char *text)\n{\n"
-                      "    auto *l = new QLabel(TFormTexts::tr(text), p);\n    l->setObjectName(name);\n    return l;\n}\n"
+                      "    auto *l = new QLabel(TFormTexts::tr(text), p);\n"
+                      "    l->setObjectName(name);\n    return l;\n}\n"
                       "void f() { newLabel(this, \"lblBars\", QT_TRANSLATE_NOOP(\"Form\", \"Bars\")); }\n")
         << 0;
     QTest::newRow("lambda hiding the class's tr")

@@ -106,7 +106,8 @@ private slots:
         for (const QString &line : walk.untranslated(&window))
             texts << line.section(QStringLiteral(": "), -1);
         texts.sort();
-        QStringList expected{QStringLiteral("&Start"), QStringLiteral("Bold text"), QStringLiteral("Deep"), QStringLiteral("File"),
+        QStringList expected{QStringLiteral("&Start"), QStringLiteral("Bold text"), QStringLiteral("Deep"),
+                             QStringLiteral("File"),
                              QStringLiteral("Hello Robin Ashby"), QStringLiteral("Level"), QStringLiteral("Name"),
                              QStringLiteral("Open"), QStringLiteral("Options"), QStringLiteral("Recent"),
                              QStringLiteral("Search"), QStringLiteral("Settings"), QStringLiteral("Two"),

@@ -279,7 +279,7 @@
 <context>
     <name>TClassSyllabusEditor</name>
     <message>
-        <location filename="../../../courses/editors/classtopicspage.cpp" line="+371"/>
+        <location filename="../../../courses/editors/classtopicspage.cpp" line="+373"/>
         <source>Syllabus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -287,12 +287,12 @@
 <context>
     <name>TClassTopicsPage</name>
     <message>
-        <location line="-292"/>
+        <location line="-294"/>
         <source>--- Not selected ---</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>Active Topics - %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -420,7 +420,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Courses</source>
         <translation type="unfinished"></translation>
     </message>
@@ -922,7 +922,12 @@ You will need to clear the results before you can change the sequence of entries
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../courses/coursesummaries.cpp" line="+197"/>
+        <location filename="../../../courses/coursesummaries.cpp" line="+195"/>
+        <source>Unable to execute test results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Unable to fetch on test results.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -930,7 +935,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TCourseSyllabusOptions</name>
     <message>
-        <location filename="../../../courses/editors/coursesyllabusoptions.cpp" line="+110"/>
+        <location filename="../../../courses/editors/coursesyllabusoptions.cpp" line="+111"/>
         <location line="+11"/>
         <source>Options - %1</source>
         <translation type="unfinished"></translation>
@@ -953,11 +958,6 @@ You will need to clear the results before you can change the sequence of entries
     <message>
         <location line="+1"/>
         <source>Use these settings to override all other syllabus and level settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>Chord Symbols</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1066,7 +1066,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TCourseTimeslot</name>
     <message>
-        <location filename="../../../courses/coursetimeslot.cpp" line="+73"/>
+        <location filename="../../../courses/coursetimeslot.cpp" line="+58"/>
         <source>You have not selected a day of the week.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1304,7 +1304,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TSyllabusEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+130"/>
+        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+141"/>
         <source>We couldn&apos;t commit level details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1423,12 +1423,12 @@ If you delete this level, all tests entries, results, and settings using this le
         <location line="+15"/>
         <location line="+4"/>
         <location line="+21"/>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Edit Level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Topic has not been registered - cannot edit it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1448,7 +1448,7 @@ If you delete this level, all tests entries, results, and settings using this le
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Unable to read topic levels.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1485,11 +1485,12 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TSyllabusOptionsChordWidget</name>
     <message>
         <location filename="../../../courses/editors/syllabusoptionschord.cpp" line="+45"/>
+        <location line="+49"/>
         <source>C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+29"/>
         <source>Chord Symbols</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1664,7 +1665,7 @@ Check to enable depending on the drill settings. </source>
 <context>
     <name>syllabusOptionsChordWidget</name>
     <message>
-        <location filename="../../../courses/editors/syllabusoptionschord.cpp" line="-54"/>
+        <location filename="../../../courses/editors/syllabusoptionschord.cpp" line="-55"/>
         <source>Symbols</source>
         <translation type="unfinished"></translation>
     </message>

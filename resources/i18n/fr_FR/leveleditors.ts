@@ -38,74 +38,6 @@
     </message>
 </context>
 <context>
-    <name>TDateRange</name>
-    <message>
-        <location filename="../../../leveleditors/selectdaterange.cpp" line="+17"/>
-        <source>All</source>
-        <translation>Tout</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Today</source>
-        <translation>Aujourd’hui</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Yesterday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>This Week</source>
-        <translation>Cette semaine</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Prior Week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Prior Two Weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Last 14 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>This Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Prior Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>This Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Prior Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Custom</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TGenericEditForm</name>
     <message>
         <location filename="../../../leveleditors/genericleveleditor.cpp" line="+36"/>
@@ -946,7 +878,7 @@ See the help file for more details.</source>
 <context>
     <name>formSelectDateRange</name>
     <message>
-        <location filename="../../../leveleditors/selectdaterange.cpp" line="+76"/>
+        <location filename="../../../leveleditors/selectdaterange.cpp" line="+60"/>
         <source>Start</source>
         <translation type="unfinished"></translation>
     </message>

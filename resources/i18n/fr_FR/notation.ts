@@ -244,7 +244,7 @@
 <context>
     <name>TMusicXmlReader</name>
     <message>
-        <location filename="../../../notation/io/musicxmlnotes.cpp" line="+223"/>
+        <location filename="../../../notation/io/musicxmlnotes.cpp" line="+258"/>
         <source>A backup goes back past the start of the measure; it goes to the start.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,7 +259,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+96"/>
         <source>Microtones were read as the nearest semitone.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -274,7 +274,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+91"/>
         <source>A note of duration 0 was left out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,6 +359,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+84"/>
+        <source>The bar holds more than its time signature; it is shown as long as its notes play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../../notation/io/musicxmlreader.cpp" line="+67"/>
         <location line="+13"/>
         <source>Missing top-level element &apos;score-partwise&apos;.</source>
@@ -376,12 +381,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+531"/>
+        <location line="+535"/>
         <source>Too many parts, at most %1 can be imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-492"/>
+        <location line="-496"/>
         <source>Missing score-instrument id.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -426,7 +431,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Missing part id.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -436,7 +441,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>Measure %1 is too long.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -565,12 +570,12 @@
 <context>
     <name>TNotation</name>
     <message>
-        <location filename="../../../notation/editor/notation.cpp" line="+386"/>
+        <location filename="../../../notation/editor/notation.cpp" line="+387"/>
         <source>Click to play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+6"/>
         <source>Loading file</source>
         <translation type="unfinished"></translation>

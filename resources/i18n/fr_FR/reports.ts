@@ -170,7 +170,7 @@
 <context>
     <name>TReportData</name>
     <message>
-        <location filename="../../../reports/reportparams.cpp" line="+109"/>
+        <location filename="../../../reports/reportparams.cpp" line="+110"/>
         <source>Student Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -347,12 +347,12 @@
     <message>
         <location filename="../../../reports/reportgrid.cpp" line="+24"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oui</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -809,22 +809,22 @@ Score</source>
     <message>
         <location line="-20"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -845,7 +845,7 @@ Score</source>
     <message>
         <location filename="../../../reports/reportengine.cpp" line="-711"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>

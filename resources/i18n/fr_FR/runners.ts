@@ -6,27 +6,27 @@
     <message>
         <location filename="../../../runners/coursedrillactionform.ui" line="+14"/>
         <source>The Professor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le conseiller&#xa0;!</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Choose your next activity from the options below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre prochaine activité parmi les options ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Review lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir les leçons</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Repeat drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire l’exercice</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
@@ -34,22 +34,22 @@
     <message>
         <location filename="../../../runners/results/singletestresultsform.ui" line="+20"/>
         <source>&lt;testname&gt; Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats – &lt;testname&gt;</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le rapport</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>QUESTION SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORE AUX QUESTIONS</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>DETAILED SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORE DÉTAILLÉ</translation>
     </message>
 </context>
 <context>
@@ -57,162 +57,162 @@
     <message>
         <location filename="../../../runners/courserunner.cpp" line="+101"/>
         <source>Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You scored %1% (%2 out of %3) and achieved the %4% pass mark!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1&#xa0;% (%2 sur %3) et atteint le seuil de réussite de %4&#xa0;%&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may review the lessons if you wish or repeat the drill for extra practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez revoir les leçons si vous le souhaitez, ou refaire l’exercice pour vous entraîner davantage.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+709"/>
         <source>Keep trying!</source>
-        <translation type="unfinished"></translation>
+        <translation>Persévérez&#xa0;!</translation>
     </message>
     <message>
         <location line="-707"/>
         <source>You scored %1% (%2 out of %3) but you needed to score at least %4% to move on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1&#xa0;% (%2 sur %3), mais il fallait au moins %4&#xa0;% pour passer à la suite&#xa0;!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You scored %1% (%2 out of %3).  You can continue but we recommend that you repeat these questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1&#xa0;% (%2 sur %3). Vous pouvez continuer, mais nous vous conseillons de refaire ces questions.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You scored %1% (%2 out of %3) and can now move on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1&#xa0;% (%2 sur %3) et pouvez maintenant passer à la suite.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may also review the lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi revoir les leçons.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+458"/>
         <location line="+35"/>
-        <location line="+402"/>
+        <location line="+400"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
-        <location line="-894"/>
+        <location line="-892"/>
         <source>Repeat drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire l’exercice</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+689"/>
         <source>Review lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir les leçons</translation>
     </message>
     <message>
         <location line="-595"/>
         <source>Unable to write test %1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les résultats de l’évaluation %1.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unable to write course %1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les résultats du cours %1.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Loading course</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du cours</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Unable to read test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l’évaluation %1.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unable to read course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le cours %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unable to read entries for test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les étapes de l’évaluation %1.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unable to read entries for course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les étapes du cours %1.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Course %1 is not type Test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n’est pas de type Évaluation.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Test %1 does not have any entries or questions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’évaluation %1 n’a encore aucune étape ni question.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course %1 does not have any entries or questions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n’a encore aucune étape ni question.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Test &apos;%1&apos; has gaps in the sequence of entries at %2, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’évaluation «&#xa0;%1&#xa0;» a des trous dans la suite de ses étapes à %2&#xa0;: %3 trouvé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course %1 has gaps in the sequence of entries at %2, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 a des trous dans la suite de ses étapes à %2&#xa0;: %3 trouvé.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The &apos;%1&apos; test has entries that are not drills, or that are invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’évaluation «&#xa0;%1&#xa0;» a des étapes qui ne sont pas des exercices, ou qui ne sont pas valides.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Course %1 uses a test that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 utilise une évaluation qui pose problème.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Test %1 uses a level that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’évaluation %1 utilise un niveau qui pose problème.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course %1 uses a level that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 utilise un niveau qui pose problème.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Test %1 unable to read levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’évaluation %1 ne peut pas lire ses niveaux.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Course %1 unable to read levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 ne peut pas lire ses niveaux.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Too many problems in the entries, not checking the remainder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de problèmes dans les étapes&#xa0;: les suivantes ne sont pas vérifiées.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Entry %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -223,7 +223,13 @@ It is most likely that the levels have not yet had content added.  It is also po
 The test CANNOT be used until all the levels have enough content.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L’évaluation «&#xa0;%1&#xa0;» a un ou plusieurs exercices dont les niveaux n’ont pas assez de contenu.
+
+Le plus probable est que du contenu n’a pas encore été ajouté à ces niveaux. Il se peut aussi que du contenu personnalisable (accords, gammes…) ajouté à ces niveaux ait été supprimé dans l’un des éditeurs.
+
+L’évaluation NE PEUT PAS être utilisée tant que tous ses niveaux n’ont pas assez de contenu.
+
+</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -234,475 +240,481 @@ It is most likely that the levels have not yet had content added.  It is also po
 The course CANNOT be used until all the levels have enough content.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 a un ou plusieurs exercices dont les niveaux n’ont pas assez de contenu.
+
+Le plus probable est que du contenu n’a pas encore été ajouté à ces niveaux. Il se peut aussi que du contenu personnalisable (accords, gammes…) ajouté à ces niveaux ait été supprimé dans l’un des éditeurs.
+
+Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez de contenu.
+
+</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Unable to get test %1 user restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le point de reprise de l’évaluation %1 pour l’utilisateur.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unable to get course %1 user restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le point de reprise du cours %1 pour l’utilisateur.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Test %1 has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’évaluation %1 a changé depuis votre dernière tentative, et le numéro d’étape en cours %2 n’est plus valide.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Course &apos;%1&apos; has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours «&#xa0;%1&#xa0;» a changé depuis votre dernière tentative, et le numéro d’étape en cours %2 n’est plus valide.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+174"/>
         <location line="+33"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <location line="-190"/>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà fait «&#xa0;%1&#xa0;» le nombre maximal de fois&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez plus le refaire, à moins que le nombre de passages autorisés ne soit augmenté ou que les résultats ne soient remis à zéro.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tentative précédente de «&#xa0;%1&#xa0;» a dépassé le temps imparti. Vous ne pouvez pas la reprendre.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You have already finished &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà terminé «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+232"/>
         <source>Unknown Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet inconnu</translation>
     </message>
     <message>
         <location line="-228"/>
         <source>Internal error on resume - questions remaining %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne à la reprise&#xa0;: questions restantes %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (étape %2 sur %3) et il vous reste 1 question.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are resuming at %1 (entry %2 of %3) and have %4 questions to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (étape %2 sur %3) et il vous reste %4 questions.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Test &apos;%1&apos; has run out of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps imparti à l’évaluation «&#xa0;%1&#xa0;» est écoulé.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Course &apos;%1&apos; has run out of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps imparti au cours «&#xa0;%1&#xa0;» est écoulé.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>This test contains 1 entry with only 1 question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette évaluation comporte 1 étape d’une seule question.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This test contains 1 entry with %2 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette évaluation comporte 1 étape de %2 questions.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This test contains %1 entries and a total of %2 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette évaluation comporte %1 étapes, pour un total de %2 questions.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No feedback will be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne saurez pas en cours de route si vos réponses sont justes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is a time limit of %1 minutes, and you will receive a %2 minute warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps imparti&#xa0;: %1 min. Vous serez averti %2 min avant la fin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is a time limit of %1 minutes.  You will not receive a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps imparti&#xa0;: %1 min. Vous ne serez pas averti avant la fin.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You are running in preview mode.  No results will be stored and you cannot resume later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes en mode aperçu. Aucun résultat ne sera enregistré et vous ne pourrez pas reprendre plus tard.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may resume later if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez reprendre plus tard si vous quittez avant la fin.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may start again from the beginning if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez recommencer depuis le début si vous quittez avant la fin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You CANNOT resume or start again if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous NE POURREZ NI reprendre NI recommencer si vous quittez avant la fin.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This test requires %L1Kb of media content to be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette évaluation demande de télécharger %L1 Ko de médias.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This test requires %L1Mb of media content to be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette évaluation demande de télécharger %L1 Mo de médias.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Depending on the speed of your internet connection, this may take some time.  You will not be able to begin the task until all the media has downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la vitesse de votre connexion à Internet, cela peut prendre un certain temps. Vous ne pourrez pas commencer avant que tous les médias soient téléchargés.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Error fetching content</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la récupération du contenu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Media items have been downloaded and the test is ready to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les médias ont été téléchargés et l’évaluation peut commencer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer plus tard</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>A problem occured setting up a course drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de la préparation d’un exercice du cours.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You are resuming at %1 (part %2 of %3) and have 1 question to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (partie %2 sur %3) et il vous reste 1 question.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are resuming at %1 (part %2 of %3) and have %4 questions to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (partie %2 sur %3) et il vous reste %4 questions.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A problem occured starting a course drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au démarrage d’un exercice du cours.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Course drill error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’exercice du cours</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Problem while starting course test step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème au démarrage d’une étape d’évaluation du cours.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Course test error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’évaluation du cours</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A problem occured starting a course test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au démarrage d’une évaluation du cours.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>You scored %1% (%2 out of %3) but you needed to score %4% to move on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1&#xa0;% (%2 sur %3), mais il fallait %4&#xa0;% pour passer à la suite&#xa0;!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You did not score well enough to continue!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score n’est pas suffisant pour continuer&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may review the lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez revoir les leçons.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat test</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire l’évaluation</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice non implémenté pour le sujet %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Syllabus %1 is not available, and neither is the Complete Syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme %1 n’est pas disponible, pas plus que le programme complet.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unknown level %1 for topic %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1 inconnu pour le sujet %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>&amp;Finish Course</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer le cours</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+219"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="-145"/>
         <source>Continue course</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer le cours</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Course question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de question du cours</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Unexpected result %1 when question ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat %1 inattendu à la fin de la question.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+142"/>
         <source>You have exited before completing all of the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté avant d’avoir terminé toutes les étapes.</translation>
     </message>
     <message>
         <location line="-141"/>
         <source>You may start again from the beginning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez recommencer depuis le début.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You CANNOT resume or start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous NE POURREZ NI reprendre NI recommencer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+94"/>
         <source>Are you sure that you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>You CANNOT resume this course and will have to start over if you exit before completing all of the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous NE POURREZ PAS reprendre ce cours et devrez tout recommencer si vous quittez avant d’avoir terminé toutes les étapes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have reached the maximum number of attempts allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez atteint le nombre maximal de tentatives autorisées.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Continue Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer le cours</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>You may resume at a later date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez reprendre plus tard.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You have exited the course before completing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté le cours avant de l’avoir terminé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have exited the course before completing it, and you can resume from where you left off at a later date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté le cours avant de l’avoir terminé&#xa0;; vous pourrez reprendre plus tard là où vous vous étiez arrêté.</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>You have finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé&#xa0;!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You have finished the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé le cours&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Home page on the main screen to review your scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez la page Accueil de l’écran principal pour revoir vos scores.</translation>
     </message>
     <message>
         <location line="+123"/>
         <source>You have less than a minute remaining to complete all entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste moins d’une minute pour terminer toutes les étapes&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have 1 minute remaining to complete all entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer toutes les étapes&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have %1 minutes remaining to complete all entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer toutes les étapes&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have less than a minute remaining to complete the questions of this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste moins d’une minute pour terminer les questions de cette étape&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have 1 minute remaining to complete the questions of this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer les questions de cette étape&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have %1 minutes remaining to complete the questions of this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer les questions de cette étape&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have less than a minute remaining to complete the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste moins d’une minute pour terminer le cours&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have 1 minute remaining to complete the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer le cours&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have %1 minutes remaining to complete the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer le cours&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have less than a minute remaining to complete this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste moins d’une minute pour terminer cette étape&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have 1 minute remaining to complete this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer cette étape&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have %1 minutes remaining to complete this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer cette étape&#xa0;!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Course timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur du cours</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Course entry timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur de l’étape</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 – encore %2 question</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 – encore %2 questions</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+4"/>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score détaillé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+5"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Required: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Part %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 – %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
 </context>
 <context>
@@ -710,42 +722,42 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location filename="../../../runners/courserunnerentry.cpp" line="+53"/>
         <source>Unknown topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de sujet %1 inconnu.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Unknown syllabus number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de programme %1 inconnu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Topic %1 level is not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau du sujet %1 n’est pas implémenté.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No library questions selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question de la bibliothèque n’est choisie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown library question number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de question de la bibliothèque %1 inconnu.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Unable to find lesson with number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon numéro %1 introuvable.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Entries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Questions %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions %2</translation>
     </message>
 </context>
 <context>
@@ -753,27 +765,27 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location filename="../../../runners/courserunnerstate.cpp" line="+135"/>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> - Score: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation> – score&#xa0;: %1/%2</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>loadUserRestart: Unexpected sequence %1 in result questions, expected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart&#xa0;: séquence %1 inattendue dans les questions du résultat, %2 attendue.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>loadUserRestart: Count of content questions %1 does not match number of drill questions %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart&#xa0;: le nombre de questions du contenu (%1) ne correspond pas au nombre de questions de l’exercice (%2).</translation>
     </message>
     <message>
         <location line="+168"/>
         <source>A problem occured reporting the result to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de l’envoi du résultat à %1.</translation>
     </message>
 </context>
 <context>
@@ -781,43 +793,43 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location filename="../../../runners/courserunner.cpp" line="+80"/>
         <source>You have already started %1.  Would you like to resume from where you left off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà commencé %1. Voulez-vous reprendre là où vous vous étiez arrêté&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+23"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Course test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation du cours annulée.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The next entry needs to download %L1Kb of media content.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’étape suivante doit télécharger %L1 Ko de médias.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The next entry needs to download %L1Mb of media content.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’étape suivante doit télécharger %L1 Mo de médias.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
 </context>
 <context>
@@ -825,7 +837,7 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location filename="../../../runners/coursetimer.cpp" line="+114"/>
         <source>Expired!</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -834,17 +846,17 @@ The course CANNOT be used until all the levels have enough content.
         <location filename="../../../runners/coursetree.cpp" line="+45"/>
         <location line="+11"/>
         <source>Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan du cours</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Click to hide Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour masquer le plan du cours</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Click to show Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour afficher le plan du cours</translation>
     </message>
 </context>
 <context>
@@ -852,47 +864,47 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location filename="../../../runners/levelcustomform.cpp" line="+98"/>
         <source>%1 Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – niveau personnalisé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>There are no levels defined for this syllabus and topic to practise with!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun niveau n’est défini pour ce programme et ce sujet&#xa0;: il n’y a rien pour vous entraîner&#xa0;!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Start anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer quand même</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les réglages personnalisés</translation>
     </message>
 </context>
 <context>
@@ -900,71 +912,71 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location filename="../../../runners/practicestats.cpp" line="+148"/>
         <source>Unable to commit changes to stats and progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les modifications des statistiques et de la progression</translation>
     </message>
     <message>
         <location filename="../../../runners/practiserunner.cpp" line="+105"/>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice non implémenté pour le sujet %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Unable to show the levels of topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’afficher les niveaux du sujet %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Error fetching content for level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la récupération du contenu du niveau %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Practice error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’entraînement</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <location line="+49"/>
         <location line="+25"/>
         <source>Write practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des résultats d’entraînement</translation>
     </message>
     <message>
         <location line="-25"/>
         <location line="+25"/>
         <source>An error has occured while saving your practice score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite lors de l’enregistrement de votre score d’entraînement.</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Practice Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d’entraînement</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+3"/>
         <location line="+5"/>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score détaillé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -973,17 +985,17 @@ The course CANNOT be used until all the levels have enough content.
         <location filename="../../../runners/questionrunner.cpp" line="+60"/>
         <location line="+22"/>
         <source>Topic number not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de sujet non défini.</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Unimplemented drill form for library questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d’exercice non implémentée pour les questions de la bibliothèque.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unimplemented drill form for topic %1 (number %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d’exercice non implémentée pour le sujet %1 (numéro %2).</translation>
     </message>
 </context>
 <context>
@@ -992,12 +1004,12 @@ The course CANNOT be used until all the levels have enough content.
         <location filename="../../../runners/base/resultpage.cpp" line="+274"/>
         <location line="+177"/>
         <source>Incorrect Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise réponse</translation>
     </message>
     <message>
         <location line="-175"/>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1007,17 +1019,17 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location line="+1"/>
         <source>Play Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter votre réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter le chant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show message for correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un message pour les bonnes réponses</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1027,27 +1039,27 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location line="+1"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Play my answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter ma réponse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play question</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la question</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la bonne réponse</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1062,25 +1074,25 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location line="+96"/>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse&#xa0;!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Teacher will evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Le professeur corrigera</translation>
     </message>
 </context>
 <context>
     <name>TRetryForm</name>
     <message>
-        <location filename="../../../runners/answerdialogs.cpp" line="+109"/>
+        <location filename="../../../runners/answerdialogs.cpp" line="+108"/>
         <source>Incorrect Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise réponse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Do you wish to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous réessayer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1088,74 +1100,74 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location filename="../../../runners/singledrillrunner.cpp" line="+46"/>
         <source>Entry %1 has no drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’étape %1 n’a pas d’exercice.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice non implémenté pour le sujet %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Syllabus %1 is not available, and neither is the Complete Syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme %1 n’est pas disponible, pas plus que le programme complet.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No library questions selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question de la bibliothèque n’est choisie.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unknown level %1 for topic %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1 inconnu pour le sujet %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to load level %1 for topic %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le niveau %1 du sujet %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Error fetching content</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la récupération du contenu</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Course %1 has no entry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n’a pas d’étape %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Drill error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’exercice</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <location line="+5"/>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score détaillé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1163,34 +1175,34 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location filename="../../../runners/results/singletestresultsform.cpp" line="+81"/>
         <source>Test Results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de l’évaluation – %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le rapport</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+58"/>
         <source>Question Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score aux questions</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+59"/>
         <source>Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score détaillé</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Error running test entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du déroulement des étapes de l’évaluation</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Report Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de rapport</translation>
     </message>
 </context>
 <context>
@@ -1198,91 +1210,92 @@ The course CANNOT be used until all the levels have enough content.
     <message>
         <location filename="../../../runners/results/testentrygrid.cpp" line="+55"/>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
 </context>
 <context>
     <name>TfrmLevelSyllabusChoose</name>
     <message>
-        <location filename="../../../runners/levelchooseform.cpp" line="+123"/>
+        <location filename="../../../runners/levelchooseform.cpp" line="+131"/>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+70"/>
         <source>You must pick a syllabus before you can start practising!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un programme avant de commencer à vous entraîner&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are no levels defined for this syllabus and topic to practise with!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun niveau n’est défini pour ce programme et ce sujet&#xa0;: il n’y a rien pour vous entraîner&#xa0;!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You must pick a level before you can start practising!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un niveau avant de commencer à vous entraîner&#xa0;!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Loading information</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des informations</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There was a problem loading the level information for this topic.
 You may be able to use other topics though.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors du chargement des informations de niveau de ce sujet.
+Vous pouvez peut-être utiliser d’autres sujets.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Start level number %1 no longer on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de départ numéro %1 n’existe plus.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The level you have chosen has been created, but does not contain enough content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau que vous avez choisi a été créé, mais il n’a pas assez de contenu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is most likely that the level hasn&apos;t yet had its content added.  It is also possible that customisable content (such as chords and scales) that has been added to this level, might have been deleted using one of the editors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus probable est que le contenu du niveau n’a pas encore été ajouté. Il se peut aussi que du contenu personnalisable (accords, gammes…) ajouté à ce niveau ait été supprimé dans l’un des éditeurs.</translation>
     </message>
 </context>
 <context>
@@ -1290,52 +1303,52 @@ You may be able to use other topics though.</source>
     <message>
         <location filename="../../../runners/answerdialogs.cpp" line="+88"/>
         <source>The Professor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le conseiller&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>heading</source>
-        <translation type="unfinished"></translation>
+        <translation>titre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>professeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau suivant&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non merci&#xa0;!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Well Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Because you&apos;re doing so well, your teacher thinks that you should move on a level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous réussissez si bien que votre professeur pense que vous devriez passer au niveau suivant&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep Trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Persévérez</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your teacher thinks that this level may be a little too difficult for you at present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre professeur pense que ce niveau est peut-être un peu trop difficile pour vous pour l’instant.</translation>
     </message>
 </context>
 <context>
@@ -1343,12 +1356,12 @@ You may be able to use other topics though.</source>
     <message>
         <location filename="../../../runners/topiclessons.cpp" line="+35"/>
         <source>Start lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la leçon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Problem in start lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème au démarrage de la leçon.</translation>
     </message>
 </context>
 </TS>

@@ -49,19 +49,19 @@
     <message>
         <location filename="../../../sound/audiosystem.cpp" line="+63"/>
         <location line="+136"/>
-        <location line="+14"/>
-        <location line="+28"/>
+        <location line="+13"/>
+        <location line="+50"/>
         <source>Sound input</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+83"/>
+        <location line="-111"/>
+        <location line="+104"/>
         <source>MIDI output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-103"/>
         <source>An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  This may be due to a configuration error, which you can correct in the Administration menu (or notify your administrator), or another application may be using the device.
 
 The error message is:
@@ -71,12 +71,12 @@ The error message is:
     </message>
     <message>
         <location line="+26"/>
-        <location line="+69"/>
+        <location line="+90"/>
         <source>MIDI input</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-89"/>
         <source>An error occurred opening the MIDI input device.  MIDI input will be unavailable this session.  This may be due to a configuration error, which you can correct in the Administration menu (or notify your administrator), or another application may be using the device.
 
 The error message is:
@@ -90,7 +90,7 @@ The error message is:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>An error occurred starting the Pitch Recognition software.  Some topics will be unavailable this session.  Please ensure that the microphone device is installed and not in use by another application.
 
 The error message is:
@@ -99,7 +99,7 @@ The error message is:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+43"/>
         <source>MIDI output could not be restored.  You must exit the application which is using the MIDI ouput device if you wish to hear MIDI sound.
 
 The error message is:
@@ -165,6 +165,20 @@ The error message is </source>
     <message>
         <location line="+43"/>
         <source>Converting media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The microphone could not start recording.
+
+The error message is:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>The recording device &quot;%1&quot; is no longer available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -453,7 +467,7 @@ The error message is </source>
 <context>
     <name>TPumpWaveInput</name>
     <message>
-        <location filename="../../../sound/wave/wavepump.cpp" line="+419"/>
+        <location filename="../../../sound/wave/wavepump.cpp" line="+424"/>
         <source>No wave input device.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -466,7 +480,7 @@ The error message is </source>
 <context>
     <name>TPumpWaveOutput</name>
     <message>
-        <location line="-428"/>
+        <location line="-433"/>
         <source>No wave output device.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -493,7 +507,7 @@ The error message is </source>
 <context>
     <name>TSMF</name>
     <message>
-        <location filename="../../../sound/midi/smf.cpp" line="+1021"/>
+        <location filename="../../../sound/midi/smf.cpp" line="+1112"/>
         <source>Unable to read MIDI header chunk.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6,12 +6,12 @@
     <message>
         <location filename="../../../topics/jazz/jazzchordgrid.cpp" line="+95"/>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -19,46 +19,49 @@
     <message>
         <location filename="../../../topics/jazz/sjazchoprodrill.cpp" line="+52"/>
         <source>No progressions are selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enchaînement n’est choisi&#xa0;!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Unable to make different choices for progression %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de proposer des choix différents pour l’enchaînement %1&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We couldn&apos;t select an appropriate key for any of the progressions that you have chosen for this level.  Please select more keys and/or more progressions for this level.
 
 The drill will now exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tonalité adaptée n’a pu être choisie pour les enchaînements choisis pour ce niveau. Choisissez davantage de tonalités et/ou d’enchaînements pour ce niveau.
+
+L’exercice va maintenant se fermer.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No question types are selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type de question n’est choisi&#xa0;!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to find progression with midifile %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement du fichier MIDI %1 introuvable&#xa0;!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Multiple choice needs progressions of at least three chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix multiple demande des enchaînements d’au moins trois accords&#xa0;!</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+4"/>
         <source>Unable to load progression with midifile %1!
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l’enchaînement du fichier MIDI %1&#xa0;!
+%2</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>The recording is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement est trop volumineux.</translation>
     </message>
 </context>
 <context>
@@ -66,22 +69,22 @@ The drill will now exit.</source>
     <message>
         <location filename="../../../topics/jazz/sjazchoprodrillform.cpp" line="+174"/>
         <source>You haven&apos;t selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez choisi aucune réponse&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You haven&apos;t clicked in enough chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez pas cliqué assez d’accords&#xa0;!</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&lt;b&gt;Enter the chords.&lt;/b&gt; Key: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Saisissez les accords.&lt;/b&gt; Tonalité&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>&lt;b&gt;Select the played progression.&lt;/b&gt; Key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Choisissez l’enchaînement joué.&lt;/b&gt; Tonalité&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -89,77 +92,77 @@ The drill will now exit.</source>
     <message>
         <location filename="../../../topics/jazz/sjazchoprolevel.cpp" line="+21"/>
         <source>Standard Extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits de standards</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coltrane Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Coltrane changes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turnarounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnarounds</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>II - V - I with subs.</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I avec substitutions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhythm changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole (A)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhythm changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole (B)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un type de question&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must select at least major or minor for your progressions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins le majeur ou le mineur pour vos enchaînements&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must select at least one key signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une armure.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must select at least one instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un instrument.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must select at least one bass style!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un style de basse&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must select at least one progression!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un enchaînement&#xa0;!</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Unknown field %1 in table %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ %1 inconnu dans la table %2.</translation>
     </message>
 </context>
 <context>
@@ -167,107 +170,107 @@ The drill will now exit.</source>
     <message>
         <location filename="../../../topics/jazz/sjazchoproleveleditor.cpp" line="+174"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Question types to be asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de questions à poser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les symboles d’accords</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show first chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le premier accord</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix multiple</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer variation %</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation des réponses&#xa0;%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les armures avec… </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bass Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de basse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two in the bar</source>
-        <translation type="unfinished"></translation>
+        <translation>À deux temps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Walking bass</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tonality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show progressions using...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les enchaînements avec…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Maximum Length (Chords):</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur maximale (accords)&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If available, include Slash Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les accords avec basse indiquée (slash) s’il y en a</translation>
     </message>
 </context>
 <context>
@@ -275,17 +278,17 @@ The drill will now exit.</source>
     <message>
         <location filename="../../../topics/jazz/sjazfordrill.cpp" line="+66"/>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The correct jazz form was %1.  You chose %2.  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La bonne forme jazz était&#xa0;: %1. Vous avez choisi&#xa0;: %2. %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The jazz form was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La forme jazz était&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -293,17 +296,17 @@ The drill will now exit.</source>
     <message>
         <location filename="../../../topics/jazz/sjazfordrillform.ui" line="+8"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Which of the following best describes the played jazz structure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laquelle des réponses suivantes décrit le mieux la structure jazz jouée&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>topicInstructions</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -313,12 +316,12 @@ The drill will now exit.</source>
         <location line="+1"/>
         <location line="+1"/>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
     <message>
         <location filename="../../../topics/jazz/sjazfordrillform.cpp" line="+42"/>
         <source>You must select an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une réponse&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -326,88 +329,88 @@ The drill will now exit.</source>
     <message>
         <location filename="../../../topics/jazz/sjazforeditform.ui" line="+9"/>
         <source>Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I majeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround majeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I mineur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround mineur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coltrane Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Coltrane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues simple</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole simple (A)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jazz Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues jazz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jazz Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole jazz (A)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues mineur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhythm Changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole (B)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parker Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Parker</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <location filename="../../../topics/jazz/sjazforleveleditor.cpp" line="+41"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -415,7 +418,7 @@ The drill will now exit.</source>
     <message>
         <location filename="../../../topics/jazz/sjazforlevel.cpp" line="+25"/>
         <source>You must select at least two Jazz forms!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux formes jazz&#xa0;!</translation>
     </message>
 </context>
 </TS>
