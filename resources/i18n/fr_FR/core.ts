@@ -97,24 +97,6 @@
     </message>
 </context>
 <context>
-    <name>TWaveInput</name>
-    <message>
-        <location filename="../../../platform/wavepulse.cpp" line="+208"/>
-        <source>The sound server has no recording device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The recording device is not available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The sound server&apos;s recording device is the monitor of an output, not a microphone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>readUtf8File</name>
     <message>
         <location filename="../../../core/utilities.cpp" line="+205"/>

@@ -218,15 +218,6 @@
     </message>
 </context>
 <context>
-    <name>TMicrophoneImage</name>
-    <message>
-        <location filename="../../../widgets/labelwidget.cpp" line="+257"/>
-        <location line="+8"/>
-        <source>Listening</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TNameDefaultEditor</name>
     <message>
         <location filename="../../../widgets/namedefaulteditor.cpp" line="+28"/>
