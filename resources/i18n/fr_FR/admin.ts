@@ -2440,7 +2440,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
     <message>
         <location line="+1"/>
         <source>If enabled, people who have not used Selvane or Vellomir before can be added automatically to the user database. When they first use the program, they will be asked for their name, a password and their voice type.</source>
-        <translation>Si cette option est activée, les personnes qui n’ont encore jamais utilisé Selvane ou Vellomir peuvent être ajoutées automatiquement à la base des utilisateurs. À leur première utilisation du programme, elles devront indiquer leur nom, un mot de passe et leur type de voix.</translation>
+        <translation>Si cette option est activée, les personnes qui n’ont encore jamais utilisé Selvane ou Vellomir peuvent être ajoutées automatiquement à la base des utilisateurs. À leur première utilisation du logiciel, elles devront indiquer leur nom, un mot de passe et leur type de voix.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2573,7 +2573,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
     <message>
         <location line="+1"/>
         <source>You and your students will not be required to enter a name or a password to enter the program, or to enter this administration section. No statistics will be recorded, and anybody who uses the program will be able to access all parts of the administration.</source>
-        <translation>Ni vous ni vos élèves n’aurez à saisir de nom ni de mot de passe pour accéder au programme ou à cette partie administration. Aucune statistique ne sera enregistrée, et toute personne qui utilise le programme pourra accéder à toutes les parties de l’administration.</translation>
+        <translation>Ni vous ni vos élèves n’aurez à saisir de nom ni de mot de passe pour accéder au logiciel ou à cette partie administration. Aucune statistique ne sera enregistrée, et toute personne qui utilise le logiciel pourra accéder à toutes les parties de l’administration.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -185,7 +185,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location line="+51"/>
         <source>This function is not available in this program.</source>
-        <translation>Cette fonction n’est pas disponible dans ce programme.</translation>
+        <translation>Cette fonction n’est pas disponible dans ce logiciel.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -234,7 +234,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location line="+178"/>
         <source>This activity is not available in this program.</source>
-        <translation>Cette activité n’est pas disponible dans ce programme.</translation>
+        <translation>Cette activité n’est pas disponible dans ce logiciel.</translation>
     </message>
     <message>
         <location filename="../../../app/mainwindow.cpp" line="+210"/>
@@ -329,12 +329,12 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location line="-14"/>
         <source>Error reading program settings</source>
-        <translation>Erreur de lecture des réglages du programme</translation>
+        <translation>Erreur de lecture des réglages du logiciel</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error rereading program settings</source>
-        <translation>Erreur de relecture des réglages du programme</translation>
+        <translation>Erreur de relecture des réglages du logiciel</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -436,7 +436,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location line="+4"/>
         <source>Reading cloud program settings.</source>
-        <translation>Lecture des réglages du programme dans le cloud.</translation>
+        <translation>Lecture des réglages du logiciel dans le cloud.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,7 +465,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location filename="../../../app/useractions.cpp" line="+16"/>
         <source>This function is not available in this program.</source>
-        <translation>Cette fonction n’est pas disponible dans ce programme.</translation>
+        <translation>Cette fonction n’est pas disponible dans ce logiciel.</translation>
     </message>
 </context>
 <context>
@@ -1176,7 +1176,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location line="+5"/>
         <source>Program %1 is disabled for school code %2.</source>
-        <translation>Le programme %1 est désactivé pour le code d’établissement %2.</translation>
+        <translation>Le logiciel %1 est désactivé pour le code d’établissement %2.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1458,12 +1458,12 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
     <message>
         <location line="+1"/>
         <source>Musical questions and program sounds are played back using your sound device.  Choose the most appropriate device and use the &apos;Test Speakers&apos; button to check the playback.</source>
-        <translation>Les questions musicales et les sons du programme sont joués par votre périphérique audio. Choisissez le périphérique le plus adapté et utilisez le bouton «&#xa0;Tester les haut-parleurs&#xa0;» pour vérifier la lecture.</translation>
+        <translation>Les questions musicales et les sons du logiciel sont joués par votre périphérique audio. Choisissez le périphérique le plus adapté et utilisez le bouton «&#xa0;Tester les haut-parleurs&#xa0;» pour vérifier la lecture.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 requires you to enter a name and password when you enter the program.  Type in a User Name and Password and choose a voice type.  You will be given SYSTEM ADMINISTRATOR access to %1.</source>
-        <translation>%1 vous demande de saisir un nom et un mot de passe à l’ouverture du programme. Saisissez un identifiant et un mot de passe, puis choisissez un type de voix. Vous recevrez l’accès ADMINISTRATEUR SYSTÈME à %1.</translation>
+        <translation>%1 vous demande de saisir un nom et un mot de passe à l’ouverture du logiciel. Saisissez un identifiant et un mot de passe, puis choisissez un type de voix. Vous recevrez l’accès ADMINISTRATEUR SYSTÈME à %1.</translation>
     </message>
     <message>
         <location line="+88"/>
