@@ -862,7 +862,7 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Impossible de rendre les cours indisponibles pour la classe.</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+132"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+122"/>
         <source>We couldn&apos;t save test details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de l’évaluation.</translation>
     </message>
@@ -872,7 +872,7 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Nous n’avons pas pu enregistrer les informations du cours.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>We couldn&apos;t alter your task.</source>
         <translation>Nous n’avons pas pu modifier votre tâche.</translation>
     </message>
@@ -887,7 +887,7 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Nous n’avons pas pu valider l’enregistrement du cours ou de la tâche.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>No entries yet</source>
         <translation>Aucune étape pour l’instant</translation>
     </message>
@@ -1107,7 +1107,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
 <context>
     <name>TAdminMessagePage</name>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="+91"/>
+        <location filename="../../../admin/messagepage.cpp" line="+92"/>
         <source>We couldn&apos;t read class details.</source>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
@@ -1247,17 +1247,17 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
         <translation>Deux messages ne peuvent pas porter le même nom</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+47"/>
         <source>We couldn&apos;t save message details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations du message.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit message details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement du message.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Unable to get new message number.</source>
         <translation>Impossible d’obtenir le numéro du nouveau message.</translation>
     </message>
@@ -1317,7 +1317,7 @@ internes</translation>
         <translation>Sujets</translation>
     </message>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="-483"/>
+        <location filename="../../../admin/messagepage.cpp" line="-490"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -1331,7 +1331,7 @@ internes</translation>
     <name>TAdminSyllabusPage</name>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
-        <location line="+372"/>
+        <location line="+366"/>
         <location line="+18"/>
         <location line="+165"/>
         <source>We couldn&apos;t read syllabus details.</source>
@@ -2385,12 +2385,12 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>L’affichage du score des évaluations se règle dans l’éditeur d’évaluations, pour chaque évaluation.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>We couldn&apos;t save options details.</source>
         <translation>Nous n’avons pas pu enregistrer les options.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit options details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des options.</translation>
     </message>
@@ -2518,12 +2518,12 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>Ne pas révéler les mots de passe à l’écran avant leur sélection</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>We couldn&apos;t save options details.</source>
         <translation>Nous n’avons pas pu enregistrer les options.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit options details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des options.</translation>
     </message>
@@ -2669,7 +2669,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>Nous n’avons pas pu enregistrer les informations de langue et de terminologie.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>We couldn&apos;t commit language/terminology details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations de langue et de terminologie.</translation>
     </message>
@@ -3403,7 +3403,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-281"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-273"/>
         <source>Delete Course</source>
         <translation>Supprimer le cours</translation>
     </message>
@@ -3578,7 +3578,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-494"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-488"/>
         <source>Syllabus List</source>
         <translation>Liste des programmes</translation>
     </message>

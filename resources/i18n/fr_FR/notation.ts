@@ -751,7 +751,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>Piano</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1274,7 +1274,7 @@ Line %2, column %3.</source>
         <location filename="../../../notation/io/notationdocument.cpp" line="-33"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../../../notation/scorecopy.cpp" line="+530"/>
+        <location filename="../../../notation/scorecopy.cpp" line="+540"/>
         <source>Unable to write file %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -507,7 +507,7 @@ The error message is:
 <context>
     <name>TSMF</name>
     <message>
-        <location filename="../../../sound/midi/smf.cpp" line="+1112"/>
+        <location filename="../../../sound/midi/smf.cpp" line="+1121"/>
         <source>Unable to read MIDI header chunk.</source>
         <translation type="unfinished"></translation>
     </message>

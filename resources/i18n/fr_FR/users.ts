@@ -267,7 +267,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
 <context>
     <name>TSchoolMessage</name>
     <message>
-        <location filename="../../../users/schoolmessage.cpp" line="+127"/>
+        <location filename="../../../users/schoolmessage.cpp" line="+135"/>
         <source>Each message must have a name and some text!</source>
         <translation>Chaque message doit avoir un nom et un texte&#xa0;!</translation>
     </message>
@@ -345,7 +345,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
         <translation>Aucun résultat renvoyé par USER_CHECK_NAME</translation>
     </message>
     <message>
-        <location filename="../../../users/user.cpp" line="+321"/>
+        <location filename="../../../users/user.cpp" line="+334"/>
         <source>Each user must have a name!</source>
         <translation>Chaque utilisateur doit avoir un nom&#xa0;!</translation>
     </message>
