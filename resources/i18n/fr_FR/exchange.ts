@@ -31,7 +31,7 @@
     <message>
         <location line="+20"/>
         <source>Returned xml missing program %1.</source>
-        <translation>Le XML reçu ne contient pas le programme %1.</translation>
+        <translation>Le XML reçu ne contient pas le logiciel %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -490,12 +490,12 @@
     <message>
         <location line="+25"/>
         <source>The Test that you are wanting to import uses topics from %2, which are not in this program %1.  Please import it using %2.</source>
-        <translation>L’évaluation que vous voulez importer utilise des sujets de %2, qui ne figurent pas dans ce programme %1. Veuillez l’importer avec %2.</translation>
+        <translation>L’évaluation que vous voulez importer utilise des sujets de %2, qui ne figurent pas dans ce logiciel %1. Veuillez l’importer avec %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Course that you are wanting to import uses topics from %2, which are not in this program %1.  Please import it using %2.</source>
-        <translation>Le cours que vous voulez importer utilise des sujets de %2, qui ne figurent pas dans ce programme %1. Veuillez l’importer avec %2.</translation>
+        <translation>Le cours que vous voulez importer utilise des sujets de %2, qui ne figurent pas dans ce logiciel %1. Veuillez l’importer avec %2.</translation>
     </message>
     <message>
         <location line="+32"/>

@@ -245,7 +245,7 @@
     <message>
         <location line="-543"/>
         <source>Assessed by the program</source>
-        <translation>Corrigé par le programme</translation>
+        <translation>Corrigé par le logiciel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2046,7 +2046,7 @@ principal&#xa0;:</translation>
     <message>
         <location line="+4"/>
         <source>The note names entered are assessed by the program.</source>
-        <translation>Les noms de notes saisis sont corrigés par le programme.</translation>
+        <translation>Les noms de notes saisis sont corrigés par le logiciel.</translation>
     </message>
     <message>
         <location line="+4"/>
