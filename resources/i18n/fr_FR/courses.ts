@@ -22,7 +22,7 @@
 <context>
     <name>SyllabusEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+263"/>
+        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+265"/>
         <source>Copy to Syllabus</source>
         <translation>Copier vers un programme</translation>
     </message>
@@ -1311,7 +1311,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TSyllabusEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+141"/>
+        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+149"/>
         <source>We couldn&apos;t commit level details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations du niveau.</translation>
     </message>

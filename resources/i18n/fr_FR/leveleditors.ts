@@ -303,17 +303,29 @@
         <translation>%1 – Consultation du niveau</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+40"/>
+        <source>Close the editor without saving your changes to this level?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Ignore and save anyway</source>
         <translation>Ignorer et enregistrer quand même</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-36"/>
+        <location line="+37"/>
         <source>Go back to the level</source>
         <translation>Revenir au niveau</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <location line="+1"/>
         <source>Unable to save changes.</source>
         <translation>Impossible d’enregistrer les modifications.</translation>
     </message>
