@@ -305,12 +305,12 @@
     <message>
         <location line="+40"/>
         <source>Close the editor without saving your changes to this level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’éditeur sans enregistrer vos modifications de ce niveau ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications</translation>
     </message>
     <message>
         <location line="+36"/>
