@@ -305,7 +305,7 @@
     <message>
         <location line="+40"/>
         <source>Close the editor without saving your changes to this level?</source>
-        <translation>Fermer l’éditeur sans enregistrer vos modifications de ce niveau ?</translation>
+        <translation>Fermer l’éditeur sans enregistrer vos modifications de ce niveau&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
