@@ -1331,7 +1331,7 @@ internes</translation>
     <name>TAdminSyllabusPage</name>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
-        <location line="+366"/>
+        <location line="+369"/>
         <location line="+18"/>
         <location line="+165"/>
         <source>We couldn&apos;t read syllabus details.</source>
@@ -2887,7 +2887,7 @@ Are you ready to continue?</source>
 <context>
     <name>TfrmAdminSoundPic</name>
     <message>
-        <location filename="../../../admin/adminsoundpic.cpp" line="+618"/>
+        <location filename="../../../admin/adminsoundpic.cpp" line="+626"/>
         <source>Sound Settings</source>
         <translation>Réglages du son</translation>
     </message>
@@ -3578,7 +3578,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-488"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-491"/>
         <source>Syllabus List</source>
         <translation>Liste des programmes</translation>
     </message>
@@ -3623,7 +3623,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Pays&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Description:</source>
         <translation>Description&#xa0;:</translation>
     </message>
