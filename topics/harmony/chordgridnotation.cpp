@@ -460,12 +460,19 @@ void TChordGridNotation::buildResultGrid(const THar_Harmony &harmony, bool showK
                 placeVoice(v, staff, slot);
                 TNotationCompare record;
                 lower->part(staff)->compare(*upper->part(staff), slot, record);
+                // the layouts below keep the differences in the mark colour
+                lower->part(staff)->keepCompareMarks(slot, record.markColour);
             }
         lower->relayout();
     }
 
     const QList<THar_ChordSlot *> &chordSlots = harmony.chords();
     const int rows = !lower && chordSymbols > 0 ? 2 : 1;
+    // As in the question, every chord keeps room for its cell: the labels stand
+    // under their chords, none running into the next.
+    for (TNotation *score : {upper, lower})
+        if (score)
+            score->setEventMinWidths(65, false, true, 1, 1);
     const QList<QList<QWidget *>> upperRows = upper->createEditBoxes(cellOptions(1, 1, rows));
     auto setCell = [](QWidget *w, const QString &text, int number, bool frameless) {
         auto *cell = qobject_cast<TChordFrame *>(w);
