@@ -412,18 +412,24 @@ void TResultPageMobile::scheduleNotationFit()
 // area shows all of them up to the height limit.
 void TResultPageMobile::fitShownNotations()
 {
+    // A page whose window the drill window gave the size of its host keeps that
+    // size: its notations take the room there is and scroll within it, where
+    // asking for more would push them out of the window.
+    const bool fitted = window() && window()->property("fittedToHost").toBool();
     if (isTwoNotationPage()) {
         fitNotationHeight(m_scoreTwoTop);
         if (!m_lowerHidden)
             fitNotationHeight(m_scoreTwoBottom);
         QWidget *frame = m_scoreTwoScroll->widget();
         frame->layout()->activate();
-        const int wanted = qMin(frame->sizeHint().height(), notationHeightLimit());
+        const int wanted = fitted ? 0 : qMin(frame->sizeHint().height(), notationHeightLimit());
         if (m_scoreTwoScroll->minimumHeight() != wanted)
             m_scoreTwoScroll->setMinimumHeight(wanted);
     } else if (isSingleNotationPage()) {
-        const int wanted = qMin(m_scoreOne->requiredHeight(m_scoreOne->canvas()->width() > m_scoreOne->viewport()->width()),
-                                notationHeightLimit());
+        const int wanted = fitted ? 0
+                                  : qMin(m_scoreOne->requiredHeight(m_scoreOne->canvas()->width()
+                                                                    > m_scoreOne->viewport()->width()),
+                                         notationHeightLimit());
         if (m_scoreOne->minimumHeight() != wanted)
             m_scoreOne->setMinimumHeight(wanted);
     }

@@ -41,6 +41,7 @@ private slots:
     void notationsShowEveryNote_data();
     void notationsShowEveryNote();
     void largeReviewFillsHost();
+    void largeReviewScrollsWithinItsWindow();
     void textsFollowLanguageAndDrill();
 
 private:
@@ -567,6 +568,49 @@ void TestResultPage::largeReviewFillsHost()
         QVERIFY2((shown == QSize(1060, 800)) == expand,
                  qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
     }
+}
+
+// A large review too tall for the window it got from the drill window keeps
+// that window: its notations scroll within it, none pushed out past its bottom.
+void TestResultPage::largeReviewScrollsWithinItsWindow()
+{
+    QWidget host;
+    // lower than the screen leaves a review room for
+    host.setGeometry(100, 20, 1300, 560);
+    host.show();
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    drill.answerCorrect = false;
+    drill.expandResultForm = true;
+    TFixtureDrillForm form(&drill, nullptr);
+    form.setHost(&host);
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showTwoNotationPage();
+    const TMidiPlayNoteList high = notes(QStringLiteral("O7L4CEGO3C"));
+    const TMidiPlayNoteList low = notes(QStringLiteral("O1L4CGO5C"));
+    fillGrandStaff(page->upperNotation(), high, low);
+    fillGrandStaff(page->lowerNotation(), low, high);
+    page->upperNotation()->relayout();
+    page->lowerNotation()->relayout();
+    page->setPlaySound(false);
+    QString problem = QStringLiteral("no window");
+    QTimer::singleShot(300, this, [&problem] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *scroll = dialog->findChild<QScrollArea *>(QStringLiteral("scoreTwoScroll"));
+        problem.clear();
+        if (dialog->height() > 540)
+            problem = QStringLiteral("the window grew to %1").arg(dialog->height());
+        else if (!scroll || QRect(scroll->mapTo(dialog, QPoint()), scroll->size()).bottom() >= dialog->height())
+            problem = QStringLiteral("the notations reach past the window");
+        else if (scroll->widget()->height() > scroll->viewport()->height() && !scroll->verticalScrollBar()->isVisible())
+            problem = QStringLiteral("the notations are cut without a scroll bar");
+        else if (scroll->widget()->height() <= scroll->viewport()->height())
+            problem = QStringLiteral("the review was not too tall for its window");
+        dialog->close();
+    });
+    TResultDesktopForm::showPage(QStringLiteral(" "), page, true, &form);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 namespace {
