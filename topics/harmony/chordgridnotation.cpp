@@ -468,11 +468,6 @@ void TChordGridNotation::buildResultGrid(const THar_Harmony &harmony, bool showK
 
     const QList<THar_ChordSlot *> &chordSlots = harmony.chords();
     const int rows = !lower && chordSymbols > 0 ? 2 : 1;
-    // As in the question, every chord keeps room for its cell: the labels stand
-    // under their chords, none running into the next.
-    for (TNotation *score : {upper, lower})
-        if (score)
-            score->setEventMinWidths(65, false, true, 1, 1);
     const QList<QList<QWidget *>> upperRows = upper->createEditBoxes(cellOptions(1, 1, rows));
     auto setCell = [](QWidget *w, const QString &text, int number, bool frameless) {
         auto *cell = qobject_cast<TChordFrame *>(w);
@@ -516,6 +511,16 @@ void TChordGridNotation::buildResultGrid(const THar_Harmony &harmony, bool showK
                 cell->highlight();
         }
     }
+    // Every chord keeps room for the widest label, drawn 4 pixels into its cell,
+    // and a gap: the labels stand under their chords, none running into the next.
+    int widest = 0;
+    for (TNotation *score : {upper, lower})
+        if (score)
+            for (const TChordFrame *cell : score->canvas()->findChildren<TChordFrame *>())
+                widest = qMax(widest, cell->minimumSizeHint().width());
+    for (TNotation *score : {upper, lower})
+        if (score)
+            score->setEventMinWidths(widest + 6, false, true, 1, 1);
     upper->relayout();
     const qreal s = upper->logicalDpiX() / 96.0;
     int w = qMax(upper->requiredWidth(false), int(s * 800));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTranslator>
 
@@ -138,8 +139,8 @@ bool fakeChooser(QList<int> &elements, QWidget *)
     return g_accept;
 }
 
-// Left edges, in canvas pixels, of the events of one voice of a part, in
-// score order: where the cell of each chord begins.
+// Where, in canvas pixels, the cell of each chord of one voice of a part
+// begins: half the chord's width left of it, in score order.
 QList<int> eventLefts(TNotation *score, int partIndex, int voiceIndex)
 {
     QList<int> out;
@@ -151,7 +152,7 @@ QList<int> eventLefts(TNotation *score, int partIndex, int voiceIndex)
             TNotationVoice *v = m ? m->voiceAt(voiceIndex) : nullptr;
             for (int e = 0; v && e < v->count(); ++e) {
                 const TNotationEvent *ev = v->event(e);
-                out << score->zoomed(sys->x + bar->x + (ev->division ? ev->division->x : 0) + ev->x + ev->bounds.left);
+                out << score->zoomed(sys->x + bar->x + (ev->division ? ev->division->x : 0) + ev->x - ev->bounds.width() / 2);
             }
         }
     }
@@ -303,8 +304,7 @@ private slots:
         int wrong = -1;
         for (int i = 0; i < bass.size() && wrong < 0; ++i)
             if (!bass.at(i).rest) {
-                bass[i].noteNum += 2;
-                bass[i].noteName = TNoteNameClass::nnNone;
+                bass[i].setNoteNumber(bass[i].noteNum + 2, true);
                 wrong = i;
             }
         QVERIFY(wrong >= 0);
