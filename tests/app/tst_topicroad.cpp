@@ -825,6 +825,7 @@ private slots:
         m_reviewProblems.clear();
         const int studentNum = m_road.student().userNum;
         const TRoadStats before = m_road.readStats(studentNum, topic);
+        const int misplacedBefore = TProgramRoad::placementProblems().size();
 
         TLabelWidget *label = m_road.topicLabel(topic);
         QVERIFY2(label && label->isVisibleTo(m_road.practicePage()), "the topic is not on the practice page");
@@ -889,6 +890,9 @@ private slots:
                                                                             QRegularExpression::DotMatchesEverythingOption));
         QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
         QVERIFY2(m_reviewProblems.isEmpty(), qPrintable(m_reviewProblems.join(QLatin1Char('\n'))));
+        // the boxes met, the score box of the closed window too, stand over their windows
+        const QStringList misplaced = TProgramRoad::placementProblems().mid(misplacedBefore);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
         if (!road.answer)
             QSKIP(qPrintable(road.unanswered));
         const TRoadStats stats = m_road.readStats(studentNum, topic);
