@@ -41,10 +41,10 @@ TAdminClassesPage::SyllabusEditorFactory &syllabusEditorFactory()
     return factory;
 }
 
-QString trForm(const char *text)
+struct TAdminClassesPageTexts
 {
-    return QCoreApplication::translate("adminClassesPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(adminClassesPage)
+};
 
 TValueNameList toValueNames(const TNumberNameList &list)
 {
@@ -209,6 +209,8 @@ TAdminClassesPage::TAdminClassesPage(int pageId, TAppSession *session, QWidget *
             showError(tr("We couldn't read class details."), session->lastError());
             return;
         }
+        // the syllabi the classes use are listed whatever their translation
+        refreshSyllabusList();
     }
     refreshClassList();
 }
@@ -376,32 +378,32 @@ void TAdminClassesPage::buildForm()
 
 void TAdminClassesPage::retranslateForm()
 {
-    labelClassList->setText(trForm("Classes"));
-    btnNewClass->setToolTip(trForm("New Class"));
-    btnDeleteClass->setToolTip(trForm("Delete Class"));
-    btnCopyClass->setToolTip(trForm("Copy Class"));
-    btnSettingsClassMenu->setToolTip(trForm("Class Settings"));
-    btnMiscClassMenu->setToolTip(trForm("Open Class Menu"));
-    labelDetails->setText(trForm("Class Details"));
-    btnMiscClassDetailsMenu->setToolTip(trForm("Open Class Menu"));
-    labelName->setText(trForm("Name:"));
-    labelTeacher->setText(trForm("Teacher:"));
-    labelSyllabi->setText(trForm("Syllabi:"));
-    labelOptions->setText(trForm("Options:"));
-    hidden->setText(trForm("Hide class from students"));
-    actionResClearPractice->setText(trForm("Practice"));
-    actionResClearPractice->setToolTip(trForm("Clear practice results for selected classes"));
-    actionResClearTests->setText(trForm("Test"));
-    actionResClearTests->setToolTip(trForm("Clear test results for selected classes"));
-    actionResClearCourses->setText(trForm("Courses"));
-    actionResClearCourses->setToolTip(trForm("Clear course results for selected classes"));
-    actionClassMetro->setText(trForm("Metronome and Controllers..."));
-    actionClassTopics->setText(trForm("Topics, Levels and Retries..."));
-    actionClassProfessor->setText(trForm("Professor..."));
-    actionClassSyllabusDefault->setText(trForm("Select Complete syllabus only"));
-    actionClassSyllabusDefault->setToolTip(trForm("Select Complete syllabus only"));
-    actionClassSyllabusAll->setText(trForm("Select all syllabi"));
-    actionClassSyllabusAll->setToolTip(trForm("Select all syllabi"));
+    labelClassList->setText(TAdminClassesPageTexts::tr("Classes"));
+    btnNewClass->setToolTip(TAdminClassesPageTexts::tr("New Class"));
+    btnDeleteClass->setToolTip(TAdminClassesPageTexts::tr("Delete Class"));
+    btnCopyClass->setToolTip(TAdminClassesPageTexts::tr("Copy Class"));
+    btnSettingsClassMenu->setToolTip(TAdminClassesPageTexts::tr("Class Settings"));
+    btnMiscClassMenu->setToolTip(TAdminClassesPageTexts::tr("Open Class Menu"));
+    labelDetails->setText(TAdminClassesPageTexts::tr("Class Details"));
+    btnMiscClassDetailsMenu->setToolTip(TAdminClassesPageTexts::tr("Open Class Menu"));
+    labelName->setText(TAdminClassesPageTexts::tr("Name:"));
+    labelTeacher->setText(TAdminClassesPageTexts::tr("Teacher:"));
+    labelSyllabi->setText(TAdminClassesPageTexts::tr("Syllabi:"));
+    labelOptions->setText(TAdminClassesPageTexts::tr("Options:"));
+    hidden->setText(TAdminClassesPageTexts::tr("Hide class from students"));
+    actionResClearPractice->setText(TAdminClassesPageTexts::tr("Practice"));
+    actionResClearPractice->setToolTip(TAdminClassesPageTexts::tr("Clear practice results for selected classes"));
+    actionResClearTests->setText(TAdminClassesPageTexts::tr("Test"));
+    actionResClearTests->setToolTip(TAdminClassesPageTexts::tr("Clear test results for selected classes"));
+    actionResClearCourses->setText(TAdminClassesPageTexts::tr("Courses"));
+    actionResClearCourses->setToolTip(TAdminClassesPageTexts::tr("Clear course results for selected classes"));
+    actionClassMetro->setText(TAdminClassesPageTexts::tr("Metronome and Controllers..."));
+    actionClassTopics->setText(TAdminClassesPageTexts::tr("Topics, Levels and Retries..."));
+    actionClassProfessor->setText(TAdminClassesPageTexts::tr("Professor..."));
+    actionClassSyllabusDefault->setText(TAdminClassesPageTexts::tr("Select Complete syllabus only"));
+    actionClassSyllabusDefault->setToolTip(TAdminClassesPageTexts::tr("Select Complete syllabus only"));
+    actionClassSyllabusAll->setText(TAdminClassesPageTexts::tr("Select all syllabi"));
+    actionClassSyllabusAll->setToolTip(TAdminClassesPageTexts::tr("Select all syllabi"));
     m_clearResultsMenu->setTitle(multipleSelected() ? tr("Clear results for these classes")
                                                     : tr("Clear results for this class"));
 }
@@ -479,7 +481,9 @@ void TAdminClassesPage::refreshSyllabusList()
     m_loading = true;
     TValueNameList names;
     if (session()->syllabi())
-        names = session()->syllabi()->nameList(session()->countryCode(), skAll, 0, true);
+        names = session()->syllabi()->nameList(session()->countryCode(), skAll, 0, true,
+                                               session()->classes() ? session()->classes()->syllabusNumsInUse()
+                                                                    : QSet<int>());
     classSyllabus->setList(names, tr("Syllabus"));
     classSyllabus->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     if (m_shown)
@@ -500,8 +504,17 @@ void TAdminClassesPage::refreshUserList()
     TValueNameList list;
     list.append(TValueName(0, tr("Not selected")));
     list.append(toValueNames(session()->userNameList(loginOnly, lti, 0, 1)));
+    // the teacher shown stays, chosen and not yet saved or stored
     const TClass *cls = session()->classes() ? session()->classes()->findNum(m_currentClassNum) : nullptr;
-    comboTeacher->setList(list, cls ? cls->USER_NUM : 0, -1);
+    const bool mixed = comboTeacher->firstValueIs(-1);
+    int shown = cls ? cls->USER_NUM : 0;
+    if (comboTeacher->count() > 0 && !mixed)
+        shown = comboTeacher->currentValue(shown);
+    comboTeacher->setList(list, qMax(0, shown), -1);
+    if (mixed) {
+        comboTeacher->insertItem(0, QString(), -1);
+        comboTeacher->setCurrentIndex(0);
+    }
     m_loading = was;
 }
 
@@ -588,6 +601,10 @@ void TAdminClassesPage::copyEditorInto(TClass *cls)
     QList<int> nums = cls->syllabusNums;
     int defaultNum = -1;
     classSyllabus->getSelection(nums, defaultNum);
+    // a syllabus the editor does not list (another country's) stays the class's
+    for (int n : qAsConst(cls->syllabusNums))
+        if (classSyllabus->rowOfValue(n, 0) < 0 && !nums.contains(n))
+            nums.append(n);
     if (!nums.contains(defaultNum))
         defaultNum = nums.contains(cls->SYLLABUS_NUM) ? cls->SYLLABUS_NUM : (nums.isEmpty() ? 15 : nums.first());
     if (nums != cls->syllabusNums || defaultNum != cls->SYLLABUS_NUM) {

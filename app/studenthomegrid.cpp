@@ -292,7 +292,8 @@ void TStudentHomeGrid::showCourseEntries(const TCourse &, const TCourseSummaries
         cell(m_body, row, 2, details, Left);
     }
     cell(m_summary, 0, 0, tr("Total"), Left);
-    cell(m_summary, 0, 1, tr("%1 entries").arg(summaries.entrySummaries.size()), Left);
+    const int entries = summaries.entrySummaries.size();
+    cell(m_summary, 0, 1, entries == 1 ? tr("1 entry") : tr("%1 entries").arg(entries), Left);
     end(true);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "theory/countries.h"
 
@@ -170,6 +171,13 @@ bool TClass::save(TTaskResult &result, TSqlQuery &query)
                                QStringLiteral("SYLLABUS_NUM"), syllabusNums))
         return false;
     return levels.save(result, query) && topics.save(result, query);
+}
+
+void TClass::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keep(levels);
+    snapshot.keep(topics);
 }
 
 QString TClass::keyText() const
@@ -548,6 +556,20 @@ QSet<int> TClassList::syllabusNumsOfClasses(const QList<int> &classNums) const
         if (const TClass *c = findByNum(n))
             for (int s : c->syllabusNums)
                 numbers.insert(s);
+    return numbers;
+}
+
+QSet<int> TClassList::syllabusNumsInUse() const
+{
+    QSet<int> numbers;
+    for (const TClass *c : items) {
+        if (c->deleted)
+            continue;
+        for (int s : c->syllabusNums)
+            numbers.insert(s);
+        if (c->SYLLABUS_NUM > 0)
+            numbers.insert(c->SYLLABUS_NUM);
+    }
     return numbers;
 }
 

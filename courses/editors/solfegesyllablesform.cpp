@@ -12,6 +12,13 @@
 #include <QVBoxLayout>
 
 namespace {
+struct TSolfegeSyllablesFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SolfegeSyllablesForm)
+};
+} // namespace
+
+namespace {
 enum { natural = 0, raised = 1, lowered = 2 };
 
 // The forms the built-in tables leave without a syllable of their own (degree
@@ -91,15 +98,14 @@ TSolfegeSyllablesForm::~TSolfegeSyllablesForm() = default;
 
 void TSolfegeSyllablesForm::retranslate()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("SolfegeSyllablesForm", text); };
-    setWindowTitle(tr("Solfege Syllable Names"));
-    windowCaption->setText(tr("Syllable Names"));
-    btnRestoreDefaults->setText(tr("Restore Defaults"));
+    setWindowTitle(TSolfegeSyllablesFormTexts::tr("Solfege Syllable Names"));
+    windowCaption->setText(TSolfegeSyllablesFormTexts::tr("Syllable Names"));
+    btnRestoreDefaults->setText(TSolfegeSyllablesFormTexts::tr("Restore Defaults"));
     for (int d = 0; d < 7; ++d)
         for (int v = 0; v < 3; ++v)
             if (optionalBox(d + 1, v))
                 edits[d][v]->setToolTip(
-                    tr("May stay empty: the note is then named with the natural syllable and its accidental."));
+                    TSolfegeSyllablesFormTexts::tr("May stay empty: the note is then named with the natural syllable and its accidental."));
 }
 
 void TSolfegeSyllablesForm::showComposedNames(int degree)

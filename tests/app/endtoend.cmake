@@ -7,7 +7,7 @@ selvane_road_test(app_endtoend SOURCES tst_endtoend.cpp LIBS topics_chords SCREE
 # The teacher's road: the administration as a teacher uses it, against the
 # same stand-in school.
 selvane_road_test(app_endtoend_teacher SOURCES tst_endtoend_teacher.cpp LIBS reports topics_intervals SCREENSHOTS
-  GROUPS pages people results syllabus)
+  GROUPS pages people results syllabus options language)
 
 # Every topic of the practice page, one test per topic group so that the
 # groups run side by side.
@@ -33,3 +33,10 @@ selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIM
 # A lesson's score played with its play sign, heard at a private sound
 # server's null sink.
 selvane_road_test(app_lessonsound SOURCES tst_lessonsound.cpp LIBS lessons TIMEOUT 300)
+
+# The teacher's edits the school's service refuses at the commit stay to be saved.
+selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
+
+# The demo student's pages in the mock language: no text bypasses the
+# translation, and every text asked for is in a translation file.
+selvane_road_test(app_mocklanguageroad SOURCES tst_mocklanguageroad.cpp TIMEOUT 300 SCREENSHOTS)

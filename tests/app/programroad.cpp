@@ -240,7 +240,8 @@ bool TProgramRoad::startSchool(QString &error, int delayMs)
     m_server.reset(new TCloudServerThread(config));
     if (!m_server->start(&error))
         return false;
-    if (!TDemoSchool::writeProgramSettings(m_run, config.schoolCode, m_server->port(), error))
+    if (!TDemoSchool::writeProgramSettings(m_run, config.schoolCode, m_server->port(), error)
+        || !TDemoSchool::placeLocalDatabase(m_run, QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb"), error))
         return false;
     QSettings system(TDemoSchool::systemIniPath(m_run), QSettings::IniFormat);
     system.setValue(QStringLiteral("program/delay_before_play_msecs"), delayMs);
@@ -278,10 +279,11 @@ bool TProgramRoad::startProgram(const TDemoLogin &login, QString &error, const T
     TModalDriver driver;
     if (first)
         driver.add(first);
-    driver.add([](QWidget *modal) {
+    driver.add([this](QWidget *modal) {
         auto *wizard = qobject_cast<QWizard *>(modal);
         if (!wizard)
             return false;
+        m_wizardShown = true;
         screenshot(wizard, QStringLiteral("01-setup-wizard"));
         QTimer::singleShot(0, wizard, [wizard] {
             for (int step = 0; step < 10 && !wizard->button(QWizard::FinishButton)->isVisible(); ++step)
@@ -523,12 +525,14 @@ bool TProgramRoad::click(QWidget *widget, const QPoint &at)
         return false;
     const QPoint point = at.x() < 0 ? widget->rect().center() : at;
     QWidget *window = widget->window();
-    QWidget *top = window->childAt(widget->mapTo(window, point));
+    const QPoint inWindow = widget->mapTo(window, point);
+    QWidget *top = window->childAt(inWindow);
     if (!top)
         top = window;
     if (top != widget && !widget->isAncestorOf(top))
         return false;
-    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, point));
+    // top may be a child of the widget (the viewport of a text box)
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(window, inWindow));
     return true;
 }
 

@@ -128,6 +128,8 @@ public:
     TProgramRun *program() const { return m_program.get(); }
     TKorvunMain *window() const;
     const QStringList &startupBoxes() const { return m_startupBoxes; }
+    // Whether a start so far met the set-up wizard.
+    bool wizardShown() const { return m_wizardShown; }
 
     // Types the name and password into the login dialog and clicks its Login
     // button where it is shown; false when the dialog is not as expected.
@@ -203,6 +205,7 @@ private:
     QList<TDemoLogin> m_logins;
     std::unique_ptr<TProgramRun> m_program;
     QStringList m_startupBoxes;
+    bool m_wizardShown = false;
     // The application's style-sheet option as main() starts with it: the
     // window compiles the sheet into it, so a second start is given it back.
     QString m_styleOption;

@@ -157,7 +157,7 @@ private slots:
         QString schoolShown;
         QString startButton;
         const TDemoLogin student = m_road.student();
-        // A new installation opens the set-up wizard first: the road keeps its choices.
+        // The demo school is a set-up installation: no set-up wizard comes first.
         int wizards = 0;
         auto first = [&](QWidget *modal) {
             if (qobject_cast<QWizard *>(modal)) {
@@ -188,7 +188,7 @@ private slots:
         QString error;
         QVERIFY2(m_road.startProgram(student, error, first), qPrintable(error));
         const QStringList boxes = m_road.startupBoxes();
-        QCOMPARE(wizards, 1);
+        QCOMPARE(wizards, 0);
         QVERIFY(programSettings()->programRunOnce);
         QCOMPARE(loginDialogs, 1);
         QCOMPARE(caption, QStringLiteral("Cloud Login"));
