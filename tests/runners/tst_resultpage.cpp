@@ -42,6 +42,7 @@ private slots:
     void notationsShowEveryNote();
     void largeReviewFillsHost();
     void largeReviewScrollsWithinItsWindow();
+    void textsKeepToShownWidth();
     void textsFollowLanguageAndDrill();
 
 private:
@@ -611,6 +612,43 @@ void TestResultPage::largeReviewScrollsWithinItsWindow()
     });
     TResultDesktopForm::showPage(QStringLiteral(" "), page, true, &form);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A score on one line wider than the page scrolls within its notation; a
+// long caption and message above it wrap within the page instead of making
+// the whole page scroll sideways and run past its edge.
+void TestResultPage::textsKeepToShownWidth()
+{
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    drill.answerCorrect = false;
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showTwoNotationPage();
+    page->setLowerNotationVisible(false);
+    TNotation *view = page->upperNotation();
+    view->justified = njSingle;
+    const TMidiPlayNoteList melody = notes(QString("O5L4") + QString("CDEFGABC").repeated(8));
+    fillGrandStaff(view, melody, notes(QString("O3L2") + QString("CGEC").repeated(8)));
+    view->relayout();
+    const QString caption = QStringLiteral("Correct answer - a caption long enough to reach past the part shown of the page");
+    page->setNotationCaptions(caption, QString());
+    page->setMessageText(QStringLiteral("A message line that is also longer than the part of the page that shows."));
+    page->setPlaySound(false);
+    page->prepare();
+    page->resize(500, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QTest::qWait(50);
+    auto *scroll = page->findChild<QScrollArea *>(QStringLiteral("scoreTwoScroll"));
+    QVERIFY(scroll);
+    QVERIFY2(view->canvas()->width() > view->viewport()->width(), "the score is not wider than the page");
+    QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(), "the page scrolls sideways");
+    for (const char *name : {"scoreTwoTopCaption", "scoreTwoMessage"}) {
+        auto *label = page->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(label && label->isVisible());
+        const int right = label->mapTo(scroll->viewport(), QPoint(label->width(), 0)).x();
+        QVERIFY2(right <= scroll->viewport()->width(), qPrintable(QStringLiteral("%1 reaches %2 of %3").arg(QLatin1String(name)).arg(right).arg(scroll->viewport()->width())));
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+    }
 }
 
 namespace {
