@@ -22,7 +22,7 @@
 <context>
     <name>SyllabusEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+263"/>
+        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+265"/>
         <source>Copy to Syllabus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1304,7 +1304,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TSyllabusEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+141"/>
+        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+149"/>
         <source>We couldn&apos;t commit level details.</source>
         <translation type="unfinished"></translation>
     </message>
