@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -75,6 +76,7 @@ public:
         m_quit = false;
         m_paused = false;
         m_lostTold = false;
+        m_idle = true;
         m_thread = std::thread([this] { run(); });
         return QString();
     }
@@ -148,9 +150,20 @@ private:
             unsigned generation = 0;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_quit || (!m_paused && !m_queue.empty()); });
+                auto due = [this] { return m_quit || (!m_paused && !m_queue.empty()); };
+                if (!m_wake.wait_for(lock, std::chrono::milliseconds(kIdleMsecs), due)) {
+                    // played out and nothing after: the device stops, so that
+                    // a sound server behind it has nothing to mix at rest
+                    if (!m_idle) {
+                        snd_pcm_drop(m_pcm);
+                        snd_pcm_prepare(m_pcm);
+                        m_idle = true;
+                    }
+                    m_wake.wait(lock, due);
+                }
                 if (m_quit)
                     return;
+                m_idle = false;
                 block = m_queue.front();
                 m_queue.pop_front();
                 generation = m_generation;
@@ -193,7 +206,11 @@ private:
     bool m_quit = false;
     bool m_paused = false;
     bool m_lostTold = false;
+    // Stopped at rest; a write starts it again.
+    bool m_idle = true;
     std::atomic<unsigned> m_generation{0};
+    // The buffer of 100 ms has played out well before.
+    static const int kIdleMsecs = 1000;
 };
 
 // Reads blocks on its own thread while started. The device is opened

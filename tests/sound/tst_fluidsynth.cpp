@@ -1,4 +1,5 @@
 #include "core/taskresult.h"
+#include "platform/synthstream.h"
 #include "sound/midi/midifluidsynth.h"
 #include "tests/support/nullsink.h"
 
@@ -153,16 +154,14 @@ void TestFluidSynth::driverOrder_data()
     QTest::addColumn<QString>("configured");
     QTest::addColumn<QString>("device");
     QTest::addColumn<bool>("pulse");
-    QTest::addColumn<bool>("pipewire");
     QTest::addColumn<QStringList>("drivers");
-    QTest::newRow("no server") << QString() << "default" << false << false << QStringList{"alsa"};
-    QTest::newRow("pulseaudio") << QString() << "default" << true << false << QStringList{"pulseaudio", "alsa"};
-    QTest::newRow("pipewire") << QString() << "default" << true << true
-                              << QStringList{"pipewire", "pulseaudio", "alsa"};
-    QTest::newRow("pulse device") << QString() << "pulse" << true << true << QStringList{"pulseaudio", "alsa"};
-    QTest::newRow("pipewire device") << QString() << "pipewire" << true << true << QStringList{"pipewire", "alsa"};
-    QTest::newRow("hardware device") << QString() << "hw:CARD=PCH,DEV=0" << true << true << QStringList{"alsa"};
-    QTest::newRow("setting overrides") << " jack " << "default" << true << true << QStringList{"jack"};
+    QTest::newRow("no server") << QString() << "default" << false << QStringList{"alsa"};
+    QTest::newRow("server") << QString() << "default" << true << QStringList{"pulseaudio", "alsa"};
+    QTest::newRow("pulse device") << QString() << "pulse" << true << QStringList{"pulseaudio", "alsa"};
+    // PipeWire's own PCM is played as the user chose it, through ALSA
+    QTest::newRow("pipewire device") << QString() << "pipewire" << true << QStringList{"alsa"};
+    QTest::newRow("hardware device") << QString() << "hw:CARD=PCH,DEV=0" << true << QStringList{"alsa"};
+    QTest::newRow("setting overrides") << " jack " << "default" << true << QStringList{"jack"};
 }
 
 void TestFluidSynth::driverOrder()
@@ -170,9 +169,8 @@ void TestFluidSynth::driverOrder()
     QFETCH(QString, configured);
     QFETCH(QString, device);
     QFETCH(bool, pulse);
-    QFETCH(bool, pipewire);
     QFETCH(QStringList, drivers);
-    QCOMPARE(fluidSynthAudioDrivers(configured, device, pulse, pipewire), drivers);
+    QCOMPARE(fluidSynthAudioDrivers(configured, device, pulse), drivers);
 }
 
 // A4 on the flute through the server's own driver reaches the null sink.
@@ -185,10 +183,10 @@ void TestFluidSynth::playsThroughTheSoundServer()
     configure(QLatin1String(kFont), QStringLiteral("default"));
     TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
     QCOMPARE(synth.open(), QString());
-    QVERIFY2(synth.audioDriverName() == QLatin1String("pulseaudio")
-                 || synth.audioDriverName() == QLatin1String("pipewire"),
-             qPrintable(synth.audioDriverName()));
-    QVERIFY(synth.latencyMsecs() < 10);
+    QCOMPARE(synth.audioDriverName(), QStringLiteral("pulseaudio"));
+    // periods of 256 frames, as many as the stream plays with
+    QVERIFY(synth.renderStream());
+    QCOMPARE(synth.latencyMsecs(), synth.renderStream()->periods() * 256 * 1000 / 44100);
     const int rate = 48000;
     QVERIFY(server.startCapture(rate));
     QTest::qWait(300);
