@@ -59,7 +59,8 @@ public:
         m_paused = false;
         m_lost = false;
         m_underruns = 0;
-        m_silentFrames = 0;
+        m_silentFrames = bufferFrames() + 1;
+        m_leadBytes = 0;
         m_realtimeTried = false;
         m_loop = pa_threaded_mainloop_new();
         if (!m_loop)
@@ -134,8 +135,16 @@ private:
             return;
         pa_threaded_mainloop_lock(m_loop);
         if (m_paused && m_stream && !m_lost) {
-            m_silentFrames = 0;
+            m_silentFrames = bufferFrames() + 1;
             m_paused = false;
+            // What the corked stream held is dropped, the server's share of
+            // the latency included; the next fill queues as much silence as
+            // lies before new sound while sounding, so that the next sound
+            // keeps the latency of the last.
+            if (const pa_buffer_attr *attr = pa_stream_get_buffer_attr(m_stream))
+                m_leadBytes = attr->tlength > attr->minreq ? attr->tlength - attr->minreq : 0;
+            if (pa_operation *o = pa_stream_flush(m_stream, nullptr, nullptr))
+                pa_operation_unref(o);
             if (pa_operation *o = pa_stream_cork(m_stream, 0, nullptr, nullptr))
                 pa_operation_unref(o);
         }
@@ -159,6 +168,8 @@ private:
             pa_threaded_mainloop_lock(m_loop);
         }
     }
+
+    qint64 bufferFrames() const { return qint64(m_periods) * m_format.periodFrames; }
 
     pa_sample_spec spec() const
     {
@@ -239,6 +250,13 @@ private:
         }
         const int period = m_format.periodFrames;
         const int frameBytes = kChannels * int(sizeof(float));
+        if (m_leadBytes > 0) {
+            const size_t lead = qMin(bytes, size_t(m_leadBytes)) / size_t(frameBytes) * size_t(frameBytes);
+            m_buffer.assign(lead / sizeof(float), 0.0f);
+            pa_stream_write(stream, m_buffer.data(), lead, nullptr, 0, PA_SEEK_RELATIVE);
+            m_leadBytes = 0;
+            bytes -= qMin(bytes, lead);
+        }
         const int periods = qMax(1, int(bytes / size_t(period * frameBytes)));
         const int frames = periods * period;
         m_buffer.resize(size_t(frames) * kChannels);
@@ -262,7 +280,8 @@ private:
     static void underflow(pa_stream *stream, void *data)
     {
         auto *self = static_cast<TPulseRenderStream *>(data);
-        if (self->m_paused)
+        // one that cut no sound (the last sound left the buffer before) is heard by nobody
+        if (self->m_paused || self->m_silentFrames > self->bufferFrames())
             return;
         ++self->m_underruns;
         const int next = qMin(self->m_periods + self->m_format.growPeriods, self->m_format.maxPeriods);
@@ -284,6 +303,8 @@ private:
     bool m_running = false;
     bool m_realtimeTried = false;
     qint64 m_silentFrames = 0;
+    // Silence to queue before the next render, after a rest.
+    uint32_t m_leadBytes = 0;
     std::vector<float> m_buffer;
 };
 
@@ -411,7 +432,7 @@ private:
         snd_pcm_sframes_t left = count;
         while (left > 0 && !m_quit) {
             snd_pcm_sframes_t n = snd_pcm_writei(m_pcm, p, snd_pcm_uframes_t(left));
-            if (n == -EPIPE) {
+            if (n == -EPIPE && m_silent <= m_bufferFrames) {
                 ++m_underruns;
                 grow();
             }
@@ -456,7 +477,6 @@ private:
     {
         raiseToRealtime();
         std::vector<float> buffer(size_t(m_periodFrames) * kChannels);
-        qint64 silent = 0;
         const qint64 idle = qint64(m_format.idleMsecs) * m_format.sampleRate / 1000;
         for (;;) {
             if (m_paused) {
@@ -467,7 +487,7 @@ private:
                     return;
                 lock.unlock();
                 snd_pcm_prepare(m_pcm);
-                silent = 0;
+                m_silent = 0;
                 m_paused = false;
                 prefill();
             }
@@ -484,8 +504,8 @@ private:
                 m_wake.wait(lock, [this] { return m_quit.load(); });
                 return;
             }
-            silent = audible ? 0 : silent + m_periodFrames;
-            if (silent >= idle && pauseUnlessWoken(wakes))
+            m_silent = audible ? 0 : m_silent + m_periodFrames;
+            if (m_silent >= idle && pauseUnlessWoken(wakes))
                 m_pausedAt = wakes;
         }
     }
@@ -503,6 +523,8 @@ private:
     std::condition_variable m_wake;
     std::atomic<bool> m_quit{false};
     unsigned m_pausedAt = 0;
+    // Frames rendered since the last sound.
+    qint64 m_silent = 0;
 };
 
 } // namespace

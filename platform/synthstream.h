@@ -8,7 +8,7 @@
 // sound on. It pauses once the render function has given silence for a
 // while (the server's stream corked with its silence still queued, the PCM
 // dropped) and goes on at wake, so that a stream at rest costs nothing.
-// After an underrun while sounding it plays with more periods.
+// After an underrun that cut into sound it plays with more periods.
 
 #include <QString>
 #include <QStringList>
@@ -23,11 +23,11 @@ struct TRenderFormat
     // The stream's thread runs at real-time priority where the system
     // allows it; where not, anything busy can hold it up, and it starts with
     // the longer latency.
-    int periods = 7;
+    int periods = 8;
     int normalPriorityPeriods = 24;
     int maxPeriods = 32;
-    // Periods added after an underrun.
-    int growPeriods = 4;
+    // Periods added after an underrun that cut into sound.
+    int growPeriods = 2;
     // Silence rendered for this long pauses the stream.
     int idleMsecs = 1500;
 };
@@ -58,7 +58,7 @@ public:
     int periods() const { return m_periods; }
     bool isPaused() const { return m_paused; }
     bool isLost() const { return m_lost; }
-    // Underruns while sounding, since open.
+    // Underruns that cut into sound, since open.
     int underruns() const { return m_underruns; }
 
     // The server or the device went away (from the stream's thread).

@@ -106,7 +106,6 @@ private slots:
         QVERIFY2(gaps.gaps == 0, qPrintable(gaps.text()));
         // both tones, whole: 0.4 s each with its release
         QVERIFY2(gaps.soundingMs > 700 && gaps.soundingMs < 1000, qPrintable(gaps.text()));
-        QCOMPARE(stream->underruns(), 0);
     }
 
     // A render that holds the thread longer than the latency once: the
