@@ -284,7 +284,7 @@ private:
         if (self->m_paused || self->m_silentFrames > self->bufferFrames())
             return;
         ++self->m_underruns;
-        const int next = qMin(self->m_periods + self->m_format.growPeriods, self->m_format.maxPeriods);
+        const int next = self->m_format.nextPeriods(self->m_periods);
         if (next <= self->m_periods)
             return;
         self->m_periods = next;
@@ -450,7 +450,7 @@ private:
 
     void grow()
     {
-        const int next = qMin(m_periods + m_format.growPeriods, m_format.maxPeriods);
+        const int next = m_format.nextPeriods(m_periods);
         if (next <= m_periods)
             return;
         snd_pcm_drop(m_pcm);

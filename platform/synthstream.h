@@ -10,6 +10,7 @@
 // dropped) and goes on at wake, so that a stream at rest costs nothing.
 // After an underrun that cut into sound it plays with more periods.
 
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +27,10 @@ struct TRenderFormat
     int periods = 8;
     int normalPriorityPeriods = 24;
     int maxPeriods = 32;
-    // Periods added after an underrun that cut into sound.
-    int growPeriods = 2;
+    // After an underrun that cut into sound the periods grow by half (at
+    // least by two): a machine whose stalls outlast the latency reaches one
+    // that holds within a few of them.
+    int nextPeriods(int periods) const { return qMin(maxPeriods, periods + qMax(2, periods / 2)); }
     // Silence rendered for this long pauses the stream.
     int idleMsecs = 1500;
 };

@@ -7,7 +7,10 @@
 // same questions: rendered to a WAV file and played by paplay (the floor),
 // and written as a MIDI file for FluidSynth's shell at its defaults. Then
 // once more with one busy process per core: the program's own player plays
-// each question again, and paplay its WAV file.
+// each question again, and paplay its WAV file. SELVANE_BENCH_KEEP names a
+// folder that keeps every recording (raw mono 16-bit at 44100 Hz) and each
+// question's MIDI file; SELVANE_BENCH_TOPICS (topic numbers, comma
+// separated) plays only those.
 #include "tests/app/programroad.h"
 #include "tests/bench/benchreport.h"
 #include "tests/support/busyload.h"
@@ -248,8 +251,20 @@ int bench(int, char **)
                                {218, "cadences"},
                                {221, "rhythm dictation"},
                                {203, "interval singing's prompt"}};
+    const QString keep = qEnvironmentVariable("SELVANE_BENCH_KEEP");
+    const QStringList only = qEnvironmentVariable("SELVANE_BENCH_TOPICS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    auto kept = [&keep](const QByteArray &pcm, int topic, const char *what) {
+        if (keep.isEmpty())
+            return findSoundGaps(pcm, kRate);
+        QFile f(QStringLiteral("%1/%2-%3.raw").arg(keep).arg(topic).arg(QLatin1String(what)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(pcm);
+        return findSoundGaps(pcm, kRate);
+    };
     TTally ours2, paplay2, shell2, ours1, paplay1;
     for (const TTopic &topic : topics) {
+        if (!only.isEmpty() && !only.contains(QString::number(topic.number)))
+            continue;
         TModalDriver driver;
         // the singing topic's microphone set-up is closed as it comes
         driver.add([](QWidget *modal) {
@@ -286,10 +301,11 @@ int bench(int, char **)
             std::printf("%s: the question was not played\n", topic.what);
             continue;
         }
-        const TSoundGaps ours = findSoundGaps(live, kRate);
+        const TSoundGaps ours = kept(live, topic.number, "ours2");
         ours2.add(ours);
 
-        const QString mid = files.filePath(QStringLiteral("%1.mid").arg(topic.number));
+        const QString mid = keep.isEmpty() ? files.filePath(QStringLiteral("%1.mid").arg(topic.number))
+                                           : QStringLiteral("%1/%2.mid").arg(keep).arg(topic.number);
         const QString wav = files.filePath(QStringLiteral("%1.wav").arg(topic.number));
         const QByteArray smf = midiFile(events);
         QFile out(mid);
@@ -301,11 +317,14 @@ int bench(int, char **)
                              QStringLiteral("0"), QStringLiteral("-g"), QStringLiteral("1.0"), QStringLiteral("-r"),
                              QString::number(kRate), QStringLiteral("-F"), wav, font, mid});
         const TSoundGaps byPaplay =
-            findSoundGaps(recordUnderLoad(server, 2, [&] { return runPeer(paplay, {wav}); }), kRate);
+            kept(recordUnderLoad(server, 2, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay2");
         paplay2.add(byPaplay);
-        const TSoundGaps byShell = findSoundGaps(
-            recordUnderLoad(server, 2, [&] { return runPeer(fluidsynth, {QStringLiteral("-q"), QStringLiteral("-i"), font, mid}); }),
-            kRate);
+        const TSoundGaps byShell = kept(recordUnderLoad(server, 2,
+                                                        [&] {
+                                                            return runPeer(fluidsynth, {QStringLiteral("-q"),
+                                                                                        QStringLiteral("-i"), font, mid});
+                                                        }),
+                                         topic.number, "shell2");
         shell2.add(byShell);
 
         // one busy process per core: the question again on the program's player
@@ -318,14 +337,15 @@ int bench(int, char **)
             return TProgramRoad::waitFor([player] { return player->isPlaying(); }, 10000)
                    && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
         });
-        const TSoundGaps oursAgain = findSoundGaps(again, kRate);
+        const TSoundGaps oursAgain = kept(again, topic.number, "ours1");
         ours1.add(oursAgain);
         const TSoundGaps byPaplay1 =
-            findSoundGaps(recordUnderLoad(server, 1, [&] { return runPeer(paplay, {wav}); }), kRate);
+            kept(recordUnderLoad(server, 1, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay1");
         paplay1.add(byPaplay1);
-        std::printf("%-26s 2/core: ours %s | paplay %s | shell %s\n%-26s 1/core: ours %s | paplay %s\n", topic.what,
-                    qPrintable(ours.text()), qPrintable(byPaplay.text()), qPrintable(byShell.text()), "",
-                    qPrintable(oursAgain.text()), qPrintable(byPaplay1.text()));
+        const int periods = synth->renderStream() ? synth->renderStream()->periods() : 0;
+        std::printf("%-26s 2/core: ours %s | paplay %s | shell %s\n%-26s 1/core: ours %s | paplay %s; %d periods\n",
+                    topic.what, qPrintable(ours.text()), qPrintable(byPaplay.text()), qPrintable(byShell.text()), "",
+                    qPrintable(oursAgain.text()), qPrintable(byPaplay1.text()), periods);
         std::fflush(stdout);
     }
     if (TNotingSynth *synth = TBenchMidiSystem::synth())
