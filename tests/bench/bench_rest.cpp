@@ -16,9 +16,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <unistd.h>
@@ -39,19 +44,25 @@ double cpuSeconds(int pid)
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
-// Context switches of every thread of this process.
-qint64 switches()
+// Context switches of each thread of this process, by thread id and name.
+QMap<QString, qint64> switchesByThread()
 {
-    qint64 total = 0;
+    QMap<QString, qint64> all;
     for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f(QStringLiteral("/proc/self/task/%1/status").arg(task));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        for (const QByteArray &line : f.readAll().split('\n'))
+        QString name;
+        qint64 total = 0;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            if (line.startsWith("Name:"))
+                name = QString::fromLatin1(line.mid(5).trimmed());
             if (line.startsWith("voluntary_ctxt_switches") || line.startsWith("nonvoluntary_ctxt_switches"))
                 total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        all.insert(task + QLatin1Char(' ') + name, total);
     }
-    return total;
+    return all;
 }
 
 struct TRest
@@ -61,19 +72,52 @@ struct TRest
     double wakeups = 0;     // a second
 };
 
-// Lets the event loop run for seconds, the process otherwise at rest.
+// Lets the event loop run for seconds, the process otherwise at rest; the
+// threads that woke the most are printed.
 TRest measure(int serverPid, int seconds, bool withProgram)
 {
     const double p0 = cpuSeconds(int(getpid())), s0 = cpuSeconds(serverPid);
-    const qint64 w0 = switches();
-    QTest::qWait(seconds * 1000);
+    const QMap<QString, qint64> before = switchesByThread();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
     TRest r;
     r.server = 100.0 * (cpuSeconds(serverPid) - s0) / seconds;
     if (withProgram) {
         r.program = 100.0 * (cpuSeconds(int(getpid())) - p0) / seconds;
-        r.wakeups = double(switches() - w0) / seconds;
+        QList<QPair<qint64, QString>> woke;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const qint64 n = switchesByThread().value(it.key(), it.value()) - it.value();
+            r.wakeups += double(n) / seconds;
+            if (n > 0)
+                woke << qMakePair(n, it.key());
+        }
+        std::sort(woke.begin(), woke.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QStringList top;
+        for (int i = 0; i < qMin(4, woke.size()); ++i)
+            top << QStringLiteral("%1 (%2/s)").arg(woke.at(i).second).arg(double(woke.at(i).first) / seconds, 0, 'f', 1);
+        std::printf("woke most: %s\n", qPrintable(top.join(QStringLiteral(", "))));
     }
     return r;
+}
+
+// What the server has of the program at rest: its streams and whether each is corked.
+void printServerStreams()
+{
+    for (const char *kind : {"sink-inputs", "source-outputs", "clients"}) {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QLatin1String(kind)});
+        pactl.waitForFinished(5000);
+        QStringList lines;
+        for (const QByteArray &line : pactl.readAllStandardOutput().split('\n')) {
+            const QByteArray t = line.trimmed();
+            if (t.startsWith("Corked") || t.startsWith("media.name") || t.startsWith("application.name")
+                || t.startsWith("Sink Input #") || t.startsWith("Source Output #") || t.startsWith("Client #")
+                || t.startsWith("State"))
+                lines << QString::fromUtf8(t);
+        }
+        std::printf("%s: %s\n", kind, qPrintable(lines.join(QStringLiteral("; "))));
+    }
 }
 
 QString percent(double value)
@@ -121,6 +165,7 @@ int bench(int, char **)
     }
     // the last tone has died away and the streams have come to rest
     QTest::qWait(4000);
+    printServerStreams();
     const TRest afterQuestion = measure(serverPid, 30, true);
     road.stopProgram();
     QTest::qWait(2000);
