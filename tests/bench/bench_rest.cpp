@@ -44,25 +44,64 @@ double cpuSeconds(int pid)
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
-// Context switches of each thread of this process, by thread id and name.
-QMap<QString, qint64> switchesByThread()
+struct TThreadUse
 {
-    QMap<QString, qint64> all;
-    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(QStringLiteral("/proc/self/task/%1/status").arg(task));
+    qint64 switches = 0;
+    double cpu = 0;     // seconds
+};
+
+// Context switches and CPU time of each thread of a process, by thread id and name.
+QMap<QString, TThreadUse> threadUse(int pid)
+{
+    QMap<QString, TThreadUse> all;
+    const QString root = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &task : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(root + QLatin1Char('/') + task + QStringLiteral("/status"));
         if (!f.open(QIODevice::ReadOnly))
             continue;
         QString name;
-        qint64 total = 0;
+        TThreadUse use;
         for (const QByteArray &line : f.readAll().split('\n')) {
             if (line.startsWith("Name:"))
                 name = QString::fromLatin1(line.mid(5).trimmed());
             if (line.startsWith("voluntary_ctxt_switches") || line.startsWith("nonvoluntary_ctxt_switches"))
-                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                use.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
-        all.insert(task + QLatin1Char(' ') + name, total);
+        QFile stat(root + QLatin1Char('/') + task + QStringLiteral("/stat"));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 12)
+                use.cpu = (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+        }
+        all.insert(task + QLatin1Char(' ') + name, use);
     }
     return all;
+}
+
+// The threads that took the most since before, over seconds.
+QString busiest(const QMap<QString, TThreadUse> &before, const QMap<QString, TThreadUse> &after, int seconds,
+                double *wakeups)
+{
+    QList<QPair<double, QString>> took;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const TThreadUse was = before.value(it.key());
+        const qint64 n = it.value().switches - was.switches;
+        const double cpu = it.value().cpu - was.cpu;
+        if (wakeups)
+            *wakeups += double(n) / seconds;
+        if (n > 0 || cpu > 0)
+            took << qMakePair(cpu * 1000 + n * 1e-6,
+                              QStringLiteral("%1 (%2 %, %3/s)")
+                                  .arg(it.key())
+                                  .arg(100 * cpu / seconds, 0, 'f', 2)
+                                  .arg(double(n) / seconds, 0, 'f', 1));
+    }
+    std::sort(took.begin(), took.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList top;
+    for (int i = 0; i < qMin(4, took.size()); ++i)
+        top << took.at(i).second;
+    return top.join(QStringLiteral(", "));
 }
 
 struct TRest
@@ -73,30 +112,21 @@ struct TRest
 };
 
 // Lets the event loop run for seconds, the process otherwise at rest; the
-// threads that woke the most are printed.
+// threads that took the most are printed.
 TRest measure(int serverPid, int seconds, bool withProgram)
 {
     const double p0 = cpuSeconds(int(getpid())), s0 = cpuSeconds(serverPid);
-    const QMap<QString, qint64> before = switchesByThread();
+    const QMap<QString, TThreadUse> ours = threadUse(int(getpid())), theirs = threadUse(serverPid);
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     TRest r;
     r.server = 100.0 * (cpuSeconds(serverPid) - s0) / seconds;
+    std::printf("server, most: %s\n", qPrintable(busiest(theirs, threadUse(serverPid), seconds, nullptr)));
     if (withProgram) {
         r.program = 100.0 * (cpuSeconds(int(getpid())) - p0) / seconds;
-        QList<QPair<qint64, QString>> woke;
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const qint64 n = switchesByThread().value(it.key(), it.value()) - it.value();
-            r.wakeups += double(n) / seconds;
-            if (n > 0)
-                woke << qMakePair(n, it.key());
-        }
-        std::sort(woke.begin(), woke.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        QStringList top;
-        for (int i = 0; i < qMin(4, woke.size()); ++i)
-            top << QStringLiteral("%1 (%2/s)").arg(woke.at(i).second).arg(double(woke.at(i).first) / seconds, 0, 'f', 1);
-        std::printf("woke most: %s\n", qPrintable(top.join(QStringLiteral(", "))));
+        std::printf("program, most: %s\n",
+                    qPrintable(busiest(ours, threadUse(int(getpid())), seconds, &r.wakeups)));
     }
     return r;
 }
@@ -104,7 +134,7 @@ TRest measure(int serverPid, int seconds, bool withProgram)
 // What the server has of the program at rest: its streams and whether each is corked.
 void printServerStreams()
 {
-    for (const char *kind : {"sink-inputs", "source-outputs", "clients"}) {
+    for (const char *kind : {"sinks", "sink-inputs", "source-outputs"}) {
         QProcess pactl;
         pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QLatin1String(kind)});
         pactl.waitForFinished(5000);
@@ -113,7 +143,7 @@ void printServerStreams()
             const QByteArray t = line.trimmed();
             if (t.startsWith("Corked") || t.startsWith("media.name") || t.startsWith("application.name")
                 || t.startsWith("Sink Input #") || t.startsWith("Source Output #") || t.startsWith("Client #")
-                || t.startsWith("State"))
+                || t.startsWith("State") || t.startsWith("Latency") || t.startsWith("Sink #"))
                 lines << QString::fromUtf8(t);
         }
         std::printf("%s: %s\n", kind, qPrintable(lines.join(QStringLiteral("; "))));
