@@ -47,6 +47,7 @@ private slots:
     void driverOrder_data();
     void driverOrder();
     void playsThroughTheSoundServer();
+    void restsAndWakesForSound();
     void serverLostWhilePlaying();
 };
 
@@ -205,6 +206,37 @@ void TestFluidSynth::playsThroughTheSoundServer()
     QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
     const double hz = pitchOf(loudest, rate);
     QVERIFY2(qAbs(hz - 440.0) < 12.0, qPrintable(QString::number(hz)));
+}
+
+// After a while of silence the stream rests; what makes no sound (a program
+// change) leaves it resting, a note wakes it and is heard.
+void TestFluidSynth::restsAndWakesForSound()
+{
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    configure(QLatin1String(kFont), QStringLiteral("default"));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    QCOMPARE(synth.open(), QString());
+    IRenderStream *stream = synth.renderStream();
+    QVERIFY(stream);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->isPaused(), 5000);
+    synth.sendShort(0xC0 | (73 << 8));
+    synth.sendShort(0xB0 | (10 << 8) | (64 << 16));
+    QTest::qWait(200);
+    QVERIFY(stream->isPaused());
+    QVERIFY(server.startCapture(48000));
+    synth.sendShort(0x90 | (69 << 8) | (110 << 16));
+    QVERIFY(!stream->isPaused());
+    QTest::qWait(600);
+    synth.sendShort(0x80 | (69 << 8));
+    QTest::qWait(1500);
+    const QByteArray captured = server.stopCapture();
+    synth.close();
+    double rms = 0;
+    loudestStretch(captured, 48000 / 5, &rms);
+    QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
 }
 
 // PulseAudio killed while a note sounds: nothing crashes, and a driver
