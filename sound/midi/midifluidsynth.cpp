@@ -326,8 +326,8 @@ void TMidiOutputFluidsynth::close()
 {
     if (!m_open)
         return;
+    // note-offs, All Sound Off and their 10 ms pause
     silenceNotes();
-    QThread::msleep(10);
     stopDriver();
     m_open = false;
 }
