@@ -1,6 +1,6 @@
 #include "admin/adminaccess.h"
 
-TAdminAccessRule adminAccessRule(int adminId, qulonglong showPage)
+TAdminAccessRule adminAccessRule(int adminId, qulonglong)
 {
     TAdminAccessRule rule;
     switch (adminId) {
@@ -8,14 +8,12 @@ TAdminAccessRule adminAccessRule(int adminId, qulonglong showPage)
     case 72: case 73: case 74: case 75: case 77:
         rule.level = 0;
         break;
-    case 21: case 78:
-        rule.level = 2;
+    case 16: case 21: case 78:
+        // teachers on the settings page, everyone in the cloud
+        rule.level = 1;
         rule.everyoneInCloud = true;
         break;
-    case 10:
-        rule.level = showPage == 1 ? 2 : 1;
-        break;
-    case 11: case 12: case 14: case 16:
+    case 14:
         rule.level = 2;
         break;
     default:

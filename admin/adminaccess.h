@@ -1,7 +1,8 @@
 #pragma once
 
-// The one access rule of pages, the settings menu and the dispatch: the
-// lowest access level for each administration id and show-page.
+// The dispatch's guard: the lowest access level for each administration id
+// and show-page. The settings page and menu show their entries by their own
+// rules; the levels here refuse nothing those rules offer.
 
 #include <QtGlobal>
 

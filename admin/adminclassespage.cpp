@@ -209,6 +209,8 @@ TAdminClassesPage::TAdminClassesPage(int pageId, TAppSession *session, QWidget *
             showError(tr("We couldn't read class details."), session->lastError());
             return;
         }
+        // the syllabi the classes use are listed whatever their translation
+        refreshSyllabusList();
     }
     refreshClassList();
 }
@@ -479,7 +481,9 @@ void TAdminClassesPage::refreshSyllabusList()
     m_loading = true;
     TValueNameList names;
     if (session()->syllabi())
-        names = session()->syllabi()->nameList(session()->countryCode(), skAll, 0, true);
+        names = session()->syllabi()->nameList(session()->countryCode(), skAll, 0, true,
+                                               session()->classes() ? session()->classes()->syllabusNumsInUse()
+                                                                    : QSet<int>());
     classSyllabus->setList(names, tr("Syllabus"));
     classSyllabus->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     if (m_shown)
@@ -500,8 +504,17 @@ void TAdminClassesPage::refreshUserList()
     TValueNameList list;
     list.append(TValueName(0, tr("Not selected")));
     list.append(toValueNames(session()->userNameList(loginOnly, lti, 0, 1)));
+    // the teacher shown stays, chosen and not yet saved or stored
     const TClass *cls = session()->classes() ? session()->classes()->findNum(m_currentClassNum) : nullptr;
-    comboTeacher->setList(list, cls ? cls->USER_NUM : 0, -1);
+    const bool mixed = comboTeacher->firstValueIs(-1);
+    int shown = cls ? cls->USER_NUM : 0;
+    if (comboTeacher->count() > 0 && !mixed)
+        shown = comboTeacher->currentValue(shown);
+    comboTeacher->setList(list, qMax(0, shown), -1);
+    if (mixed) {
+        comboTeacher->insertItem(0, QString(), -1);
+        comboTeacher->setCurrentIndex(0);
+    }
     m_loading = was;
 }
 
@@ -588,6 +601,10 @@ void TAdminClassesPage::copyEditorInto(TClass *cls)
     QList<int> nums = cls->syllabusNums;
     int defaultNum = -1;
     classSyllabus->getSelection(nums, defaultNum);
+    // a syllabus the editor does not list (another country's) stays the class's
+    for (int n : qAsConst(cls->syllabusNums))
+        if (classSyllabus->rowOfValue(n, 0) < 0 && !nums.contains(n))
+            nums.append(n);
     if (!nums.contains(defaultNum))
         defaultNum = nums.contains(cls->SYLLABUS_NUM) ? cls->SYLLABUS_NUM : (nums.isEmpty() ? 15 : nums.first());
     if (nums != cls->syllabusNums || defaultNum != cls->SYLLABUS_NUM) {

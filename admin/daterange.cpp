@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "core/clock.h"
 #include "database/sqlquery.h"
 
 const char *const dateRangeActionProperty = "KorvunActionType";
@@ -27,12 +28,6 @@ const char *const presetNames[] = {
     QT_TRANSLATE_NOOP("TDateRange", "Add date range"),
 };
 constexpr int presetCount = int(sizeof(presetNames) / sizeof(presetNames[0]));
-
-std::function<QDate()> &todayFunction()
-{
-    static std::function<QDate()> function;
-    return function;
-}
 
 QDate mondayOf(const QDate &day)
 {
@@ -197,12 +192,5 @@ void TDateRangeList::fillMenu(QMenu *menu, QObject *receiver, const char *slot) 
 
 QDate TDateRangeList::today()
 {
-    if (todayFunction())
-        return todayFunction()();
-    return QDate::currentDate();
-}
-
-void TDateRangeList::setTodayFunction(std::function<QDate()> function)
-{
-    todayFunction() = std::move(function);
+    return programNowLocal().date();
 }

@@ -71,9 +71,8 @@ public:
     // the property "KorvunActionType".
     void fillMenu(QMenu *menu, QObject *receiver, const char *slot) const;
 
-    // The date the presets count from (the local date unless a test sets one).
+    // The date the presets count from: the program's local date (core/clock.h).
     static QDate today();
-    static void setTodayFunction(std::function<QDate()> function);
 };
 
 // The property that carries a range value on a menu action.

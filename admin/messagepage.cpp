@@ -19,6 +19,7 @@
 
 #include "admin/adminregistry.h"
 #include "core/clock.h"
+#include "courses/coursetimeslot.h"
 #include "courses/schoolclass.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
@@ -43,21 +44,6 @@ public:
         return new TAdminMessagePage(pageId(), session, parent);
     }
 };
-
-QString dateFormat()
-{
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("ddd")))
-        format.prepend(QLatin1String("ddd "));
-    return format;
-}
-
-QString timeFormat()
-{
-    QString format = QLocale().timeFormat(QLocale::ShortFormat);
-    format.remove(QLatin1String(":ss"));
-    return format;
-}
 
 QLabel *heading(const QString &text, const char *name, QWidget *parent)
 {
@@ -218,10 +204,10 @@ void TAdminMessagePage::buildForm()
     for (QDateEdit *d : {m_dateFrom, m_dateTo}) {
         d->setCalendarPopup(true);
         d->setMinimumDate(QDate(2015, 1, 1));
-        d->setDisplayFormat(dateFormat());
+        d->setDisplayFormat(shortDateFormat());
     }
     for (QTimeEdit *t : {m_timeFrom, m_timeTo})
-        t->setDisplayFormat(timeFormat());
+        t->setDisplayFormat(shortTimeFormat());
     dg->addWidget(m_timeRange, 5, 1);
     dg->addWidget(m_dateFrom, 5, 2);
     dg->addWidget(m_timeFrom, 5, 3);

@@ -7,8 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/homedata.h"
-#include "core/clock.h"
+#include <QCoreApplication>
+
 #include "courses/courselist.h"
 #include "courses/coursesummaries.h"
 #include "widgets/forms.h"
@@ -21,26 +21,14 @@ QLabel *valueLabel(QWidget *parent, const char *name)
     return l;
 }
 
-QString availabilityText(const TCourseTimeslotList &timeslots, const QDateTime &now, bool &available)
+// The designer form's texts.
+QString formText(const char *text)
 {
-    const THomeWindow w = homeNextWindow(timeslots, now);
-    available = w.availableNow;
-    if (timeslots.isEmpty())
-        return THomeCourseInfo::tr("Always available.");
-    if (!w.valid())
-        return THomeCourseInfo::tr("Not available again.");
-    if (w.availableNow) {
-        if (w.end.date() == now.date())
-            return THomeCourseInfo::tr("Available until %1 today.").arg(homeShortTime(w.end.time()));
-        return THomeCourseInfo::tr("Available until %1 %2.").arg(homeShortDate(w.end.date()), homeShortTime(w.end.time()));
-    }
-    return THomeCourseInfo::tr("Next available from %1 %2 to %3 %4.")
-        .arg(homeShortDate(w.start.date()), homeShortTime(w.start.time()), homeShortDate(w.end.date()),
-             homeShortTime(w.end.time()));
+    return QCoreApplication::translate("CourseInfoHome", text);
 }
 } // namespace
 
-THomeCourseInfo::THomeCourseInfo(QWidget *parent) : QFrame(parent)
+TCourseInfoHome::TCourseInfoHome(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("courseInfo"));
     setStyleSheet(QStringLiteral("#btnStart, #btnResume {min-width: 120px}"));
@@ -56,10 +44,10 @@ THomeCourseInfo::THomeCourseInfo(QWidget *parent) : QFrame(parent)
     auto *buttons = new QWidget(this);
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    m_start = new QPushButton(tr("Start"), buttons);
+    m_start = new QPushButton(buttons);
     m_start->setObjectName(QStringLiteral("btnStart"));
     m_start->setProperty("style", QStringLiteral("btnBlank"));
-    m_resume = new QPushButton(tr("Resume"), buttons);
+    m_resume = new QPushButton(buttons);
     m_resume->setObjectName(QStringLiteral("btnResume"));
     m_resume->setProperty("style", QStringLiteral("btnBlank"));
     row->addWidget(m_start);
@@ -67,7 +55,7 @@ THomeCourseInfo::THomeCourseInfo(QWidget *parent) : QFrame(parent)
     row->addStretch(1);
     grid->addWidget(buttons, 1, 0, 1, 4);
 
-    auto *details = new QGroupBox(tr("Details"), this);
+    auto *details = m_details = new QGroupBox(this);
     details->setObjectName(QStringLiteral("detailsGroup"));
     auto *dg = new QGridLayout(details);
     m_description = new QLabel(details);
@@ -77,15 +65,20 @@ THomeCourseInfo::THomeCourseInfo(QWidget *parent) : QFrame(parent)
     m_description->setMinimumSize(400, 60);
     m_description->setTextFormat(Qt::PlainText);
     dg->addWidget(m_description, 0, 0, 1, 4);
-    dg->addWidget(new QLabel(tr("Entries:"), details), 2, 0);
+    auto caption = [this](QWidget *parent, const char *text) {
+        auto *label = new QLabel(parent);
+        m_captions.append(qMakePair(label, text));
+        return label;
+    };
+    dg->addWidget(caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Entries:")), 2, 0);
     dg->addWidget(m_entries = valueLabel(details, "entryCount"), 2, 1);
-    dg->addWidget(new QLabel(tr("Questions:"), details), 2, 2);
+    dg->addWidget(caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Questions:")), 2, 2);
     dg->addWidget(m_questions = valueLabel(details, "totalQuestions"), 2, 3);
-    dg->addWidget(new QLabel(tr("Time Limit:"), details), 3, 0);
+    dg->addWidget(caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Time Limit:")), 3, 0);
     dg->addWidget(m_timeLimit = valueLabel(details, "timeLimitInfo"), 3, 1);
-    dg->addWidget(new QLabel(tr("Resumeable:"), details), 3, 2);
+    dg->addWidget(caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Resumeable:")), 3, 2);
     dg->addWidget(m_canResume = valueLabel(details, "canResume"), 3, 3);
-    m_timeslotLabel = new QLabel(tr("Timeslots:"), details);
+    m_timeslotLabel = caption(details, QT_TRANSLATE_NOOP("CourseInfoHome", "Timeslots:"));
     m_timeslotLabel->setObjectName(QStringLiteral("labelTimeslot"));
     dg->addWidget(m_timeslotLabel, 4, 0, Qt::AlignTop);
     m_timeslots = valueLabel(details, "timeslotInfo");
@@ -96,12 +89,12 @@ THomeCourseInfo::THomeCourseInfo(QWidget *parent) : QFrame(parent)
     dg->setColumnStretch(3, 1);
     grid->addWidget(details, 2, 0, 2, 2);
 
-    auto *attempts = new QGroupBox(tr("Attempts"), this);
+    auto *attempts = m_attempts = new QGroupBox(this);
     attempts->setObjectName(QStringLiteral("groupAttempts"));
     auto *ag = new QGridLayout(attempts);
-    ag->addWidget(new QLabel(tr("Maximum:"), attempts), 0, 0);
+    ag->addWidget(caption(attempts, QT_TRANSLATE_NOOP("CourseInfoHome", "Maximum:")), 0, 0);
     ag->addWidget(m_maxAttempts = valueLabel(attempts, "maxAttempts"), 0, 1);
-    ag->addWidget(new QLabel(tr("Remaining:"), attempts), 1, 0);
+    ag->addWidget(caption(attempts, QT_TRANSLATE_NOOP("CourseInfoHome", "Remaining:")), 1, 0);
     ag->addWidget(m_remaining = valueLabel(attempts, "remainingAttempts"), 1, 1);
     m_progressLabel = new QLabel(attempts);
     m_progressLabel->setObjectName(QStringLiteral("labelProgress"));
@@ -119,12 +112,23 @@ THomeCourseInfo::THomeCourseInfo(QWidget *parent) : QFrame(parent)
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 1);
 
+    retranslate();
     connect(m_start, &QPushButton::clicked, this, [this] { startPressed(); });
     connect(m_resume, &QPushButton::clicked, this, [this] { emit resumeClicked(); });
     setCourse(nullptr, nullptr, false);
 }
 
-void THomeCourseInfo::setCourse(const TCourse *course, const TCourseSummaries *summaries, bool mayStart)
+void TCourseInfoHome::retranslate()
+{
+    m_start->setText(formText("START"));
+    m_resume->setText(formText("RESUME"));
+    m_details->setTitle(formText("Details"));
+    m_attempts->setTitle(formText("Attempts"));
+    for (const auto &c : qAsConst(m_captions))
+        c.first->setText(formText(c.second));
+}
+
+void TCourseInfoHome::setCourse(const TCourse *course, const TCourseSummaries *summaries, bool mayStart)
 {
     if (!course || !summaries) {
         m_description->clear();
@@ -139,7 +143,7 @@ void THomeCourseInfo::setCourse(const TCourse *course, const TCourseSummaries *s
         return;
     }
     const int n = summaries->attemptCount();
-    const int entries = summaries->entrySummaries.size();
+    const int entries = course->entryCount();
     const int questions = summaries->totalQuestions();
     m_heading->setText(course->COURSE_NAME);
     m_description->setText(course->COURSE_DESC);
@@ -170,7 +174,8 @@ void THomeCourseInfo::setCourse(const TCourse *course, const TCourseSummaries *s
         }
         m_progress->setRange(0, total);
         m_progress->setValue(qMin(value, total));
-        m_latest->setText(tr("ATTEMPT %1").arg(n) + QLatin1String("  ") + m_progress->text());
+        // the bar hides its own text: the label under it shows the percentage
+        m_latest->setText(m_progress->text());
     }
 
     bool available = true;
@@ -178,12 +183,12 @@ void THomeCourseInfo::setCourse(const TCourse *course, const TCourseSummaries *s
     m_timeslotLabel->setVisible(!lesson);
     m_timeslots->setVisible(!lesson);
     if (!lesson)
-        m_timeslots->setText(availabilityText(course->timeslots, programNowLocal(), available));
+        m_timeslots->setText(course->timeslots.availabilityNow(&available));
     m_start->setEnabled(mayStart && available && n < course->RETAKE);
     m_resume->setEnabled(mayStart && available && course->RESUME && n > 0 && latest && latest->completed == 0);
 }
 
-void THomeCourseInfo::startPressed()
+void TCourseInfoHome::startPressed()
 {
     if (m_resume->isEnabled()
         && !askYesNoBox(this, tr("Start"),

@@ -5,21 +5,26 @@
 // with the buttons that start a new attempt or resume the latest.
 
 #include <QFrame>
+#include <QList>
+#include <QPair>
 
+class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class TCourse;
 struct TCourseSummaries;
 
-class THomeCourseInfo : public QFrame
+class TCourseInfoHome : public QFrame
 {
     Q_OBJECT
 public:
-    explicit THomeCourseInfo(QWidget *parent = nullptr);
+    explicit TCourseInfoHome(QWidget *parent = nullptr);
 
     // A null course empties the panel; without mayStart no button is enabled.
     void setCourse(const TCourse *course, const TCourseSummaries *summaries, bool mayStart);
+    // The form's own texts again, in the current language.
+    void retranslate();
 
     QPushButton *startButton() const { return m_start; }
     QPushButton *resumeButton() const { return m_resume; }
@@ -34,6 +39,9 @@ private:
     void startPressed();
 
     QLabel *m_heading;
+    QGroupBox *m_details;
+    QGroupBox *m_attempts;
+    QList<QPair<QLabel *, const char *>> m_captions;
     QPushButton *m_start;
     QPushButton *m_resume;
     QLabel *m_description;

@@ -7,116 +7,23 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include "courses/coursetimeslot.h"
 #include "database/sqlquery.h"
-
-namespace {
-
-// One timeslot's window in the student's local time.
-bool timeslotWindow(const TCourseTimeslot &slot, const QDateTime &now, QDateTime &start, QDateTime &end)
-{
-    const QDate d = now.date();
-    const QTime t = now.time();
-    const bool open = !slot.START_TIME_TO.isValid() || t <= slot.START_TIME_TO.addSecs(59);
-    QDate startDate, endDate;
-    switch (slot.TIMESLOT_TYPE) {
-    case 0:
-        if (slot.START_DATE.isValid() && (slot.START_DATE > d || (slot.START_DATE == d && open)))
-            startDate = endDate = slot.START_DATE;
-        break;
-    case 1:
-        if (!slot.END_DATE.isValid() || d > slot.END_DATE)
-            break;
-        if (slot.START_DATE > d)
-            startDate = slot.START_DATE;
-        else if (open)
-            startDate = d;
-        else if (d < slot.END_DATE)
-            startDate = d.addDays(1);
-        if (startDate.isValid())
-            endDate = slot.START_TIME_TO.isValid() ? startDate : slot.END_DATE;
-        break;
-    default: {
-        int k = slot.DAY_OF_WEEK - d.dayOfWeek();
-        if (k == 0)
-            startDate = open ? d : d.addDays(7);
-        else
-            startDate = d.addDays(k < 0 ? k + 7 : k);
-        endDate = startDate;
-        break;
-    }
-    }
-    if (!startDate.isValid())
-        return false;
-    start = QDateTime(startDate, slot.START_TIME_FROM.isValid() ? slot.START_TIME_FROM : QTime(0, 0));
-    end = QDateTime(endDate, slot.START_TIME_TO.isValid() ? slot.START_TIME_TO.addSecs(59) : QTime(23, 59, 59));
-    return true;
-}
-
-QString formatWithWeekday(QString format)
-{
-    if (!format.contains(QLatin1String("ddd")))
-        format.prepend(QLatin1String("ddd "));
-    return format;
-}
-
-} // namespace
-
-THomeWindow homeNextWindow(const TCourseTimeslotList &timeslots, const QDateTime &nowLocal)
-{
-    THomeWindow window;
-    if (timeslots.isEmpty()) {
-        window.availableNow = true;
-        return window;
-    }
-    const QDateTime now = nowLocal.toLocalTime();
-    for (const TCourseTimeslot &slot : timeslots) {
-        QDateTime start, end;
-        if (!timeslotWindow(slot, now, start, end))
-            continue;
-        if (!window.start.isValid() || start < window.start) {
-            window.start = start;
-            window.end = end;
-        }
-    }
-    window.availableNow = window.start.isValid() && window.start <= now && now <= window.end;
-    return window;
-}
-
-bool homeAvailableNow(const TCourseTimeslotList &timeslots, const QDateTime &nowLocal)
-{
-    return homeNextWindow(timeslots, nowLocal).availableNow;
-}
-
-QString courseNameWithoutGroup(const QString &name, const QString &group)
-{
-    if (group.isEmpty() || !name.startsWith(group) || name.size() <= group.size())
-        return name;
-    int i = group.size();
-    while (i < name.size() && (name.at(i).isSpace() || name.at(i) == QLatin1Char('-')))
-        ++i;
-    return i < name.size() ? name.mid(i) : name;
-}
+#include "reports/reportparams.h"
 
 bool courseCanStartAttempt(const TCourse &course, const TCourseSummaries &summaries)
 {
-    if (course.RETAKE <= 0)
-        return false;
-    const TCourseAttemptResult *latest = summaries.latestAttempt();
-    return summaries.attemptCount() < course.RETAKE || (latest && latest->completed == 0);
+    return attemptsAllowAnother(course.RETAKE, summaries.attempts);
 }
 
 QString homeShortDate(const QDate &date)
 {
-    const QLocale locale;
-    return locale.toString(date, formatWithWeekday(locale.dateFormat(QLocale::ShortFormat)));
+    return QLocale::system().toString(date, shortDateFormat());
 }
 
 QString homeShortTime(const QTime &time)
 {
-    const QLocale locale;
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QLatin1String(":ss"));
-    return locale.toString(time, format);
+    return QLocale::system().toString(time, shortTimeFormat());
 }
 
 QString THomeTaskEntry::dueText() const
@@ -161,8 +68,9 @@ int activityMinutes(qint64 msecs)
 
 // ---- THomeDatabaseSource
 
-THomeDatabaseSource::THomeDatabaseSource(QSqlDatabase db, int appNum, const QString &country)
-    : m_db(db), m_appNum(appNum), m_country(country)
+THomeDatabaseSource::THomeDatabaseSource(QSqlDatabase db, int appNum, const QString &country,
+                                         QSharedPointer<TSyllabusList> syllabi)
+    : m_db(db), m_appNum(appNum), m_country(country), m_syllabi(std::move(syllabi))
 {
 }
 
@@ -202,44 +110,35 @@ bool THomeDatabaseSource::loadCourses(TTaskResult &result, int userNum, int cour
     return true;
 }
 
-bool THomeDatabaseSource::readEntries(TTaskResult &result, int, int courseType, ICourseSummaryTarget &target)
+namespace {
+// The report's statement prepared on the connection; false when either step fails.
+bool prepareReportQuery(TTaskResult &result, TReportParams &params, TSqlQuery &query)
 {
-    // Every entry of the program's courses or tests with its drill part, level, syllabus and topic; a test
-    // entry of a course with the test's name, entry count and questions.
-    const bool tests = courseType == 1;
-    QString sql = QStringLiteral("select e.COURSE_NUM as %1, e.ENTRY_NUM, e.ENTRY_TYPE, e.ENTRY_TITLE, "
-                                 "cast(case e.ENTRY_TYPE when 0 then 'Level Drill' when 1 then 'Lesson' when 2 "
-                                 "then 'Test' when 3 then 'Display' when 4 then 'Library Drill' else '' end as "
-                                 "varchar(20)) as ENTRY_TYPE_DESC, case when e.ENTRY_TYPE in (0, 4) then d.QUESTIONS when "
-                                 "e.ENTRY_TYPE = 2 then (select sum(td.QUESTIONS) from G_COURSE_ENTRY te join "
-                                 "G_COURSE_ENTRY_DRILL td on td.COURSE_NUM = te.COURSE_NUM and td.ENTRY_NUM = "
-                                 "te.ENTRY_NUM where te.COURSE_NUM = e.TEST_NUM and te.ENTRY_TYPE in (0, 4)) else 0 "
-                                 "end as %2, d.MARKS_PER_QUESTION, d.PLAYS, d.PLAYS_2, e.TIME_LIMIT_SECS as "
-                                 "ENTRY_TIME_LIMIT_SECONDS, l.SYLLABUS_NUM, y.SYLLABUS_NAME, l.LEVEL_NAME, "
-                                 "tp.TOPIC_NAME")
-                      .arg(tests ? QStringLiteral("TEST_NUM") : QStringLiteral("COURSE_NUM"),
-                           tests ? QStringLiteral("QUESTIONS") : QStringLiteral("ENTRY_QUESTIONS"));
-    if (!tests)
-        sql += QStringLiteral(", e.TEST_NUM, t.COURSE_NAME as TEST_NAME, (select count(*) from G_COURSE_ENTRY tc "
-                              "where tc.COURSE_NUM = e.TEST_NUM) as TEST_NUM_ENTRIES");
-    sql += QStringLiteral(" from G_COURSE_ENTRY e join G_COURSE c on c.COURSE_NUM = e.COURSE_NUM "
-                          "left join G_COURSE_ENTRY_DRILL d on d.COURSE_NUM = e.COURSE_NUM and d.ENTRY_NUM = "
-                          "e.ENTRY_NUM and e.ENTRY_TYPE in (0, 4) "
-                          "left join G_LEVEL l on l.LEVEL_DEF_NUM = d.LEVEL_DEF_NUM and e.ENTRY_TYPE = 0 "
-                          "left join G_SYLLABUS y on y.SYLLABUS_NUM = l.SYLLABUS_NUM "
-                          "left join G_TOPICS tp on tp.TOPIC_NUM = l.TOPIC_NUM ");
-    if (!tests)
-        sql += QStringLiteral("left join G_COURSE t on t.COURSE_NUM = e.TEST_NUM and e.ENTRY_TYPE = 2 ");
-    sql += QStringLiteral("where c.COURSE_TYPE = :COURSE_TYPE order by e.COURSE_NUM, e.ENTRY_NUM");
+    return params.prepareReport(result) && query.prepare(result, params.sqlText);
+}
 
+bool queryFailed(const TSqlQuery &query)
+{
+    return query.lastError().type() != QSqlError::NoError;
+}
+} // namespace
+
+bool THomeDatabaseSource::readEntries(TTaskResult &result, int userNum, int courseType, int number,
+                                      ICourseSummaryTarget &target)
+{
+    const bool tests = courseType == 1;
+    TReportParams params(m_syllabi, m_country);
+    params.reportType = tests ? 5 : 16;
+    if (number >= 1)
+        (tests ? params.testNum : params.courseNum) = number;
+    else
+        params.userNum = userNum;
     TSqlQuery q(m_db);
-    if (!q.prepare(result, sql)) {
+    if (!prepareReportQuery(result, params, q)) {
         result.addContext(tests ? tr("Unable to setup test entries.") : tr("Unable to setup course entries."));
         return false;
     }
-    q.bindInt(QStringLiteral(":COURSE_TYPE"), courseType);
-    if (!q.exec(result)
-        || !(tests ? readTestEntryView(result, q, target) : readCourseEntryView(result, q, target))) {
+    if (!(tests ? readTestEntryView(result, q, target) : readCourseEntryView(result, q, target))) {
         result.addContext(tests ? tr("Unable to fetch test entries.") : tr("Unable to fetch course entries."));
         return false;
     }
@@ -249,21 +148,28 @@ bool THomeDatabaseSource::readEntries(TTaskResult &result, int, int courseType, 
 bool THomeDatabaseSource::readResults(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target,
                                       ICourseMissingHandler *handler)
 {
+    // Every attempt in the student's own view, lessons and displays included; test scores over what was answered.
     const bool tests = courseType == 1;
-    TSqlQuery q(m_db);
-    if (!q.prepare(result, QStringLiteral("select * from HOME_ATTEMPT_RESULTS(:USER_NUM, :KIND)"))) {
-        result.addContext(tests ? tr("Unable to setup test results.") : tr("Unable to setup course results."));
-        return false;
+    TReportParams params(m_syllabi, m_country);
+    params.userNum = userNum;
+    params.studentView = true;
+    if (tests) {
+        params.reportType = 11;
+        params.setTestAttempt(1, 0, true);
+        params.gradeIncomplete = 0;
+    } else {
+        params.reportType = 17;
+        params.setCourseAttempt(1, -1);
+        params.hideLessonEntries = false;
     }
-    q.bindInt(QStringLiteral(":USER_NUM"), userNum);
-    q.bindInt(QStringLiteral(":KIND"), tests ? 1 : 0);
-    if (!q.exec(result)) {
-        result.addContext(tests ? tr("Unable to fetch test results.") : tr("Unable to fetch course results."));
+    TSqlQuery q(m_db);
+    if (!prepareReportQuery(result, params, q)) {
+        result.addContext(tests ? tr("Unable to setup test results.") : tr("Unable to setup course results."));
         return false;
     }
     if (!(tests ? readTestResults(result, q, target, handler) : readCourseResults(result, q, target, handler))) {
         // A handler's failure keeps its own message.
-        if (q.lastError().type() != QSqlError::NoError)
+        if (queryFailed(q))
             result.addContext(tests ? tr("Unable to fetch test results.") : tr("Unable to fetch course results."));
         return false;
     }
@@ -272,56 +178,41 @@ bool THomeDatabaseSource::readResults(TTaskResult &result, int userNum, int cour
 
 bool THomeDatabaseSource::readActivity(TTaskResult &result, int userNum, int count, QList<THomeActivityEntry> &rows)
 {
-    // Practice by day and topic, and each day's part of a course or test attempt with the entries it reached.
     rows.clear();
+    TReportParams params(m_syllabi, m_country);
+    params.reportType = 25;
+    params.userNum = userNum;
+    params.rowLimit = qMax(0, count);
     TSqlQuery q(m_db);
-    const QString sql = QStringLiteral(
-        "select first %1 * from ("
-        "select cast(s.STATS_DATE as timestamp) as STATS_DATE, 1 as ACTIVITY_TYPE, l.TOPIC_NUM, 0 as COURSE_NUM, 0 as COURSE_ATTEMPT_NUM, "
-        "0 as ENTRY_NUM_MIN, 0 as ENTRY_NUM_MAX, 0 as ATTEMPT_COMPLETED, sum(s.TIME_SPENT_MSECS) as TIME_SPENT_MSECS "
-        "from G_STATS s join G_LEVEL l on l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM where s.USER_NUM = :USER_NUM "
-        "group by s.STATS_DATE, l.TOPIC_NUM "
-        "union all "
-        "select a.T, iif(a.CN is null, 2, 3), 0, a.NUM, a.A, "
-        "(select min(r.ENTRY_NUM) from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
-        "and cast(r.RESULT_DATE as date) = a.D), "
-        "(select max(r.ENTRY_NUM) from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
-        "and cast(r.RESULT_DATE as date) = a.D), "
-        "iif(exists(select 1 from G_COURSE_RESULT r where r.COURSE_USER_NUM = a.CU and r.COURSE_ATTEMPT_NUM = a.A "
-        "and cast(r.RESULT_DATE as date) = a.D and r.ENTRY_ACTION in (4, 5)), 1, 0), a.MS "
-        "from (select t.COURSE_USER_NUM as CU, cu.COURSE_NUM as CN, coalesce(cu.TEST_NUM, cu.COURSE_NUM) as NUM, "
-        "t.COURSE_ATTEMPT_NUM as A, cast(t.ATTEMPT_STARTED as date) as D, sum(t.TIME_SPENT_MSECS) as MS, "
-        "min(t.ATTEMPT_STARTED) as T "
-        "from G_COURSE_ATTEMPT_TIME t join G_COURSE_USER cu on cu.COURSE_USER_NUM = t.COURSE_USER_NUM "
-        "where cu.USER_NUM = :USER_NUM2 and (cu.TEST_NUM is null or cu.COURSE_NUM is null) "
-        "group by 1, 2, 3, 4, 5) a"
-        ") order by 1 desc, 2 desc, 3, 4, 5")
-                            .arg(qMax(0, count));
-    if (!q.prepare(result, sql)) {
+    if (!prepareReportQuery(result, params, q)) {
         result.addContext(tr("Unable to setup activity entries."));
         return false;
     }
-    q.bindInt(QStringLiteral(":USER_NUM"), userNum);
-    q.bindInt(QStringLiteral(":USER_NUM2"), userNum);
     if (!q.exec(result)) {
         result.addContext(tr("Unable to execute activity entries."));
         return false;
     }
+    const QSqlRecord record = q.record();
+    const int date = record.indexOf(QStringLiteral("STATS_DATE")), type = record.indexOf(QStringLiteral("ACTIVITY_TYPE")),
+              topic = record.indexOf(QStringLiteral("TOPIC_NUM")), course = record.indexOf(QStringLiteral("COURSE_NUM")),
+              attempt = record.indexOf(QStringLiteral("COURSE_ATTEMPT_NUM")),
+              first = record.indexOf(QStringLiteral("ENTRY_NUM_MIN")), last = record.indexOf(QStringLiteral("ENTRY_NUM_MAX")),
+              done = record.indexOf(QStringLiteral("ATTEMPT_COMPLETED")),
+              spent = record.indexOf(QStringLiteral("TIME_SPENT_MSECS"));
     while (q.next()) {
         THomeActivityEntry e;
-        // practice rows carry their day; course and test rows the time the day's part began
-        e.date = q.valueDateTime(0);
-        e.type = q.valueInt(1);
-        e.topicNum = q.valueInt(2);
-        e.courseNum = q.valueInt(3);
-        e.attempt = q.valueInt(4);
-        e.firstEntry = q.valueInt(5);
-        e.lastEntry = q.valueInt(6);
-        e.completed = q.valueBool(7);
-        e.minutes = activityMinutes(q.valueAt(8).toLongLong());
+        e.date = q.valueDateTime(date);
+        e.type = q.valueInt(type);
+        e.topicNum = q.valueInt(topic);
+        e.courseNum = q.valueInt(course);
+        e.attempt = q.valueInt(attempt);
+        e.firstEntry = q.valueInt(first);
+        e.lastEntry = q.valueInt(last);
+        e.completed = q.valueBool(done);
+        e.minutes = activityMinutes(q.valueAt(spent).toLongLong());
         rows.append(e);
     }
-    if (q.lastError().type() != QSqlError::NoError) {
+    if (queryFailed(q)) {
         result.set(q.lastError().text(), TTaskResult::etGeneralError);
         result.addContext(tr("Unable to fetch on activity entries."));
         return false;
@@ -330,117 +221,67 @@ bool THomeDatabaseSource::readActivity(TTaskResult &result, int userNum, int cou
 }
 
 namespace {
-QString practiceWhere(const THomePracticeFilter &f)
+// The practice report of the filter: the student in the student's class, the dates and syllabus chosen.
+void setPractice(TReportParams &params, int type, const THomePracticeFilter &f)
 {
-    QString where = QStringLiteral("where s.USER_NUM = :USER_NUM");
-    if (f.startDate.isValid())
-        where += QStringLiteral(" and s.STATS_DATE >= :START_DATE");
-    if (f.finishDate.isValid())
-        where += QStringLiteral(" and s.STATS_DATE <= :FINISH_DATE");
-    if (f.syllabusNum > 0)
-        where += QStringLiteral(" and l.SYLLABUS_NUM = :SYLLABUS_NUM");
-    return where;
+    params.reportType = type;
+    params.userNum = f.userNum;
+    params.classNum = f.classNum;
+    params.dateFrom = f.startDate;
+    params.dateTo = f.finishDate;
+    params.syllabusNum = qMax(0, f.syllabusNum);
+    params.topicNum = f.topicNum;
 }
 
-void bindPractice(TSqlQuery &q, const THomePracticeFilter &f)
+// One practice row; the columns the topic report lacks read as empty.
+bool readPracticeRows(TTaskResult &result, TSqlQuery &q, QList<THomePracticeRow> &rows)
 {
-    q.bindInt(QStringLiteral(":USER_NUM"), f.userNum);
-    if (f.startDate.isValid())
-        q.bindDate(QStringLiteral(":START_DATE"), f.startDate);
-    if (f.finishDate.isValid())
-        q.bindDate(QStringLiteral(":FINISH_DATE"), f.finishDate);
-    if (f.syllabusNum > 0)
-        q.bindInt(QStringLiteral(":SYLLABUS_NUM"), f.syllabusNum);
+    if (!q.exec(result))
+        return false;
+    const QSqlRecord record = q.record();
+    auto col = [&record](const char *name) { return record.indexOf(QLatin1String(name)); };
+    const int topicNum = col("TOPIC_NUM"), topicName = col("TOPIC_NAME"), syllabusNum = col("SYLLABUS_NUM"),
+              syllabusName = col("SYLLABUS_NAME"), levelName = col("LEVEL_NAME"), cc = col("COMPLEX_CORRECT"),
+              ct = col("COMPLEX_TOTAL"), pc = col("PRAC_CORRECT"), pa = col("PRAC_ATTEMPTED"),
+              minutes = col("TIME_SPENT_MINUTES");
+    while (q.next()) {
+        THomePracticeRow r;
+        r.topicNum = q.valueInt(topicNum);
+        r.topicName = q.valueString(topicName).trimmed();
+        r.syllabusNum = q.valueInt(syllabusNum);
+        r.syllabusName = q.valueString(syllabusName);
+        r.levelName = q.valueString(levelName);
+        r.complexCorrect = q.valueInt(cc);
+        r.complexTotal = q.valueInt(ct);
+        r.pracCorrect = q.valueInt(pc);
+        r.pracAttempted = q.valueInt(pa);
+        r.minutes = q.valueInt(minutes);
+        rows.append(r);
+    }
+    if (queryFailed(q))
+        return result.set(q.lastError().text(), TTaskResult::etGeneralError);
+    return true;
 }
-
-// the score over the items answered, correct and wrong, as the drill bar and the reports count it
-const char *const kSums = "sum(s.COMPLEX_CORRECT), sum(s.COMPLEX_CORRECT + s.COMPLEX_INCORRECT), sum(s.PRAC_CORRECT), "
-                          "sum(s.PRAC_ATTEMPTED), sum(s.TIME_SPENT_MSECS)";
 } // namespace
 
 bool THomeDatabaseSource::readPracticeTopics(TTaskResult &result, const THomePracticeFilter &filter,
                                              QList<THomePracticeRow> &rows)
 {
     rows.clear();
+    TReportParams params(m_syllabi, m_country);
+    setPractice(params, 9, filter);
+    params.hideTopicsWithoutResults = filter.hideEmpty;
     TSqlQuery q(m_db);
-    const QString sql = QStringLiteral("select l.TOPIC_NUM, max(t.TOPIC_NAME), %1 from G_STATS s join G_LEVEL l on "
-                                       "l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM left join G_TOPICS t on t.TOPIC_NUM = "
-                                       "l.TOPIC_NUM %2 group by l.TOPIC_NUM order by 2")
-                            .arg(QLatin1String(kSums), practiceWhere(filter));
-    if (!q.prepare(result, sql))
-        return false;
-    bindPractice(q, filter);
-    if (!q.exec(result))
-        return false;
-    while (q.next()) {
-        THomePracticeRow r;
-        r.topicNum = q.valueInt(0);
-        r.topicName = q.valueString(1).trimmed();
-        r.complexCorrect = q.valueInt(2);
-        r.complexTotal = q.valueInt(3);
-        r.pracCorrect = q.valueInt(4);
-        r.pracAttempted = q.valueInt(5);
-        r.minutes = activityMinutes(q.valueAt(6).toLongLong());
-        rows.append(r);
-    }
-    if (filter.topicNum != -2)
-        return true;
-    // Every other topic of the program's groups, without results.
-    QSet<int> shown;
-    for (const THomePracticeRow &r : qAsConst(rows))
-        shown.insert(r.topicNum);
-    TSqlQuery all(m_db);
-    if (!all.prepare(result, QStringLiteral("select distinct t.TOPIC_NUM, t.TOPIC_NAME from G_TOPICS t join "
-                                            "G_TOPIC_GROUPS g on g.TOPIC_NUM = t.TOPIC_NUM where g.APP_NUM = :APP_NUM")))
-        return false;
-    all.bindInt(QStringLiteral(":APP_NUM"), m_appNum);
-    if (!all.exec(result))
-        return false;
-    while (all.next()) {
-        if (shown.contains(all.valueInt(0)))
-            continue;
-        THomePracticeRow r;
-        r.topicNum = all.valueInt(0);
-        r.topicName = all.valueString(1).trimmed();
-        rows.append(r);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const THomePracticeRow &a, const THomePracticeRow &b) {
-        return a.topicName.compare(b.topicName, Qt::CaseInsensitive) < 0;
-    });
-    return true;
+    return prepareReportQuery(result, params, q) && readPracticeRows(result, q, rows);
 }
 
 bool THomeDatabaseSource::readPracticeLevels(TTaskResult &result, const THomePracticeFilter &filter,
                                              QList<THomePracticeRow> &rows)
 {
     rows.clear();
+    TReportParams params(m_syllabi, m_country);
+    setPractice(params, 10, filter);
+    params.topicNum = qMax(0, filter.topicNum);
     TSqlQuery q(m_db);
-    QString where = practiceWhere(filter);
-    if (filter.topicNum > 0)
-        where += QStringLiteral(" and l.TOPIC_NUM = :TOPIC_NUM");
-    const QString sql = QStringLiteral("select l.SYLLABUS_NUM, max(y.SYLLABUS_NAME), max(l.LEVEL_NAME), %1 from "
-                                       "G_STATS s join G_LEVEL l on l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM left join "
-                                       "G_SYLLABUS y on y.SYLLABUS_NUM = l.SYLLABUS_NUM %2 group by "
-                                       "l.SYLLABUS_NUM, l.LEVEL_SEQ_NUM order by 2, l.LEVEL_SEQ_NUM")
-                            .arg(QLatin1String(kSums), where);
-    if (!q.prepare(result, sql))
-        return false;
-    bindPractice(q, filter);
-    if (filter.topicNum > 0)
-        q.bindInt(QStringLiteral(":TOPIC_NUM"), filter.topicNum);
-    if (!q.exec(result))
-        return false;
-    while (q.next()) {
-        THomePracticeRow r;
-        r.syllabusNum = q.valueInt(0);
-        r.syllabusName = q.valueString(1);
-        r.levelName = q.valueString(2);
-        r.complexCorrect = q.valueInt(3);
-        r.complexTotal = q.valueInt(4);
-        r.pracCorrect = q.valueInt(5);
-        r.pracAttempted = q.valueInt(6);
-        r.minutes = activityMinutes(q.valueAt(7).toLongLong());
-        rows.append(r);
-    }
-    return true;
+    return prepareReportQuery(result, params, q) && readPracticeRows(result, q, rows);
 }

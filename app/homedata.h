@@ -1,14 +1,15 @@
 #pragma once
 
-// The student home page's data: the student's courses and tests with their
-// availability windows, the task entries built from them, the latest
-// activity, and the reader of entries, results and activity behind a small
-// interface that the page asks.
+// The student home page's data: the student's courses and tests, the task
+// entries built from them, the latest activity, and the reader of entries,
+// results, activity and practice behind a small interface that the page asks.
+// The program's reader runs the report queries the teachers' reports run.
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -16,27 +17,12 @@
 #include "courses/courselist.h"
 #include "courses/coursesummaries.h"
 
-// The next (or current) availability window of a course.
-struct THomeWindow
-{
-    QDateTime start;
-    QDateTime end;
-    bool availableNow = false;
-    bool valid() const { return start.isValid() && end.isValid(); }
-};
+class TSyllabusList;
 
-// Without timeslots a course is always available (availableNow, no window).
-THomeWindow homeNextWindow(const TCourseTimeslotList &timeslots, const QDateTime &nowLocal);
-bool homeAvailableNow(const TCourseTimeslotList &timeslots, const QDateTime &nowLocal);
-
-// The name shown under a group item: the group name and the blanks and "-"
-// after it taken off the front.
-QString courseNameWithoutGroup(const QString &name, const QString &group);
 // RETAKE above 0 and fewer attempts than it or the latest not completed.
 bool courseCanStartAttempt(const TCourse &course, const TCourseSummaries &summaries);
 
-// The short formats of the page: the locale's short date with a weekday in
-// front when it has none, and the short time without seconds.
+// A date and a time in the program's short formats (shortDateFormat, shortTimeFormat).
 QString homeShortDate(const QDate &date);
 QString homeShortTime(const QTime &time);
 
@@ -93,6 +79,7 @@ struct THomePracticeRow
 struct THomePracticeFilter
 {
     int userNum = 0;
+    int classNum = 0;  // the student's class
     QDate startDate;   // invalid: no limit
     QDate finishDate;  // invalid: no limit
     int syllabusNum = 0; // 0: every syllabus
@@ -111,7 +98,9 @@ public:
     virtual bool loadCourses(TTaskResult &result, int userNum, int courseType, int number, TCourseList &into) = 0;
     // The entry and result readers add the message of the step that failed ("Unable to setup course
     // entries.", "Unable to fetch test results.", ...); a missing-course handler's failure keeps its own.
-    virtual bool readEntries(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target) = 0;
+    // Entries of the user's courses or tests, or with a number above 0 of that one only.
+    virtual bool readEntries(TTaskResult &result, int userNum, int courseType, int number,
+                             ICourseSummaryTarget &target) = 0;
     virtual bool readResults(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target,
                              ICourseMissingHandler *handler) = 0;
     // Rows newest first, at most count; names are filled by the page.
@@ -122,16 +111,19 @@ public:
                                     QList<THomePracticeRow> &rows) = 0;
 };
 
-// The database reader: courses through the user's classes, entries from the
-// course entries, practice from the practice statistics.
+// The database reader: courses through the user's classes; entries, results,
+// the latest activity and practice from the report queries (types 16 and 5,
+// 17 and 11 in the student's view, 25, 9 and 10).
 class THomeDatabaseSource : public IHomeDataSource
 {
     Q_DECLARE_TR_FUNCTIONS(TMainPageStudentHome)
 public:
-    THomeDatabaseSource(QSqlDatabase db, int appNum, const QString &country);
+    THomeDatabaseSource(QSqlDatabase db, int appNum, const QString &country,
+                        QSharedPointer<TSyllabusList> syllabi = QSharedPointer<TSyllabusList>());
 
     bool loadCourses(TTaskResult &result, int userNum, int courseType, int number, TCourseList &into) override;
-    bool readEntries(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target) override;
+    bool readEntries(TTaskResult &result, int userNum, int courseType, int number,
+                     ICourseSummaryTarget &target) override;
     bool readResults(TTaskResult &result, int userNum, int courseType, ICourseSummaryTarget &target,
                      ICourseMissingHandler *handler) override;
     bool readActivity(TTaskResult &result, int userNum, int count, QList<THomeActivityEntry> &rows) override;
@@ -144,4 +136,5 @@ private:
     QSqlDatabase m_db;
     int m_appNum;
     QString m_country;
+    QSharedPointer<TSyllabusList> m_syllabi;
 };

@@ -93,7 +93,6 @@ TfrmLogin::TfrmLogin(bool settingsFlag, bool cloudChoiceEnabled, const QSqlDatab
     setTabOrder(schoolCodeEdit, btnUserAdd);
 
     retranslateUi();
-    setWindowTitle(QStringLiteral(" "));
     // links are opened by the slot, which adds the school code
     labelForgottenPassword->setOpenExternalLinks(false);
     labelForgottenPassword->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -141,6 +140,7 @@ QString TfrmLogin::forgottenPasswordUrl() const
 void TfrmLogin::retranslateUi()
 {
     windowCaption->setText(tr("Cloud Login"));
+    setWindowTitle(windowCaption->text());
     label->setText(tr("User Name"));
     label_2->setText(tr("Password"));
     useCloud->setText(tr("Use cloud connection"));

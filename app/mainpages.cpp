@@ -1,6 +1,7 @@
 #include "app/mainpages.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -71,6 +72,7 @@ TMainPages::TMainPages(TAppSession *session, QWidget *parent, int appNum)
     m_settingsMenu = new TMainPageSettingsMenu(session, this);
     connect(m_settingsMenu, &TMainPageSettingsMenu::showAdmin, this, &TMainPages::showAdmin);
     connect(m_settingsMenu, &QMenu::triggered, this, &TMainPages::settingsActionTriggered);
+    connect(m_settingsMenu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &TMainPages::clearStaleHover); });
 
     setScreenScale(0);
     rebuildToolBar();
@@ -207,6 +209,20 @@ void TMainPages::actionTriggered()
     auto *action = qobject_cast<QAction *>(sender());
     if (action)
         showPage(action->data().toInt());
+    clearStaleHover();
+}
+
+void TMainPages::clearStaleHover()
+{
+    for (QAction *action : m_toolBar->actions()) {
+        QWidget *button = m_toolBar->widgetForAction(action);
+        if (!button || !button->testAttribute(Qt::WA_UnderMouse))
+            continue;
+        if (button->isVisible() && button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+            continue;
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        button->update();
+    }
 }
 
 void TMainPages::settingsActionTriggered(QAction *action)
@@ -228,8 +244,12 @@ bool TMainPages::showPage(int pageId)
             m_currentPage->helpRequested();
         return true;
     }
-    if (pageId == settingsButtonId)
+    // the Settings button only opens its menu: it is never the current page
+    if (pageId == settingsButtonId) {
+        if (QAction *action = m_actions.value(settingsButtonId))
+            action->setChecked(false);
         return true;
+    }
     if (m_currentPage && !m_currentPage->canLeave()) {
         if (m_currentPage->pageId() != pageId) {
             if (QAction *action = m_actions.value(pageId))

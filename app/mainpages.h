@@ -84,6 +84,9 @@ public slots:
 private:
     bool doubleResolution() const;
     void addButton(int pageId, bool enabled);
+    // A button left for a menu or a message box keeps its hover look, as no
+    // leave event reaches it: the buttons the cursor is not over lose it.
+    void clearStaleHover();
     void addPage(TAdminPage *page, int availableHeight);
     TAdminPage *setCurrentPage(int pageId);
     bool allowed(int pageId) const;

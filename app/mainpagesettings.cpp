@@ -1,6 +1,5 @@
 #include "app/mainpagesettings.h"
 
-#include "admin/adminaccess.h"
 #include "admin/adminregistry.h"
 #include "app/mainpagesettingsmenu.h"
 #include "session/appsession.h"
@@ -77,22 +76,13 @@ TMainPageSettings::TMainPageSettings(int pageId, TAppSession *session, QWidget *
     QMetaObject::connectSlotsByName(this);
     retranslate();
 
-    // the page's own rule concerns students; an id the access rule refuses is hidden as well
+    // the page's rule concerns students only: teachers and administrators see every button
     const bool student = session && session->isStudentLogin();
     const bool cloud = programSettings()->databaseCloud;
-    auto mayUse = [session, cloud](int id, qulonglong tab) {
-        const TAdminAccessRule rule = adminAccessRule(id, tab);
-        if (rule.everyoneInCloud && cloud)
-            return true;
-        return !session || session->hasAccessLevel(rule.level);
-    };
-    btnNetwork->setVisible(!student && mayUse(12, 0));
-    btnSecurity->setVisible(!student && mayUse(11, 0));
-    btnUserSettings->setVisible(!student && mayUse(10, 1));
-    btnSound->setVisible((!student || cloud) && mayUse(21, 0));
-    btnMicSetup->setVisible((!student || cloud) && mayUse(75, 0));
-    btnLanguage->setVisible((!student || cloud) && mayUse(16, 0));
-    btnCheckUpdate->setVisible(!student || cloud);
+    for (QPushButton *b : {btnNetwork, btnSecurity, btnUserSettings})
+        b->setVisible(!student);
+    for (QPushButton *b : {btnSound, btnMicSetup, btnLanguage, btnCheckUpdate})
+        b->setVisible(!student || cloud);
 }
 
 void TMainPageSettings::retranslate()

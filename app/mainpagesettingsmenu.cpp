@@ -1,6 +1,5 @@
 #include "app/mainpagesettingsmenu.h"
 
-#include "admin/adminaccess.h"
 #include "app/useractions.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
@@ -85,18 +84,9 @@ void TMainPageSettingsMenu::updateVisibility()
 {
     const bool cloud = programSettings()->databaseCloud;
     const bool admin = m_session ? m_session->hasAccessLevel(2) : true;
-    auto mayUse = [&](int id, qulonglong tab) {
-        const TAdminAccessRule rule = adminAccessRule(id, tab);
-        if (rule.everyoneInCloud && cloud)
-            return true;
-        return m_session ? m_session->hasAccessLevel(rule.level) : true;
-    };
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
-        const QVariantList data = it.key()->data().toList();
-        const int id = data.value(0).toInt();
-        const qulonglong tab = data.value(1).toULongLong();
         bool visible = true;
-        switch (id) {
+        switch (it.key()->data().toList().value(0).toInt()) {
         case 12:
             visible = false;
             break;
@@ -109,8 +99,6 @@ void TMainPageSettingsMenu::updateVisibility()
         default:
             break;
         }
-        if (id > 0)
-            visible = visible && mayUse(id, tab);
         it.key()->setVisible(visible);
     }
 }

@@ -139,7 +139,7 @@ TMainPageStudentHome::TMainPageStudentHome(int pageId, TAppSession *session, QWi
         m_source.reset(sourceFactory()(session));
     if (!m_source)
         m_source.reset(new THomeDatabaseSource(session->database(), programSettings()->appNum,
-                                               session->countryCode()));
+                                               session->countryCode(), session->syllabi()));
     buildUi();
 
     m_treeMenu = new QMenu(this);
@@ -187,8 +187,8 @@ TMainPageStudentHome::TMainPageStudentHome(int pageId, TAppSession *session, QWi
     connect(m_tasks, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *item) { on_homeTasks_currentItemChanged(item); });
     connect(m_tasks, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { on_homeTasks_itemClicked(item); });
-    connect(m_courseInfo, &THomeCourseInfo::startClicked, this, &TMainPageStudentHome::on_courseInfo_startClicked);
-    connect(m_courseInfo, &THomeCourseInfo::resumeClicked, this, &TMainPageStudentHome::on_courseInfo_resumeClicked);
+    connect(m_courseInfo, &TCourseInfoHome::startClicked, this, &TMainPageStudentHome::on_courseInfo_startClicked);
+    connect(m_courseInfo, &TCourseInfoHome::resumeClicked, this, &TMainPageStudentHome::on_courseInfo_resumeClicked);
     connect(m_pracTopics, &TStudentHomeGrid::itemSelectionChanged, this,
             &TMainPageStudentHome::on_pracTopics_itemSelectionChanged);
     connect(m_actionRefresh, &QAction::triggered, this, &TMainPageStudentHome::on_actionRefresh_triggered);
@@ -284,7 +284,7 @@ void TMainPageStudentHome::buildUi()
     m_pageCourse->setObjectName(QStringLiteral("pageCourse"));
     auto *vc = new QVBoxLayout(m_pageCourse);
     vc->setContentsMargins(0, 0, 0, 0);
-    m_courseInfo = new THomeCourseInfo(m_pageCourse);
+    m_courseInfo = new TCourseInfoHome(m_pageCourse);
     m_courseInfo->setFrameShadow(QFrame::Raised);
     vc->addWidget(m_courseInfo);
     m_labelTestEntriesHidden = new QLabel(tr("Results for the selected test have been hidden by your teacher."), m_pageCourse);
@@ -381,6 +381,7 @@ void TMainPageStudentHome::retranslate()
     m_labelPracLevel->setText(tr("Level Breakdown"));
     m_dateRange->setTitleGroup(tr("Date Range"));
     m_dateRange->retranslateUi();
+    m_courseInfo->retranslate();
     m_selectSyllabus->setTitleGroup(tr("Syllabi"));
     m_selectSyllabus->setTitleRadio0(tr("All syllabi"));
     m_selectSyllabus->setTitleRadio1(tr("Single syllabus"));
@@ -690,7 +691,7 @@ bool TMainPageStudentHome::loadList(TTaskResult &result, int number, int courseT
         missing.insert(number);
     }
     // Entries; the source names the step that failed.
-    return m_source->readEntries(result, userNum(), courseType, *this);
+    return m_source->readEntries(result, userNum(), courseType, qMax(0, number), *this);
 }
 
 bool TMainPageStudentHome::loadResults(TTaskResult &result, int courseType)
@@ -716,20 +717,22 @@ void TMainPageStudentHome::fillTasks(int courseType)
         // A translatable course without a translation in this language is offered only with its results.
         if (missing.contains(c->COURSE_NUM) || c->timeslots.isEmpty() || (c->isTranslatable() && c->nameUntranslated))
             continue;
-        const THomeWindow w = homeNextWindow(c->timeslots, now);
-        if (!w.start.isValid())
+        QDateTime start, end;
+        bool daily = false;
+        const bool availableNow = c->timeslots.nextWindow(now, start, end, daily);
+        if (!start.isValid())
             continue;
         const TCourseSummaries &s = m_summaries[c->COURSE_NUM];
         THomeTaskEntry e;
         e.allAttemptsUsed = !courseCanStartAttempt(*c, s);
-        e.availableNow = w.availableNow;
+        e.availableNow = availableNow;
         e.noAttemptsYet = s.attempts.isEmpty();
         e.latestUnfinished = !s.attempts.isEmpty() && s.attempts.last().completed == 0;
-        e.windowStart = w.start;
-        e.windowEnd = w.end;
+        e.windowStart = start;
+        e.windowEnd = end;
         e.number = c->COURSE_NUM;
         e.name = c->COURSE_NAME;
-        if (now < w.start)
+        if (now < start)
             upcoming.append(e);
         else
             priority.append(e);
@@ -790,7 +793,7 @@ void TMainPageStudentHome::fillTasks(int courseType)
                     group = c->GROUP_NAME;
                     addTaskItem(groupKind, c->GROUP_NAME, c->COURSE_NUM, parentKind, QString(), !isSupplied(*c));
                 }
-                addTaskItem(itemKind, courseNameWithoutGroup(c->COURSE_NAME, c->GROUP_NAME), c->COURSE_NUM,
+                addTaskItem(itemKind, c->nameWithoutGroup(), c->COURSE_NUM,
                             groupKind, QString(), !isSupplied(*c));
             } else {
                 addTaskItem(itemKind, c->COURSE_NAME, c->COURSE_NUM, parentKind, QString(), !isSupplied(*c));
@@ -838,6 +841,7 @@ THomePracticeFilter TMainPageStudentHome::practiceFilter() const
 {
     THomePracticeFilter f;
     f.userNum = userNum();
+    f.classNum = session()->currentUser() ? session()->currentUser()->CLASS_NUM : 0;
     if (!m_dateRange->isAllDates()) {
         f.startDate = m_dateRange->startDate();
         f.finishDate = m_dateRange->finishDate();
@@ -972,7 +976,7 @@ void TMainPageStudentHome::startOrResume(bool resume)
         course = m_tests.findNum(number);
     if (!course)
         return;
-    if (!homeAvailableNow(course->timeslots, programNowLocal())) {
+    if (!course->timeslots.isAvailableNow()) {
         on_homeTasks_currentItemChanged(item);
         return;
     }

@@ -30,7 +30,7 @@ class QStackedWidget;
 class QTextBrowser;
 class QToolButton;
 class QTreeWidgetItem;
-class THomeCourseInfo;
+class TCourseInfoHome;
 class THtmlDelegate;
 class TSchoolMessageWidget;
 class TSelectAllSingle;
@@ -72,7 +72,7 @@ public:
     QTreeWidgetItem *taskItem(int kind) const { return m_items.value(kind); }
     QTreeWidgetItem *findTaskItem(int kind, int number) const;
     QStackedWidget *stack() const { return m_stack; }
-    THomeCourseInfo *courseInfo() const { return m_courseInfo; }
+    TCourseInfoHome *courseInfo() const { return m_courseInfo; }
     TStudentHomeGrid *courseGrid() const { return m_courseGrid; }
     TStudentHomeGrid *latestActivity() const { return m_latestActivity; }
     TSchoolMessageWidget *messages() const { return m_messages; }
@@ -181,7 +181,7 @@ private:
     TStudentHomeGrid *m_latestActivity = nullptr;
     QLabel *m_labelMessages = nullptr;
     TSchoolMessageWidget *m_messages = nullptr;
-    THomeCourseInfo *m_courseInfo = nullptr;
+    TCourseInfoHome *m_courseInfo = nullptr;
     QLabel *m_labelTestEntriesHidden = nullptr;
     QLabel *m_labelCourseEntriesHidden = nullptr;
     TStudentHomeGrid *m_courseGrid = nullptr;

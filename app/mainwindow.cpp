@@ -162,7 +162,8 @@ void TKorvunMain::delayedStartup()
         if (const auto &wizard = userActionDialogs().setupWizard) {
             QDialog *dialog = wizard(&m_session, this);
             dialog->exec();
-            dialog->deleteLater();
+            // gone before the login: its copy of the main connection would outlive the connection
+            delete dialog;
         }
     }
     if (IStartupSound *sound = startupSound()) {
@@ -242,8 +243,25 @@ bool TKorvunMain::canClose()
     if (!m_loggedIn)
         return true;
     const bool busy = m_pages && (!m_pages->isEnabled() || (mainPages() && !mainPages()->navigationEnabled()));
+    // the box belongs to the program's window in front (a drill's), which it
+    // would otherwise hide behind this one
+    auto ours = [this](QWidget *w) {
+        for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+            if (p == this)
+                return true;
+        return false;
+    };
+    QWidget *owner = this;
+    if (ours(QApplication::activeWindow())) {
+        owner = QApplication::activeWindow();
+    } else {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->isMinimized() && ours(w))
+                owner = w;
+    }
     if (busy && !m_closeWithoutAsking
-        && !askYesNo(tr("Close"), tr("Are you sure that you want to close the application?"), QMessageBox::No))
+        && !askYesNoBox(owner, tr("Close"), tr("Are you sure that you want to close the application?"),
+                        QMessageBox::No))
         return false;
     // a running practice stores the answers of its level before the runner goes
     if (m_dispatch)

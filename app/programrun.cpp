@@ -4,6 +4,7 @@
 #include "app/programsound.h"
 #include "app/programwiring.h"
 #include "app/startupprofile.h"
+#include "library/contentfilestore.h"
 #include "platform/shutdownsignals.h"
 #include "resources/resources.h"
 
@@ -42,6 +43,11 @@ TProgramRun::~TProgramRun()
 void TProgramRun::deleteWindow()
 {
     m_window.reset();
+    // Objects left for the loop to delete, and the media store, hold copies of
+    // the session's connections: they go now, while the application stands,
+    // not in its destructor, where a detach met an engine already stopping.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete contentFileStore();
 }
 
 int TProgramRun::signalReceived() const

@@ -5,14 +5,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 #include "app/homedata.h"
 #include "courses/courselist.h"
 #include "courses/coursesummaries.h"
 #include "courses/syllabus.h"
 #include "settings/programsettings.h"
 #include "theory/duration.h"
+#include "theory/scoretally.h"
 #include "widgets/widgetutilities.h"
 
 namespace {
@@ -94,8 +93,8 @@ QString TStudentHomeGrid::fractionText(int correct, int total)
 
 QString TStudentHomeGrid::percentText(int correct, int total)
 {
-    const double value = total > 0 ? std::floor(double(correct) * 10000.0 / total + 0.5) / 100.0 : 0.0;
-    return QString::number(value, 'f', 2);
+    // the report grids' percentage
+    return formatScoreValue(correct, total, true);
 }
 
 bool TStudentHomeGrid::hasRows() const
@@ -293,7 +292,8 @@ void TStudentHomeGrid::showCourseEntries(const TCourse &, const TCourseSummaries
         cell(m_body, row, 2, details, Left);
     }
     cell(m_summary, 0, 0, tr("Total"), Left);
-    cell(m_summary, 0, 1, tr("%1 entries").arg(summaries.entrySummaries.size()), Left);
+    const int entries = summaries.entrySummaries.size();
+    cell(m_summary, 0, 1, entries == 1 ? tr("1 entry") : tr("%1 entries").arg(entries), Left);
     end(true);
 }
 
@@ -497,7 +497,10 @@ void TStudentHomeGrid::showPractice(const QList<THomePracticeRow> &rows, int mod
     }
     cell(m_summary, 0, 0, tr("Total"), Left);
     cell(m_summary, 0, minutesColumn, timeText(minutes), Centre);
-    fillBlock(m_summary, 0, q, pc, pa, 0, 0, false);
+    if (mode == 2)
+        cell(m_summary, 0, q.start, QString::number(pa), Centre);
+    else
+        fillBlock(m_summary, 0, q, pc, pa, 0, 0, false);
     fillBlock(m_summary, 0, s, cc, ct, 0, 0, false);
     m_summary->setMaximumHeight(m_body->horizontalHeader()->height() + 4);
     m_summary->resizeRowsToContents();

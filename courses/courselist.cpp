@@ -523,9 +523,7 @@ QString TCourse::timeLimitText() const
 
 bool TCourse::canStartAttempt() const
 {
-    if (RETAKE <= 0)
-        return false;
-    return attempts.size() < RETAKE || (!attempts.isEmpty() && attempts.last().completed == 0);
+    return attemptsAllowAnother(RETAKE, attempts);
 }
 
 QString TCourse::courseKindName(int courseType, bool plural)

@@ -32,6 +32,20 @@ struct TColumns
     QSqlRecord record;
 };
 
+// A query handed over prepared but not run is run here; its failure is the reader's.
+bool open(TTaskResult &result, TSqlQuery &rows, const char *context)
+{
+    if (rows.isActive())
+        return true;
+    TTaskResult failure;
+    if (rows.exec(failure))
+        return true;
+    result.set(rows.lastError().text(), TTaskResult::etGeneralError);
+    if (context)
+        result.addContext(QCoreApplication::translate("TCourseList", context));
+    return false;
+}
+
 bool finish(TTaskResult &result, TSqlQuery &rows, const char *context)
 {
     if (rows.lastError().type() != QSqlError::NoError) {
@@ -61,6 +75,8 @@ template <typename Fill>
 bool readEntries(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarget &target, const char *keyColumn,
                  Fill fill)
 {
+    if (!open(result, rows, nullptr))
+        return false;
     const TColumns col(rows);
     const int key = col(keyColumn);
     const int entry = col("ENTRY_NUM");
@@ -94,6 +110,13 @@ TCourseEntryResult *placeResult(TCourseSummaries *s, int attempt, int entry)
 }
 
 } // namespace
+
+bool attemptsAllowAnother(int retake, const QVector<TCourseAttemptResult> &attempts)
+{
+    if (retake <= 0)
+        return false;
+    return attempts.size() < retake || (!attempts.isEmpty() && attempts.last().completed == 0);
+}
 
 int TCourseSummaries::totalQuestions() const
 {
@@ -139,6 +162,8 @@ bool readTestEntryView(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarge
 bool readCourseResults(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarget &target,
                        ICourseMissingHandler *handler)
 {
+    if (!open(result, rows, nullptr))
+        return false;
     const TColumns col(rows);
     const int key = col("COURSE_NUM"), attempt = col("COURSE_ATTEMPT_NUM"), done = col("ATTEMPT_COMPLETED"),
               entry = col("COURSE_ENTRY_NUM"), cc = col("COMPLEX_CORRECT"), ct = col("COMPLEX_TOTAL"),
@@ -167,6 +192,8 @@ bool readCourseResults(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarge
 bool readTestResults(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarget &target,
                      ICourseMissingHandler *handler)
 {
+    if (!open(result, rows, QT_TRANSLATE_NOOP("TCourseList", "Unable to execute test results.")))
+        return false;
     const TColumns col(rows);
     const int key = col("TEST_NUM"), attempt = col("ATTEMPT_NUM"), res = col("ATTEMPT_RESULT"),
               entry = col("ENTRY_NUM"), cc = col("COMPLEX_CORRECT"), ct = col("COMPLEX_TOTAL"),
@@ -194,5 +221,5 @@ bool readTestResults(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarget 
         r->timeSpentSecs = rows.valueInt(spent);
         r->completed = rows.valueBool(entryDone);
     }
-    return finish(result, rows, "Unable to fetch on test results.");
+    return finish(result, rows, QT_TRANSLATE_NOOP("TCourseList", "Unable to fetch on test results."));
 }

@@ -57,6 +57,9 @@ struct TCourseAttemptResult
     QVector<TCourseEntryResult> entryResults;
 };
 
+// RETAKE above 0 and either fewer attempts than RETAKE or the latest not completed.
+bool attemptsAllowAnother(int retake, const QVector<TCourseAttemptResult> &attempts);
+
 // The summaries and attempts of one course or test.
 struct TCourseSummaries
 {
@@ -90,7 +93,9 @@ public:
 // The largest entry or attempt number a row may carry; rows beyond it are skipped.
 constexpr int MAX_SUMMARY_NUMBER = 1000;
 
-// Each reader takes an executed query positioned before its first row.
+// Each reader takes an executed query positioned before its first row, or a
+// prepared one that it runs ("Unable to execute test results." when the test
+// results cannot be run).
 bool readCourseEntryView(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarget &target);
 bool readTestEntryView(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarget &target);
 bool readCourseResults(TTaskResult &result, TSqlQuery &rows, ICourseSummaryTarget &target,

@@ -1,24 +1,9 @@
 #include "courses/coursetimeslot.h"
 
+#include "core/clock.h"
 #include "theory/timezones.h"
 
 #include <QLocale>
-
-namespace {
-TCourseClock g_clock = nullptr;
-}
-
-TCourseClock setCourseClock(TCourseClock clock)
-{
-    TCourseClock old = g_clock;
-    g_clock = clock;
-    return old;
-}
-
-QDateTime courseNow()
-{
-    return g_clock ? g_clock() : QDateTime::currentDateTime();
-}
 
 QString shortDateFormat()
 {
@@ -60,7 +45,7 @@ void TCourseTimeslot::setDefaults()
     TIMESLOT_SEQ = 1;
     TIMESLOT_TYPE = tsDate;
     DAY_OF_WEEK = 1;
-    START_DATE = END_DATE = courseNow().date();
+    START_DATE = END_DATE = programNowLocal().date();
     START_TIME_FROM = QTime(9, 0);
     START_TIME_TO = QTime(11, 0);
     TIME_ZONE_NUM = 0;
@@ -199,7 +184,7 @@ bool TCourseTimeslotList::isAvailableNow() const
 {
     QDateTime s, e;
     bool d;
-    return nextWindow(courseNow(), s, e, d);
+    return nextWindow(programNowLocal(), s, e, d);
 }
 
 QString TCourseTimeslotList::availabilityText(const QDateTime &now, bool *available) const
@@ -234,5 +219,5 @@ QString TCourseTimeslotList::availabilityText(const QDateTime &now, bool *availa
 
 QString TCourseTimeslotList::availabilityNow(bool *available) const
 {
-    return availabilityText(courseNow(), available);
+    return availabilityText(programNowLocal(), available);
 }

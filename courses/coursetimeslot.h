@@ -62,7 +62,3 @@ public:
     QString availabilityNow(bool *available) const;
 };
 
-// The clock availability is measured against; tests install their own.
-typedef QDateTime (*TCourseClock)();
-TCourseClock setCourseClock(TCourseClock clock);
-QDateTime courseNow();

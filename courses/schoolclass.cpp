@@ -551,6 +551,20 @@ QSet<int> TClassList::syllabusNumsOfClasses(const QList<int> &classNums) const
     return numbers;
 }
 
+QSet<int> TClassList::syllabusNumsInUse() const
+{
+    QSet<int> numbers;
+    for (const TClass *c : items) {
+        if (c->deleted)
+            continue;
+        for (int s : c->syllabusNums)
+            numbers.insert(s);
+        if (c->SYLLABUS_NUM > 0)
+            numbers.insert(c->SYLLABUS_NUM);
+    }
+    return numbers;
+}
+
 void TClassList::clearMarks()
 {
     for (TClass *c : items)

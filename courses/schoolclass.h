@@ -146,6 +146,8 @@ public:
     TValueNameList nameList(bool includeHidden) const;
     int indexOfOtherWithName(int classNum, const QString &name) const;
     QSet<int> syllabusNumsOfClasses(const QList<int> &classNums) const;
+    // Every syllabus a class of the list uses (its default included).
+    QSet<int> syllabusNumsInUse() const;
     void clearMarks();
     void markNumbers(const QList<int> &classNums);
     TClass *findNum(int classNum) const { return findByNum(classNum); }

@@ -518,13 +518,14 @@ void TSyllabusList::translatableNumbers(QList<int> &numbers) const
             numbers.append(s->syllabusNum);
 }
 
-TValueNameList TSyllabusList::visibleNameList(int kind, bool skipUntranslated) const
+TValueNameList TSyllabusList::visibleNameList(int kind, bool skipUntranslated, const QSet<int> &kept) const
 {
     TValueNameList list;
     const bool single = singleProgram();
     for (TSyllabus *s : items) {
         if (s->isBuiltIn()) {
-            if ((skipUntranslated && s->noTranslation) || kind == skOwn || (single && s->HIDDEN))
+            const bool untranslated = skipUntranslated && s->noTranslation && !kept.contains(s->syllabusNum);
+            if (untranslated || kind == skOwn || (single && s->HIDDEN))
                 continue;
         } else if (kind == skBuiltIn) {
             continue;
@@ -534,15 +535,17 @@ TValueNameList TSyllabusList::visibleNameList(int kind, bool skipUntranslated) c
     return list;
 }
 
-TValueNameList TSyllabusList::nameList(const QString &country, int kind, int topicNum, bool skipUntranslated) const
+TValueNameList TSyllabusList::nameList(const QString &country, int kind, int topicNum, bool skipUntranslated,
+                                       const QSet<int> &kept) const
 {
     TValueNameList list;
     const bool single = singleProgram();
     for (TSyllabus *s : items) {
         if (s->isBuiltIn()) {
-            if ((single && s->HIDDEN) || (skipUntranslated && s->noTranslation) || kind == skOwn)
+            const bool isKept = kept.contains(s->syllabusNum);
+            if ((single && s->HIDDEN) || (skipUntranslated && s->noTranslation && !isKept) || kind == skOwn)
                 continue;
-            if (!s->countries.contains(country))
+            if (!s->countries.contains(country) && !isKept)
                 continue;
         } else if (kind == skBuiltIn) {
             continue;
@@ -552,6 +555,14 @@ TValueNameList TSyllabusList::nameList(const QString &country, int kind, int top
         list.append(TValueName(s->syllabusNum, s->name));
     }
     return list;
+}
+
+TChordSymbolOptions TSyllabusList::chordSymbolsInEffect(const TDrillOptions &options) const
+{
+    if (!options.chordSymbols.isEmpty())
+        return options.chordSymbols;
+    const TSyllabus *complete = findNum(DEFAULT_SYLLABUS_NUM);
+    return complete ? complete->drillOptions.chordSymbols : TChordSymbolOptions();
 }
 
 TValueNameList TSyllabusList::customNameList(int exceptNum) const

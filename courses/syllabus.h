@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -120,13 +121,20 @@ public:
     QMap<int, bool> rhythmTerminologyMap() const;
     void translatableNumbers(QList<int> &numbers) const;
 
-    TValueNameList visibleNameList(int kind, bool skipUntranslated) const;
-    TValueNameList nameList(const QString &country, int kind, int topicNum, bool skipUntranslated) const;
+    // With skipUntranslated a supplied syllabus whose name has no translation
+    // is left out, and nameList leaves out those of other countries, unless
+    // its number is in kept (the syllabi classes use).
+    TValueNameList visibleNameList(int kind, bool skipUntranslated, const QSet<int> &kept = QSet<int>()) const;
+    TValueNameList nameList(const QString &country, int kind, int topicNum, bool skipUntranslated,
+                            const QSet<int> &kept = QSet<int>()) const;
     TValueNameList customNameList(int exceptNum) const;
     // Appends the topic's lists of every syllabus (all lists for topicNum <= 0);
     // returns how many levels they hold.
     int topicLevelLists(int topicNum, QList<TLevelList *> &out) const;
     QString firstSyllabusNameForTopic(int topicNum) const;
+    // The chord symbols drills use with options: their own, or those of the
+    // complete syllabus when they hold none.
+    TChordSymbolOptions chordSymbolsInEffect(const TDrillOptions &options) const;
 
     void sort();
     void translateTexts();

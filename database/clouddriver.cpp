@@ -4,6 +4,7 @@
 #include "database/cloudresult.h"
 #include "database/cloudsettings.h"
 #include "database/cloudui.h"
+#include "database/schemacache.h"
 
 #include "core/utilities.h"
 #include "core/versioninfo.h"
@@ -16,6 +17,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QScreen>
+#include <QSqlField>
 #include <QSqlError>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -143,6 +145,54 @@ QSqlResult *Driver::createResult() const
     return new Result(const_cast<Driver *>(this));
 }
 
+TConnectionSchema *Driver::schema() const
+{
+    if (!isOpen() || m_connectionName.isEmpty())
+        return nullptr;
+    return TSchemaCache::instance().schemaFor(m_connectionName, const_cast<Driver *>(this),
+                                              QStringLiteral("HTTPIBASE"));
+}
+
+QStringList Driver::tables(QSql::TableType type) const
+{
+    QStringList names;
+    if (!(type & QSql::Tables))
+        return names;
+    if (const TConnectionSchema *s = schema())
+        names = s->tables.keys();
+    return names;
+}
+
+QSqlRecord Driver::record(const QString &tableName) const
+{
+    const TConnectionSchema *s = schema();
+    if (!s)
+        return QSqlRecord();
+    // the fields name the table as it was asked for, as with the Firebird driver
+    QSqlRecord record = s->record(tableName);
+    for (int i = 0; i < record.count(); ++i) {
+        QSqlField field = record.field(i);
+        field.setTableName(tableName);
+        record.replace(i, field);
+    }
+    return record;
+}
+
+QSqlIndex Driver::primaryIndex(const QString &tableName) const
+{
+    const TConnectionSchema *s = schema();
+    if (!s)
+        return QSqlIndex();
+    const QSqlIndex stored = s->primaryIndex(tableName);
+    QSqlIndex index(tableName, stored.name());
+    for (int i = 0; i < stored.count(); ++i) {
+        QSqlField field = stored.field(i);
+        field.setTableName(tableName);
+        index.append(field, stored.isDescending(i));
+    }
+    return index;
+}
+
 void Driver::setLastError(const QSqlError &error)
 {
     QSqlDriver::setLastError(error);
@@ -229,20 +279,20 @@ void Driver::loginData(TCloudLoginData &out) const
     out.serverUrl = serverUrl;
 }
 
-bool Driver::redirectAllowed(const QString &url) const
+QString Driver::redirectRefusal(const QString &url) const
 {
     if (!useSsl)
-        return false;
+        return QStringLiteral("the connection does not use TLS.");
     const QString target = authorityOf(url);
-    if (target.isEmpty())
-        return false;
-    if (target == authorityOf(normaliseUrl(configuredUrl, true)))
-        return true;
-    for (const QString &h : builtInHosts) {
-        if (target == authorityOf(normaliseUrl(h, true)))
-            return true;
+    if (!target.isEmpty()) {
+        if (target == authorityOf(normaliseUrl(configuredUrl, true)))
+            return QString();
+        for (const QString &h : builtInHosts) {
+            if (target == authorityOf(normaliseUrl(h, true)))
+                return QString();
+        }
     }
-    return false;
+    return QStringLiteral("the host is not a known service host.");
 }
 
 bool Driver::startSession()
@@ -308,8 +358,14 @@ bool Driver::startSession()
     const QString redirect = reply.documentElement().attribute(QStringLiteral("redirecturl"));
     if (!redirect.isEmpty() && redirect != serverUrl) {
         const QString target = normaliseUrl(redirect, useSsl);
-        // followed only over TLS and only to a known service host
-        if (target != serverUrl && redirectAllowed(target)) {
+        if (target != serverUrl) {
+            // followed only over TLS and only to a known service host
+            const QString refused = redirectRefusal(target);
+            if (!refused.isEmpty()) {
+                setError(QStringLiteral("Redirect to %1 refused: %2").arg(target, refused),
+                         TTaskResult::etClientLogic, QSqlError::ConnectionError);
+                return false;
+            }
             serverUrl = target;
             if (!sendRequest(request, reply))
                 return false;
@@ -541,11 +597,13 @@ QString Driver::executeStatement(Result *result, const QString &sql)
 
 void Driver::decodeSelectReply(Result *result, const QDomElement &root)
 {
-    TTaskResult decoded;
-    if (!decodeSelect(decoded, result, root, -1, QVariant()))
-        setError(decoded.message(), decoded.errorType(), QSqlError::StatementError);
-    else if (!lastResult.isOk())
-        result->clearRows();
+    // Decoding watches lastResult, so a cancel or time-out that arrives while
+    // it lets events through stops it at once.
+    if (decodeSelect(lastResult, result, root, -1, QVariant()))
+        return;
+    result->clearRows();
+    if (QSqlDriver::lastError().type() == QSqlError::NoError)
+        setError(lastResult.message(), lastResult.errorType(), QSqlError::StatementError);
 }
 
 bool Driver::beginTransaction()

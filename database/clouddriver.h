@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlIndex>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QUuid>
@@ -23,6 +24,7 @@ class QSqlQuery;
 class QSslConfiguration;
 class QSslError;
 class QTimer;
+class TConnectionSchema;
 
 namespace THttpIBase {
 
@@ -66,6 +68,15 @@ public:
     bool hasFeature(DriverFeature feature) const override;
     void close() override;
     QSqlResult *createResult() const override;
+    // The connection's schema, as the Firebird driver reports it: user tables,
+    // columns and primary keys from the schema cache.
+    QStringList tables(QSql::TableType type) const override;
+    QSqlRecord record(const QString &tableName) const override;
+    QSqlIndex primaryIndex(const QString &tableName) const override;
+    // The name of the connection the driver serves, under which the schema
+    // cache knows its schema; the connection layer sets it.
+    void setConnectionName(const QString &name) { m_connectionName = name; }
+    QString connectionName() const { return m_connectionName; }
     bool open(const QString &db, const QString &user, const QString &password, const QString &host,
               int port, const QString &connOpts) override;
     void setLastError(const QSqlError &error) override;
@@ -126,9 +137,11 @@ private slots:
     void networkSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
 
 private:
+    TConnectionSchema *schema() const;
     bool sendOnce(QDomDocument &request, QDomDocument &reply);
     bool sendStart(QDomDocument &request, QDomDocument &reply);
-    bool redirectAllowed(const QString &url) const;
+    // Why a redirect to the URL is not followed; empty when it is.
+    QString redirectRefusal(const QString &url) const;
     void storeStartReply(const QDomElement &root);
     QString sslErrorReport() const;
     void decodeSelectReply(Result *result, const QDomElement &root);
@@ -155,6 +168,7 @@ private:
     QStringList sslErrors;
     QString launchToken;
     bool tokenMode = false;
+    QString m_connectionName;
 };
 
 }

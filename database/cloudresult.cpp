@@ -78,12 +78,16 @@ bool Result::reset(const QString &query)
     setAt(QSql::BeforeFirstRow);
     if (!driver)
         return false;
-    const QString message = driver->executeStatement(this, query);
-    if (message.isEmpty()) {
+    QString message = driver->executeStatement(this, query);
+    // The outcome is the error type: an error reply may come without a text.
+    const TTaskResult outcome = driver->lastTaskResult();
+    if (outcome.isOk()) {
         if (isSelect())
             setActive(true);
         return true;
     }
+    if (message.isEmpty())
+        message = QStringLiteral("The cloud service reported error %1 without a message.").arg(int(outcome.errorType()));
     setLastError(QSqlError(QStringLiteral("reset error"), message, QSqlError::StatementError));
     return false;
 }

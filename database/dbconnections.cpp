@@ -4,6 +4,7 @@
 #include "core/utilities.h"
 #include "core/versions.h"
 #include "database/cloudconnections.h"
+#include "database/clouddriver.h"
 #include "database/cloudpassword.h"
 #include "database/sqlquery.h"
 #include "database/upgrade.h"
@@ -89,6 +90,13 @@ void configure(QSqlDatabase &db, const QString &host, const QString &databaseNam
     }
 }
 
+// The cloud driver finds its schema under its connection's name.
+void nameCloudDriver(QSqlDatabase &db, const QString &name)
+{
+    if (auto *cloud = qobject_cast<THttpIBase::Driver *>(db.driver()))
+        cloud->setConnectionName(name);
+}
+
 void connectProgress(TDBUpgrade &upgrade, const TUpgradeProgress &progress)
 {
     if (!progress)
@@ -130,6 +138,7 @@ QSqlDatabase TDatabase::addConnection(const QString &name, const QString &host, 
     removeConnection(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(driverName, name);
     recordOwner(name);
+    nameCloudDriver(db, name);
     configure(db, host, databaseName, userName, password, port, driverName);
     return db;
 }
@@ -141,6 +150,7 @@ QSqlDatabase TDatabase::cloneConnection(const QSqlDatabase &source, const QStrin
     removeConnection(name);
     QSqlDatabase db = QSqlDatabase::cloneDatabase(source, name);
     recordOwner(name);
+    nameCloudDriver(db, name);
     return db;
 }
 

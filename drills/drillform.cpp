@@ -244,6 +244,9 @@ TDrillForm::TDrillForm(TDrill *drill, QWidget *parent, Qt::WindowFlags flags)
     : TKorvunShowForm(parent, drillWindowFlags(flags)), TDrillServices(drill, this)
 {
     setProperty("no-adjust-size", true);
+    // The window the student answers in owns its boxes: one owned by the main
+    // window would raise that window over this one.
+    setMessageOwner(this);
     static bool sourceInstalled = false;
     if (!sourceInstalled) {
         setDrillInformationPasswordSource(systemDrillInformationHash);

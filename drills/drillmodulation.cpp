@@ -79,7 +79,7 @@ QString TDrillModulation::generateQuestion()
                                                                     modulation->highestStartFifths);
     fromKey = modulation->keyFromFifths(startFifths);
     toKey = modulation->targetKey(fromKey);
-    modulation->buildQuestion(questionSMF, fromKey, fromKey, upperNotes, lowerNotes);
+    modulation->buildQuestion(questionSMF, fromKey, toKey, upperNotes, lowerNotes);
 
     for (int i : kinds) {
         const TModulation *type = types.at(i);

@@ -1,5 +1,6 @@
 #include "drills/singinganswercycle.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 #include "core/userinterface.h"
@@ -56,13 +57,18 @@ void TSingingAnswerCycle::resetAnswer()
     updateLamps();
 }
 
+void setSungLampColours(TLedWidget *lamp)
+{
+    lamp->setColorOn(QColor(Qt::darkBlue));
+    lamp->setColorOff(QColor(205, 215, 235));
+}
+
 void TSingingAnswerCycle::showLamps(int expectedCount)
 {
     m_expected = expectedCount;
     for (int i = 0; i < m_lamps.size(); ++i) {
         m_lamps.at(i)->setEnabled(i < expectedCount);
-        m_lamps.at(i)->setColorOn(QColor(Qt::darkBlue));
-        m_lamps.at(i)->setColorOff(QColor(205, 215, 235));
+        setSungLampColours(m_lamps.at(i));
     }
     updateLamps();
 }
@@ -105,6 +111,13 @@ void TSingingAnswerCycle::noteOn(TNoteName noteName, int octave)
         TAudioSystem::instance()->midiHub()->setExpectedNote(m_answer->size());
         return;
     }
+    // events are handled during the after-stop delay: the window (and this with it) may close meanwhile
+    QPointer<TSingingAnswerCycle> self(this);
     TAudioSystem::instance()->stopMicrophone(true);
+    if (!self)
+        return;
+    // the review and a try-again question come over a window that no longer records
+    if (m_start)
+        m_start->setText(tr("Start"));
     m_form->TDrillForm::submitAnswer();
 }

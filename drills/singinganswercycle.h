@@ -10,6 +10,10 @@ class QPushButton;
 class TDrillForm;
 class TLedWidget;
 
+// The colours of a progress lamp of a sung answer: dark blue once the note
+// is sung, pale blue before (red would read as a wrong note).
+void setSungLampColours(TLedWidget *lamp);
+
 // The answer of a singing window: the microphone opened for the question
 // and left idle, a Start button that starts (or restarts) recording, sung
 // notes collected up to the expected count with progress lamps, and the

@@ -1,12 +1,16 @@
 #include "drills/topiclevel.h"
 
 #include <QSqlIndex>
+#include <QSet>
 #include <QSqlRecord>
+
+#include <memory>
 
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
 #include "drills/levels/level.h"
+#include "drills/registeredtopic.h"
 #include "drills/topic.h"
 #include "drills/topiclevelbatch.h"
 
@@ -90,30 +94,28 @@ bool TTopicLevel::isModified() const
         || libraryQuestions != libraryQuestionsRead;
 }
 
-bool TTopicLevel::save(TTaskResult &result, const QSqlDatabase &db, const QString &levelTable)
+bool TTopicLevel::write(TTaskResult &result, const QSqlDatabase &db, const QString &levelTable)
 {
-    if (!isModified())
-        return true;
     // A level table name comes from a G_TOPICS row: it must be a plain name
     // of a table of the schema before it goes into a statement.
     if (rowModified && !levelTable.isEmpty() && !TTopicLevelBatch::isKnownTable(db, levelTable))
         return result.set(tr("Invalid level table name %1").arg(levelTable), TTaskResult::etInvalidRequest);
-    TDbTransaction transaction(db);
     TSqlQuery q(db);
     if (rowModified) {
         if (!levelTable.isEmpty()) {
-            const bool hasData = db.record(levelTable).count() > db.primaryIndex(levelTable).count();
-            if (hasData && !q.prepareUpdate(result, levelTable)) {
+            // update or insert: a level whose row is missing gets it, where an
+            // update alone would write nothing
+            if (!q.prepareInsert(result, levelTable, true)) {
                 result.addContext(tr("Unable to prepare update on %1 key %2.").arg(levelTable).arg(levelNum));
                 return false;
             }
-            if (hasData) {
-                q.bindInt(QStringLiteral("LEVEL_DEF_NUM"), levelNum);
+            q.bindInt(QStringLiteral("LEVEL_DEF_NUM"), levelNum);
+            // a table of the key alone has nothing more to bind
+            if (db.record(levelTable).count() > db.primaryIndex(levelTable).count())
                 bindValues(q);
-                if (!q.exec(result)) {
-                    result.addContext(tr("Unable to execute update on %1 key %2.").arg(levelTable).arg(levelNum));
-                    return false;
-                }
+            if (!q.exec(result)) {
+                result.addContext(tr("Unable to execute update on %1 key %2.").arg(levelTable).arg(levelNum));
+                return false;
             }
         }
         rowModified = false;
@@ -128,13 +130,81 @@ bool TTopicLevel::save(TTaskResult &result, const QSqlDatabase &db, const QStrin
             return false;
         libraryQuestionsRead = libraryQuestions;
     }
+    return true;
+}
+
+bool TTopicLevel::save(TTaskResult &result, const QSqlDatabase &db, const QString &levelTable)
+{
+    if (!isModified())
+        return true;
+    // what is still to be written when the save fails
+    const bool row = rowModified;
+    const bool subLevels = subLevelsModified;
+    const QList<int> questionsRead = libraryQuestionsRead;
+    auto failed = [&]() {
+        rowModified = row;
+        subLevelsModified = subLevels;
+        libraryQuestionsRead = questionsRead;
+        return false;
+    };
+    TDbTransaction transaction(db);
+    if (!write(result, db, levelTable))
+        return failed();
     if (!transaction.commit(result)) {
         result.addContext(tr("Unable to commit update on %1 key %2.").arg(levelTable).arg(levelNum));
-        return false;
+        return failed();
     }
     modifiedMarker3 = false;
     modifiedMarker4 = false;
     return true;
+}
+
+bool writeNewLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
+                           const TLevel &level, bool withSubLevels)
+{
+    std::unique_ptr<TTopicLevel> settings(topic.createLevel());
+    if (!settings)
+        return true;
+    settings->setTopic(&topic);
+    settings->setFromLevel(level);
+    settings->setDefaults();
+    settings->rowModified = true;
+    settings->subLevelsModified = withSubLevels;
+    settings->libraryQuestionsRead = settings->libraryQuestions;
+    return settings->write(result, db, topic.databaseName);
+}
+
+bool writeMissingLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
+                               const QList<TLevel *> &levels)
+{
+    const QString table = topic.databaseName;
+    if (table.isEmpty() || levels.isEmpty())
+        return true;
+    if (!TTopicLevelBatch::isKnownTable(db, table))
+        return result.set(TTopicLevel::tr("Invalid level table name %1").arg(table), TTaskResult::etInvalidRequest);
+    QStringList numbers;
+    for (const TLevel *level : levels)
+        numbers << QString::number(level->levelDefNum);
+    TSqlQuery q(db);
+    if (!q.exec(result, QStringLiteral("select LEVEL_DEF_NUM from %1 where LEVEL_DEF_NUM in (%2)")
+                            .arg(table, numbers.join(QLatin1Char(',')))))
+        return false;
+    QSet<int> present;
+    while (q.next())
+        present.insert(q.valueInt(0));
+    q.finish();
+    QList<const TLevel *> missing;
+    for (const TLevel *level : levels)
+        if (!present.contains(level->levelDefNum))
+            missing << level;
+    if (missing.isEmpty())
+        return true;
+    TDbTransaction transaction(db);
+    // the row alone: sub-table rows the level has are kept
+    for (const TLevel *level : qAsConst(missing))
+        if (!writeNewLevelSettings(result, db, topic, *level, false))
+            return false;
+    return transaction.commit(result);
 }
 
 QString TTopicLevel::validationText(bool requireLibrary)

@@ -9,6 +9,7 @@
 
 class TLevel;
 class TPitchRange;
+class TRegisteredTopic;
 class TSqlQuery;
 class TTaskResult;
 class TTopic;
@@ -43,7 +44,11 @@ public:
 
     bool read(TTaskResult &result, TTopicLevelBatch &batch, const QString &levelTable,
               const TPitchRange &vocalRange);
+    // Writes what changed in a transaction of its own; after a failure
+    // everything is still to be written.
     bool save(TTaskResult &result, const QSqlDatabase &db, const QString &levelTable);
+    // Writes what changed within the caller's transaction.
+    bool write(TTaskResult &result, const QSqlDatabase &db, const QString &levelTable);
     QString validationText(bool requireLibrary);
     QString messageText() const;
     bool isModified() const;
@@ -74,6 +79,16 @@ bool subLevelRead(TTaskResult &result, TTopicLevelBatch &batch, int levelNum, co
 bool subLevelWrite(TTaskResult &result, const QSqlDatabase &db, int levelNum, const QString &table,
                    const QString &column, const QList<int> &values);
 bool subLevelDelete(TTaskResult &result, const QSqlDatabase &db, int levelNum, const QString &table);
+// The settings of a level just made, within the caller's transaction: the
+// topic's defaults as the level's row of the topic's level table and, with
+// withSubLevels, its sub-table rows.
+bool writeNewLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
+                           const TLevel &level, bool withSubLevels = true);
+// Levels of the topic without their row of its level table (made before
+// levels got one, copied or imported without it) get the row of the topic's
+// defaults, in a transaction of its own.
+bool writeMissingLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
+                               const QList<TLevel *> &levels);
 bool readLibraryQuestions(TTaskResult &result, const QSqlDatabase &db, int levelNum,
                           QList<int> &questions);
 bool writeLibraryQuestions(TTaskResult &result, TSqlQuery &query, int levelNum, int previousCount,

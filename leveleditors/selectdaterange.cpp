@@ -7,47 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 
+#include "admin/daterange.h"
 #include "widgets/tablewidget.h"
-
-std::function<QDate()> TSelectDateRange::today = [] { return QDate::currentDate(); };
-
-QString dateRangePresetName(int value)
-{
-    static const char *names[] = {
-        QT_TRANSLATE_NOOP("TDateRange", "All"),        QT_TRANSLATE_NOOP("TDateRange", "Today"),
-        QT_TRANSLATE_NOOP("TDateRange", "Yesterday"),  QT_TRANSLATE_NOOP("TDateRange", "This Week"),
-        QT_TRANSLATE_NOOP("TDateRange", "Prior Week"), QT_TRANSLATE_NOOP("TDateRange", "Prior Two Weeks"),
-        QT_TRANSLATE_NOOP("TDateRange", "Last 7 days"), QT_TRANSLATE_NOOP("TDateRange", "Last 14 days"),
-        QT_TRANSLATE_NOOP("TDateRange", "This Month"), QT_TRANSLATE_NOOP("TDateRange", "Prior Month"),
-        QT_TRANSLATE_NOOP("TDateRange", "This Year"),  QT_TRANSLATE_NOOP("TDateRange", "Prior Year"),
-        QT_TRANSLATE_NOOP("TDateRange", "Custom")};
-    if (value < 0 || value > 12)
-        return QString();
-    return QCoreApplication::translate("TDateRange", names[value]);
-}
-
-void dateRangePresetDates(int value, const QDate &today, QDate &start, QDate &finish)
-{
-    const QDate monday = today.addDays(1 - today.dayOfWeek());
-    switch (value) {
-    case 2: start = finish = today.addDays(-1); break;
-    case 3: start = monday; finish = today; break;
-    case 4: start = monday.addDays(-7); finish = start.addDays(6); break;
-    case 5: start = monday.addDays(-14); finish = start.addDays(13); break;
-    case 6: start = today.addDays(-7); finish = today; break;
-    case 7: start = today.addDays(-14); finish = today; break;
-    case 8: start = QDate(today.year(), today.month(), 1); finish = today; break;
-    case 9: {
-        const QDate first = QDate(today.year(), today.month(), 1).addMonths(-1);
-        start = first;
-        finish = first.addDays(first.daysInMonth() - 1);
-        break;
-    }
-    case 10: start = QDate(today.year(), 1, 1); finish = QDate(today.year(), 12, 31); break;
-    case 11: start = QDate(today.year() - 1, 1, 1); finish = QDate(today.year() - 1, 12, 31); break;
-    default: start = finish = today; break;
-    }
-}
 
 TSelectDateRange::TSelectDateRange(QWidget *parent) : QGroupBox(parent)
 {
@@ -82,8 +43,8 @@ TSelectDateRange::TSelectDateRange(QWidget *parent) : QGroupBox(parent)
     m_finish = new TDateEdit(this);
     m_finish->setObjectName(QStringLiteral("dateFinish"));
     m_finish->setCalendarPopup(true);
-    m_start->setDate(today());
-    m_finish->setDate(today());
+    m_start->setDate(TDateRangeList::today());
+    m_finish->setDate(TDateRangeList::today());
     grid->addWidget(m_lblStart, 1, 0);
     grid->addWidget(m_start, 1, 1);
     grid->addWidget(m_lblFinish, 2, 0);
@@ -100,16 +61,14 @@ void TSelectDateRange::retranslateUi()
     m_lblFinish->setText(QCoreApplication::translate("formSelectDateRange", "Finish"));
     for (int row = 0; row < m_presets->rowCount(); ++row) {
         if (QTableWidgetItem *item = m_presets->item(row, 0))
-            item->setText(dateRangePresetName(item->data(Qt::UserRole).toInt()));
+            item->setText(TDateRangeList::presetName(item->data(Qt::UserRole).toInt()));
     }
 }
 
 void TSelectDateRange::showPresets()
 {
     m_presets->show();
-    TValueNameList list;
-    for (int v = 0; v <= 12; ++v)
-        list.append(TValueName(v, dateRangePresetName(v)));
+    const TValueNameList list = TDateRangeList::presetRanges();
     const int current = m_presets->currentRow() >= 0 ? presetValue() : 0;
     m_presets->blockSignals(true);
     m_presets->setList(list, current, 0, false, 0);
@@ -175,7 +134,7 @@ void TSelectDateRange::on_presetRange_currentCellChanged()
         start = m_savedStart;
         finish = m_savedFinish;
     } else {
-        dateRangePresetDates(v, today(), start, finish);
+        TDateRangeList::instance().rangeDates(v, start, finish);
     }
     m_start->setDate(start);
     m_finish->setDate(finish);

@@ -1,20 +1,15 @@
 #pragma once
 
 // A start and a finish date with the optional list of preset ranges
-// ("All", "Today", "This Week" ... "Custom") of the report pages.
+// ("All", "Today", "This Week" ... "Custom") of the report pages: the
+// built-in ranges of the date-range list, with their names and dates.
 
 #include <QDate>
 #include <QGroupBox>
-#include <functional>
 
 class QDateEdit;
 class QLabel;
 class TTableWidget;
-
-// The thirteen built-in ranges: value 0 "All" to 12 "Custom".
-QString dateRangePresetName(int value);
-// The range of a preset value 0..11 as seen on the given day.
-void dateRangePresetDates(int value, const QDate &today, QDate &start, QDate &finish);
 
 class TSelectDateRange : public QGroupBox
 {
@@ -39,9 +34,6 @@ public:
     TTableWidget *presetTable() const { return m_presets; }
     QDateEdit *startEdit() const { return m_start; }
     QDateEdit *finishEdit() const { return m_finish; }
-
-    // Today's date; tests inject another day.
-    static std::function<QDate()> today;
 
 signals:
     void dateRangeChanged();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/forms.h"
+#include "widgets/tablewidget.h"
 #include "theory/interval.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool isDescendingGroup(int group)
 
 // ---------------------------------------------------------------------------
 
-TSelectIntervalsGridController::TSelectIntervalsGridController(QTableWidget *table)
+TSelectIntervalsGridController::TSelectIntervalsGridController(TTableWidget *table)
     : QObject(table), m_table(table), m_delegate(new TCenteredCheckBox(this))
 {
     connect(m_table, &QTableWidget::itemChanged, this, &TSelectIntervalsGridController::on_grid_itemChanged);
@@ -225,7 +226,7 @@ TSelectIntervalsGrid::TSelectIntervalsGrid(QWidget *parent)
     m_titleLabel->setProperty("style", QStringLiteral("widgetHeading"));
     m_titleLabel->hide();
     layout->addWidget(m_titleLabel);
-    m_table = new QTableWidget(this);
+    m_table = new TTableWidget(this);
     m_table->setObjectName(QStringLiteral("grid"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
@@ -316,13 +317,7 @@ void TSelectIntervalsGrid::on_bClear_clicked()
 
 void TSelectIntervalsGrid::showEvent(QShowEvent *event)
 {
-    // Group columns at least as wide as their header needs, measured by the
-    // style (a style sheet's bold section font and padding included).
-    QHeaderView *header = m_table->horizontalHeader();
-    for (int c = 1; c < m_table->columnCount(); ++c) {
-        const int wanted = header->sectionSizeHint(c);
-        if (m_table->columnWidth(c) < wanted)
-            m_table->setColumnWidth(c, wanted);
-    }
+    for (int c = 1; c < m_table->columnCount(); ++c)
+        m_table->fitColumnToHeader(c);
     QWidget::showEvent(event);
 }

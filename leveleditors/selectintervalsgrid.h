@@ -4,10 +4,10 @@
 #include <QWidget>
 
 #include "drills/levels/intervalgroup.h"
+#include "widgets/tablewidget.h"
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QTableWidgetItem;
 class TCenteredCheckBox;
 
@@ -17,7 +17,7 @@ class TSelectIntervalsGridController : public QObject
 {
     Q_OBJECT
 public:
-    explicit TSelectIntervalsGridController(QTableWidget *table);
+    explicit TSelectIntervalsGridController(TTableWidget *table);
 
     void setIntervals(const TLevelIntervalGroup &block);
     void getIntervals(TLevelIntervalGroup &out);
@@ -41,7 +41,7 @@ public slots:
 private:
     void setCellEnabled(QTableWidgetItem *item, bool enabled);
 
-    QTableWidget *m_table;
+    TTableWidget *m_table;
     bool m_emitting = true;
     TCenteredCheckBox *m_delegate;
     TLevelIntervalGroup m_block;
@@ -65,7 +65,7 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString &title);
 
-    QTableWidget *table() const { return m_table; }
+    TTableWidget *table() const { return m_table; }
     TSelectIntervalsGridController *controller() const { return m_controller; }
 
 signals:
@@ -83,7 +83,7 @@ private:
     void retranslateUi();
 
     QLabel *m_titleLabel;
-    QTableWidget *m_table;
+    TTableWidget *m_table;
     QWidget *m_buttons;
     QPushButton *m_select;
     QPushButton *m_clear;

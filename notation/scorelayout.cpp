@@ -359,9 +359,11 @@ void TNotationScore::justifySystem(TNotationSystem* s, int extra)
         return;
     TNotationSpacingList items;
     int total = 0;
+    // A bar holding more than its length (no time signatures) counts what it
+    // holds: the shares then add up to extra, not a multiple of it.
     for (int i = 0; i < s->count(); ++i) {
         s->bar(i)->collectEventDivisions(items);
-        total += s->bar(i)->length();
+        total += s->bar(i)->maxLength(true);
     }
     if (items.isEmpty())
         return;

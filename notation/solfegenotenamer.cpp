@@ -12,6 +12,8 @@ public:
     TSolfegeNamerHolder(QObject *owner, const TSolfegeOptions &options) : QObject(owner), namer(options)
     {
         namer.namesShown = true;
+        // A chord's names stay apart: "Do#La" would read as two other notes.
+        namer.useSeparators = true;
     }
     TSolfegeNoteNamer namer;
 };

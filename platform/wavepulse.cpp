@@ -1,6 +1,7 @@
 #include "platform/wavepulse.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 
@@ -167,6 +168,57 @@ private:
     bool m_running = false;
 };
 
+struct TSourceQuery
+{
+    TPulseSession *session;
+    QByteArray name;        // in: the source asked for, empty for the default
+    bool found = false;
+    bool monitor = false;
+};
+
+void defaultSourceRead(pa_context *, const pa_server_info *info, void *data)
+{
+    auto *query = static_cast<TSourceQuery *>(data);
+    if (info && info->default_source_name)
+        query->name = info->default_source_name;
+    TPulseSession::signal(query->session);
+}
+
+void sourceRead(pa_context *, const pa_source_info *info, int eol, void *data)
+{
+    auto *query = static_cast<TSourceQuery *>(data);
+    if (!eol && info) {
+        query->found = true;
+        query->monitor = info->monitor_of_sink != PA_INVALID_INDEX;
+    }
+    if (eol)
+        TPulseSession::signal(query->session);
+}
+
+// The source a stream is to record from, the loop locked: the one named, or
+// the server's present default; an error text when there is none or when it
+// is an output's monitor (the program would hear itself).
+QString recordingSource(TPulseSession &session, const QByteArray &named, QByteArray *source)
+{
+    TSourceQuery query{&session, named};
+    if (named.isEmpty() && !session.finish(pa_context_get_server_info(session.context(), &defaultSourceRead, &query),
+                                           kConnectMsecs))
+        return pulseErrorText("pa_context_get_server_info", pa_context_errno(session.context()));
+    if (query.name.isEmpty())
+        return QCoreApplication::translate("TWaveInput", "The sound server has no recording device.");
+    if (!session.finish(pa_context_get_source_info_by_name(session.context(), query.name.constData(), &sourceRead,
+                                                           &query),
+                        kConnectMsecs))
+        return pulseErrorText("pa_context_get_source_info_by_name", pa_context_errno(session.context()));
+    if (!query.found)
+        return QCoreApplication::translate("TWaveInput", "The recording device is not available.");
+    if (query.monitor)
+        return QCoreApplication::translate(
+            "TWaveInput", "The sound server's recording device is the monitor of an output, not a microphone.");
+    *source = query.name;
+    return QString();
+}
+
 // One capture stream; blocks are cut from what the server hands over.
 class TPulseInput : public IWaveInputBackend
 {
@@ -174,15 +226,18 @@ public:
     explicit TPulseInput(const QString &deviceId) : m_source(sourceOf(deviceId)) {}
     ~TPulseInput() override { close(); }
 
+    // Opens only a source that is there and is no output's monitor.
     QString open(int channels, int sampleRate, int blockFrames) override
     {
         if (m_session) {
             // a connection the server ended (a restart) is made anew
             m_session->lock();
             const bool ready = m_session->isReady();
+            QByteArray source;
+            const QString error = ready ? recordingSource(*m_session, m_source, &source) : QString();
             m_session->unlock();
             if (ready)
-                return QString();
+                return error;
             close();
         }
         m_channels = qMax(1, channels);
@@ -190,10 +245,14 @@ public:
         m_blockBytes = qMax(1, blockFrames) * m_channels * 2;
         auto session = std::make_unique<TPulseSession>("Selvane microphone");
         session->lost = [this] { tellLost(); };
-        const QString error = session->connect(kConnectMsecs);
+        QString error = session->connect(kConnectMsecs);
         if (!error.isEmpty())
             return error;
+        QByteArray source;
+        error = recordingSource(*session, m_source, &source);
         session->unlock();
+        if (!error.isEmpty())
+            return error;
         m_session = std::move(session);
         m_lostTold = false;
         return QString();
@@ -212,6 +271,13 @@ public:
             const int code = pa_context_errno(m_session->context());
             m_session->unlock();
             return pulseErrorText("pa_stream_connect_record", code ? code : PA_ERR_CONNECTIONTERMINATED);
+        }
+        // the default is taken as it is now; the stream stays on that source
+        QByteArray source;
+        const QString unusable = recordingSource(*m_session, m_source, &source);
+        if (!unusable.isEmpty()) {
+            m_session->unlock();
+            return unusable;
         }
         pa_sample_spec spec;
         spec.format = PA_SAMPLE_S16LE;
@@ -233,8 +299,11 @@ public:
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(m_blockBytes);
-        const char *source = m_source.isEmpty() ? nullptr : m_source.constData();
-        if (pa_stream_connect_record(m_stream, source, &attr, PA_STREAM_ADJUST_LATENCY) < 0) {
+        // A source that goes away ends the stream: the server would move it to
+        // another source, at worst an output's monitor.
+        if (pa_stream_connect_record(m_stream, source.constData(), &attr,
+                                     pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE))
+            < 0) {
             const int code = pa_context_errno(m_session->context());
             dropStream();
             m_session->unlock();
@@ -544,7 +613,6 @@ bool pulseSources(QList<TPulseSource> *sources, int timeoutMs)
 QList<TWaveDeviceInfo> pulseCaptureDevices(const QList<TPulseSource> &sources)
 {
     QList<TWaveDeviceInfo> list;
-    list << TWaveDeviceInfo{QStringLiteral("Default"), QLatin1String(kPulseDevicePrefix), -1};
     for (const TPulseSource &source : sources) {
         if (source.monitor || source.name.isEmpty())
             continue;
@@ -553,6 +621,9 @@ QList<TWaveDeviceInfo> pulseCaptureDevices(const QList<TPulseSource> &sources)
         info.id = QLatin1String(kPulseDevicePrefix) + source.name;
         list << info;
     }
+    // a server whose sources are all monitors has no microphone to default to
+    if (!list.isEmpty())
+        list.prepend(TWaveDeviceInfo{QStringLiteral("Default"), QLatin1String(kPulseDevicePrefix), -1});
     return list;
 }
 

@@ -31,12 +31,15 @@ bool pulseSources(QList<TPulseSource> *sources, int timeoutMs = 1000);
 
 // The recording devices a server offers: "Default" first (the server's
 // default source), then every source that is not an output's monitor, by its
-// description.
+// description; none at all when every source is a monitor.
 QList<TWaveDeviceInfo> pulseCaptureDevices(const QList<TPulseSource> &sources);
 
 bool isPulseDeviceId(const QString &id);
 
-// Capture from the source of a device id; blocks of blockFrames frames.
+// Capture from the source of a device id ("Default": the server's default
+// source when it starts), blocks of blockFrames frames. An output's monitor
+// is never recorded: open and start fail on one, and a stream whose source
+// goes away ends (deviceLost) instead of moving to another source.
 IWaveInputBackend *createPulseInput(const QString &deviceId);
 
 // The source's volume, 0.0 (silent) to 1.0 (the server's normal volume).

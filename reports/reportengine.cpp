@@ -331,6 +331,27 @@ QString TReportEngine::parseDefinition(const QString &xml, TReportDefinitionMode
 
 // ---- engine
 
+// tr(text, arguments...) of report expressions: the text in the report's
+// language, %1, %2 ... replaced by the arguments.
+class TReportTexts : public QObject
+{
+    Q_OBJECT
+public:
+    TReportTexts(const TReportEngine *engine, QObject *parent) : QObject(parent), m_engine(engine) {}
+
+    Q_INVOKABLE QString tr(const QString &text, const QJSValue &arguments) const
+    {
+        QString out = m_engine->translateText(text);
+        const int count = arguments.property(QStringLiteral("length")).toInt();
+        for (int i = count; i >= 1; --i)
+            out.replace(QLatin1Char('%') + QString::number(i), arguments.property(quint32(i - 1)).toString());
+        return out;
+    }
+
+private:
+    const TReportEngine *m_engine;
+};
+
 TReportEngine::TReportEngine(QObject *parent) : QObject(parent), m_pages(new TReportPages) {}
 
 TReportEngine::~TReportEngine()
@@ -400,6 +421,19 @@ bool TReportEngine::compileItem(TReportItemDef &item)
     return true;
 }
 
+void TReportEngine::translateDefinition()
+{
+    m_def.title = translateText(m_def.title);
+    QList<TReportBandDef *> bands = {&m_def.pageHeader, &m_def.reportHeader, &m_def.detail,
+                                     &m_def.noData,     &m_def.reportFooter, &m_def.pageFooter};
+    for (TReportGroupDef &g : m_def.groups)
+        bands << &g.header << &g.footer;
+    for (TReportBandDef *b : bands)
+        for (TReportItemDef &item : b->items)
+            if (item.kind == TReportItemDef::Label || item.kind == TReportItemDef::PageNumber)
+                item.text = translateText(item.text);
+}
+
 bool TReportEngine::compileScripts()
 {
     m_js.reset(new QJSEngine);
@@ -407,6 +441,11 @@ bool TReportEngine::compileScripts()
     auto *korvun = new TReportEvaluator(this);
     m_korvun = korvun;
     m_js->globalObject().setProperty(QStringLiteral("korvun"), m_js->newQObject(korvun));
+    const QJSValue makeTr = m_js->evaluate(QStringLiteral(
+        "(function(texts) { return function(text) {"
+        " return texts.tr(String(text), Array.prototype.slice.call(arguments, 1).map(String)); }; })"));
+    m_js->globalObject().setProperty(QStringLiteral("tr"),
+                                     QJSValue(makeTr).call({m_js->newQObject(new TReportTexts(this, korvun))}));
     m_paramsValue = m_js->newObject();
     for (auto it = m_parameters.constBegin(); it != m_parameters.constEnd(); ++it)
         m_paramsValue.setProperty(it.key(), it.value());
@@ -443,6 +482,7 @@ bool TReportEngine::runReport()
         ds->setId(d.id);
         m_dataSources.insert(d.id, ds);
     }
+    translateDefinition();
     definitionRead();
     if (!compileScripts())
         return false;
@@ -967,3 +1007,5 @@ QString writeReportPdf(const TReportPages &pages, const QString &fileName, int f
         return trEngine("Unable to write output file %1").arg(fileName);
     return QString();
 }
+
+#include "reportengine.moc"

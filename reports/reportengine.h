@@ -139,6 +139,10 @@ public:
     ~TReportEngine() override;
 
     void setReportXml(const QString &xml) { m_xml = xml; }
+    // The language the report is produced in ("en", "fr"); its texts come
+    // through translateText.
+    void setLanguage(const QString &code) { m_language = code; }
+    QString language() const { return m_language; }
     void addParameter(const QString &name, const QString &value) { m_parameters.insert(name, value); }
     QMap<QString, QString> parameters() const { return m_parameters; }
 
@@ -171,9 +175,14 @@ public slots:
 protected:
     // Called once the definition is read, before any data source opens.
     virtual void definitionRead() {}
+    // The definition's own texts in the report's language: labels, page
+    // numbers, the title and the texts expressions give to tr().
+    virtual QString translateText(const QString &text) const { return text; }
     QJSEngine *scriptEngine() const { return m_js.get(); }
 
 private:
+    friend class TReportTexts;
+    void translateDefinition();
     bool compileScripts();
     bool compileItem(TReportItemDef &item);
     bool layout(TReportSqlDataSource *detail);
@@ -191,6 +200,7 @@ private:
     bool checkCancel();
 
     QString m_xml;
+    QString m_language;
     QMap<QString, QString> m_parameters;
     TReportDefinitionModel m_def;
     QMap<QString, TReportSqlDataSource *> m_dataSources;

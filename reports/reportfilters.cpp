@@ -26,17 +26,3 @@ QString reportTestFilterSql(const QString &alias, const QString &countryCode, in
     return testFilterSql(alias, safeCountryCode(countryCode), appNum, userNum);
 }
 
-QString reportShortDateFormat()
-{
-    QString f = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!f.contains(QLatin1String("ddd")))
-        f = QStringLiteral("ddd ") + f;
-    return f;
-}
-
-QString reportShortTimeFormat()
-{
-    QString f = QLocale().timeFormat(QLocale::ShortFormat);
-    f.remove(QStringLiteral(":ss"));
-    return f;
-}

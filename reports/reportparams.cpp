@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "courses/coursetimeslot.h"
 #include "courses/syllabus.h"
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
@@ -497,10 +498,10 @@ void TReportParams::buildCourseInformation()
     translate(QStringLiteral("CLASS_NAME"), cxClassName);
     translate(QStringLiteral("COPYRIGHT_MESSAGE"), cxCourseCopyright);
     translate(QStringLiteral("COURSE_NAME"), cxCourseName);
-    columnFormats.insert(QStringLiteral("START_DATE"), reportShortDateFormat());
-    columnFormats.insert(QStringLiteral("END_DATE"), reportShortDateFormat());
-    columnFormats.insert(QStringLiteral("START_TIME_FROM"), reportShortTimeFormat());
-    columnFormats.insert(QStringLiteral("START_TIME_TO"), reportShortTimeFormat());
+    columnFormats.insert(QStringLiteral("START_DATE"), shortDateFormat());
+    columnFormats.insert(QStringLiteral("END_DATE"), shortDateFormat());
+    columnFormats.insert(QStringLiteral("START_TIME_FROM"), shortTimeFormat());
+    columnFormats.insert(QStringLiteral("START_TIME_TO"), shortTimeFormat());
 }
 
 void TReportParams::buildCourseEntries()
@@ -541,10 +542,10 @@ void TReportParams::buildTestInformation()
     translate(QStringLiteral("CLASS_NAME"), cxClassName);
     translate(QStringLiteral("COPYRIGHT_MESSAGE"), cxCourseCopyright);
     translate(QStringLiteral("TEST_NAME"), cxCourseName);
-    columnFormats.insert(QStringLiteral("START_DATE"), reportShortDateFormat());
-    columnFormats.insert(QStringLiteral("END_DATE"), reportShortDateFormat());
-    columnFormats.insert(QStringLiteral("START_TIME_FROM"), reportShortTimeFormat());
-    columnFormats.insert(QStringLiteral("START_TIME_TO"), reportShortTimeFormat());
+    columnFormats.insert(QStringLiteral("START_DATE"), shortDateFormat());
+    columnFormats.insert(QStringLiteral("END_DATE"), shortDateFormat());
+    columnFormats.insert(QStringLiteral("START_TIME_FROM"), shortTimeFormat());
+    columnFormats.insert(QStringLiteral("START_TIME_TO"), shortTimeFormat());
 }
 
 void TReportParams::buildTestEntries()
@@ -765,7 +766,7 @@ void TReportParams::buildTestEntryResults()
     translate(QStringLiteral("TEST_COPYRIGHT"), cxCourseCopyright);
     translate(QStringLiteral("TOPIC_NAME"), cxTopicName);
     columnFormats.insert(QStringLiteral("STATS_DATE"),
-                         QLocale().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + reportShortTimeFormat());
+                         QLocale().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + shortTimeFormat());
 }
 
 void TReportParams::buildTestStatus()

@@ -1,6 +1,7 @@
 #include "reports/reportrun.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSaveFile>
@@ -17,6 +18,7 @@
 
 TReportRun::TReportRun(TReportParams *params, QObject *parent) : TReportEngine(parent), m_params(params)
 {
+    setLanguage(programSettings()->LANG_CURRENT.left(2).toLower());
     connect(this, &TReportEngine::pageProgress, this, &TReportRun::pageStarted);
     connect(this, &TReportEngine::dataSourceOpen, this, &TReportRun::dataSourceOpening);
 }
@@ -57,6 +59,15 @@ void TReportRun::definitionRead()
         if (TReportGroupDef *g = group(QStringLiteral("Syllabus")))
             g->startsOnNewPage = false;
     }
+}
+
+// The supplied definitions' texts share the run's context with its own
+// ("Yes", "No").
+QString TReportRun::translateText(const QString &text) const
+{
+    if (text.isEmpty())
+        return text;
+    return QCoreApplication::translate("TReportRun", text.toUtf8().constData());
 }
 
 void TReportRun::dataSourceOpening()

@@ -36,6 +36,7 @@ public slots:
 
 protected:
     void definitionRead() override;
+    QString translateText(const QString &text) const override;
 
 private:
     void nameThePages();

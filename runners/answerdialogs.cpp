@@ -81,7 +81,6 @@ TRetryForm::TRetryForm(TDrill *drill, bool ignoreSpaceKey, QWidget *parent)
     layout->addWidget(frame);
 
     retranslateUi();
-    setWindowTitle(QStringLiteral(" "));
     m_image->setImage(QStringLiteral(":/images/incorrectcross.png"));
     connect(m_buttons, &QDialogButtonBox::clicked, this, &TRetryForm::on_buttons_clicked);
     resize(531, 306);
@@ -107,6 +106,7 @@ bool TRetryForm::eventFilter(QObject *watched, QEvent *event)
 void TRetryForm::retranslateUi()
 {
     m_correctText->setText(tr("Incorrect Answer"));
+    setWindowTitle(m_correctText->text());
     m_continueText->setText(tr("Do you wish to try again?"));
     m_image->setText(QString());
     m_divider->setText(QString());

@@ -906,10 +906,8 @@ bool TCourseRunner::startDrillEntry()
             topicLevel->libraryPercentage = 0;
         drill->useLibrarySequence(topicLevel, e->contentQuestions);
     }
-    // Options without chord symbols take those of the complete syllabus.
-    if (drill->drillOptions.chordSymbols.isEmpty() && syllabi)
-        if (const TSyllabus *complete = syllabi->findNum(kCompleteSyllabus))
-            drill->drillOptions.chordSymbols = complete->drillOptions.chordSymbols;
+    if (syllabi)
+        drill->drillOptions.chordSymbols = syllabi->chordSymbolsInEffect(drill->drillOptions);
     if (e->isFreshStart())
         e->resetTally();
     else

@@ -1,5 +1,7 @@
 #include "runners/levelchooseform.h"
 
+#include <QScrollBar>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +63,12 @@ TfrmLevelSyllabusChoose::TfrmLevelSyllabusChoose(int syllabusNum, TDrill *drill,
     levelListBox = new TListWidget(this);
     levelListBox->setObjectName(QStringLiteral("levelListBox"));
     levelListBox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // long level names wrap inside the list rather than run off behind a scroll bar
+    levelListBox->setWordWrap(true);
+    levelListBox->setTextElideMode(Qt::ElideNone);
+    levelListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    levelListBox->setResizeMode(QListView::Adjust);
+    levelListBox->setSpacing(1);
     memoLevelInfo = new TTextEdit(this);
     memoLevelInfo->setObjectName(QStringLiteral("memoLevelInfo"));
     memoLevelInfo->setReadOnly(true);
@@ -134,6 +142,14 @@ bool TfrmLevelSyllabusChoose::event(QEvent *event)
     if (event->type() == QEvent::Show) {
         const int side = 250 * logicalDpiX() / 96;
         levelListBox->setMinimumSize(side, side);
+        // wide enough for the level names on one line each, up to twice as wide;
+        // a longer name wraps
+        int names = 0;
+        for (int i = 0; i < levelListBox->count(); ++i)
+            names = qMax(names, levelListBox->fontMetrics().horizontalAdvance(levelListBox->item(i)->text()));
+        const int chrome = 2 * levelListBox->frameWidth() + levelListBox->verticalScrollBar()->sizeHint().width()
+                           + 4 * levelListBox->spacing() + 12;
+        levelListBox->setMinimumWidth(qBound(side, names + chrome, 2 * side));
         memoLevelInfo->setMinimumSize(side, side);
         btnStart->ensurePolished();
         btnStart->setMinimumHeight(btnStart->sizeHint().height());

@@ -126,7 +126,9 @@ bool TQuestionRunner::showResult(const QString &caption, bool playSound, bool cl
     page->setContinueText(caption);
     page->setPlaySound(playSound);
     page->prepare();
-    return TResultDesktopForm::showPage(QStringLiteral(" "), page, closable, form);
+    // the window is named as the drill window it answers
+    const QString title = form && !form->windowTitle().trimmed().isEmpty() ? form->windowTitle() : m_drill->topicTitle();
+    return TResultDesktopForm::showPage(title, page, closable, form);
 }
 
 void TQuestionRunner::resumeQuestion()

@@ -19,6 +19,23 @@ bool usesLetterPaper(QLocale::Country country)
            || country == QLocale::UnitedStatesMinorOutlyingIslands;
 }
 
+// Whether the update just run found no row of the application. The cloud
+// service does not say how many rows a statement touched: it is asked.
+bool updateFoundNoRow(TTaskResult &result, const TSqlQuery &update, const QSqlDatabase &db, int appNum,
+                      bool &missing)
+{
+    const int affected = update.numRowsAffected();
+    if (affected >= 0) {
+        missing = affected == 0;
+        return true;
+    }
+    TSqlQuery q(db);
+    if (!q.exec(result, QStringLiteral("SELECT COUNT(*) FROM G_SETTINGS WHERE APP_NUM = %1").arg(appNum)))
+        return false;
+    missing = !q.next() || q.valueInt(0) == 0;
+    return true;
+}
+
 } // namespace
 
 void TProgramSettings::setLocaleCountry(QLocale::Country country)
@@ -172,9 +189,10 @@ bool TProgramSettings::saveLanguageAndStartupSound(TTaskResult &result, const QS
     if (!q.exec(result))
         return false;
     // No row yet for this application: write the whole row.
-    if (q.numRowsAffected() == 0)
-        return saveToDatabase(result, db);
-    return true;
+    bool missing = false;
+    if (!updateFoundNoRow(result, q, db, appNum, missing))
+        return false;
+    return missing ? saveToDatabase(result, db) : true;
 }
 
 bool TProgramSettings::saveSingleShowCorrect(TTaskResult &result, const QSqlDatabase &db, bool value)
@@ -189,9 +207,10 @@ bool TProgramSettings::saveSingleShowCorrect(TTaskResult &result, const QSqlData
     q.bindInt(QStringLiteral(":APP_NUM"), appNum);
     if (!q.exec(result))
         return false;
-    if (q.numRowsAffected() == 0)
-        return saveToDatabase(result, db);
-    return true;
+    bool missing = false;
+    if (!updateFoundNoRow(result, q, db, appNum, missing))
+        return false;
+    return missing ? saveToDatabase(result, db) : true;
 }
 
 bool TProgramSettings::setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &db, const QString &plainPassword)

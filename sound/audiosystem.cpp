@@ -206,8 +206,7 @@ bool TAudioSystem::startPitchRecognition(QWidget *parent)
         }
         return false;
     }
-    const int index = qMax(0, names.indexOf(m_settings.mic_input_device));
-    TWaveInput *input = ws->inputs().at(index);
+    TWaveInput *input = ws->inputs().at(microphoneIndex());
     m_hub->setWaveInput(input);
     if (m_settings.microphone.contains(input->name()))
         m_hub->setInputVolume(m_settings.microphone.value(input->name()));
@@ -219,7 +218,29 @@ bool TAudioSystem::startPitchRecognition(QWidget *parent)
                            "this session.  Please ensure that the microphone device is installed and not in use by "
                            "another application.\n\nThe error message is:\n\n") + error);
     m_hub->setWaveInputOpen(false);
+    m_microphoneUsable = error.isEmpty();
     return error.isEmpty();
+}
+
+int TAudioSystem::microphoneIndex() const
+{
+    TWaveSystem *ws = TWaveSystem::instance();
+    const QStringList names = ws->inputDeviceNames();
+    if (names.isEmpty())
+        return -1;
+    // while the chosen device is away, the set-up's one, else the system's preferred one
+    int index = names.indexOf(m_settings.mic_input_device);
+    if (index < 0 && !m_settings.setup_mic_input_device.isEmpty())
+        index = names.indexOf(m_settings.setup_mic_input_device);
+    if (index < 0)
+        index = qBound(0, ws->defaultInputIndex(), names.size() - 1);
+    return index;
+}
+
+bool TAudioSystem::microphoneAway() const
+{
+    return !m_settings.mic_input_device.isEmpty()
+           && !TWaveSystem::instance()->inputDeviceNames().contains(m_settings.mic_input_device);
 }
 
 void TAudioSystem::closeAllDevices()
@@ -633,6 +654,11 @@ void TAudioSystem::startWaveInput(bool keepRecording)
 {
     m_hub->setKeepRecording(keepRecording);
     m_hub->setWaveInputStarted(true);
+    // a recording that does not start is told, as one that stops by itself
+    const QString error = m_hub->waveInputStartError();
+    if (!error.isEmpty())
+        m_hub->reportWaveInputFailure(tr("The microphone could not start recording.\n\nThe error message is:\n\n")
+                                      + error);
 }
 
 void TAudioSystem::stopMicrophone(bool wait)
@@ -742,19 +768,29 @@ void TAudioSystem::waveOutDeviceChanged(QString name, bool isAdded)
     TMidiSystem::instance()->enumerateOutputs();
 }
 
+// The chosen device stays chosen while it is away: the microphone uses
+// another one meanwhile (microphoneIndex) and takes it again when it is back,
+// recording again when it recorded. A device that appears becomes the
+// microphone, but the system's generic first entry never does by itself.
 void TAudioSystem::waveInDeviceChanged(QString name, bool isAdded)
 {
     if (name.isEmpty()) {
         m_waveInputWasOpen = m_hub->waveInputWantedOpen();
+        m_waveInputInUse = m_hub->waveInput() ? m_hub->waveInput()->name() : QString();
         m_hub->setWaveInputOpen(false);
         return;
     }
-    if (isAdded)
+    const QStringList names = TWaveSystem::instance()->inputDeviceNames();
+    if (isAdded && names.indexOf(name) > 0)
         m_settings.mic_input_device = name;
-    else if (name == m_settings.mic_input_device)
-        m_settings.mic_input_device = m_settings.setup_mic_input_device;
     startPitchRecognition(nullptr);
     m_hub->setWaveInputOpen(m_waveInputWasOpen);
+    // told once the device lists have settled, where the microphone was started
+    if (m_waveInputWasOpen && !m_waveInputInUse.isEmpty() && !names.contains(m_waveInputInUse)) {
+        const QString message = tr("The recording device \"%1\" is no longer available.").arg(m_waveInputInUse);
+        QMetaObject::invokeMethod(this, [this, message] { m_hub->reportWaveInputFailure(message); },
+                                  Qt::QueuedConnection);
+    }
 }
 
 void TAudioSystem::waveDeviceNameChanged(bool isInput, QString oldName, QString newName)

@@ -72,6 +72,14 @@ public:
     bool openMidiOutput(QWidget *parent);
     bool openMidiInput(QWidget *parent);
     bool startPitchRecognition(QWidget *parent);
+    // Whether the last startPitchRecognition opened its device.
+    bool microphoneUsable() const { return m_microphoneUsable; }
+    // Index into the wave inputs of the device the microphone uses: the
+    // chosen one (mic_input_device), while that is away the set-up's, else
+    // the system's preferred one; -1 without devices.
+    int microphoneIndex() const;
+    // The chosen device is not among the present ones.
+    bool microphoneAway() const;
     void closeAllDevices();
     void restoreDevices(QWidget *parent);
     bool devicesInUse() const { return m_devicesInUse; }
@@ -160,6 +168,8 @@ private:
     QStringList m_restoreWarningsShown;   // titles of restore boxes this session
     bool m_gmSetupPlayed = false;
     bool m_waveInputWasOpen = false;
+    QString m_waveInputInUse;            // across a change of wave input devices
+    bool m_microphoneUsable = false;
     bool m_userTempoSet = false;
     QPointer<TWaveOutput> m_waveOutput;
     QPointer<QWidget> m_microphoneParent;

@@ -83,6 +83,11 @@ TKey TInstrumentKeyRange::transposeKey(const TKey &sounding) const
     return sounding.transpose(transposition, TDirectionClass::dirUp, sounding.keyTonality);
 }
 
+int TInstrumentKeyRange::soundingShift() const
+{
+    return 12 * octave - intervalSemitones(transposition);
+}
+
 // ---- instruments ------------------------------------------------------------
 
 TInstrument::TInstrument()

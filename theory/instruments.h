@@ -60,6 +60,9 @@ public:
     TPitchRange pitchRange(bool professional) const;
     // The written key of a piece that sounds in the given key.
     TKey transposeKey(const TKey &sounding) const;
+    // Semitones from written to sounding pitch: down by the transposition,
+    // then OCTAVE octaves (a B flat clarinet -2, a horn in F -7, a piccolo 12).
+    int soundingShift() const;
     // A range text ("Bb3") as a pitch in the program's octaves (scientific + 1).
     static TPitch pitchOfRangeText(const QString &text);
     // Unison for C, else the interval from the key's tonic up to the C above it.

@@ -14,6 +14,7 @@ public:
     int volume = -1;            // outside 0..127: the program's MIDI volume setting
     int clef = 0;               // clef code, treble
     int octaveShift = 0;
+    int transposition = 0;      // semitones added when rendered, as for a transposing instrument
     int program = 1;            // General MIDI program, or the drum note on channel 10
     QString name;
     int trackNumber = 1;

@@ -7,18 +7,20 @@
 
 namespace {
 
+// Fixed do names every spelling of a letter with the letter's syllable and
+// its accidental; movable do has chromatic syllables of its own.
 const char *const builtIn[2][7][3] = {
-    {{"Do", "Do #", ""}, {"Re", "Re #", "Ra b"}, {"Mi", "", "Mi b"}, {"Fa", "Fa #", ""},
-     {"Sol", "Sol #", "Sol b"}, {"La", "La #", "La b"}, {"Si", "", "Si b"}},
+    {{"Do", "Do#", "Dob"}, {"Re", "Re#", "Reb"}, {"Mi", "Mi#", "Mib"}, {"Fa", "Fa#", "Fab"},
+     {"Sol", "Sol#", "Solb"}, {"La", "La#", "Lab"}, {"Si", "Si#", "Sib"}},
     {{"do", "di", ""}, {"re", "ri", "ra"}, {"mi", "", "me"}, {"fa", "fi", ""},
      {"sol", "si", "se"}, {"la", "li", "le"}, {"ti", "", "te"}}};
 
 using I = TIntervalNameClass;
 const int degreeIntervals[7][3] = {
-    {I::intUnison, I::intAug1, I::intNone}, {I::intMaj2, I::intAug2, I::intMin2},
-    {I::intMaj3, I::intNone, I::intMin3},   {I::intPer4, I::intAug4, I::intNone},
+    {I::intUnison, I::intAug1, I::intDim1}, {I::intMaj2, I::intAug2, I::intMin2},
+    {I::intMaj3, I::intAug3, I::intMin3},   {I::intPer4, I::intAug4, I::intDim4},
     {I::intPer5, I::intAug5, I::intDim5},   {I::intMaj6, I::intAug6, I::intMin6},
-    {I::intMaj7, I::intNone, I::intMin7}};
+    {I::intMaj7, I::intAug7, I::intMin7}};
 
 } // namespace
 
@@ -92,12 +94,24 @@ TNoteName TSolfegeOptions::noteOf(int degree, int variant) const
 
 QString TSolfegeOptions::syllableOfNote(TNoteName note) const
 {
-    if (note == TNoteNameClass::nnNone)
+    if (note == TNoteNameClass::nnNone || note < 0 || note >= NUM_NOTE_NAMES)
         return QString();
     for (int d = 0; d < 7; ++d)
         for (int v = 0; v < 3; ++v)
-            if (notes[d][v] == note)
+            if (notes[d][v] == note && !syllable(d + 1, v).isEmpty())
                 return syllable(d + 1, v);
+    // A spelling without a syllable of its own: the natural syllable of the
+    // degree on the same letter, with the accidentals that lead from it.
+    for (int d = 0; d < 7; ++d) {
+        const TNoteName natural = notes[d][0];
+        if (natural == TNoteNameClass::nnNone || natural / 5 != note / 5)
+            continue;
+        const QString base = syllable(d + 1, 0);
+        const int shift = note % 5 - natural % 5;
+        if (base.isEmpty())
+            return QString();
+        return base + QString(qAbs(shift), shift > 0 ? QLatin1Char('#') : QLatin1Char('b'));
+    }
     return QString();
 }
 

@@ -66,7 +66,10 @@ TLicenseViewer::TLicenseViewer(QWidget *parent)
     label->setObjectName(QStringLiteral("label"));
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);\nfont: bold;"));
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QSizePolicy hint(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // the row keeps its place once the hint has gone
+    hint.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(hint);
     acceptance = new QCheckBox(row);
     acceptance->setObjectName(QStringLiteral("acceptance"));
     btnClose = new QPushButton(row);
@@ -119,6 +122,8 @@ void TLicenseViewer::showEvent(QShowEvent *event)
 
 void TLicenseViewer::enableAccept()
 {
+    // the end was reached: the hint to scroll down has done its work
+    label->hide();
     acceptance->setEnabled(true);
     acceptance->setFocus();
     btnClose->setEnabled(true);

@@ -8,27 +8,13 @@
 
 #include "core/clock.h"
 #include "core/utilities.h"
+#include "courses/coursetimeslot.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 
 namespace {
 
 const char *const MESSAGE_TABLE = "G_SCHOOL_MESSAGE";
-
-QString shortDateText(const QDate &date)
-{
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("ddd")))
-        format.prepend(QLatin1String("ddd "));
-    return QLocale().toString(date, format);
-}
-
-QString shortTimeText(const QTime &time)
-{
-    QString format = QLocale().timeFormat(QLocale::ShortFormat);
-    format.remove(QLatin1String(":ss"));
-    return QLocale().toString(time, format);
-}
 
 } // namespace
 
@@ -37,7 +23,7 @@ QString messageDateTimeText(const QDateTime &utc)
     if (!utc.isValid())
         return QString();
     const QDateTime local = utc.toLocalTime();
-    return shortDateText(local.date()) + QLatin1Char(' ') + shortTimeText(local.time());
+    return QLocale().toString(local, shortDateTimeFormat());
 }
 
 // ---- TUserMessage

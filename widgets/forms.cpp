@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -505,18 +506,80 @@ int TMessageBox::exec()
     return QMessageBox::exec();
 }
 
+void TMessageBox::fixButtonWidths()
+{
+    const auto list = buttons();
+    for (QAbstractButton *b : list) {
+        const int width = b->sizeHint().width();
+        if (b->minimumWidth() != width || b->maximumWidth() != width)
+            b->setFixedWidth(width);
+    }
+}
+
+void TMessageBox::liftFixedSize()
+{
+    if (minimumWidth() != maximumWidth())
+        return;
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(qMax(minimumWidth(), 300), minimumHeight());
+    fixButtonWidths();
+}
+
+void TMessageBox::settleBeforeShown()
+{
+    // The toolkit sizes the box in steps while it is shown (its details
+    // button comes last) and places it by its size at the first step: the
+    // window would appear squeezed and out of place. The steps are taken now,
+    // before the window appears, and the box is placed by its final size.
+    for (int i = 0; i < 4; ++i) {
+        fixButtonWidths();
+        // the button box lays its buttons out on a request of its own
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QSize before = size();
+        QEvent request(QEvent::LayoutRequest);
+        QMessageBox::event(&request);
+        if (size() == before)
+            break;
+    }
+    m_placed = true;
+    liftFixedSize();
+    keepOnScreen();
+}
+
+void TMessageBox::keepOnScreen()
+{
+    // over its window when that shows, else in the middle of the screen;
+    // never with its title bar out of reach
+    QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool overShown = over && over->isVisible();
+    QScreen *screen = overShown && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    QRect placed(QPoint(), frameGeometry().size());
+    placed.moveCenter(overShown ? over->frameGeometry().center() : area.center());
+    placed.moveLeft(qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width())));
+    placed.moveTop(qBound(area.top() + titleBar, placed.top(), qMax(area.top() + titleBar, area.bottom() - placed.height())));
+    if (placed.topLeft() != pos())
+        move(placed.topLeft());
+}
+
 bool TMessageBox::event(QEvent *event)
 {
     const bool handled = QMessageBox::event(event);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Resize || type == QEvent::Show || type == QEvent::LayoutRequest) {
-        if (minimumWidth() == maximumWidth()) {
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            setMinimumSize(qMax(minimumWidth(), 300), minimumHeight());
-            const auto list = buttons();
-            for (QAbstractButton *b : list)
-                b->setFixedWidth(b->sizeHint().width());
-        }
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!event->spontaneous())
+            settleBeforeShown();
+        break;
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+        if (m_placed)
+            liftFixedSize();
+        break;
+    default:
+        break;
     }
     return handled;
 }

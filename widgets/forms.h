@@ -202,6 +202,14 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    void fixButtonWidths();
+    void liftFixedSize();
+    void settleBeforeShown();
+    void keepOnScreen();
+
+    bool m_placed = false;
 };
 
 // A button that puts its text on the clipboard and leaves the box open.

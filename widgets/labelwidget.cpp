@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "sound/audiosystem.h"
+#include "sound/midi/midihub.h"
 #include "widgets/artwork.h"
 
 namespace {
@@ -240,5 +242,39 @@ TMicrophoneImage::TMicrophoneImage(QWidget *parent) : QWidget(parent), m_label(n
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setImage(QStringLiteral(":/images/microphone.png"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_label, 0, Qt::AlignCenter);
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    connect(hub, &TMidiHub::waveInputRecordingHasStarted, this, [this] { setListening(true); });
+    connect(hub, &TMidiHub::waveInputRecordingHasStopped, this, [this] { setListening(false); });
+    setListening(hub->isWaveInputRecording());
+}
+
+void TMicrophoneImage::setListening(bool listening)
+{
+    m_listening = listening;
+    setProperty("listening", listening);
+    setToolTip(listening ? tr("Listening") : QString());
+    update();
+}
+
+void TMicrophoneImage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setToolTip(m_listening ? tr("Listening") : QString());
+}
+
+void TMicrophoneImage::paintEvent(QPaintEvent *)
+{
+    if (!m_listening)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring = QRectF(m_label->geometry())
+                            .adjusted(-6, -6, 6, 6)
+                            .intersected(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    p.setBrush(QColor(220, 40, 40, 45));
+    p.setPen(QPen(QColor(200, 30, 30), 3));
+    p.drawRoundedRect(ring, 10, 10);
 }

@@ -80,14 +80,24 @@ private:
     QColor m_colorOff = Qt::red;
 };
 
-// Microphone picture of the singing drills.
+// Microphone picture of the singing drills. It shows when the microphone
+// records: the picture stands on a lit ring while the sound layer listens.
 class TMicrophoneImage : public QWidget
 {
     Q_OBJECT
 public:
     explicit TMicrophoneImage(QWidget *parent = nullptr);
     TLabelWidget *label() const { return m_label; }
+    bool isListening() const { return m_listening; }
+
+public slots:
+    void setListening(bool listening);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     TLabelWidget *m_label;
+    bool m_listening = false;
 };

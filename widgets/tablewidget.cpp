@@ -59,7 +59,10 @@ void TTableWidget::fitColumnToHeader(int column)
     const QTableWidgetItem *h = horizontalHeaderItem(column);
     if (!h)
         return;
-    const int width = QFontMetrics(h->font()).horizontalAdvance(h->text()) + 6;
+    // The section as the style draws it may need more: a style sheet's bold
+    // section font and padding.
+    const int width = qMax(QFontMetrics(h->font()).horizontalAdvance(h->text()) + 6,
+                           horizontalHeader()->sectionSizeHint(column));
     if (horizontalHeader()->sectionSize(column) < width)
         horizontalHeader()->resizeSection(column, width);
 }

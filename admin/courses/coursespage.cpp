@@ -543,6 +543,9 @@ void TAdminCoursesPage::applyPageTexts()
 {
     const bool t = isTestPage();
     auto pick = [t](const char *course, const char *test) { return coursesFormText(t ? test : course); };
+    // the page's message boxes carry its title
+    setWindowTitle(pageId() == ADMIN_COURSE_FULL ? coursesFormText("Course Editor")
+                                                 : pick("Course Administration", "Test Administration"));
     btnInsertCourse->setToolTip(pick("New Course", "New Test"));
     btnCopyCourse->setToolTip(pick("Copy Course", "Copy Test"));
     btnDeleteCourse->setToolTip(pick("Delete Course", "Delete Test"));

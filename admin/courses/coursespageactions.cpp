@@ -260,8 +260,13 @@ void TAdminCoursesPage::on_btnSettingsCourse_clicked()
     TCourse *c = currentCourse();
     if (!c)
         return;
+    // the complete syllabus gives the chord symbols of options without any
+    if (!session()->reloadSyllabi(false)) {
+        showError(tr("We couldn't read syllabus details."), session()->lastError());
+        return;
+    }
     auto *dialog = new TCourseSyllabusOptions(this);
-    dialog->setCourse(*c);
+    dialog->setCourse(*c, session()->syllabi().data());
     if (runDialog(dialog) == QDialog::Accepted)
         dialog->getCourse(*c);
     dialog->deleteLater();

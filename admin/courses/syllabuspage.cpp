@@ -24,6 +24,7 @@
 #include "core/utilities.h"
 #include "courses/editors/syllabusentriespage.h"
 #include "courses/editors/syllabusoptions.h"
+#include "courses/schoolclass.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "drills/topicmanager.h"
@@ -339,10 +340,12 @@ void TAdminSyllabusPage::refreshSyllabusList()
         return;
     TValueNameList names;
     if (const QSharedPointer<TSyllabusList> list = session()->syllabi()) {
+        // a syllabus a class uses is listed also without a translation of its name
+        const QSet<int> used = session()->classes() ? session()->classes()->syllabusNumsInUse() : QSet<int>();
         if (actionShowAllCountries->isChecked())
-            names = list->visibleNameList(m_filterKind, true);
+            names = list->visibleNameList(m_filterKind, true, used);
         else
-            names = list->nameList(session()->countryCode(), m_filterKind, 0, true);
+            names = list->nameList(session()->countryCode(), m_filterKind, 0, true, used);
     }
     m_updating = true;
     const int row = syllabusList->setList(names, m_currentSyllabus, -1, false);
@@ -720,6 +723,11 @@ void TAdminSyllabusPage::on_actionImportSyllabus_triggered()
         showError(tr("We couldn't read syllabus details."), session()->lastError());
     m_currentSyllabus = newNum;
     refreshSyllabusList();
+    if (message.isEmpty() && newNum > 0) {
+        const TSyllabus *imported = currentSyllabus();
+        showInformation(tr("Import syllabus"), imported ? tr("The syllabus \"%1\" has been imported.").arg(imported->name)
+                                                        : tr("The syllabus has been imported."));
+    }
 }
 
 void TAdminSyllabusPage::on_actionDrillOptions_triggered()

@@ -97,6 +97,8 @@ TClassTopicsPage::TClassTopicsPage(int pageId, TAppSession *session, QWidget *pa
     topics->setSelectionBehavior(QAbstractItemView::SelectItems);
     topics->setSelectionMode(QAbstractItemView::SingleSelection);
     topics->setColumnCount(3);
+    // one line a topic: rows re-wrapped on every resize came out uneven
+    topics->setWordWrap(false);
     layout->addWidget(topics, 1);
 
     selectClearGroup = named<QWidget>(this, "selectClearGroup");

@@ -4,6 +4,7 @@
 #include "courses/courselist.h"
 #include "courses/editors/syllabusoptions.h"
 #include "courses/editors/syllabusoptionschord.h"
+#include "courses/syllabus.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -114,7 +115,7 @@ void TCourseSyllabusOptions::retranslateUi()
     useOptionsForNonFixed->setText(tr("Use these settings to override all other syllabus and level settings"));
 }
 
-void TCourseSyllabusOptions::setCourse(const TCourse &course)
+void TCourseSyllabusOptions::setCourse(const TCourse &course, const TSyllabusList *syllabi)
 {
     setWindowTitle(QStringLiteral(" "));
     courseName = course.COURSE_NAME;
@@ -122,33 +123,33 @@ void TCourseSyllabusOptions::setCourse(const TCourse &course)
     courseType = course.COURSE_TYPE;
     useOptionsForNonFixed->setChecked(course.USE_OPTIONS_FOR_NON_FIXED);
     *working = course.drillOptions;
+    if (syllabi)
+        working->chordSymbols = syllabi->chordSymbolsInEffect(course.drillOptions);
+    working->setAllModified(false);
     if (drillEditor)
-        drillEditor->showOptions(course.drillOptions);
+        drillEditor->showOptions(*working);
     if (chordEditor)
-        chordEditor->showOptions(course.drillOptions);
-}
-
-bool TCourseSyllabusOptions::checkOptions(QString &error)
-{
-    TDrillOptions probe = *working;
-    if (drillEditor && !drillEditor->getOptions(probe, error))
-        return false;
-    return !chordEditor || chordEditor->getOptions(probe, error);
+        chordEditor->showOptions(*working);
 }
 
 bool TCourseSyllabusOptions::getCourse(TCourse &course)
 {
-    QString error;
-    if (!checkOptions(error))
-        return false;
     if (course.USE_OPTIONS_FOR_NON_FIXED != useOptionsForNonFixed->isChecked()) {
         course.USE_OPTIONS_FOR_NON_FIXED = useOptionsForNonFixed->isChecked();
         course.modified = true;
     }
+    QString error;
     if (drillEditor)
         drillEditor->getOptions(course.drillOptions, error);
-    if (chordEditor)
-        chordEditor->getOptions(course.drillOptions, error);
+    // compared with what was shown, so that symbols shown in place of none
+    // are not written unless the teacher changed them
+    TDrillOptions shown = *working;
+    if (chordEditor && !chordEditor->getOptions(shown, error))
+        return false;
+    if (shown.chordSymbolsModified) {
+        course.drillOptions.chordSymbols = shown.chordSymbols;
+        course.drillOptions.chordSymbolsModified = true;
+    }
     return true;
 }
 
@@ -171,15 +172,7 @@ void TCourseSyllabusOptions::on_btnHelp_clicked()
 void TCourseSyllabusOptions::closeEvent(QCloseEvent *event)
 {
     TAdminServices::stopAllSound();
-    // the chord symbols are checked before the window goes, so a refusal
-    // leaves the dialog open and the course untouched
-    QString error;
-    if (!checkOptions(error)) {
-        if (!error.isEmpty())
-            showWarningBox(this, tr("Chord Symbols"), error);
-        event->ignore();
-        return;
-    }
+    // closing is accepting: the opener reads the options with getCourse
     event->accept();
     done(1);
 }

@@ -15,6 +15,7 @@ class QLabel;
 class QToolButton;
 class TCourse;
 class TDrillOptions;
+class TSyllabusList;
 
 // An editor of part of a drill options record, shown inside the dialog: the
 // drill options and chord symbol widgets of the syllabus options page.
@@ -35,8 +36,11 @@ public:
     explicit TCourseSyllabusOptions(QWidget *parent = nullptr);
     ~TCourseSyllabusOptions() override;
 
-    void setCourse(const TCourse &course);
-    // False when the chord symbols were refused; nothing is written then.
+    // Options without chord symbols show those drills use instead (the
+    // complete syllabus's, from syllabi); they are written only when changed.
+    void setCourse(const TCourse &course, const TSyllabusList *syllabi = nullptr);
+    // False when the chord symbols were refused: the course keeps its chord
+    // symbols, while the other options are written.
     bool getCourse(TCourse &course);
     void retranslateUi() override;
     QString helpPath() const;
@@ -48,8 +52,6 @@ private slots:
     void on_btnHelp_clicked();
 
 private:
-    bool checkOptions(QString &error);
-
     int courseType = 0;
     QString courseName;
     TDrillOptions *working = nullptr;

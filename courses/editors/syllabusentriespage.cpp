@@ -400,9 +400,20 @@ bool TSyllabusEntriesPage::saveLevels()
     for (int i = pending.size() - 1; saved && i >= 0; --i)
         if (pending.at(i).flags.deleted)
             saved = pending.at(i).level->save(result, query);
-    for (int i = 0; saved && i < pending.size(); ++i)
-        if (!pending.at(i).flags.deleted)
-            saved = pending.at(i).level->save(result, query);
+    for (int i = 0; saved && i < pending.size(); ++i) {
+        const TPending &p = pending.at(i);
+        if (p.flags.deleted)
+            continue;
+        saved = p.level->save(result, query);
+        // a new level comes with its settings, so that it can be edited and run
+        if (saved && p.flags.isNew) {
+            const TRegisteredTopicPtr topic = session()->topicManager()
+                                                  ? session()->topicManager()->findTopic(p.level->topicNum)
+                                                  : TRegisteredTopicPtr();
+            if (topic)
+                saved = writeNewLevelSettings(result, db, *topic, *p.level);
+        }
+    }
     const bool committed = saved && transaction.commit(result);
     if (!committed) {
         for (const TPending &p : pending) {
@@ -811,7 +822,13 @@ void TSyllabusEntriesPage::on_actionEditLevel_triggered()
     levelDrill->setSyllabus(syllabus);
     levelDrill->setLevelList(*levels);
     TTaskResult result;
-    if (!levelDrill->readTopicLevel(result, session()->mainDatabase())) {
+    QList<TLevel *> shown;
+    for (TLevel *l : *levels)
+        shown << l;
+    // a level stored without its settings (before levels got them, or copied
+    // or imported so) gets the topic's defaults instead of staying unreadable
+    if ((editable && !writeMissingLevelSettings(result, session()->mainDatabase(), *topic, shown))
+        || !levelDrill->readTopicLevel(result, session()->mainDatabase())) {
         showError(tr("Edit Level"), tr("Unable to read topic levels."), result);
         delete levelDrill;
         levelDrill = nullptr;

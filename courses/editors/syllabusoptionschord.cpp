@@ -90,7 +90,8 @@ void TSyllabusOptionsChordWidget::showChord()
     for (int i = 0; i < symbolCount; ++i) {
         const TChordSymbol *symbol = chord && i < chord->symbols.count() ? chord->symbols.at(i) : nullptr;
         if (symbol) {
-            symbolFrames[i]->setChord(symbol->symbol);
+            // on a root, as drills write it: a symbol raised whole then sits beside a letter
+            symbolFrames[i]->setChord(tr("C") + QLatin1Char('|') + symbol->symbol);
             symbolBoxes[i]->setChecked(symbols.value(symbol->symbolNum, false));
             symbolBoxes[i]->setEnabled(true);
         } else {

@@ -676,10 +676,9 @@ void TGenericDrillForm::tap()
             return;
         }
     }
-    if (m_tappingQuestion) {
+    // the tapping question sounds the tap as it records it
+    if (m_tappingQuestion)
         m_tappingQuestion->addTap(TTapEnums::tkLeft);
-        m_tappingQuestion->playTapSound(TTapEnums::tkLeft);
-    }
 }
 
 void TGenericDrillForm::startMidiKeyboard()

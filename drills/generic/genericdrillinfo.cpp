@@ -614,6 +614,7 @@ QString TGenericDrillInfo::prepareStartAndCountIn()
 
 QString TGenericDrillInfo::prepareTapping()
 {
+    tappingStartShift = 0;
     // The window fits the notation to tap into the visible area.
     displayNotation->justified = njMulti;
     drillPlay = true;
@@ -670,15 +671,17 @@ QString TGenericDrillInfo::prepareTapping()
     }
     tapping.tempo = tempo;
     tapping.usingMetronome = type != 1;
+    const int upbeat = tapped.upbeatTicks > 0 ? tappingRecording.pickupTicks : 0;
     const QString message = tapping.prepare(timeSig, true, question->tapAccuracy, int(shortest),
                                             tappingRecording.lastEventTick(), 0, drill->drillOptions.drumNumberTap,
-                                            false, tapped.upbeatTicks > 0 ? tappingRecording.pickupTicks : 0, 0);
+                                            false, upbeat, 0);
     if (!message.isEmpty())
         return message;
-    // Taps during playback are timed from the start of the recording.
-    if (type == 1 && tappingRecording.countInTicks > 0)
-        for (TTapItem &item : tapping.correctTimes)
-            item.time += tappingRecording.countInTicks;
+    // Taps during playback are timed from the start of the recording: the
+    // music starts after the count-in less its upbeat.
+    tappingStartShift = type == 1 && tappingRecording.countInTicks > 0 ? tappingRecording.countInTicks - upbeat : 0;
+    for (TTapItem &item : tapping.correctTimes)
+        item.time += tappingStartShift;
     return QString();
 }
 
@@ -889,19 +892,6 @@ QList<TNotationBarChord *> chordSymbols(const TNotationScore &score, bool jazz)
     return list;
 }
 
-// A layout draws the events of a voice in their normal colour unless they
-// are selected: the events the comparison coloured are selected, so the
-// review keeps showing them in the mark colour.
-void keepCompareMarks(TNotationPart &part, int voiceIndex, const QColor &mark)
-{
-    for (int m = 0; m < part.count(); ++m) {
-        TNotationMeasure *measure = part.measureAt(m);
-        TNotationVoice *voice = measure ? measure->voiceAt(voiceIndex) : nullptr;
-        for (int e = 0; voice && e < voice->count(); ++e)
-            voice->event(e)->selected = voice->event(e)->colour == mark;
-    }
-}
-
 TJazzChord jazzChordOf(const TNotationBarChord &c)
 {
     TJazzChord j;
@@ -955,7 +945,7 @@ QString TGenericDrillInfo::compareNotation()
                 record.options |= TNotationCompare::RhythmOnly;
             if (!answerPart->compare(*keyPart, v, record) && result.isEmpty())
                 result = TDrill::incorrectText();
-            keepCompareMarks(*answerPart, v, record.markColour);
+            answerPart->keepCompareMarks(v, record.markColour);
             expected += record.expectedEvents + record.expectedNotes;
             wrong += record.wrongEvents + record.wrongNotes;
         }

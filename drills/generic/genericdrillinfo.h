@@ -113,6 +113,9 @@ public:
     TDrillTapping tapping;
     int tappedPart = -1;
     TSMF tappingRecording;
+    // How much later in the tapping recording than in the tapped part the
+    // expected taps fall (a count-in during playback, less its upbeat).
+    int tappingStartShift = 0;
     // The count-in's meter and tempo.
     int countInTimeSig = 8;
     int countInTempo = 90;

@@ -230,10 +230,9 @@ void TGenericDrillResult::markTaps(TNotation *key, const TGenericDrillInfo &info
     key->relayout();
     // Taps during playback were timed from the start of the recording,
     // count-in included; the marks are timed from the first note.
-    const int shift = info.question && info.question->tapDrillType == 1 ? info.tappingRecording.countInTicks : 0;
     QList<TTapItem> taps = info.tapping.merged;
     for (TTapItem &tap : taps)
-        tap.time = std::max(0, tap.time - shift);
+        tap.time = std::max(0, tap.time - info.tappingStartShift);
     key->setPartTaps(std::max(0, info.tappedPart), TResultForm::tapMarks(taps));
     key->repaint();
 }

@@ -27,10 +27,19 @@ void setupView(TNotation *view)
     view->setMouseMode(nmmSelectToPlay, true);
 }
 
+// The notes go into a measure of the part; without notes the measure stays
+// empty, so that its staff is still drawn.
 void putNotes(TNotation *view, TNotationPart *part, const TMidiPlayNoteList &notes)
 {
-    if (part && !notes.isEmpty())
+    if (!part)
+        return;
+    if (!notes.isEmpty()) {
         part->setPlayNotes(notes, view, 0, 0, true);
+        return;
+    }
+    if (view->barCount() == 0)
+        view->insertBar(-1);
+    view->syncBarsAndMeasures();
 }
 } // namespace
 

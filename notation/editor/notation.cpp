@@ -85,7 +85,9 @@ void TNotation::setCanvas(QWidget* c)
     viewport()->installEventFilter(this);
     setWidget(c);
     relayout();
+    updateChordSymbolTexts();
     updateChordWidgets();
+    placePlayIndicator();
 }
 
 int TNotation::unzoomed(int pixels) const { return toScoreUnits(pixels, zoom); }
@@ -398,6 +400,8 @@ void TNotation::placePlayIndicator()
     if (!m_playIndicator || !m_playIndicatorVisible)
         return;
     m_playIndicator->move(viewport()->contentsRect().width() + 2 * margin - m_playIndicator->width() - 1, 4);
+    // A viewport set after the sign would cover it and take its clicks.
+    m_playIndicator->raise();
 }
 
 void TNotation::setPlayIndicatorVisible(bool on)

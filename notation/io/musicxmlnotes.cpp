@@ -62,11 +62,11 @@ int accidentalOfText(const QString& text)
 
 double eventTicks(const TNotationEvent* e) { return e->durationTicksF(true); }
 
-TNotationEvent* appendSpacer(TNotationVoice* voice, int type, int actual = 0, int normal = 0)
+TNotationEvent* appendSpacer(TNotationVoice* voice, int type, int actual = 0, int normal = 0, int base = 0)
 {
     TNotationEvent* e = voice->appendEvent(type, 0, false);
     if (actual > 0) {
-        e->tupletBase = type;
+        e->tupletBase = base > 0 ? base : type;
         e->tupletLeft = actual;
         e->tupletRight = normal;
         e->tupletPosition = ntpMiddle;
@@ -74,11 +74,44 @@ TNotationEvent* appendSpacer(TNotationVoice* voice, int type, int actual = 0, in
     return e;
 }
 
+// Spacers of the tuplet a voice stops inside, up to the end of its group or of the room.
+// Returns the ticks they take.
+double completeOpenTuplet(TNotationVoice* voice, double room)
+{
+    const TNotationEvent* last = voice->event(voice->count() - 1);
+    if (!last || !last->hasTuplet() || last->tupletSpan() <= 0)
+        return 0;
+    int plain = 0;
+    for (int i = voice->count() - 1; i >= 0; --i) {
+        const TNotationEvent* e = voice->event(i);
+        if (!e->hasTuplet() || !e->sameTuplet(*last))
+            break;
+        plain += e->durationTicks(false);
+    }
+    const int span = last->tupletSpan();
+    const int actual = last->tupletLeft;
+    const int normal = last->tupletRight;
+    const int base = last->tupletBase;
+    int missing = (span - plain % span) % span;
+    double used = 0;
+    for (int type : valueTypes) {
+        const int length = durationTicks(type, 0, NOTATION_WHOLE_TICKS);
+        const double real = double(length) * normal / actual;
+        while (missing >= length && used + real <= room + 1) {
+            appendSpacer(voice, type, actual, normal, base);
+            missing -= length;
+            used += real;
+        }
+    }
+    return used;
+}
+
 // Invisible events from one position of the voice to another: the rhythm of another voice of the
 // measure where it has event boundaries at both, else plain values, longest first, then triplets.
+// With closeTuplet, a tuplet group the voice stops inside is completed first.
 // Returns the ticks that could not be covered.
 double fillGap(TNotationVoice* voice, const TNotationMeasure* measure, double from, double to,
-               const QHash<TNotationEvent*, int>* openBases, QHash<TNotationEvent*, int>* copiedBases)
+               QHash<TNotationEvent*, TMusicXmlReader::TTupletRead>* tuplets, bool closeTuplet = false)
 {
     for (int v = 0; v < measure->voiceCount(); ++v) {
         const TNotationVoice* other = measure->voiceAt(v);
@@ -99,8 +132,8 @@ double fillGap(TNotationVoice* voice, const TNotationMeasure* measure, double fr
                     copy->tupletLeft = source->tupletLeft;
                     copy->tupletRight = source->tupletRight;
                     copy->tupletPosition = source->hasTuplet() ? ntpMiddle : ntpNone;
-                    if (openBases && copiedBases && openBases->contains(const_cast<TNotationEvent*>(source)))
-                        copiedBases->insert(copy, 0);
+                    if (tuplets && tuplets->contains(const_cast<TNotationEvent*>(source)))
+                        tuplets->insert(copy, {0, tuplets->value(const_cast<TNotationEvent*>(source)).base});
                 }
                 return 0;
             }
@@ -109,6 +142,8 @@ double fillGap(TNotationVoice* voice, const TNotationMeasure* measure, double fr
         }
     }
     double remaining = to - from;
+    if (closeTuplet)
+        remaining -= completeOpenTuplet(voice, remaining);
     for (int type : valueTypes) {
         const double length = typeWholes(type) * NOTATION_WHOLE_TICKS;
         while (remaining >= length - 1) {
@@ -275,7 +310,7 @@ TNotationVoice* TMusicXmlReader::voiceFor(int staff, const QString& voiceName, d
 void TMusicXmlReader::fillWithSpacers(TNotationVoice* voice, int staff, double from, double to)
 {
     const int before = voice->count();
-    const double left = fillGap(voice, staffMeasure(staff), from, to, &openTupletBases, &openTupletBases);
+    const double left = fillGap(voice, staffMeasure(staff), from, to, &tupletEvents);
     if (left > tolerance)
         addMessage(tr("A gap in a voice that no note value fills was closed; later notes of the voice start early."));
     double end = from;
@@ -286,27 +321,35 @@ void TMusicXmlReader::fillWithSpacers(TNotationVoice* voice, int staff, double f
 
 void TMusicXmlReader::completeTupletBases()
 {
-    if (openTupletBases.isEmpty())
+    if (tupletEvents.isEmpty())
         return;
     for (auto it = voiceStaff.constBegin(); it != voiceStaff.constEnd(); ++it) {
         TNotationVoice* voice = it.key();
         int i = 0;
         while (i < voice->count()) {
             TNotationEvent* e = voice->event(i);
-            if (!openTupletBases.contains(e)) {
+            if (!tupletEvents.contains(e)) {
                 ++i;
                 continue;
             }
-            // The group: a run of the same ratio, up to a stop mark or before another start.
+            // The group: a run of the same ratio from a start mark to its stop mark; without
+            // marks, a run whose written normal types agree.
+            const bool started = tupletEvents.value(e).mark == ntpStart;
+            int given = tupletEvents.value(e).base;
             int j = i;
-            while (openTupletBases.value(voice->event(j)) != ntpEnd && j + 1 < voice->count()) {
+            while (tupletEvents.value(voice->event(j)).mark != ntpEnd && j + 1 < voice->count()) {
                 TNotationEvent* next = voice->event(j + 1);
-                if (!openTupletBases.contains(next) || openTupletBases.value(next) == ntpStart
+                if (!tupletEvents.contains(next) || tupletEvents.value(next).mark == ntpStart
                     || next->tupletLeft != e->tupletLeft || next->tupletRight != e->tupletRight)
                     break;
+                const int base = tupletEvents.value(next).base;
+                if (!started && base > 0 && given > 0 && base != given)
+                    break;
+                if (given == 0)
+                    given = base;
                 ++j;
             }
-            const bool marked = openTupletBases.value(e) == ntpStart || openTupletBases.value(voice->event(j)) == ntpEnd;
+            const bool marked = started || tupletEvents.value(voice->event(j)).mark == ntpEnd;
             double plain = 0;
             int shortest = 0;
             for (int k = i; k <= j; ++k) {
@@ -315,9 +358,12 @@ void TMusicXmlReader::completeTupletBases()
                 if (shortest == 0 || (g->duration != 5 && (shortest == 5 || g->duration > shortest)))
                     shortest = g->duration;
             }
-            // A marked group of mixed values counts its normal notes in the value they sum to.
-            int base = shortest;
-            if (marked && e->tupletLeft > 0)
+            // One value for the whole group: the normal type a note of it gives when the notes
+            // fill whole groups of it; else the value a marked group's notes sum to; else the
+            // given normal type or the shortest value.
+            int base = given > 0 ? given : shortest;
+            double groups = given > 0 ? plain / (typeWholes(given) * e->tupletLeft) : 0.5;
+            if (marked && !same(groups, std::round(groups)))
                 for (int type : valueTypes)
                     if (same(typeWholes(type) * e->tupletLeft, plain))
                         base = type;
@@ -467,8 +513,6 @@ void TMusicXmlReader::readNote()
                         tupletMark = ntpStart;
                     else if (type == QLatin1String("stop"))
                         tupletMark = ntpEnd;
-                } else if (c == QLatin1String("tied") && type == QLatin1String("start")) {
-                    tied = true;
                 }
                 skipCurrentElement();
             }
@@ -657,8 +701,7 @@ void TMusicXmlReader::readNote()
         event->tupletLeft = value.actual;
         event->tupletRight = value.normal;
         event->tupletPosition = tupletMark != 0 ? tupletMark : ntpMiddle;
-        if (normalType < 0)
-            openTupletBases.insert(event, tupletMark);
+        tupletEvents.insert(event, {tupletMark, normalType > 0 ? normalType : 0});
     }
     voiceEnds.insert(v, voiceEnds.value(v) + eventTicks(event));
     if (!chord)
@@ -704,10 +747,19 @@ void TMusicXmlReader::complete()
             }
             content = qMax(content, double(m->contentLength()));
         }
-        // Rests of whole measures count, though they left no event.
-        content = qMax(content, barExtent.value(b));
         const int full = unlistedBars.contains(b) ? unlistedBars.value(b) : bar->timeSigLength();
-        if (content > tolerance && content < full - tolerance) {
+        // A bar whose notes last longer than its time signature is shown as long as they play.
+        const bool overfull = full > 0 && content > full + tolerance;
+        if (overfull) {
+            measureName = barNames.value(b, QString::number(b + 1));
+            measureOrdinal = b + 1;
+            addMessage(tr("The bar holds more than its time signature; it is shown as long as its notes play."));
+            measureName.clear();
+        }
+        // Rests of whole measures count, though they left no event.
+        if (!overfull)
+            content = qMax(content, barExtent.value(b));
+        if (content > tolerance && (content < full - tolerance || overfull)) {
             const int length = int(std::lround(content));
             bar->irregularLength = length;
             for (int i = 0; i < score->partCount(); ++i) {
@@ -726,7 +778,7 @@ void TMusicXmlReader::complete()
                 TNotationVoice* voice = m->voiceAt(v);
                 const int end = voice->length();
                 if (end < length - tolerance) {
-                    fillGap(voice, m, end, length, nullptr, nullptr);
+                    fillGap(voice, m, end, length, nullptr, true);
                     voice->normaliseTuplets();
                     voice->assignTicks();
                 }

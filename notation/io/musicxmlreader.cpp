@@ -31,7 +31,10 @@ void identifyInstrument(TNotationPart* part, const QString& text)
     if (!TInstrumentData::instance().parseInstrumentName(text, instrument, range, channel, program))
         return;
     part->instrumentNumber = instrument;
-    part->instrumentKeyRange = range;
+    // The reader stores sounding pitch; a transposing key range would sound
+    // the part a second time transposed.
+    if (TInstrumentData::instance().keyRangeByNum(range)->soundingShift() == 0)
+        part->instrumentKeyRange = range;
     if (channel >= 1 && channel <= 16)
         part->playChannel = channel;
     if (program >= 0 && program <= 128)
@@ -264,9 +267,10 @@ void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
         else
             skipCurrentElement();
     }
-    if (record.channel > 0 && (record.program > 0 || record.unpitched > 0)) {
+    // The drum channel needs no program: a kit plays each note as its own drum.
+    if (record.channel > 0 && (record.program > 0 || record.unpitched > 0 || record.channel == 10)) {
         part->playChannel = record.channel;
-        if (record.channel == 10 && record.unpitched > 0) {
+        if (record.channel == 10 && (record.unpitched > 0 || record.program == 0)) {
             // Each note plays its own drum; a part taken for a pitched instrument is none.
             part->playInstrument = 0;
             const TInstrument* instrument = TInstrumentData::instance().instrumentByNum(part->instrumentNumber);
@@ -275,7 +279,8 @@ void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
                 part->instrumentKeyRange = 0;
             }
             // midi-unpitched counts MIDI notes from 1
-            record.percussionNote = noteNameForMidi(record.unpitched - 1, true, record.percussionOctave);
+            if (record.unpitched > 0)
+                record.percussionNote = noteNameForMidi(record.unpitched - 1, true, record.percussionOctave);
         } else if (record.program > 0)
             part->playInstrument = record.program;
     } else if (record.program > 0) {
@@ -339,6 +344,8 @@ void TMusicXmlReader::readMeasure()
     while (score->barCount() < barIndex + 1)
         score->insertBar(-1);
     TNotationBar* bar = score->barAt(barIndex);
+    if (firstStaffPart == 0)
+        barNames.insert(barIndex, measureName);
     if (firstStaffPart == 0 && unlistedBarTicks > 0) {
         bar->timeSignature = TTimeSigClass::tsNone;
         bar->irregularLength = unlistedBarTicks;
@@ -355,7 +362,7 @@ void TMusicXmlReader::readMeasure()
     voiceTable.clear();
     voiceEnds.clear();
     voiceStaff.clear();
-    openTupletBases.clear();
+    tupletEvents.clear();
     lastNoteEvent = nullptr;
     lastNoteStart = 0;
     while (readNextStartElement()) {

@@ -54,6 +54,11 @@ public:
     // The tuplet (actual, normal) that turns a plain value of plainWholes into wholes; false when none.
     static bool tupletForRatio(double wholes, double plainWholes, int& actual, int& normal);
 
+    struct TTupletRead {
+        int mark = 0;
+        int base = 0;
+    };
+
 private:
     // A transposing staff: from written to sounding pitch.
     struct TTransposition {
@@ -122,13 +127,15 @@ private:
     // The running position in the measure, in divisions, and the furthest reached.
     double total = 0;
     double furthest = 0;
+    // The number each bar has in the first part.
+    QHash<int, QString> barNames;
     // Longest stretch the measures of a bar were written to, in ticks.
     QHash<int, double> barExtent;
     QHash<QPair<int, QString>, QList<TNotationVoice*>> voiceTable;
     QHash<TNotationVoice*, double> voiceEnds;
     QHash<TNotationVoice*, int> voiceStaff;
-    // Tuplet events read without a normal type, with the tuplet mark read on them.
-    QHash<TNotationEvent*, int> openTupletBases;
+    // Tuplet events of the measure, with the tuplet mark and the normal type (0: none) read on them.
+    QHash<TNotationEvent*, TTupletRead> tupletEvents;
     TNotationEvent* lastNoteEvent = nullptr;
     double lastNoteStart = 0;
     int channelsUsed = 0;

@@ -167,7 +167,7 @@ void TMusicXmlWriter::writeScorePart(int index)
     startElement(QStringLiteral("score-part"));
     writeAttribute(QStringLiteral("id"), QStringLiteral("P%1").arg(index + 1));
     textElement(QStringLiteral("part-name"), part->partName);
-    bool percussion = false;
+    bool percussion = part->isDrumKit();
     for (int m = 0; m < part->count(); ++m)
         percussion = percussion || part->measureAt(m)->clefType == NotationClef::Percussion;
     const TMidiInstrument* midi = midiInstrument(part->playInstrument);
@@ -187,7 +187,8 @@ void TMusicXmlWriter::writeScorePart(int index)
         textElement(QStringLiteral("instrument-name"), name);
         endElement();
     }
-    if (midi) {
+    // A drum kit names its channel, whatever its clef.
+    if (midi || part->isDrumKit()) {
         startElement(QStringLiteral("midi-instrument"));
         writeAttribute(QStringLiteral("id"), instrumentId);
         if (part->playChannel > 0)
@@ -300,7 +301,8 @@ void TMusicXmlWriter::writeMeasure(int partIndex, const TNotationMeasure* measur
         }
         for (int e = 0; e < voice->count(); ++e) {
             const TNotationEvent* event = voice->event(e);
-            running += writeEvent(partIndex, measure, event, v + 1, previousEvent);
+            const int length = std::max(event->durationTicks(true), voice->endTickOf(e) - event->offset);
+            running += writeEvent(partIndex, measure, event, length, v + 1, previousEvent);
             previousEvent = event;
         }
     }
@@ -308,9 +310,8 @@ void TMusicXmlWriter::writeMeasure(int partIndex, const TNotationMeasure* measur
 }
 
 int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, const TNotationEvent* event,
-                                int voiceNumber, const TNotationEvent* previousEvent)
+                                int length, int voiceNumber, const TNotationEvent* previousEvent)
 {
-    int length = event->durationTicks(true);
     const QString type = typeText(event->duration);
     // An event without a note value takes no time and has nothing to write.
     if (length <= 0 || type.isEmpty())
@@ -336,7 +337,12 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
             qint64 part = durationTicks(event->duration, 0, NOTATION_WHOLE_TICKS);
             if (event->hasTuplet())
                 part = part * event->tupletRight / event->tupletLeft;
+            qint64 written = 0;
             for (int d = 0; d <= event->dotCount; ++d) {
+                // The last forward ends where the event does.
+                if (d == event->dotCount)
+                    part = std::max<qint64>(part, length - written);
+                written += part;
                 startElement(QStringLiteral("forward"));
                 intElement(QStringLiteral("duration"), int(part), 0);
                 intElement(QStringLiteral("voice"), voiceNumber, 0);
@@ -347,7 +353,7 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
         }
         return length;
     }
-    const bool percussion = measure->clefType == NotationClef::Percussion;
+    const bool percussion = measure->clefType == NotationClef::Percussion || score->partAt(partIndex)->isDrumKit();
     const QString instrumentId = QStringLiteral("P%1-I1").arg(partIndex + 1);
     for (int i = 0; i < event->noteCount(); ++i) {
         const TNotationNote* note = event->note(i);

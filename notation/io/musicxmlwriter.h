@@ -17,8 +17,9 @@ public:
 private:
     void writeScorePart(int index);
     void writeMeasure(int partIndex, const TNotationMeasure* measure, int measureIndex, const TNotationMeasure* previous);
-    int writeEvent(int partIndex, const TNotationMeasure* measure, const TNotationEvent* event, int voiceNumber,
-                   const TNotationEvent* previousEvent);
+    // length: the event's ticks in its voice (a full tuplet group's last event ends the group).
+    int writeEvent(int partIndex, const TNotationMeasure* measure, const TNotationEvent* event, int length,
+                   int voiceNumber, const TNotationEvent* previousEvent);
     void writeTimeModification(const TNotationEvent* event);
 
     const TNotationScore* score = nullptr;

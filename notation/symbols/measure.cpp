@@ -317,6 +317,7 @@ void TNotationMeasure::layoutEvents(bool addPureBeats, bool beamAuto, bool tuple
                        beamAuto, tupletAuto, fixedStems);
         endOfBar = endOfBar || v->endsWithTies;
     }
+    connectTiesAcrossVoices();
     barRest = eventDivisions.count() == 0;
     if (addPureBeats && unitTicks > 0)
         for (int tick = 0; tick < barLength(); tick += unitTicks)
@@ -907,6 +908,43 @@ bool TNotationMeasure::hitTest(int px, int py, TNotationMeasureHit& hit) const
         keySig.hitTest(px - keySig.x, hit.keyIndex, hit.keyAfter);
     }
     return true;
+}
+
+void TNotationMeasure::connectTiesAcrossVoices()
+{
+    for (int i = 0; i < voiceCount(); ++i) {
+        const TNotationVoice* v = voiceAt(i);
+        for (int k = 0; k + 1 < v->count(); ++k) {
+            TNotationEvent* e = v->event(k);
+            if (e->tieTarget)
+                continue;
+            const int end = v->endTickOf(k);
+            for (int n = 0; n < e->noteCount(); ++n) {
+                TNotationNote* note = e->note(n);
+                if (note->tied != 1 || note->tiePartner)
+                    continue;
+                // A tie that its own voice does not continue goes to the same pitch starting
+                // where it ends in another voice.
+                for (int j = 0; j < voiceCount() && !e->tieTarget; ++j) {
+                    const TNotationVoice* other = voiceAt(j);
+                    const int at = j == i ? -1 : other->indexAtTick(end);
+                    TNotationEvent* target = other->event(at);
+                    if (!target || target->offset != end)
+                        continue;
+                    const int p = target->notes.indexOfName(note->name, note->octave);
+                    if (p < 0)
+                        continue;
+                    note->tiePartner = target->note(p);
+                    target->note(p)->tieArrives = true;
+                    target->receivesTies = true;
+                    e->tieTarget = target;
+                    e->hasTies = true;
+                    if (e->division)
+                        e->division->hasTieTarget = true;
+                }
+            }
+        }
+    }
 }
 
 void TNotationMeasure::linkVoicesToNext(TNotationMeasure* next, int rightEnd)

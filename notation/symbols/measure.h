@@ -145,6 +145,9 @@ public:
     // Ties left open at the end of each voice go to the same voice of the next measure; with a
     // positive right end (bar coordinates: the end of the system) they are drawn up to it.
     void linkVoicesToNext(TNotationMeasure* next, int rightEnd);
+    // A tie that the next event of its voice does not take up joins the same pitch where another
+    // voice of the measure has it as the tie ends.
+    void connectTiesAcrossVoices();
 
     // x relative to the bar, y to the measure. False when no child lies under x.
     bool hitTest(int x, int y, TNotationMeasureHit& hit) const;

@@ -102,8 +102,19 @@ void TNotationPart::setClef(int type)
         staffLines = 5;
         break;
     }
-    if (type != NotationClef::Percussion && playChannel == 10)
+    // A drum kit stays on the drum channel whatever clef it is written in.
+    if (type != NotationClef::Percussion && playChannel == 10 && !isDrumKit())
         playChannel = 1;
+}
+
+bool TNotationPart::isDrumKit() const
+{
+    if (playChannel != 10)
+        return false;
+    if (playInstrument == 0)
+        return true;
+    const TInstrument* instrument = TInstrumentData::instance().instrumentByNum(instrumentNumber);
+    return instrument && instrument->unpitched;
 }
 
 void TNotationPart::setMeasureClef(int type, int shift, int index)
@@ -119,6 +130,16 @@ void TNotationPart::setMeasureClef(int type, int shift, int index)
     const TNotationMeasure* before = measureAt(index - 1);
     if (!before || before->clefType != type || before->clefShift != shift)
         m->clefCopied = false;
+}
+
+void TNotationPart::keepCompareMarks(int voiceIndex, const QColor& mark)
+{
+    for (int m = 0; m < count(); ++m) {
+        TNotationMeasure* measure = measureAt(m);
+        TNotationVoice* voice = measure ? measure->voiceAt(voiceIndex) : nullptr;
+        for (int e = 0; voice && e < voice->count(); ++e)
+            voice->event(e)->selected = voice->event(e)->colour == mark;
+    }
 }
 
 bool TNotationPart::compare(TNotationPart& other, int voiceIndex, TNotationCompare& record)
@@ -420,7 +441,6 @@ void TNotationPart::fillVoiceFromPlayNotes(const TMidiPlayNoteList& notes, int v
     };
     TNotationVoice* v = voiceOf(0, splitBars);
     int tick = 0;
-    int tupletEnd = -1;
     int i = 0;
     while (i < notes.size()) {
         if (notes.at(i).callBack) {
@@ -440,15 +460,7 @@ void TNotationPart::fillVoiceFromPlayNotes(const TMidiPlayNoteList& notes, int v
         e->fromPlayNotes(notes, i, j, direction);
         e->offset = tick;
         v->append(e);
-        if (e->hasTuplet() && e->tupletPosition == ntpStart) {
-            tupletEnd = tick + durationTicks(e->tupletBase, 0, NOTATION_WHOLE_TICKS) * e->tupletRight;
-            tick += e->durationTicks(true);
-        } else if (e->hasTuplet() && e->tupletPosition == ntpEnd && tupletEnd >= 0) {
-            tick = std::max(tick + e->durationTicks(true), tupletEnd);
-            tupletEnd = -1;
-        } else {
-            tick += e->durationTicks(true);
-        }
+        tick = v->endTickOf(v->count() - 1);
         i = j + 1;
     }
 }
@@ -484,8 +496,14 @@ void TNotationPart::applyPlaySettings(TMidiPlayTrack& track, int number) const
     track.volume = playChannelVolume;
     track.program = playInstrument;
     track.name = partName;
-    // The instrument key-range table knows program 1 (instrument 33, range 35), which does not transpose.
-    if (instrumentKeyRange <= 0 && clefType != NotationClef::Percussion && clefShift != 0)
+    // Drum notes name their drums: nothing moves them.
+    if (clefType == NotationClef::Percussion || isDrumKit())
+        return;
+    // A part for a transposing instrument is written at its written pitch and
+    // sounds at concert pitch.
+    if (instrumentKeyRange > 0)
+        track.transposition = TInstrumentData::instance().keyRangeByNum(instrumentKeyRange)->soundingShift();
+    else if (clefShift != 0)
         track.octaveShift = clefShift;
 }
 

@@ -28,7 +28,11 @@ public:
     bool joinMeasureWithPrevious(int index);
     int voiceCount() const;
 
+    // Staff lines from the clef; a percussion clef plays on channel 10, another clef moves a
+    // pitched part off it.
     void setClef(int type);
+    // On channel 10 with each note its own drum (program 0) or an unpitched instrument.
+    bool isDrumKit() const;
     // The clef, its shift and the part's staff lines for one measure; the measure stops copying
     // the clef when it is the first or differs from the one before.
     void setMeasureClef(int type, int shift, int index);
@@ -52,6 +56,9 @@ public:
     // Expected measures the answer lacks count as missing, and an answer measure without voices
     // is marked. True when the measure counts agree and every voice agreed.
     bool compare(TNotationPart& other, int voiceIndex, TNotationCompare& record);
+    // A layout draws events in their normal colour unless they are selected: selects the
+    // events of the voice that a comparison coloured with the mark, so a review keeps them.
+    void keepCompareMarks(int voiceIndex, const QColor& mark);
     // The highlight flags of one voice, measure by measure; the measure counts must agree.
     bool compareHighlights(TNotationPart& other, int voiceIndex, THighlightCompare& record);
 

@@ -60,29 +60,41 @@ TNotationEvent* TNotationVoice::appendEvent(int duration, int dots, bool rest)
     return e;
 }
 
+int TNotationVoice::endTickOf(int index) const
+{
+    const TNotationEvent* e = event(index);
+    if (!e)
+        return 0;
+    const int end = e->endTick();
+    if (!e->hasTuplet() || e->tupletPosition != ntpEnd)
+        return end;
+    // A group ends where its notes end together, not by their rounded lengths: 7 sixteenths of
+    // 342 ticks in the time of 4 end on the beat, 6 ticks after the last one's own end. A group
+    // missing notes is no longer than its notes.
+    int plain = plainDuration(e);
+    for (int i = index - 1; i >= 0; --i) {
+        const TNotationEvent* g = event(i);
+        if (!g->hasTuplet() || !g->sameTuplet(*e) || (g->tupletPosition != ntpStart && g->tupletPosition != ntpMiddle))
+            return end;
+        plain += plainDuration(g);
+        if (g->tupletPosition == ntpStart)
+            return std::max(end, g->offset + int(qint64(plain) * e->tupletRight / e->tupletLeft));
+    }
+    return end;
+}
+
 void TNotationVoice::assignTicks()
 {
     int tick = 0;
-    const TNotationEvent* start = nullptr;
     for (int i = 0; i < count(); ++i) {
-        TNotationEvent* e = event(i);
-        e->offset = tick;
-        if (e->tupletPosition == ntpStart)
-            start = e;
-        tick += e->durationTicks(true);
-        if (e->tupletPosition == ntpEnd && start && e->hasTuplet()) {
-            const int end = start->offset + plainTicks(start->tupletBase) * start->tupletRight;
-            if (tick < end)
-                tick = end;
-            start = nullptr;
-        }
+        event(i)->offset = tick;
+        tick = endTickOf(i);
     }
 }
 
 int TNotationVoice::length() const
 {
-    const TNotationEvent* last = event(count() - 1);
-    return last ? last->endTick() : 0;
+    return endTickOf(count() - 1);
 }
 
 int TNotationVoice::shortestTicks() const

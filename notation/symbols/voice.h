@@ -70,6 +70,8 @@ public:
     void normaliseTuplets();
     bool tupletsComplete() const;
     int length() const;
+    // Where the event ends, by its offset: a full tuplet group's last event ends on the group's span.
+    int endTickOf(int index) const;
     int shortestTicks() const;
 
     // Editing.

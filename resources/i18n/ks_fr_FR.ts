@@ -176,4 +176,75 @@
         <translation>Sixte majeure</translation>
     </message>
 </context>
+<context>
+    <name>TReportRun</name>
+    <message>
+        <source>Class Syllabuses and Options</source>
+        <translation>Programmes et options des classes</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe :</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Retry wrong</source>
+        <translation>Reprise erreurs</translation>
+    </message>
+    <message>
+        <source>Syllabus change</source>
+        <translation>Choix programme</translation>
+    </message>
+    <message>
+        <source>Metronome</source>
+        <translation>Métronome</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard</source>
+        <translation>Clavier MIDI</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Guitare</translation>
+    </message>
+    <message>
+        <source>Solfege</source>
+        <translation>Solfège</translation>
+    </message>
+    <message>
+        <source>Level up %</source>
+        <translation>Montée %</translation>
+    </message>
+    <message>
+        <source>Level down %</source>
+        <translation>Descente %</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>No results for these selections.</source>
+        <translation>Aucun résultat pour ces sélections.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
 </TS>

@@ -9,7 +9,6 @@
 #include "sound/soundstartup.h"
 #include "sound/wave/signalcharts.h"
 #include "sound/wave/wavedevices.h"
-#include "sound/wave/wavepump.h"
 #include "users/user.h"
 #include "widgets/combobox.h"
 
@@ -137,7 +136,9 @@ TfrmMicSetup::TfrmMicSetup(const TPitchRange &range, int voiceType, QWidget *par
     replaying = false;
     if (hasInputDevice) {
         applyToSoundLayer();
-        TAudioSystem::instance()->openAllDevices(this);
+        // a chosen device that is away is told here, not in boxes about the one used meanwhile
+        TAudioSystem *audio = TAudioSystem::instance();
+        audio->openAllDevices(audio->microphoneAway() ? nullptr : this);
         showHubGain();
     }
     singlePitchMode = true;
@@ -318,6 +319,8 @@ void TfrmMicSetup::retranslateUi()
         comboPractise->setItemText(i, formText(exercises[i].text));
     if (btnStart->text().isEmpty())
         btnStart->setText(formText("Start"));
+    if (!awayShown.isEmpty() && labelResult->text() == awayShown)
+        showDeviceAway();
 }
 
 void TfrmMicSetup::makeConnections()
@@ -377,15 +380,58 @@ void TfrmMicSetup::fillInputDevices()
     TProgramSettings *settings = programSettings();
     if (hasInputDevice) {
         int index = indexIgnoringCase(micInputDeviceList, settings->mic_input_device);
-        // The first item is the system's generic entry: the preferred device wins.
-        if (index <= 0)
+        // The chosen device stays chosen while it is away; the list shows the
+        // one the microphone uses meanwhile.
+        const bool away = index < 0 && !settings->mic_input_device.isEmpty();
+        if (away) {
+            applyToSoundLayer();
+            index = TAudioSystem::instance()->microphoneIndex();
+        } else if (index <= 0) {
+            // None chosen yet, or the system's generic entry (the first item): the preferred device wins.
             index = qBound(0, ws->defaultInputIndex(), names.size() - 1);
+        }
         micInputDeviceList->setCurrentIndex(index);
-        settings->mic_input_device = micInputDeviceList->currentText();
+        if (!away)
+            settings->mic_input_device = micInputDeviceList->currentText();
     }
-    settings->mic_input = hasInputDevice;
+    // a chosen device that is away is no machine without a microphone
+    settings->mic_input = hasInputDevice || !settings->mic_input_device.isEmpty();
+    showDeviceAway();
     applyToSoundLayer();
     updating = wasUpdating;
+}
+
+QString TfrmMicSetup::deviceInUse() const
+{
+    TWaveInput *input = TAudioSystem::instance()->midiHub()->waveInput();
+    return input ? input->name() : programSettings()->mic_input_device;
+}
+
+void TfrmMicSetup::showDeviceAway()
+{
+    const QString chosen = programSettings()->mic_input_device;
+    if (!chosen.isEmpty() && indexIgnoringCase(micInputDeviceList, chosen) < 0) {
+        awayShown = tr("The recording device \"%1\" is no longer available.").arg(chosen);
+        labelResult->setText(awayShown);
+    } else if (!awayShown.isEmpty() && labelResult->text() == awayShown) {
+        labelResult->clear();
+    }
+}
+
+void TfrmMicSetup::updateControls()
+{
+    // single pitches are listened to without asking; Start is there when they are not
+    btnStart->setEnabled(!singlePitchMode || !recording);
+    // no gain is set for a device that is away while nothing else opens
+    TAudioSystem *audio = TAudioSystem::instance();
+    gain->setEnabled(hasInputDevice && !(audio->microphoneAway() && !audio->microphoneUsable()));
+}
+
+void TfrmMicSetup::dropMeter()
+{
+    volumeChart->setVolume(volumeChart->chartMin());
+    volumeChart->setSmoothVolume(volumeChart->chartMin());
+    volumeChart->update();
 }
 
 void TfrmMicSetup::fillOutputDevices()
@@ -425,6 +471,7 @@ void TfrmMicSetup::buildExercise()
     sungNotes.clear();
     exerciseNotes.clear();
     labelResult->clear();
+    showDeviceAway();
     if (row.playString) {
         exerciseNotes.setFromPlayString(QLatin1String(row.playString), true);
         exerciseNotes.moveIntoRangeOf(voiceRange.low, voiceRange.high);
@@ -437,7 +484,6 @@ void TfrmMicSetup::buildExercise()
     TNotationPart *second = notation->insertPart(-1);
     second->insertMeasure(0);
 
-    btnStart->setEnabled(!singlePitchMode);
     btnReplay->setEnabled(!singlePitchMode);
     comboVoice->setEnabled(!singlePitchMode);
     if (singlePitchMode) {
@@ -463,6 +509,7 @@ void TfrmMicSetup::buildExercise()
         else
             stopListening();
     }
+    updateControls();
 }
 
 void TfrmMicSetup::startListening()
@@ -472,10 +519,13 @@ void TfrmMicSetup::startListening()
     if (replaying)
         stopReplay();
     TAudioSystem *audio = TAudioSystem::instance();
-    if (hasInputDevice && audio->startMicrophone(this, true))
+    // while the chosen device is away only a device that opens is listened to
+    const bool quiet = audio->microphoneAway() && !audio->microphoneUsable();
+    if (hasInputDevice && !quiet && audio->startMicrophone(this, true))
         audio->startWaveInput(!singlePitchMode);
     btnStart->setText(singlePitchMode ? formText("Start") : formText("Restart"));
     recording = audio->midiHub()->isWaveInputRecording();
+    updateControls();
 }
 
 void TfrmMicSetup::stopListening()
@@ -485,6 +535,8 @@ void TfrmMicSetup::stopListening()
     TAudioSystem::instance()->stopMicrophone(false);
     btnStart->setText(formText("Start"));
     recording = false;
+    dropMeter();
+    updateControls();
 }
 
 void TfrmMicSetup::startReplay()
@@ -542,8 +594,7 @@ void TfrmMicSetup::on_gain_valueChanged(int val)
         return;
     currentGain = val;
     TAudioSystem::instance()->midiHub()->setInputVolume(val);
-    TProgramSettings *settings = programSettings();
-    settings->microphone[settings->mic_input_device] = val;
+    programSettings()->microphone[deviceInUse()] = val;
     applyToSoundLayer();
 }
 
@@ -559,6 +610,9 @@ void TfrmMicSetup::volumeLevelChanged(float vol)
 
 void TfrmMicSetup::soundDetected(int, float soundDB, float smoothDB)
 {
+    // blocks still queued when listening stopped leave the meter down
+    if (!recording)
+        return;
     volumeChart->setVolume(soundDB);
     volumeChart->setSmoothVolume(smoothDB);
     volumeChart->update();
@@ -622,9 +676,13 @@ QString TfrmMicSetup::judgement() const
 void TfrmMicSetup::showInputFailed(const QString &message)
 {
     labelResult->setText(message);
-    btnStart->setEnabled(true);
-    btnStart->setText(formText("Start"));
-    recording = false;
+    // a device that went away may have been followed by one that records
+    recording = TAudioSystem::instance()->midiHub()->isWaveInputRecording();
+    if (!recording) {
+        btnStart->setText(formText("Start"));
+        dropMeter();
+    }
+    updateControls();
 }
 
 void TfrmMicSetup::showSingleNote(const TMidiPlayNote &note)
@@ -653,8 +711,8 @@ void TfrmMicSetup::layoutScore()
     notation->setZoom(100);
     notation->relayout();
     const int room = notation->viewport()->width();
-    while (!singlePitchMode && notation->zoom > 50 && room > 0
-           && notation->contentWidth() * notation->zoom / 100 > room) {
+    // the content's width is in pixels at the present zoom already
+    while (!singlePitchMode && notation->zoom > 50 && room > 0 && notation->contentWidth() > room) {
         notation->setZoom(notation->zoom - 10);
         notation->relayout();
     }
@@ -712,38 +770,53 @@ void TfrmMicSetup::on_playDeviceList_currentIndexChanged(int index)
 
 void TfrmMicSetup::replayFinished()
 {
-    btnReplay->setText(formText("Play Singing"));
+    btnReplay->setText(formText("Replay Singing"));
     replaying = false;
 }
 
 void TfrmMicSetup::waveInputRecordingHasStopped()
 {
-    // An input that vanished stops by itself; listening resumes on the next device.
-    auto *input = qobject_cast<TPumpWaveInput *>(TAudioSystem::instance()->midiHub()->waveInput());
-    if (recording && input && input->isLost())
+    // A stop the dialog did not ask for (a device that vanished, the devices
+    // being rebuilt): listening resumes once the devices are known again.
+    if (recording && TAudioSystem::instance()->midiHub()->waveInputWantedStarted())
         resumeAfterDeviceChange = true;
     btnStart->setText(formText("Start"));
     recording = false;
+    dropMeter();
+    updateControls();
 }
 
 void TfrmMicSetup::waveInDeviceChanged(QString name, bool)
 {
+    TAudioSystem *audio = TAudioSystem::instance();
     if (name.isEmpty()) {
         resumeAfterDeviceChange = resumeAfterDeviceChange || recording;
-        if (recording) {
-            TAudioSystem::instance()->stopMicrophone(false);
-            btnStart->setText(formText("Start"));
-            recording = false;
-        }
+        // the dialog starts listening again itself, on the device it shows
+        if (resumeAfterDeviceChange)
+            audio->stopMicrophone(false);
+        btnStart->setText(formText("Start"));
+        recording = false;
+        dropMeter();
+        updateControls();
         return;
     }
+    // the sound layer follows the devices: a device that appeared may be the microphone now
+    programSettings()->mic_input_device = audio->settings().mic_input_device;
     fillInputDevices();
-    showHubGain();
-    if (!updating && hasInputDevice)
-        reopenDevices();
-    if (resumeAfterDeviceChange)
+    if (updating || !hasInputDevice)
+        return;
+    // While the chosen device is away, listening goes on only on a device
+    // that opens (never an output's monitor); it resumes when the device is back.
+    if (audio->microphoneAway() && !audio->startPitchRecognition(nullptr)) {
+        updateControls();
+        return;
+    }
+    reopenDevices();
+    // single pitches are listened to after every change of devices
+    if (resumeAfterDeviceChange || singlePitchMode)
         startListening();
     resumeAfterDeviceChange = false;
+    updateControls();
 }
 
 void TfrmMicSetup::waveOutDeviceChanged(QString name, bool)
@@ -771,11 +844,11 @@ void TfrmMicSetup::finish()
     closed = true;
     // what was set is kept before anything is asked of the devices
     TProgramSettings *settings = programSettings();
-    settings->mic_input = hasInputDevice;
+    settings->mic_input = hasInputDevice || !settings->mic_input_device.isEmpty();
     // the gain shown is the one chosen: the set-up is not asked for again
-    if (hasInputDevice && !settings->mic_input_device.isEmpty()
-        && !settings->microphone.contains(settings->mic_input_device))
-        settings->microphone[settings->mic_input_device] = currentGain;
+    const QString device = deviceInUse();
+    if (hasInputDevice && !device.isEmpty() && !settings->microphone.contains(device))
+        settings->microphone[device] = currentGain;
     applyToSoundLayer();
     storeSoundSettings(*settings);
     const bool saved = settings->saveToIni();

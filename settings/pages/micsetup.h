@@ -102,6 +102,14 @@ private:
     void finish();
     void judgeExercise();
     void showInputFailed(const QString &message);
+    // The device the microphone records from (the chosen one, or the one used while it is away).
+    QString deviceInUse() const;
+    // Says so while the chosen device is away.
+    void showDeviceAway();
+    // Start and the gain, as listening and the devices allow.
+    void updateControls();
+    // The meter shows nothing once nothing is recorded.
+    void dropMeter();
 
     bool updating = false;
     bool recording = false;
@@ -115,6 +123,7 @@ private:
     TMidiPlayNoteList sungNotes;
     TChartVolume *volumeChart = nullptr;
     int currentGain = 0;
+    QString awayShown;          // the text telling that the chosen device is away
     QList<QMetaObject::Connection> connections;
 
     QLabel *windowCaption;

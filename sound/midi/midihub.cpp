@@ -77,11 +77,13 @@ void TMidiHub::applyMidiInputStarted(bool start)
         m_midiInput->stop();
 }
 
+// The wave input's wishes are kept while no input is attached (its device
+// away): the one attached next follows what was asked last.
 void TMidiHub::setWaveInputOpen(bool open)
 {
+    m_waveInOpen = open;
     if (!m_waveInput)
         return;
-    m_waveInOpen = open;
     applyWaveInputOpen(m_active && open);
     if (m_waveInStarted)
         setWaveInputStarted(true);
@@ -100,9 +102,9 @@ void TMidiHub::applyWaveInputOpen(bool open)
 
 void TMidiHub::setWaveInputStarted(bool start)
 {
+    m_waveInStarted = start;
     if (!m_waveInput)
         return;
-    m_waveInStarted = start;
     applyWaveInputStarted(m_active && m_waveInOpen && m_waveInOpenError.isEmpty() && start);
 }
 
@@ -157,13 +159,15 @@ void TMidiHub::setActive(bool active)
 
 void TMidiHub::stopInputs()
 {
-    if (m_waveInput && m_waveInStarted) {
+    if (m_waveInStarted) {
         m_waveInStarted = false;
-        m_waveInput->stopRecording();
+        if (m_waveInput)
+            m_waveInput->stopRecording();
     }
-    if (m_waveInput && m_waveInOpen) {
+    if (m_waveInOpen) {
         m_waveInOpen = false;
-        m_waveInput->close();
+        if (m_waveInput)
+            m_waveInput->close();
     }
     if (m_midiInput && m_midiInStarted) {
         m_midiInStarted = false;
@@ -222,6 +226,7 @@ void TMidiHub::setWaveInput(TWaveInput *input)
         m_recorder = new TWaveRecorder(this);
     m_analyser->connectInput(input);
     m_recorder->connectTo(input);
+    connect(input, &TWaveInput::recordingStarted, this, &TMidiHub::waveInputRecordingHasStarted);
     connect(input, &TWaveInput::recordingStopped, this, &TMidiHub::waveInputRecordingHasStopped);
     connect(input, &TWaveInput::volumeLevelChanged, this, &TMidiHub::waveInVolumeChangedEvent);
     connect(input, &TWaveInput::inputFailed, this, &TMidiHub::waveInputFailed);

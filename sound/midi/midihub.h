@@ -59,6 +59,8 @@ public:
     void setInputVolume(int percent);
     float waveInputVolume() const;
     bool isWaveInputRecording() const;
+    // Tells the wave input's listeners why it records nothing.
+    void reportWaveInputFailure(const QString &message) { emit waveInputFailed(message); }
     void setClapMode(bool on);
     void setVocalRange(int lowMidi, int highMidi);
 
@@ -112,8 +114,10 @@ signals:
     void waveSoundDetected(int msecSinceStarted, float dB, float dBSmoothed);
     void wavePitchDetected(int msecSinceStarted, int noteNum, float noteError, float confidence);
     void waveInputVolumeLevelChanged(float volume);
+    void waveInputRecordingHasStarted();
     void waveInputRecordingHasStopped();
-    // The wave input stopped by itself (a device that delivers nothing).
+    // The wave input stopped by itself (a device that delivers nothing, or
+    // one that went away) or could not start; the message says why.
     void waveInputFailed(QString message);
 
 public slots:

@@ -187,32 +187,72 @@ int TSMF::setNotes(const TMidiPlayNoteList &notes, int upbeatTicks)
 
 int TSMF::appendNotes(const TMidiPlayNoteList &notes, int startTick, int trackNumber, int transposition)
 {
+    return appendNoteList(notes, startTick, trackNumber, transposition, nullptr);
+}
+
+int TSMF::appendNoteList(const TMidiPlayNoteList &notes, int startTick, int trackNumber, int transposition,
+                         QVector<TLooseTie> *looseTies)
+{
     struct Held
     {
         int channel;
         int note;
+        bool continued;     // by a note of the event being read
     };
     QHash<int, Held> held;              // by pitch: name x 16 + octave
     QList<TMidiPlayNote> pending;       // chord members waiting for a note with a length
     int t = startTick;
+    // The open tuplet group: its start, its end when full, its span, how much of it its notes
+    // fill and how long they last unrounded.
+    int groupStart = -1;
     int groupEnd = -1;
+    int groupSpan = 0;
+    int groupPlain = 0;
+    double groupReal = 0;
     auto noteOff = [&](int channel, int note) {
         addEvent(t, metNoteOff, midiNoteOn(channel, qBound(0, note, 127), 0), trackNumber);
+    };
+    // A tie that its next note does not continue ends where that note starts.
+    auto endTie = [&](const Held &h) {
+        if (looseTies)
+            looseTies->append(TLooseTie{events.size(), t, h.channel, h.note});
+        noteOff(h.channel, h.note);
+    };
+    auto endTiesNotContinued = [&]() {
+        for (auto it = held.begin(); it != held.end();) {
+            if (it->continued) {
+                it->continued = false;
+                ++it;
+            } else {
+                endTie(*it);
+                it = held.erase(it);
+            }
+        }
     };
     auto tupletCorrection = [&](const TMidiPlayNote &n) {
         if (!n.isTuplet())
             return;
+        if (groupStart >= 0) {
+            groupPlain += durationTicks(n.duration, n.dotted);
+            groupReal += n.realLength();
+        }
         if ((n.tupletPosition == TDuration::npStart || n.tupletPosition == TDuration::npMiddle)
-            && (n.duration == 4 || n.duration == 8 || n.duration == 16))
+            && (n.duration == 4 || n.duration == 8 || n.duration == 16)) {
             t += 1;
-        else if (n.tupletPosition == TDuration::npEnd && groupEnd >= 0) {
-            t = groupEnd;
-            groupEnd = -1;
+        } else if (n.tupletPosition == TDuration::npEnd && groupStart >= 0) {
+            // A full group ends on its span, one missing notes where its notes end.
+            t = groupPlain == groupSpan ? groupEnd : groupStart + int(std::lround(groupReal));
+            groupStart = groupEnd = -1;
         }
     };
     for (const TMidiPlayNote &n : notes) {
-        if (n.isTuplet() && n.tupletBase > 0 && n.tupletPosition == TDuration::npStart)
+        if (n.isTuplet() && n.tupletBase > 0 && n.tupletPosition == TDuration::npStart) {
+            groupStart = t;
             groupEnd = t + 1024 / n.tupletBase * n.tupletRight;
+            groupSpan = durationTicks(n.tupletBase, 0) * n.tupletLeft;
+            groupPlain = 0;
+            groupReal = 0;
+        }
         if (n.callBack) {
             addEvent(t, metMarker, 0, trackNumber);
             continue;
@@ -220,7 +260,7 @@ int TSMF::appendNotes(const TMidiPlayNoteList &notes, int startTick, int trackNu
         // note number 0 is the lowest C and sounds; only rests are silent
         if (n.rest || n.noteNum < 0) {
             for (const Held &h : qAsConst(held))
-                noteOff(h.channel, h.note);
+                endTie(h);
             held.clear();
             noteOff(n.channel, n.noteNum + transposition);
             t += n.lengthTicks();
@@ -230,15 +270,19 @@ int TSMF::appendNotes(const TMidiPlayNoteList &notes, int startTick, int trackNu
         }
         const int pitchKey = int(n.noteName) * 16 + n.octave;
         const int number = qBound(0, n.noteNum + transposition, 127);
-        if (held.contains(pitchKey)) {
-            if (!n.tied)
-                held.remove(pitchKey);
+        auto tie = held.find(pitchKey);
+        if (tie != held.end()) {
+            if (n.tied)
+                tie->continued = true;
+            else
+                held.erase(tie);
         } else {
             addEvent(t, metNoteOn, midiNoteOn(n.channel, number, n.velocity), trackNumber);
             if (n.tied)
-                held.insert(pitchKey, Held{n.channel, number});
+                held.insert(pitchKey, Held{n.channel, number, true});
         }
         if (n.duration != 0) {
+            endTiesNotContinued();
             t += n.lengthTicks();
             tupletCorrection(n);
             if (!n.tied)
@@ -252,24 +296,71 @@ int TSMF::appendNotes(const TMidiPlayNoteList &notes, int startTick, int trackNu
         }
     }
     for (const Held &h : qAsConst(held))
-        noteOff(h.channel, h.note);
+        endTie(h);
     return t;
 }
 
 int TSMF::appendTrack(const TMidiPlayTrack &track, int startTick)
 {
+    return appendTrackNotes(track, startTick, nullptr);
+}
+
+int TSMF::appendTrackNotes(const TMidiPlayTrack &track, int startTick, QVector<TLooseTie> *looseTies)
+{
     const int volume = track.volume >= 0 && track.volume <= 127 ? track.volume : soundMidiVolume();
     addEvent(startTick, metController, midiControlChange(track.channel, 7, volume), track.trackNumber);
     if (track.channel != 10 && track.program > 0)
         addEvent(startTick, metProgramChange, midiProgramChange(track.channel, track.program), track.trackNumber);
-    return appendNotes(track.notes, startTick, track.trackNumber, 12 * track.octaveShift);
+    return appendNoteList(track.notes, startTick, track.trackNumber, 12 * track.octaveShift + track.transposition,
+                          looseTies);
 }
 
 int TSMF::appendTracks(const QList<TMidiPlayTrack> &tracks, int startTick)
 {
     int end = startTick;
-    for (const TMidiPlayTrack &track : tracks)
-        end = qMax(end, appendTrack(track, startTick));
+    QVector<TLooseTie> looseTies;
+    QVector<int> trackStarts;           // first event of each track's notes
+    QVector<int> tieTracks;             // the track each loose tie came from
+    for (const TMidiPlayTrack &track : tracks) {
+        trackStarts.append(events.size());
+        end = qMax(end, appendTrackNotes(track, startTick, &looseTies));
+        while (tieTracks.size() < looseTies.size())
+            tieTracks.append(trackStarts.size() - 1);
+    }
+    trackStarts.append(events.size());
+    // A tie into another voice: the note sounds on through the note of that voice it is tied
+    // to, which is not struck again.
+    QVector<bool> dropped(events.size(), false);
+    auto key = [](int tick, int channel, int note) { return (qint64(tick) << 12) | (channel << 7) | note; };
+    QMultiHash<qint64, int> strikes;
+    if (!looseTies.isEmpty())
+        for (int k = trackStarts.first(); k < trackStarts.last(); ++k) {
+            const TMidiEvent &e = events.at(k);
+            if (e.type == metNoteOn && e.data2() > 0)
+                strikes.insert(key(e.tick, e.channel(), e.data1()), k);
+        }
+    for (int i = 0; i < looseTies.size(); ++i) {
+        const TLooseTie &tie = looseTies.at(i);
+        const int first = trackStarts.at(tieTracks.at(i));
+        const int last = trackStarts.at(tieTracks.at(i) + 1);
+        // the first strike of another voice
+        int found = -1;
+        for (int k : strikes.values(key(tie.tick, tie.channel, tie.note)))
+            if (!dropped.at(k) && (k < first || k >= last) && (found < 0 || k < found))
+                found = k;
+        if (found >= 0) {
+            dropped[tie.offIndex] = true;
+            dropped[found] = true;
+        }
+    }
+    if (dropped.contains(true)) {
+        QList<TMidiEvent> kept;
+        kept.reserve(events.size());
+        for (int k = 0; k < events.size(); ++k)
+            if (!dropped.at(k))
+                kept.append(events.at(k));
+        events = kept;
+    }
     sortEvents();
     return end;
 }

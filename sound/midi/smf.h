@@ -194,6 +194,17 @@ public:
     bool writeTo(QIODevice *device) const;
 
 private:
+    // The note off of a tie whose next note in its voice does not continue it.
+    struct TLooseTie
+    {
+        int offIndex;
+        int tick;
+        int channel;
+        int note;
+    };
+    int appendNoteList(const TMidiPlayNoteList &notes, int startTick, int trackNumber, int transposition,
+                       QVector<TLooseTie> *looseTies);
+    int appendTrackNotes(const TMidiPlayTrack &track, int startTick, QVector<TLooseTie> *looseTies);
     void addEvent(int tick, int type, quint32 message, int trackNumber, int bar = 1);
     int appendClicks(const TMidiPlayNoteList &clicks, int startTick, int trackNumber, int click);
     void parseTrack(const QByteArray &data, int trackNumber, int maxBarKept);

@@ -399,7 +399,12 @@ TPumpWaveInput::TPumpWaveInput(const QString &name, const QString &id, IWaveInpu
     }
     if (m_backend) {
         m_backend->blockFilled = [this](const QByteArray &bytes) { blockFilled(bytes); };
-        m_backend->deviceLost = [this]() { m_lost = true; };
+        // from the back end's thread: nothing more is taken at once, and the
+        // recording ends on this object's thread
+        m_backend->deviceLost = [this]() {
+            m_lost = true;
+            QMetaObject::invokeMethod(this, [this] { markLost(); }, Qt::QueuedConnection);
+        };
     }
     m_watchdog = new QTimer(this);
     m_watchdog->setInterval(100);

@@ -18,6 +18,7 @@
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/testtranslator.h"
 #include "widgets/combobox.h"
 #include "widgets/forms.h"
 #include "widgets/namedefaulteditor.h"
@@ -70,6 +71,8 @@ private slots:
     void completeSyllabusOnly();
     void picture();
     void reloadedSyllabiKeepClassSyllabi();
+    void chosenTeacherSurvivesUsersReload();
+    void syllabiInUseStayListed();
     void embedsUsersPage();
     void takesInstalledSyllabusEditor();
 
@@ -118,6 +121,9 @@ void TestClassesPage::init()
     exec(QStringLiteral("DELETE FROM G_CLASS WHERE CLASS_NUM <> 1"));
     exec(QStringLiteral("DELETE FROM G_CLASS_SYLLABUS WHERE SYLLABUS_NUM = 1000001"));
     exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM = 1000001"));
+    exec(QStringLiteral("DELETE FROM G_CLASS_SYLLABUS WHERE SYLLABUS_NUM IN (20, 21)"));
+    exec(QStringLiteral("DELETE FROM G_SYLLABUS_COUNTRY WHERE SYLLABUS_NUM IN (20, 21)"));
+    exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM IN (20, 21)"));
     exec(QStringLiteral("UPDATE OR INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM, CAN_DELETE) "
                         "VALUES (1, 'Default Class', 15, 0)"));
     exec(QStringLiteral("UPDATE OR INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) VALUES (1, 15)"));
@@ -144,6 +150,7 @@ void TestClassesPage::cleanup()
     page.reset();
     session.reset();
     setMessageBoxHook({});
+    setSyllabusTranslator({});
     TAdminClassesPage::setUsersPageFactory({});
 }
 
@@ -458,6 +465,63 @@ void TestClassesPage::takesInstalledSyllabusEditor()
     QVERIFY(dynamic_cast<TOwnEditor *>(editor));
     selectRows(p, {2002});
     QCOMPARE(editor->cellCheckState(editor->rowOfValue(15, 0), 0), Qt::Checked);
+}
+
+// A new class's teacher is chosen, then the users are read again (a new
+// user, the users of all classes shown): the choice stays and is saved.
+void TestClassesPage::chosenTeacherSurvivesUsersReload()
+{
+    TAdminClassesPage *p = makePage();
+    p->findChild<QToolButton *>(QStringLiteral("btnNewClass"))->click();
+    QCoreApplication::processEvents();
+    const int num = p->currentClassNum();
+    QVERIFY(num >= 1000000);
+    auto *combo = p->findChild<TComboBox *>(QStringLiteral("comboTeacher"));
+    QCOMPARE(combo->currentValue(), 0);
+    combo->setCurrentIndex(combo->findData(3002));
+    QVERIFY(session->reloadUsers(true, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(combo->currentValue(), 3002);
+    QVERIFY(p->canLeave());
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(rows(QStringLiteral("SELECT USER_NUM FROM G_CLASS WHERE CLASS_NUM = %1").arg(num)), QStringList("3002"));
+}
+
+// With a language that names no supplied syllabus, the syllabi classes use
+// stay in the editor (another country's too) and the class can be left; an
+// untranslated syllabus no class uses is left out.
+void TestClassesPage::syllabiInUseStayListed()
+{
+    exec(QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SYLLABUS_COUNTRY, SORT_KEY) "
+                        "VALUES (20, 'Conservatoire', 'FR', 'Conservatoire')"));
+    exec(QStringLiteral("INSERT INTO G_SYLLABUS_COUNTRY (SYLLABUS_NUM, COUNTRY) VALUES (20, 'FR')"));
+    exec(QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SYLLABUS_COUNTRY, SORT_KEY) "
+                        "VALUES (21, 'Unused', 'GB', 'Unused')"));
+    exec(QStringLiteral("INSERT INTO G_SYLLABUS_COUNTRY (SYLLABUS_NUM, COUNTRY) "
+                        "SELECT 21, COUNTRY FROM G_SYLLABUS_COUNTRY WHERE SYLLABUS_NUM = 15"));
+    exec(QStringLiteral("INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) VALUES (2002, 20)"));
+    TAdminClassesPage *p = makePage();
+    auto *editor = p->findChild<TNameDefaultEditor *>(QStringLiteral("classSyllabus"));
+    QVERIFY(editor->rowOfValue(21, 0) >= 0);
+    TTestTranslator none;
+    setSyllabusTranslator([&none]() -> const QTranslator * { return &none; });
+    session->syllabi()->translateTexts();
+    QVERIFY(session->syllabi()->findNum(15)->noTranslation);
+    p->retranslate();
+    QCoreApplication::processEvents();
+    const QString complete = session->syllabi()->findNum(15)->storedName;
+    QVERIFY(editor->rowOfValue(15, 0) >= 0);
+    QCOMPARE(editor->textOfValue(15, 0), complete);
+    QVERIFY(editor->rowOfValue(20, 0) >= 0);
+    QCOMPARE(editor->rowOfValue(21, 0), -1);
+    selectRows(p, {2002});
+    QCOMPARE(editor->cellCheckState(editor->rowOfValue(20, 0), 0), Qt::Checked);
+    selectRows(p, {2001});
+    QVERIFY(p->canLeave());
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    QCOMPARE(rows(QStringLiteral("SELECT CLASS_NUM, SYLLABUS_NUM FROM G_CLASS_SYLLABUS WHERE CLASS_NUM IN (2001, 2002) "
+                                 "ORDER BY 1, 2")),
+             QStringList({"2001|15", "2002|15", "2002|20"}));
 }
 
 QTEST_MAIN(TestClassesPage)

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "core/clock.h"
+
 #include "admin/daterange.h"
 #include "admin/daterangebutton.h"
 #include "database/sqlquery.h"
@@ -94,7 +96,7 @@ void TestDateRanges::init()
         boxes << r.text;
         return r.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
     });
-    TDateRangeList::setTodayFunction([] { return QDate(2026, 12, 15); });
+    setProgramClock([] { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)); });
     QVERIFY(fixture.database().exec(QStringLiteral("DELETE FROM G_DATE_RANGE")).lastError().type() == QSqlError::NoError);
     TTaskResult r;
     QVERIFY2(TDateRangeList::instance().load(r, fixture.database()), qPrintable(r.text()));
@@ -103,7 +105,7 @@ void TestDateRanges::init()
 void TestDateRanges::cleanup()
 {
     setMessageBoxHook({});
-    TDateRangeList::setTodayFunction({});
+    setProgramClock(nullptr);
     TDateRangeList::instance().clear();
 }
 
@@ -144,7 +146,7 @@ void TestDateRanges::presetDates()
     QFETCH(int, value);
     QFETCH(QDate, from);
     QFETCH(QDate, to);
-    TDateRangeList::setTodayFunction([today] { return today; });
+    setProgramClock([today] { return QDateTime(today, QTime(12, 0)); });
     QDate f(2000, 1, 2), t(2000, 1, 3);
     TDateRangeList::instance().rangeDates(value, f, t);
     QCOMPARE(f, from);

@@ -7,7 +7,7 @@ selvane_road_test(app_endtoend SOURCES tst_endtoend.cpp LIBS topics_chords SCREE
 # The teacher's road: the administration as a teacher uses it, against the
 # same stand-in school.
 selvane_road_test(app_endtoend_teacher SOURCES tst_endtoend_teacher.cpp LIBS reports topics_intervals SCREENSHOTS
-  GROUPS pages people results syllabus)
+  GROUPS pages people results syllabus options language)
 
 # Every topic of the practice page, one test per topic group so that the
 # groups run side by side.
@@ -29,3 +29,7 @@ selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_interval
 
 # The school's administrator switches the running program to French.
 selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)
+
+# A lesson's score played with its play sign, heard at a private sound
+# server's null sink.
+selvane_road_test(app_lessonsound SOURCES tst_lessonsound.cpp LIBS lessons TIMEOUT 300)

@@ -7,6 +7,12 @@
 #include "app/mainwindow.h"
 #include "app/programrun.h"
 #include "drills/drillform.h"
+#include "notation/editor/notation.h"
+#include "notation/notenamer.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
 #include "tools/cloudserver/cloudserver.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
@@ -214,7 +220,8 @@ bool TProgramRoad::startSchool(QString &error, int delayMs)
     m_server.reset(new TCloudServerThread(config));
     if (!m_server->start(&error))
         return false;
-    if (!TDemoSchool::writeProgramSettings(m_run, config.schoolCode, m_server->port(), error))
+    if (!TDemoSchool::writeProgramSettings(m_run, config.schoolCode, m_server->port(), error)
+        || !TDemoSchool::placeLocalDatabase(m_run, QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb"), error))
         return false;
     QSettings system(TDemoSchool::systemIniPath(m_run), QSettings::IniFormat);
     system.setValue(QStringLiteral("program/delay_before_play_msecs"), delayMs);
@@ -252,10 +259,11 @@ bool TProgramRoad::startProgram(const TDemoLogin &login, QString &error, const T
     TModalDriver driver;
     if (first)
         driver.add(first);
-    driver.add([](QWidget *modal) {
+    driver.add([this](QWidget *modal) {
         auto *wizard = qobject_cast<QWizard *>(modal);
         if (!wizard)
             return false;
+        m_wizardShown = true;
         screenshot(wizard, QStringLiteral("01-setup-wizard"));
         QTimer::singleShot(0, wizard, [wizard] {
             for (int step = 0; step < 10 && !wizard->button(QWizard::FinishButton)->isVisible(); ++step)
@@ -581,6 +589,42 @@ QStringList TProgramRoad::windowsChecked()
 QStringList TProgramRoad::allBoxes()
 {
     return g_allBoxes;
+}
+
+QStringList TProgramRoad::noteNameProblems(QWidget *root, int minNotes, int *counted)
+{
+    QStringList problems;
+    for (TNotation *score : root->findChildren<TNotation *>()) {
+        if (!score->isVisible())
+            continue;
+        for (int p = 0; p < score->partCount(); ++p) {
+            TNotationPart *part = score->partAt(p);
+            const INotationNoteNamer *namer = part ? part->noteNamer : nullptr;
+            if (!namer || !namer->showsNames())
+                continue;
+            for (int m = 0; m < part->count(); ++m) {
+                TNotationMeasure *measure = part->measureAt(m);
+                TNotationVoice *voice = measure->voiceAt(0);
+                for (int e = 0; voice && e < voice->count(); ++e) {
+                    const TNotationEvent *event = voice->event(e);
+                    if (event->rest || event->noteCount() == 0)
+                        continue;
+                    QStringList names;
+                    bool sharp = false;
+                    for (int n = event->noteCount() - 1; n >= 0; --n) {
+                        names << namer->noteName(event->note(n)->name, event->note(n)->octave);
+                        sharp = sharp || event->note(n)->name % 5 >= 3;
+                    }
+                    const QString label = e < measure->labelsBelow.count() ? measure->labelsBelow.at(e)->text : QString();
+                    if (names.contains(QString()) || label != names.join(QStringLiteral(" - ")))
+                        problems << QStringLiteral("bar %1: \"%2\" for %3").arg(m + 1).arg(label, names.join(QLatin1Char('|')));
+                    else if (counted && sharp && event->noteCount() >= minNotes)
+                        ++*counted;
+                }
+            }
+        }
+    }
+    return problems;
 }
 
 QStringList TProgramRoad::visibleProblems(QWidget *root)

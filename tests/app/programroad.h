@@ -128,6 +128,8 @@ public:
     TProgramRun *program() const { return m_program.get(); }
     TKorvunMain *window() const;
     const QStringList &startupBoxes() const { return m_startupBoxes; }
+    // Whether a start so far met the set-up wizard.
+    bool wizardShown() const { return m_wizardShown; }
 
     // Types the name and password into the login dialog and clicks its Login
     // button where it is shown; false when the dialog is not as expected.
@@ -180,6 +182,11 @@ public:
     static QStringList allBoxes();
     // Visible texts a user must never see (placeholders, designer names).
     static QStringList visibleProblems(QWidget *root);
+    // Under the visible scores of root that name their notes, the events whose
+    // label does not name every note, top note first, the names apart
+    // ("Do# - La"); counted gets the events checked that have at least
+    // minNotes notes and a sharp among them.
+    static QStringList noteNameProblems(QWidget *root, int minNotes = 0, int *counted = nullptr);
 
     // Today's G_STATS rows of the user and topic in the served database.
     TRoadStats readStats(int userNum, int topicNum) const;
@@ -195,6 +202,7 @@ private:
     QList<TDemoLogin> m_logins;
     std::unique_ptr<TProgramRun> m_program;
     QStringList m_startupBoxes;
+    bool m_wizardShown = false;
     // The application's style-sheet option as main() starts with it: the
     // window compiles the sheet into it, so a second start is given it back.
     QString m_styleOption;

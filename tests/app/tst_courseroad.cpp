@@ -6,7 +6,11 @@
 
 #include "tests/app/programroad.h"
 
+#include "app/homecourseinfo.h"
+#include "app/mainpagestudenthome.h"
 #include "app/mainwindow.h"
+#include "courses/coursetimeslot.h"
+#include "widgets/treewidget.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
 #include "runners/base/resultpage.h"
@@ -23,7 +27,10 @@
 #include <QRegularExpression>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTreeWidget>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -262,6 +269,56 @@ private slots:
                 .arg(kStudent)
                 .arg(kQuiz));
         QVERIFY2(rows == QStringList{QStringLiteral("1|2|0|5")}, qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+    }
+
+    // The teacher sets the course for an hour of a school an hour east: the home page, refreshed with a
+    // click, shows it open now and until the end of that hour in the student's own time.
+    void zonedTimeslotInTheStudentsTime()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const int local = now.offsetFromUtc() / 60;
+        const QStringList zones = m_road.queryServed(
+            QStringLiteral("select first 1 TIME_ZONE_NUM from G_TIME_ZONE where UTC_OFFSET_MINS = %1").arg(local + 60));
+        if (zones.isEmpty())
+            QSKIP("no time zone an hour east of the local one");
+        const QDateTime there = now.toUTC().addSecs(qint64(local + 60) * 60);
+        const QTime from = there.addSecs(-1800).time(), to = there.addSecs(1800).time();
+        if (there.addSecs(-1800).date() != there.date() || there.addSecs(1800).date() != there.date()
+            || now.addSecs(1800).date() != now.date())
+            QSKIP("the hour crosses midnight");
+        const QStringList saved = m_road.queryServed(
+            QStringLiteral("select TIMESLOT_TYPE from G_COURSE_TIMESLOT where COURSE_NUM = %1").arg(kCourse));
+        m_road.queryServed(QStringLiteral("update G_COURSE_TIMESLOT set TIMESLOT_TYPE = 0, START_DATE = '%1', "
+                                          "START_TIME_FROM = '%1 %2', START_TIME_TO = '%1 %3', TIME_ZONE_NUM = %4 "
+                                          "where COURSE_NUM = %5")
+                               .arg(there.date().toString(Qt::ISODate), from.toString(QStringLiteral("HH:mm")),
+                                    to.toString(QStringLiteral("HH:mm")), zones.first())
+                               .arg(kCourse));
+        auto restore = qScopeGuard([this] {
+            m_road.queryServed(QStringLiteral("update G_COURSE_TIMESLOT set TIMESLOT_TYPE = 1, START_DATE = "
+                                              "'2024-01-01', START_TIME_FROM = null, START_TIME_TO = null, "
+                                              "TIME_ZONE_NUM = null where COURSE_NUM = %1")
+                                   .arg(kCourse));
+        });
+        QCOMPARE(saved, QStringList{QStringLiteral("1")});
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        auto *home = window()->findChild<TMainPageStudentHome *>();
+        QVERIFY(home);
+        auto *menu = home->findChild<QToolButton *>(QStringLiteral("btnMiscMenu"));
+        QVERIFY(TProgramRoad::clickMenuEntry(menu, QStringLiteral("Refresh")));
+        // due today at the end of the hour, in the student's time
+        const QString end = QLocale::system().toString(to.addSecs(-3600), shortTimeFormat());
+        QTreeWidgetItem *due = nullptr;
+        QVERIFY(TProgramRoad::waitFor(
+            [&] {
+                due = home->tasks()->findItem(kCourse, 4);
+                return due && due->text(0).contains(end);
+            },
+            10000));
+        home->tasks()->scrollToItem(due);
+        QTest::mouseClick(home->tasks()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          home->tasks()->visualItemRect(due).center());
+        QTRY_COMPARE(home->courseInfo()->availability()->text(), QStringLiteral("Available until %1 today.").arg(end));
     }
 
     void cleanupTestCase() { m_road.stopProgram(); }

@@ -198,7 +198,9 @@ void TestDispatch::accessRule_data()
     QTest::newRow("student, security form") << 0 << 11 << false;
     QTest::newRow("student, people page") << 0 << 26 << false;
     QTest::newRow("teacher, people page") << 1 << 26 << true;
-    QTest::newRow("teacher, security form") << 1 << 11 << false;
+    // the settings page offers teachers the school's forms; the scoring form is the administrators'
+    QTest::newRow("teacher, security form") << 1 << 11 << true;
+    QTest::newRow("teacher, scoring form") << 1 << 14 << false;
     QTest::newRow("open security, student") << -1 << 11 << true;
 }
 

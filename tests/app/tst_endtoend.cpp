@@ -7,6 +7,7 @@
 
 #include "app/mainpagepractise.h"
 #include "app/mainpagestudenthome.h"
+#include "app/studenthomegrid.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programrun.h"
@@ -55,6 +56,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
@@ -151,10 +153,11 @@ private slots:
     {
         int loginDialogs = 0;
         QString caption;
+        QString title;
         QString schoolShown;
         QString startButton;
         const TDemoLogin student = m_road.student();
-        // A new installation opens the set-up wizard first: the road keeps its choices.
+        // The demo school is a set-up installation: no set-up wizard comes first.
         int wizards = 0;
         auto first = [&](QWidget *modal) {
             if (qobject_cast<QWizard *>(modal)) {
@@ -166,6 +169,7 @@ private slots:
             ++loginDialogs;
             if (auto *c = modal->findChild<QLabel *>(QStringLiteral("windowCaption")))
                 caption = c->text();
+            title = modal->windowTitle();
             if (auto *s = modal->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")))
                 schoolShown = s->text();
             if (auto *b = modal->findChild<QPushButton *>(QStringLiteral("btnStart")))
@@ -184,10 +188,11 @@ private slots:
         QString error;
         QVERIFY2(m_road.startProgram(student, error, first), qPrintable(error));
         const QStringList boxes = m_road.startupBoxes();
-        QCOMPARE(wizards, 1);
+        QCOMPARE(wizards, 0);
         QVERIFY(programSettings()->programRunOnce);
         QCOMPARE(loginDialogs, 1);
         QCOMPARE(caption, QStringLiteral("Cloud Login"));
+        QCOMPARE(title, QStringLiteral("Cloud Login"));
         QCOMPARE(schoolShown, QStringLiteral("DEMO"));
         QCOMPARE(startButton, QStringLiteral("&Login"));
         QVERIFY2(std::any_of(boxes.cbegin(), boxes.cend(), [](const QString &box) {
@@ -341,6 +346,98 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window()->mainPages()->navigationEnabled(), 10000);
     }
 
+    // The review of a seventh chord names each of its four notes under it,
+    // sharps too, top note first and the names apart.
+    void seventhChordNamedOnTheReview()
+    {
+        QWidget *choose = m_road.openLevelChoice(211);
+        QVERIFY(choose);
+        auto *levels = choose->findChild<QListWidget *>(QStringLiteral("levelListBox"));
+        QVERIFY(levels);
+        int row = -1;
+        for (int i = 0; i < levels->count(); ++i)
+            if (levels->item(i)->text() == QStringLiteral("The Five Common 7th Chords"))
+                row = i;
+        QVERIFY(row >= 0);
+        TModalDriver driver;
+        int reviews = 0, sharpSevenths = 0;
+        QStringList problems;
+        driver.add([&](QWidget *modal) {
+            auto *page = modal->findChild<TResultPageMobile *>();
+            if (!page)
+                return false;
+            ++reviews;
+            TProgramRoad::waitForSteadySize(modal);
+            const int before = sharpSevenths;
+            problems << TProgramRoad::noteNameProblems(page, 4, &sharpSevenths);
+            if (sharpSevenths > before && before == 0)
+                screenshot(modal, QStringLiteral("06-result-page-seventh-names"));
+            QTimer::singleShot(0, page, [page] { QTest::mouseClick(page->defaultButton(), Qt::LeftButton); });
+            return true;
+        });
+        driver.declineRetryAndAdvice();
+        driver.pressDefaultOfBoxes();
+        TDrillForm *form = m_road.startLevel(choose, row);
+        QVERIFY(form);
+        auto *buttons = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
+        QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
+        QVERIFY(submit);
+        for (int q = 0; q < 24 && sharpSevenths == 0; ++q) {
+            auto *answer = form->findChild<QRadioButton *>(QStringLiteral("chordButton0"));
+            QVERIFY(answer);
+            QVERIFY(waitFor([&] { return submit->isEnabled() && answer->isVisible() && !QApplication::activeModalWidget(); },
+                            30000));
+            QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
+            QTest::mouseClick(submit, Qt::LeftButton);
+            QVERIFY(waitFor([&] { return reviews > q; }, 30000));
+        }
+        waitFor([] { return !QApplication::activeModalWidget(); }, 10000);
+        form->close();
+        QTRY_VERIFY_WITH_TIMEOUT(window()->mainPages()->navigationEnabled(), 20000);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY2(sharpSevenths > 0, "no seventh chord with a sharp came up");
+    }
+
+    // Home, Practice: the Total rows of the practised topics and of the level
+    // breakdown add up the rows above them; a column of counts has a count.
+    void homePracticeTotals()
+    {
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        auto *home = window()->findChild<TMainPageStudentHome *>();
+        QVERIFY(home && home->isVisible());
+        QTreeWidgetItem *item = home->findTaskItem(27, 0);
+        QVERIFY(item);
+        home->tasks()->scrollToItem(item);
+        QTest::mouseClick(home->tasks()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          home->tasks()->visualItemRect(item).center());
+        QVERIFY(waitFor([&] { return home->practiceTopics()->isVisible() && home->practiceTopics()->body()->rowCount() >= 2; },
+                        10000));
+        QVERIFY(waitFor([&] { return home->practiceLevels()->body()->rowCount() >= 1; }, 10000));
+        screenshot(window(), QStringLiteral("11-home-practice"));
+        for (TStudentHomeGrid *grid : {home->practiceTopics(), home->practiceLevels()}) {
+            QTableWidget *body = grid->body();
+            QTableWidget *total = grid->summary();
+            for (int c = 0; c < body->columnCount(); ++c) {
+                int sum = 0;
+                bool counts = body->rowCount() > 0;
+                for (int r = 0; r < body->rowCount() && counts; ++r) {
+                    QTableWidgetItem *cell = body->item(r, c);
+                    bool number = false;
+                    sum += cell ? cell->text().toInt(&number) : 0;
+                    counts = number;
+                }
+                if (!counts)
+                    continue;
+                QTableWidgetItem *cell = total->item(0, c);
+                QVERIFY2(cell && cell->text() == QString::number(sum),
+                         qPrintable(QStringLiteral("column %1: total \"%2\", rows add up to %3")
+                                        .arg(body->horizontalHeaderItem(c) ? body->horizontalHeaderItem(c)->text() : QString())
+                                        .arg(cell ? cell->text() : QString())
+                                        .arg(sum)));
+            }
+        }
+    }
+
     // The level choice form's Lessons button steps through the topic's
     // lessons in the lesson viewer; each lesson left is recorded, and
     // closing the viewer brings the form back.
@@ -425,12 +522,14 @@ private slots:
 
         TModalDriver driver;
         QStringList asked;
+        QList<QWidget *> owners;
         bool agree = false;
         driver.add([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box)
                 return false;
             asked << box->text();
+            owners << (box->parentWidget() ? box->parentWidget()->window() : nullptr);
             const QMessageBox::StandardButton which = agree ? QMessageBox::Yes : QMessageBox::No;
             QTimer::singleShot(0, box, [box, which] { QTest::mouseClick(box->button(which), Qt::LeftButton); });
             return true;
@@ -441,6 +540,8 @@ private slots:
         TProgramRoad::screenshotScreen(QStringLiteral("07-during-practice"));
         QVERIFY(!window()->close());
         QCOMPARE(asked, QStringList{QStringLiteral("Are you sure that you want to close the application?")});
+        // the question stands over the drill window, not over the main window behind it
+        QCOMPARE(owners, (QList<QWidget *>{form}));
         QVERIFY(window()->isVisible());
         agree = true;
         QVERIFY(window()->close());
@@ -682,6 +783,8 @@ private slots:
             QVERIFY2(!line.contains(QStringLiteral("Cannot open file")), qPrintable(line));
             QVERIFY2(!line.contains(QStringLiteral("QPixmap::scaled: Pixmap is a null pixmap")), qPrintable(line));
             QVERIFY2(!line.contains(QStringLiteral("sass"), Qt::CaseInsensitive), qPrintable(line));
+            // the program's connections are let go before they are replaced
+            QVERIFY2(!line.contains(QStringLiteral("connection 'korvun5' is still in use")), qPrintable(line));
         }
         for (const TDemoLogin &l : {m_road.student(), m_road.teacher()})
             for (const QString &line : qAsConst(g_log))

@@ -7,7 +7,11 @@
 // brings the microphone set-up, where the road picks "Singer", sings a note
 // and an exercise and closes it; each topic then gets a right and a wrong
 // sung answer, both marked and reviewed, and the day's statistics. The
-// shutdown case ends the program with SIGTERM while the microphone is open.
+// microphone is pulled out and plugged in again (the source "Singer" goes and
+// comes) in the set-up and during the first sung question: the program says
+// so, records nothing meanwhile (the server's default is then a monitor) and
+// records from it again by itself. The shutdown case ends the program with
+// SIGTERM while the microphone is open.
 // SELVANE_ROAD_GROUP runs a group of topics, or the shutdown, on its own, so
 // that the groups run side by side.
 #include "tests/app/programroad.h"
@@ -39,7 +43,9 @@
 #include "topics/pitch/sabspitdrill.h"
 #include "topics/pitch/spitimidrill.h"
 #include "topics/pitch/ssigsindrill.h"
+#include "sound/wave/waveinput.h"
 #include "widgets/combobox.h"
+#include "widgets/labelwidget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -194,6 +200,10 @@ class tst_SingingRoad : public QObject
     QStringList m_verdicts;
     QStringList m_captions;
     QString m_reviewTexts;
+    // the boxes telling that the microphone went away, and the drill's
+    // Start button as the try-again question found it
+    QStringList m_deviceGone;
+    QStringList m_startBehindRetry;
     bool m_setUp = false;
 
     TKorvunMain *window() const { return m_road.window(); }
@@ -241,6 +251,31 @@ class tst_SingingRoad : public QObject
         if (loudest < -40)
             return fail(QStringLiteral("the level meter did not move"));
         TProgramRoad::screenshot(dialog, QStringLiteral("singing-micsetup-pitch"));
+        waitSung();
+        // the microphone pulled out and plugged in again
+        TMidiHub *hub = TAudioSystem::instance()->midiHub();
+        const int told = m_deviceGone.size();
+        if (!m_server.unplugSinger())
+            return fail(QStringLiteral("the singer's microphone cannot be pulled out"));
+        if (!TProgramRoad::waitFor([&] { return m_deviceGone.size() > told && !dialog->isRecording(); }, 10000))
+            return fail(QStringLiteral("the set-up did not tell that the microphone went away"));
+        if (!dialog->judgement().contains(QStringLiteral("no longer available")))
+            return fail(QStringLiteral("the set-up says: ") + dialog->judgement());
+        QTest::qWait(300);
+        if (hub->isWaveInputRecording())
+            return fail(QStringLiteral("the set-up records from \"%1\" while the microphone is away")
+                            .arg(hub->waveInput() ? hub->waveInput()->name() : QString()));
+        if (programSettings()->mic_input_device != kSinger)
+            return fail(QStringLiteral("the choice became ") + programSettings()->mic_input_device);
+        TProgramRoad::screenshot(dialog, QStringLiteral("singing-micsetup-away"));
+        if (!m_server.plugSinger())
+            return fail(QStringLiteral("the singer's microphone cannot be plugged in"));
+        if (!TProgramRoad::waitFor([&] { return dialog->isRecording() && devices->currentText() == kSinger; }, 10000))
+            return fail(QStringLiteral("the set-up does not listen to the microphone again"));
+        sing({64});
+        if (!TProgramRoad::waitFor([&] { return !dialog->sung().isEmpty() && dialog->sung().last().pitch().midiNote() == 64; },
+                                   10000))
+            return fail(QStringLiteral("the E4 sung after the microphone came back was not recognised"));
         waitSung();
         // the interval exercise, sung and judged
         auto *exercise = dialog->findChild<QComboBox *>(QStringLiteral("comboPractise"));
@@ -296,7 +331,22 @@ class tst_SingingRoad : public QObject
             QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
             return true;
         });
+        driver.add([this](QWidget *modal) {
+            if (modal->inherits("TRetryForm"))
+                if (QWidget *form = TProgramRoad::findVisible("TDrillForm"))
+                    if (auto *start = form->findChild<QPushButton *>(QStringLiteral("btnDrillSubmit")))
+                        m_startBehindRetry << start->text();
+            return false;
+        });
         driver.declineRetryAndAdvice();
+        driver.add([this](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || !box->text().contains(QStringLiteral("is no longer available")))
+                return false;
+            m_deviceGone << box->windowTitle() + QStringLiteral(": ") + box->text();
+            QTimer::singleShot(0, box, [box] { TProgramRoad::clickDefault(box); });
+            return true;
+        });
         driver.answerBoxes(&m_unexpectedBoxes, QStringLiteral("Practice Score"));
     }
 
@@ -319,6 +369,29 @@ class tst_SingingRoad : public QObject
         TProgramRoad::waitFor([play] { return !play->isPlaying(); }, 10000);
         QTest::qWait(300);
         return ready;
+    }
+
+    // The microphone pulled out while a question records and plugged in
+    // again: the program says so, records nothing meanwhile and records from
+    // it again by itself.
+    void pullOutAndPlugIn()
+    {
+        TMidiHub *hub = TAudioSystem::instance()->midiHub();
+        QVERIFY(hub->isWaveInputRecording());
+        const int told = m_deviceGone.size();
+        QVERIFY(m_server.unplugSinger());
+        QVERIFY2(TProgramRoad::waitFor([&] { return m_deviceGone.size() > told; }, 10000),
+                 "the program did not tell that the microphone went away");
+        QCOMPARE(m_deviceGone.last(), QStringLiteral("Sound input: The recording device \"Singer\" is no longer available."));
+        QVERIFY2(!hub->isWaveInputRecording(),
+                 qPrintable(QStringLiteral("recording from \"%1\" while the microphone is away")
+                                .arg(hub->waveInput() ? hub->waveInput()->name() : QString())));
+        QVERIFY(m_server.plugSinger());
+        QVERIFY2(TProgramRoad::waitFor([&] {
+                     return hub->waveInput() && hub->waveInput()->name() == kSinger && hub->isWaveInputRecording();
+                 }, 10000),
+                 "the program does not record from the microphone again");
+        QCOMPARE(programSettings()->mic_input_device, kSinger);
     }
 
     bool skipWithoutSound()
@@ -409,6 +482,16 @@ private slots:
                         heard << QStringLiteral("%1 at %2 ms").arg(TPitch(name, octave).midiNote()).arg(sung.elapsed());
                     });
             QVERIFY(TProgramRoad::click(startButton(form)));
+            // the window shows that it records
+            if (auto *microphone = form->findChild<TMicrophoneImage *>(QStringLiteral("microphoneImage")))
+                QVERIFY2(microphone->isListening(), "the microphone picture does not show the recording");
+            if (topic == 235)
+                QCOMPARE(startButton(form)->text(), QStringLiteral("Start again"));
+            if (right && topic == topicsOfThisRun().first()) {
+                pullOutAndPlugIn();
+                if (QTest::currentTestFailed())
+                    return;
+            }
             sing(notes);
             const bool reviewed = TProgramRoad::waitFor([&] { return m_verdicts.size() > pages; },
                                                         15000 + 2000 * notes.size());
@@ -431,6 +514,8 @@ private slots:
         form->close();
         QVERIFY(TProgramRoad::waitFor([&] { return window()->mainPages()->navigationEnabled(); }, 20000));
         QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+        QVERIFY2(!m_startBehindRetry.contains(QStringLiteral("Start again")),
+                 "the drill's button reads \"Start again\" behind the try-again question");
         const TRoadStats stats = m_road.readStats(studentNum, topic);
         QCOMPARE(stats.attempted - before.attempted, 2);
         QCOMPARE(stats.correct - before.correct, 1);

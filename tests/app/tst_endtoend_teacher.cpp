@@ -16,17 +16,28 @@
 #include "courses/editors/courseentriespage.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
+#include "drills/topicmanager.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
+#include "sound/midi/midiplay.h"
 #include "reports/adminreportspage.h"
 #include "reports/reportengine.h"
 #include "reports/reportpreviewwindow.h"
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
 #include "tests/support/clippedtexts.h"
+#include "theory/chord.h"
 #include "topics/intervals/sintcomdrill.h"
 #include "widgets/checkboxlist.h"
 #include "widgets/combobox.h"
+#include "widgets/instruments/playcontrols.h"
 #include "widgets/dialogs/inputlist.h"
 #include "widgets/listwidget.h"
+#include "widgets/namedefaulteditor.h"
 #include "widgets/tablewidget.h"
 #include "widgets/treewidget.h"
 
@@ -47,6 +58,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -60,6 +72,14 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QAbstractSpinBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QImage>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -70,6 +90,53 @@ const QString kStudentPassword = QStringLiteral("TUNE-4821-EAR");
 const QString kCourse = QStringLiteral("Aural Group A - Intervals");
 const QString kTest = QStringLiteral("Aural Group A - Interval test");
 const QString kSyllabus = QStringLiteral("Aural Group A Syllabus");
+
+// Two bars at 240 quarters a minute: a piano whose first voice ties into the second and whose
+// second bar ends in a triplet left unfinished, and drums written in the bass clef.
+const QByteArray kRoadMusicXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<score-partwise version="4.0">
+  <part-list>
+    <score-part id="P1"><part-name>Piano</part-name></score-part>
+    <score-part id="P2"><part-name>Drums</part-name>
+      <score-instrument id="P2-I36"><instrument-name>Bass Drum</instrument-name></score-instrument>
+      <score-instrument id="P2-I39"><instrument-name>Snare Drum</instrument-name></score-instrument>
+      <midi-instrument id="P2-I36"><midi-channel>10</midi-channel><midi-program>1</midi-program><midi-unpitched>37</midi-unpitched></midi-instrument>
+      <midi-instrument id="P2-I39"><midi-channel>10</midi-channel><midi-program>1</midi-program><midi-unpitched>39</midi-unpitched></midi-instrument>
+    </score-part>
+  </part-list>
+  <part id="P1">
+    <measure number="1">
+      <attributes><divisions>6</divisions><key><fifths>0</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time><clef><sign>G</sign><line>2</line></clef></attributes>
+      <direction><direction-type><metronome><beat-unit>quarter</beat-unit><per-minute>240</per-minute></metronome></direction-type></direction>
+      <note><pitch><step>E</step><octave>5</octave></pitch><duration>12</duration><tie type="start"/><voice>1</voice><type>half</type></note>
+      <note><pitch><step>G</step><octave>5</octave></pitch><duration>12</duration><voice>1</voice><type>half</type></note>
+      <backup><duration>24</duration></backup>
+      <note><pitch><step>C</step><octave>5</octave></pitch><duration>12</duration><voice>2</voice><type>half</type></note>
+      <note><pitch><step>E</step><octave>5</octave></pitch><duration>12</duration><tie type="stop"/><voice>2</voice><type>half</type></note>
+    </measure>
+    <measure number="2">
+      <note><pitch><step>C</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>D</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>F</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>A</step><octave>5</octave></pitch><duration>2</duration><voice>1</voice><type>eighth</type>
+        <time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification><notations><tuplet type="start"/></notations></note>
+      <note><pitch><step>B</step><octave>5</octave></pitch><duration>2</duration><voice>1</voice><type>eighth</type>
+        <time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification></note>
+    </measure>
+  </part>
+  <part id="P2">
+    <measure number="1">
+      <attributes><divisions>6</divisions><key><fifths>0</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time><clef><sign>F</sign><line>4</line></clef></attributes>
+      <note><unpitched><display-step>A</display-step><display-octave>2</display-octave></unpitched><duration>12</duration><instrument id="P2-I36"/><voice>1</voice><type>half</type></note>
+      <note><unpitched><display-step>E</display-step><display-octave>3</display-octave></unpitched><duration>12</duration><instrument id="P2-I39"/><voice>1</voice><type>half</type></note>
+    </measure>
+    <measure number="2">
+      <note><unpitched><display-step>A</display-step><display-octave>2</display-octave></unpitched><duration>12</duration><instrument id="P2-I36"/><voice>1</voice><type>half</type></note>
+      <note><unpitched><display-step>E</display-step><display-octave>3</display-octave></unpitched><duration>12</duration><instrument id="P2-I39"/><voice>1</voice><type>half</type></note>
+    </measure>
+  </part>
+</score-partwise>
+)";
 
 // The texts cut off in a window, with the window's name in front; only on
 // the virtual display of the pictures, the size of a real screen.
@@ -322,7 +389,16 @@ class tst_EndToEndTeacher : public QObject
     // The teacher's program, started when no step has started it yet.
     bool teacherIn(QString &error)
     {
-        return m_road.window() || m_road.startProgram(m_road.teacher(), error);
+        if (m_road.window())
+            return true;
+        if (!m_road.startProgram(m_road.teacher(), error))
+            return false;
+        // the demo school is a set-up installation
+        if (m_road.wizardShown()) {
+            error = QStringLiteral("the first start showed the set-up wizard");
+            return false;
+        }
+        return true;
     }
 
     // The school's courses and tests, their classes and entries, one row each.
@@ -403,6 +479,469 @@ class tst_EndToEndTeacher : public QObject
             return true;
         });
     }
+
+    // Opens a combo box's list with a click and clicks the row whose data is data.
+    static bool pickComboData(QComboBox *combo, const QString &data)
+    {
+        const int row = combo ? combo->findData(data) : -1;
+        if (row < 0 || !TProgramRoad::click(combo))
+            return false;
+        QAbstractItemView *view = combo->view();
+        if (!TProgramRoad::waitFor([view] { return view->isVisible(); }, 3000))
+            return false;
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        return TProgramRoad::waitFor([combo, row] { return combo->currentIndex() == row; }, 3000);
+    }
+    // Clicks the row of a value list by its value.
+    static bool clickListValue(TListWidget *list, int value)
+    {
+        const int row = list ? list->rowOfValue(value) : -1;
+        if (row < 0)
+            return false;
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+        return list->currentRow() == row;
+    }
+    // The enabled chord symbols of drill options in the served database, "symbol|enabled".
+    QStringList chordSymbolRows(const QString &optionsNumSql) const
+    {
+        return rows(QStringLiteral("select SYMBOL_NUM, ENABLED from G_DRILL_CHORD_SYMBOL where DRILL_OPTIONS_NUM = (%1) "
+                                   "order by SYMBOL_NUM").arg(optionsNumSql));
+    }
+    // The options form of the current course opened with the gear of its
+    // details; act looks at it and changes what it wants, then it is closed
+    // with its title bar's close button. The boxes met on the way.
+    QStringList courseOptions(const std::function<void(QWidget *)> &act, QString &error)
+    {
+        TModalDriver driver;
+        bool done = false;
+        driver.add([&](QWidget *modal) {
+            if (!modal->inherits("TCourseSyllabusOptions"))
+                return false;
+            QTimer::singleShot(500, modal, [&, modal] {
+                TProgramRoad::waitForSteadySize(modal);
+                act(modal);
+                modal->close();
+                done = true;
+            });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        if (!TProgramRoad::click(onPage<QToolButton>("btnSettingsCourse"))) {
+            error = QStringLiteral("no gear to click");
+            return driver.boxes;
+        }
+        if (!TProgramRoad::waitFor([&] { return done && !QApplication::activeModalWidget(); }, 30000)) {
+            QWidget *modal = QApplication::activeModalWidget();
+            error = QStringLiteral("the options form stays (%1): ")
+                        .arg(modal ? QLatin1String(modal->metaObject()->className()) : QStringLiteral("none"))
+                    + driver.boxes.join('\n');
+            TProgramRoad::screenshotScreen(QStringLiteral("t-course-options-failed"));
+        }
+        return driver.boxes;
+    }
+    // The teacher becomes the school's administrator (access level 2) and
+    // logs in as such.
+    bool teacherAsAdministrator(QString &error)
+    {
+        m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 2 where USER_NUM = %1")
+                               .arg(TDemoSchool::TeacherNum));
+        if (!m_road.window())
+            return m_road.startProgram(m_road.teacher(), error);
+        return logOutAndIn(m_road.teacher(), error);
+    }
+    // Settings, Language: the language chosen in the form's list and the form closed.
+    bool chooseLanguage(const QString &code, QString &error)
+    {
+        QString shown;
+        if (!clickSettingsEntry(QStringLiteral("Language"), shown)
+            && !clickSettingsEntry(QStringLiteral("Langue"), shown)) {
+            error = QStringLiteral("no Language among ") + shown;
+            return false;
+        }
+        QWidget *form = nullptr;
+        if (!TProgramRoad::waitFor([&form] { return (form = TProgramRoad::findVisible("TfrmAdminLanguage")); }, 10000)) {
+            error = QStringLiteral("no language form");
+            return false;
+        }
+        TProgramRoad::waitForSteadySize(form);
+        if (!pickComboData(form->findChild<QComboBox *>(QStringLiteral("comboLanguage")), code)) {
+            error = QStringLiteral("no ") + code + QStringLiteral(" to choose");
+            return false;
+        }
+        TProgramRoad::screenshot(form, QStringLiteral("t-language-") + code);
+        form->close();
+        if (!TProgramRoad::waitFor([&] { return !TProgramRoad::findVisible("TfrmAdminLanguage")
+                                               && pages()->navigationEnabled(); }, 10000)) {
+            error = QStringLiteral("the language form stays");
+            return false;
+        }
+        return true;
+    }
+
+    // The school's own syllabus the level steps work in: a copy of the
+    // complete syllabus, made once with the Syllabus page's copy button.
+    int m_ownSyllabus = 0;
+    bool ownSyllabus(QString &error)
+    {
+        if (m_ownSyllabus > 0)
+            return leaveTo(QStringLiteral("syllabus")) && clickListValue(onPage<TListWidget>("syllabusList"), m_ownSyllabus);
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        if (!leaveTo(QStringLiteral("syllabus")) || !clickListValue(onPage<TListWidget>("syllabusList"), 15)) {
+            error = QStringLiteral("no complete syllabus to copy");
+            return false;
+        }
+        const QStringList before = rows(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS"));
+        if (!TProgramRoad::click(onPage<QToolButton>("btnCopySyllabus"))) {
+            error = QStringLiteral("no copy button");
+            return false;
+        }
+        TProgramRoad::waitFor([&] {
+            for (const QString &n : rows(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS")))
+                if (!before.contains(n))
+                    m_ownSyllabus = n.toInt();
+            return m_ownSyllabus > 0 && !QApplication::activeModalWidget() && onPage<TListWidget>("syllabusList")->currentValue() == m_ownSyllabus;
+        }, 60000);
+        if (m_ownSyllabus <= 0 || !driver.boxes.filter(QStringLiteral("Unable")).isEmpty()) {
+            error = QStringLiteral("no copy: ") + driver.boxes.join('\n');
+            return false;
+        }
+        // the copy keeps its source's name: the teacher gives it one of its own
+        type(onPage<QLineEdit>("edtSyllabusName"), QStringLiteral("Levels of our own"));
+        return true;
+    }
+
+    // The level rows of a level in the served database: its topic's row and
+    // the rows of every level sub-table that holds it.
+    QStringList m_levelTables;
+    QStringList levelRows(const QString &topicTable, int levelDefNum)
+    {
+        if (m_levelTables.isEmpty())
+            m_levelTables = rows(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATION_FIELDS where "
+                                                "RDB$FIELD_NAME = 'LEVEL_DEF_NUM' and RDB$RELATION_NAME starting with 'L_' "
+                                                "order by 1"));
+        QStringList out;
+        for (const QString &table : QStringList(topicTable) + m_levelTables) {
+            if (table.isEmpty())
+                continue;
+            for (const QString &r : rows(QStringLiteral("select * from %1 where LEVEL_DEF_NUM = %2 order by 1, 2, 3")
+                                             .arg(table).arg(levelDefNum)))
+                out << table + QLatin1Char(':') + r;
+        }
+        return out;
+    }
+
+    // What the level editor shows: each input's name and value, in every tab.
+    static QStringList editorState(QWidget *form)
+    {
+        QStringList out;
+        auto *editor = form->findChild<QTabWidget *>();
+        if (!editor)
+            return out;
+        for (int t = 0; t < editor->count(); ++t) {
+            for (QWidget *w : editor->widget(t)->findChildren<QWidget *>()) {
+                QString value;
+                if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+                    value = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+                else if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+                    value = s->text();
+                else if (auto *c = qobject_cast<QComboBox *>(w))
+                    value = c->currentText();
+                else if (auto *l = qobject_cast<QLineEdit *>(w); l && !qobject_cast<QAbstractSpinBox *>(l->parentWidget())
+                                                                && !qobject_cast<QComboBox *>(l->parentWidget()))
+                    value = l->text();
+                else if (auto *sl = qobject_cast<QAbstractSlider *>(w); sl && !qobject_cast<QAbstractScrollArea *>(sl->parentWidget()))
+                    value = QString::number(sl->value());
+                else if (auto *list = qobject_cast<QListWidget *>(w)) {
+                    for (int r = 0; r < list->count(); ++r)
+                        if (list->item(r)->checkState() != Qt::Unchecked)
+                            value += QString::number(r) + QLatin1Char(',');
+                }
+                else
+                    continue;
+                out << QStringLiteral("%1/%2=%3").arg(t).arg(w->objectName(), value);
+            }
+        }
+        return out;
+    }
+
+    // Changes the first input of a tab that takes a change, with the mouse
+    // and keys; its name, or empty when none did.
+    static QString changeFirstInput(QWidget *page)
+    {
+        QList<QWidget *> inputs;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !w->isEnabled())
+                continue;
+            const bool checkable = qobject_cast<QAbstractButton *>(w) && static_cast<QAbstractButton *>(w)->isCheckable();
+            if (checkable || qobject_cast<QSpinBox *>(w) || qobject_cast<QComboBox *>(w))
+                inputs << w;
+        }
+        // in reading order, as a person meets them; a box to tick first, as a
+        // choice added keeps a level valid where one taken away may not
+        auto rank = [](QWidget *w) {
+            auto *box = qobject_cast<QCheckBox *>(w);
+            return box && !box->isChecked() ? 0 : qobject_cast<QRadioButton *>(w) ? 2 : 1;
+        };
+        std::sort(inputs.begin(), inputs.end(), [page, rank](QWidget *a, QWidget *b) {
+            if (rank(a) != rank(b))
+                return rank(a) < rank(b);
+            const QPoint pa = a->mapTo(page, QPoint(0, 0)), pb = b->mapTo(page, QPoint(0, 0));
+            return pa.x() / 40 != pb.x() / 40 ? pa.x() < pb.x() : pa.y() < pb.y();
+        });
+        for (QWidget *w : inputs) {
+            const QString before = w->objectName();
+            if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+                if (radio->isChecked())
+                    continue;
+                if (TProgramRoad::click(radio, QPoint(8, radio->height() / 2)) && radio->isChecked())
+                    return before;
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                const bool was = button->isChecked();
+                if (TProgramRoad::click(button, qobject_cast<QCheckBox *>(button) ? QPoint(8, button->height() / 2)
+                                                                                  : QPoint(-1, -1))
+                    && button->isChecked() != was)
+                    return before;
+            } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+                const int to = spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1;
+                if (typeValue(spin, to))
+                    return before;
+            } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                if (combo->count() < 2)
+                    continue;
+                const int to = combo->currentIndex() == combo->count() - 1 ? 0 : combo->currentIndex() + 1;
+                if (pickComboRow(combo, to))
+                    return before;
+            }
+        }
+        return QString();
+    }
+    static bool pickComboRow(QComboBox *combo, int row)
+    {
+        if (!TProgramRoad::click(combo))
+            return false;
+        QAbstractItemView *view = combo->view();
+        if (!TProgramRoad::waitFor([view] { return view->isVisible(); }, 3000))
+            return false;
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        return TProgramRoad::waitFor([view] { return !view->isVisible(); }, 3000) && combo->currentIndex() == row;
+    }
+
+    // What a teacher does when the editor refuses a level for a choice it
+    // lacks ("You must select at least one ..."): ticks the first rows of
+    // every list of choices on every tab. The rows ticked.
+    static int tickChoices(QTabWidget *tabs)
+    {
+        int ticked = 0;
+        for (int t = 0; tabs && t < tabs->count(); ++t) {
+            if (tabs->count() > 1 && !TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(t).center()))
+                continue;
+            TProgramRoad::waitFor([&] { return tabs->currentIndex() == t; }, 2000);
+            for (QListWidget *list : tabs->widget(t)->findChildren<QListWidget *>()) {
+                if (!list->isVisible() || !list->isEnabled())
+                    continue;
+                int here = 0;
+                for (int r = 0; r < list->count() && here < 3; ++r) {
+                    QListWidgetItem *item = list->item(r);
+                    if (!(item->flags() & Qt::ItemIsUserCheckable) || item->checkState() == Qt::Checked)
+                        continue;
+                    list->scrollToItem(item);
+                    const QRect rect = list->visualItemRect(item);
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.left() + 10, rect.center().y()));
+                    if (item->checkState() == Qt::Checked)
+                        ++here;
+                }
+                ticked += here;
+            }
+        }
+        return ticked;
+    }
+    // Closes the editor; a refusal for a lacking choice is answered by
+    // ticking choices, at most twice. The refusals met.
+    static bool closeLevelEditorAsTeacher(QWidget *form, QTabWidget *tabs, TModalDriver &driver, QStringList &refusals,
+                                          QStringList &shownAtClose)
+    {
+        for (int round = 0; round < 3; ++round) {
+            const int boxes = driver.boxes.size();
+            shownAtClose = editorState(form);
+            if (closeLevelEditor(form))
+                return true;
+            refusals << driver.boxes.mid(boxes);
+            if (round == 2 || tickChoices(tabs) == 0)
+                return false;
+        }
+        return false;
+    }
+
+    // Opens the shown level's editor with the Edit Level button.
+    QWidget *openLevelEditor()
+    {
+        QToolButton *edit = onPage<QToolButton>("btnEditLevel");
+        if (!edit || !TProgramRoad::click(edit, QPoint(8, edit->height() / 2)))
+            return nullptr;
+        QWidget *form = nullptr;
+        TProgramRoad::waitFor([&] { return (form = TProgramRoad::findVisible("TLevelEditForm")) && !QApplication::activeModalWidget(); },
+                              30000);
+        if (form)
+            TProgramRoad::waitForSteadySize(form);
+        return form;
+    }
+    // Closes it as with its title bar's close button; false while it stays.
+    static bool closeLevelEditor(QWidget *form)
+    {
+        QPointer<QWidget> f(form);
+        f->close();
+        return TProgramRoad::waitFor([&] { return (!f || !f->isVisible()) && !QApplication::activeModalWidget(); }, 30000);
+    }
+    // Whether a shown tab's label is drawn cut: its letters reach the tab's sides.
+    static bool tabLabelCut(QTabBar *bar, int index)
+    {
+        const QImage image = bar->grab(bar->tabRect(index)).toImage();
+        const QRgb ground = image.pixel(image.width() / 2, 3);
+        int left = image.width(), right = -1;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                if (qGray(image.pixel(x, y)) < qGray(ground) - 80) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        return right > left && (left < 5 || right > image.width() - 6);
+    }
+
+    // The topics of one level group: every topic with levels of its own,
+    // in number order, dealt to four groups.
+    QList<int> levelTopics(int group) const
+    {
+        QList<int> all;
+        for (const auto &t : m_road.window()->session().topicManager()->registeredTopics)
+            if (!t->customTopic && !t->topicCode.isEmpty() && t->topicCode.startsWith(QLatin1String("S_")))
+                all << t->topicNum;
+        std::sort(all.begin(), all.end());
+        QList<int> mine;
+        for (int i = 0; i < all.size(); ++i)
+            if (i % 4 == group)
+                mine << all.at(i);
+        return mine;
+    }
+
+    // A new level on each topic's level editor: made with the Levels "+",
+    // every tab's first input changed, saved by closing, reopened: the editor
+    // shows what it was left with, and the served database holds it.
+    void newLevelsOfGroup(int group)
+    {
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY2(ownSyllabus(error), qPrintable(error));
+        QStringList failures;
+        for (int topic : levelTopics(group)) {
+            const auto registered = m_road.window()->session().topicManager()->findTopic(topic);
+            const QString name = QStringLiteral("%1 %2").arg(topic).arg(registered->topicCode);
+            TModalDriver driver;
+            QStringList questions;
+            // unreliable question generation is asked about: saved anyway
+            driver.add([&questions](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                if (!box || !box->button(QMessageBox::Yes) || box->button(QMessageBox::Yes)->text() != QStringLiteral("Ignore and save anyway"))
+                    return false;
+                questions << box->text();
+                QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+                return true;
+            });
+            driver.pressDefaultOfBoxes();
+            if (!clickListValue(onPage<TListWidget>("topicList"), topic)) {
+                failures << name + QStringLiteral(": not listed");
+                continue;
+            }
+            auto *levels = onPage<TListWidget>("levelList");
+            const int count = levels->count();
+            if (!TProgramRoad::click(onPage<QToolButton>("btnInsertLevel"))
+                || !TProgramRoad::waitFor([&] { return levels->count() == count + 1 && !QApplication::activeModalWidget(); }, 20000)) {
+                failures << name + QStringLiteral(": no new level ") + driver.boxes.join(' ');
+                continue;
+            }
+            const int made = levels->currentValue();
+            // the topic's first level, the complete syllabus's copied: edited as a teacher does
+            if (!clickListValue(levels, levels->valueAt(0))) {
+                failures << name + QStringLiteral(": its first level cannot be chosen");
+                continue;
+            }
+            const int level = levels->currentValue();
+            QWidget *form = openLevelEditor();
+            if (!form) {
+                failures << name + QStringLiteral(": no editor ") + driver.boxes.join(' ');
+                continue;
+            }
+            auto *tabs = form->findChild<QTabWidget *>();
+            const QStringList shownFirst = editorState(form);
+            QStringList changed;
+            for (int t = 0; tabs && t < tabs->count(); ++t) {
+                if (tabs->count() > 1 && !TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(t).center()))
+                    continue;
+                TProgramRoad::waitFor([&] { return tabs->currentIndex() == t; }, 2000);
+                if (tabs->count() > 1 && tabLabelCut(tabs->tabBar(), t))
+                    failures << name + QStringLiteral(": the label of tab %1 is cut").arg(t);
+                if (t == 0)
+                    TProgramRoad::screenshot(form, QStringLiteral("t-level-") + registered->topicCode);
+                m_clipped << clippedIn(form, name);
+                const QString input = changeFirstInput(tabs->widget(t));
+                if (!input.isEmpty())
+                    changed << input;
+            }
+            const QStringList before = levelRows(registered->databaseName, level);
+            QStringList refusals;
+            QStringList shownLeft;
+            const bool closed = closeLevelEditorAsTeacher(form, tabs, driver, refusals, shownLeft);
+            if (!closed) {
+                failures << name + QStringLiteral(": the editor stays ") + driver.boxes.join(' ');
+                TProgramRoad::screenshotScreen(QStringLiteral("t-level-stays-") + registered->topicCode);
+                if (TProgramRoad::findVisible("TLevelEditForm"))
+                    break;
+                continue;
+            }
+            const QStringList saved = levelRows(registered->databaseName, level);
+            form = openLevelEditor();
+            const QStringList shownAgain = form ? editorState(form) : QStringList();
+            if (form)
+                closeLevelEditor(form);
+            const QStringList closedAgain = levelRows(registered->databaseName, level);
+            // the new level, saved with the page as the editor opened, is stored whole: its row and its topic's
+            if (one(QStringLiteral("select TOPIC_NUM from G_LEVEL where LEVEL_DEF_NUM = %1").arg(made)) != QString::number(topic)
+                || (!registered->databaseName.isEmpty()
+                    && one(QStringLiteral("select count(*) from %1 where LEVEL_DEF_NUM = %2").arg(registered->databaseName).arg(made))
+                           != QStringLiteral("1")))
+                failures << name + QStringLiteral(": the new level %1 is not stored with its topic's row").arg(made);
+            if (changed.isEmpty() || shownLeft == shownFirst)
+                failures << name + QStringLiteral(": nothing could be changed");
+            if (!registered->databaseName.isEmpty() && saved.filter(registered->databaseName + QLatin1Char(':')).size() != 1)
+                failures << name + QStringLiteral(": no single row in ") + registered->databaseName;
+            if (saved == before && !changed.isEmpty())
+                failures << name + QStringLiteral(": the changes of ") + changed.join(' ') + QStringLiteral(" are not stored");
+            if (shownAgain != shownLeft) {
+                QStringList differ;
+                for (int i = 0; i < qMax(shownAgain.size(), shownLeft.size()); ++i)
+                    if (shownAgain.value(i) != shownLeft.value(i))
+                        differ << shownLeft.value(i) + QStringLiteral(" -> ") + shownAgain.value(i);
+                failures << name + QStringLiteral(": reopened it shows otherwise: ") + differ.mid(0, 5).join("; ");
+            }
+            if (closedAgain != saved)
+                failures << name + QStringLiteral(": closing it untouched changed its rows");
+            for (const QString &b : driver.boxes)
+                if (!questions.contains(b.mid(b.indexOf(QStringLiteral(": ")) + 2)) && !refusals.contains(b))
+                    failures << name + QStringLiteral(": ") + b;
+            if (!refusals.isEmpty())
+                qInfo("%s: closed once choices were ticked after %s", qPrintable(name), qPrintable(refusals.join("; ")));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+        QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    }
+
 
     // Makes a course or test on the Courses or Tests page: new, named, open
     // to the class, and its entries made in the entries form, each a level
@@ -745,6 +1284,74 @@ private slots:
             QVERIFY2(forms.join(' ').contains(QLatin1String(form)), qPrintable(forms.join(' ')));
     }
 
+    // MusicXML imported on the Notation page plays as written: a tie into another voice sounds
+    // once, a drum part in the bass clef plays on the drum channel, a triplet that its voice
+    // leaves unfinished keeps the bar; the export keeps the drums unpitched.
+    void notationImportPlaysAsWritten()
+    {
+        if (!inGroup({"pages"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY(leaveTo(QStringLiteral("notation")));
+        const QString source = m_files.filePath(QStringLiteral("duet.musicxml"));
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kRoadMusicXml);
+        }
+        TModalDriver driver;
+        QStringList paths{source}, asked;
+        answerFileDialogs(driver, &paths, &asked);
+        driver.pressDefaultOfBoxes();
+        auto *file = onPage<QToolButton>("btnMiscFile");
+        QVERIFY(TProgramRoad::clickMenuEntry(file, QStringLiteral("Import")));
+        auto *score = onPage<TNotation>("Notation");
+        QVERIFY(score);
+        QVERIFY2(TProgramRoad::waitFor([&] { return score->partCount() == 2; }, 10000), qPrintable(asked.join(' ')));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-notation-import"));
+        QCOMPARE(score->partAt(1)->playChannel, 10);
+        QCOMPARE(score->partAt(1)->measureAt(0)->clefType, int(NotationClef::Bass));
+        for (int b = 0; b < score->barCount(); ++b)
+            QCOMPARE(score->barAt(b)->length(), 9600);
+
+        // Play, heard on a recording device
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        TMidiOutput *device = player->output();
+        TMidiOutputRecorder recorder(QStringLiteral("Recorder"));
+        player->setOutput(&recorder);
+        auto *play = onPage<TPlayControls>("playControls")->findChild<QPushButton *>(QStringLiteral("btnPlay"));
+        QVERIFY(TProgramRoad::click(play));
+        QVERIFY(TProgramRoad::waitFor([&] { return player->isPlaying(); }, 5000));
+        const bool ended = TProgramRoad::waitFor([&] { return !player->isPlaying(); }, 15000);
+        TAudioSystem::instance()->stopAll();
+        player->setOutput(device);
+        QVERIFY(ended);
+        QStringList struck;
+        for (uint m : recorder.shortMessages())
+            if ((m & 0xF0) == 0x90 && ((m >> 16) & 0x7F) > 0)
+                struck << QStringLiteral("%1:%2").arg((m & 0x0F) + 1).arg((m >> 8) & 0x7F);
+        QCOMPARE(struck.count(QStringLiteral("1:76")), 1);
+        QCOMPARE(struck.count(QStringLiteral("10:36")), 2);
+        QCOMPARE(struck.count(QStringLiteral("10:38")), 2);
+        QCOMPARE(struck.filter(QRegularExpression(QStringLiteral("^1:"))).size(), 8);
+
+        // Export
+        const QString exported = m_files.filePath(QStringLiteral("duet-export.musicxml"));
+        paths = QStringList{exported};
+        QVERIFY(TProgramRoad::clickMenuEntry(file, QStringLiteral("Export Music XML...")));
+        QVERIFY(TProgramRoad::waitFor([&] { return QFileInfo(exported).size() > 0; }, 10000));
+        QTest::qWait(200);
+        QFile out(exported);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray xml = out.readAll();
+        const QByteArray drums = xml.mid(xml.indexOf("<part id=\"P2\""));
+        QVERIFY(drums.contains("<unpitched>") && !drums.contains("<pitch>"));
+        QVERIFY(xml.contains("<midi-channel>10</midi-channel>"));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+    }
+
     // A class and a student in it, made on the People page with clicks and
     // typing, and saved by leaving the page.
     void classAndStudent()
@@ -1002,6 +1609,270 @@ private slots:
         QCOMPARE(resultRows(m_testNum), (QStringList{QStringLiteral("0|%1|1|3|3").arg(m_testNum)}));
         const QStringList gone = lost(m_kept, keptRows());
         QCOMPARE(gone, (QStringList{QStringLiteral("%1|0|1|2|2").arg(m_courseNum), QStringLiteral("%1|0|2|2|2").arg(m_courseNum)}));
+    }
+
+    // Courses page: a new course's options form opened and closed untouched
+    // (no word, nothing written: its drills use the complete syllabus's chord
+    // symbols, which it shows), then opened again, a chord symbol switched
+    // off and the settings made to override the syllabi, closed and saved.
+    void courseOptionsOpenedAndClosed()
+    {
+        if (!inGroup({"options"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(leaveTo(QStringLiteral("courses")));
+        auto *list = onPage<TTreeWidget>("courseList");
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnInsertCourse")));
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            return list && list->currentItem() && list->currentItem()->text(0).contains(QStringLiteral("< NEW"))
+                   && !QApplication::activeModalWidget();
+        }, 20000), qPrintable(driver.boxes.join('\n')));
+        const int courseNum = list->itemValue(list->currentItem());
+        type(onPage<QLineEdit>("courseName"), QStringLiteral("Chord symbols course"));
+        auto *description = onPage<QTextEdit>("courseDesc");
+        QVERIFY(description && TProgramRoad::click(description->viewport()));
+        QTest::keyClicks(description, QStringLiteral("Chords named as jazz players write them."));
+        const QString options = QStringLiteral("select DRILL_OPTIONS_NUM from G_COURSE where COURSE_NUM = %1").arg(courseNum);
+        const QStringList complete =
+            chordSymbolRows(QStringLiteral("select DRILL_OPTIONS_NUM from G_SYLLABUS where SYLLABUS_NUM = 15"));
+        QVERIFY(complete.size() > 20);
+        // a chord of several symbols, all of them on in the complete syllabus
+        const TChord *chord = nullptr;
+        for (const TChord *c : TChordData::instance().chords)
+            if (!chord && c->symbols.count() >= 2 && complete.contains(QStringLiteral("%1|1").arg(c->symbols.at(0)->symbolNum))
+                && complete.contains(QStringLiteral("%1|1").arg(c->symbols.at(1)->symbolNum)))
+                chord = c;
+        QVERIFY(chord);
+        QStringList shown;
+        auto symbolsShown = [&](QWidget *form) {
+            auto *chords = form->findChild<TListWidget *>(QStringLiteral("chordList"));
+            if (!clickListValue(chords, chord->chordNum)) {
+                shown << QStringLiteral("no chord to click");
+                return;
+            }
+            for (int i = 0; i < 2; ++i) {
+                auto *box = form->findChild<QCheckBox *>(QStringLiteral("cb%1").arg(i + 1));
+                shown << QStringLiteral("%1|%2").arg(chord->symbols.at(i)->symbolNum).arg(box && box->isChecked() ? 1 : 0);
+            }
+        };
+        QStringList boxes = courseOptions([&](QWidget *form) {
+            TProgramRoad::screenshot(form, QStringLiteral("t-course-options"));
+            m_clipped << clippedIn(form, QStringLiteral("course options"));
+            symbolsShown(form);
+        }, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QCOMPARE(shown, (QStringList{QStringLiteral("%1|1").arg(chord->symbols.at(0)->symbolNum),
+                                     QStringLiteral("%1|1").arg(chord->symbols.at(1)->symbolNum)}));
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(one(QStringLiteral("select COURSE_NAME from G_COURSE where COURSE_NUM = %1").arg(courseNum)),
+                 QStringLiteral("Chord symbols course"));
+        QVERIFY(chordSymbolRows(options).isEmpty());
+
+        // changed: the course keeps the symbols shown, less the one switched off
+        QVERIFY(leaveTo(QStringLiteral("courses")));
+        QVERIFY(TProgramRoad::waitFor([&] { return list->currentItem() && list->itemValue(list->currentItem()) == courseNum; },
+                                      5000));
+        shown.clear();
+        boxes = courseOptions([&](QWidget *form) {
+            auto *override = form->findChild<QCheckBox *>(QStringLiteral("useOptionsForNonFixed"));
+            if (override && !override->isChecked())
+                TProgramRoad::click(override, QPoint(8, override->height() / 2));
+            symbolsShown(form);
+            if (auto *second = form->findChild<QCheckBox *>(QStringLiteral("cb2")))
+                TProgramRoad::click(second);
+            TProgramRoad::screenshot(form, QStringLiteral("t-course-options-changed"));
+        }, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(one(QStringLiteral("select USE_OPTIONS_FOR_NON_FIXED from G_COURSE where COURSE_NUM = %1").arg(courseNum)),
+                 QStringLiteral("1"));
+        QStringList expected = complete;
+        expected.replace(expected.indexOf(QStringLiteral("%1|1").arg(chord->symbols.at(1)->symbolNum)),
+                         QStringLiteral("%1|0").arg(chord->symbols.at(1)->symbolNum));
+        QCOMPARE(chordSymbolRows(options), expected);
+        QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    }
+
+    // People page: a new class whose teacher is chosen first of all; the
+    // users of every class shown next, the class saved by leaving the page.
+    void classWithTeacherFirst()
+    {
+        if (!inGroup({"options"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnNewClass")));
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            auto *list = onPage<QTableWidget>("classList");
+            return list && list->currentItem() && list->currentItem()->text().contains(QStringLiteral("NEW CLASS"))
+                   && !QApplication::activeModalWidget();
+        }, 20000), qPrintable(driver.boxes.join('\n')));
+        auto *teacher = onPage<TComboBox>("comboTeacher");
+        QVERIFY2(pickComboValue(teacher, TDemoSchool::TeacherNum), "the teacher cannot be chosen");
+        type(onPage<QLineEdit>("class_name"), QStringLiteral("Aural Group B"));
+        QString shown;
+        QVERIFY2(TProgramRoad::clickMenuEntry(onPage<QToolButton>("btnMiscUserMenu"), QStringLiteral("Show users in all classes"),
+                                              &shown), qPrintable(shown));
+        QTest::qWait(300);
+        QCOMPARE(teacher->currentData().toInt(), TDemoSchool::TeacherNum);
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-class-teacher"));
+        QVERIFY(leaveTo(QStringLiteral("courses")));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(rows(QStringLiteral("select USER_NUM from G_CLASS where CLASS_NAME = 'Aural Group B'")),
+                 QStringList{QString::number(TDemoSchool::TeacherNum)});
+    }
+
+    // The school's administrator switches the program to French and back:
+    // the class still uses the complete syllabus, every page can be left,
+    // and the school's language row follows each choice.
+    void languageChangeAndBack()
+    {
+        if (!inGroup({"language"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherAsAdministrator(error), qPrintable(error));
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        const QString classSyllabi = QStringLiteral("select CLASS_NUM, SYLLABUS_NUM from G_CLASS_SYLLABUS order by 1, 2");
+        const QStringList before = rows(classSyllabi);
+        QVERIFY(!before.isEmpty());
+        QVERIFY2(chooseLanguage(QStringLiteral("fr_FR"), error), qPrintable(error));
+        QCOMPARE(one(QStringLiteral("select LANG_CURRENT from G_SETTINGS where APP_NUM = 1")), QStringLiteral("fr_FR"));
+        auto *editor = onPage<TNameDefaultEditor>("classSyllabus");
+        QVERIFY(editor);
+        QVERIFY2(editor->rowOfValue(15, 0) >= 0, "the complete syllabus is not listed in French");
+        TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-people-french"));
+        // every page can be left, and only the page shown is current
+        for (const char *key : {"syllabus", "practise", "courses", "people"}) {
+            QVERIFY2(leaveTo(QLatin1String(key)), key);
+            QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+            QStringList current;
+            for (QToolButton *b : m_road.window()->findChildren<QToolButton *>())
+                if (b->objectName().startsWith(QLatin1String("toolbtn_")) && b->isChecked())
+                    current << b->objectName();
+            QCOMPARE(current, QStringList{QStringLiteral("toolbtn_") + QLatin1String(key)});
+            if (QLatin1String(key) == QLatin1String("syllabus")) {
+                auto *list = onPage<TListWidget>("syllabusList");
+                QVERIFY2(list && list->rowOfValue(15) >= 0, "the complete syllabus is not listed in French");
+                TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-syllabus-french"));
+            }
+        }
+        QCOMPARE(rows(classSyllabi), before);
+        QVERIFY2(chooseLanguage(QStringLiteral("en_US"), error), qPrintable(error));
+        QCOMPARE(one(QStringLiteral("select LANG_CURRENT from G_SETTINGS where APP_NUM = 1")), QStringLiteral("en_US"));
+        QVERIFY(leaveTo(QStringLiteral("syllabus")));
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(rows(classSyllabi), before);
+        QCOMPARE(pages()->pageAction(60)->text(), QStringLiteral("Home"));
+    }
+
+    // A supplied Chord Progressions level, copied with the complete syllabus
+    // into the school's own: two sharps and one flat ticked, two cadences,
+    // an internal cadence changed; closed, reopened, and the level's row and
+    // its cadence rows hold what the editor showed.
+    void suppliedLevelEdited()
+    {
+        if (!inGroup({"options"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY2(ownSyllabus(error), qPrintable(error));
+        TModalDriver driver;
+        QStringList questions;
+        driver.add([&questions](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || !box->button(QMessageBox::Yes) || box->button(QMessageBox::Yes)->text() != QStringLiteral("Ignore and save anyway"))
+                return false;
+            questions << box->text();
+            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QVERIFY(clickListValue(onPage<TListWidget>("topicList"), 213));
+        auto *levels = onPage<TListWidget>("levelList");
+        QVERIFY(levels && levels->count() > 0);
+        QVERIFY(clickListValue(levels, levels->valueAt(0)));
+        const int level = levels->currentValue();
+        QVERIFY(level >= 1000000);
+        const QStringList before = levelRows(QStringLiteral("S_CHOPRO"), level);
+        QWidget *form = openLevelEditor();
+        if (!form)
+            TProgramRoad::screenshotScreen(QStringLiteral("t-level-no-editor"));
+        QVERIFY2(form, qPrintable(driver.boxes.join('\n')));
+        auto *tabs = form->findChild<QTabWidget *>();
+        QVERIFY(tabs && tabs->count() >= 2);
+        for (const QString &text : {QStringLiteral("2 Sharps"), QStringLiteral("1 Flat")}) {
+            QCheckBox *box = nullptr;
+            for (QCheckBox *b : tabs->widget(0)->findChildren<QCheckBox *>())
+                if (b->text() == text && b->isVisible())
+                    box = b;
+            QVERIFY2(box && !box->isChecked(), qPrintable(text));
+            QVERIFY(TProgramRoad::click(box, QPoint(8, box->height() / 2)));
+            QVERIFY(box->isChecked());
+        }
+        auto *cadences = tabs->widget(0)->findChild<QComboBox *>(QStringLiteral("number_cadences"));
+        QVERIFY(cadences && cadences->findText(QStringLiteral("2 Cadences")) >= 0);
+        QVERIFY(pickComboRow(cadences, cadences->findText(QStringLiteral("2 Cadences"))));
+        QVERIFY(TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()));
+        QVERIFY(TProgramRoad::waitFor([&] { return tabs->currentIndex() == 1; }, 2000));
+        auto *internal = tabs->widget(1)->findChild<QListWidget *>(QStringLiteral("internal_perfect"));
+        QVERIFY(internal && internal->count() > 0 && internal->isEnabled());
+        const Qt::CheckState was = internal->item(0)->checkState();
+        QVERIFY(clickListText(internal, internal->item(0)->text().trimmed(), true));
+        QVERIFY(internal->item(0)->checkState() != was);
+        TProgramRoad::screenshot(form, QStringLiteral("t-level-copied-edited"));
+        const QStringList shownLeft = editorState(form);
+        QVERIFY(closeLevelEditor(form));
+        const QStringList saved = levelRows(QStringLiteral("S_CHOPRO"), level);
+        QVERIFY2(saved.filter(QStringLiteral("S_CHOPRO:")) != before.filter(QStringLiteral("S_CHOPRO:")),
+                 qPrintable(saved.join('\n')));
+        QVERIFY2(saved.filter(QStringLiteral("L_HARMONY_CAD_INTERNAL:")) != before.filter(QStringLiteral("L_HARMONY_CAD_INTERNAL:")),
+                 qPrintable(saved.join('\n')));
+        form = openLevelEditor();
+        QVERIFY(form);
+        const QStringList shownAgain = editorState(form);
+        QVERIFY(closeLevelEditor(form));
+        QCOMPARE(shownAgain, shownLeft);
+        QCOMPARE(levelRows(QStringLiteral("S_CHOPRO"), level), saved);
+        for (const QString &b : driver.boxes)
+            QVERIFY2(questions.contains(b.mid(b.indexOf(QStringLiteral(": ")) + 2)), qPrintable(b));
+    }
+
+    void newLevelsFirst()
+    {
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels1"))
+            QSKIP("a group of its own");
+        newLevelsOfGroup(0);
+    }
+    void newLevelsSecond()
+    {
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels2"))
+            QSKIP("a group of its own");
+        newLevelsOfGroup(1);
+    }
+    void newLevelsThird()
+    {
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels3"))
+            QSKIP("a group of its own");
+        newLevelsOfGroup(2);
+    }
+    void newLevelsFourth()
+    {
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels4"))
+            QSKIP("a group of its own");
+        newLevelsOfGroup(3);
     }
 
     // Syllabus page: a supplied syllabus copied, the copy exported to an

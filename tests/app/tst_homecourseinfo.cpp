@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "app/homecourseinfo.h"
+#include "core/clock.h"
+#include "courses/coursetimeslot.h"
 #include "courses/courselist.h"
 #include "courses/coursesummaries.h"
 #include "widgets/forms.h"
@@ -21,13 +23,15 @@ private slots:
     void usedUpAttemptsDisableStart();
     void startOverAResumableAttemptAsks();
     void lessonHidesTheTimeslots();
+    void outsideItsTimeslots_data();
+    void outsideItsTimeslots();
     void noCourseEmptiesThePanel();
 
 private:
     QString text(const char *name) const { return panel->findChild<QLabel *>(QLatin1String(name))->text(); }
     void addAttempt(int completed, const QList<QPair<int, int>> &entries);
 
-    std::unique_ptr<THomeCourseInfo> panel;
+    std::unique_ptr<TCourseInfoHome> panel;
     std::unique_ptr<TCourse> owned;
     TCourse &course() { return *owned; }
     TCourseSummaries summaries;
@@ -46,16 +50,18 @@ void TestHomeCourseInfo::initTestCase()
 void TestHomeCourseInfo::cleanupTestCase()
 {
     setMessageBoxHook(nullptr);
+    setProgramClock(nullptr);
 }
 
 void TestHomeCourseInfo::init()
 {
-    panel.reset(new THomeCourseInfo);
+    panel.reset(new TCourseInfoHome);
     owned.reset(new TCourse);
     course().COURSE_NAME = QStringLiteral("Aural Test");
     course().COURSE_TYPE = 1;
     course().RETAKE = 2;
     course().TIME_LIMIT = 1200;
+    course().initialEntryCount = 3;
     summaries = TCourseSummaries();
     for (int q : {5, 5, 10}) {
         TCourseEntrySummary s;
@@ -90,14 +96,14 @@ void TestHomeCourseInfo::testProgressCountsQuestions()
     auto *bar = panel->findChild<QProgressBar *>(QStringLiteral("progressBar"));
     QCOMPARE(bar->maximum(), 20);
     QCOMPARE(bar->value(), 5);
-    QVERIFY(text("latestAttempt").endsWith(QStringLiteral("25%")));
+    QCOMPARE(text("latestAttempt"), QStringLiteral("25%"));
     QCOMPARE(text("labelProgress"), QStringLiteral("Progress - Attempt 1"));
     QCOMPARE(text("totalQuestions"), QStringLiteral("20"));
     QCOMPARE(text("entryCount"), QStringLiteral("3"));
     QCOMPARE(text("timeLimitInfo"), QStringLiteral("Whole test 20 minutes"));
     QCOMPARE(text("remainingAttempts"), QStringLiteral("1"));
-    QCOMPARE(panel->startButton()->text(), QStringLiteral("Start"));
-    QCOMPARE(panel->resumeButton()->text(), QStringLiteral("Resume"));
+    QCOMPARE(panel->startButton()->text(), QStringLiteral("START"));
+    QCOMPARE(panel->resumeButton()->text(), QStringLiteral("RESUME"));
     panel->resize(810, 400);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
@@ -136,8 +142,8 @@ void TestHomeCourseInfo::startOverAResumableAttemptAsks()
     panel->setCourse(&course(), &summaries, true);
     QVERIFY(panel->resumeButton()->isEnabled());
     QVERIFY(panel->startButton()->isEnabled());
-    QSignalSpy started(panel.get(), &THomeCourseInfo::startClicked);
-    QSignalSpy resumed(panel.get(), &THomeCourseInfo::resumeClicked);
+    QSignalSpy started(panel.get(), &TCourseInfoHome::startClicked);
+    QSignalSpy resumed(panel.get(), &TCourseInfoHome::resumeClicked);
     QTest::mouseClick(panel->startButton(), Qt::LeftButton);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().title, QStringLiteral("Start"));
@@ -165,6 +171,42 @@ void TestHomeCourseInfo::lessonHidesTheTimeslots()
     course().COURSE_TYPE = 2;
     panel->setCourse(&course(), &summaries, true);
     QVERIFY(!panel->availability()->isVisible());
+}
+
+void TestHomeCourseInfo::outsideItsTimeslots_data()
+{
+    QTest::addColumn<int>("startDays");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("available");
+    const QLocale system = QLocale::system();
+    const QDate today(2026, 3, 10);
+    const QString nine = system.toString(QTime(9, 0), shortTimeFormat());
+    const QString eleven = system.toString(QTime(11, 0), shortTimeFormat());
+    QTest::newRow("open") << 0 << QStringLiteral("Available until %1 today.").arg(eleven) << true;
+    QTest::newRow("later") << 1
+        << QStringLiteral("Will be available on %1 between %2 and %3.")
+               .arg(system.toString(today.addDays(1), shortDateFormat()), nine, eleven)
+        << false;
+    QTest::newRow("over") << -1 << QStringLiteral("No longer available.") << false;
+}
+
+void TestHomeCourseInfo::outsideItsTimeslots()
+{
+    QFETCH(int, startDays);
+    QFETCH(bool, available);
+    const QDateTime now(QDate(2026, 3, 10), QTime(10, 0));
+    setProgramClock([now] { return now; });
+    TCourseTimeslot slot;
+    slot.START_DATE = now.date().addDays(startDays);
+    slot.START_TIME_FROM = QTime(9, 0);
+    slot.START_TIME_TO = QTime(11, 0);
+    course().timeslots << slot;
+    course().RESUME = true;
+    addAttempt(0, {{1, 3}});
+    panel->setCourse(&course(), &summaries, true);
+    QTEST(panel->availability()->text(), "text");
+    QCOMPARE(panel->startButton()->isEnabled(), available);
+    QCOMPARE(panel->resumeButton()->isEnabled(), available);
 }
 
 void TestHomeCourseInfo::noCourseEmptiesThePanel()

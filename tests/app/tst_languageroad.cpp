@@ -14,6 +14,9 @@
 #include "leveleditors/selectdaterange.h"
 #include "library/admin/contentfilepage.h"
 #include "library/admin/contentquestionlistpage.h"
+#include "reports/adminreportspage.h"
+#include "reports/reportengine.h"
+#include "reports/reportpreviewwindow.h"
 #include "runners/base/resultpage.h"
 #include "theory/chord.h"
 #include "theory/jazzchord.h"
@@ -197,6 +200,63 @@ private slots:
         QCOMPARE(TChordData::instance().chords.count(), chords);
         QCOMPARE(TJazzProgressionList::instance().size(), progressions);
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+    }
+
+    // In French the teacher views the classes' syllabus report on the Reports
+    // page: its title, headings and the words its rows show come in French.
+    void reportInFrench()
+    {
+        QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("fr_FR"));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_reports")));
+        TAdminReportsPage *page = nullptr;
+        QVERIFY(TProgramRoad::waitFor(
+            [&page] { return (page = qobject_cast<TAdminReportsPage *>(TProgramRoad::findVisible("TAdminReportsPage"))); },
+            10000));
+        TTreeWidget *tree = page->reportTree();
+        QTreeWidgetItem *report = tree->findItem(2, 2);
+        QVERIFY(report);
+        for (QTreeWidgetItem *p = report->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        tree->scrollToItem(report);
+        QVERIFY(TProgramRoad::click(tree->viewport(), tree->visualItemRect(report).center()));
+        QCOMPARE(tree->currentItem(), report);
+        // the first class of the school
+        TTreeWidget *users = page->selectUsers();
+        QTreeWidgetItem *schoolClass = nullptr;
+        for (QTreeWidgetItemIterator it(users); *it && !schoolClass; ++it)
+            if ((*it)->type() == 7 && users->itemValue(*it) > 0)
+                schoolClass = *it;
+        QVERIFY(schoolClass);
+        for (QTreeWidgetItem *p = schoolClass->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        users->scrollToItem(schoolClass);
+        QVERIFY(TProgramRoad::click(users->viewport(), users->visualItemRect(schoolClass).center()));
+
+        TModalDriver driver;
+        QString shown;
+        driver.add([&shown](QWidget *modal) {
+            auto *preview = qobject_cast<TReportPreviewWindow *>(modal);
+            if (!preview)
+                return false;
+            QTimer::singleShot(300, preview, [&shown, preview] {
+                TProgramRoad::screenshot(preview, QStringLiteral("l-report-fr"));
+                shown = preview->output() ? preview->output()->pageText(0) : QStringLiteral("no output");
+                preview->close();
+            });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QVERIFY(TProgramRoad::click(page->viewReportButton()));
+        QVERIFY(TProgramRoad::waitFor([&shown] { return !shown.isEmpty() && !QApplication::activeModalWidget(); },
+                                      60000));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+        const QStringList texts = shown.split(QLatin1Char('\n'));
+        for (const char *french : {"Programmes et options des classes", "Classe :", "Reprise erreurs", "Métronome",
+                                   "Page 1 sur 1"})
+            QVERIFY2(texts.contains(QString::fromUtf8(french)), qPrintable(shown));
+        QVERIFY2(texts.contains(QStringLiteral("Oui")) || texts.contains(QStringLiteral("Non")), qPrintable(shown));
+        for (const char *english : {"Class Syllabuses and Options", "Class:", "Retry wrong", "Yes", "No"})
+            QVERIFY2(!texts.contains(QLatin1String(english)), qPrintable(shown));
     }
 };
 

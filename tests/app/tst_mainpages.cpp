@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QCursor>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -101,6 +103,7 @@ private slots:
     void buttonsFollowUserAndSwitches();
     void reshowingPageEmitsCopyright();
     void refusingPageKeepsItsButton();
+    void buttonsLeftForAMenuOrBoxLookIdle();
     void creationFailures_data();
     void creationFailures();
     void nonExpandableHeight_data();
@@ -182,6 +185,39 @@ void TestMainPages::refusingPageKeepsItsButton()
     QVERIFY(pages.pageAction(61)->isChecked());
     QVERIFY(!pages.pageAction(60)->isChecked());
     QVERIFY(!pages.canLeavePage());
+}
+
+// A button is left for the settings menu or for the box of a page that may
+// not be left: it gets no leave event, so it would keep its hover look, and
+// the Settings button is never checked like a page's.
+void TestMainPages::buttonsLeftForAMenuOrBoxLookIdle()
+{
+    TMainPages pages(&m_session);
+    pages.setUserState(userState(true));
+    pages.rebuildForUser(1, true);
+    pages.resize(900, 600);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    QCursor::setPos(pages.mapToGlobal(QPoint(880, 580)));
+    auto *settings = pages.findChild<QToolButton *>(QStringLiteral("toolbtn_settings"));
+    auto *home = pages.findChild<QToolButton *>(QStringLiteral("toolbtn_student"));
+    QVERIFY(settings && home);
+
+    settings->setAttribute(Qt::WA_UnderMouse, true);
+    pages.pageAction(43)->trigger();
+    QVERIFY(!pages.pageAction(43)->isChecked());
+    pages.settingsMenu()->popup(settings->mapToGlobal(QPoint(0, settings->height())));
+    QVERIFY(QTest::qWaitForWindowExposed(pages.settingsMenu()));
+    pages.settingsMenu()->hide();
+    QTRY_VERIFY(!settings->underMouse());
+    QCOMPARE(pages.currentPage()->pageId(), 61);
+
+    static_cast<TFixturePage *>(pages.currentPage())->leave = false;
+    home->setAttribute(Qt::WA_UnderMouse, true);
+    pages.pageAction(60)->trigger();
+    QVERIFY(!home->underMouse());
+    QVERIFY(!home->isChecked());
+    QVERIFY(pages.findChild<QToolButton *>(QStringLiteral("toolbtn_practise"))->isChecked());
 }
 
 void TestMainPages::creationFailures_data()

@@ -57,13 +57,14 @@ void TestSettingsPage::visibility_data()
                        "Check for update", "Change your details", "About"};
     QTest::newRow("student, local") << 2 << 0 << false << QStringList{"btnAbout", "btnChangeDetails"}
         << QStringList{"Microphone", "Change your details", "About"};
-    // the language form needs an administrator, so its button stays hidden for a student in the cloud too
     QTest::newRow("student, cloud") << 2 << 0 << true
-        << QStringList{"btnSound", "btnMicSetup", "btnAbout", "btnCheckUpdate", "btnChangeDetails"}
+        << QStringList{"btnSound", "btnMicSetup", "btnLanguage", "btnAbout", "btnCheckUpdate", "btnChangeDetails"}
         << QStringList{"Sound", "Microphone", "Check for update", "Change your details", "About"};
-    QTest::newRow("teacher, local") << 2 << 1 << false
-        << QStringList{"btnMicSetup", "btnAbout", "btnCheckUpdate", "btnChangeDetails"}
+    // the page's rule concerns students only; the menu keeps the school's forms for administrators
+    QTest::newRow("teacher, local") << 2 << 1 << false << allButtons
         << QStringList{"Microphone", "Change your details", "About"};
+    QTest::newRow("teacher, cloud") << 2 << 1 << true << allButtons
+        << QStringList{"Sound", "Microphone", "Check for update", "Change your details", "About"};
     QTest::newRow("administrator, local") << 2 << 2 << false << allButtons
         << QStringList{"Security", "Users and Passwords", "Scoring", "Sound", "Microphone", "Language",
                        "Check for update", "Change your details", "About"};

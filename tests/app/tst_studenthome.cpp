@@ -22,11 +22,15 @@
 #include "app/studenthomegrid.h"
 #include "core/clock.h"
 #include "courses/courselist.h"
+#include "courses/coursetimeslot.h"
+#include "reports/reportparams.h"
+#include "theory/timezones.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/testtranslator.h"
 #include "users/schoolmessage.h"
 #include "widgets/forms.h"
 #include "widgets/treewidget.h"
@@ -112,7 +116,7 @@ public:
         }
         return true;
     }
-    bool readEntries(TTaskResult &, int, int courseType, ICourseSummaryTarget &target) override
+    bool readEntries(TTaskResult &, int, int courseType, int, ICourseSummaryTarget &target) override
     {
         for (const TFakeCourse &f : courses) {
             if (f.type != courseType)
@@ -204,6 +208,8 @@ private slots:
     void remainingAttemptsNeverBelowZero();
     void startAndResume();
     void startAfterWindowClosed();
+    void zonedAndDailyTimeslots();
+    void panelTextsFollowTheLanguage();
     void schoolNamesAreText();
     void practiceTopicFilter();
     void practiceDateRangePresetsAndCustomDates();
@@ -218,7 +224,6 @@ private slots:
     void activityMinutes();
     void availabilityWindows_data();
     void availabilityWindows();
-    void nameWithoutGroup();
     void databaseSource();
     void databaseEntriesAndResults();
     void pageShowsRecordedResults();
@@ -249,6 +254,9 @@ void TestStudentHome::initTestCase()
     QVERIFY2(fx.createFromProjectScripts(extra), qPrintable(fx.lastError()));
     QVERIFY(QResource::registerResource(QStringLiteral(SELVANE_BINARY_DIR "/app/lessons/lessons-en-US.rcc")));
     setProgramClock([this] { return now; });
+    TTaskResult loaded;
+    QVERIFY2(TTimeZoneList::instance().load(loaded, fx.database()), qPrintable(loaded.text()));
+    QVERIFY2(reportTypes.load(loaded, fx.database()), qPrintable(loaded.text()));
     setMessageBoxHook([this](const TMessageBoxRecord &r) {
         boxes.append(r);
         return QMessageBox::Ok;
@@ -533,6 +541,82 @@ void TestStudentHome::startAfterWindowClosed()
     QVERIFY(!page->courseInfo()->startButton()->isEnabled());
 }
 
+// A course set in a zone an hour east of the student opens an hour earlier in the student's time; a daily
+// range waits for today's window and runs to its last day. The tree, the panel and Start agree.
+void TestStudentHome::zonedAndDailyTimeslots()
+{
+    const int local = kNow.offsetFromUtc() / 60;
+    int zoneNum = 0;
+    for (const TTimeZone *z : TTimeZoneList::instance())
+        if (!zoneNum && z->utcOffset == local + 60)
+            zoneNum = z->number;
+    if (!zoneNum)
+        QSKIP("no time zone an hour east of the local one");
+    TCourseTimeslot zoned = window(kNow.date(), QTime(12, 30), QTime(13, 30));
+    zoned.TIME_ZONE_NUM = zoneNum;
+    TCourseTimeslot daily;
+    daily.TIMESLOT_TYPE = 1;
+    daily.START_DATE = kNow.date().addDays(-1);
+    daily.END_DATE = kNow.date().addDays(2);
+    daily.START_TIME_FROM = QTime(13, 0);
+    daily.START_TIME_TO = QTime(14, 0);
+    fakes = {{1000001, 0, "Zoned", "", 1, {zoned}, {}}, {1000002, 0, "Daily", "", 1, {daily}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    page->show();
+    const QLocale system = QLocale::system();
+    auto date = [&](int days) { return system.toString(kNow.date().addDays(days), shortDateFormat()); };
+    auto time = [&](const QTime &t) { return system.toString(t, shortTimeFormat()); };
+
+    // 12:30 to 13:30 there is 11:30 to 12:30 here: open at noon.
+    QTreeWidgetItem *due = page->tasks()->findItem(1000001, 4);
+    QVERIFY(due);
+    QVERIFY(due->text(0).contains(QStringLiteral("Due: %1 %2").arg(date(0), time(QTime(12, 30)))));
+    clickItem(*page, due);
+    QCOMPARE(page->courseInfo()->availability()->text(),
+             QStringLiteral("Available until %1 today.").arg(time(QTime(12, 30))));
+    QVERIFY(page->courseInfo()->startButton()->isEnabled());
+    QSignalSpy spy(page.get(), &TAdminPage::showAdmin);
+    QTest::mouseClick(page->courseInfo()->startButton(), Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(2).toInt(), 1000001);
+
+    QTreeWidgetItem *later = page->tasks()->findItem(1000002, 9);
+    QVERIFY(later);
+    QVERIFY(later->text(0).contains(QStringLiteral("Starts: %1 %2").arg(date(0), time(QTime(13, 0)))));
+    clickItem(*page, later);
+    QCOMPARE(page->courseInfo()->availability()->text(),
+             QStringLiteral("Will be available between dates %1 and %2 and times %3 and %4.")
+                 .arg(date(0), date(2), time(QTime(13, 0)), time(QTime(14, 0))));
+    QVERIFY(!page->courseInfo()->startButton()->isEnabled());
+    // within today's window the range is open, between its dates and times
+    now = kNow.addSecs(3600 + 1800);
+    page->refreshAction()->trigger();
+    QTreeWidgetItem *open = page->tasks()->findItem(1000002, 4);
+    QVERIFY(open);
+    clickItem(*page, open);
+    QCOMPARE(page->courseInfo()->availability()->text(),
+             QStringLiteral("Available now between dates %1 and %2 and between times %3 and %4.")
+                 .arg(date(0), date(2), time(QTime(13, 0)), time(QTime(14, 0))));
+    QVERIFY(page->courseInfo()->startButton()->isEnabled());
+}
+
+void TestStudentHome::panelTextsFollowTheLanguage()
+{
+    fakes = {{1000001, 0, "Any time", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    QCOMPARE(page->courseInfo()->startButton()->text(), QStringLiteral("START"));
+    TTestTranslator translator;
+    translator.add("CourseInfoHome", "START", QStringLiteral("BEGINNEN"));
+    translator.add("CourseInfoHome", "RESUME", QStringLiteral("FORTSETZEN"));
+    translator.add("TCourseTimeslotList", "Always available.", QStringLiteral("Immer verfuegbar."));
+    page->retranslate();
+    QCOMPARE(page->courseInfo()->startButton()->text(), QStringLiteral("BEGINNEN"));
+    QCOMPARE(page->courseInfo()->resumeButton()->text(), QStringLiteral("FORTSETZEN"));
+    page->show();
+    clickItem(*page, page->tasks()->findItem(1000001, 17));
+    QCOMPARE(page->courseInfo()->availability()->text(), QStringLiteral("Immer verfuegbar."));
+}
+
 void TestStudentHome::schoolNamesAreText()
 {
     fakes = {{1000001, 0, "<i>x</i>", "", 1, {}, {}}, {1000002, 0, "a<b", "", 1, {}, {}}};
@@ -553,9 +637,7 @@ void TestStudentHome::practiceTopicFilter()
 
 void TestStudentHome::practiceDateRangePresetsAndCustomDates()
 {
-    const auto realToday = TSelectDateRange::today;
-    auto restore = qScopeGuard([realToday] { TSelectDateRange::today = realToday; });
-    TSelectDateRange::today = [] { return QDate(2026, 3, 11); };
+    now = QDateTime(QDate(2026, 3, 11), QTime(12, 0));
     std::unique_ptr<TMainPageStudentHome> page(makePage());
     TSelectDateRange *range = page->dateRange();
     QVERIFY(range);
@@ -716,6 +798,7 @@ void TestStudentHome::activityMinutes()
     QCOMPARE(::activityMinutes(ms), minutes);
 }
 
+// The windows the page sorts its tasks by come from the courses' own rule.
 void TestStudentHome::availabilityWindows_data()
 {
     QTest::addColumn<int>("type");
@@ -727,28 +810,36 @@ void TestStudentHome::availabilityWindows_data()
     QTest::addColumn<bool>("available");
     QTest::addColumn<QDateTime>("start");
     QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<bool>("daily");
     const QDate d = kNow.date();   // a Tuesday, noon
     QTest::newRow("date, open now") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(13, 0) << true
-                                    << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(13, 0, 59));
+                                    << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(13, 0, 59)) << false;
     QTest::newRow("date, closed today") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(11, 0) << false << QDateTime()
-                                        << QDateTime();
+                                        << QDateTime() << false;
     QTest::newRow("date, end minute still runs") << 0 << 0 << 0 << 1 << QTime(9, 0) << QTime(12, 0) << true
-                                                 << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(12, 0, 59));
+                                                 << QDateTime(d, QTime(9, 0)) << QDateTime(d, QTime(12, 0, 59)) << false;
     QTest::newRow("date tomorrow") << 0 << 1 << 1 << 1 << QTime() << QTime() << false
-                                   << QDateTime(d.addDays(1), QTime(0, 0)) << QDateTime(d.addDays(1), QTime(23, 59, 59));
+                                   << QDateTime(d.addDays(1), QTime(0, 0)) << QDateTime(d.addDays(1), QTime(23, 59, 59))
+                                   << false;
+    // a daily window runs to the range's last day
     QTest::newRow("range, later today") << 1 << -1 << 1 << 1 << QTime(13, 0) << QTime(14, 0) << false
-                                        << QDateTime(d, QTime(13, 0)) << QDateTime(d, QTime(14, 0, 59));
+                                        << QDateTime(d, QTime(13, 0)) << QDateTime(d.addDays(1), QTime(14, 0, 59))
+                                        << true;
     QTest::newRow("range, done today") << 1 << -1 << 1 << 1 << QTime(9, 0) << QTime(10, 0) << false
-                                       << QDateTime(d.addDays(1), QTime(9, 0)) << QDateTime(d.addDays(1), QTime(10, 0, 59));
+                                       << QDateTime(d.addDays(1), QTime(9, 0)) << QDateTime(d.addDays(1), QTime(10, 0, 59))
+                                       << false;
     QTest::newRow("range, all day") << 1 << -2 << 3 << 1 << QTime() << QTime() << true << QDateTime(d, QTime(0, 0))
-                                    << QDateTime(d.addDays(3), QTime(23, 59, 59));
-    QTest::newRow("range ended") << 1 << -5 << -1 << 1 << QTime() << QTime() << false << QDateTime() << QDateTime();
+                                    << QDateTime(d.addDays(3), QTime(23, 59, 59)) << false;
+    QTest::newRow("range ended") << 1 << -5 << -1 << 1 << QTime() << QTime() << false << QDateTime() << QDateTime()
+                                 << false;
     QTest::newRow("weekday today") << 2 << 0 << 0 << 2 << QTime() << QTime() << true << QDateTime(d, QTime(0, 0))
-                                   << QDateTime(d, QTime(23, 59, 59));
+                                   << QDateTime(d, QTime(23, 59, 59)) << false;
     QTest::newRow("weekday Monday") << 2 << 0 << 0 << 1 << QTime() << QTime() << false
-                                    << QDateTime(d.addDays(6), QTime(0, 0)) << QDateTime(d.addDays(6), QTime(23, 59, 59));
+                                    << QDateTime(d.addDays(6), QTime(0, 0)) << QDateTime(d.addDays(6), QTime(23, 59, 59))
+                                    << false;
     QTest::newRow("weekday today, over") << 2 << 0 << 0 << 2 << QTime(8, 0) << QTime(9, 0) << false
-                                         << QDateTime(d.addDays(7), QTime(8, 0)) << QDateTime(d.addDays(7), QTime(9, 0, 59));
+                                         << QDateTime(d.addDays(7), QTime(8, 0)) << QDateTime(d.addDays(7), QTime(9, 0, 59))
+                                         << false;
 }
 
 void TestStudentHome::availabilityWindows()
@@ -762,6 +853,7 @@ void TestStudentHome::availabilityWindows()
     QFETCH(bool, available);
     QFETCH(QDateTime, start);
     QFETCH(QDateTime, end);
+    QFETCH(bool, daily);
     TCourseTimeslot slot;
     slot.TIMESLOT_TYPE = type;
     slot.START_DATE = kNow.date().addDays(startDays);
@@ -769,22 +861,17 @@ void TestStudentHome::availabilityWindows()
     slot.DAY_OF_WEEK = dayOfWeek;
     slot.START_TIME_FROM = from;
     slot.START_TIME_TO = to;
-    const THomeWindow w = homeNextWindow(slotList({slot}), kNow);
-    QCOMPARE(w.availableNow, available);
-    QCOMPARE(w.start, start);
-    QCOMPARE(w.end, end);
+    QDateTime s, e;
+    bool d = false;
+    QCOMPARE(slotList({slot}).nextWindow(kNow, s, e, d), available);
+    QCOMPARE(s, start);
+    QCOMPARE(e, end);
+    QCOMPARE(d, daily);
     // The earliest window of several wins; no timeslots is always available.
     TCourseTimeslot later = window(kNow.date().addDays(9));
-    QCOMPARE(homeNextWindow(slotList({later, slot}), kNow).start, start.isValid() ? start : later.START_DATE.startOfDay());
-    QVERIFY(homeNextWindow(TCourseTimeslotList(), kNow).availableNow);
-}
-
-void TestStudentHome::nameWithoutGroup()
-{
-    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1 - Intervals"), QStringLiteral("Grade 1")), QStringLiteral("Intervals"));
-    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1 -  "), QStringLiteral("Grade 1")), QStringLiteral("Grade 1 -  "));
-    QCOMPARE(courseNameWithoutGroup(QStringLiteral("grade 1 x"), QStringLiteral("Grade 1")), QStringLiteral("grade 1 x"));
-    QCOMPARE(courseNameWithoutGroup(QStringLiteral("Grade 1"), QStringLiteral("Grade 1")), QStringLiteral("Grade 1"));
+    slotList({later, slot}).nextWindow(kNow, s, e, d);
+    QCOMPARE(s, start.isValid() ? start : later.START_DATE.startOfDay());
+    QVERIFY(TCourseTimeslotList().nextWindow(kNow, s, e, d));
 }
 
 void TestStudentHome::databaseSource()
@@ -842,7 +929,7 @@ void TestStudentHome::databaseSource()
         TCourseSummaries test;
         TCourseSummaries *summariesOf(int num) override { return num == 1800004 ? &test : nullptr; }
     } target;
-    QVERIFY(source.readEntries(result, kUser, 1, target));
+    QVERIFY(source.readEntries(result, kUser, 1, 0, target));
     QCOMPARE(target.test.entrySummaries.size(), 2);
     QCOMPARE(target.test.entrySummaries.at(0).timeLimitSecs, 90);
 
@@ -856,6 +943,7 @@ void TestStudentHome::databaseSource()
 
     THomePracticeFilter filter;
     filter.userNum = kUser;
+    filter.classNum = 1;
     QList<THomePracticeRow> rows;
     QVERIFY2(source.readPracticeTopics(result, filter, rows), qPrintable(result.text()));
     QCOMPARE(rows.size(), 1);
@@ -869,6 +957,7 @@ void TestStudentHome::databaseSource()
     QVERIFY(source.readPracticeTopics(result, filter, rows));
     QCOMPARE(rows.at(0).pracAttempted, 10);
     filter.topicNum = -2;
+    filter.hideEmpty = false;
     QVERIFY(source.readPracticeTopics(result, filter, rows));
     QVERIFY(rows.size() > 1);
     filter.topicNum = 201;
@@ -894,6 +983,10 @@ void TestStudentHome::databaseEntriesAndResults()
         "insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) values (1800021, 15, 201, 1, 'Home level')",
         "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE) values (1800011, 0, 1, 'Home course', 2)",
         "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (1800012, 1, 1, 'Home test')",
+        // the student's courses through the student's class
+        QStringLiteral("update or insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 1) matching (USER_NUM, CLASS_NUM)").arg(kUser),
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800011, 1)",
+        "insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (1800012, 1)",
         // The course: a display, a level drill of five questions, the test.
         "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800011, 1, 3, 'Welcome')",
         "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) values (1800011, 2, 0, 'Thirds')",
@@ -933,8 +1026,8 @@ void TestStudentHome::databaseEntriesAndResults()
     } target;
     THomeDatabaseSource source(fx.database(), 1, QStringLiteral("US"));
     TTaskResult result;
-    QVERIFY2(source.readEntries(result, kUser, 0, target), qPrintable(result.text()));
-    QVERIFY2(source.readEntries(result, kUser, 1, target), qPrintable(result.text()));
+    QVERIFY2(source.readEntries(result, kUser, 0, 0, target), qPrintable(result.text()));
+    QVERIFY2(source.readEntries(result, kUser, 1, 0, target), qPrintable(result.text()));
     QVERIFY2(source.readResults(result, kUser, 0, target, nullptr), qPrintable(result.text()));
     QVERIFY2(source.readResults(result, kUser, 1, target, nullptr), qPrintable(result.text()));
 
@@ -973,12 +1066,15 @@ void TestStudentHome::databaseEntriesAndResults()
     QCOMPARE(ca.at(0).entryResults.at(1).attempted, 5);
     QCOMPARE(ca.at(0).entryResults.at(1).correct, 4);
     QCOMPARE(ca.at(0).entryResults.at(1).complexCorrect, 9);
-    QCOMPARE(ca.at(0).entryResults.at(1).complexTotal, 10);
+    // the detailed score counts the items answered, right and wrong, as the reports do
+    QCOMPARE(ca.at(0).entryResults.at(1).complexTotal, 9);
     QVERIFY(ca.at(0).entryResults.at(1).completed);
     QVERIFY(ca.at(0).entryResults.at(2).completed);
     QCOMPARE(ca.at(1).attemptNum, 2);
     QCOMPARE(ca.at(1).completed, 0);
-    QVERIFY(ca.at(1).entryResults.isEmpty());
+    QCOMPARE(ca.at(1).entryResults.size(), 3);
+    QVERIFY(!ca.at(1).entryResults.at(1).completed);
+    QCOMPARE(ca.at(1).entryResults.at(1).attempted, 0);
     TCourse course;
     course.RETAKE = 2;
     QVERIFY(courseCanStartAttempt(course, target.course));
@@ -986,7 +1082,7 @@ void TestStudentHome::databaseEntriesAndResults()
     // The test: its time ran out in entry 2.
     const QVector<TCourseAttemptResult> &ta = target.test.attempts;
     QCOMPARE(ta.size(), 1);
-    QCOMPARE(ta.at(0).completed, 3);
+    QCOMPARE(ta.at(0).completed, 2);
     const TCourseEntryResult &first = ta.at(0).entryResults.at(0);
     QCOMPARE(first.correct, 3);
     QCOMPARE(first.correctMarks, 6);

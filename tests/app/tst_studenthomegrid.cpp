@@ -105,7 +105,9 @@ void TestStudentHomeGrid::percentText()
     QCOMPARE(TStudentHomeGrid::percentText(1, 3), QStringLiteral("33.33"));
     QCOMPARE(TStudentHomeGrid::percentText(2, 3), QStringLiteral("66.67"));
     QCOMPARE(TStudentHomeGrid::percentText(1, 8), QStringLiteral("12.50"));
-    QCOMPARE(TStudentHomeGrid::percentText(5, 0), QStringLiteral("0.00"));
+    // as the teachers' report grids write it: nothing to score is 0
+    QCOMPARE(TStudentHomeGrid::percentText(5, 0), QStringLiteral("0"));
+    QCOMPARE(TStudentHomeGrid::percentText(0, 7), QStringLiteral("0.00"));
     QCOMPARE(TStudentHomeGrid::fractionText(3, 4), QStringLiteral("3 / 4"));
 }
 
@@ -271,15 +273,22 @@ void TestStudentHomeGrid::columnCounts()
     row.pracCorrect = 3;
     row.pracAttempted = 4;
     row.minutes = 75;
-    grid.showPracticeLevels({row}, mode);
+    THomePracticeRow second = row;
+    second.pracAttempted = 14;
+    grid.showPracticeLevels({row, second}, mode);
     QCOMPARE(grid.body()->columnCount(), levelColumns);
     QCOMPARE(cellText(grid.body(), 0, 2), QStringLiteral("1:15"));
+    // Where the column holds counts, the Total row adds them up as counts.
     if (mode == 2) {
         QCOMPARE(cellText(grid.body(), 0, 3), QStringLiteral("4"));
-        QCOMPARE(cellText(grid.summary(), 0, 3), QStringLiteral("3 / 4"));
+        QCOMPARE(cellText(grid.summary(), 0, 3), QStringLiteral("18"));
     }
-    grid.showPracticeTopics({row}, mode);
+    grid.showPracticeTopics({row, second}, mode);
     QCOMPARE(grid.body()->columnCount(), topicColumns);
+    if (mode == 2) {
+        QCOMPARE(cellText(grid.body(), 1, 2), QStringLiteral("14"));
+        QCOMPARE(cellText(grid.summary(), 0, 2), QStringLiteral("18"));
+    }
     if (mode == 3)
         QCOMPARE(grid.body()->horizontalHeaderItem(1)->text(), QStringLiteral("Minutes"));
 }

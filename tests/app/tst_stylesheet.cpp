@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QToolButton>
 #include <QtTest>
 
 class TestStylesheet : public QObject
@@ -138,6 +139,38 @@ private slots:
         QVERIFY2(label.width() >= QFontMetrics(bold).horizontalAdvance(title),
                  qPrintable(QStringLiteral("%1 < %2").arg(label.width()).arg(QFontMetrics(bold).horizontalAdvance(title))));
         QVERIFY2(label.right() < box.width(), qPrintable(QStringLiteral("%1 >= %2").arg(label.right()).arg(box.width())));
+    }
+
+    // A tool button that shows only its icon keeps the icon's room when its
+    // row is given less than it asks for; the row's stretching field gives way.
+    void toolButtonsKeepTheirIcons_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("tool") << QStringLiteral("btnTool");
+        QTest::newRow("plain") << QString();
+    }
+    void toolButtonsKeepTheirIcons()
+    {
+        QFETCH(QString, style);
+        TStylesheetLoader loader(1);
+        loader.setFileName(QStringLiteral(":/styles/common_main.css"));
+        QWidget host;
+        auto *row = new QHBoxLayout(&host);
+        auto *field = new QLineEdit(&host);
+        field->setMinimumWidth(40);
+        auto *play = new QToolButton(&host);
+        if (!style.isEmpty())
+            play->setProperty("style", style);
+        play->setIconSize(QSize(20, 20));
+        play->setIcon(host.style()->standardIcon(QStyle::SP_MediaPlay));
+        row->addWidget(field, 1);
+        row->addWidget(play);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        host.setFixedWidth(row->minimumSize().width());
+        QTRY_COMPARE(host.width(), row->minimumSize().width());
+        QCoreApplication::processEvents();
+        QVERIFY2(play->width() >= 20, qPrintable(QString::number(play->width())));
     }
 
     // A field or box that cannot be changed looks so: grey, not like one being typed into.

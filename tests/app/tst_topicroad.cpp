@@ -113,6 +113,10 @@ struct TTopicCase
     bool sung = false;
     // The window submits the answer itself (when the taps end).
     bool submitsItself = false;
+    // The help says Submit or the space bar: the answer chosen with the mouse is sent with Space.
+    bool spaceSubmits = false;
+    // What the review of an answer must show; the problem seen, empty when none.
+    std::function<QString(TResultPageMobile *page, bool right)> reviewCheck;
 };
 
 // The button with the id in the window's button groups (the first group that
@@ -381,6 +385,29 @@ void answerModal(QWidget *modal)
             return;
     }
     modal->close();
+}
+
+// The wrong answer's differences stay red on the review, the question black.
+QString redMarkProblems(TResultPageMobile *page, bool right)
+{
+    auto *form = qobject_cast<TResultForm *>(page);
+    TNotation *score = form ? form->singleNotation() : nullptr;
+    if (!score || score->partCount() < 2)
+        return QStringLiteral("no question and answer on the review");
+    auto reds = [](TNotationPart *part) {
+        int n = 0;
+        for (int m = 0; m < part->count(); ++m)
+            if (TNotationVoice *voice = part->measureAt(m)->voiceAt(0))
+                for (int e = 0; e < voice->count(); ++e)
+                    n += voice->event(e)->colour == QColor(Qt::red) ? 1 : 0;
+        return n;
+    };
+    const int asked = reds(score->partAt(0)), given = reds(score->partAt(1));
+    if (asked > 0)
+        return QStringLiteral("the question shows %1 red notes").arg(asked);
+    if (right != (given == 0))
+        return QStringLiteral("the answer shows %1 red notes").arg(given);
+    return QString();
 }
 
 template <class D>
@@ -674,6 +701,10 @@ QList<TTopicCase> topicCases()
         return true;
     });
     for (TTopicCase &c : cases) {
+        if (c.topic == 236 || c.topic == 241)
+            c.spaceSubmits = true;
+        if (c.topic == 221)
+            c.reviewCheck = redMarkProblems;
         if (c.topic == 243)
             c.pressPlay = true;
         if (c.topic == 222 || c.topic == 243)
@@ -691,20 +722,32 @@ class tst_TopicRoad : public QObject
     TProgramRoad m_road;
     QStringList m_unexpectedBoxes;
     QStringList m_verdicts;
+    QStringList m_reviewProblems;
 
     TKorvunMain *window() const { return m_road.window(); }
 
     // Answers the modal windows of a practice: result pages (verdict kept,
     // Continue pressed), the retry offer (No), the professor's advice (No)
     // and message boxes (kept, default button).
-    void driveModals(TModalDriver &driver, const QString &shotPrefix)
+    void driveModals(TModalDriver &driver, const QString &shotPrefix,
+                     const std::function<QString(TResultPageMobile *, bool)> &reviewCheck = {})
     {
-        driver.add([this, shotPrefix](QWidget *modal) {
+        driver.add([this, shotPrefix, reviewCheck](QWidget *modal) {
             auto *page = modal->findChild<TResultPageMobile *>();
             if (!page)
                 return false;
             const QString verdict = page->verdictLabel()->text();
             m_verdicts << verdict;
+            if (modal->windowTitle().trimmed().isEmpty())
+                m_reviewProblems << QStringLiteral("the review window has no title");
+            const QStringList names = TProgramRoad::noteNameProblems(page);
+            if (!names.isEmpty())
+                m_reviewProblems << QStringLiteral("note names: ") + names.join(QStringLiteral("; "));
+            if (reviewCheck) {
+                const QString problem = reviewCheck(page, verdict == QStringLiteral("Correct!"));
+                if (!problem.isEmpty())
+                    m_reviewProblems << problem;
+            }
             TProgramRoad::waitForSteadySize(modal);
             TProgramRoad::screenshot(modal, shotPrefix + QStringLiteral("-review-%1").arg(m_verdicts.size()));
             QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
@@ -769,15 +812,18 @@ private slots:
         const QString shot = QStringLiteral("topic-%1").arg(topic);
         m_unexpectedBoxes.clear();
         m_verdicts.clear();
+        m_reviewProblems.clear();
         const int studentNum = m_road.student().userNum;
         const TRoadStats before = m_road.readStats(studentNum, topic);
 
         TLabelWidget *label = m_road.topicLabel(topic);
         QVERIFY2(label && label->isVisibleTo(m_road.practicePage()), "the topic is not on the practice page");
         TModalDriver driver;
-        driveModals(driver, shot);
+        driveModals(driver, shot, road.reviewCheck);
         QWidget *choose = m_road.openLevelChoice(topic);
         QVERIFY2(choose, qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+        TProgramRoad::waitForSteadySize(choose);
+        TProgramRoad::screenshot(choose, shot + QStringLiteral("-levels"));
         int plays = m_plays;
         TDrillForm *form = m_road.startLevel(choose, 0, road.failsToOpen.isEmpty() ? 30000 : 10000);
         if (!road.failsToOpen.isEmpty())
@@ -806,8 +852,13 @@ private slots:
                 plays = m_plays;
                 QVERIFY2(road.answer(form, form->drill, right),
                          right ? "the right answer could not be given" : "a wrong answer could not be given");
-                if (!road.submitsItself)
+                if (road.spaceSubmits) {
+                    // the key goes where the focus is after the mouse chose the answer
+                    QWidget *focus = form->focusWidget() ? form->focusWidget() : form;
+                    QTest::keyClick(focus, Qt::Key_Space);
+                } else if (!road.submitsItself) {
                     QVERIFY(TProgramRoad::click(submit));
+                }
                 QVERIFY2(TProgramRoad::waitFor([&] { return m_verdicts.size() > pages; }, 30000),
                          qPrintable(QStringLiteral("no review; ") + m_unexpectedBoxes.join(QLatin1Char('\n'))));
                 QCOMPARE(m_verdicts.last() == QStringLiteral("Correct!"), right);
@@ -823,6 +874,7 @@ private slots:
             m_unexpectedBoxes = m_unexpectedBoxes.filter(QRegularExpression(QStringLiteral("^(?!.*No microphone is set up)"),
                                                                             QRegularExpression::DotMatchesEverythingOption));
         QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+        QVERIFY2(m_reviewProblems.isEmpty(), qPrintable(m_reviewProblems.join(QLatin1Char('\n'))));
         if (!road.answer)
             QSKIP(qPrintable(road.unanswered));
         const TRoadStats stats = m_road.readStats(studentNum, topic);

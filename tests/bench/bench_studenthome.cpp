@@ -12,6 +12,7 @@
 #include "app/homedata.h"
 #include "app/mainpagestudenthome.h"
 #include "database/sqlquery.h"
+#include "reports/reportparams.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/bench/benchreport.h"
@@ -43,10 +44,10 @@ public:
         return timed(type ? QStringLiteral("tests") : QStringLiteral("courses"),
                      [&] { return THomeDatabaseSource::loadCourses(r, u, type, number, into); });
     }
-    bool readEntries(TTaskResult &r, int u, int type, ICourseSummaryTarget &target) override
+    bool readEntries(TTaskResult &r, int u, int type, int number, ICourseSummaryTarget &target) override
     {
         return timed(type ? QStringLiteral("test entries") : QStringLiteral("course entries"),
-                     [&] { return THomeDatabaseSource::readEntries(r, u, type, target); });
+                     [&] { return THomeDatabaseSource::readEntries(r, u, type, number, target); });
     }
     bool readResults(TTaskResult &r, int u, int type, ICourseSummaryTarget &target, ICourseMissingHandler *h) override
     {
@@ -135,6 +136,11 @@ int main(int argc, char **argv)
         return 0;
     }
     programSettings()->setAppNum(1);
+    TTaskResult loaded;
+    if (!reportTypes.load(loaded, fx.database())) {
+        printBenchSkipped(QStringLiteral("home reload"), QStringLiteral("report types: ") + loaded.text());
+        return 0;
+    }
     setMessageBoxHook([](const TMessageBoxRecord &r) {
         std::fprintf(stderr, "box: %s %s\n", qPrintable(r.text), qPrintable(r.details));
         return QMessageBox::Ok;

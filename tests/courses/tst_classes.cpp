@@ -6,6 +6,7 @@
 #include "courses/schoolclass.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/countries.h"
 
@@ -22,9 +23,13 @@ private slots:
     void defaultClassKeepsItsStoredName();
     void topicRowsOnlyWhenTheyDifferFromDefaults();
     void sameSyllabusesInOtherOrderChangeNothing();
+    void minimumLevels_data() { TConnectionFixture::addRows(); }
     void minimumLevels();
+    void newClassLinksCoursesOfItsCountry_data() { TConnectionFixture::addRows(); }
     void newClassLinksCoursesOfItsCountry();
+    void deletedClassLeavesNoChildRows_data() { TConnectionFixture::addRows(); }
     void deletedClassLeavesNoChildRows();
+    void copyTakesEverythingUnderNewNumber_data() { TConnectionFixture::addRows(); }
     void copyTakesEverythingUnderNewNumber();
     void rowsOfUnloadedClassesAreSkipped();
 
@@ -34,17 +39,21 @@ private:
     void exec(const QString &sql) { QSqlQuery q(db); QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + sql)); }
 
     TFirebirdFixture fx;
+    TConnectionFixture connections;
+    // the connection of the test: the embedded one unless a row names the cloud
     QSqlDatabase db;
 };
 
 void TestClasses::initTestCase()
 {
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
     db = fx.database();
 }
 
 void TestClasses::init()
 {
+    db = connections.use(TConnectionFixture::Embedded);
     exec(QStringLiteral("delete from G_CLASS where CLASS_NUM <> 1"));
     exec(QStringLiteral("delete from G_COURSE_CLASS"));
     exec(QStringLiteral("delete from G_COURSE_COUNTRY"));
@@ -194,6 +203,7 @@ void TestClasses::sameSyllabusesInOtherOrderChangeNothing()
 
 void TestClasses::minimumLevels()
 {
+    db = connections.useFetched();
     exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (1000003, 'Levels', 15)"));
     exec(QStringLiteral("insert into G_CLASS_SYLLABUS values (1000003, 15)"));
     TClassList list;
@@ -221,6 +231,7 @@ void TestClasses::minimumLevels()
 
 void TestClasses::newClassLinksCoursesOfItsCountry()
 {
+    db = connections.useFetched();
     const QString here = systemCountryCode().isEmpty() ? QStringLiteral("US") : systemCountryCode();
     const QString elsewhere = here == QLatin1String("DE") ? QStringLiteral("FR") : QStringLiteral("DE");
     exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE) values (10, 0)"));  // everywhere
@@ -256,6 +267,7 @@ void TestClasses::newClassLinksCoursesOfItsCountry()
 
 void TestClasses::deletedClassLeavesNoChildRows()
 {
+    db = connections.useFetched();
     TTaskResult r;
     TClassList list;
     auto *c = new TClass;
@@ -281,6 +293,7 @@ void TestClasses::deletedClassLeavesNoChildRows()
 
 void TestClasses::copyTakesEverythingUnderNewNumber()
 {
+    db = connections.useFetched();
     exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM, PERC_UP, CAN_DELETE) "
                         "values (1000030, 'Source', 20, 90, 0)"));
     exec(QStringLiteral("insert into G_CLASS_SYLLABUS values (1000030, 20)"));

@@ -7,6 +7,7 @@
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 
 namespace {
@@ -38,16 +39,20 @@ private slots:
     void builtInTestOfAnotherCountryNeedsAllCountries();
     void studentTestListRuns();
     void countryCodeIsNotSql();
+    void translatableSchoolCourseSavesStoredTexts_data() { TConnectionFixture::addRows(); }
     void translatableSchoolCourseSavesStoredTexts();
     void ownCoursesSortFirst();
     void canStartAttempt_data();
     void canStartAttempt();
     void totalEntryTimeRaisesLimit();
     void failedSaveKeepsChangeFlags();
+    void classesAndTimeslotsAreSaved_data() { TConnectionFixture::addRows(); }
+    void classesAndTimeslotsAreSaved();
     void loadCourseOfMissingNumber();
     void validationTexts();
     void nameWithoutGroup_data();
     void nameWithoutGroup();
+    void copyTakesEverything_data() { TConnectionFixture::addRows(); }
     void copyTakesEverything();
     void userNameListsAndResults();
     void libraryUseAndPlatformEntries();
@@ -80,17 +85,21 @@ private:
     }
 
     TFirebirdFixture fx;
+    TConnectionFixture connections;
+    // the connection of the test: the embedded one unless a row names the cloud
     QSqlDatabase db;
 };
 
 void TestCourseList::initTestCase()
 {
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
     db = fx.database();
 }
 
 void TestCourseList::init()
 {
+    db = connections.use(TConnectionFixture::Embedded);
     exec(QStringLiteral("delete from G_COURSE_USER"));
     exec(QStringLiteral("delete from G_COURSE"));
     exec(QStringLiteral("delete from G_USER_CLASS"));
@@ -213,6 +222,7 @@ void TestCourseList::countryCodeIsNotSql()
 
 void TestCourseList::translatableSchoolCourseSavesStoredTexts()
 {
+    db = connections.useFetched();
     addCourse(1000300, 0, 1, "Stored name");
     exec("update G_COURSE set TRANSLATE = 1, GROUP_NAME = 'Stored group' where COURSE_NUM = 1000300");
     TTaskResult r;
@@ -327,6 +337,44 @@ void TestCourseList::failedSaveKeepsChangeFlags()
              QStringList({"1|9", "2|9"}));
 }
 
+void TestCourseList::classesAndTimeslotsAreSaved()
+{
+    db = connections.useFetched();
+    addCourse(1000510, 1, 1, "Timed test");
+    TTaskResult r;
+    TCourseList list;
+    QVERIFY2(list.reload(r, db, 1, "GB"), qPrintable(r.text()));
+    TCourse *c = list.findNum(1000510);
+    QVERIFY(c);
+    c->classes = {1};
+    c->classesChanged = true;
+    TCourseTimeslot a, b;
+    a.setDefaults();
+    b.setDefaults();
+    b.TIMESLOT_SEQ = 2;
+    c->timeslots << a << b;
+    c->timeslotsChanged = true;
+    {
+        TDbTransaction t(db);
+        TSqlQuery q(db);
+        QVERIFY2(list.save(r, q) && t.commit(r), qPrintable(r.text()));
+    }
+    QCOMPARE(queryRows(fx.database(), "select CLASS_NUM from G_COURSE_CLASS where COURSE_NUM = 1000510"),
+             QStringList({"1"}));
+    QCOMPARE(queryRows(fx.database(), "select TIMESLOT_SEQ from G_COURSE_TIMESLOT where COURSE_NUM = 1000510 order by 1"),
+             QStringList({"1", "2"}));
+    // one slot less: its row goes
+    c->timeslots.removeLast();
+    c->timeslotsChanged = true;
+    {
+        TDbTransaction t(db);
+        TSqlQuery q(db);
+        QVERIFY2(list.save(r, q) && t.commit(r), qPrintable(r.text()));
+    }
+    QCOMPARE(queryRows(fx.database(), "select TIMESLOT_SEQ from G_COURSE_TIMESLOT where COURSE_NUM = 1000510"),
+             QStringList({"1"}));
+}
+
 void TestCourseList::loadCourseOfMissingNumber()
 {
     addCourse(1000600, 1, 1, "Only test");
@@ -371,6 +419,7 @@ void TestCourseList::nameWithoutGroup_data()
     QTest::newRow("only separators") << "Intervals" << "Intervals - " << "Intervals - ";
     QTest::newRow("other case") << "intervals" << "Intervals - Year 1" << "Intervals - Year 1";
     QTest::newRow("no group") << "" << "Year 1" << "Year 1";
+    QTest::newRow("name is the group") << "Grade 1" << "Grade 1" << "Grade 1";
 }
 
 void TestCourseList::nameWithoutGroup()
@@ -385,6 +434,7 @@ void TestCourseList::nameWithoutGroup()
 
 void TestCourseList::copyTakesEverything()
 {
+    db = connections.useFetched();
     addCourse(800020, 0, 1, "Supplied");
     exec("update G_COURSE set CAN_DELETE = 0, DRILL_OPTIONS_NUM = 1 where COURSE_NUM = 800020");
     exec("insert into G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) values (800020, 1)");

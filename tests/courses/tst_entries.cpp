@@ -5,6 +5,7 @@
 #include "courses/courselist.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 
 namespace {
@@ -25,8 +26,10 @@ private slots:
     void initTestCase();
     void init();
     void loadedLibraryDrillIsNotModified();
+    void removingAQuestionDeletesTheTail_data() { TConnectionFixture::addRows(); }
     void removingAQuestionDeletesTheTail();
     void libraryToLevelDrillEmptiesQuestions();
+    void levelDrillToDisplayDeletesDrillRow_data() { TConnectionFixture::addRows(); }
     void levelDrillToDisplayDeletesDrillRow();
     void libraryDrillToDisplayDropsItsQuestions();
     void unknownQuestionsAreDroppedAndRewritten();
@@ -36,7 +39,9 @@ private slots:
     void drillValidation();
     void displayTextTooLong();
     void deleteRunsFromTheEnd();
+    void deleteRemovesResultsAndRenumbers_data() { TConnectionFixture::addRows(); }
     void deleteRemovesResultsAndRenumbers();
+    void moveSwapsEntriesWithResults_data() { TConnectionFixture::addRows(); }
     void moveSwapsEntriesWithResults();
     void lessonResultSetsNoFlag();
     void newEntryCloneAndKinds();
@@ -70,6 +75,8 @@ private:
     }
 
     TFirebirdFixture fx;
+    TConnectionFixture connections;
+    // the connection of the test: the embedded one unless a row names the cloud
     QSqlDatabase db;
     TQuestionsBelow100 check;
 };
@@ -77,12 +84,14 @@ private:
 void TestEntries::initTestCase()
 {
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
     db = fx.database();
     setCourseQuestionCheck(&check);
 }
 
 void TestEntries::init()
 {
+    db = connections.use(TConnectionFixture::Embedded);
     exec("delete from G_COURSE_USER");
     exec("delete from G_COURSE where COURSE_NUM >= 1000000");
     exec("delete from G_USER where USER_NUM = 1000001");
@@ -122,6 +131,7 @@ void TestEntries::loadedLibraryDrillIsNotModified()
 
 void TestEntries::removingAQuestionDeletesTheTail()
 {
+    db = connections.useFetched();
     TCourseEntryList list;
     QVERIFY(load(list));
     list.at(1)->drill()->questions = {20};
@@ -151,6 +161,7 @@ void TestEntries::libraryToLevelDrillEmptiesQuestions()
 
 void TestEntries::levelDrillToDisplayDeletesDrillRow()
 {
+    db = connections.useFetched();
     TCourseEntryList list;
     QVERIFY(load(list));
     list.at(0)->setEntryType(TCourseEntry::ekDisplay);
@@ -315,6 +326,7 @@ void TestEntries::deleteRunsFromTheEnd()
 
 void TestEntries::deleteRemovesResultsAndRenumbers()
 {
+    db = connections.useFetched();
     exec("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) values (1, 1000001, 1000100)");
     for (int entry = 1; entry <= 3; ++entry)
         exec(QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
@@ -334,6 +346,7 @@ void TestEntries::deleteRemovesResultsAndRenumbers()
 
 void TestEntries::moveSwapsEntriesWithResults()
 {
+    db = connections.useFetched();
     exec("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) values (1, 1000001, 1000100)");
     exec("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, "
          "DRILL_ATTEMPTED) values (1, 1, 2, 1, 7)");

@@ -64,6 +64,7 @@ private slots:
     void secondReadKeepsLaterValues();
     void numbersOutOfRangeAreSkipped_data();
     void numbersOutOfRangeAreSkipped();
+    void queryErrorFails_data();
     void queryErrorFails();
 
 private:
@@ -245,13 +246,32 @@ void TestSummaries::numbersOutOfRangeAreSkipped()
     QCOMPARE(s.entrySummaries.size(), entry >= 1 && entry <= 1000 ? entry : 0);
 }
 
+void TestSummaries::queryErrorFails_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("context");
+    // the reader runs a prepared query itself: one that cannot run is the reader's to name
+    QTest::newRow("cannot run") << QStringLiteral("select * from NO_SUCH_TABLE")
+                                << QStringLiteral("Unable to execute test results.");
+    QTest::newRow("fails while fetching")
+        << QStringLiteral("select TEST_NUM, 1 / (2 - ATTEMPT_NUM) as ATTEMPT_NUM, ENTRY_NUM from T_TEST_RESULTS")
+        << QStringLiteral("Unable to fetch on test results.");
+}
+
 void TestSummaries::queryErrorFails()
 {
+    QFETCH(QString, sql);
+    QFETCH(QString, context);
+    exec("insert into T_TEST_RESULTS (TEST_NUM, ATTEMPT_NUM, ENTRY_NUM) values (1, 1, 1)");
+    exec("insert into T_TEST_RESULTS (TEST_NUM, ATTEMPT_NUM, ENTRY_NUM) values (1, 2, 1)");
     TTarget target;
+    target.courses[1];
     TTaskResult result;
-    TSqlQuery q = rows(QStringLiteral("select * from NO_SUCH_TABLE"));
+    TSqlQuery q(fx.database());
+    q.prepare(result, sql);
     QVERIFY(!readTestResults(result, q, target, nullptr));
-    QVERIFY(result.message().contains(QStringLiteral("Unable to fetch on test results.")));
+    QCOMPARE(result.message(), context);
+    QVERIFY(!result.details().isEmpty());
 }
 
 QTEST_MAIN(TestSummaries)

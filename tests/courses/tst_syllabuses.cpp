@@ -10,6 +10,7 @@
 #include "drills/levels/level.h"
 #include "drills/topicmanager.h"
 #include "settings/programsettings.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 
 namespace {
@@ -47,7 +48,9 @@ private slots:
     void validationOrder();
     void descriptionLength_data();
     void descriptionLength();
+    void newSyllabusRoundTrip_data() { TConnectionFixture::addRows(); }
     void newSyllabusRoundTrip();
+    void copyComesBackSortedIntoList_data() { TConnectionFixture::addRows(); }
     void copyComesBackSortedIntoList();
     void terminologyUpdateSkipsMissingTables();
     void untranslatedNameFollowsCurrentLanguage();
@@ -61,6 +64,8 @@ private:
     }
 
     TFirebirdFixture fx;
+    TConnectionFixture connections;
+    // the connection of the test: the embedded one unless a row names the cloud
     QSqlDatabase db;
     QSharedPointer<TTopicManager> topics;
 };
@@ -68,6 +73,7 @@ private:
 void TestSyllabuses::initTestCase()
 {
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
     db = fx.database();
     exec(QStringLiteral("insert into G_TOPICS (TOPIC_NUM, TOPIC_NAME, CUSTOM_TOPIC) values (%1, 'Own topic', 1)")
              .arg(kCustomTopic));
@@ -83,8 +89,8 @@ void TestSyllabuses::initTestCase()
 
 void TestSyllabuses::init()
 {
+    db = connections.use(TConnectionFixture::Embedded);
     programSettings()->appNum = 1;
-    programSettings()->databaseCloud = false;
     exec(QStringLiteral("delete from G_LEVEL"));
     exec(QStringLiteral("delete from G_SYLLABUS where SYLLABUS_NUM <> 15"));
     exec(QStringLiteral("update G_SYLLABUS set HIDDEN = 0 where SYLLABUS_NUM = 15"));
@@ -243,6 +249,7 @@ void TestSyllabuses::descriptionLength()
 
 void TestSyllabuses::newSyllabusRoundTrip()
 {
+    db = connections.useFetched();
     TTaskResult r;
     TSyllabusList list;
     auto *s = new TSyllabus;
@@ -277,6 +284,7 @@ void TestSyllabuses::newSyllabusRoundTrip()
 
 void TestSyllabuses::copyComesBackSortedIntoList()
 {
+    db = connections.useFetched();
     exec(QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) "
                         "values (9101, 15, %1, 1, 'First')")
              .arg(kCustomTopic));

@@ -17,6 +17,8 @@
 #include <QSqlDriver>
 #include <QTranslator>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSslConfiguration>
@@ -279,6 +281,45 @@ private slots:
         QVERIFY(ui.retryTitles.isEmpty());
     }
 
+    // An error reply without a text still fails the statement or the
+    // commit: the error type tells, not the text.
+    void bareErrorReplies_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("batched");
+        QTest::newRow("update") << "update T_CLOUD_TEST set NAME = 'x' where ID = -1" << false;
+        QTest::newRow("insert") << "insert into T_CLOUD_TEST (ID, NAME) values (600, 'lost')" << false;
+        QTest::newRow("select") << "select ID from T_CLOUD_TEST" << false;
+        QTest::newRow("committed insert") << "insert into T_CLOUD_TEST (ID, NAME) values (601, 'lost')" << true;
+    }
+    void bareErrorReplies()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, batched);
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        httpA->server()->addFailure({TCloudServer::fkBareError, TTaskResult::etDatabaseError});
+        QSqlQuery q(db);
+        if (batched) {
+            QVERIFY(db.transaction());
+            QVERIFY(q.exec(sql));
+            QVERIFY(!db.commit());
+            QCOMPARE(driverOf(db)->lastTaskResult().errorType(), TTaskResult::etDatabaseError);
+        } else {
+            QVERIFY(!q.exec(sql));
+            QCOMPARE(q.lastError().type(), QSqlError::StatementError);
+            QCOMPARE(q.lastError().databaseText(),
+                     QStringLiteral("The cloud service reported error %1 without a message.")
+                         .arg(int(TTaskResult::etDatabaseError)));
+            QVERIFY(!driverOf(db)->lastTaskResult().isOk());
+        }
+        QVERIFY(ui.retryTitles.isEmpty());
+        QSqlQuery local(school.fx.database());
+        QVERIFY(local.exec(QStringLiteral("select count(*) from T_CLOUD_TEST where ID in (600, 601)")));
+        QVERIFY(local.next());
+        QCOMPARE(local.value(0).toInt(), 0);
+    }
+
     void sessionChecked()
     {
         QSqlDatabase db = connect(httpA->url(), false);
@@ -328,19 +369,30 @@ private slots:
 
     void redirects()
     {
-        // not followed on plain HTTP
+        // refused on plain HTTP, and the session does not open
         httpA->server()->addFailure({TCloudServer::fkRedirect, 0, httpB->url()});
         QSqlDatabase plain = connect(httpA->url(), false);
-        QVERIFY(plain.open());
-        QCOMPARE(driverOf(plain)->currentServerUrl(), httpA->url());
+        QVERIFY(!plain.open());
+        TTaskResult r = driverOf(plain)->lastTaskResult();
+        QCOMPARE(r.errorType(), TTaskResult::etClientLogic);
+        QCOMPARE(r.message(), QStringLiteral("Redirect to %1 refused: the connection does not use TLS.")
+                                  .arg(httpB->url()));
         QCOMPARE(httpB->server()->requests().size(), 0);
 
         // over TLS only to a host of the service list
         httpsA->server()->addFailure({TCloudServer::fkRedirect, 0, httpsB->url()});
         QSqlDatabase offList = connect(httpsA->url(), true);
-        QVERIFY(offList.open());
-        QCOMPARE(driverOf(offList)->currentServerUrl(), httpsA->url());
+        QVERIFY(!offList.open());
+        r = driverOf(offList)->lastTaskResult();
+        QCOMPARE(r.errorType(), TTaskResult::etClientLogic);
+        QCOMPARE(r.message(), QStringLiteral("Redirect to %1 refused: the host is not a known service host.")
+                                  .arg(httpsB->url()));
         QCOMPARE(httpsB->server()->requests().size(), 0);
+
+        // a redirect to the address in use is no redirect
+        httpsA->server()->addFailure({TCloudServer::fkRedirect, 0, httpsA->url()});
+        QSqlDatabase same = connect(httpsA->url(), true);
+        QVERIFY(same.open());
 
         TCloudSettings::instance().serviceHosts = QStringList{httpsB->url()};
         httpsA->server()->addFailure({TCloudServer::fkRedirect, 0, httpsB->url()});
@@ -464,6 +516,38 @@ private slots:
         QVERIFY(ui.retryTitles.isEmpty());
         ui.clear();
         QTest::qWait(1500);
+    }
+
+    // A cancel that comes while a large select reply is decoded stops the
+    // decoding at its next look at the events.
+    void cancelDuringDecoding()
+    {
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        TCancelSource source;
+        ui.longTask = true;
+        ui.cancel = &source;
+        QSqlQuery q(db);
+        const auto *rows = static_cast<const THttpIBase::Result *>(q.result());
+        int atCancel = -1, most = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            most = std::max(most, rows->rowCount());
+            if (atCancel < 0 && rows->rowCount() > 0) {
+                atCancel = rows->rowCount();
+                emit source.cancelled();
+            }
+        });
+        watch.start();
+        QVERIFY(!q.exec(QStringLiteral("select first 3000 a.RDB$RELATION_ID, b.RDB$RELATION_ID "
+                                       "from RDB$RELATIONS a cross join RDB$RELATIONS b")));
+        watch.stop();
+        QCOMPARE(q.lastError().databaseText(), QStringLiteral("User cancelled"));
+        QVERIFY(atCancel > 0);
+        QVERIFY2(most <= atCancel + 10, qPrintable(QStringLiteral("%1 rows after the cancel at %2").arg(most).arg(atCancel)));
+        QCOMPARE(rows->rowCount(), 0);
+        ui.clear();
     }
 
     void shellRetryBox()
@@ -710,6 +794,52 @@ private slots:
         QCOMPARE(cloud.lastQuery(), local.lastQuery());
         QCOMPARE(TSqlQuery::fieldLength(db, QStringLiteral("G_USER"), QStringLiteral("LOGIN_NAME")),
                  TSqlQuery::fieldLength(school.fx.database(), QStringLiteral("G_USER"), QStringLiteral("LOGIN_NAME")));
+    }
+
+    // Code written against QSqlDatabase reads the same schema on both connections.
+    void schemaAsFirebirdDriver_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("one key column") << QStringLiteral("G_USER_APP");
+        QTest::newRow("two key columns") << QStringLiteral("L_TESTCHORD");
+        QTest::newRow("every column type") << QStringLiteral("T_CLOUD_TEST");
+        QTest::newRow("lower case") << QStringLiteral("s_testx");
+        QTest::newRow("not a table") << QStringLiteral("NO_SUCH_TABLE");
+    }
+    void schemaAsFirebirdDriver()
+    {
+        QFETCH(QString, table);
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        const QSqlDatabase local = school.fx.database();
+        const QSqlRecord cloudRecord = db.record(table), localRecord = local.record(table);
+        QCOMPARE(cloudRecord.count(), localRecord.count());
+        for (int i = 0; i < localRecord.count(); ++i) {
+            const QSqlField c = cloudRecord.field(i), l = localRecord.field(i);
+            QCOMPARE(c.name(), l.name());
+            QCOMPARE(c.type(), l.type());
+            QCOMPARE(c.length(), l.length());
+            QCOMPARE(c.precision(), l.precision());
+            QCOMPARE(c.requiredStatus(), l.requiredStatus());
+            QCOMPARE(c.tableName(), l.tableName());
+        }
+        const QSqlIndex cloudKey = db.primaryIndex(table), localKey = local.primaryIndex(table);
+        QCOMPARE(cloudKey.count(), localKey.count());
+        for (int i = 0; i < localKey.count(); ++i)
+            QCOMPARE(cloudKey.fieldName(i), localKey.fieldName(i));
+        QCOMPARE(cloudKey.name().trimmed(), localKey.name().trimmed());
+        QCOMPARE(cloudKey.cursorName(), localKey.cursorName());
+
+        QStringList cloudTables = db.tables(), localTables = local.tables();
+        cloudTables.sort();
+        localTables.sort();
+        QCOMPARE(cloudTables, localTables);
+        // a closed connection knows no schema, as with the Firebird driver
+        QSqlDatabase closed = QSqlDatabase::cloneDatabase(db, QStringLiteral("cloudclosed"));
+        QVERIFY(closed.record(QStringLiteral("G_USER_APP")).isEmpty());
+        QVERIFY(closed.tables().isEmpty());
+        closed = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("cloudclosed"));
     }
 
     void sideRequests()

@@ -32,6 +32,7 @@ private slots:
     void blobTask();
     void intervalMigration();
     void contentUpdateVerification();
+    void suppliedContentStep();
     void databaseBundleRegistration();
     void missingDatabaseFile();
 };
@@ -537,6 +538,54 @@ void TestUpgrade::contentUpdateVerification()
     QCOMPARE(TDatabase::applyContentUpdate(db, 11301, bundle), QString());
     QCOMPARE(steps(fx), QStringList{"11301"});
     QVERIFY(!QFile::exists(QStringLiteral(":/content_11301/upgrade_content/11301/tasks.xml")));
+}
+
+// The supplied step 11301 on a database that still holds the earlier
+// syllables: the defaults become single words, a teacher's own text stays.
+void TestUpgrade::suppliedContentStep()
+{
+    Files files;
+    const QString source = QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/upgrade_content/11301/");
+    for (const QString &name : {QStringLiteral("tasks.xml"), QStringLiteral("content.sql")}) {
+        QFile file(source + name);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        files[QStringLiteral("content_11301/upgrade_content/11301/") + name] = file.readAll();
+    }
+    const QByteArray bundle = TTestBundle::build(files);
+    QVERIFY(!bundle.isEmpty());
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(bundle, QCryptographicHash::Sha256).toHex());
+    QVERIFY(loadVersionsDocument(QStringLiteral("<program_info><content_version content=\"11301\"><url_win>u</url_win>"
+                                                "<sha256>%1</sha256></content_version></program_info>")
+                                     .arg(digest)
+                                     .toUtf8()));
+    TFirebirdFixture fx;
+    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QSqlDatabase db = fx.database();
+    auto rows = [&db](const QString &sql) {
+        QStringList out;
+        QSqlQuery query(db);
+        if (!query.exec(sql))
+            return QStringList{QStringLiteral("error: ") + query.lastError().text()};
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row << query.value(i).toString();
+            out << row.join(QLatin1Char(','));
+        }
+        return out;
+    };
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("UPDATE G_DRILL_SOLFEGE SET SHARP1 = 'Do #', FLAT2 = 'Ra b', SHARP3 = '', FLAT5 = 'Se' "
+                                  "WHERE DRILL_OPTIONS_NUM = 1 AND SYLLABLES_MOVABLE = 0")));
+    QCOMPARE(TDatabase::applyContentUpdate(db, 11301, bundle), QString());
+    QCOMPARE(rows(QStringLiteral("SELECT SHARP1, FLAT2, SHARP3, FLAT5, SHARP7, FLAT1, FLAT4 FROM G_DRILL_SOLFEGE "
+                                       "WHERE DRILL_OPTIONS_NUM = 1 AND SYLLABLES_MOVABLE = 0")),
+             QStringList{QStringLiteral("Do#,Reb,Mi#,Se,Si#,Dob,Fab")});
+    // the movable table is left as it was
+    QCOMPARE(rows(QStringLiteral("SELECT SHARP3, FLAT1 FROM G_DRILL_SOLFEGE "
+                                       "WHERE DRILL_OPTIONS_NUM = 1 AND SYLLABLES_MOVABLE = 1")),
+             QStringList{QStringLiteral(",")});
+    QCOMPARE(rows(QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")), QStringList{QStringLiteral("11301")});
 }
 
 void TestUpgrade::databaseBundleRegistration()

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "courses/schoolclass.h"
+#include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "core/random.h"
 #include "core/taskresult.h"
@@ -12,6 +13,7 @@
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
 #include "settings/programsettings.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 
 namespace {
@@ -140,6 +142,7 @@ class TestEngine : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { connections.use(TConnectionFixture::Embedded); }
     void scoreSummary_data();
     void scoreSummary();
     void levelChange_data();
@@ -152,12 +155,18 @@ private slots:
     void unregisteredTopic();
     void readLevels();
     void anonymousShowCorrect();
+    void saveLibraryQuestions_data();
     void saveLibraryQuestions();
+    void missingRowIsWritten_data();
+    void missingRowIsWritten();
+    void refusedSaveIsWrittenLater_data();
+    void refusedSaveIsWrittenLater();
     void unchangedLevelTouchesNothing();
     void badLevelTableName();
 
 private:
     TFirebirdFixture fx;
+    TConnectionFixture connections;
 };
 
 void TestEngine::initTestCase()
@@ -169,8 +178,17 @@ void TestEngine::initTestCase()
                  "CREATE TABLE S_ENGINE (LEVEL_DEF_NUM INTEGER NOT NULL PRIMARY KEY, WIDTH INTEGER);\n"
                  "INSERT INTO S_ENGINE VALUES (12, 3);\nINSERT INTO S_ENGINE VALUES (1000034, 0);\n"
                  "INSERT INTO L_CONTENT_QUESTION VALUES (12, 1, 501);\n"
+                 "CREATE TABLE T_REFUSE_SAVE (ID INTEGER);\n"
+                 "CREATE EXCEPTION E_SAVE_REFUSED 'save refused';\n"
+                 "SET TERM ^ ;\n"
+                 "CREATE TRIGGER T_REFUSE_ENGINE FOR S_ENGINE BEFORE INSERT OR UPDATE AS BEGIN\n"
+                 "  IF (EXISTS (SELECT 1 FROM T_REFUSE_SAVE)) THEN EXCEPTION E_SAVE_REFUSED;\n"
+                 "END^\n"
+                 "SET TERM ; ^\n"
                  "COMMIT;\n")),
              qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
+    connections.use(TConnectionFixture::Embedded);
 }
 
 void TestEngine::scoreSummary_data()
@@ -513,13 +531,22 @@ void TestEngine::anonymousShowCorrect()
     settings->appNum = appNum;
 }
 
+void TestEngine::saveLibraryQuestions_data()
+{
+    TConnectionFixture::addRows();
+}
+
 void TestEngine::saveLibraryQuestions()
 {
+    const QSqlDatabase db = connections.useFetched();
+    QSqlQuery reset(fx.database());
+    QVERIFY(reset.exec("delete from L_CONTENT_QUESTION where LEVEL_DEF_NUM = 1000034"));
+    QVERIFY(reset.exec("update S_ENGINE set WIDTH = 0 where LEVEL_DEF_NUM = 1000034"));
     TEngineLevel level;
     level.levelNum = 1000034;
     level.libraryQuestions = {11, 12, 13, 14, 15};
     TTaskResult r;
-    QVERIFY2(level.save(r, fx.database(), QStringLiteral("S_ENGINE")), qPrintable(r.text()));
+    QVERIFY2(level.save(r, db, QStringLiteral("S_ENGINE")), qPrintable(r.text()));
     auto sequence = [this]() {
         QSqlQuery q(fx.database());
         q.exec("select QUESTION_SEQ_NUM, QUESTION_NUM from L_CONTENT_QUESTION where LEVEL_DEF_NUM = 1000034 "
@@ -533,13 +560,75 @@ void TestEngine::saveLibraryQuestions()
     level.libraryQuestions = {15, 11, 13};
     level.width = 9;
     level.rowModified = true;
-    QVERIFY2(level.save(r, fx.database(), QStringLiteral("S_ENGINE")), qPrintable(r.text()));
+    QVERIFY2(level.save(r, db, QStringLiteral("S_ENGINE")), qPrintable(r.text()));
     QCOMPARE(sequence(), QStringLiteral("1:15 2:11 3:13"));
     QCOMPARE(countOf(fx.database(), QStringLiteral("select WIDTH from S_ENGINE where LEVEL_DEF_NUM = 1000034")), 9);
     QVERIFY(!level.rowModified);
     level.libraryQuestions.clear();
-    QVERIFY2(level.save(r, fx.database(), QStringLiteral("S_ENGINE")), qPrintable(r.text()));
+    QVERIFY2(level.save(r, db, QStringLiteral("S_ENGINE")), qPrintable(r.text()));
     QCOMPARE(sequence(), QString());
+}
+
+void TestEngine::missingRowIsWritten_data()
+{
+    TConnectionFixture::addRows();
+}
+
+void TestEngine::missingRowIsWritten()
+{
+    // A level without its row gets one, whether it is saved or just made.
+    const QSqlDatabase db = connections.useFetched();
+    QSqlQuery reset(fx.database());
+    QVERIFY(reset.exec("delete from S_ENGINE where LEVEL_DEF_NUM in (1000035, 1000036)"));
+    TEngineLevel level;
+    level.levelNum = 1000035;
+    level.width = 4;
+    level.rowModified = true;
+    TTaskResult r;
+    QVERIFY2(level.save(r, db, QStringLiteral("S_ENGINE")), qPrintable(r.text()));
+    QCOMPARE(countOf(fx.database(), QStringLiteral("select WIDTH from S_ENGINE where LEVEL_DEF_NUM = 1000035")), 4);
+
+    TLevel made;
+    made.levelDefNum = 1000036;
+    made.topicNum = engineTopic.topicNum;
+    {
+        TDbTransaction transaction(db);
+        QVERIFY2(writeNewLevelSettings(r, db, engineTopic, made), qPrintable(r.text()));
+        QVERIFY2(transaction.commit(r), qPrintable(r.text()));
+    }
+    QCOMPARE(countOf(fx.database(), QStringLiteral("select count(*) from S_ENGINE where LEVEL_DEF_NUM = 1000036")), 1);
+}
+
+void TestEngine::refusedSaveIsWrittenLater_data()
+{
+    TConnectionFixture::addRows();
+}
+
+void TestEngine::refusedSaveIsWrittenLater()
+{
+    // A refused save (on the cloud it arrives with the commit) leaves every
+    // change to be written: the next save writes them all.
+    const QSqlDatabase db = connections.useFetched();
+    QSqlQuery served(fx.database());
+    QVERIFY(served.exec("delete from L_CONTENT_QUESTION where LEVEL_DEF_NUM = 1000034"));
+    QVERIFY(served.exec("update S_ENGINE set WIDTH = 0 where LEVEL_DEF_NUM = 1000034"));
+    QVERIFY(served.exec("insert into T_REFUSE_SAVE values (1)"));
+    TEngineLevel level;
+    level.levelNum = 1000034;
+    level.width = 7;
+    level.rowModified = true;
+    level.libraryQuestions = {21, 22};
+    TTaskResult r;
+    QVERIFY(!level.save(r, db, QStringLiteral("S_ENGINE")));
+    QVERIFY(r.text().contains(QStringLiteral("save refused")));
+    QVERIFY(level.rowModified);
+    QVERIFY(level.isModified());
+    QVERIFY(served.exec("delete from T_REFUSE_SAVE"));
+    r.clear();
+    QVERIFY2(level.save(r, db, QStringLiteral("S_ENGINE")), qPrintable(r.text()));
+    QCOMPARE(countOf(fx.database(), QStringLiteral("select WIDTH from S_ENGINE where LEVEL_DEF_NUM = 1000034")), 7);
+    QCOMPARE(countOf(fx.database(),
+                     QStringLiteral("select count(*) from L_CONTENT_QUESTION where LEVEL_DEF_NUM = 1000034")), 2);
 }
 
 void TestEngine::unchangedLevelTouchesNothing()

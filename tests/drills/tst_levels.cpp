@@ -5,6 +5,7 @@
 
 #include "database/sqlquery.h"
 #include "drills/levels/level.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 
 namespace {
@@ -33,7 +34,9 @@ private slots:
     void init();
     void savedName_data();
     void savedName();
+    void deleteRenumbersAndMoves_data() { TConnectionFixture::addRows(); }
     void deleteRenumbersAndMoves();
+    void copyLevel_data() { TConnectionFixture::addRows(); }
     void copyLevel();
     void failingKeyRunsNothing();
     void syllabusLevelsLeaveOutStudents();
@@ -44,15 +47,18 @@ private:
     void addLevel(int num, int syllabus, int seq, int user = 0, bool testOnly = false);
     QList<int> seqNums(int syllabus);
     TFirebirdFixture fx;
+    TConnectionFixture connections;
 };
 
 void TestLevels::initTestCase()
 {
     QVERIFY2(fx.createFromProjectScripts(QString::fromLatin1(testDdl)), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
 }
 
 void TestLevels::init()
 {
+    connections.use(TConnectionFixture::Embedded);
     QSqlQuery q(fx.database());
     QVERIFY(q.exec("delete from G_LEVEL"));
     QVERIFY(q.exec("delete from S_TESTLEVEL"));
@@ -86,26 +92,31 @@ QList<int> TestLevels::seqNums(int syllabus)
 
 void TestLevels::savedName_data()
 {
+    TConnectionFixture::addColumn();
     QTest::addColumn<int>("syllabus");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("supplied syllabus keeps the stored name") << 999999 << "Level 1";
-    QTest::newRow("school syllabus saves the edit") << 1000000 << "Edited";
+    for (TConnectionFixture::Kind kind : TConnectionFixture::kinds()) {
+        TConnectionFixture::newRow(QStringLiteral("supplied syllabus keeps the stored name"), kind)
+            << 999999 << "Level 1";
+        TConnectionFixture::newRow(QStringLiteral("school syllabus saves the edit"), kind) << 1000000 << "Edited";
+    }
 }
 
 void TestLevels::savedName()
 {
+    const QSqlDatabase db = connections.useFetched();
     QFETCH(int, syllabus);
     QFETCH(QString, stored);
     addLevel(1, syllabus, 1);
     TLevel level;
     TTaskResult r;
-    QVERIFY2(level.read(r, fx.database(), 1, true), qPrintable(r.text()));
+    QVERIFY2(level.read(r, db, 1, true), qPrintable(r.text()));
     level.levelName = QStringLiteral("Edited");
     level.modified = true;
-    TSqlQuery q(fx.database());
+    TSqlQuery q(db);
     QVERIFY2(level.save(r, q), qPrintable(r.text()));
     TLevel back;
-    QVERIFY(back.read(r, fx.database(), 1, false));
+    QVERIFY(back.read(r, db, 1, false));
     QCOMPARE(back.storedLevelName, stored);
 
     QVERIFY(!back.read(r, fx.database(), 42, false));
@@ -115,31 +126,33 @@ void TestLevels::savedName()
 
 void TestLevels::deleteRenumbersAndMoves()
 {
+    const QSqlDatabase db = connections.useFetched();
     for (int i = 1; i <= 4; ++i)
         addLevel(i, 1000001, i);
     TLevelList list;
     TTaskResult r;
-    QVERIFY(list.readSyllabusLevels(r, fx.database(), 1000001, false));
+    QVERIFY(list.readSyllabusLevels(r, db, 1000001, false));
     QCOMPARE(list.size(), 4);
     list.markDeleted(4); // past the end: nothing
     list.markDeleted(1);
-    TSqlQuery q(fx.database());
+    TSqlQuery q(db);
     QVERIFY2(list.save(r, q), qPrintable(r.text()));
     QCOMPARE(list.size(), 3);
     QCOMPARE(seqNums(1000001), QList<int>({101, 302, 403}));
 
     // Moving level 3 down swaps it with level 4, its real neighbour.
-    QVERIFY2(TLevel::moveLevelDown(r, 1000001, 900, 2, fx.database()), qPrintable(r.text()));
+    QVERIFY2(TLevel::moveLevelDown(r, 1000001, 900, 2, db), qPrintable(r.text()));
     QCOMPARE(seqNums(1000001), QList<int>({101, 402, 303}));
-    QVERIFY2(TLevel::moveLevelUp(r, 1000001, 900, 2, fx.database()), qPrintable(r.text()));
+    QVERIFY2(TLevel::moveLevelUp(r, 1000001, 900, 2, db), qPrintable(r.text()));
     QCOMPARE(seqNums(1000001), QList<int>({401, 102, 303}));
     // No neighbour: nothing changes.
-    QVERIFY(TLevel::moveLevelUp(r, 1000001, 900, 1, fx.database()));
+    QVERIFY(TLevel::moveLevelUp(r, 1000001, 900, 1, db));
     QCOMPARE(seqNums(1000001), QList<int>({401, 102, 303}));
 }
 
 void TestLevels::copyLevel()
 {
+    const QSqlDatabase db = connections.useFetched();
     addLevel(5, 1000002, 1);
     QSqlQuery q(fx.database());
     QVERIFY(q.exec("insert into S_TESTLEVEL (LEVEL_DEF_NUM, WIDTH, LABEL) values (5, 7, 'wide')"));
@@ -147,10 +160,10 @@ void TestLevels::copyLevel()
     QVERIFY(q.exec("insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) values (5, 1, 11)"));
     QVERIFY(q.exec("insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) values (5, 2, 12)"));
     TTaskResult r;
-    const int copy = TLevel::copyLevel(r, 5, 2, fx.database());
+    const int copy = TLevel::copyLevel(r, 5, 2, db);
     QVERIFY2(copy >= 1000000, qPrintable(r.text()));
     TLevel level;
-    QVERIFY(level.read(r, fx.database(), copy, false));
+    QVERIFY(level.read(r, db, copy, false));
     QCOMPARE(level.levelSeqNum, 2);
     QCOMPARE(level.syllabusNum, 1000002);
     QCOMPARE(level.storedLevelName, QStringLiteral("Level 5"));
@@ -158,9 +171,9 @@ void TestLevels::copyLevel()
     QCOMPARE(countOf(fx.database(), QStringLiteral("select DEFAULT_CONTROLLER from L_CONTROLLER where LEVEL_DEF_NUM = %1 and GUITAR_CONTROLLER = 1").arg(copy)), 2);
     QCOMPARE(countOf(fx.database(), QStringLiteral("select sum(QUESTION_NUM * QUESTION_SEQ_NUM) from L_CONTENT_QUESTION where LEVEL_DEF_NUM = %1").arg(copy)), 35);
 
-    const int other = TLevel::copyLevelToSyllabus(r, 5, 1, 1000003, QStringLiteral("Copied"), fx.database());
+    const int other = TLevel::copyLevelToSyllabus(r, 5, 1, 1000003, QStringLiteral("Copied"), db);
     QVERIFY2(other > copy, qPrintable(r.text()));
-    QVERIFY(level.read(r, fx.database(), other, false));
+    QVERIFY(level.read(r, db, other, false));
     QCOMPARE(level.syllabusNum, 1000003);
     QCOMPARE(level.storedLevelName, QStringLiteral("Copied"));
     QCOMPARE(countOf(fx.database(), QStringLiteral("select count(*) from L_CONTENT_QUESTION where LEVEL_DEF_NUM = %1").arg(other)), 2);

@@ -67,10 +67,19 @@ void TestOptions::defaultSet()
     QCOMPARE(options.drumNumber, 38);
     QCOMPARE(options.metronomeStart, 76);
     QCOMPARE(options.solfege.syllables[0][0][0], QStringLiteral("Do"));
-    QCOMPARE(options.solfege.syllables[0][1][2], QStringLiteral("Ra b"));
+    QCOMPARE(options.solfege.syllables[0][1][2], QStringLiteral("Reb"));
     QCOMPARE(options.solfege.syllables[1][6][0], QStringLiteral("ti"));
     QCOMPARE(options.solfege.syllables[1][4][1], QStringLiteral("si"));
     QCOMPARE(options.solfege.syllables[1][0][2], QString());
+    // The supplied syllables are the built-in ones, each a single word.
+    const TSolfegeOptions builtIn;
+    QVERIFY(builtIn.sameSyllables(options.solfege, 0));
+    QVERIFY(builtIn.sameSyllables(options.solfege, 1));
+    for (int d = 0; d < 7; ++d)
+        for (int v = 0; v < 3; ++v) {
+            const QString &text = options.solfege.syllables[0][d][v];
+            QVERIFY2(!text.isEmpty() && !text.contains(QLatin1Char(' ')), qPrintable(text));
+        }
     // One grouping, the default one, for every time signature of the reference data.
     const TTimeSigData &data = timeSigData();
     QVERIFY(!data.timeSigItems.isEmpty());

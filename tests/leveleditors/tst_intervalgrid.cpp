@@ -6,6 +6,8 @@
 
 #include "leveleditors/selectintervalsgrid.h"
 #include "theory/interval.h"
+#include "widgets/tablewidget.h"
+#include "widgets/widgetutilities.h"
 
 using I = TIntervalNameClass;
 Q_DECLARE_METATYPE(QList<int>)
@@ -125,6 +127,26 @@ private slots:
         QCOMPARE(t->item(2, 0)->data(Qt::UserRole).toInt(), int(I::intPer5));
         QCOMPARE(t->item(2, 0)->text(), intervalShortName(I::intPer5));
         QVERIFY(t->verticalHeader()->isHidden());
+    }
+
+    // The grid is the program's table: its font, a default row lower than a
+    // plain table's by the table's reduction.
+    void programTable()
+    {
+        TSelectIntervalsGrid grid;
+        grid.setIntervals(block());
+        QTableWidget plain;
+        plain.setFont(resolvedFont(QApplication::font()));
+        plain.setRowCount(1);
+        grid.show();
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid) && QTest::qWaitForWindowExposed(&plain));
+        TTableWidget *t = qobject_cast<TTableWidget *>(grid.table());
+        QVERIFY(t);
+        const QFont font = resolvedFont(QApplication::font());
+        QCOMPARE(t->font().family(), font.family());
+        QCOMPARE(t->font().pointSize(), font.pointSize());
+        QCOMPARE(t->verticalHeader()->defaultSectionSize(), plain.verticalHeader()->defaultSectionSize() - 12);
     }
 
     // Once shown, every group column is as wide as its header text with the

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
+#include "admin/daterange.h"
+#include "core/clock.h"
 #include "leveleditors/selectdaterange.h"
 #include "leveleditors/selectresultspercentage.h"
 #include "widgets/tablewidget.h"
@@ -32,8 +34,8 @@ private:
 
 void TestReportSelectors::initTestCase()
 {
-    // A Wednesday.
-    TSelectDateRange::today = [] { return QDate(2024, 3, 13); };
+    // A Wednesday, on the program's clock that the date-range list counts from.
+    setProgramClock([] { return QDateTime(QDate(2024, 3, 13), QTime(12, 0)); });
 }
 
 void TestReportSelectors::presets_data()
@@ -64,7 +66,7 @@ void TestReportSelectors::presets()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.presetTable()->rowCount(), 13);
-    QCOMPARE(w.presetTable()->item(value, 0)->text(), dateRangePresetName(value));
+    QCOMPARE(w.presetTable()->item(value, 0)->text(), TDateRangeList::presetName(value));
     QSignalSpy changed(&w, &TSelectDateRange::dateRangeChanged);
     clickPreset(w, value);
     QCOMPARE(w.presetValue(), value);

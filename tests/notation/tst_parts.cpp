@@ -1,4 +1,5 @@
 #include "notation/compare.h"
+#include "notation/io/musicxmlreader.h"
 #include "notation/musicfont.h"
 #include "notation/notenamer.h"
 #include "notation/score.h"
@@ -11,6 +12,7 @@
 #include "theory/playtrack.h"
 #include "timesigfixture.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 #include "core/taskresult.h"
@@ -64,6 +66,7 @@ private slots:
     void resolveInstrument_data();
     void resolveInstrument();
     void resolveInstrumentFromTheCatalogue();
+    void transposingInstrumentsSoundAtConcertPitch();
     void compareParts_data();
     void compareParts();
     void compareHighlights();
@@ -75,10 +78,15 @@ void TestParts::clefSetsLinesAndChannel_data()
     QTest::addColumn<QList<int>>("clefs");
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("channel");
-    QTest::newRow("percussion") << 1 << QList<int>{NotationClef::Percussion} << 1 << 10;
-    QTest::newRow("percussion then bass") << 1 << QList<int>{NotationClef::Percussion, NotationClef::Bass} << 5 << 1;
-    QTest::newRow("channel 5 kept") << 5 << QList<int>{NotationClef::Bass, NotationClef::Treble} << 5 << 5;
-    QTest::newRow("no clef") << 1 << QList<int>{NotationClef::None} << 0 << 1;
+    QTest::addColumn<int>("program");
+    QTest::newRow("percussion") << 1 << QList<int>{NotationClef::Percussion} << 1 << 10 << 1;
+    QTest::newRow("percussion then bass") << 1 << QList<int>{NotationClef::Percussion, NotationClef::Bass} << 5 << 1 << 1;
+    QTest::newRow("channel 5 kept") << 5 << QList<int>{NotationClef::Bass, NotationClef::Treble} << 5 << 5 << 1;
+    QTest::newRow("no clef") << 1 << QList<int>{NotationClef::None} << 0 << 1 << 1;
+    // a drum kit plays each note as its own drum, whatever its clef
+    QTest::newRow("drum kit in the bass clef") << 10 << QList<int>{NotationClef::Bass} << 5 << 10 << 0;
+    QTest::newRow("drum kit from percussion to treble")
+        << 10 << QList<int>{NotationClef::Percussion, NotationClef::Treble} << 5 << 10 << 0;
 }
 
 void TestParts::clefSetsLinesAndChannel()
@@ -87,6 +95,8 @@ void TestParts::clefSetsLinesAndChannel()
     QFETCH(QList<int>, clefs);
     TNotationPart part;
     part.playChannel = startChannel;
+    QFETCH(int, program);
+    part.playInstrument = program;
     for (int c : clefs)
         part.setClef(c);
     QTEST(part.staffLines, "lines");
@@ -399,6 +409,78 @@ void TestParts::resolveInstrumentFromTheCatalogue()
     byRange.playInstrument = 0;
     byRange.resolveInstrument();
     QCOMPARE(byRange.playInstrument, 41);
+    TInstrumentData::instance().clear();
+}
+
+// A part holds written pitch; its tracks carry the shift to concert pitch
+// from the instrument catalogue.
+void TestParts::transposingInstrumentsSoundAtConcertPitch()
+{
+    TFirebirdFixture fx;
+    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    TTaskResult result;
+    QVERIFY2(TInstrumentData::instance().load(result, fx.database()), qPrintable(result.text()));
+    struct Case {
+        QString name;
+        int range;
+        int clef;
+        int clefShift;
+        int semitones;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("Piano"), 35, NotationClef::Treble, 0, 0},
+        {QStringLiteral("Piano"), 35, NotationClef::Treble, -1, 0},
+        {QStringLiteral("Clarinet in Bb"), 92, NotationClef::Treble, 0, -2},
+        {QStringLiteral("Clarinet in A"), 93, NotationClef::Treble, 0, -3},
+        {QStringLiteral("Clarinet in Eb"), 94, NotationClef::Treble, 0, 3},
+        {QStringLiteral("Horn in F"), 78, NotationClef::Treble, 0, -7},
+        {QStringLiteral("Tenor Saxophone in Bb"), 87, NotationClef::Treble, 0, -14},
+        {QStringLiteral("Piccolo"), 97, NotationClef::Treble, 0, 12},
+        {QString(), 0, NotationClef::Treble, -1, -12},
+        {QString(), 0, NotationClef::Percussion, -1, 0},
+    };
+    for (const Case& c : cases) {
+        const QString label = QStringLiteral("range %1, clef shift %2").arg(c.range).arg(c.clefShift);
+        if (!c.name.isEmpty()) {
+            const TInstrumentKeyRange* range = TInstrumentData::instance().keyRangeByNum(c.range);
+            QVERIFY2(range->owner, qPrintable(label));
+            QCOMPARE(range->owner->nameWithKey(range), c.name);
+        }
+        TNotationPart part;
+        part.instrumentKeyRange = c.range;
+        part.setClef(c.clef);
+        part.clefShift = c.clefShift;
+        part.insertMeasure(-1)->voice(0)->setPlayString(QStringLiteral("O5L4C"), nsdEither);
+        QList<TMidiPlayTrack> tracks;
+        part.playNoteLists(tracks, 1);
+        QCOMPARE(tracks.size(), 1);
+        QVERIFY2(tracks[0].transposition + 12 * tracks[0].octaveShift == c.semitones,
+                 qPrintable(QStringLiteral("%1: %2 and %3 octaves").arg(label).arg(tracks[0].transposition)
+                                .arg(tracks[0].octaveShift)));
+        QCOMPARE(tracks[0].notes.first().noteNum, 60);
+    }
+
+    // MusicXML import stores sounding pitch: a clarinet in B flat read with
+    // its transposition is not transposed a second time.
+    QBuffer xml;
+    xml.setData("<?xml version=\"1.0\"?><score-partwise version=\"3.1\"><part-list>"
+                "<score-part id=\"P1\"><part-name>Clarinet in Bb</part-name></score-part></part-list>"
+                "<part id=\"P1\"><measure number=\"1\"><attributes><divisions>1</divisions>"
+                "<key><fifths>2</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time>"
+                "<clef><sign>G</sign><line>2</line></clef>"
+                "<transpose><diatonic>-1</diatonic><chromatic>-2</chromatic></transpose></attributes>"
+                "<note><pitch><step>D</step><octave>5</octave></pitch><duration>4</duration><voice>1</voice>"
+                "<type>whole</type></note></measure></part></score-partwise>");
+    QVERIFY(xml.open(QIODevice::ReadOnly));
+    TNotationScore imported;
+    TMusicXmlReader reader(&xml);
+    QCOMPARE(reader.read(&imported), QString());
+    const TNotationPart* clarinet = imported.partAt(0);
+    QCOMPARE(clarinet->instrumentNumber, TInstrumentData::instance().keyRangeByNum(92)->instrumentNumber);
+    QList<TMidiPlayTrack> tracks;
+    clarinet->playNoteLists(tracks, 1);
+    QCOMPARE(tracks[0].transposition + 12 * tracks[0].octaveShift, 0);
+    QCOMPARE(tracks[0].notes.first().noteNum, 72);    // written D5, sounding C5
     TInstrumentData::instance().clear();
 }
 

@@ -20,6 +20,8 @@ private slots:
     }
     void picture();
     void clefChangeShowsOnItsStaff();
+    void justifiedLineFillsTheView_data();
+    void justifiedLineFillsTheView();
 };
 
 void TestScoreLayout::picture()
@@ -88,6 +90,37 @@ void TestScoreLayout::clefChangeShowsOnItsStaff()
     }
     QVERIFY(midSystemChange);
     QVERIFY(changeStartsSystem);
+}
+
+void TestScoreLayout::justifiedLineFillsTheView_data()
+{
+    QTest::addColumn<QStringList>("bars");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("full bars") << QStringList{"O5L4CDEF", "L2GE"} << 100;
+    // eight whole notes in one bar without time signatures, as the microphone set-up's scale
+    QTest::newRow("a bar holding more than its length") << QStringList{"O5L1CDEFGAB>C"} << 100;
+    QTest::newRow("the same zoomed out") << QStringList{"O5L1CDEFGAB>C"} << 50;
+    QTest::newRow("a short bar") << QStringList{"O5L4C"} << 100;
+}
+
+// One justified system reaches the right edge of the view and no further,
+// at any zoom, whatever its bars hold.
+void TestScoreLayout::justifiedLineFillsTheView()
+{
+    QFETCH(QStringList, bars);
+    QFETCH(int, zoom);
+    TNotationScore score;
+    score.justified = njSingle;
+    score.timeSigDraw = false;
+    score.viewWidth = 430;
+    score.viewHeight = 300;
+    fillScore(score, 1, bars);
+    score.setZoom(zoom);
+    score.relayout();
+    QCOMPARE(score.systemCount(), 1);
+    const int width = score.zoomed(score.systems.bounds.right);
+    QVERIFY2(width <= score.viewWidth && width >= score.viewWidth - 2,
+             qPrintable(QStringLiteral("%1 pixels wide, natural %2").arg(width).arg(score.zoomed(score.totalWidth))));
 }
 
 QTEST_MAIN(TestScoreLayout)

@@ -30,12 +30,20 @@ void TestSolfegeNoteNamer::syllables_data()
     QTest::addColumn<int>("name");
     QTest::addColumn<QString>("syllable");
     QTest::newRow("fixed C") << 0 << int(N::nnC) << int(N::nnC) << "Do";
-    QTest::newRow("fixed C sharp") << 0 << int(N::nnC) << int(N::nnCsh) << "Do #";
-    QTest::newRow("fixed D flat") << 0 << int(N::nnC) << int(N::nnDfl) << "Ra b";
-    QTest::newRow("fixed C flat has none") << 0 << int(N::nnC) << int(N::nnCfl) << "";
+    QTest::newRow("fixed C sharp") << 0 << int(N::nnC) << int(N::nnCsh) << "Do#";
+    QTest::newRow("fixed D flat") << 0 << int(N::nnC) << int(N::nnDfl) << "Reb";
+    QTest::newRow("fixed C flat") << 0 << int(N::nnC) << int(N::nnCfl) << "Dob";
+    QTest::newRow("fixed E sharp") << 0 << int(N::nnC) << int(N::nnEsh) << "Mi#";
+    QTest::newRow("fixed B sharp") << 0 << int(N::nnC) << int(N::nnBsh) << "Si#";
+    QTest::newRow("fixed F flat") << 0 << int(N::nnC) << int(N::nnFfl) << "Fab";
+    QTest::newRow("fixed F double sharp") << 0 << int(N::nnC) << int(N::nnFshsh) << "Fa##";
+    QTest::newRow("fixed B double flat") << 0 << int(N::nnC) << int(N::nnBflfl) << "Sibb";
     QTest::newRow("movable G") << 1 << int(N::nnG) << int(N::nnG) << "do";
     QTest::newRow("movable F sharp in G") << 1 << int(N::nnG) << int(N::nnFsh) << "ti";
     QTest::newRow("movable F in G") << 1 << int(N::nnG) << int(N::nnF) << "te";
+    QTest::newRow("movable E sharp in C, no syllable of its own") << 1 << int(N::nnC) << int(N::nnEsh) << "mi#";
+    QTest::newRow("movable F double sharp in G") << 1 << int(N::nnG) << int(N::nnFshsh) << "ti#";
+    QTest::newRow("movable C flat in C") << 1 << int(N::nnC) << int(N::nnCfl) << "dob";
     QTest::newRow("no note") << 0 << int(N::nnC) << int(N::nnNone) << "";
     QTest::newRow("out of range") << 0 << int(N::nnC) << -1 << "";
 }
@@ -59,9 +67,10 @@ void TestSolfegeNoteNamer::syllables()
 
 void TestSolfegeNoteNamer::namesUnderThePart()
 {
-    TSolfegeNoteNamer namer;
-    namer.namesShown = true;
-    namer.useSeparators = true;
+    QObject page;
+    TSolfegeOptions options;
+    options.rebuild();
+    TSolfegeNoteNamer &namer = *ownedSolfegeNamer(&page, QStringLiteral("review"), options);
     TNotationPart part;
     part.noteNamer = &namer;
     TNotationVoice* v = part.measure(0)->voice(0);
@@ -70,12 +79,23 @@ void TestSolfegeNoteNamer::namesUnderThePart()
     chord->addNote(N::nnE, 5, false);
     v->appendEvent(4)->addNote(N::nnFsh, 5, false);
     v->appendEvent(4, 0, true);
+    // An interval whose upper note is sharp, and a seventh chord of sharps.
+    TNotationVoice* w = part.measure(1)->voice(0);
+    TNotationEvent* sixth = w->appendEvent(2);
+    sixth->addNote(N::nnA, 4, false);
+    sixth->addNote(N::nnCsh, 5, false);
+    TNotationEvent* seventh = w->appendEvent(2);
+    for (int n : {int(N::nnFsh), int(N::nnAsh), int(N::nnCsh), int(N::nnEsh)})
+        seventh->addNote(TNoteName(n), n == N::nnFsh || n == N::nnAsh ? 4 : 5, false);
     part.layoutMeasures(false);
     const TNotationLabelList& below = part.measureAt(0)->labelsBelow;
     QCOMPARE(below.count(), 3);
     QCOMPARE(below.at(0)->text, QStringLiteral("Mi - Do"));
-    QCOMPARE(below.at(1)->text, QStringLiteral("Fa #"));
+    QCOMPARE(below.at(1)->text, QStringLiteral("Fa#"));
     QCOMPARE(below.at(2)->text, QString());
+    const TNotationLabelList& chords = part.measureAt(1)->labelsBelow;
+    QCOMPARE(chords.at(0)->text, QStringLiteral("Do# - La"));
+    QCOMPARE(chords.at(1)->text, QStringLiteral("Mi# - Do# - La# - Fa#"));
     // Switched off, the part keeps no names of its own making.
     namer.namesShown = false;
     TNotationPart plain;

@@ -88,6 +88,8 @@ private slots:
     void tupletMarks_data();
     void tupletMarks();
     void unclosedTupletStillTicks();
+    void tupletGroupEnds_data();
+    void tupletGroupEnds();
     void restFills();
     void playStringRoundTrip();
     void copyRepointsBeams();
@@ -220,11 +222,51 @@ void TestVoices::unclosedTupletStillTicks()
     TNotationVoice v;
     fill(v, QStringLiteral("8t 8t 4"));
     QVERIFY(!v.tupletsComplete());
-    // The group closes early: the next event starts where the full tuplet would end.
-    QCOMPARE(offsets(v), QStringLiteral("0 800 2400"));
+    // The group closes early: the next event starts where its notes end, not the full tuplet.
+    QCOMPARE(offsets(v), QStringLiteral("0 800 1600"));
+    QCOMPARE(v.length(), 4000);
     TNotationEventDivisionList columns;
     layOut(v, columns, 8, {4, 4});
     QCOMPARE(columns.count(), 3);
+}
+
+// Tuplet members of one value (actual in the time of normal), then a quarter: a full group ends
+// on its span although its members' lengths are rounded down; one missing members ends where
+// they end. The length agrees with the offsets.
+void TestVoices::tupletGroupEnds_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("actual");
+    QTest::addColumn<int>("normal");
+    QTest::addColumn<int>("members");
+    QTest::addColumn<QString>("offsets");
+    QTest::addColumn<int>("length");
+    QTest::newRow("seven sixteenths in the time of four") << 16 << 7 << 4 << 7
+                                                          << "0 342 684 1026 1368 1710 2052 2400" << 4800;
+    QTest::newRow("three of seven") << 16 << 7 << 4 << 3 << "0 342 684 1028" << 3428;
+    QTest::newRow("two of four thirty-seconds in the time of two") << 32 << 4 << 2 << 2 << "0 150 300" << 2700;
+    QTest::newRow("one of three") << 8 << 3 << 2 << 1 << "0 800" << 3200;
+}
+
+void TestVoices::tupletGroupEnds()
+{
+    QFETCH(int, value);
+    QFETCH(int, actual);
+    QFETCH(int, normal);
+    QFETCH(int, members);
+    TNotationVoice v;
+    for (int i = 0; i < members; ++i) {
+        TNotationEvent* e = v.appendEvent(value);
+        e->addNote(Gn, 4, false);
+        e->tupletBase = value;
+        e->tupletLeft = actual;
+        e->tupletRight = normal;
+    }
+    v.appendEvent(4)->addNote(Cn, 5, false);
+    v.normaliseTuplets();
+    v.assignTicks();
+    QTEST(offsets(v), "offsets");
+    QTEST(v.length(), "length");
 }
 
 void TestVoices::restFills()

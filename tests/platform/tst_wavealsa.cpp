@@ -164,7 +164,8 @@ void TestWaveAlsa::toneReachesTheNullSink()
     QCOMPARE(outputs.first().id, QStringLiteral("default"));
     QCOMPARE(provider->defaultDevice(outputs), 0);
     QVERIFY(ids(outputs).contains(QStringLiteral("pulse")));
-    // recording goes through the server's own client
+    // recording goes through the server's own client, once it has a microphone
+    QVERIFY(server.addSingerSource());
     QCOMPARE(provider->devices(true).value(0).id, QStringLiteral("pulse:"));
 
     // hear the sink's monitor while a 440 Hz tone plays on "default"

@@ -14,6 +14,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -105,6 +106,9 @@ private slots:
     void stopAndCloseWhileTheServerHangs_data();
     void stopAndCloseWhileTheServerHangs();
     void openGivesUpOnAHungServer();
+    void monitorIsNeverRecorded();
+    void sourceThatGoesAwayEndsTheStream_data();
+    void sourceThatGoesAwayEndsTheStream();
 };
 
 void TestWaveCapture::serverSourcesComeFirst()
@@ -240,6 +244,89 @@ void TestWaveCapture::openGivesUpOnAHungServer()
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.startsWith(QLatin1String("pa_context_connect returned")), qPrintable(error));
     QVERIFY2(took < 2500, qPrintable(QString::number(took)));
+}
+
+// Where the server's default recording device is an output's monitor (no
+// microphone is plugged in), "Default" opens nothing: the program would
+// record what it plays itself.
+void TestWaveCapture::monitorIsNeverRecorded()
+{
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    // only an output's monitor: no recording device at all
+    QList<TPulseSource> sources;
+    QVERIFY(pulseSources(&sources));
+    QVERIFY(!sources.isEmpty());
+    QCOMPARE(pulseCaptureDevices(sources).size(), 0);
+    QVERIFY(server.pactl({QStringLiteral("set-default-source"), QStringLiteral("test.monitor")}));
+    std::unique_ptr<IWaveInputBackend> input(createPulseInput(QStringLiteral("pulse:")));
+    TCollected got;
+    got.attach(input.get());
+    const QString opened = input->open(1, 44100, 1024);
+    QVERIFY2(opened.contains(QLatin1String("monitor")), qPrintable(opened));
+    QVERIFY(!input->start().isEmpty());
+    // nor when the monitor is named
+    std::unique_ptr<IWaveInputBackend> named(createPulseInput(QStringLiteral("pulse:test.monitor")));
+    QVERIFY(named->open(1, 44100, 1024).contains(QLatin1String("monitor")));
+    // with a microphone as the default, "Default" records it
+    QVERIFY(server.addSingerSource());
+    QVERIFY(server.pactl({QStringLiteral("set-default-source"), QStringLiteral("mic")}));
+    QCOMPARE(input->open(1, 44100, 1024), QString());
+    QCOMPARE(input->start(), QString());
+    QVERIFY(waitFor([&] { return got.count() >= 3; }, 3000));
+    input->close();
+}
+
+void TestWaveCapture::sourceThatGoesAwayEndsTheStream_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("the source named") << QStringLiteral("pulse:mic");
+    QTest::newRow("the default source") << QStringLiteral("pulse:");
+}
+
+// A microphone pulled out while recording: the stream ends and says so, and
+// nothing of the monitor the server falls back to is recorded (a tone plays
+// into the sink whose monitor becomes the default).
+void TestWaveCapture::sourceThatGoesAwayEndsTheStream()
+{
+    QFETCH(QString, id);
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    QVERIFY(server.addSingerSource());
+    QVERIFY(server.pactl({QStringLiteral("set-default-source"), QStringLiteral("mic")}));
+    QTemporaryDir dir;
+    const QString tone = dir.filePath(QStringLiteral("a4.wav"));
+    QVERIFY(writeTone(tone, 440.0, 4000));
+
+    std::unique_ptr<IWaveInputBackend> input(createPulseInput(id));
+    TCollected got;
+    got.attach(input.get());
+    std::atomic<bool> lost{false};
+    input->deviceLost = [&lost] { lost = true; };
+    QCOMPARE(input->open(1, 44100, 1024), QString());
+    QCOMPARE(input->start(), QString());
+    QVERIFY(waitFor([&] { return got.count() >= 3; }, 3000));
+    QProcess play;
+    play.start(QStringLiteral("paplay"), {QStringLiteral("--device=test"), tone});
+    QVERIFY(play.waitForStarted(5000));
+    QThread::msleep(200);
+    QVERIFY(server.unplugSinger());
+    QVERIFY(waitFor([&] { return lost.load(); }, 3000));
+    const QByteArray before = got.all();
+    QThread::msleep(700);
+    const QByteArray after = got.all().mid(before.size());
+    play.kill();
+    play.waitForFinished(3000);
+    input->close();
+    // a block or two on its way when the source went; nothing loud after
+    double rms = 0;
+    loudestStretch(before + after, 1024, &rms);
+    QVERIFY2(after.size() <= 2 * 2048, qPrintable(QString::number(after.size())));
+    QVERIFY2(rms < 100, qPrintable(QString::number(rms)));
 }
 
 QTEST_GUILESS_MAIN(TestWaveCapture)

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "core/clock.h"
 #include "leveleditors/selectdaterange.h"
 #include "leveleditors/selectresultspercentage.h"
 #include "reports/adminreportspage.h"
@@ -68,7 +69,7 @@ void TestReportsPage::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY2(school.setUp(), qPrintable(school.error));
-    TSelectDateRange::today = [] { return QDate(2024, 3, 13); };
+    setProgramClock([] { return QDateTime(QDate(2024, 3, 13), QTime(12, 0)); });
     TAdminReportsPage::warningBox = [this](QWidget *, const QString &, const QString &text) { warnings << text; };
 }
 

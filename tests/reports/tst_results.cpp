@@ -299,10 +299,11 @@ void TestReportResults::latestActivity()
     p.rowLimit = 5;
     QCOMPARE(rows(p, {"STATS_DATE", "ACTIVITY_TYPE", "TOPIC_NUM", "COURSE_NUM", "COURSE_ATTEMPT_NUM", "ENTRY_NUM_MIN",
                       "ENTRY_NUM_MAX", "ATTEMPT_COMPLETED", "TIME_SPENT_MSECS"}),
+             // a test or course row shows when that day's part of the attempt began
              (QStringList{"2024-04-02T00:00:00.000|1|201|0|0|0|0|0|30000",
                           "2024-03-12T00:00:00.000|1|201|0|0|0|0|0|60000",
-                          "2024-03-11T10:05:00.000|2|0|1000021|2|1|2|1|300000",
-                          "2024-03-07T16:09:00.000|3|0|1000020|1|1|2|0|540000",
+                          "2024-03-11T10:00:00.000|2|0|1000021|2|1|2|1|300000",
+                          "2024-03-07T16:00:00.000|3|0|1000020|1|1|2|0|540000",
                           "2024-03-05T00:00:00.000|1|201|0|0|0|0|0|65000"}));
     // The summary keeps the latest attempt of each test and course of the range.
     p.clear();

@@ -10,6 +10,7 @@
 #include "courses/syllabus.h"
 #include "reports/reportrun.h"
 #include "reportschool.h"
+#include "tests/support/testtranslator.h"
 
 namespace {
 QString run(const QString &program, const QStringList &args)
@@ -35,14 +36,22 @@ private slots:
     void headingsFitTheirBoxes();
     void activityHeadersNameTheChosenSelection_data();
     void activityHeadersNameTheChosenSelection();
+    void expressionTextsAreTranslated();
+    void reportInTheProgramLanguage();
 
 private:
     TReportSchool school;
     QTemporaryDir dir;
 };
 
+namespace {
+// Date and time columns take the system locale's short formats: the run fixes that locale before anything reads it.
+const bool systemLocaleFixed = qputenv("LC_ALL", "en_US.UTF-8");
+}
+
 void TestReportTypes::initTestCase()
 {
+    QVERIFY(systemLocaleFixed);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     programSettings()->REPORT_PAPER = QStringLiteral("A4");
     QVERIFY2(school.setUp(), qPrintable(school.error));
@@ -301,6 +310,74 @@ void TestReportTypes::activityHeadersNameTheChosenSelection()
     QCOMPARE(texts.contains(QStringLiteral("Class:")), byClass);
     QCOMPARE(texts.contains(QStringLiteral("Student:")), !byClass);
     QVERIFY(texts.contains(byClass ? QStringLiteral("Violin 1") : QStringLiteral("Brook, Ada")));
+}
+
+// Every word an expression of a supplied definition shows reaches the
+// translation: its literals with letters are given to tr().
+void TestReportTypes::expressionTextsAreTranslated()
+{
+    QDir dir(QStringLiteral(SELVANE_SOURCE_DIR "/reports/definitions"));
+    const QStringList files = dir.entryList({QStringLiteral("report_*.xml")});
+    const QRegularExpression translated(QStringLiteral("tr\\('[^']*'"));
+    const QRegularExpression literal(QStringLiteral("'([^']*)'"));
+    QStringList bare;
+    int calls = 0;
+    for (const QString &name : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            QStringList scripts{xml.attributes().value(QLatin1String("printWhen")).toString()};
+            if (xml.name() == QLatin1String("expr"))
+                scripts << xml.readElementText();
+            for (QString script : qAsConst(scripts)) {
+                calls += script.count(translated);
+                script.remove(translated);
+                for (auto m = literal.globalMatch(script); m.hasNext();)
+                    if (m.next().captured(1).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+                        bare << name + QLatin1String(": ") + script;
+            }
+        }
+    }
+    QVERIFY2(bare.isEmpty(), qPrintable(bare.join(QLatin1Char('\n'))));
+    QVERIFY(calls > 20);
+}
+
+// With the program in another language a report's headings, labels, page
+// numbers and the words its expressions show come translated.
+void TestReportTypes::reportInTheProgramLanguage()
+{
+    const QString language = programSettings()->LANG_CURRENT;
+    programSettings()->LANG_CURRENT = QStringLiteral("fr_FR");
+    TTestTranslator french;
+    french.add("TReportRun", "Class Syllabuses and Options", QStringLiteral("Programmes et options des classes"));
+    french.add("TReportRun", "Retry wrong", QStringLiteral("Reprise"));
+    french.add("TReportRun", "Class:", QStringLiteral("Classe :"));
+    french.add("TReportRun", "Page %1 of %2", QStringLiteral("Page %1 sur %2"));
+    french.add("TReportRun", "Yes", QStringLiteral("Oui"));
+    french.add("TReportRun", "No", QStringLiteral("Non"));
+    french.add("TReportRun", "Syllabus", QStringLiteral("Programme"));
+    french.add("TReportRun", "Disabled", QStringLiteral("Désactivé"));
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = 2;
+    TTaskResult r;
+    QVERIFY2(p.prepareReport(r), qPrintable(r.text()));
+    TReportRun report(&p);
+    QCOMPARE(report.language(), QStringLiteral("fr"));
+    report.setReportXml(p.reportXml);
+    QVERIFY2(report.runReport(), qPrintable(report.lastErrorMessage()));
+    programSettings()->LANG_CURRENT = language;
+    const QStringList texts = report.pages().pageText(0).split(QLatin1Char('\n'));
+    for (const QString &t : {QStringLiteral("Programmes et options des classes"), QStringLiteral("Reprise"),
+                             QStringLiteral("Classe :"), QStringLiteral("Page 1 sur 1")})
+        QVERIFY2(texts.contains(t), qPrintable(t + QLatin1String(" missing in ") + texts.join(QLatin1String(" | "))));
+    QVERIFY(texts.contains(QStringLiteral("Oui")) || texts.contains(QStringLiteral("Non")));
+    for (const QString &english : {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Syllabus"),
+                                   QStringLiteral("Disabled"), QStringLiteral("Class:")})
+        QVERIFY2(!texts.contains(english), qPrintable(english));
 }
 
 QTEST_MAIN(TestReportTypes)

@@ -97,6 +97,8 @@ void TestAnswerDialogs::spaceOnButtonsIgnoredWhenAsked()
     for (bool ignore : {true, false}) {
         TRetryForm form(nullptr, ignore, nullptr);
         form.show();
+        // the window is named by what it says, not left with an empty title bar
+        QCOMPARE(form.windowTitle(), QStringLiteral("Incorrect Answer"));
         QAbstractButton *yes = form.buttonBox()->button(QDialogButtonBox::Yes);
         QSignalSpy finished(&form, &QDialog::finished);
         QTest::keyClick(yes, Qt::Key_Space);

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QScrollBar>
 
 #include "session/appsession.h"
 #include "courses/schoolclass.h"
@@ -50,6 +51,7 @@ private slots:
     void cleanup();
     void listsPractisableLevels_data();
     void listsPractisableLevels();
+    void longNamesWrap();
     void startRefusesWithoutLevels_data();
     void startRefusesWithoutLevels();
     void doubleClickStarts_data();
@@ -63,7 +65,7 @@ private slots:
 private:
     TLevelCustomForm *openCustomForm(TfrmLevelSyllabusChoose *form);
     // The syllabus holds topic levels 101..104 in order; 102 is for tests only.
-    void addSyllabus(bool withLevels);
+    void addSyllabus(bool withLevels, const QString &firstName = QString());
     TfrmLevelSyllabusChoose *makeForm(int syllabusNum);
 
     TTestSession *session = nullptr;
@@ -109,7 +111,7 @@ void TestLevelChoose::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestLevelChoose::addSyllabus(bool withLevels)
+void TestLevelChoose::addSyllabus(bool withLevels, const QString &firstName)
 {
     auto *syllabus = new TSyllabus;
     syllabus->syllabusNum = kSyllabus;
@@ -118,7 +120,10 @@ void TestLevelChoose::addSyllabus(bool withLevels)
     levels->syllabusNum = kSyllabus;
     levels->topicNum = FIXTURE_TOPIC_NUM;
     if (withLevels) {
-        levels->add(makeLevel(101, 1, false));
+        TLevel *first = makeLevel(101, 1, false);
+        if (!firstName.isEmpty())
+            first->levelName = firstName;
+        levels->add(first);
         levels->add(makeLevel(102, 2, true));
         levels->add(makeLevel(103, 3, false));
         levels->add(makeLevel(104, 4, false));
@@ -181,6 +186,24 @@ void TestLevelChoose::listsPractisableLevels()
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(form.data(), &change);
     QCOMPARE(form->topicName->text(), QStringLiteral("Melodic Intervals"));
+}
+
+// A long level name wraps inside the list, nothing of it behind a scroll bar.
+void TestLevelChoose::longNamesWrap()
+{
+    addSyllabus(true, QStringLiteral("Same or Different: Major and Minor, Broken and Blocked, Close Position"));
+    QScopedPointer<TfrmLevelSyllabusChoose> form(makeForm(kSyllabus));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.data()));
+    QListWidget *list = form->levelListBox;
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    const QRect row = list->visualItemRect(list->item(0));
+    QVERIFY2(row.right() <= list->viewport()->width(), qPrintable(QString::number(row.width())));
+    // the name is on one line of the widened list, or wraps onto more
+    const int needed = list->fontMetrics().horizontalAdvance(list->item(0)->text());
+    QVERIFY2(needed <= row.width() || row.height() >= 2 * list->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 of %2 in %3 x %4").arg(needed).arg(list->item(0)->text().size())
+                            .arg(row.width()).arg(row.height())));
 }
 
 void TestLevelChoose::startRefusesWithoutLevels_data()

@@ -4,6 +4,7 @@
 #include "core/utilities.h"
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 
 #include <QSqlError>
@@ -17,18 +18,25 @@ class TestSettingsRow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void firstLoadCreatesRow_data();
     void firstLoadCreatesRow();
     void storedRowIsKept();
     void nullColumns();
+    void saveWritesWholeRow_data();
     void saveWritesWholeRow();
     void failingStatements();
+    void languageAndStartupSound_data();
     void languageAndStartupSound();
     void autoLoginPassword();
 
 private:
     bool makeDatabase(TFirebirdFixture &fx);
+    // The settings row saved on the connection of the current test row.
+    QSqlDatabase emptiedRowOnFetched();
+    TFirebirdFixture project;
+    TConnectionFixture connections;
     static QVariant column(const QSqlDatabase &db, const QString &name, int appNum = 1);
     static int rowCount(const QSqlDatabase &db);
     static bool insertRow(const QSqlDatabase &db, const char *sql);
@@ -69,9 +77,24 @@ int TestSettingsRow::rowCount(const QSqlDatabase &db)
     return q.value(0).toInt();
 }
 
+void TestSettingsRow::initTestCase()
+{
+    QVERIFY2(project.createFromProjectScripts(), qPrintable(project.lastError()));
+    QVERIFY2(connections.start(project), qPrintable(connections.lastError()));
+}
+
 void TestSettingsRow::cleanup()
 {
     TProgramSettings::setLocaleCountry(QLocale::AnyCountry);
+    connections.use(TConnectionFixture::Embedded);
+}
+
+QSqlDatabase TestSettingsRow::emptiedRowOnFetched()
+{
+    QSqlQuery q(project.database());
+    if (!q.exec(QStringLiteral("DELETE FROM G_SETTINGS")))
+        qWarning() << q.lastError().text();
+    return connections.useFetched();
 }
 
 void TestSettingsRow::firstLoadCreatesRow_data()
@@ -177,10 +200,15 @@ void TestSettingsRow::nullColumns()
     QCOMPARE(column(fx.database(), "SECURITY_LEVEL", 2).toInt(), 0);
 }
 
+void TestSettingsRow::saveWritesWholeRow_data()
+{
+    TConnectionFixture::addRows();
+}
+
 void TestSettingsRow::saveWritesWholeRow()
 {
-    TFirebirdFixture fx;
-    QVERIFY(makeDatabase(fx));
+    const QSqlDatabase db = emptiedRowOnFetched();
+    const QSqlDatabase served = project.database();
     TProgramSettings s;
     s.setAppNum(1);
     s.REPORT_PAPER = QStringLiteral("Letter");
@@ -189,20 +217,26 @@ void TestSettingsRow::saveWritesWholeRow()
     s.soundSwitches.setBit(ssCorrect, false);
     s.modified = true;
     TTaskResult result;
-    QVERIFY2(s.saveToDatabase(result, fx.database()), qPrintable(result.text()));
+    QVERIFY2(s.saveToDatabase(result, db), qPrintable(result.text()));
     QVERIFY(!s.modified);
 
     TProgramSettings r;
     r.setAppNum(1);
-    QVERIFY2(r.loadFromDatabase(result, fx.database()), qPrintable(result.text()));
+    QVERIFY2(r.loadFromDatabase(result, db), qPrintable(result.text()));
     QVERIFY(!r.PW_SHOW_TEACHER);
     QCOMPARE(r.SCORE_DISPLAY, 1);
     QCOMPARE(r.REPORT_PAPER, QStringLiteral("Letter"));
     QVERIFY(!r.soundSwitches.testBit(ssCorrect));
     QVERIFY(r.soundSwitches.testBit(ssIncorrect));
 
-    QVERIFY(r.saveSingleShowCorrect(result, fx.database(), false));
-    QCOMPARE(column(fx.database(), "USER_SINGLE_SHOW_CORRECT").toInt(), 0);
+    QVERIFY(r.saveSingleShowCorrect(result, db, false));
+    QCOMPARE(column(served, "USER_SINGLE_SHOW_CORRECT").toInt(), 0);
+    // without the row the whole row is written
+    QVERIFY(insertRow(served, "DELETE FROM G_SETTINGS"));
+    QVERIFY2(r.saveSingleShowCorrect(result, db, true), qPrintable(result.text()));
+    QCOMPARE(rowCount(served), 1);
+    QCOMPARE(column(served, "USER_SINGLE_SHOW_CORRECT").toInt(), 1);
+    QCOMPARE(column(served, "REPORT_PAPER").toString(), QStringLiteral("Letter"));
 }
 
 void TestSettingsRow::failingStatements()
@@ -227,10 +261,15 @@ void TestSettingsRow::failingStatements()
     QVERIFY(s.modified);
 }
 
+void TestSettingsRow::languageAndStartupSound_data()
+{
+    TConnectionFixture::addRows();
+}
+
 void TestSettingsRow::languageAndStartupSound()
 {
-    TFirebirdFixture fx;
-    QVERIFY(makeDatabase(fx));
+    const QSqlDatabase db = emptiedRowOnFetched();
+    const QSqlDatabase served = project.database();
     TProgramSettings s;
     s.setAppNum(1);
     s.LANG_CURRENT = QStringLiteral("fr_FR");
@@ -238,22 +277,22 @@ void TestSettingsRow::languageAndStartupSound()
     s.soundSwitches.setBit(ssStartup, false);
     TTaskResult result;
     // No row yet: the whole row is written.
-    QVERIFY2(s.saveLanguageAndStartupSound(result, fx.database()), qPrintable(result.text()));
-    QCOMPARE(rowCount(fx.database()), 1);
-    QCOMPARE(column(fx.database(), "LANG_CURRENT").toString(), QStringLiteral("fr_FR"));
-    QCOMPARE(column(fx.database(), "SOUND_STARTUP").toInt(), 0);
-    QCOMPARE(column(fx.database(), "REPORT_PAPER").toString(), QStringLiteral("A4"));
+    QVERIFY2(s.saveLanguageAndStartupSound(result, db), qPrintable(result.text()));
+    QCOMPARE(rowCount(served), 1);
+    QCOMPARE(column(served, "LANG_CURRENT").toString(), QStringLiteral("fr_FR"));
+    QCOMPARE(column(served, "SOUND_STARTUP").toInt(), 0);
+    QCOMPARE(column(served, "REPORT_PAPER").toString(), QStringLiteral("A4"));
 
     // With the row: only the two columns change.
     s.LANG_CURRENT = QStringLiteral("de_DE");
     s.soundSwitches.setBit(ssStartup, true);
     s.REPORT_PAPER = QStringLiteral("Letter");
     s.modified = true;
-    QVERIFY2(s.saveLanguageAndStartupSound(result, fx.database()), qPrintable(result.text()));
+    QVERIFY2(s.saveLanguageAndStartupSound(result, db), qPrintable(result.text()));
     QVERIFY(s.modified);
-    QCOMPARE(column(fx.database(), "LANG_CURRENT").toString(), QStringLiteral("de_DE"));
-    QCOMPARE(column(fx.database(), "SOUND_STARTUP").toInt(), 1);
-    QCOMPARE(column(fx.database(), "REPORT_PAPER").toString(), QStringLiteral("A4"));
+    QCOMPARE(column(served, "LANG_CURRENT").toString(), QStringLiteral("de_DE"));
+    QCOMPARE(column(served, "SOUND_STARTUP").toInt(), 1);
+    QCOMPARE(column(served, "REPORT_PAPER").toString(), QStringLiteral("A4"));
 }
 
 void TestSettingsRow::autoLoginPassword()

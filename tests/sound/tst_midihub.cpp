@@ -101,6 +101,8 @@ private slots:
     void deactivationGivesBackAndRestores();
     void closedInputStaysWantedStarted();
     void waveInputStartSkippedAfterFailedOpen();
+    void microphoneWishesOutlastItsDevice_data();
+    void microphoneWishesOutlastItsDevice();
     void microphoneNotesNeedRecording();
     void expectedNoteBeyondList();
 };
@@ -290,6 +292,42 @@ void TestMidiHub::closedInputStaysWantedStarted()
     QVERIFY(!rig.in->isOpen());
     QVERIFY(!rig.hub.midiInputWantedStarted());
     QVERIFY(!rig.hub.midiInputWantedOpen());
+}
+
+void TestMidiHub::microphoneWishesOutlastItsDevice_data()
+{
+    QTest::addColumn<bool>("stoppedMeanwhile");
+    QTest::newRow("recording when it went") << false;
+    QTest::newRow("stopped while it was away") << true;
+}
+
+// The microphone's device goes away while recording (no input attached) and
+// another object for it is attached later: it records again as it was asked,
+// unless the inputs were stopped meanwhile.
+void TestMidiHub::microphoneWishesOutlastItsDevice()
+{
+    QFETCH(bool, stoppedMeanwhile);
+    TMidiHub hub;
+    hub.setActive(true);
+    {
+        TFakeWaveInput gone(QStringLiteral("Mic"));
+        hub.setWaveInput(&gone);
+        hub.setWaveInputOpen(true);
+        hub.setWaveInputStarted(true);
+        QVERIFY(gone.isRecording());
+    }
+    QVERIFY(!hub.waveInput());
+    // the facade closes and reopens around the device change
+    hub.setWaveInputOpen(false);
+    hub.setWaveInputOpen(true);
+    if (stoppedMeanwhile)
+        hub.stopInputs();
+    TFakeWaveInput back(QStringLiteral("Mic"));
+    hub.setWaveInput(&back);
+    hub.setWaveInputOpen(hub.waveInputWantedOpen());
+    QCOMPARE(back.isOpen(), !stoppedMeanwhile);
+    QCOMPARE(back.isRecording(), !stoppedMeanwhile);
+    hub.setWaveInput(nullptr);
 }
 
 void TestMidiHub::waveInputStartSkippedAfterFailedOpen()

@@ -77,6 +77,7 @@ private slots:
     void barsAndMaxBar();
     void notesToEvents_data();
     void notesToEvents();
+    void tieIntoAnotherVoice();
     void tracks();
     void countIn();
     void metronomeToldByWhatItIs();
@@ -236,6 +237,12 @@ void TestSmf::notesToEvents_data()
     QTest::newRow("rest ends held ties") << "C_RX2^D" << QStringList{"0:7:90:60:80:1", "256:6:90:60:0:1", "256:6:90:0:0:1",
                                                                       "512:6:90:0:0:1", "512:7:91:62:91:1", "768:6:91:62:0:1"};
     QTest::newRow("marker") << "ZC" << QStringList{"0:8:00:0:0:1", "0:7:90:60:80:1", "256:6:90:60:0:1"};
+    // a tie the next note does not continue ends there, and the pitch is struck when it comes again
+    QTest::newRow("tie to another pitch") << "C_DC" << QStringList{"0:7:90:60:80:1", "256:7:90:62:80:1", "256:6:90:60:0:1",
+                                                                 "512:6:90:62:0:1", "512:7:90:60:80:1", "768:6:90:60:0:1"};
+    QTest::newRow("triplet missing its last note ends where its notes end")
+        << "T8:3:2CDT0L4E" << QStringList{"0:7:90:60:80:1", "86:6:90:60:0:1", "86:7:90:62:80:1", "171:6:90:62:0:1",
+                                          "171:7:90:64:80:1", "427:6:90:64:0:1"};
 }
 
 void TestSmf::notesToEvents()
@@ -248,6 +255,28 @@ void TestSmf::notesToEvents()
     QCOMPARE(end, smf.lastEventTick());
 }
 
+// A note of one voice tied into the same pitch in another voice of its channel sounds once,
+// through both; a tie into a voice of another channel does not join.
+void TestSmf::tieIntoAnotherVoice()
+{
+    TMidiPlayTrack upper(1, 1, 1);
+    upper.volume = 100;
+    upper.notes = notes(QStringLiteral("L2E_G"));
+    TMidiPlayTrack lower(1, 1, 1);
+    lower.volume = 100;
+    lower.notes = notes(QStringLiteral("L2CE"));
+    TSMF smf;
+    QCOMPARE(smf.appendTracks({upper, lower}, 0), 1024);
+    QCOMPARE(describe(smf, true), (QStringList{"0:7:90:64:80:1", "0:7:90:60:80:1", "512:6:90:60:0:1",
+                                               "512:7:90:67:80:1", "1024:6:90:67:0:1", "1024:6:90:64:0:1"}));
+    lower.setChannel(2);
+    TSMF apart;
+    apart.appendTracks({upper, lower}, 0);
+    QCOMPARE(describe(apart, true), (QStringList{"0:7:90:64:80:1", "0:7:91:60:80:1", "512:6:90:64:0:1",
+                                                 "512:6:91:60:0:1", "512:7:90:67:80:1", "512:7:91:64:80:1",
+                                                 "1024:6:90:67:0:1", "1024:6:91:64:0:1"}));
+}
+
 void TestSmf::tracks()
 {
     setSoundSettingsHooks({[] { return 125; }, {}});
@@ -256,6 +285,7 @@ void TestSmf::tracks()
     TMidiPlayTrack bass(2, 33, 2);
     bass.volume = 90;
     bass.octaveShift = -1;
+    bass.transposition = -2;    // sounding a ninth below written, as a tenor saxophone
     bass.notes = notes(QStringLiteral("L2C"));
     bass.setChannel(2);
     TMidiPlayTrack drums(10, 36, 3);
@@ -264,8 +294,8 @@ void TestSmf::tracks()
     QCOMPARE(smf.appendTracks({piano, bass, drums}, 0), 512);
     setSoundSettingsHooks({});
     QCOMPARE(describe(smf), (QStringList{"0:1:c0:0:0:1", "0:1:c1:32:0:2", "0:2:b0:7:120:1", "0:2:b1:7:90:2",
-                                         "0:2:b9:7:120:3", "0:7:90:60:80:1", "0:7:91:48:80:2", "0:7:99:36:80:3",
-                                         "256:6:90:60:0:1", "256:6:99:36:0:3", "512:6:91:48:0:2"}));
+                                         "0:2:b9:7:120:3", "0:7:90:60:80:1", "0:7:91:46:80:2", "0:7:99:36:80:3",
+                                         "256:6:90:60:0:1", "256:6:99:36:0:3", "512:6:91:46:0:2"}));
     QCOMPARE(smf.trackNumbers(), (QList<int>{1, 2, 3}));
 
     TMidiPlayTrackSet set;

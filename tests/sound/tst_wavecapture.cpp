@@ -31,6 +31,7 @@ private slots:
     void serverMicrophoneIsFound();
     void serverOutputVolumeIsTheSinks();
     void serverMicrophoneHandsOnShortBlocks();
+    void serverMicrophoneComesBack();
 };
 
 void TestWaveCapture::silenceIsReported_data()
@@ -212,7 +213,9 @@ void TestWaveCapture::serverMicrophoneHandsOnShortBlocks()
     QVERIFY(index >= 0);
     TWaveInput *input = ws->inputs().at(index);
     QVector<int> sizes;
-    connect(input, &TWaveInput::bufferIn, this, [&sizes](TWaveMono block) { sizes << block.size(); });
+    // blocks still queued when this ends go nowhere
+    QObject listener;
+    connect(input, &TWaveInput::bufferIn, &listener, [&sizes](TWaveMono block) { sizes << block.size(); });
     // a sung second played into the source while it records
     QTemporaryDir dir;
     QFile wave(dir.filePath(QStringLiteral("a4.wav")));
@@ -238,6 +241,69 @@ void TestWaveCapture::serverMicrophoneHandsOnShortBlocks()
     }
     // the second was recorded
     QVERIFY2(samples > 35000, qPrintable(QString::number(samples)));
+}
+
+// The chosen microphone pulled out while it records and plugged in again:
+// the user is told once, nothing is recorded meanwhile (the server's default
+// is then an output's monitor), the choice stays, and recording goes on by
+// itself on the microphone when it is back.
+void TestWaveCapture::serverMicrophoneComesBack()
+{
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    QVERIFY(server.addSingerSource());
+    installWidgetInterfaces();
+    QStringList boxes;
+    const TMessageBoxHook previous = setMessageBoxHook([&boxes](const TMessageBoxRecord &r) {
+        boxes << r.title + QStringLiteral(": ") + r.text;
+        return QMessageBox::Ok;
+    });
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(createAlsaWaveSystem);
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->settings().mic_input = true;
+    audio->settings().mic_input_device = QStringLiteral("Singer");
+    TMidiHub *hub = audio->midiHub();
+    QWidget window;
+    QVERIFY(audio->startPitchRecognition(nullptr));
+    QVERIFY(audio->startMicrophone(&window, false));
+    audio->startWaveInput(false);
+    QVERIFY(hub->isWaveInputRecording());
+    QCOMPARE(hub->waveInput()->name(), QStringLiteral("Singer"));
+
+    QVERIFY(server.unplugSinger());
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 5000);
+    const bool recordedMeanwhile = hub->isWaveInputRecording();
+    const QString choiceMeanwhile = audio->settings().mic_input_device;
+    QVERIFY(server.plugSinger());
+    QTRY_VERIFY_WITH_TIMEOUT(hub->waveInput() && hub->waveInput()->name() == QLatin1String("Singer")
+                                 && hub->isWaveInputRecording(),
+                             5000);
+    // what is sung into it now is heard
+    float loudest = -100;
+    QObject listener;
+    connect(hub, &TMidiHub::waveSoundDetected, &listener, [&loudest](int, float dB, float) {
+        loudest = qMax(loudest, dB);
+    });
+    QTemporaryDir dir;
+    QFile wave(dir.filePath(QStringLiteral("a4.wav")));
+    QVERIFY(writeMonoWave(TTestSignals::harmonicTone(69, 44100), &wave, 44100));
+    wave.close();
+    QProcess play;
+    play.start(QStringLiteral("paplay"), {QStringLiteral("--device=voice"), wave.fileName()});
+    QVERIFY(play.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(loudest > -30.0f, 3000);
+    audio->stopMicrophone(false);
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    TWaveSystem::setFactory(nullptr);
+    setMessageBoxHook(previous);
+    QCOMPARE(boxes, QStringList{QStringLiteral("Sound input: The recording device \"Singer\" is no longer available.")});
+    QVERIFY(!recordedMeanwhile);
+    QCOMPARE(choiceMeanwhile, QStringLiteral("Singer"));
 }
 
 QTEST_MAIN(TestWaveCapture)

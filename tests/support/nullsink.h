@@ -98,11 +98,33 @@ public:
     }
 
     // Loads one more module ("module-remap-source master=... source_name=..."); false when pactl fails.
-    bool loadModule(const QString &arguments)
+    bool loadModule(const QString &arguments) { return loadModuleIndex(arguments) >= 0; }
+
+    // Loads a module and returns its index; -1 when pactl fails.
+    int loadModuleIndex(const QString &arguments)
     {
         QProcess p;
         p.start(QStringLiteral("pactl"), QStringList{QStringLiteral("load-module")}
                                              + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        if (!p.waitForFinished(5000) || p.exitCode() != 0)
+            return -1;
+        bool ok = false;
+        const int index = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().toInt(&ok);
+        return ok ? index : -1;
+    }
+
+    bool unloadModule(int index)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), {QStringLiteral("unload-module"), QString::number(index)});
+        return p.waitForFinished(5000) && p.exitCode() == 0;
+    }
+
+    // Runs pactl with the arguments; false when it fails.
+    bool pactl(const QStringList &arguments)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), arguments);
         return p.waitForFinished(5000) && p.exitCode() == 0;
     }
 
@@ -111,8 +133,23 @@ public:
     bool addSingerSource()
     {
         return loadModule(QStringLiteral("module-null-sink sink_name=voice sink_properties=device.description=Voice"))
-               && loadModule(QStringLiteral("module-remap-source master=voice.monitor source_name=mic "
-                                            "source_properties=device.description=Singer"));
+               && plugSinger();
+    }
+
+    // The source "mic" comes (again) or goes, as a microphone plugged in or
+    // pulled out; the sink "voice" stays.
+    bool plugSinger()
+    {
+        m_singerModule = loadModuleIndex(QStringLiteral("module-remap-source master=voice.monitor source_name=mic "
+                                                        "source_properties=device.description=Singer"));
+        return m_singerModule >= 0;
+    }
+    bool unplugSinger()
+    {
+        const bool done = m_singerModule >= 0 && unloadModule(m_singerModule);
+        if (done)
+            m_singerModule = -1;
+        return done;
     }
 
     // The server stops answering (SIGSTOP) or goes on again (SIGCONT).
@@ -161,6 +198,7 @@ private:
     QProcess m_capture;
     QString m_captureErrors;
     bool m_started = false;
+    int m_singerModule = -1;
 };
 
 // The loudest stretch of the given length in a mono 16-bit capture.

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -70,8 +71,15 @@ void TestLicenceViewer::acceptAndRefuse()
     QCoreApplication::processEvents();
     QVERIFY2(bar->maximum() > 0, "the agreement should need scrolling");
     QVERIFY(!box->isEnabled() && !button->isEnabled());
+    auto *hint = viewer.findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(hint && hint->isVisible());
+    const QPoint boxAt = box->pos();
     bar->setValue(bar->maximum());
     QVERIFY(box->isEnabled() && button->isEnabled());
+    // the hint goes once it is followed; the row stays where it was
+    QVERIFY(!hint->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(box->pos(), boxAt);
 
     box->click();
     QCOMPARE(button->text(), QStringLiteral("I accept"));

@@ -7,6 +7,7 @@
 #include "core/taskresult.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 #include "users/schoolmessage.h"
 
@@ -30,8 +31,11 @@ private slots:
     void popupText();
     void popupIsViewedOnce();
     void plainMessageBoldUntilSelected();
+    void changedApplicationsAloneAreSaved_data() { TConnectionFixture::addRows(); }
     void changedApplicationsAloneAreSaved();
+    void deletesTakeLinkRows_data() { TConnectionFixture::addRows(); }
     void deletesTakeLinkRows();
+    void loadReadsEverything_data() { TConnectionFixture::addRows(); }
     void loadReadsEverything();
 
 private:
@@ -44,6 +48,8 @@ private:
         return w.item(row, 0)->font().weight() > 50;
     }
     TFirebirdFixture fx;
+    TConnectionFixture connections;
+    // the connection of the test: the embedded one unless a row names the cloud
     QSqlDatabase db;
     int created = 0;
 };
@@ -51,6 +57,7 @@ private:
 void TestSchoolMessages::initTestCase()
 {
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
     db = fx.database();
     setProgramClock([] { return kNow; });
 }
@@ -62,6 +69,7 @@ void TestSchoolMessages::cleanupTestCase()
 
 void TestSchoolMessages::init()
 {
+    db = connections.use(TConnectionFixture::Embedded);
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("delete from G_SCHOOL_MESSAGE")));
     QVERIFY(q.exec(QStringLiteral("delete from G_USER where USER_NUM >= 1000000")));
@@ -283,6 +291,7 @@ void TestSchoolMessages::plainMessageBoldUntilSelected()
 
 void TestSchoolMessages::changedApplicationsAloneAreSaved()
 {
+    db = connections.useFetched();
     const int num = storeMessage("m", "T", "t", false, 0, {1, 2});
     TTaskResult result;
     TSchoolMessageList list;
@@ -302,6 +311,7 @@ void TestSchoolMessages::changedApplicationsAloneAreSaved()
 
 void TestSchoolMessages::deletesTakeLinkRows()
 {
+    db = connections.useFetched();
     const int gone = storeMessage("gone", "T", "t", false, 0, {1, 2}, QDateTime(), QDateTime(), {1000001, 1000002});
     const int kept = storeMessage("kept", "T", "t", false, 0, {1}, QDateTime(), QDateTime(), {1000001, 1000002});
     TTaskResult result;
@@ -325,6 +335,7 @@ void TestSchoolMessages::deletesTakeLinkRows()
 
 void TestSchoolMessages::loadReadsEverything()
 {
+    db = connections.useFetched();
     const QDateTime start = kNow.addDays(-1);
     const int a = storeMessage("Alpha", "Title A", "Text A", true, 1, {1, 2}, start, kNow.addDays(1),
                                {1000001, 1000002});

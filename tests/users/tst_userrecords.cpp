@@ -5,6 +5,7 @@
 #include "database/dbconnections.h"
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 #include "settings/programsettings.h"
 #include "theory/notename.h"
@@ -27,8 +28,10 @@ class TestUserRecords : public QObject
 private slots:
     void initTestCase();
     void init();
+    void saveAndReloadKeepsEveryColumn_data() { TConnectionFixture::addRows(); }
     void saveAndReloadKeepsEveryColumn();
     void newAndDeletedWritesNothing();
+    void linksAreRewritten_data() { TConnectionFixture::addRows(); }
     void linksAreRewritten();
     void failedLinkRewriteIsRetried();
     void passwordIsHashedAndCheckedInDatabase();
@@ -43,17 +46,21 @@ private slots:
 private:
     TUser *storeUser(const QString &login, int access = 0, const QString &password = QStringLiteral("pw"));
     TFirebirdFixture fx;
+    TConnectionFixture connections;
+    // the connection of the test: the embedded one unless a row names the cloud
     QSqlDatabase db;
 };
 
 void TestUserRecords::initTestCase()
 {
     QVERIFY2(fx.createFromProjectScripts(QString::fromLatin1(kExtraDdl)), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
     db = fx.database();
 }
 
 void TestUserRecords::init()
 {
+    db = connections.use(TConnectionFixture::Embedded);
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("delete from G_USER")));
     programSettings()->PWS_CASESENSITIVE = false;
@@ -73,6 +80,7 @@ TUser *TestUserRecords::storeUser(const QString &login, int access, const QStrin
 
 void TestUserRecords::saveAndReloadKeepsEveryColumn()
 {
+    db = connections.useFetched();
     QCOMPARE(TUser::columnNames().size(), 37);
     TUser u;
     u.LOGIN_NAME = QStringLiteral("ZOË");
@@ -178,6 +186,7 @@ void TestUserRecords::newAndDeletedWritesNothing()
 
 void TestUserRecords::linksAreRewritten()
 {
+    db = connections.useFetched();
     QScopedPointer<TUser> u(storeUser(QStringLiteral("KEYS")));
     TTaskResult r;
     TSqlQuery q(db);

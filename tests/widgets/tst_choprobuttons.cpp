@@ -2,6 +2,8 @@
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
+#include <QVBoxLayout>
+#include <QScrollArea>
 
 #include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
@@ -114,6 +116,33 @@ private slots:
         panel.setupChords(none, none, style, 1, false);
         QVERIFY(shown(panel.chordButton(19), &panel));
         QVERIFY(shown(sevenths, &panel));
+    }
+
+    // Laid out at its own size the panel shows every box whole: the box with
+    // four rows of sevenths is not cut off at the bottom.
+    void boxesShownWhole()
+    {
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        auto* panel = new TChoProButtons(&host);
+        layout->addWidget(panel);
+        layout->addStretch();
+        const QList<int> none;
+        panel->setupChords(none, none, style, 2, false);
+        panel->setPanelVisible(true);
+        host.resize(1600, 700);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* area = panel->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+        QVERIFY(area);
+        for (TGroupBox* box : panel->findChildren<TGroupBox*>()) {
+            if (!box->isVisibleTo(panel))
+                continue;
+            const QRect inView(box->mapTo(area->viewport(), QPoint(0, 0)), box->size());
+            QVERIFY2(inView.bottom() < area->viewport()->height(),
+                     qPrintable(QStringLiteral("%1 ends at %2 of %3").arg(box->objectName()).arg(inView.bottom())
+                                    .arg(area->viewport()->height())));
+        }
     }
 
     void clearButtons()

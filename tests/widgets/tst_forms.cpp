@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
+#include <QScreen>
 
 namespace {
 
@@ -188,6 +189,86 @@ private slots:
         showErrorBox(nullptr, QStringLiteral("T"), QStringLiteral("Caller"), result, false);
         QVERIFY(stillOpen);
         QCOMPARE(copied, QStringLiteral("Caller\nMsg\nDet"));
+    }
+
+    // The box appears at its final size, centred over the window, and can be resized.
+    void errorBoxAppearsSettledOverItsWindow()
+    {
+        QWidget window;
+        window.setGeometry(40, 40, 700, 500);
+        auto *page = new QWidget(&window);
+        page->setGeometry(0, 0, 700, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        struct Watcher : QObject
+        {
+            QRect atShow;
+            int resizesAfter = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (auto *box = qobject_cast<TMessageBox *>(o)) {
+                    if (e->type() == QEvent::ShowToParent)
+                        atShow = box->frameGeometry();
+                    else if (e->type() == QEvent::Resize && atShow.isValid())
+                        ++resizesAfter;
+                }
+                return false;
+            }
+        } watcher;
+        qApp->installEventFilter(&watcher);
+        QRect shown;
+        int minimumWidth = 0, maximumWidth = 0;
+        QTimer::singleShot(200, [&] {
+            if (auto *box = qobject_cast<TMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->frameGeometry();
+                minimumWidth = box->minimumWidth();
+                maximumWidth = box->maximumWidth();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        const TTaskResult result(QStringLiteral("Topic level record missing for key 1000000"),
+                                 TTaskResult::etGeneralError, QString());
+        showErrorBox(page, QStringLiteral("Edit Level"), QStringLiteral("Unable to read topic levels."), result);
+        qApp->removeEventFilter(&watcher);
+        QVERIFY(shown.isValid());
+        QCOMPARE(watcher.atShow.size(), shown.size());
+        QCOMPARE(watcher.resizesAfter, 0);
+        QVERIFY2((shown.center() - window.frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 over %3,%4").arg(shown.center().x()).arg(shown.center().y())
+                                .arg(window.frameGeometry().center().x()).arg(window.frameGeometry().center().y())));
+        QVERIFY(minimumWidth >= 300);
+        QVERIFY(maximumWidth > minimumWidth);
+    }
+
+    // A box whose owner is hidden or lies off the screen opens on the screen,
+    // its title bar within reach.
+    void boxOpensOnScreen_data()
+    {
+        QTest::addColumn<bool>("ownerShown");
+        QTest::addColumn<QPoint>("ownerAt");
+        QTest::newRow("hidden owner") << false << QPoint(0, 0);
+        QTest::newRow("owner above the screen") << true << QPoint(-300, -400);
+    }
+
+    void boxOpensOnScreen()
+    {
+        QFETCH(bool, ownerShown);
+        QFETCH(QPoint, ownerAt);
+        QWidget owner;
+        owner.setGeometry(QRect(ownerAt, QSize(200, 150)));
+        if (ownerShown)
+            owner.show();
+        QRect at;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<TMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            at = box->geometry();
+            box->button(QMessageBox::Ok)->click();
+        });
+        showInformationBox(&owner, QStringLiteral("Practice Score"), QStringLiteral("8 out of 9"));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(available.contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        QVERIFY(at.top() > available.top());
     }
 
     void questionAndTitle()

@@ -184,10 +184,10 @@ void TestInstruments::solfegeOptions()
         QCOMPARE(o.noteOf(2, 2), TNoteNameClass::nnDfl);
         QCOMPARE(o.noteOf(5, 1), TNoteNameClass::nnGsh);
     }
-    QCOMPARE(o.syllableOfNote(TNoteNameClass::nnCfl), QString());
-    QCOMPARE(o.syllableOfNote(TNoteNameClass::nnCsh), QStringLiteral("Do #"));
-    QCOMPARE(o.syllableOfNote(TNoteNameClass::nnDfl), QStringLiteral("Ra b"));
-    QCOMPARE(o.noteOf(3, 1), TNoteNameClass::nnNone);
+    QCOMPARE(o.syllableOfNote(TNoteNameClass::nnCfl), QStringLiteral("Dob"));
+    QCOMPARE(o.syllableOfNote(TNoteNameClass::nnCsh), QStringLiteral("Do#"));
+    QCOMPARE(o.syllableOfNote(TNoteNameClass::nnDfl), QStringLiteral("Reb"));
+    QCOMPARE(o.noteOf(3, 1), TNoteNameClass::nnEsh);
 
     const TKey aMinor = TKey::fromTonic(TTonalityClass::tonMinor, TNoteNameClass::nnA);
     o.style = 2;

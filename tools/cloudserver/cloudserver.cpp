@@ -331,6 +331,8 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs)
             return QByteArrayLiteral("<html>This is not the service</html>");
         case fkErrorType:
             return errorReply(failure.number, QStringLiteral("Test failure %1").arg(failure.number));
+        case fkBareError:
+            return errorReply(failure.number, QString());
         case fkRedirect:
             redirect = failure.text;
             break;

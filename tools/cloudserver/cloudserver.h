@@ -57,7 +57,8 @@ class TCloudServer : public QTcpServer
 {
     Q_OBJECT
 public:
-    enum FailureKind { fkDelay, fkEmptyBody, fkNotXml, fkErrorType, fkRedirect, fkVersion };
+    // fkBareError: an error reply of the type in number without a text.
+    enum FailureKind { fkDelay, fkEmptyBody, fkNotXml, fkErrorType, fkRedirect, fkVersion, fkBareError };
     struct Failure
     {
         FailureKind kind;

@@ -276,6 +276,25 @@ bool writeProgramSettings(const QString &runFolder, const QString &schoolCode, q
     return true;
 }
 
+QString localDatabasePath(const QString &runFolder)
+{
+    return runFolder + QStringLiteral("/data/") + QLatin1String(kOrganisation) + QStringLiteral("/data5cloud/korvun5.fdb");
+}
+
+bool placeLocalDatabase(const QString &runFolder, const QString &sourceDb, QString &error)
+{
+    const QString path = localDatabasePath(runFolder);
+    if (QFileInfo::exists(path))
+        return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!QFile::copy(sourceDb, path)) {
+        error = QStringLiteral("Cannot copy %1 to %2").arg(sourceDb, path);
+        return false;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
 QProcessEnvironment programEnvironment(const QString &runFolder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

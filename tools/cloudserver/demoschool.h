@@ -41,6 +41,13 @@ QMap<QString, QByteArray> contentFiles();
 // runFolder, replacing the address of an earlier run.
 bool writeProgramSettings(const QString &runFolder, const QString &schoolCode, quint16 port, QString &error);
 
+// Where the program keeps its local database inside runFolder.
+QString localDatabasePath(const QString &runFolder);
+// Puts a copy of sourceDb there unless the program's own copy is there
+// already: a set-up installation has its local database, and the program
+// takes one it extracts itself for a new installation and asks for its set-up.
+bool placeLocalDatabase(const QString &runFolder, const QString &sourceDb, QString &error);
+
 // The environment that points the program at runFolder's settings and data.
 QProcessEnvironment programEnvironment(const QString &runFolder);
 

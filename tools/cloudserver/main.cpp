@@ -100,7 +100,8 @@ int main(int argc, char **argv)
 
     QProcess child;
     if (runProgram) {
-        if (!TDemoSchool::writeProgramSettings(run, config.schoolCode, server.serverPort(), error)) {
+        if (!TDemoSchool::writeProgramSettings(run, config.schoolCode, server.serverPort(), error)
+            || !TDemoSchool::placeLocalDatabase(run, parser.value(database), error)) {
             err << error << "\n";
             return 1;
         }

@@ -36,6 +36,9 @@ TSChoComDrillForm::TSChoComDrillForm(TDrill *drill, QWidget *parent)
                                         | TDrillButtonBox::PlayAnswer | TDrillButtonBox::ClearAnswer);
     m_answers->addButton(m_ui->answerSame, 0);
     m_answers->addButton(m_ui->answerDiff, 1);
+    // A click on an answer leaves the focus on Submit, so that the space bar submits.
+    for (QAbstractButton *b : m_answers->buttons())
+        b->setFocusPolicy(Qt::TabFocus);
     TMidiPlay *player = TAudioSystem::instance()->midiPlay();
     player->stop();
     player->connectMidiCallback(this, SLOT(midiPlayCallback()));

@@ -21,6 +21,7 @@ TResultForm *TSModDrill::createResultWidget(QWidget *parent)
     while (view->partCount() > 0)
         view->deletePart(0);
     view->justified = njSingle;
+    view->defaultTimeSig = timeSig;
     view->defaultBeamGrouping = beaming;
     view->defaultBeatGrouping = grouping;
     view->setKey(fromKey);

@@ -78,6 +78,8 @@ void TSingingDrillForm::completeAnswer()
     if (!self || serial != m_serial || !m_listening)
         return;
     m_listening = false;
+    // the review and a try-again question come over a window that no longer records
+    applyStartText();
     TDrillForm::submitAnswer();
 }
 

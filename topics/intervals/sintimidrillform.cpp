@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "drills/drillbuttonbox.h"
+#include "drills/singinganswercycle.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
 #include "topics/intervals/sintimidrill.h"
@@ -120,7 +121,7 @@ void TSIntImiDrillForm::showQuestion()
         return;
     for (int i = 0; i < 2; ++i) {
         lights[i]->setEnabled(d->questionNoteCount >= i + 1);
-        lights[i]->setColorOn(Qt::darkBlue);
+        setSungLampColours(lights[i]);
     }
     instructions->setText(d->instruction);
     singingInstructions->setText(TDrill::singStartHint());

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "drills/drillbuttonbox.h"
+#include "drills/singinganswercycle.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
 #include "topics/intervals/sscasindrill.h"
@@ -128,7 +129,7 @@ void TSScaSinDrillForm::showQuestion()
         return;
     for (int i = 0; i < LightCount; ++i) {
         lights[i]->setEnabled(d->questionNoteCount >= i + 1);
-        lights[i]->setColorOn(Qt::darkBlue);
+        setSungLampColours(lights[i]);
     }
     progressRow2->setVisible(d->questionNoteCount > FirstRow);
     scaleName->setText(d->questionCaption);

@@ -14,7 +14,6 @@
 #include "sound/midi/melodysmf.h"
 #include "theory/flagarray.h"
 #include "theory/interval.h"
-#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/smelcomlevel.h"
 
 namespace {
@@ -235,7 +234,7 @@ TResultForm *TSMelComDrill::createResultWidget(QWidget *parent)
     if (differs) {
         // The altered notes stay blue on the review page.
         if (questionType == 1 || questionType == 2)
-            keepCompareMarks(*part2, kMarkColour);
+            part2->keepCompareMarks(0, kMarkColour);
         page->addSingleNotationPart(tr("Modified"), part2.get());
         page->setCorrectAnswerPlayback(score, next++);
     }
@@ -244,7 +243,7 @@ TResultForm *TSMelComDrill::createResultWidget(QWidget *parent)
         // A corrected melody shows its wrong notes red; highlights stay as
         // the student set them.
         if (questionType == 2)
-            keepCompareMarks(*answerPart, TNotationCompare().markColour);
+            answerPart->keepCompareMarks(0, TNotationCompare().markColour);
         page->addSingleNotationPart(tr("Your Answer"), answerPart.get());
         page->setUserAnswerPlayback(score, next);
         if (questionType == 2) {

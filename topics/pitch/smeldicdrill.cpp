@@ -12,7 +12,6 @@
 #include "runners/base/resultpage.h"
 #include "settings/programsettings.h"
 #include "sound/midi/melodysmf.h"
-#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/keycontext.h"
 #include "topics/pitch/smeldiclevel.h"
 
@@ -133,7 +132,7 @@ TResultForm *TSMelDicDrill::createResultWidget(QWidget *parent)
     page->showSingleNotationPage(timeSig, QStringLiteral("S"), QStringLiteral("S"));
     TNotation *score = page->singleNotation();
     page->addSingleNotationPart(tr("Question"), questionPart.get());
-    keepCompareMarks(*answerPart, TNotationCompare().markColour);
+    answerPart->keepCompareMarks(0, TNotationCompare().markColour);
     page->addSingleNotationPart(tr("Your answer"), answerPart.get());
     page->setShowMessageForCorrectVisible(true);
     TMidiPlayNoteList answerNotes;

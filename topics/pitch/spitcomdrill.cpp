@@ -54,6 +54,32 @@ int TSPitComDrill::differentProgram(int first)
     return kRandomMidiPrograms[(index + 1) % kProgramCount];
 }
 
+namespace {
+
+// Spellings of two lone notes that make their interval the usual one of its
+// size: G#4 to E5 is a minor sixth, where Ab4 to E5 would be an augmented
+// fifth. The given spelling is tried first; a pair with no usual name (a
+// tritone) keeps it.
+void spellNotePair(int first, int second, bool &firstSharp, bool &secondSharp)
+{
+    const int wanted = intervalForSemitones(second - first);
+    for (bool a : {firstSharp, !firstSharp}) {
+        for (bool b : {a, !a}) {
+            TPitch p1, p2;
+            p1.setFromMidi(first, a);
+            p2.setFromMidi(second, b);
+            const int named = first <= second ? intervalBetweenPitches(p1, p2) : intervalBetweenPitches(p2, p1);
+            if (named == wanted) {
+                firstSharp = a;
+                secondSharp = b;
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+
 QString TSPitComDrill::generateQuestion()
 {
     const bool sharps = randomBool();
@@ -95,6 +121,12 @@ QString TSPitComDrill::generateQuestion()
 
         questionNotes.setFromPlayString(
             QStringLiteral("Z X1O5L2N%1 Z X2O5L2N%2 Z").arg(firstNote).arg(secondNote), sharps);
+        bool firstSharp = sharps, secondSharp = sharps;
+        spellNotePair(firstNote, secondNote, firstSharp, secondSharp);
+        int sounding = 0;
+        for (TMidiPlayNote &n : questionNotes)
+            if (n.isSounding())
+                n.setNoteNumber(n.noteNum, sounding++ == 0 ? firstSharp : secondSharp);
         questionCaption = tr("Compare these two notes");
         instructions = tr("Compare these two notes.");
         answerCaption = tr("The second note was ...");

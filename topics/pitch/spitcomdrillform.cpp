@@ -18,6 +18,9 @@ TSPitComDrillForm::TSPitComDrillForm(TDrill *drill, QWidget *parent)
     m_answers->addButton(m_ui->answerSame, TSPitComDrill::Same);
     m_answers->addButton(m_ui->answerHigher, TSPitComDrill::Higher);
     m_answers->addButton(m_ui->answerLower, TSPitComDrill::Lower);
+    // A click on an answer leaves the focus on Submit, so that the space bar submits.
+    for (QAbstractButton *b : m_answers->buttons())
+        b->setFocusPolicy(Qt::TabFocus);
     TMidiPlay *player = TAudioSystem::instance()->midiPlay();
     player->stop();
     player->connectMidiCallback(this, SLOT(midiPlayCallback()));

@@ -15,7 +15,6 @@
 #include "runners/base/resultpage.h"
 #include "theory/melody.h"
 #include "theory/rhythmgenerator.h"
-#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/keycontext.h"
 #include "topics/pitch/spitdiclevel.h"
 
@@ -250,7 +249,7 @@ TResultForm *TSPitDicDrill::createResultWidget(QWidget *parent)
             record.options = TNotationCompare::CompareNotes | (showKeySignature ? 0 : TNotationCompare::BySound);
             record.markColour = lower->highlightColour;
             answerPart->compare(*questionPart, 0, record);
-            keepCompareMarks(*answerPart, record.markColour);
+            answerPart->keepCompareMarks(0, record.markColour);
         }
         if (degrees)
             labelBars(lower, answerDegrees, &wrongBars);

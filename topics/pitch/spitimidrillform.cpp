@@ -1,5 +1,6 @@
 #include "topics/pitch/spitimidrillform.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 #include "drills/drillbuttonbox.h"
@@ -18,6 +19,10 @@ TSPitImiDrillForm::TSPitImiDrillForm(TDrill *drill, QWidget *parent)
 {
     m_ui->setupUi(this);
     retranslateUi();
+    // Start shows whether it records (the microphone picture does too)
+    TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    connect(hub, &TMidiHub::waveInputRecordingHasStarted, this, &TSPitImiDrillForm::applyStartText);
+    connect(hub, &TMidiHub::waveInputRecordingHasStopped, this, &TSPitImiDrillForm::applyStartText);
 }
 
 TSPitImiDrillForm::~TSPitImiDrillForm()
@@ -30,12 +35,20 @@ TSPitImiDrill *TSPitImiDrillForm::pitImiDrill() const
     return qobject_cast<TSPitImiDrill *>(drill);
 }
 
+void TSPitImiDrillForm::applyStartText()
+{
+    QPushButton *submit = m_ui->drillButtons->button(TDrillButtonBox::Submit);
+    if (!submit)
+        return;
+    const bool recording = m_started && TAudioSystem::instance()->midiHub()->isWaveInputRecording();
+    submit->setText(recording ? tr("Start again") : tr("Start"));
+}
+
 void TSPitImiDrillForm::retranslateUi()
 {
     m_ui->retranslateUi(this);
     m_ui->drillButtons->retranslateUi();
-    if (QPushButton *submit = m_ui->drillButtons->button(TDrillButtonBox::Submit))
-        submit->setText(tr("Start"));
+    applyStartText();
     if (TSPitImiDrill *d = pitImiDrill()) {
         if (m_level) {
             m_ui->noteName->setText(d->noteNameText);
@@ -91,6 +104,8 @@ void TSPitImiDrillForm::resumeQuestion()
     if (!d)
         return;
     d->answer = 0;
+    m_started = false;
+    applyStartText();
     if (!openMicrophone())
         return;
     TMidiHub *hub = TAudioSystem::instance()->midiHub();
@@ -119,7 +134,9 @@ void TSPitImiDrillForm::submitAnswer()
     // the message shows again and nothing records.
     if (!m_microphoneOpen && !openMicrophone())
         return;
+    m_started = true;
     TAudioSystem::instance()->startWaveInput(true);
+    applyStartText();
 }
 
 void TSPitImiDrillForm::connectInput()
@@ -140,6 +157,12 @@ void TSPitImiDrillForm::noteOn(TNoteName noteName, int octave)
     if (!d || number <= 0 || d->answer != 0)
         return;
     d->answer = number;
+    // events are handled during the after-stop delay: the window may close meanwhile
+    QPointer<TSPitImiDrillForm> self(this);
     TAudioSystem::instance()->stopMicrophone(true);
+    if (!self)
+        return;
+    m_started = false;
+    applyStartText();
     TDrillForm::submitAnswer();
 }

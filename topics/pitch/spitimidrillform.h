@@ -35,8 +35,11 @@ public slots:
 private:
     TSPitImiDrill *pitImiDrill() const;
     bool openMicrophone();
+    // "Start", or "Start again" while the answer is being recorded.
+    void applyStartText();
 
     Ui::TSPitImiDrillForm *m_ui;
     TSPitImiLevel *m_level = nullptr;
     bool m_microphoneOpen = false;
+    bool m_started = false;         // Start pressed for this answer
 };

@@ -9,7 +9,6 @@
 #include "theory/melody.h"
 #include "theory/rhythmgenerator.h"
 #include "theory/scadeg.h"
-#include "topics/pitch/comparemarks.h"
 #include "topics/pitch/keycontext.h"
 #include "topics/pitch/ssigsinlevel.h"
 
@@ -174,7 +173,7 @@ TResultForm *TSSigSinDrill::createResultWidget(QWidget *parent)
         TNotation *lower = page->lowerNotation();
         lower->defaultTimeSig = timeSig;
         lower->justified = 4;
-        keepCompareMarks(*answerPart, TNotationCompare().markColour);
+        answerPart->keepCompareMarks(0, TNotationCompare().markColour);
         lower->appendPart(answerPart->clone(true));
         lower->syncBarsAndMeasures();
         setPartNoteNamers(*lower, namer);

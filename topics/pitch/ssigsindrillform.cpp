@@ -129,6 +129,9 @@ void TSSigSinDrillForm::advance()
     ++m_index;
     if (m_index >= d->numberOfNotes) {
         TAudioSystem::instance()->stopAll();
+        // the review and a try-again question come over a window that no longer records
+        m_started = false;
+        setStartCaption();
         TDrillForm::submitAnswer();
         return;
     }

@@ -142,6 +142,12 @@ QString TSPulTapDrill::assessTaps(TTappingQuestion &t, int &expected, int &incor
     correct = 0;
     if (t.taps.isEmpty()) {
         expected = incorrect = minPulsesExpected;
+        // The extract stops at the limit: the review counts the pulses the
+        // score counts, not those of the whole extract.
+        for (int i = t.merged.size() - 1; i >= 0; --i)
+            if (t.merged.at(i).question && t.merged.at(i).time >= ticksMustStartBy)
+                t.merged.removeAt(i);
+        t.counts.set(TTapEnums::Tap_Missed, qMax(0, expected));
         return tr("There were no taps recorded before the start of bar %1 of the extract.").arg(startByBar);
     }
     // Pulses before the first tap are not held against the answer.

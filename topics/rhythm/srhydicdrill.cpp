@@ -77,6 +77,7 @@ TResultForm *TSRhyDicDrill::createResultWidget(QWidget *parent)
     page->setShowMessageForCorrectVisible(true);
     page->showSingleNotationPage(question.timeSignature, question.beamingText, question.groupingText);
     page->addSingleNotationPart(tr("Correct answer"), &questionPart);
+    answerPart.keepCompareMarks(0, TNotationCompare().markColour);
     page->addSingleNotationPart(tr("Your answer"), &answerPart);
     page->relayout();
     page->setPlaybackMidiFiles(&answerSmf, &questionSmf, nullptr, true);

@@ -223,6 +223,25 @@ void TChoProButtons::buildForm()
     retranslateUi();
 }
 
+QSize TChoProButtons::sizeHint() const
+{
+    QSize size = QFrame::sizeHint();
+    if (!m_contents || !m_scrollArea)
+        return size;
+    int height = m_contents->sizeHint().height() + m_scrollArea->horizontalScrollBar()->sizeHint().height();
+    if (m_clearGroup && !m_clearGroup->isHidden())
+        height += m_clearGroup->sizeHint().height() + (layout() ? layout()->spacing() : 0);
+    size.setHeight(qMax(size.height(), height));
+    return size;
+}
+
+QSize TChoProButtons::minimumSizeHint() const
+{
+    QSize size = QFrame::minimumSizeHint();
+    size.setHeight(qMax(size.height(), sizeHint().height()));
+    return size;
+}
+
 void TChoProButtons::retranslateUi()
 {
     for (TGroupBox* box : m_boxes + QList<TGroupBox*>{m_boxApplied})
@@ -374,6 +393,8 @@ void TChoProButtons::setupChords(const QList<int>& include, const QList<int>& ex
     m_contents->layout()->invalidate();
     m_contents->layout()->activate();
     m_contentsWidth = m_contents->minimumSizeHint().width();
+    // the boxes shown decide the height
+    updateGeometry();
 }
 
 void TChoProButtons::emitApplied(int base)
@@ -461,4 +482,5 @@ QString TChoProButtons::chordText(int chordNum) const
 void TChoProButtons::setPanelVisible(bool visible)
 {
     m_clearGroup->setVisible(visible);
+    updateGeometry();
 }

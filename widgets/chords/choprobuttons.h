@@ -40,6 +40,10 @@ public:
     TButtonGroup* chordGroup() const { return m_chordGroup; }
     TButtonGroup* appliedBaseGroup() const { return m_appliedBaseGroup; }
 
+    // Tall enough for the highest box shown: the scroll area scrolls only sideways.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void chordClicked(int chordNum);
     void clearAll();

@@ -70,13 +70,13 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="0" y="0.5" w="69" h="5" column="SYLLABUS_NAME" align="left" wrap="true"/>
-      <expr x="70" y="0.5" w="21" h="5" align="center">row.RETRYWRONG == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
-      <expr x="92" y="0.5" w="27" h="5" align="center">row.SYLLABUS_CHANGE == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
-      <expr x="120" y="0.5" w="21" h="5" align="center">row.USE_METRO == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
-      <expr x="142" y="0.5" w="21" h="5" align="center">row.USE_KEYBOARD == 1 ? &#x27;Syllabus&#x27; : &#x27;Disabled&#x27;</expr>
-      <expr x="164" y="0.5" w="25" h="5" align="center">row.USE_MIDI_KEYBOARD == 1 ? &#x27;Syllabus&#x27; : &#x27;Disabled&#x27;</expr>
-      <expr x="190" y="0.5" w="19" h="5" align="center">row.USE_GUITAR == 1 ? &#x27;Syllabus&#x27; : &#x27;Disabled&#x27;</expr>
-      <expr x="210" y="0.5" w="17" h="5" align="center">row.USE_SOLFEGE == 1 ? &#x27;Syllabus&#x27; : &#x27;Disabled&#x27;</expr>
+      <expr x="70" y="0.5" w="21" h="5" align="center">row.RETRYWRONG == 1 ? tr(&#x27;Yes&#x27;) : tr(&#x27;No&#x27;)</expr>
+      <expr x="92" y="0.5" w="27" h="5" align="center">row.SYLLABUS_CHANGE == 1 ? tr(&#x27;Yes&#x27;) : tr(&#x27;No&#x27;)</expr>
+      <expr x="120" y="0.5" w="21" h="5" align="center">row.USE_METRO == 1 ? tr(&#x27;Yes&#x27;) : tr(&#x27;No&#x27;)</expr>
+      <expr x="142" y="0.5" w="21" h="5" align="center">row.USE_KEYBOARD == 1 ? tr(&#x27;Syllabus&#x27;) : tr(&#x27;Disabled&#x27;)</expr>
+      <expr x="164" y="0.5" w="25" h="5" align="center">row.USE_MIDI_KEYBOARD == 1 ? tr(&#x27;Syllabus&#x27;) : tr(&#x27;Disabled&#x27;)</expr>
+      <expr x="190" y="0.5" w="19" h="5" align="center">row.USE_GUITAR == 1 ? tr(&#x27;Syllabus&#x27;) : tr(&#x27;Disabled&#x27;)</expr>
+      <expr x="210" y="0.5" w="17" h="5" align="center">row.USE_SOLFEGE == 1 ? tr(&#x27;Syllabus&#x27;) : tr(&#x27;Disabled&#x27;)</expr>
       <field x="228" y="0.5" w="18" h="5" column="PERC_UP" align="right" type="number"/>
       <field x="248" y="0.5" w="18" h="5" column="PERC_DOWN" align="right" type="number"/>
   </detail>
@@ -138,7 +138,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="0" y="0.5" w="110" h="5" column="TEST_NAME" bold="true" size="10" printWhen="row.SUB_RECORD_TYPE == 0"/>
-      <expr x="110" y="0.5" w="70" h="5" align="right" size="8" printWhen="row.SUB_RECORD_TYPE == 0">''Attempts: '' + row.RETAKE + (row.TIME_LIMIT > 0 ? ''   Time limit: '' + korvun.formatTime(row.TIME_LIMIT) : '''')</expr>
+      <expr x="110" y="0.5" w="70" h="5" align="right" size="8" printWhen="row.SUB_RECORD_TYPE == 0">tr(''Attempts: %1'', row.RETAKE) + (row.TIME_LIMIT > 0 ? ''   '' + tr(''Time limit: %1'', korvun.formatTime(row.TIME_LIMIT)) : '''')</expr>
       <label x="6" y="0.5" w="20" h="5" printWhen="row.SUB_RECORD_TYPE == 1">Class:</label>
       <field x="26" y="0.5" w="100" h="5" column="CLASS_NAME" printWhen="row.SUB_RECORD_TYPE == 1"/>
       <label x="6" y="0.5" w="20" h="5" printWhen="row.SUB_RECORD_TYPE == 2">Available:</label>
@@ -223,7 +223,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <field x="70" y="0.5" w="18" h="5" column="SYLLABUS_COUNTRY" align="left" wrap="true"/>
       <field x="89" y="0.5" w="35" h="5" column="INSTRUMENT_NAME" align="left" wrap="true"/>
       <field x="125" y="0.5" w="29" h="5" column="DRUM_NAME" align="left" wrap="true"/>
-      <expr x="155" y="0.5" w="24" h="5" align="center">row.RHYTHM_US == 1 ? &#x27;US&#x27; : &#x27;UK&#x27;</expr>
+      <expr x="155" y="0.5" w="24" h="5" align="center">row.RHYTHM_US == 1 ? tr(&#x27;US&#x27;) : tr(&#x27;UK&#x27;)</expr>
   </detail>
   <noData height="12">
       <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
@@ -504,12 +504,12 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   <group name="Test" by="COURSE_USER_NUM">
     <header height="6">
         <field x="4" y="0.5" w="150" h="5" column="TEST_NAME" bold="true"/>
-        <expr x="155" y="0.5" w="112" h="5" align="right" size="8" printWhen="row.COURSE_NAME">''Taken in the course '' + row.COURSE_NAME</expr>
+        <expr x="155" y="0.5" w="112" h="5" align="right" size="8" printWhen="row.COURSE_NAME">tr(''Taken in the course %1'', row.COURSE_NAME)</expr>
     </header>
   </group>
   <group name="Attempt" by="ATTEMPT_NUM">
     <header height="6">
-        <expr x="6" y="0.5" w="80" h="5" italic="true">(row.ATTEMPT_NUM > 0 ? ''Attempt '' + row.ATTEMPT_NUM : ''All attempts combined'') + (row.ATTEMPT_COMPLETED == 1 ? '''' : '' (not completed)'')</expr>
+        <expr x="6" y="0.5" w="80" h="5" italic="true">(row.ATTEMPT_NUM > 0 ? tr(''Attempt %1'', row.ATTEMPT_NUM) : tr(''All attempts combined'')) + (row.ATTEMPT_COMPLETED == 1 ? '''' : '' '' + tr(''(not completed)''))</expr>
         <field x="90" y="0.5" w="50" h="5" column="ATTEMPT_DATE" type="datetime" size="8" printWhen="row.ATTEMPT_NUM > 0"/>
     </header>
     <footer height="7">
@@ -573,7 +573,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="4" y="0.5" w="85" h="5" column="USER_REPORT_NAME"/>
-      <expr x="90" y="0.5" w="25" h="5" align="center">row.ATTEMPTED == 1 ? ''Yes'' : ''No''</expr>
+      <expr x="90" y="0.5" w="25" h="5" align="center">row.ATTEMPTED == 1 ? tr(''Yes'') : tr(''No'')</expr>
       <field x="115" y="0.5" w="20" h="5" column="ATTEMPT_COUNT" align="right" type="number"/>
       <field x="140" y="0.5" w="40" h="5" column="LAST_ATTEMPT_DATE" align="right" type="datetime"/>
   </detail>
@@ -632,10 +632,10 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="4" y="0.5" w="65" h="5" column="TEST_NAME" wrap="true"/>
-      <expr x="70" y="0.5" w="14" h="5" align="center">row.ATTEMPTED != 1 ? ''-'' : (row.ATTEMPT_NUM > 0 ? row.ATTEMPT_NUM : ''All'')</expr>
+      <expr x="70" y="0.5" w="14" h="5" align="center">row.ATTEMPTED != 1 ? ''-'' : (row.ATTEMPT_NUM > 0 ? row.ATTEMPT_NUM : tr(''All''))</expr>
       <field x="84" y="0.5" w="24" h="5" column="STATS_DATE" align="right" type="date" printWhen="row.ATTEMPTED == 1"/>
       <label x="84" y="0.5" w="110" h="5" italic="true" printWhen="row.ATTEMPTED != 1">Not attempted</label>
-      <expr x="110" y="0.5" w="20" h="5" align="center" printWhen="row.ATTEMPTED == 1">row.COMPLETED == 1 ? ''Yes'' : ''No''</expr>
+      <expr x="110" y="0.5" w="20" h="5" align="center" printWhen="row.ATTEMPTED == 1">row.COMPLETED == 1 ? tr(''Yes'') : tr(''No'')</expr>
       <field x="130" y="0.5" w="16" h="5" column="QUESTIONS" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
       <field x="146" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
       <field x="162" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
@@ -693,10 +693,10 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="4" y="0.5" w="65" h="5" column="USER_REPORT_NAME"/>
-      <expr x="70" y="0.5" w="14" h="5" align="center">row.ATTEMPTED != 1 ? ''-'' : (row.ATTEMPT_NUM > 0 ? row.ATTEMPT_NUM : ''All'')</expr>
+      <expr x="70" y="0.5" w="14" h="5" align="center">row.ATTEMPTED != 1 ? ''-'' : (row.ATTEMPT_NUM > 0 ? row.ATTEMPT_NUM : tr(''All''))</expr>
       <field x="84" y="0.5" w="24" h="5" column="STATS_DATE" align="right" type="date" printWhen="row.ATTEMPTED == 1"/>
       <label x="84" y="0.5" w="110" h="5" italic="true" printWhen="row.ATTEMPTED != 1">Not attempted</label>
-      <expr x="110" y="0.5" w="20" h="5" align="center" printWhen="row.ATTEMPTED == 1">row.COMPLETED == 1 ? ''Yes'' : ''No''</expr>
+      <expr x="110" y="0.5" w="20" h="5" align="center" printWhen="row.ATTEMPTED == 1">row.COMPLETED == 1 ? tr(''Yes'') : tr(''No'')</expr>
       <field x="130" y="0.5" w="16" h="5" column="QUESTIONS" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
       <field x="146" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
       <field x="162" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number" printWhen="row.ATTEMPTED == 1"/>
@@ -738,7 +738,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="0" y="0.5" w="79" h="5" column="TOPIC_NAME" align="left" wrap="true"/>
-      <expr x="80" y="0.5" w="19" h="5" align="center">row.TOPIC_ACTIVE == 1 ? &#x27;Yes&#x27; : &#x27;No&#x27;</expr>
+      <expr x="80" y="0.5" w="19" h="5" align="center">row.TOPIC_ACTIVE == 1 ? tr(&#x27;Yes&#x27;) : tr(&#x27;No&#x27;)</expr>
       <field x="100" y="0.5" w="24" h="5" column="PERC_UP" align="right" type="number"/>
       <field x="125" y="0.5" w="24" h="5" column="PERC_DOWN" align="right" type="number"/>
       <field x="150" y="0.5" w="29" h="5" column="MIN_ATTEMPTED" align="right" type="number"/>
@@ -768,7 +768,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="0" y="0.5" w="110" h="5" column="COURSE_NAME" bold="true" size="10" printWhen="row.SUB_RECORD_TYPE == 0"/>
-      <expr x="110" y="0.5" w="70" h="5" align="right" size="8" printWhen="row.SUB_RECORD_TYPE == 0">''Attempts: '' + row.RETAKE + (row.TIME_LIMIT > 0 ? ''   Time limit: '' + korvun.formatTime(row.TIME_LIMIT) : '''')</expr>
+      <expr x="110" y="0.5" w="70" h="5" align="right" size="8" printWhen="row.SUB_RECORD_TYPE == 0">tr(''Attempts: %1'', row.RETAKE) + (row.TIME_LIMIT > 0 ? ''   '' + tr(''Time limit: %1'', korvun.formatTime(row.TIME_LIMIT)) : '''')</expr>
       <label x="6" y="0.5" w="20" h="5" printWhen="row.SUB_RECORD_TYPE == 1">Class:</label>
       <field x="26" y="0.5" w="100" h="5" column="CLASS_NAME" printWhen="row.SUB_RECORD_TYPE == 1"/>
       <label x="6" y="0.5" w="20" h="5" printWhen="row.SUB_RECORD_TYPE == 2">Available:</label>
@@ -873,7 +873,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <group name="Attempt" by="ATTEMPT_NUM">
     <header height="6">
-        <expr x="6" y="0.5" w="40" h="5" italic="true">''Attempt '' + row.ATTEMPT_NUM</expr>
+        <expr x="6" y="0.5" w="40" h="5" italic="true">tr(''Attempt %1'', row.ATTEMPT_NUM)</expr>
         <field x="46" y="0.5" w="50" h="5" column="ATTEMPT_STARTED" type="datetime" size="8"/>
     </header>
   </group>
@@ -882,7 +882,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <field x="10" y="0.5" w="20" h="5" column="ENTRY_TYPE_DESC" size="8"/>
       <field x="30" y="0.5" w="70" h="5" column="ENTRY_TITLE" wrap="true"/>
       <expr x="101" y="0.5" w="55" h="5" size="8">row.ENTRY_TYPE == 2 ? (row.TEST_NAME || '''') : (row.SYLLABUS_NAME ? row.SYLLABUS_NAME + '': '' + (row.LEVEL_NAME || '''') : '''')</expr>
-      <expr x="157" y="0.5" w="14" h="5" align="center">row.DONE == 1 ? ''Yes'' : ''No''</expr>
+      <expr x="157" y="0.5" w="14" h="5" align="center">row.DONE == 1 ? tr(''Yes'') : tr(''No'')</expr>
       <field x="171" y="0.5" w="16" h="5" column="QUESTIONS" align="right" type="number"/>
       <field x="187" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number" printWhen="row.SCORE_PERCENT != null"/>
       <field x="203" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number" printWhen="row.SCORE_PERCENT != null"/>
@@ -928,7 +928,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="4" y="0.5" w="85" h="5" column="USER_REPORT_NAME"/>
-      <expr x="90" y="0.5" w="25" h="5" align="center">row.ATTEMPTED == 1 ? ''Yes'' : ''No''</expr>
+      <expr x="90" y="0.5" w="25" h="5" align="center">row.ATTEMPTED == 1 ? tr(''Yes'') : tr(''No'')</expr>
       <field x="115" y="0.5" w="20" h="5" column="ATTEMPT_COUNT" align="right" type="number"/>
       <field x="140" y="0.5" w="40" h="5" column="LAST_ATTEMPT_DATE" align="right" type="datetime"/>
   </detail>
@@ -983,8 +983,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <field x="80" y="0.5" w="14" h="5" column="ATTEMPT_NUM" align="center" type="number"/>
       <field x="94" y="0.5" w="24" h="5" column="ATTEMPT_STARTED" align="right" type="date"/>
       <field x="118" y="0.5" w="24" h="5" column="LAST_DATE" align="right" type="date"/>
-      <expr x="142" y="0.5" w="16" h="5" align="right">row.ENTRIES_DONE + '' of '' + row.ENTRY_COUNT</expr>
-      <expr x="158" y="0.5" w="18" h="5" align="center">row.COMPLETED == 1 ? ''Yes'' : ''No''</expr>
+      <expr x="142" y="0.5" w="16" h="5" align="right">tr(''%1 of %2'', row.ENTRIES_DONE, row.ENTRY_COUNT)</expr>
+      <expr x="158" y="0.5" w="18" h="5" align="center">row.COMPLETED == 1 ? tr(''Yes'') : tr(''No'')</expr>
       <field x="176" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number"/>
       <field x="192" y="0.5" w="14" h="5" column="CORRECT" align="right" type="number"/>
       <field x="206" y="0.5" w="14" h="5" column="SCORE_PERCENT" align="right" type="number" format="0.00"/>
@@ -1102,7 +1102,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <expr x="0" y="0.5" w="17" h="5" align="left">row.ACTIVITY_TYPE == 1 ? &#x27;Practice&#x27; : (row.ACTIVITY_TYPE == 2 ? &#x27;Test&#x27; : &#x27;Course&#x27;)</expr>
+      <expr x="0" y="0.5" w="17" h="5" align="left">row.ACTIVITY_TYPE == 1 ? tr(&#x27;Practice&#x27;) : (row.ACTIVITY_TYPE == 2 ? tr(&#x27;Test&#x27;) : tr(&#x27;Course&#x27;))</expr>
       <field x="18" y="0.5" w="63" h="5" column="ACTIVITY_NAME" align="left" wrap="true"/>
       <field x="82" y="0.5" w="16" h="5" column="PRAC_ATTEMPTED" align="right" type="number"/>
       <field x="99" y="0.5" w="15" h="5" column="PRAC_PERCENT" align="right" type="number" format="0.00"/>
@@ -1148,7 +1148,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
   </group>
   <detail datasource="main" height="6">
       <field x="0" y="0.5" w="34" h="5" column="STATS_DATE" align="left" type="date"/>
-      <expr x="35" y="0.5" w="24" h="5" align="left">row.ACTIVITY_TYPE == 1 ? &#x27;Practice&#x27; : (row.ACTIVITY_TYPE == 2 ? &#x27;Test&#x27; : &#x27;Course&#x27;)</expr>
+      <expr x="35" y="0.5" w="24" h="5" align="left">row.ACTIVITY_TYPE == 1 ? tr(&#x27;Practice&#x27;) : (row.ACTIVITY_TYPE == 2 ? tr(&#x27;Test&#x27;) : tr(&#x27;Course&#x27;))</expr>
       <field x="60" y="0.5" w="19" h="5" column="PRAC_ATTEMPTED" align="right" type="number"/>
       <field x="80" y="0.5" w="19" h="5" column="PRAC_CORRECT" align="right" type="number"/>
       <field x="100" y="0.5" w="15" h="5" column="PRAC_PERCENT" align="right" type="number" format="0.00"/>

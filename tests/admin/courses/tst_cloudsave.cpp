@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "tests/database/tst_cloudfixture.h"
-#include "tests/database/tst_cloudsession.h"
+#include "tests/support/cloudsession.h"
 
 #include "admin/adminregistry.h"
 #include "admin/courses/coursespage.h"

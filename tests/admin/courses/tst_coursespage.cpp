@@ -44,6 +44,8 @@ private slots:
     void init();
     void cleanup();
     void testPageTexts();
+    void windowTitles_data();
+    void windowTitles();
     void scoreDisplayWithoutButton();
     void fullPageListsEveryKind();
     void groupsSplitBySortOrder();
@@ -153,6 +155,27 @@ void TestCoursesPage::testPageTexts()
     QVERIFY(!child<QWidget>("courseFilterType")->isVisible());
 }
 
+void TestCoursesPage::windowTitles_data()
+{
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("course editor") << int(ADMIN_COURSE_FULL) << QStringLiteral("Course Editor");
+    QTest::newRow("courses") << int(ADMIN_COURSE_COURSE) << QStringLiteral("Course Administration");
+    QTest::newRow("tests") << int(ADMIN_COURSE_TEST) << QStringLiteral("Test Administration");
+}
+
+void TestCoursesPage::windowTitles()
+{
+    QFETCH(int, pageId);
+    QFETCH(QString, title);
+    makePage(pageId);
+    QCOMPARE(page->windowTitle(), title);
+    // the page's boxes carry its title, not the program's name
+    page->showError(QStringLiteral("Something failed."), TTaskResult());
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, title);
+}
+
 void TestCoursesPage::scoreDisplayWithoutButton()
 {
     exec(QStringLiteral("UPDATE G_COURSE SET SCORE_DISPLAY = 3 WHERE COURSE_NUM = 1000010"));
@@ -234,6 +257,7 @@ void TestCoursesPage::duplicateNameRefused()
     select({1000002});
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, QStringLiteral("You have cannot have two Courses with the same name"));
+    QCOMPARE(boxes.first().title, QStringLiteral("Course Administration"));
     QTRY_COMPARE(page->currentCourseNum(), 1000003);
     QCOMPARE(name->text(), QStringLiteral("AURAL - ONE"));
     QCOMPARE(rows(QStringLiteral("SELECT COURSE_NAME FROM G_COURSE WHERE COURSE_NUM = 1000003")),

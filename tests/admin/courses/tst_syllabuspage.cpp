@@ -86,7 +86,8 @@ private slots:
     void copyShowsNoteOnce();
     void deleteAsksTwice();
     void exportNumbers();
-    void failedImportReloads();
+    void importReloadsAndTells_data();
+    void importReloadsAndTells();
     void optionsForms();
     void fileNameSafe();
     void picture();
@@ -446,15 +447,31 @@ void TestSyllabusPage::exportNumbers()
     QCOMPARE(exported, QStringList(QStringLiteral("1000000 ") + chosenFile));
 }
 
-void TestSyllabusPage::failedImportReloads()
+void TestSyllabusPage::importReloadsAndTells_data()
 {
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("failed") << QStringLiteral("The file is not a syllabus exchange file.") << int(QMessageBox::Warning)
+                            << QStringLiteral("The file is not a syllabus exchange file.");
+    QTest::newRow("imported") << QString() << int(QMessageBox::Information)
+                              << QStringLiteral("The syllabus \"Half read\" has been imported.");
+}
+
+// Whatever the outcome the list is read again; the teacher hears of either.
+void TestSyllabusPage::importReloadsAndTells()
+{
+    QFETCH(QString, error);
+    QFETCH(int, icon);
+    QFETCH(QString, told);
     makePage();
-    importError = QStringLiteral("The file is not a syllabus exchange file.");
+    importError = error;
     chosenFile = QDir::temp().filePath(QStringLiteral("in.xml"));
     child<QAction>("actionImportSyllabus")->trigger();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(0).defaultButton, QMessageBox::Yes);
-    QCOMPARE(boxes.at(1).text, importError);
+    QCOMPARE(boxes.at(1).text, told);
+    QCOMPARE(int(boxes.at(1).icon), icon);
     QVERIFY(child<TListWidget>("syllabusList")->rowOfValue(1000200) >= 0);
     QCOMPARE(page->currentSyllabusNum(), 1000200);
     exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM = 1000200"));

@@ -62,7 +62,8 @@ void TestChordBeaming::chordOfThreeSymbols()
         auto *frame = widget.findChild<TChordFrame *>(QStringLiteral("chordSymbol%1").arg(i + 1));
         QCOMPARE(box->isEnabled(), i < 3);
         if (i < 3) {
-            QCOMPARE(frame->chord(), chord->symbols.at(i)->symbol);
+            // on the root C, so a symbol raised whole ("!7alt") stands beside a letter
+            QCOMPARE(frame->chord(), QStringLiteral("C|") + chord->symbols.at(i)->symbol);
         } else {
             QVERIFY(frame->chord().isEmpty());
             QVERIFY(!box->isChecked());

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +38,7 @@ private slots:
 
     void topicsDefaults();
     void topicsCellStates();
+    void topicsRowsEvenWhenNarrow();
     void topicsCellEditWritesAtOnce();
     void topicsMinimumLevel();
     void topicsOtherSyllabus();
@@ -267,6 +269,22 @@ void TestClassPages::topicsDefaults()
         QCOMPARE(table->textAt(row, 2), QStringLiteral("--- Not selected ---"));
     }
     QCOMPARE(page.findChild<TComboBox *>(QStringLiteral("comboSyllabus"))->currentValue(), 15);
+}
+
+// However the form is sized, every topic takes one row of the same height.
+void TestClassPages::topicsRowsEvenWhenNarrow()
+{
+    TClassTopicsPage page(13, &fx.session, nullptr, 1);
+    page.resize(700, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *table = page.findChild<TCheckBoxTable *>(QStringLiteral("topics"));
+    for (int width : {260, 700}) {
+        page.resize(width, 400);
+        QCoreApplication::processEvents();
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(table->rowHeight(row), table->verticalHeader()->defaultSectionSize());
+    }
 }
 
 void TestClassPages::topicsCellStates()

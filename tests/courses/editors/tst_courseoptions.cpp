@@ -10,6 +10,7 @@
 #include "courses/editors/coursesyllabusoptions.h"
 #include "courses/editors/syllabusoptions.h"
 #include "courses/editors/syllabusoptionschord.h"
+#include "courses/syllabus.h"
 #include "editorsfixture.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/chord.h"
@@ -17,8 +18,9 @@
 #include "widgets/listwidget.h"
 
 // The course options dialog with the syllabus options page's drill options
-// and chord symbol widgets: help by course type, closing applies, and a
-// refused chord check keeps the dialog open and the course as it was.
+// and chord symbol widgets: help by course type, closing applies, options
+// without chord symbols show the complete syllabus's and stay as they are
+// unless changed, and a refused chord check keeps the course's symbols.
 class TestCourseOptions : public QObject
 {
     Q_OBJECT
@@ -28,7 +30,8 @@ private slots:
     void helpPathByCourseType();
     void closeButtonApplies();
     void libraryQuestionsBoxStaysChecked();
-    void failingChordCheckRefusesTheClose();
+    void failingChordCheckKeepsTheSymbols();
+    void optionsWithoutSymbolsShowTheCompleteSyllabus();
     void captionSurvivesALanguageChange();
 
 private:
@@ -124,10 +127,11 @@ void TestCourseOptions::libraryQuestionsBoxStaysChecked()
     QVERIFY(dialog.useSyllabus->isChecked());
 }
 
-void TestCourseOptions::failingChordCheckRefusesTheClose()
+void TestCourseOptions::failingChordCheckKeepsTheSymbols()
 {
     const TChord *chord = chordWithSymbols();
     QVERIFY(chord);
+    const TChordSymbolOptions before = course.drillOptions.chordSymbols;
     TCourseSyllabusOptions dialog;
     dialog.setCourse(course);
     dialog.show();
@@ -136,16 +140,57 @@ void TestCourseOptions::failingChordCheckRefusesTheClose()
     dialog.findChild<TListWidget *>(QStringLiteral("chordList"))->setCurrentValue(chord->chordNum);
     for (int i = 0; i < chord->symbols.count(); ++i)
         dialog.findChild<QCheckBox *>(QStringLiteral("cb%1").arg(i + 1))->setChecked(false);
-    QVERIFY(!dialog.close());
+    // the window goes; the check comes when the course takes the options
+    QVERIFY(dialog.close());
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(dialog.result(), 1);
+    QVERIFY(!dialog.getCourse(course));
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().startsWith("Chord Symbols: You must enable at least one symbol"), qPrintable(boxes.first()));
-    QVERIFY(dialog.isVisible());
-    QVERIFY(!dialog.getCourse(course));
-    QVERIFY(!course.USE_OPTIONS_FOR_NON_FIXED);
+    QVERIFY(course.USE_OPTIONS_FOR_NON_FIXED);
+    QVERIFY(course.modified);
     QVERIFY(!course.drillOptions.chordSymbolsModified);
-    QVERIFY(!course.modified);
-    dialog.findChild<QCheckBox *>(QStringLiteral("cb1"))->setChecked(true);
-    QVERIFY(dialog.close());
+    QCOMPARE(course.drillOptions.chordSymbols, before);
+}
+
+// A new course stores no chord symbols; its drills use the complete
+// syllabus's, and so does the dialog, which writes them only once changed.
+void TestCourseOptions::optionsWithoutSymbolsShowTheCompleteSyllabus()
+{
+    const TSyllabusList *syllabi = fx.session.syllabi().data();
+    const TChordSymbolOptions complete = syllabi->findNum(15)->drillOptions.chordSymbols;
+    QVERIFY(!complete.isEmpty());
+    course.drillOptions.chordSymbols.clear();
+    const TChord *chord = chordWithSymbols();
+    QVERIFY(chord);
+    const int symbol = chord->symbols.at(1)->symbolNum;
+    QVERIFY(complete.isEnabled(symbol));
+    for (bool change : {false, true}) {
+        boxes.clear();
+        TCourse shown;
+        shown.COURSE_NAME = course.COURSE_NAME;
+        shown.drillOptions = course.drillOptions;
+        TCourseSyllabusOptions dialog;
+        dialog.setCourse(shown, syllabi);
+        dialog.show();
+        dialog.findChild<TListWidget *>(QStringLiteral("chordList"))->setCurrentValue(chord->chordNum);
+        auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("cb2"));
+        QVERIFY(box->isChecked());
+        if (change)
+            box->setChecked(false);
+        QVERIFY(dialog.close());
+        QVERIFY(dialog.getCourse(shown));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QCOMPARE(shown.drillOptions.chordSymbolsModified, change);
+        if (!change) {
+            QVERIFY(shown.drillOptions.chordSymbols.isEmpty());
+            QVERIFY(!shown.isModified());
+            continue;
+        }
+        TChordSymbolOptions expected = complete;
+        expected.setEnabled(symbol, false);
+        QCOMPARE(shown.drillOptions.chordSymbols, expected);
+    }
 }
 
 void TestCourseOptions::captionSurvivesALanguageChange()

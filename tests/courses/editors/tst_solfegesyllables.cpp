@@ -37,7 +37,7 @@ void TestSolfegeSyllables::syllablesOfStyle_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("fixed") << 0 << QStringList{"Do", "Do #", "Ra b"};
+    QTest::newRow("fixed") << 0 << QStringList{"Do", "Do#", "Reb"};
     QTest::newRow("movable") << 1 << QStringList{"do", "di", "ra"};
     QTest::newRow("movable la") << 2 << QStringList{"do", "di", "ra"};
 }

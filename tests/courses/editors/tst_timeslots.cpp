@@ -7,6 +7,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include "core/clock.h"
 #include "courses/courselist.h"
 #include "notation/editor/buttonimageregistry.h"
 #include "resources/resources.h"
@@ -78,7 +79,7 @@ void TestTimeslotEditor::initTestCase()
     QLocale::setDefault(QLocale::c());
     initProgramResources();
     installButtonImageRegistry();
-    setCourseClock(fixedNow);
+    setProgramClock(fixedNow);
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
     TTaskResult r;
     QVERIFY2(TTimeZoneList::instance().load(r, fx.database()), qPrintable(r.text()));

@@ -813,6 +813,86 @@ private slots:
         QCOMPARE(validateLibraryQuestion(nullptr, 20), QStringLiteral("You must select one part to be used to assess tapping."));
     }
 
+    // Tapping during playback of an extract with a crotchet upbeat: the music
+    // starts an upbeat before the end of the count-in, and taps made as each
+    // note sounds are right.
+    void tappingWithUpbeat()
+    {
+        TMidiPlayTrackSet set;
+        set.upbeatTicks = 2400;
+        set.timeSig = TTimeSigClass::ts44;
+        TMidiPlayTrack melody(1, 1, 1);
+        melody.notes.setFromPlayString(QStringLiteral("O5L4GCDEFGABL1C"), true);
+        set.tracks << melody;
+        TNotationScore upbeatScore;
+        upbeatScore.fromPlayNoteHeader(set);
+        QCOMPARE(upbeatScore.anacrusisLength, 2400);
+        auto *file = new TContentFile;
+        file->fileNum = 140;
+        file->contentType = ctNotation;
+        file->fileName = QStringLiteral("upbeat.xml");
+        file->uuid = QUuid::createUuid();
+        auto *extract = new TContentExtract;
+        extract->extractNum = 1400;
+        extract->isDefault = true;
+        extract->owner = file;
+        file->extracts.add(extract);
+        contentFileData().addExtract(extract);
+        contentFileData().files.append(file);
+        store->items.insert(file->uuid, TNotationDocument::toXml(upbeatScore));
+
+        TContentQuestion *q = addQuestion(21, qtTapping);
+        q->assessType = 2;
+        q->tapDrillType = 1;
+        q->tapCountinBars = 1;
+        q->promptShowType = 22;
+        q->promptPlayType = 23;
+        const QList<QPair<int, QString>> usages = {{22, QStringLiteral("View 0;")},
+                                                   {26, QStringLiteral("View 0;Edit 0;")},
+                                                   {23, QStringLiteral("Play 0;")}};
+        for (const auto &usage : usages) {
+            auto *qe = new TQuestionExtract;
+            qe->questionNum = q->questionNum;
+            qe->extractUsage = usage.first;
+            qe->extractNum = 1400;
+            qe->options = usage.second;
+            q->extracts.add(qe);
+        }
+        std::unique_ptr<TDrill> drill = drillFor({21});
+        auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
+        info->tapping.waveLeft = "wave";
+        info->tapping.drumNumberLeft = drill->drillOptions.drumNumberTap;
+        QCOMPARE(info->prepareQuestion(), QString());
+        const TSMF &played = info->tappingRecording;
+        QVERIFY(played.pickupTicks > 0);
+        QVERIFY(played.countInTicks > played.pickupTicks);
+        QList<int> sounding;
+        for (const TMidiEvent &e : played.events)
+            if (e.type == metNoteOn && e.trackNumber == 1 && e.data2() > 0)
+                sounding << e.tick;
+        QCOMPARE(sounding.size(), 9);
+        QCOMPARE(sounding.first(), played.countInTicks - played.pickupTicks);
+        QList<int> expected;
+        for (const TTapItem &tap : qAsConst(info->tapping.correctTimes))
+            expected << tap.time;
+        QCOMPARE(expected, sounding);
+        // The student taps with the sound.
+        for (int tick : qAsConst(sounding))
+            info->tapping.taps.append(TTapItem(tick, TTapEnums::tkLeft, false));
+        QCOMPARE(info->isAnswerCorrect(), QString());
+        // The review marks the upbeat's tap at the start of the key.
+        TGenericDrillResult review;
+        review.build(*info, false);
+        const TTapMarkList marks = review.correct()->notation()->partTapMarks(0);
+        QVERIFY(!marks.isEmpty());
+        int first = marks.first().time;
+        for (const TTapMark &mark : marks) {
+            first = std::min(first, mark.time);
+            QCOMPARE(mark.kind, int(TTapEnums::Tap_OnTime));
+        }
+        QCOMPARE(first, 0);
+    }
+
     void notationReviews()
     {
         std::unique_ptr<TDrill> drill = drillFor({5});

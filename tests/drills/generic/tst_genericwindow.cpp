@@ -28,6 +28,7 @@
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midihub.h"
+#include "sound/midi/midimessages.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/smf.h"
 #include "sound/midi/timers.h"
@@ -475,6 +476,18 @@ private slots:
         QFETCH(int, question);
         QFETCH(QString, before);
         QFETCH(int, recordedFirst);
+        // the taps sound on the MIDI output, where each can be counted
+        TPlayingRig rig;
+        const bool tapsOnMidi = programSettings()->midi_output_for_tapping;
+        programSettings()->midi_output_for_tapping = true;
+        auto *out = qobject_cast<TMidiOutputRecorder *>(TAudioSystem::instance()->midiPlay()->output());
+        QVERIFY(out);
+        auto tapSounds = [out] {
+            int n = 0;
+            for (uint m : out->shortMessages())
+                n += m == midiNoteOn(10, 37, 80) ? 1 : 0;
+            return n;
+        };
         TDrillTapping tapping;
         tapping.usingMetronome = false;
         tapping.correctTimes = {TTapItem(0, TTapEnums::tkLeft, false), TTapItem(256, TTapEnums::tkLeft, false)};
@@ -502,9 +515,12 @@ private slots:
         QTest::keyClick(submit, Qt::Key_Space);
         QCOMPARE(submit->text(), QStringLiteral("Tap"));
         QCOMPARE(tapping.taps.size(), recordedFirst);
+        out->clearMessages();
         QTest::mousePress(submit, Qt::LeftButton);
         QTest::mouseRelease(submit, Qt::LeftButton);
         QCOMPARE(tapping.taps.size(), recordedFirst + 1);
+        // a tap sounds once
+        QCOMPARE(tapSounds(), 1);
         // the display notation takes taps too
         QVERIFY(w.form->notationShow->isVisible());
         QCOMPARE(w.form->notationShow->barCount(), 2);
@@ -515,7 +531,10 @@ private slots:
         QCoreApplication::sendEvent(submit, &repeat);
         QCOMPARE(tapping.taps.size(), recordedFirst + 2);
         QCOMPARE(ended.count(), 0);
+        QCOMPARE(tapSounds(), 2);
         w.form->setTapping(nullptr);
+        TAudioSystem::instance()->midiPlay()->stop();
+        programSettings()->midi_output_for_tapping = tapsOnMidi;
     }
 
     // Without an exercise set from outside the window taps into the engine's

@@ -11,6 +11,7 @@
 #include "notation/editor/notation.h"
 #include "notation/io/notationdocument.h"
 #include "notation/io/polyrhythmnotation.h"
+#include "notation/notationdefs.h"
 #include "notation/symbols/part.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
@@ -139,6 +140,42 @@ private slots:
         QCOMPARE(w.chordList->valueAt(2), b);
         w.setChordNumbers(QStringLiteral("x"));
         QCOMPARE(w.chordNumbers(), QString());
+    }
+
+    // The voiced view: a voicing on two staves; with every voicing disabled
+    // still two staves, empty.
+    void chordVoicedView()
+    {
+        const TChordList &chords = TChordData::instance().chords;
+        TChord *voiced = nullptr;
+        for (int i = 0; i < chords.count() && !voiced; ++i)
+            if (chords.at(i)->hasVoicings())
+                voiced = chords.at(i);
+        QVERIFY(voiced);
+        auto staves = [](TNotation *view) {
+            int withMeasure = 0;
+            for (int p = 0; p < view->partCount(); ++p)
+                withMeasure += view->partAt(p)->count() > 0 ? 1 : 0;
+            return withMeasure;
+        };
+        TVChoInfoWidget w;
+        w.setShowVoiced(true);
+        w.setChordNumbers(QString::number(voiced->chordNum));
+        QCOMPARE(w.notationVoiced->partCount(), 2);
+        QCOMPARE(staves(w.notationVoiced), 2);
+        QCOMPARE(w.notationVoiced->partAt(1)->clefType, int(NotationClef::Bass));
+        QList<bool> saved;
+        for (TChordVoicing *v : voiced->voicings) {
+            saved << v->enabled;
+            v->enabled = false;
+        }
+        w.setChordNumbers(QString::number(voiced->chordNum));
+        for (int i = 0; i < saved.size(); ++i)
+            voiced->voicings.at(i)->enabled = saved.at(i);
+        QCOMPARE(w.notationVoiced->partCount(), 2);
+        QCOMPARE(staves(w.notationVoiced), 2);
+        QCOMPARE(w.notationVoiced->barCount(), 1);
+        QCOMPARE(w.notationVoiced->partAt(1)->clefType, int(NotationClef::Bass));
     }
 
     void chordNamingFollowsSetterOrder()

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "tests/database/tst_cloudfixture.h"
-#include "tests/database/tst_cloudsession.h"
+#include "tests/support/cloudsession.h"
 
 #include "database/cloudconnections.h"
 #include "database/clouddriver.h"

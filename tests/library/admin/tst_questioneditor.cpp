@@ -21,6 +21,7 @@
 #include "library/contentquestiondata.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 #include "widgets/forms.h"
 
@@ -28,6 +29,7 @@ class TestQuestionEditor : public QObject
 {
     Q_OBJECT
     TFirebirdFixture fixture;
+    TConnectionFixture connections;
     std::unique_ptr<TAppSession> session;
     QList<TMessageBoxRecord> boxes;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
@@ -91,6 +93,8 @@ private slots:
         programSettings()->databaseCloud = false;
         programSettings()->setAppNum(1);
         QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+        QVERIFY2(connections.start(fixture), qPrintable(connections.lastError()));
+        connections.use(TConnectionFixture::Embedded);
         // a notation file of the school's own beside the supplied MIDI files
         exec(QStringLiteral("insert into C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, UUID, EDITABLE, SIZE_KB) "
                             "values (1000050, 'scale.xml', 3, '{00000000-0000-0000-0000-000000000050}', 1, 1)"));
@@ -123,6 +127,7 @@ private slots:
 
     void init()
     {
+        connections.use(TConnectionFixture::Embedded);
         boxes.clear();
         answer = QMessageBox::Yes;
         exec(QStringLiteral("delete from C_CONTENT_QUESTION where QUESTION_NUM >= 1000000"));
@@ -212,8 +217,26 @@ private slots:
     }
 
     // A blank name is refused on close; a name and instructions are saved on close.
+    // The question lists mark what a question is used by on either connection.
+    void usageIsFound_data() { TConnectionFixture::addRows(); }
+    void usageIsFound()
+    {
+        const QSqlDatabase db = connections.useFetched();
+        exec(QStringLiteral("insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) "
+                            "values (201001, 99, 1000001)"));
+        contentQuestionData().clear();
+        TTaskResult result;
+        const bool loaded = contentQuestionData().load(result, db, 1);
+        exec(QStringLiteral("delete from L_CONTENT_QUESTION where QUESTION_NUM = 1000001"));
+        QVERIFY2(loaded, qPrintable(result.text()));
+        QVERIFY(contentQuestionData().question(1000001)->inLevel);
+        QVERIFY(!contentQuestionData().question(1000002)->inLevel);
+    }
+
+    void closeValidatesAndSaves_data() { TConnectionFixture::addRows(); }
     void closeValidatesAndSaves()
     {
+        session->mainDatabase() = connections.useFetched();
         TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000001);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -7,6 +7,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "notation/system.h"
+#include "theory/key.h"
 #include "tests/notation/referencepicture.h"
 #include "tests/notation/timesigfixture.h"
 #include "widgets/chords/chordwidgets.h"
@@ -46,6 +47,16 @@ TNotationBarChord* addChord(TNotation& w, int bar, int offset, bool jazz, int ro
     return c;
 }
 
+// Names a jazz symbol by its chord number and the key it is named in.
+class TKeyedNamer : public INotationChordNamer {
+public:
+    QString jazzText(const TNotationBarChord& chord, const TKey& key, const QMap<QString, QString>&) override
+    {
+        return QStringLiteral("%1 in %2").arg(chord.chordNumber).arg(key.accidentals());
+    }
+    QString figuredText(int chordNumber, int, int, int) override { return QString::number(chordNumber); }
+};
+
 void relayoutWithChords(TNotation& w)
 {
     w.updateChordRowCounts();
@@ -73,6 +84,7 @@ private slots:
     void framesKeepApart_data();
     void framesKeepApart();
     void partButtonsBesideTheStaves();
+    void newCanvasRenamesJazzSymbols();
 };
 
 void TestChordFrames::framesAndRows()
@@ -414,3 +426,20 @@ void TestChordFrames::partButtonsBesideTheStaves()
 
 QTEST_MAIN(TestChordFrames)
 #include "tst_chordframes.moc"
+
+// A score put on a new canvas names its jazz symbols afresh, in the key it
+// names them in now.
+void TestChordFrames::newCanvasRenamesJazzSymbols()
+{
+    TKeyedNamer namer;
+    TNotationScore::setChordNamer(&namer);
+    TNotation w;
+    QCOMPARE(w.loadFromData(scoreOf(1, 1)), QString());
+    TNotationBarChord* jazz = addChord(w, 0, 0, true);
+    jazz->chordNumber = 5;
+    w.useJazzKey = true;
+    w.jazzKey = -2;
+    w.setCanvas(new QWidget);
+    TNotationScore::setChordNamer(nullptr);
+    QCOMPARE(jazz->text, QStringLiteral("5 in 2"));
+}

@@ -216,10 +216,17 @@ void TestNotation::playIndicatorPlays()
         w.resize(400, 300);
         QVERIFY(w.showNotationData(score({{{quarters(2, "C")}, {quarters(2, "E")}}})));
         w.setMouseMode(nmmSelectToPlay, true);
+        // A lesson gives the score its own viewport and canvas after the sign exists.
+        w.setViewport(new QWidget);
+        w.setCanvas(new QWidget);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         TLabelWidget* indicator = w.playIndicator();
         QVERIFY(indicator && indicator->isVisible());
+        // The click goes where the mouse is: to the sign, not to a widget over it.
+        QCOMPARE(w.childAt(indicator->geometry().center()), static_cast<QWidget*>(indicator));
+        QCOMPARE(indicator->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!indicator->toolTip().isEmpty());
         QTest::mouseClick(indicator, Qt::LeftButton, {}, indicator->rect().center());
         QVERIFY(player->isPlaying());
         for (qint64 ms = 0; ms < 8000 && player->isPlaying(); ms += 10) {

@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,14 +36,34 @@ struct TOnset {
     bool operator<(const TOnset& o) const { return tick != o.tick ? tick < o.tick : pitch < o.pitch; }
 };
 
-// Note starts of a MIDI file. A note that starts while the same pitch still sounds on its channel
-// is left out: the second program's MIDI drops it, and a unison of two voices sounds once.
+struct TSpan {
+    int start;
+    int end;
+};
+
+// Note starts by channel and pitch. A note that starts while the same pitch still sounds on its
+// channel is left out: the second program's MIDI drops it, and a unison of two voices sounds once.
+QList<TOnset> unmaskedStarts(const QHash<QPair<int, int>, QList<TSpan>>& spans)
+{
+    QList<TOnset> out;
+    for (auto it = spans.constBegin(); it != spans.constEnd(); ++it)
+        for (const TSpan& span : it.value()) {
+            bool masked = false;
+            for (const TSpan& other : it.value())
+                masked = masked || (other.start < span.start && span.start < other.end);
+            if (!masked)
+                out.append({span.start, it.key().second});
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const TOnset& a, const TOnset& b) { return a.tick == b.tick && a.pitch == b.pitch; }),
+              out.end());
+    return out;
+}
+
+// Note starts of a MIDI file.
 QList<TOnset> onsets(const TSMF& smf)
 {
-    struct TSpan {
-        int start;
-        int end;
-    };
     QHash<QPair<int, int>, QList<TSpan>> spans;
     QList<TMidiEvent> events = smf.events;
     std::stable_sort(events.begin(), events.end(), [](const TMidiEvent& a, const TMidiEvent& b) { return a.tick < b.tick; });
@@ -58,20 +79,38 @@ QList<TOnset> onsets(const TSMF& smf)
                 }
         }
     }
-    QList<TOnset> out;
-    for (auto it = spans.constBegin(); it != spans.constEnd(); ++it)
-        for (const TSpan& span : it.value()) {
-            bool masked = false;
-            for (const TSpan& other : it.value())
-                masked = masked || (other.start < span.start && span.start < other.end);
-            if (!masked)
-                out.append({span.start, it.key().second});
+    return unmaskedStarts(spans);
+}
+
+// Where the score shows its notes: the bar's start on the bar grid plus the event's offset, in
+// MIDI ticks, with the pitch and channel the part plays them on.
+QList<TOnset> shownOnsets(const TNotationScore& score)
+{
+    QHash<QPair<int, int>, QList<TSpan>> spans;
+    auto midi = [](qint64 ticks) { return int(std::lround(double(ticks) * 1024 / NOTATION_WHOLE_TICKS)); };
+    for (int p = 0; p < score.partCount(); ++p) {
+        const TNotationPart* part = score.partAt(p);
+        QList<TMidiPlayTrack> tracks;
+        part->playNoteLists(tracks, p + 1);
+        const int shift = tracks.isEmpty() ? 0 : 12 * tracks.first().octaveShift + tracks.first().transposition;
+        qint64 barStart = 0;
+        for (int b = 0; b < score.barCount(); ++b) {
+            const TNotationMeasure* m = part->measureAt(b);
+            for (int v = 0; m && v < m->voiceCount(); ++v) {
+                const TNotationVoice* voice = m->voiceAt(v);
+                for (int e = 0; e < voice->count(); ++e) {
+                    const TNotationEvent* event = voice->event(e);
+                    for (int n = 0; n < event->noteCount(); ++n) {
+                        const int pitch = qBound(0, event->toPlayNote(n).noteNum + shift, 127);
+                        spans[qMakePair(part->playChannel, pitch)].append(
+                            {midi(barStart + event->offset), midi(barStart + voice->endTickOf(e))});
+                    }
+                }
+            }
+            barStart += score.barAt(b)->length();
         }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end(),
-                          [](const TOnset& a, const TOnset& b) { return a.tick == b.tick && a.pitch == b.pitch; }),
-              out.end());
-    return out;
+    }
+    return unmaskedStarts(spans);
 }
 
 QString onsetText(const TOnset& o) { return QStringLiteral("tick %1 pitch %2").arg(o.tick).arg(o.pitch); }
@@ -233,6 +272,8 @@ private slots:
     void peerFiles();
     void ourExports_data();
     void ourExports();
+    void playedWhereShown_data();
+    void playedWhereShown();
 
 private:
     QString peer;
@@ -241,6 +282,7 @@ private:
     // name -> our reading's onsets, the peer's rendering of the file and of our export
     QMap<QString, QString> peerFileErrors;
     QMap<QString, QList<TOnset>> ours;
+    QMap<QString, QList<TOnset>> shown;
     QMap<QString, QString> theirMidi;
     QMap<QString, QString> exportMidi;
     QString schemaErrors;
@@ -304,6 +346,7 @@ void TestMusicXmlPeerPlay::initTestCase()
         const QString exported = home + QStringLiteral("/%1.ours.musicxml").arg(name);
         QCOMPARE(score.exportMusicXmlFile(exported), QString());
         exports << exported;
+        shown.insert(name, shownOnsets(score));
         ours.insert(name, ourOnsets(score));
         // A file of rests only plays nothing on either side; the second program need not render it.
         if (!hasNotes(file)) {
@@ -373,6 +416,25 @@ void TestMusicXmlPeerPlay::ourExports()
         QVERIFY2(!line.contains(mine) || line.endsWith(QLatin1String(" validates")), qPrintable(line));
     const QString diff = difference(ours.value(name), fileOnsets(exportMidi.value(name)));
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// Our playback of every file we read starts each note where our score shows it.
+void TestMusicXmlPeerPlay::playedWhereShown_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : shown.keys())
+        QTest::newRow(qPrintable(name)) << name;
+    if (shown.isEmpty())
+        QTest::newRow("none") << QString();
+}
+
+void TestMusicXmlPeerPlay::playedWhereShown()
+{
+    QFETCH(QString, name);
+    if (!skipReason.isEmpty())
+        QSKIP(qPrintable(skipReason));
+    QString diff = difference(ours.value(name), shown.value(name));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.replace(QLatin1String("theirs"), QLatin1String("the score"))));
 }
 
 QTEST_GUILESS_MAIN(TestMusicXmlPeerPlay)

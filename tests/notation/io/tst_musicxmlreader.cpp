@@ -1,6 +1,7 @@
 #include "notation/io/musicxmlreader.h"
 #include "notation/io/musicxmlwriter.h"
 #include "notation/io/notationdocument.h"
+#include "notation/musicfont.h"
 #include "notation/notationdefs.h"
 #include "notation/score.h"
 #include "notation/symbols/bar.h"
@@ -9,7 +10,10 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/pitch.h"
 #include "notation/symbols/voice.h"
+#include "notation/symbols/eventdivision.h"
+#include "sound/midi/smf.h"
 #include "tests/notation/io/musicxmlsupport.h"
+#include "tests/notation/scorefixture.h"
 #include "tests/notation/timesigfixture.h"
 #include "theory/notename.h"
 
@@ -41,6 +45,65 @@ QByteArray partwise(const QByteArray& parts, const QByteArray& partList = QByteA
 }
 
 QByteArray onePart(const QByteArray& measures) { return partwise("<part id=\"P1\">" + measures + "</part>"); }
+
+// The notes the score plays, as the program plays it: "start-end pitch channel" in MIDI ticks
+// (1024 to the whole note), in order.
+QStringList soundsOf(const TNotationScore& score, TSMF& smf)
+{
+    TMidiPlayTrackSet set;
+    score.getPlayNotes(set, -1);
+    smf.setFromTrackSet(set);
+    QStringList out;
+    QList<TMidiEvent> open;
+    for (const TMidiEvent& e : qAsConst(smf.events)) {
+        if (e.type != metNoteOn && e.type != metNoteOff)
+            continue;
+        if (e.type == metNoteOn && e.data2() > 0) {
+            open.append(e);
+            continue;
+        }
+        for (int i = 0; i < open.size(); ++i)
+            if (open.at(i).channel() == e.channel() && open.at(i).data1() == e.data1()) {
+                out << QStringLiteral("%1-%2 %3 %4").arg(open.at(i).tick).arg(e.tick).arg(e.data1()).arg(e.channel());
+                open.removeAt(i);
+                break;
+            }
+    }
+    for (const TMidiEvent& e : qAsConst(open))
+        out << QStringLiteral("%1- %2 %3").arg(e.tick).arg(e.data1()).arg(e.channel());
+    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+        return a.section(QLatin1Char('-'), 0, 0).toInt() != b.section(QLatin1Char('-'), 0, 0).toInt()
+            ? a.section(QLatin1Char('-'), 0, 0).toInt() < b.section(QLatin1Char('-'), 0, 0).toInt()
+            : a < b;
+    });
+    return out;
+}
+
+// Where the score shows a note of a pitch starting at a MIDI tick: false when none is there.
+bool scoreHasNoteAt(const TNotationScore& score, int midiTick, int pitch, int channel)
+{
+    for (int p = 0; p < score.partCount(); ++p) {
+        const TNotationPart* part = score.partAt(p);
+        if (part->playChannel != channel)
+            continue;
+        qint64 barStart = 0;
+        for (int b = 0; b < score.barCount(); ++b) {
+            const TNotationMeasure* m = part->measureAt(b);
+            for (int v = 0; m && v < m->voiceCount(); ++v)
+                for (int e = 0; e < m->voiceAt(v)->count(); ++e) {
+                    const TNotationEvent* event = m->voiceAt(v)->event(e);
+                    const double at = double(barStart + event->offset) * 1024 / NOTATION_WHOLE_TICKS;
+                    if (std::abs(at - midiTick) > 2)
+                        continue;
+                    for (int n = 0; n < event->noteCount(); ++n)
+                        if (event->toPlayNote(n).noteNum == pitch)
+                            return true;
+                }
+            barStart += score.barAt(b)->length();
+        }
+    }
+    return false;
+}
 
 const QByteArray attributes44 = "<attributes><divisions>1</divisions><key><fifths>0</fifths></key>"
                                 "<time><beats>4</beats><beat-type>4</beat-type></time>"
@@ -84,6 +147,8 @@ private slots:
     void roundTrip();
     void documentLoaderRoutesMusicXml();
     void fixtures();
+    void playedAndShownAsWritten_data();
+    void playedAndShownAsWritten();
     void transposition_data();
     void transposition();
 };
@@ -95,6 +160,7 @@ void TestMusicXmlReader::initTestCase()
     addTestTimeSig(TTimeSigClass::ts64, 6, 4);
     addTestTimeSig(TTimeSigClass::tsC, 4, 4);
     TNotationDocument::install();
+    initialiseMusicFont();
 }
 
 void TestMusicXmlReader::errors_data()
@@ -297,7 +363,8 @@ void TestMusicXmlReader::realFiles_data()
                                     + note("D", 4, 4, "whole")))
         << "{T k0 4/4} D4:1" << QStringLiteral("The mode 'dorian' was read as a key without tonality.");
     QTest::newRow("a breve in 4/4")
-        << onePart(measure("1", a44 + note("C", 4, 8, "breve"))) << "{T k0 4/4} C4:0" << QString();
+        << onePart(measure("1", a44 + note("C", 4, 8, "breve"))) << "{T k0 4/4 len19200} C4:0"
+        << QStringLiteral("Measure 1: The bar holds more than its time signature; it is shown as long as its notes play.");
     QTest::newRow("a note of length 0 is left out")
         << onePart(measure("1", a44 + note("C", 4, 0, "quarter") + note("D", 4, 4, "whole")))
         << "{T k0 4/4} D4:1" << QStringLiteral("Measure 1: A note of duration 0 was left out.");
@@ -852,6 +919,155 @@ void TestMusicXmlReader::fixtures()
     QCOMPARE(pickup.partAt(1)->measureAt(0)->staffLines, 1);
 }
 
+// Files of one trouble each: what the score holds, the notes it plays, and an import message
+// where it cannot hold the file as written.
+void TestMusicXmlReader::playedAndShownAsWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("sounds");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("pairs of sixty-fourths") << "tuplet-sixty-fourths"
+        << "{T k0 2/4} C5:32/4 D5:32/4 E5:32 F5:16 G5:8 A5:32/4 G5:32/4 F5:8.. | C5:2"
+        << QStringList{"0-16 72 1", "16-32 74 1", "32-64 76 1", "64-128 77 1", "128-256 79 1", "256-272 81 1",
+                       "272-288 79 1", "288-512 77 1", "512-1024 72 1"}
+        << "shown as the nearest value";
+    QTest::newRow("tuplets of mixed values, one normal type given") << "tuplet-mixed-values"
+        << "{T k0 3/4} A4:4/3 B4:8/3 C5:8/3 D5:4/3 E5:4 | F5:2."
+        << QStringList{"0-171 69 1", "171-256 71 1", "256-342 72 1", "342-512 74 1", "512-768 76 1", "768-1536 77 1"}
+        << QString();
+    QTest::newRow("a triplet inside a triplet") << "tuplet-nested"
+        << "{T k0 4/4} C5:4/3 D5:8/9 E5:8/9 F5:8/9 G5:4/3 A5:2 | C6:1"
+        << QStringList{"0-170 72 1", "170-227 74 1", "227-284 76 1", "284-341 77 1", "341-511 79 1", "511-1023 81 1",
+                       "1023-2047 84 1"}
+        << QString();
+    QTest::newRow("a voice that stops inside a triplet") << "tuplet-voice-stops"
+        << "{T k0 4/4} C5:4 D5:4 E5:4 F5:8/3 G5:8/3 s:8/3 & C4:1 | C5:1"
+        << QStringList{"0-1024 60 1", "0-256 72 1", "256-512 74 1", "512-768 76 1", "768-854 77 1", "854-940 79 1",
+                       "1024-2048 72 1"}
+        << QString();
+    QTest::newRow("a tie to another pitch") << "tie-other-pitch"
+        << "{T k0 4/4} C5~:4 D5:4 C5:2 | E5:1"
+        << QStringList{"0-256 72 1", "256-512 74 1", "512-1024 72 1", "1024-2048 76 1"} << QString();
+    QTest::newRow("a tie into another voice") << "tie-other-voice"
+        << "{T k0 4/4} E5~:2 G5:2 & C5:2 E5:2 | C5:1"
+        << QStringList{"0-1024 76 1", "0-512 72 1", "512-1024 79 1", "1024-2048 72 1"} << QString();
+    QTest::newRow("drums in the bass clef") << "drums-bass-clef"
+        << "{B k0 4/4} C2:4 D2:4 C2:4 D2:4"
+        << QStringList{"0-256 36 10", "256-512 38 10", "512-768 36 10", "768-1024 38 10"} << QString();
+    QTest::newRow("a bar fuller than its time signature") << "overfull-bar"
+        << "{T k0 4/4 len12000} C5:4 D5:4 E5:4 F5:4 G5:4 | C6:1\n"
+           "{B k0 4/4 len12000} C3:1 s:4 | G2:1"
+        << QStringList{"0-1024 48 2", "0-256 72 1", "256-512 74 1", "512-768 76 1", "768-1024 77 1",
+                       "1024-1280 79 1", "1280-2304 43 2", "1280-2304 84 1"}
+        << "Measure 1: The bar holds more than its time signature; it is shown as long as its notes play.";
+    QTest::newRow("a tied mark without a tie") << "tied-mark-only"
+        << "{T k0 4/4} G4:4 G4:4 A4~:4 A4:4"
+        << QStringList{"0-256 67 1", "256-512 67 1", "512-1024 69 1"} << QString();
+}
+
+void TestMusicXmlReader::playedAndShownAsWritten()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, sounds);
+    QFETCH(QString, message);
+    const QString path = QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/") + file
+        + QStringLiteral(".musicxml");
+    TNotationScore score;
+    QCOMPARE(score.importMusicXmlFile(path), QString());
+    QCOMPARE(describeScore(score), shown);
+    const QString messages = score.importMessages.join(QLatin1Char('\n'));
+    if (message.isEmpty())
+        QVERIFY2(messages.isEmpty(), qPrintable(messages));
+    else
+        QVERIFY2(messages.contains(message), qPrintable(messages));
+
+    // Every voice lasts its bar, and the bars hold their time signature unless the notes are longer.
+    for (int b = 0; b < score.barCount(); ++b) {
+        const TNotationBar* bar = score.barAt(b);
+        QVERIFY(bar->irregularLength == 0 || bar->irregularLength > bar->timeSigLength());
+        for (int p = 0; p < score.partCount(); ++p) {
+            const TNotationMeasure* m = score.partAt(p)->measureAt(b);
+            QCOMPARE(m->barLength(), bar->length());
+            for (int v = 0; v < m->voiceCount(); ++v)
+                QCOMPARE(m->voiceAt(v)->length(), bar->length());
+        }
+    }
+
+    // On screen, notes that start together stand in one column, and later notes further right.
+    score.viewWidth = 1200;
+    score.viewHeight = 800;
+    renderScore(score);
+    for (int b = 0; b < score.barCount(); ++b) {
+        QMap<int, int> columns;
+        for (int p = 0; p < score.partCount(); ++p) {
+            const TNotationMeasure* m = score.partAt(p)->measureAt(b);
+            for (int v = 0; v < m->voiceCount(); ++v)
+                for (int e = 0; e < m->voiceAt(v)->count(); ++e) {
+                    const TNotationEvent* event = m->voiceAt(v)->event(e);
+                    QVERIFY(event->division);
+                    const int x = m->x + event->division->x;
+                    QVERIFY2(!columns.contains(event->offset) || columns.value(event->offset) == x,
+                             qPrintable(QStringLiteral("bar %1 tick %2").arg(b + 1).arg(event->offset)));
+                    columns.insert(event->offset, x);
+                }
+        }
+        int before = INT_MIN;
+        for (int x : qAsConst(columns)) {
+            QVERIFY2(x > before, qPrintable(QStringLiteral("bar %1").arg(b + 1)));
+            before = x;
+        }
+        // A tie is drawn to the note of its pitch that starts where it ends, in any voice.
+        for (int p = 0; p < score.partCount(); ++p) {
+            const TNotationMeasure* m = score.partAt(p)->measureAt(b);
+            for (int v = 0; v < m->voiceCount(); ++v)
+                for (int e = 0; e + 1 < m->voiceAt(v)->count(); ++e) {
+                    const TNotationEvent* event = m->voiceAt(v)->event(e);
+                    const int end = m->voiceAt(v)->endTickOf(e);
+                    for (int n = 0; n < event->noteCount(); ++n) {
+                        const TNotationNote* note = event->note(n);
+                        bool arrives = false;
+                        for (int w = 0; w < m->voiceCount(); ++w)
+                            for (int k = 0; k < m->voiceAt(w)->count(); ++k)
+                                arrives = arrives || (m->voiceAt(w)->event(k)->offset == end
+                                                      && m->voiceAt(w)->event(k)->notes.indexOfName(note->name, note->octave) >= 0);
+                        if (note->tied)
+                            QCOMPARE(note->tiePartner != nullptr, arrives);
+                    }
+                }
+        }
+    }
+
+    // The notes sound as written, each where the score shows it.
+    TSMF smf;
+    QCOMPARE(soundsOf(score, smf), sounds);
+    for (const TMidiEvent& e : qAsConst(smf.events))
+        if (e.type == metNoteOn && e.data2() > 0)
+            QVERIFY2(scoreHasNoteAt(score, e.tick, e.data1(), e.channel()),
+                     qPrintable(QStringLiteral("tick %1 pitch %2").arg(e.tick).arg(e.data1())));
+
+    // The export is valid, reads back the same and plays the same; drums stay unpitched.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString exported = dir.filePath(QStringLiteral("export.musicxml"));
+    QCOMPARE(score.exportMusicXmlFile(exported), QString());
+    if (musicXmlSchemaMissing().isEmpty()) {
+        const QString invalid = musicXmlSchemaErrors({exported});
+        QVERIFY2(invalid.isEmpty(), qPrintable(invalid));
+    }
+    TNotationScore back;
+    QCOMPARE(back.importMusicXmlFile(exported), QString());
+    QCOMPARE(describeScore(back), shown);
+    TSMF again;
+    QCOMPARE(soundsOf(back, again), sounds);
+    QFile text(exported);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QByteArray xml = text.readAll();
+    if (sounds.first().endsWith(QLatin1String(" 10")))
+        QVERIFY(xml.contains("<unpitched>") && !xml.contains("<pitch>") && xml.contains("<midi-channel>10</midi-channel>"));
+}
+
 void TestMusicXmlReader::transposition_data()
 {
     QTest::addColumn<QByteArray>("attributes");
@@ -907,5 +1123,5 @@ void TestMusicXmlReader::transposition()
     QCOMPARE(signedKeyCount(part->measureAt(0)->keyCount, part->measureAt(0)->keyKind), keyFifths);
 }
 
-QTEST_GUILESS_MAIN(TestMusicXmlReader)
+QTEST_MAIN(TestMusicXmlReader)
 #include "tst_musicxmlreader.moc"

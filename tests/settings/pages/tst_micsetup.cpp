@@ -1,6 +1,8 @@
 // The microphone set-up over the fake microphone, driven by clicks.
 
 #include "settings/pages/micsetup.h"
+#include "notation/editor/notation.h"
+#include <QScrollBar>
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
@@ -131,8 +133,12 @@ private slots:
     void gainFollowsDevice();
     void chordForBass();
     void replayTexts();
+    void exerciseShowsWhole_data();
+    void exerciseShowsWhole();
     void stoppedInputStartsAgain();
     void deviceRemovedResumes();
+    void awayDeviceWithoutFallback();
+    void meterFallsWhenListeningStops();
     void unwritableSettings();
     void closingKeepsTheSettings_data();
     void closingKeepsTheSettings();
@@ -157,19 +163,24 @@ void TestMicSetup::firstItemTakesPreferred_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("first item") << kDefault << kHeadset;
-    QTest::newRow("missing") << QStringLiteral("Old Webcam") << kHeadset;
-    QTest::newRow("other case") << kLaptop.toUpper() << kLaptop;
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("none yet") << QString() << kHeadset << kHeadset;
+    QTest::newRow("first item") << kDefault << kHeadset << kHeadset;
+    // a device that is away stays the choice, and is said to be away
+    QTest::newRow("missing") << QStringLiteral("Old Webcam") << kHeadset << QStringLiteral("Old Webcam");
+    QTest::newRow("other case") << kLaptop.toUpper() << kLaptop << kLaptop;
 }
 
 void TestMicSetup::firstItemTakesPreferred()
 {
     QFETCH(QString, stored);
     QFETCH(QString, selected);
+    QFETCH(QString, kept);
     programSettings()->mic_input_device = stored;
     open();
     QCOMPARE(child<QComboBox>("micInputDeviceList")->currentText(), selected);
-    QCOMPARE(programSettings()->mic_input_device, selected);
+    QCOMPARE(programSettings()->mic_input_device, kept);
+    QCOMPARE(m_form->judgement().contains(QStringLiteral("no longer available")), kept != selected);
     QVERIFY(programSettings()->mic_input);
     // Single pitch listens at once, on that device, without keeping the take.
     QVERIFY(m_form->isRecording());
@@ -275,7 +286,7 @@ void TestMicSetup::replayTexts()
     while (out->completeNext())
         QCoreApplication::processEvents();
     QTRY_VERIFY(!m_form->isReplaying());
-    QCOMPARE(text("btnReplay"), QStringLiteral("Play Singing"));
+    QCOMPARE(text("btnReplay"), QStringLiteral("Replay Singing"));
     // One stopped by hand.
     click("btnReplay");
     QVERIFY(m_form->isReplaying());
@@ -287,6 +298,27 @@ void TestMicSetup::replayTexts()
     click("btnStart");
     QVERIFY(!m_form->isReplaying());
     QVERIFY(m_form->isRecording());
+}
+
+void TestMicSetup::exerciseShowsWhole_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::newRow("scale") << int(TfrmMicSetup::Scale);
+    QTest::newRow("chord") << int(TfrmMicSetup::Chord);
+}
+
+// The exercise's staff shows every note at once, without scrolling.
+void TestMicSetup::exerciseShowsWhole()
+{
+    QFETCH(int, exercise);
+    open();
+    choose("comboPractise", exercise);
+    auto *staff = child<TNotation>("notation");
+    QCOMPARE(staff->horizontalScrollBar()->maximum(), 0);
+    QVERIFY2(staff->canvas()->width() <= staff->viewport()->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(staff->canvas()->width()).arg(staff->viewport()->width())));
+    if (exercise == TfrmMicSetup::Scale)
+        picture(QStringLiteral("micsetup_scale.png"));
 }
 
 void TestMicSetup::stoppedInputStartsAgain()
@@ -302,6 +334,9 @@ void TestMicSetup::stoppedInputStartsAgain()
     QVERIFY(m_form->isRecording());
 }
 
+// The chosen microphone unplugged while listening: said so, listened to on
+// the preferred device meanwhile, never stored in its place, and taken again
+// by itself when it is back.
 void TestMicSetup::deviceRemovedResumes()
 {
     programSettings()->mic_input_device = kHeadset;
@@ -309,12 +344,68 @@ void TestMicSetup::deviceRemovedResumes()
     QVERIFY(m_form->isRecording());
     m_mic->setInputs({kDefault, kLaptop}, 1);
     QTRY_VERIFY(m_form->isRecording());
+    QTRY_COMPARE(m_boxes, QStringList{QStringLiteral("Sound input|The recording device \"%1\" is no longer available.")
+                                          .arg(kHeadset)});
+    QCOMPARE(m_form->judgement(), QStringLiteral("The recording device \"%1\" is no longer available.").arg(kHeadset));
     QCOMPARE(child<QComboBox>("micInputDeviceList")->currentText(), kLaptop);
     QCOMPARE(TAudioSystem::instance()->midiHub()->waveInput()->name(), kLaptop);
     QVERIFY(TAudioSystem::instance()->midiHub()->isWaveInputRecording());
-    sing(64);
+    sing(67);
     QCOMPARE(m_form->sung().size(), 1);
     QVERIFY(programSettings()->hasMicrophoneSettings(kLaptop));
+    QCOMPARE(programSettings()->mic_input_device, kHeadset);
+    QCOMPARE(TAudioSystem::instance()->settings().mic_input_device, kHeadset);
+    // back again
+    m_mic->setInputs({kDefault, kHeadset, kLaptop}, 1);
+    QTRY_COMPARE(TAudioSystem::instance()->midiHub()->waveInput()->name(), kHeadset);
+    QVERIFY(m_form->isRecording());
+    QCOMPARE(child<QComboBox>("micInputDeviceList")->currentText(), kHeadset);
+    QVERIFY(m_form->judgement().isEmpty());
+    sing(69);
+    QCOMPARE(m_form->sung().first().pitch().midiNote(), 69);
+    m_form->close();
+    QCOMPARE(programSettings()->mic_input_device, kHeadset);
+    QCOMPARE(m_boxes.size(), 1);
+}
+
+// With the chosen microphone away and nothing else that opens, the set-up
+// listens to nothing and asks nothing; Start stays there to try again.
+void TestMicSetup::awayDeviceWithoutFallback()
+{
+    programSettings()->mic_input_device = kHeadset;
+    makeDevices({kDefault});
+    m_mic->backend(0)->openError = QStringLiteral("The sound server's recording device is the monitor of an output, "
+                                                  "not a microphone.");
+    open();
+    QVERIFY(!m_form->isRecording());
+    QVERIFY(!TAudioSystem::instance()->midiHub()->isWaveInputRecording());
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+    QCOMPARE(m_form->judgement(), QStringLiteral("The recording device \"%1\" is no longer available.").arg(kHeadset));
+    QVERIFY(child<QPushButton>("btnStart")->isEnabled());
+    QVERIFY(!child<QSlider>("gain")->isEnabled());
+    // it comes back
+    m_mic->setInputs({kDefault, kHeadset}, 0);
+    QTRY_VERIFY(m_form->isRecording());
+    QCOMPARE(TAudioSystem::instance()->midiHub()->waveInput()->name(), kHeadset);
+    QVERIFY(!child<QPushButton>("btnStart")->isEnabled());
+    QVERIFY(child<QSlider>("gain")->isEnabled());
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+}
+
+// The meter falls to the floor when listening stops, and blocks analysed
+// after that do not lift it.
+void TestMicSetup::meterFallsWhenListeningStops()
+{
+    open();
+    m_mic->sing(TTestSignals::vibrato(69, TTestSignals::samples(500), 5.5, 25));
+    QVERIFY(m_form->meter()->volume() > -20.0f);
+    choose("comboPractise", TfrmMicSetup::Scale);
+    QVERIFY(!m_form->isRecording());
+    QCOMPARE(m_form->meter()->volume(), m_form->meter()->chartMin());
+    QCOMPARE(m_form->meter()->smoothVolume(), m_form->meter()->chartMin());
+    QVERIFY(m_form->meter()->barLength() <= 1);
+    m_mic->sing(TTestSignals::vibrato(69, TTestSignals::samples(300), 5.5, 25));
+    QCOMPARE(m_form->meter()->volume(), m_form->meter()->chartMin());
 }
 
 void TestMicSetup::unwritableSettings()

@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 class tst_DemoSchool : public QObject
@@ -153,6 +154,26 @@ private slots:
         QCOMPARE(system.value(QStringLiteral("maker/content_url")).toString(),
                  QStringLiteral("http://127.0.0.1:4001/content/"));
         QCOMPARE(system.value(QStringLiteral("database/cloudSchool")).toString(), QStringLiteral("DEMO"));
+    }
+
+    // The run folder of a demo start has the program's local database, as an
+    // installation that was set up has; the program's own copy is kept.
+    void localDatabaseIsPlacedOnce()
+    {
+        const QString run = dir.path() + QStringLiteral("/placed");
+        const QString local = TDemoSchool::localDatabasePath(run);
+        QVERIFY(local.startsWith(QFileInfo(TDemoSchool::userIniPath(run)).absolutePath() + QLatin1Char('/')));
+        QString error;
+        QVERIFY2(TDemoSchool::placeLocalDatabase(run, served(), error), qPrintable(error));
+        QCOMPARE(QFileInfo(local).size(), QFileInfo(served()).size());
+        QFile mine(local);
+        QVERIFY(mine.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        mine.write("the program's own");
+        mine.close();
+        QVERIFY(TDemoSchool::placeLocalDatabase(run, served(), error));
+        QCOMPARE(QFileInfo(local).size(), qint64(17));
+        QVERIFY(!TDemoSchool::placeLocalDatabase(dir.path() + QStringLiteral("/other"), dir.path() + QStringLiteral("/none.fdb"), error));
+        QVERIFY(error.contains(QStringLiteral("Cannot copy")));
     }
 
     void contentFilesAreServed()

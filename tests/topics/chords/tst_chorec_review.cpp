@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QLabel>
 
 #include "notation/editor/notation.h"
@@ -60,23 +62,27 @@ QString partNames(const TNotationScore *score, int index)
     const TNotationPart *part = score->partAt(index);
     for (int m = 0; part && m < part->count(); ++m)
         for (int i = 0; i < part->measureAt(m)->labelsBelow.count(); ++i)
-            text += part->measureAt(m)->labelsBelow.at(i)->text;
+            if (!part->measureAt(m)->labelsBelow.at(i)->text.isEmpty())
+                text += (text.isEmpty() ? QString() : QStringLiteral(" - ")) + part->measureAt(m)->labelsBelow.at(i)->text;
     return text;
 }
 
-// Whether the text holds each note's syllable and nothing else.
+// Whether the text names each note once by its syllable, the names apart, and nothing else.
 bool namesAll(const QString &text, const TSolfegeOptions &options, const QList<int> &numbers)
 {
-    int length = 0;
+    QStringList expected;
     for (int n : numbers) {
         TMidiPlayNote note;
         note.setNoteNumber(n, false);
         const QString name = options.syllableOfNote(note.pitch().noteName);
-        if (name.isEmpty() || !text.contains(name))
+        if (name.isEmpty())
             return false;
-        length += name.size();
+        expected << name;
     }
-    return text.size() == length;
+    QStringList named = text.isEmpty() ? QStringList() : text.split(QStringLiteral(" - "));
+    std::sort(named.begin(), named.end());
+    std::sort(expected.begin(), expected.end());
+    return named == expected;
 }
 
 } // namespace

@@ -4,13 +4,18 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSet>
 #include <QSqlQuery>
+#include <memory>
 
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "drills/topiclevelbatch.h"
 #include "notation/editor/notation.h"
 #include "notation/notationdefs.h"
+#include "notation/symbols/bar.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "sound/midi/modulationsmf.h"
 #include "tests/leveleditors/shots.h"
@@ -169,6 +174,49 @@ private slots:
         QCOMPARE(view->defaultBeamGrouping, d.drill.beaming);
         QCOMPARE(view->defaultBeatGrouping, d.drill.grouping);
         QCOMPARE(view->partCount(), 2);
+    }
+
+    // The review is written in the example's meter, and the notes of the new
+    // key are spelled in it (sharps into a sharp key, flats into a flat key).
+    void reviewMeterAndSpelling()
+    {
+        Drill d(fx.database());
+        d.level->askModulationType = true;
+        d.allow({0, 1, 2, 3, 4, 5, 6, 7, 8});
+        d.level->maxSharps = 7;
+        d.level->maxFlats = 7;
+        QSet<int> meters;
+        int respelled = 0;
+        for (int seed = 1; seed <= 40; ++seed) {
+            seedRandom(seed);
+            QVERIFY(d.drill.generateQuestion().isEmpty());
+            meters << d.drill.timeSig;
+            for (const TMidiPlayNoteList *list : {&d.drill.upperNotes, &d.drill.lowerNotes}) {
+                for (const TMidiPlayNote &n : *list) {
+                    if (!n.isSounding())
+                        continue;
+                    const int degree = d.drill.toKey.degreeOfPitchClass(n.noteNum);
+                    if (degree < 1)
+                        continue;
+                    QCOMPARE(int(n.noteName), int(d.drill.toKey.naturalNoteOfDegree(degree)));
+                    respelled += d.drill.fromKey.degreeOfPitchClass(n.noteNum) < 1 ? 1 : 0;
+                }
+            }
+            d.drill.chosenAnswer = d.drill.correctAnswer;
+            d.drill.checkAnswer();
+            std::unique_ptr<TResultForm> page(d.drill.createResultWidget(nullptr));
+            TNotation *view = page->upperNotation();
+            QVERIFY(view->barCount() > 0);
+            for (int b = 0; b < view->barCount(); ++b) {
+                QCOMPARE(view->barAt(b)->timeSignature, d.drill.timeSig);
+                for (int p = 0; p < view->partCount(); ++p)
+                    QCOMPARE(view->partAt(p)->measureAt(b)->timeSignature, d.drill.timeSig);
+            }
+        }
+        // the supplied examples are in more than one meter, and some notes
+        // belong to the new key only
+        QVERIFY(meters.size() > 1);
+        QVERIFY(respelled > 0);
     }
 
     void windowColumns_data()

@@ -16,6 +16,7 @@
 #include "sound/wave/wavepump.h"
 #include "tests/support/testsignals.h"
 #include "widgets/forms.h"
+#include "widgets/labelwidget.h"
 #include "widgets/widgetinterface.h"
 
 namespace singing {
@@ -49,6 +50,14 @@ inline std::unique_ptr<TFakeMicrophone> makeDevices(const QStringList &inputs = 
     TAudioSystem::instance()->settings().delay_after_stop_msecs = 0;
     TAudioSystem::instance()->startPitchRecognition(nullptr);
     return mic;
+}
+
+// A progress lamp reads as progress, not as a verdict: dark blue when lit,
+// a bluish pale colour before, never the widget's red.
+inline bool lampShowsProgress(const TLedWidget *lamp)
+{
+    const QColor off = lamp->colorOff();
+    return lamp->colorOn() == QColor(Qt::darkBlue) && off.blue() > off.red() && off.lightness() > 160;
 }
 
 // A rendered voice note when the build made them, else a harmonic tone with vibrato.

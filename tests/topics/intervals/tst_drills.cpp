@@ -1,6 +1,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "core/random.h"
 #include "theory/interval.h"
 #include "topics/intervals/intervaltopics.h"
@@ -557,14 +559,19 @@ private slots:
         QCOMPARE(upper.count(), 2);
         QVERIFY(!upper.contains(QString()) && !lower.contains(QString()) && upper.at(0) != upper.at(1));
         for (const auto &shown : {qMakePair(page->upperNotation(), upper), qMakePair(page->lowerNotation(), lower)}) {
-            const QString text = namesBelow(shown.first).join(QString());
+            const QStringList labels = namesBelow(shown.first);
             if (!solfegeAllowed) {
-                QCOMPARE(text, QString());
+                QCOMPARE(labels, QStringList());
                 continue;
             }
-            QCOMPARE(text.size(), shown.second.join(QString()).size());
-            for (const QString &name : shown.second)
-                QVERIFY2(text.contains(name), qPrintable(text + " / " + name));
+            // each note named once; a harmonic interval's two names stand apart
+            QStringList named;
+            for (const QString &label : labels)
+                named << label.split(QStringLiteral(" - "));
+            QStringList expected = shown.second;
+            std::sort(named.begin(), named.end());
+            std::sort(expected.begin(), expected.end());
+            QCOMPARE(named, expected);
         }
         delete page;
     }

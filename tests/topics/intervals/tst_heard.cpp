@@ -99,6 +99,8 @@ void TestIntervalHeard::initTestCase()
     QString why;
     if (!m_server.start(&why))
         QSKIP(qPrintable(why));
+    // a microphone, so that every device opens
+    QVERIFY(m_server.addSingerSource());
     if (!TMidiOutputFluidsynth::defaultSoundFontsExist())
         QSKIP("fluid-soundfont-gm is not installed");
     TPractiseRunner::setLevelChooseFactory(chooseForm);

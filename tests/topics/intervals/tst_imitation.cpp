@@ -212,8 +212,13 @@ private slots:
         singing::picture(&form, QStringLiteral("intimi_window.png"));
         QSignalSpy ended(&form, &TDrillForm::questionEnded);
         singing::languageChangeKeepsTexts(&form);
+        for (TLedWidget *lamp : form.lights)
+            QVERIFY(singing::lampShowsProgress(lamp));
+        QVERIFY(!form.microphoneImage->isListening());
         QTest::mouseClick(form.startButton(), Qt::LeftButton);
         QCOMPARE(form.startButton()->text(), QStringLiteral("Start again"));
+        QVERIFY(form.microphoneImage->isListening());
+        singing::picture(&form, QStringLiteral("intimi_window_listening.png"));
         singing::languageChangeKeepsTexts(&form);
         singing::sing(*mic, 60);
         singing::sing(*mic, 60);
@@ -222,6 +227,9 @@ private slots:
         QVERIFY(!form.lights[1]->value());
         singing::sing(*mic, 67);
         QCOMPARE(ended.count(), 1);
+        // the review (and a try-again question) come over a window that no longer records
+        QCOMPARE(form.startButton()->text(), QStringLiteral("Start"));
+        QVERIFY(!form.microphoneImage->isListening());
         drill.checkAnswer();
         QVERIFY2(drill.answerCorrect, qPrintable(drill.feedback));
         // the name hidden

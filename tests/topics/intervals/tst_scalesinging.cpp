@@ -2,6 +2,7 @@
 // window's lights over the fake microphone and the supplied levels.
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
@@ -10,6 +11,8 @@
 #include "core/taskresult.h"
 #include "drills/levels/level.h"
 #include "drills/topiclevelbatch.h"
+#include "notation/editor/notation.h"
+#include "runners/base/resultpage.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/scale.h"
@@ -160,8 +163,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setInputConnected(true);
         form.showQuestion();
-        for (int i = 0; i < TSScaSinDrillForm::LightCount; ++i)
+        for (int i = 0; i < TSScaSinDrillForm::LightCount; ++i) {
             QCOMPARE(form.lights[i]->isEnabled(), i < 15);
+            QVERIFY(singing::lampShowsProgress(form.lights[i]));
+        }
         QVERIFY(form.progressRow2->isVisible());
         singing::picture(&form, QStringLiteral("scasin_window.png"));
         singing::languageChangeKeepsTexts(&form);
@@ -182,10 +187,31 @@ private slots:
         for (int i = 1; i < scale.count(); ++i)
             singing::sing(*mic, scale.at(i));
         QCOMPARE(ended.count(), 1);
+        QCOMPARE(form.startButton()->text(), QStringLiteral("Start"));
         QCOMPARE(numbers(drill.answerNotes), scale);
         drill.checkAnswer();
         QVERIFY2(drill.answerCorrect, qPrintable(drill.feedback));
         TAudioSystem::instance()->stopAll();
+        // the review shows the eight notes whole, and zoomed out still whole
+        // and not spread wider
+        drill.answerNotes.last().setNoteNumber(drill.answerNotes.last().noteNum - 1, true);
+        drill.checkAnswer();
+        std::unique_ptr<TResultForm> page(drill.createResultWidget(nullptr));
+        page->resize(620, 520);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QTest::qWait(20);
+        for (TNotation *staff : {page->upperNotation(), page->lowerNotation()}) {
+            QVERIFY(staff->isVisible());
+            QVERIFY2(staff->canvas()->width() <= staff->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 in %2").arg(staff->canvas()->width()).arg(staff->viewport()->width())));
+        }
+        singing::picture(page.get(), QStringLiteral("scasin_review.png"));
+        const int before = page->upperNotation()->canvas()->width();
+        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("btnZoomOutNotation")), Qt::LeftButton);
+        QVERIFY(page->upperNotation()->zoom < 100);
+        QVERIFY(page->upperNotation()->canvas()->width() <= before);
+        page.reset();
     }
 
     void lastNoteMayRepeat()

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QSet>
 
 #include "notation/editor/notation.h"
 
@@ -380,12 +381,27 @@ void TestMelDic::suppliedLevels()
         drill.ownsTopicLevels = false;
         drill.topicLevels.append(level);
         drill.currentLevel = 0;
+        QSet<int> values;
         for (quint32 seed = 1; seed <= 10; ++seed) {
             seedRandom(seed);
             const QString text = drill.generateQuestion();
             QVERIFY2(text.isEmpty(), qPrintable(QStringLiteral("level %1 seed %2: %3").arg(num).arg(seed).arg(text)));
             QCOMPARE(drill.numberOfBars, level->melody.numberBar);
+            for (const TMidiPlayNote &n : drill.questionNotes)
+                if (n.isSounding())
+                    values.insert(n.duration);
         }
+        // a description that lists the note values ("in crotchets and minims") lists every one the level plays
+        QSqlQuery about(fx.database());
+        QVERIFY(about.exec(QStringLiteral("select LEVEL_DESC from G_LEVEL where LEVEL_DEF_NUM = %1").arg(num)) && about.next());
+        const QString description = about.value(0).toString().toLower();
+        const QMap<int, QString> names{{1, "semibreve"}, {2, "minim"}, {4, "crotchet"}, {8, "quaver"}, {16, "semiquaver"}};
+        bool namesValues = false;
+        for (const QString &name : names)
+            namesValues = namesValues || description.contains(QStringLiteral("in ") + name);
+        for (int value : qAsConst(values))
+            QVERIFY2(!namesValues || description.contains(names.value(value, QStringLiteral("?"))),
+                     qPrintable(QStringLiteral("level %1 plays value %2: %3").arg(num).arg(value).arg(description)));
         TTaskResult generation;
         QVERIFY2(drill.checkQuestionGeneration(generation, QStringLiteral("Melody Dictation")),
                  qPrintable(generation.text()));

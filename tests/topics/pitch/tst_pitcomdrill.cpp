@@ -7,6 +7,7 @@
 #include "drills/topiclevelbatch.h"
 #include "sound/sources/midiinstruments.h"
 #include "tests/support/firebirdfixture.h"
+#include "theory/interval.h"
 #include "theory/melodydata.h"
 #include "theory/rhythmfragment.h"
 #include "theory/timesig.h"
@@ -66,6 +67,7 @@ private slots:
     void initTestCase();
     void twoNoteQuestionPlayString();
     void directionsFollowTheLevel();
+    void lonePairsSpellTheUsualInterval();
     void sameIsForcedAboutAThird();
     void instruments_data();
     void instruments();
@@ -122,6 +124,34 @@ void TestPitComDrill::directionsFollowTheLevel()
         QCOMPARE(d.drill.correctAnswer,
                  d.drill.secondNote > d.drill.firstNote ? int(TSPitComDrill::Higher) : int(TSPitComDrill::Lower));
     }
+}
+
+// G#4 to E5 is written so, a minor sixth, not as Ab4 to E5.
+void TestPitComDrill::lonePairsSpellTheUsualInterval()
+{
+    DrillWithLevel d;
+    d.level->minInterval = 1;
+    d.level->maxInterval = 12;
+    seedRandom(9);
+    int checked = 0;
+    for (int i = 0; i < 300; ++i) {
+        QCOMPARE(d.next(), QString());
+        QList<TPitch> pitches;
+        for (const TMidiPlayNote &n : d.drill.questionNotes)
+            if (n.isSounding())
+                pitches << TPitch(n.noteName, n.octave);
+        QCOMPARE(pitches.size(), 2);
+        const int semitones = d.drill.secondNote - d.drill.firstNote;
+        if (qAbs(semitones) == 6)
+            continue;
+        const bool up = semitones >= 0;
+        const int named = intervalBetweenPitches(up ? pitches.at(0) : pitches.at(1), up ? pitches.at(1) : pitches.at(0));
+        QVERIFY2(named == intervalForSemitones(semitones),
+                 qPrintable(QStringLiteral("%1 to %2").arg(noteNameText(pitches.at(0).noteName, false),
+                                                           noteNameText(pitches.at(1).noteName, false))));
+        ++checked;
+    }
+    QVERIFY(checked > 100);
 }
 
 void TestPitComDrill::sameIsForcedAboutAThird()

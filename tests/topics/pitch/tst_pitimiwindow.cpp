@@ -19,6 +19,7 @@
 #include "topics/pitch/spitimidrillform.h"
 #include "topics/pitch/spitimilevel.h"
 #include "topics/pitch/spitimitopic.h"
+#include "widgets/labelwidget.h"
 #include "widgets/widgetinterface.h"
 
 namespace {
@@ -124,8 +125,13 @@ void TestPitImiWindow::sungNoteIsSubmittedOnce()
     w.form->playQuestion();
     QVERIFY(rig.audio->midiPlay()->isPlaying());
     rig.audio->midiPlay()->stop();
+    auto *microphone = w.form->findChild<TMicrophoneImage *>(QStringLiteral("microphoneImage"));
+    QVERIFY(microphone && !microphone->isListening());
     QTest::mouseClick(w.startButton(), Qt::LeftButton);
     QVERIFY(rig.audio->midiHub()->isWaveInputRecording());
+    // Start shows that it records: its text and the microphone picture
+    QCOMPARE(w.startButton()->text(), QStringLiteral("Start again"));
+    QVERIFY(microphone->isListening());
     // Two notes one after the other: only the first is taken.
     TSignal song = TTestSignals::harmonicTone(60, TTestSignals::samples(600));
     song += TTestSignals::silence(TTestSignals::samples(200));
@@ -136,6 +142,8 @@ void TestPitImiWindow::sungNoteIsSubmittedOnce()
     QCoreApplication::processEvents();
     QCOMPARE(ended.count(), 1);
     QVERIFY(!rig.audio->midiHub()->isWaveInputRecording());
+    QCOMPARE(w.startButton()->text(), QStringLiteral("Start"));
+    QVERIFY(!microphone->isListening());
     w.drill.checkAnswer();
     QVERIFY(w.drill.answerCorrect);
     w.form->setInputConnected(false);

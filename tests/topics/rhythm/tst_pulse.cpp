@@ -238,6 +238,12 @@ void TestPulse::assessment()
              QStringLiteral("There were no taps recorded before the start of bar 5 of the extract."));
     QCOMPARE(expected, 16);
     QCOMPARE(incorrect, 16);
+    // The review shows the same pulses as missed: those before the limit.
+    QCOMPARE(t.counts.count(E::Tap_Missed), 16);
+    int shown = 0;
+    for (const TTapItem &item : t.merged)
+        shown += item.question ? 1 : 0;
+    QCOMPARE(shown, 16);
     // Stopping two pulses early.
     prepare4_4(t);
     tapPulses(t, 0, 30);

@@ -11,6 +11,8 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/prompt.h"
+#include "notation/symbols/event.h"
+#include "notation/symbols/voice.h"
 #include "theory/duration.h"
 #include "runners/base/resultpage.h"
 #include "tests/topics/rhythm/rhythmrig.h"
@@ -351,6 +353,14 @@ void TestRhythmDictation::reviewOrder()
     for (const TMidiEvent &e : d.drill.answerSmf.events)
         if (e.type == metNoteOn && e.trackNumber == 1)
             QCOMPARE(e.channel(), 10);
+    // The wrong semibreve stays red after the page lays its score out again;
+    // the correct answer stays black.
+    score->relayout();
+    const TNotationEvent *given = score->partAt(1)->measureAt(0)->voiceAt(0)->event(0);
+    QCOMPARE(given->colour, QColor(Qt::red));
+    const TNotationVoice *asked = score->partAt(0)->measureAt(0)->voiceAt(0);
+    for (int e = 0; e < asked->count(); ++e)
+        QCOMPARE(asked->event(e)->colour, QColor(Qt::black));
 }
 
 void TestRhythmDictation::editorHidesAnacrusisAndAccuracy()
