@@ -209,9 +209,10 @@ int main(int argc, char **argv)
                       QStringLiteral("-"), goal);
     else
         printBenchRow(figure + shellName, wave, byShell, "ms", goal);
+    // pacat's own figure is the server's floor, within the capture's few milliseconds
     if (!wave.isEmpty() && !byPacat.isEmpty())
         printBenchRow(figure + QStringLiteral(" [peer: pacat, the decoded tap written to it]"), wave, byPacat, "ms",
-                      goal);
+                      QStringLiteral("< 30 ms"));
     if (!midi.isEmpty() && !byShell.isEmpty())
         printBenchRow(figure + QStringLiteral(", MIDI tapping on the built-in synthesizer") + shellName, midi, byShell,
                       "ms", goal);
