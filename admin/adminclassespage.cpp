@@ -41,10 +41,10 @@ TAdminClassesPage::SyllabusEditorFactory &syllabusEditorFactory()
     return factory;
 }
 
-QString trForm(const char *text)
+struct TAdminClassesPageTexts
 {
-    return QCoreApplication::translate("adminClassesPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(adminClassesPage)
+};
 
 TValueNameList toValueNames(const TNumberNameList &list)
 {
@@ -378,32 +378,32 @@ void TAdminClassesPage::buildForm()
 
 void TAdminClassesPage::retranslateForm()
 {
-    labelClassList->setText(trForm("Classes"));
-    btnNewClass->setToolTip(trForm("New Class"));
-    btnDeleteClass->setToolTip(trForm("Delete Class"));
-    btnCopyClass->setToolTip(trForm("Copy Class"));
-    btnSettingsClassMenu->setToolTip(trForm("Class Settings"));
-    btnMiscClassMenu->setToolTip(trForm("Open Class Menu"));
-    labelDetails->setText(trForm("Class Details"));
-    btnMiscClassDetailsMenu->setToolTip(trForm("Open Class Menu"));
-    labelName->setText(trForm("Name:"));
-    labelTeacher->setText(trForm("Teacher:"));
-    labelSyllabi->setText(trForm("Syllabi:"));
-    labelOptions->setText(trForm("Options:"));
-    hidden->setText(trForm("Hide class from students"));
-    actionResClearPractice->setText(trForm("Practice"));
-    actionResClearPractice->setToolTip(trForm("Clear practice results for selected classes"));
-    actionResClearTests->setText(trForm("Test"));
-    actionResClearTests->setToolTip(trForm("Clear test results for selected classes"));
-    actionResClearCourses->setText(trForm("Courses"));
-    actionResClearCourses->setToolTip(trForm("Clear course results for selected classes"));
-    actionClassMetro->setText(trForm("Metronome and Controllers..."));
-    actionClassTopics->setText(trForm("Topics, Levels and Retries..."));
-    actionClassProfessor->setText(trForm("Professor..."));
-    actionClassSyllabusDefault->setText(trForm("Select Complete syllabus only"));
-    actionClassSyllabusDefault->setToolTip(trForm("Select Complete syllabus only"));
-    actionClassSyllabusAll->setText(trForm("Select all syllabi"));
-    actionClassSyllabusAll->setToolTip(trForm("Select all syllabi"));
+    labelClassList->setText(TAdminClassesPageTexts::tr("Classes"));
+    btnNewClass->setToolTip(TAdminClassesPageTexts::tr("New Class"));
+    btnDeleteClass->setToolTip(TAdminClassesPageTexts::tr("Delete Class"));
+    btnCopyClass->setToolTip(TAdminClassesPageTexts::tr("Copy Class"));
+    btnSettingsClassMenu->setToolTip(TAdminClassesPageTexts::tr("Class Settings"));
+    btnMiscClassMenu->setToolTip(TAdminClassesPageTexts::tr("Open Class Menu"));
+    labelDetails->setText(TAdminClassesPageTexts::tr("Class Details"));
+    btnMiscClassDetailsMenu->setToolTip(TAdminClassesPageTexts::tr("Open Class Menu"));
+    labelName->setText(TAdminClassesPageTexts::tr("Name:"));
+    labelTeacher->setText(TAdminClassesPageTexts::tr("Teacher:"));
+    labelSyllabi->setText(TAdminClassesPageTexts::tr("Syllabi:"));
+    labelOptions->setText(TAdminClassesPageTexts::tr("Options:"));
+    hidden->setText(TAdminClassesPageTexts::tr("Hide class from students"));
+    actionResClearPractice->setText(TAdminClassesPageTexts::tr("Practice"));
+    actionResClearPractice->setToolTip(TAdminClassesPageTexts::tr("Clear practice results for selected classes"));
+    actionResClearTests->setText(TAdminClassesPageTexts::tr("Test"));
+    actionResClearTests->setToolTip(TAdminClassesPageTexts::tr("Clear test results for selected classes"));
+    actionResClearCourses->setText(TAdminClassesPageTexts::tr("Courses"));
+    actionResClearCourses->setToolTip(TAdminClassesPageTexts::tr("Clear course results for selected classes"));
+    actionClassMetro->setText(TAdminClassesPageTexts::tr("Metronome and Controllers..."));
+    actionClassTopics->setText(TAdminClassesPageTexts::tr("Topics, Levels and Retries..."));
+    actionClassProfessor->setText(TAdminClassesPageTexts::tr("Professor..."));
+    actionClassSyllabusDefault->setText(TAdminClassesPageTexts::tr("Select Complete syllabus only"));
+    actionClassSyllabusDefault->setToolTip(TAdminClassesPageTexts::tr("Select Complete syllabus only"));
+    actionClassSyllabusAll->setText(TAdminClassesPageTexts::tr("Select all syllabi"));
+    actionClassSyllabusAll->setToolTip(TAdminClassesPageTexts::tr("Select all syllabi"));
     m_clearResultsMenu->setTitle(multipleSelected() ? tr("Clear results for these classes")
                                                     : tr("Clear results for this class"));
 }

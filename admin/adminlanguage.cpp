@@ -142,6 +142,8 @@ bool TfrmAdminLanguage::saveLanguage()
             return false;
         }
         if (!transaction.commit(result)) {
+            // the row was not written: it is still to be saved
+            settings->modified = true;
             showError(tr("We couldn't commit language/terminology details."), result);
             return false;
         }

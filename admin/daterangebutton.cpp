@@ -51,10 +51,10 @@ public:
     }
 };
 
-QString trEditor(const char *text)
+struct TDateRangesEditorTexts
 {
-    return QCoreApplication::translate("TDateRangesEditor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TDateRangesEditor)
+};
 
 } // namespace
 
@@ -118,7 +118,8 @@ TDateRangesEditor::TDateRangesEditor(const QSqlDatabase &connection, QWidget *pa
     connectDialogButtons(ui->buttonBox);
     TTableWidget *t = ui->ranges;
     t->setColumnCount(3);
-    t->setHorizontalHeaderLabels({trEditor("Name"), trEditor("From"), trEditor("To")});
+    t->setHorizontalHeaderLabels(
+        {TDateRangesEditorTexts::tr("Name"), TDateRangesEditorTexts::tr("From"), TDateRangesEditorTexts::tr("To")});
     t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     t->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
@@ -161,7 +162,8 @@ int TDateRangesEditor::editRanges(const QSqlDatabase &connection, QWidget *paren
 void TDateRangesEditor::retranslateUi()
 {
     ui->retranslateUi(this);
-    ui->ranges->setHorizontalHeaderLabels({trEditor("Name"), trEditor("From"), trEditor("To")});
+    ui->ranges->setHorizontalHeaderLabels(
+        {TDateRangesEditorTexts::tr("Name"), TDateRangesEditorTexts::tr("From"), TDateRangesEditorTexts::tr("To")});
 }
 
 TTableWidget *TDateRangesEditor::table() const

@@ -22,6 +22,7 @@
 #include "courses/coursetimeslot.h"
 #include "courses/schoolclass.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
@@ -473,15 +474,22 @@ bool TAdminMessagePage::saveMessages()
     if (!m_messages.isModified())
         return true;
     TTaskResult result;
-    TDbTransaction transaction(session()->database());
-    TSqlQuery query(session()->database());
-    if (!m_messages.save(result, query)) {
-        showError(tr("We couldn't save message details."), result);
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        showError(tr("We couldn't commit message details."), result);
-        return false;
+    {
+        // a save that does not commit leaves every change pending
+        TSaveSnapshot kept;
+        kept.keep(m_messages);
+        TDbTransaction transaction(session()->database());
+        TSqlQuery query(session()->database());
+        if (!m_messages.save(result, query)) {
+            kept.restore();
+            showError(tr("We couldn't save message details."), result);
+            return false;
+        }
+        if (!transaction.commit(result)) {
+            kept.restore();
+            showError(tr("We couldn't commit message details."), result);
+            return false;
+        }
     }
     emit session()->messagesChanged();
     return true;

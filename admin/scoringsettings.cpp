@@ -118,19 +118,23 @@ bool TScoringSystemSettings::canLeave()
         settings->SCORE_DISPLAY = display;
         changed = true;
     }
-    if (!changed)
+    if (!changed && !unsaved)
         return true;
     const QSqlDatabase &db = session()->mainDatabase();
     TTaskResult result;
     TDbTransaction transaction(db);
+    // the settings keep the new values either way; until the row is written every try saves it
+    unsaved = true;
     if (!settings->saveToDatabase(result, db)) {
         showError(tr("We couldn't save options details."), result, false);
         return false;
     }
     if (!transaction.commit(result)) {
+        settings->modified = true;
         showError(tr("We couldn't commit options details."), result, false);
         return false;
     }
+    unsaved = false;
     return true;
 }
 

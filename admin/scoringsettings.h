@@ -25,6 +25,8 @@ public:
     bool canLeave() override;
 
 private:
+    // The settings hold values whose row a failed save did not write.
+    bool unsaved = false;
     QGroupBox *grpScoringOptions = nullptr;
     QCheckBox *score_content_per_note = nullptr;
     QLabel *labelRetriesAsAttempt_2 = nullptr;

@@ -214,19 +214,23 @@ bool TUserSystemSettings::saveSettings()
     take(s->PWS_NUMBERS, cbPasswordNumbers);
     take(s->PWS_PUNCTUATION, cbPasswordPunctuation);
     take(s->PWS_UPPERLOWER, cbPasswordUpperLower);
-    if (!changed)
+    if (!changed && !unsaved)
         return true;
     const QSqlDatabase db = session() ? session()->mainDatabase() : QSqlDatabase();
     TTaskResult result;
     TDbTransaction transaction(db);
+    // the settings keep the new values either way; until the row is written every try saves it
+    unsaved = true;
     if (!s->saveToDatabase(result, db)) {
         showError(tr("We couldn't save options details."), result, false);
         return false;
     }
     if (!transaction.commit(result)) {
+        s->modified = true;
         showError(tr("We couldn't commit options details."), result, false);
         return false;
     }
+    unsaved = false;
     return true;
 }
 

@@ -31,6 +31,8 @@ private slots:
 
 private:
     bool loading = false;
+    // The settings hold values whose row a failed save did not write.
+    bool unsaved = false;
     QGroupBox *grpSystemUser = nullptr;
     QCheckBox *allowUserChanges = nullptr;
     QCheckBox *allowUserChangesClass = nullptr;

@@ -56,10 +56,10 @@ QHBoxLayout *row(QWidget *a, QWidget *b)
     return l;
 }
 // The form's translation context.
-QString trBar(const char *text)
+struct TActivityToolbarTexts
 {
-    return QCoreApplication::translate("TActivityToolbar", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TActivityToolbar)
+};
 } // namespace
 
 TActivityToolBar::TActivityToolBar(QWidget *parent) : QWidget(parent)
@@ -150,7 +150,7 @@ TActivityToolBar::TActivityToolBar(QWidget *parent) : QWidget(parent)
     layout->addWidget(navigatorButton);
 
     // the runner replaces the designer's placeholder
-    activityLine1->setText(trBar("Syllabus placeholder"));
+    activityLine1->setText(TActivityToolbarTexts::tr("Syllabus placeholder"));
     retranslateUi();
 
     m_controllers = new TButtonGroup(this);
@@ -212,12 +212,12 @@ void TActivityToolBar::setIcon(QToolButton *button, const QString &off, const QS
 
 void TActivityToolBar::retranslateUi()
 {
-    btnNextLevel->setToolTip(trBar("Next level"));
-    btnPreviousLevel->setToolTip(trBar("Previous level"));
-    label->setText(trBar("Tempo:"));
-    show_piano->setToolTip(trBar("Piano Keyboard"));
-    show_guitar->setToolTip(trBar("Guitar Fretboard"));
-    show_solfege->setToolTip(trBar("Solfege Ladder"));
+    btnNextLevel->setToolTip(TActivityToolbarTexts::tr("Next level"));
+    btnPreviousLevel->setToolTip(TActivityToolbarTexts::tr("Previous level"));
+    label->setText(TActivityToolbarTexts::tr("Tempo:"));
+    show_piano->setToolTip(TActivityToolbarTexts::tr("Piano Keyboard"));
+    show_guitar->setToolTip(TActivityToolbarTexts::tr("Guitar Fretboard"));
+    show_solfege->setToolTip(TActivityToolbarTexts::tr("Solfege Ladder"));
 }
 
 void TActivityToolBar::setNavigatorAction(QAction *action)

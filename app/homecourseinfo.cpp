@@ -22,10 +22,10 @@ QLabel *valueLabel(QWidget *parent, const char *name)
 }
 
 // The designer form's texts.
-QString formText(const char *text)
+struct TCourseInfoHomeTexts
 {
-    return QCoreApplication::translate("CourseInfoHome", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CourseInfoHome)
+};
 } // namespace
 
 TCourseInfoHome::TCourseInfoHome(QWidget *parent) : QFrame(parent)
@@ -120,12 +120,12 @@ TCourseInfoHome::TCourseInfoHome(QWidget *parent) : QFrame(parent)
 
 void TCourseInfoHome::retranslate()
 {
-    m_start->setText(formText("START"));
-    m_resume->setText(formText("RESUME"));
-    m_details->setTitle(formText("Details"));
-    m_attempts->setTitle(formText("Attempts"));
+    m_start->setText(TCourseInfoHomeTexts::tr("START"));
+    m_resume->setText(TCourseInfoHomeTexts::tr("RESUME"));
+    m_details->setTitle(TCourseInfoHomeTexts::tr("Details"));
+    m_attempts->setTitle(TCourseInfoHomeTexts::tr("Attempts"));
     for (const auto &c : qAsConst(m_captions))
-        c.first->setText(formText(c.second));
+        c.first->setText(TCourseInfoHomeTexts::tr(c.second));
 }
 
 void TCourseInfoHome::setCourse(const TCourse *course, const TCourseSummaries *summaries, bool mayStart)

@@ -64,15 +64,15 @@ namespace {
 
 const int programDatabaseVersion = 113;
 
-QString trBase(const char *text)
+struct TProgramStartupBaseTexts
 {
-    return QCoreApplication::translate("TProgramStartupBase", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TProgramStartupBase)
+};
 
-QString trStartup(const char *text)
+struct TProgramStartupTexts
 {
-    return QCoreApplication::translate("TProgramStartup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TProgramStartup)
+};
 
 void processPending()
 {
@@ -383,8 +383,8 @@ bool TProgramStartup::run()
     try {
         ok = runSteps();
     } catch (...) {
-        showErrorBox(m_splash, trStartup("Data load exception"),
-                     trStartup("An exception has occurred during step '%1'.").arg(stepName), true);
+        showErrorBox(m_splash, TProgramStartupTexts::tr("Data load exception"),
+                     TProgramStartupTexts::tr("An exception has occurred during step '%1'.").arg(stepName), true);
         ok = false;
     }
 
@@ -408,13 +408,13 @@ bool TProgramStartup::runSteps()
         return false;
     }
 
-    beginStep(trBase("Loading Fonts"));
+    beginStep(TProgramStartupBaseTexts::tr("Loading Fonts"));
     if (!loadFonts(result)) {
         stepProblem(result);
         return false;
     }
 
-    beginStep(trBase("Loading Settings"));
+    beginStep(TProgramStartupBaseTexts::tr("Loading Settings"));
     programSettings()->loadFromIni();
     TMakerAddresses::instance().load();
     readCommandLine();
@@ -428,7 +428,7 @@ bool TProgramStartup::runSteps()
         return false;
     }
 
-    beginStep(trBase("Reading Database Settings"));
+    beginStep(TProgramStartupBaseTexts::tr("Reading Database Settings"));
     if (!programSettings()->loadFromDatabase(result, mainDb)) {
         stepProblem(result);
         return false;
@@ -436,7 +436,7 @@ bool TProgramStartup::runSteps()
 
     setLanguage();
 
-    beginStep(trBase("Loading Countries"));
+    beginStep(TProgramStartupBaseTexts::tr("Loading Countries"));
     if (!TCountryList::instance().load(result, localDb)) {
         stepProblem(result);
         return false;
@@ -475,7 +475,8 @@ void TProgramStartup::stepProblem(const TTaskResult &result)
 {
     QWidget *parent = m_splash ? static_cast<QWidget *>(m_splash)
                                : static_cast<QWidget *>(m_progressForm.data());
-    showErrorBox(parent, stepName, trStartup("A problem has occurred during step '%1'.").arg(stepName), result, true);
+    showErrorBox(parent, stepName, TProgramStartupTexts::tr("A problem has occurred during step '%1'.").arg(stepName),
+                 result, true);
 }
 
 bool TProgramStartup::eventFilter(QObject *watched, QEvent *event)
@@ -532,7 +533,7 @@ void TProgramStartup::readCommandLine()
 
 void TProgramStartup::setLanguage()
 {
-    beginStep(trStartup("Set Language"));
+    beginStep(TProgramStartupTexts::tr("Set Language"));
     TProgramSettings *settings = programSettings();
     Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, true, settings->programName);
 }
@@ -547,7 +548,7 @@ bool TProgramStartup::loadFonts(TTaskResult &result)
         if (path.isEmpty())
             path = QFileInfo(prefixed).absoluteFilePath();
         if (QFontDatabase::addApplicationFont(path) < 0) {
-            result.set(trStartup("Unable to load font %1").arg(path), TTaskResult::etGeneralError);
+            result.set(TProgramStartupTexts::tr("Unable to load font %1").arg(path), TTaskResult::etGeneralError);
             return false;
         }
     }
@@ -569,26 +570,26 @@ bool TProgramStartup::platformCheck(QWidget *parent, TTaskResult &)
 {
     if (mediaDecoderAvailable())
         return true;
-    const QString message =
-        trBase("The media decoding libraries must be installed in order to use %1.\n\n"
-               "Please visit <a href=\"%2\">Korvun Software Support</a> for assistance.")
-            .arg(programSettings()->programName, TMakerAddresses::instance().supportUrl.toHtmlEscaped());
-    showErrorBox(parent, trBase("Media decoder not available"), message, true);
+    const QString message
+        = TProgramStartupBaseTexts::tr("The media decoding libraries must be installed in order to use %1.\n\n"
+                                       "Please visit <a href=\"%2\">Korvun Software Support</a> for assistance.")
+              .arg(programSettings()->programName, TMakerAddresses::instance().supportUrl.toHtmlEscaped());
+    showErrorBox(parent, TProgramStartupBaseTexts::tr("Media decoder not available"), message, true);
     return false;
 }
 
 bool TProgramStartup::loadLanguageSupport(const QSqlDatabase &database, TTaskResult &result)
 {
-    beginStep(trStartup("Loading Language Support"));
+    beginStep(TProgramStartupTexts::tr("Loading Language Support"));
     if (Ti18nSystem::instance()->loadLanguages(database, programSettings()->appNum))
         return true;
-    result.setDatabaseError(trStartup("The languages could not be read."), database.lastError().text());
+    result.setDatabaseError(TProgramStartupTexts::tr("The languages could not be read."), database.lastError().text());
     return false;
 }
 
 bool TProgramStartup::loadAdminManager(const QSqlDatabase &database, TTaskResult &result)
 {
-    beginStep(trStartup("Loading Admin Manager"));
+    beginStep(TProgramStartupTexts::tr("Loading Admin Manager"));
     return loadAdminManagerStep(database, programSettings()->appNum, result);
 }
 
@@ -596,7 +597,7 @@ bool TProgramStartup::startSoundLoading(TTaskResult &)
 {
     delete m_soundResult;
     m_soundResult = new TTaskResult;
-    beginStep(trStartup("Loading Sounds"));
+    beginStep(TProgramStartupTexts::tr("Loading Sounds"));
     TTaskResult *target = m_soundResult;
     IStartupSound *sound = g_sound;
     m_soundLoading = QtConcurrent::run([sound, target]() { return sound ? sound->loadSoundFonts(*target) : true; });
@@ -605,7 +606,7 @@ bool TProgramStartup::startSoundLoading(TTaskResult &)
 
 bool TProgramStartup::waitSoundLoading(TTaskResult &result)
 {
-    beginStep(trStartup("Loading Sounds"));
+    beginStep(TProgramStartupTexts::tr("Loading Sounds"));
     if (m_soundLoading.isCanceled() && !m_soundResult)
         return true;   // never started
     m_soundLoading.waitForFinished();
@@ -639,7 +640,7 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
         }
     }
     if (!connectLocalDatabase(result, name, localDb)) {
-        showErrorBox(m_splash, trStartup("Local Database Error"), QString(), result, true);
+        showErrorBox(m_splash, TProgramStartupTexts::tr("Local Database Error"), QString(), result, true);
         return false;
     }
     if (name == TDatabase::mainConnectionName())
@@ -661,7 +662,7 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     if (!QFileInfo::exists(path)) {
         beginStep(QStringLiteral("Extracting database"));
         if (!TDatabase::extractResourceDatabase(result, localDb.databaseName())) {
-            result.addContext(trStartup("Extract local database failed."));
+            result.addContext(TProgramStartupTexts::tr("Extract local database failed."));
             return false;
         }
         if (settings->programRunOnce) {
@@ -680,7 +681,7 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     }
     int version = 0, contentVersion = 0;
     if (!TDatabase::readVersions(result, localDb, version, contentVersion)) {
-        result.addContext(trStartup("Cannot get local database version."));
+        result.addContext(TProgramStartupTexts::tr("Cannot get local database version."));
         return false;
     }
     if (version < programDatabaseVersion) {
@@ -689,7 +690,7 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
         // a cloud copy takes no content of its own: the school's content comes at login
         const int contentLimit = settings->databaseCloud ? -1 : 0;
         if (m_splash) {
-            auto *form = new TProgressForm(m_splash, trStartup("Database upgrade in progress"), true,
+            auto *form = new TProgressForm(m_splash, TProgramStartupTexts::tr("Database upgrade in progress"), true,
                                            TProgressForm::animHourglass);
             form->show();
             processPending();
@@ -709,11 +710,11 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
                                                });
         }
         if (!error.isEmpty()) {
-            result.setDatabaseError(trStartup("Local database upgrade failed."), error);
+            result.setDatabaseError(TProgramStartupTexts::tr("Local database upgrade failed."), error);
             return false;
         }
         if (!TDatabase::readVersions(result, localDb, version, contentVersion)) {
-            result.addContext(trStartup("Cannot get local database version after upgrade."));
+            result.addContext(TProgramStartupTexts::tr("Cannot get local database version after upgrade."));
             return false;
         }
     }
@@ -722,11 +723,12 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
         settings->localContentVersion = contentVersion;
         return true;
     }
-    result.setDatabaseError(trStartup("Your local database is a later version than this version of the software "
-                                      "supports.")
-                            + QStringLiteral("\n\n")
-                            + trStartup("Please download a software update for %1 from:").arg(settings->programName)
-                            + QStringLiteral("\n\n") + TMakerAddresses::instance().supportUrl);
+    result.setDatabaseError(
+        TProgramStartupTexts::tr("Your local database is a later version than this version of the software "
+                                 "supports.")
+        + QStringLiteral("\n\n")
+        + TProgramStartupTexts::tr("Please download a software update for %1 from:").arg(settings->programName)
+        + QStringLiteral("\n\n") + TMakerAddresses::instance().supportUrl);
     return false;
 }
 
@@ -737,12 +739,13 @@ bool TProgramStartup::connectNetworkDatabase(TTaskResult &result, const QString 
                                               settings->databaseLoginName, settings->databasePassword,
                                               settings->databasePort);
     if (!db.open()) {
-        result.setDatabaseError(trStartup("Connect to network database has failed."), db.lastError().text());
+        result.setDatabaseError(TProgramStartupTexts::tr("Connect to network database has failed."),
+                                db.lastError().text());
         return false;
     }
     int version = 0, contentVersion = 0;
     if (!TDatabase::readVersions(result, db, version, contentVersion)) {
-        result.addContext(trStartup("Getting the network database version has failed."));
+        result.addContext(TProgramStartupTexts::tr("Getting the network database version has failed."));
         return false;
     }
     const QString support = TMakerAddresses::instance().supportUrl;
@@ -752,17 +755,19 @@ bool TProgramStartup::connectNetworkDatabase(TTaskResult &result, const QString 
     }
     if (version > programDatabaseVersion) {
         result.setDatabaseError(
-            trStartup("Your network database is a later version than this version of the software supports.")
+            TProgramStartupTexts::tr(
+                "Your network database is a later version than this version of the software supports.")
             + QStringLiteral("\n\n")
-            + trStartup("Please download a software update for %1 from:").arg(settings->programName)
+            + TProgramStartupTexts::tr("Please download a software update for %1 from:").arg(settings->programName)
             + QStringLiteral("\n\n") + support);
     } else {
         result.setDatabaseError(
-            trStartup("Your network database needs to be upgraded to suit this version of %1.")
+            TProgramStartupTexts::tr("Your network database needs to be upgraded to suit this version of %1.")
                 .arg(settings->programName)
             + QStringLiteral("\n\n")
-            + trStartup("Your system administrator will need to download the dbUpgrade utility for your server "
-                        "from:")
+            + TProgramStartupTexts::tr(
+                "Your system administrator will need to download the dbUpgrade utility for your server "
+                "from:")
             + QStringLiteral("\n\n") + support);
     }
     return false;
@@ -770,11 +775,12 @@ bool TProgramStartup::connectNetworkDatabase(TTaskResult &result, const QString 
 
 bool TProgramStartup::askUseLocalDatabase(const TTaskResult &result)
 {
-    TMessageBox box(QMessageBox::Critical, trStartup("Network Database Error"),
-                    trStartup("%1 can't connect to your network database.  Do you wish to use the local database "
-                              "on this computer?")
-                        .arg(programSettings()->programName),
-                    QMessageBox::Yes | QMessageBox::No, m_splash);
+    TMessageBox box(
+        QMessageBox::Critical, TProgramStartupTexts::tr("Network Database Error"),
+        TProgramStartupTexts::tr("%1 can't connect to your network database.  Do you wish to use the local database "
+                                 "on this computer?")
+            .arg(programSettings()->programName),
+        QMessageBox::Yes | QMessageBox::No, m_splash);
     box.setDefaultButton(QMessageBox::No);
     box.setDetailedText(result.text());
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -793,18 +799,19 @@ bool TProgramStartup::connectLocalOrNetwork(QSqlDatabase &mainDb, QSqlDatabase &
         if (connectNetworkDatabase(result, TDatabase::mainConnectionName(), mainDb)) {
             name = TDatabase::localConnectionName();
         } else {
-            showErrorBox(parent, trStartup("Network Database Error"),
-                         reconnect ? trStartup("We couldn't reconnect to the network database!")
-                                   : trStartup("We couldn't connect to the network database using the information "
-                                               "specified.  Please check your settings."),
+            showErrorBox(parent, TProgramStartupTexts::tr("Network Database Error"),
+                         reconnect ? TProgramStartupTexts::tr("We couldn't reconnect to the network database!")
+                                   : TProgramStartupTexts::tr(
+                                       "We couldn't connect to the network database using the information "
+                                       "specified.  Please check your settings."),
                          result, false);
             return false;
         }
     }
     if (!connectLocalDatabase(result, name, localDb)) {
-        showErrorBox(parent, trStartup("Local Database Error"),
-                     reconnect ? trStartup("We couldn't reconnect to the local database!")
-                               : trStartup("We couldn't connect to the local database!"),
+        showErrorBox(parent, TProgramStartupTexts::tr("Local Database Error"),
+                     reconnect ? TProgramStartupTexts::tr("We couldn't reconnect to the local database!")
+                               : TProgramStartupTexts::tr("We couldn't connect to the local database!"),
                      result, true);
         return false;
     }
@@ -831,13 +838,13 @@ bool TProgramStartup::runTableStep(const TStartupLoader &loader, const TStartupL
 {
     if (loader.loadSwitch && !loadSwitch(loader.loadSwitch))
         return true;
-    beginStep(trBase(loader.stepText));
+    beginStep(TProgramStartupBaseTexts::tr(loader.stepText));
     result.clear();
     switch (loader.kind) {
     case TStartupLoader::Plain:
         if (loader.load && !loader.load(result, context)) {
             if (result.isOk())
-                result.set(trStartup("The data could not be read."), TTaskResult::etGeneralError);
+                result.set(TProgramStartupTexts::tr("The data could not be read."), TTaskResult::etGeneralError);
             stepProblem(result);
             return !loader.stopOnFailure;
         }
@@ -846,7 +853,8 @@ bool TProgramStartup::runTableStep(const TStartupLoader &loader, const TStartupL
         const QStringList lines = loader.lines ? loader.lines(context) : QStringList();
         if (!lines.isEmpty()) {
             const bool melody = loader.loadSwitch == lsMelody;
-            result.set((melody ? trStartup("Melody data error:") : trStartup("Harmony data error:"))
+            result.set((melody ? TProgramStartupTexts::tr("Melody data error:")
+                               : TProgramStartupTexts::tr("Harmony data error:"))
                            + QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
                        TTaskResult::etGeneralError);
             stepProblem(result);
@@ -856,7 +864,7 @@ bool TProgramStartup::runTableStep(const TStartupLoader &loader, const TStartupL
     case TStartupLoader::ErrorText: {
         const QString text = loader.text ? loader.text(context) : QString();
         if (!text.isEmpty()) {
-            result.set(trStartup("Melody interval error: ") + text, TTaskResult::etGeneralError);
+            result.set(TProgramStartupTexts::tr("Melody interval error: ") + text, TTaskResult::etGeneralError);
             stepProblem(result);
         }
         return true;
@@ -896,7 +904,7 @@ bool TProgramStartup::loadContentData(TAppSession *session, const QSqlDatabase &
         if (loader.loadSwitch == lsTopicManager) {
             // the text shows even when the topics are not loaded
             if (!loadSwitch(lsTopicManager)) {
-                beginStep(trBase(loader.stepText));
+                beginStep(TProgramStartupBaseTexts::tr(loader.stepText));
                 continue;
             }
             bool loaded;
@@ -912,7 +920,7 @@ bool TProgramStartup::loadContentData(TAppSession *session, const QSqlDatabase &
         if (loader.loadSwitch == lsLtiTasks) {
             if (!loadSwitch(lsLtiTasks))
                 continue;
-            beginStep(trBase(loader.stepText).arg(settings->ltiLaunch.lmsName()));
+            beginStep(TProgramStartupBaseTexts::tr(loader.stepText).arg(settings->ltiLaunch.lmsName()));
             result.clear();
             if (loader.load && !loader.load(result, context)) {
                 stepProblem(result);
@@ -952,8 +960,8 @@ bool TProgramStartup::loadSessionData(TAppSession *session, QWidget *parent)
         m_progressForm = nullptr;
     } catch (...) {
         m_progressForm = nullptr;
-        showErrorBox(parent, trStartup("Data load exception"),
-                     trStartup("An exception has occurred during step '%1'.").arg(stepName), true);
+        showErrorBox(parent, TProgramStartupTexts::tr("Data load exception"),
+                     TProgramStartupTexts::tr("An exception has occurred during step '%1'.").arg(stepName), true);
         ok = false;
     }
     return ok;
@@ -1004,14 +1012,16 @@ QString versionMessage(bool cloudTooOld, const QString &program, const QString &
     const QString shown = download.toHtmlEscaped();
     QString body;
     if (cloudTooOld)
-        body = trStartup("You have a later version of %1 than your cloud service supports.<p>Your cloud service "
-                         "needs to be upgraded to suit this version of %1 (%2).<p>Download the correct version of "
-                         "%1 for your cloud service from <a href=\"%3\">%4</a>.<p>")
-                   .arg(program.toHtmlEscaped(), TProgramVersionInfo::instance()->versionText().toHtmlEscaped(),
-                        href, shown);
+        body = TProgramStartupTexts::tr(
+                   "You have a later version of %1 than your cloud service supports.<p>Your cloud service "
+                   "needs to be upgraded to suit this version of %1 (%2).<p>Download the correct version of "
+                   "%1 for your cloud service from <a href=\"%3\">%4</a>.<p>")
+                   .arg(program.toHtmlEscaped(), TProgramVersionInfo::instance()->versionText().toHtmlEscaped(), href,
+                        shown);
     else
-        body = trStartup("Your cloud service requires a later version of %1.<p>Download the correct version of %1 "
-                         "for your cloud service from <a href=\"%2\">%3</a>.<p>")
+        body = TProgramStartupTexts::tr(
+                   "Your cloud service requires a later version of %1.<p>Download the correct version of %1 "
+                   "for your cloud service from <a href=\"%2\">%3</a>.<p>")
                    .arg(program.toHtmlEscaped(), href, shown);
     return QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
 }
@@ -1055,14 +1065,16 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &sto
             result.set(db.lastError().text(), TTaskResult::etSqlErrorConnection);
         driver->loginData(login);
     } else {
-        result.set(trStartup("No database driver for cloud connection."), TTaskResult::etSqlErrorConnection);
+        result.set(TProgramStartupTexts::tr("No database driver for cloud connection."),
+                   TTaskResult::etSqlErrorConnection);
     }
 
     if (result.isOk()) {
-        const QString serviceError = trStartup("Cloud Service Error");
+        const QString serviceError = TProgramStartupTexts::tr("Cloud Service Error");
         int version = 0, contentVersion = 0;
         if (!TDatabase::readVersions(result, db, version, contentVersion)) {
-            showErrorBox(parent, serviceError, trStartup("Cannot get cloud service version."), result, true);
+            showErrorBox(parent, serviceError, TProgramStartupTexts::tr("Cannot get cloud service version."), result,
+                         true);
             return false;
         }
         if (version < programDatabaseVersion) {
@@ -1077,7 +1089,7 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &sto
         if (contentVersion < settings->localContentVersion) {
             TTaskResult detail;
             showErrorBox(parent, serviceError,
-                         trStartup("Cloud content version %1, precedes local content version %2.")
+                         TProgramStartupTexts::tr("Cloud content version %1, precedes local content version %2.")
                              .arg(contentVersion)
                              .arg(settings->localContentVersion),
                          detail, true);
@@ -1093,8 +1105,8 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &sto
                     TContentUpdate update(parent, local);
                     detail = update.run(contentVersion);
                 } else {
-                    detail.set(trStartup("The local database is not open."), TTaskResult::etDatabaseError,
-                               local.lastError().text());
+                    detail.set(TProgramStartupTexts::tr("The local database is not open."),
+                               TTaskResult::etDatabaseError, local.lastError().text());
                 }
                 if (own)
                     local.close();
@@ -1102,8 +1114,8 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &sto
             if (own)
                 QSqlDatabase::removeDatabase(QStringLiteral("korvun5update"));
             if (!detail.isOk()) {
-                showErrorBox(parent, serviceError, trStartup("An error has occurred while updating content."), detail,
-                             true);
+                showErrorBox(parent, serviceError,
+                             TProgramStartupTexts::tr("An error has occurred while updating content."), detail, true);
                 return false;
             }
         }
@@ -1111,10 +1123,11 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &sto
             QByteArray bytes;
             TTaskResult fetch;
             const QString url = TMakerAddresses::instance().contentUrl + QStringLiteral("browser_content.json");
-            if (!getSmallFile(fetch, parent, trStartup("Checking browser content"), url, bytes, true)
+            if (!getSmallFile(fetch, parent, TProgramStartupTexts::tr("Checking browser content"), url, bytes, true)
                 || !settings->parseBrowserContent(fetch, bytes)) {
-                showErrorBox(parent, serviceError, trStartup("An error has occurred while fetching browser content."),
-                             fetch, true);
+                showErrorBox(parent, serviceError,
+                             TProgramStartupTexts::tr("An error has occurred while fetching browser content."), fetch,
+                             true);
                 return false;
             }
         }
@@ -1131,10 +1144,11 @@ void showCloudSessionError(QWidget *parent, TTaskResult result)
 {
     const TProgramSettings *settings = programSettings();
     const QString program = settings->programName;
-    const QString title = trStartup("Cloud service not available");
+    const QString title = TProgramStartupTexts::tr("Cloud service not available");
     if (result.message().isEmpty())
-        result.set(trStartup("Error type %1 received without error message.").arg(int(result.errorType())),
-                   TTaskResult::etGeneralError);
+        result.set(
+            TProgramStartupTexts::tr("Error type %1 received without error message.").arg(int(result.errorType())),
+            TTaskResult::etGeneralError);
     const QString school = settings->cloudSchool;
     QString message = result.message();
     switch (result.errorType()) {
@@ -1143,33 +1157,36 @@ void showCloudSessionError(QWidget *parent, TTaskResult result)
         showErrorBox(parent, title, message, false);
         break;
     case TTaskResult::etNetworkError:
-        message = trStartup("%1 couldn't connect to your Cloud service, please check the following items and try "
-                            "again later:")
+        message = TProgramStartupTexts::tr(
+                      "%1 couldn't connect to your Cloud service, please check the following items and try "
+                      "again later:")
                       .arg(program)
-                  + QStringLiteral("\n\n") + trStartup("- internet connection is working correctly in your browser,")
+                  + QStringLiteral("\n\n")
+                  + TProgramStartupTexts::tr("- internet connection is working correctly in your browser,")
                   + QStringLiteral("\n")
-                  + trStartup("- firewall or parental controls are allowing %1 access to the internet,").arg(program)
+                  + TProgramStartupTexts::tr("- firewall or parental controls are allowing %1 access to the internet,")
+                        .arg(program)
                   + QStringLiteral("\n")
-                  + trStartup("- proxy server configuration (generally only on school networks).");
+                  + TProgramStartupTexts::tr("- proxy server configuration (generally only on school networks).");
         showErrorBox(parent, title, message, result, false);
         break;
     case TTaskResult::etInvalidSchoolCode:
     case TTaskResult::etLoginFailed:
-        showErrorBox(parent, trStartup("Login"), trStartup("Your school code, user name or password are incorrect!"),
-                     false);
+        showErrorBox(parent, TProgramStartupTexts::tr("Login"),
+                     TProgramStartupTexts::tr("Your school code, user name or password are incorrect!"), false);
         break;
     case TTaskResult::etSchoolDisabled:
         if (message == QLatin1String("EMPTY"))
-            message = trStartup("School code %1 is disabled.").arg(school);
+            message = TProgramStartupTexts::tr("School code %1 is disabled.").arg(school);
         showErrorBox(parent, title, message, false);
         break;
     case TTaskResult::etProgramDisabled:
         if (message == QLatin1String("EMPTY"))
-            message = trStartup("Program %1 is disabled for school code %2.").arg(program, school);
+            message = TProgramStartupTexts::tr("Program %1 is disabled for school code %2.").arg(program, school);
         showErrorBox(parent, title, message, false);
         break;
     case TTaskResult::etUserNoProgram:
-        showErrorBox(parent, title, trStartup("You are not authorised for %1.").arg(program), false);
+        showErrorBox(parent, title, TProgramStartupTexts::tr("You are not authorised for %1.").arg(program), false);
         break;
     case TTaskResult::etProgramNoStudents:
         showErrorBox(parent, title,
@@ -1177,15 +1194,16 @@ void showCloudSessionError(QWidget *parent, TTaskResult result)
                      false);
         break;
     case TTaskResult::etUserDisabled:
-        showErrorBox(parent, title, trStartup("Your account is disabled."), false);
+        showErrorBox(parent, title, TProgramStartupTexts::tr("Your account is disabled."), false);
         break;
     case TTaskResult::etUserDisabledCrm:
-        showErrorBox(parent, title, trStartup("Your account has been disabled."), false);
+        showErrorBox(parent, title, TProgramStartupTexts::tr("Your account has been disabled."), false);
         break;
     default:
-        showErrorBox(parent, title,
-                     trStartup("%1 couldn't connect to your Cloud service, please try again later.").arg(program),
-                     result, false);
+        showErrorBox(
+            parent, title,
+            TProgramStartupTexts::tr("%1 couldn't connect to your Cloud service, please try again later.").arg(program),
+            result, false);
         break;
     }
 }

@@ -1,6 +1,7 @@
 #include "courses/courseentry.h"
 
 #include "core/utilities.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "widgets/buttonimages.h"
 
@@ -76,6 +77,12 @@ void TCourseEntryDrill::bindValues(TSqlQuery &q, bool keyOnly)
     q.bindBool(QStringLiteral(":PERC_S_REPEAT"), PERC_S_REPEAT);
     q.bindBool(QStringLiteral(":PERC_S_LESSONS"), PERC_S_LESSONS);
     q.bindBool(QStringLiteral(":PERC_S_CONTINUE"), PERC_S_CONTINUE);
+}
+
+void TCourseEntryDrill::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keepValue(loadedQuestions);
 }
 
 bool TCourseEntryDrill::save(TTaskResult &result, TSqlQuery &query)
@@ -195,6 +202,16 @@ TCourseEntry::TCourseEntry(const TCourseEntry &o)
 TCourseEntry::~TCourseEntry()
 {
     delete drillPart;
+    qDeleteAll(droppedDrills);
+}
+
+void TCourseEntry::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keepValue(drillPart);
+    snapshot.keepValue(droppedDrills);
+    if (drillPart)
+        drillPart->keepPending(snapshot);
 }
 
 QString TCourseEntry::newEntryTitle()
@@ -345,7 +362,7 @@ bool TCourseEntry::save(TTaskResult &result, TSqlQuery &query)
     if (drillPart && drillPart->deleted) {
         if (!drillPart->save(result, query))
             return false;
-        delete drillPart;
+        droppedDrills.append(drillPart);
         drillPart = nullptr;
     }
     return true;

@@ -35,6 +35,7 @@ class TCourseEntryDrill : public TDataRecord
 public:
     bool isModified() const override;
     bool save(TTaskResult &result, TSqlQuery &query) override;
+    void keepPending(TSaveSnapshot &snapshot) override;
     QString keyText() const override;
     QString tableName() const override;
     void bindValues(TSqlQuery &query, bool keyOnly) override;
@@ -87,6 +88,7 @@ public:
 
     bool isModified() const override;
     bool save(TTaskResult &result, TSqlQuery &query) override;
+    void keepPending(TSaveSnapshot &snapshot) override;
     QString keyText() const override;
     QString tableName() const override;
     void bindValues(TSqlQuery &query, bool keyOnly) override;
@@ -134,6 +136,9 @@ public:
 
 private:
     TCourseEntryDrill *drillPart = nullptr;
+    // Drill parts whose rows a save deleted; kept while the entry lives, so
+    // that a save that does not commit can put its part back.
+    QList<TCourseEntryDrill *> droppedDrills;
 };
 
 class TCourseEntryList : public TDataRecordList<TCourseEntry>

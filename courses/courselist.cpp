@@ -2,6 +2,7 @@
 
 #include "core/utilities.h"
 #include "courses/syllabus.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 
@@ -145,6 +146,15 @@ void TCourse::bindValues(TSqlQuery &q, bool keyOnly)
     q.bindInt(QStringLiteral(":LTI_RESULT_ATTEMPT_TYPE"), LTI_RESULT_ATTEMPT_TYPE);
     q.bindInt(QStringLiteral(":TARGET_PLATFORM"), TARGET_PLATFORM);
     q.bindBool(QStringLiteral(":IS_DEPRECATED"), IS_DEPRECATED);
+}
+
+void TCourse::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keepValue(classesChanged);
+    snapshot.keepValue(timeslotsChanged);
+    snapshot.keepValue(DRILL_OPTIONS_NUM);
+    drillOptions.keepPending(snapshot);
 }
 
 bool TCourse::save(TTaskResult &result, TSqlQuery &query)

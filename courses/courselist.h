@@ -53,6 +53,7 @@ public:
 
     bool isModified() const override;
     bool save(TTaskResult &result, TSqlQuery &query) override;
+    void keepPending(TSaveSnapshot &snapshot) override;
     QString keyText() const override;
     QString tableName() const override;
     void bindValues(TSqlQuery &query, bool keyOnly) override;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "theory/countries.h"
 
@@ -170,6 +171,13 @@ bool TClass::save(TTaskResult &result, TSqlQuery &query)
                                QStringLiteral("SYLLABUS_NUM"), syllabusNums))
         return false;
     return levels.save(result, query) && topics.save(result, query);
+}
+
+void TClass::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keep(levels);
+    snapshot.keep(topics);
 }
 
 QString TClass::keyText() const

@@ -8,6 +8,7 @@
 
 #include "core/utilities.h"
 #include "database/contenttext.h"
+#include "database/savesnapshot.h"
 #include "database/schemacache.h"
 #include "database/sqlquery.h"
 #include "drills/levels/level.h"
@@ -115,6 +116,12 @@ bool TSyllabus::save(TTaskResult &result, TSqlQuery &query)
             return false;
     }
     return TDataRecord::save(result, query);
+}
+
+void TSyllabus::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    drillOptions.keepPending(snapshot);
 }
 
 QString TSyllabus::keyText() const

@@ -64,10 +64,10 @@ bool isMainThread()
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-QString tr(const char *text)
+struct THttpIBaseDriverTexts
 {
-    return QCoreApplication::translate("THttpIBase::Driver", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(THttpIBase::Driver)
+};
 
 // Parses in steps, letting events through so that a cancel or time-out can stop it.
 class TXmlInputSource : public QXmlInputSource
@@ -415,9 +415,9 @@ QString Driver::sslErrorReport() const
     for (const QSslCertificate &c : certs) {
         QString flags;
         if (c.isBlacklisted())
-            flags += tr(" blacklisted");
+            flags += THttpIBaseDriverTexts::tr(" blacklisted");
         if (c.isNull())
-            flags += tr(" null");
+            flags += THttpIBaseDriverTexts::tr(" null");
         out += QStringLiteral("O=%1, CN=%2 (%3 - %4)%5\n")
                    .arg(c.issuerInfo(QSslCertificate::Organization).join(QStringLiteral(", ")),
                         c.issuerInfo(QSslCertificate::CommonName).join(QStringLiteral(", ")),
@@ -430,7 +430,7 @@ bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
 {
     const QString kind = request.documentElement().tagName();
     if (runningLoop) {
-        setError(tr("Recursive cloud request with %1, last %2").arg(kind, lastRequestKind),
+        setError(THttpIBaseDriverTexts::tr("Recursive cloud request with %1, last %2").arg(kind, lastRequestKind),
                  TTaskResult::etClientLogic, QSqlError::StatementError);
         return false;
     }
@@ -454,7 +454,7 @@ bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
         }
         excludeUserInput = false;
     } else if (!ui->longTaskActive() && isMainThread()) {
-        ui->armProgress(tr("Accessing server"));
+        ui->armProgress(THttpIBaseDriverTexts::tr("Accessing server"));
         progressArmed = true;
         progressTimer->start();
     }
@@ -545,7 +545,7 @@ bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
     if (!checkReply(check, replyDoc.documentElement(), kind)) {
         setError(check.message(), check.errorType(), QSqlError::StatementError);
         if (check.errorType() == TTaskResult::etSessionTimeout)
-            ui->showSessionTimeout(tr("Cloud session timeout"), check.message());
+            ui->showSessionTimeout(THttpIBaseDriverTexts::tr("Cloud session timeout"), check.message());
         return false;
     }
     return true;
@@ -582,9 +582,10 @@ QString Driver::executeStatement(Result *result, const QString &sql)
         ok = sendRequest(request, replyDoc);
         while (!ok && lastResult.isNetworkError()) {
             if (!ICloudUi::current()->askRetry(
-                    tr("Cloud network error in query"),
-                    tr("We couldn't connect to your Cloud service.  We recommend that you try again by "
-                       "clicking the Retry button?"),
+                    THttpIBaseDriverTexts::tr("Cloud network error in query"),
+                    THttpIBaseDriverTexts::tr(
+                        "We couldn't connect to your Cloud service.  We recommend that you try again by "
+                        "clicking the Retry button?"),
                     lastResult.message() + QLatin1Char('\n') + lastResult.details()))
                 break;
             ok = sendRequest(request, replyDoc);
@@ -610,7 +611,7 @@ bool Driver::beginTransaction()
 {
     clearError();
     if (inTransaction)
-        return setErrorText(tr("begin: transaction has already begun"));
+        return setErrorText(THttpIBaseDriverTexts::tr("begin: transaction has already begun"));
     inTransaction = true;
     QDomElement root = newRequest(transactionDocument, QStringLiteral("transaction"));
     ++transactionCounter;
@@ -622,14 +623,15 @@ bool Driver::commitTransaction()
 {
     clearError();
     if (!inTransaction)
-        return setErrorText(tr("commit: transaction has not begun"));
+        return setErrorText(THttpIBaseDriverTexts::tr("commit: transaction has not begun"));
     QDomDocument replyDoc;
     bool ok = sendRequest(transactionDocument, replyDoc);
     while (!ok && lastResult.isNetworkError()) {
         if (!ICloudUi::current()->askRetry(
-                tr("Cloud network error committing changes"),
-                tr("We couldn't connect to your Cloud service.  We recommend that you try again by "
-                   "clicking the Retry button?"),
+                THttpIBaseDriverTexts::tr("Cloud network error committing changes"),
+                THttpIBaseDriverTexts::tr(
+                    "We couldn't connect to your Cloud service.  We recommend that you try again by "
+                    "clicking the Retry button?"),
                 lastResult.message() + QLatin1Char('\n') + lastResult.details()))
             break;
         ok = sendRequest(transactionDocument, replyDoc);
@@ -643,7 +645,7 @@ bool Driver::rollbackTransaction()
 {
     clearError();
     if (!inTransaction)
-        return setErrorText(tr("rollback: transaction has not begun"));
+        return setErrorText(THttpIBaseDriverTexts::tr("rollback: transaction has not begun"));
     transactionDocument.clear();
     inTransaction = false;
     return true;
@@ -651,7 +653,7 @@ bool Driver::rollbackTransaction()
 
 void Driver::networkCancelled()
 {
-    setError(tr("User cancelled"), TTaskResult::etUserCancelled, QSqlError::ConnectionError);
+    setError(THttpIBaseDriverTexts::tr("User cancelled"), TTaskResult::etUserCancelled, QSqlError::ConnectionError);
     if (runningLoop)
         runningLoop->quit();
     if (reply)
@@ -662,7 +664,8 @@ void Driver::networkKill()
 {
     if (!runningLoop)
         return;
-    setError(tr("Request has timed-out"), TTaskResult::etNetworkKilled, QSqlError::ConnectionError);
+    setError(THttpIBaseDriverTexts::tr("Request has timed-out"), TTaskResult::etNetworkKilled,
+             QSqlError::ConnectionError);
     runningLoop->quit();
 }
 

@@ -1,5 +1,6 @@
 #include "database/datarecord.h"
 
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 
 TDataRecord::TDataRecord() = default;
@@ -14,6 +15,11 @@ bool TDataRecord::isModified() const
 int TDataRecord::newKey(TTaskResult &result, TSqlQuery &query)
 {
     return query.getTableKey(result, tableName());
+}
+
+void TDataRecord::keepPending(TSaveSnapshot &snapshot)
+{
+    snapshot.keepFlags(*this);
 }
 
 bool TDataRecord::save(TTaskResult &result, TSqlQuery &query)

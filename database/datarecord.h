@@ -5,6 +5,7 @@
 
 #include "core/taskresult.h"
 
+class TSaveSnapshot;
 class TSqlQuery;
 
 // Base of every editable table row. Saving issues exactly one INSERT, UPDATE
@@ -22,6 +23,9 @@ public:
     virtual void bindValues(TSqlQuery &query, bool keyOnly) = 0;
 
     int newKey(TTaskResult &result, TSqlQuery &query);
+    // Keeps in the snapshot all that save clears: the flags, and in records
+    // with child rows or links their lists and change marks too.
+    virtual void keepPending(TSaveSnapshot &snapshot);
 
     bool modified = false;
     bool isNew = false;
@@ -44,6 +48,8 @@ public:
 template <typename T>
 class TOwnedPointerList
 {
+    friend class TSaveSnapshot;
+
 public:
     explicit TOwnedPointerList(bool ownsItems = true) : ownsItems(ownsItems) {}
     virtual ~TOwnedPointerList() { TOwnedPointerList::clear(); }

@@ -22,10 +22,10 @@
 #include <QSqlRecord>
 
 namespace {
-QString tr(const char *text)
+struct TDatabaseTexts
 {
-    return QCoreApplication::translate("TDatabase", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TDatabase)
+};
 
 struct AdminLogin
 {
@@ -222,25 +222,25 @@ bool TDatabase::isLocal(const QSqlDatabase &connection)
 
 bool TDatabase::extractResourceDatabase(TTaskResult &result, const QString &localPath, const QString &fileName)
 {
-    const QString fileDetails = tr("Database file: %1").arg(localPath);
+    const QString fileDetails = TDatabaseTexts::tr("Database file: %1").arg(localPath);
     TResourceRegistration registration(databaseResourceFile());
     if (!registration.isRegistered())
-        return result.setDatabaseError(tr("Error registering database resource file."),
-                                       tr("Resource file: %1").arg(databaseResourceFile()));
+        return result.setDatabaseError(TDatabaseTexts::tr("Error registering database resource file."),
+                                       TDatabaseTexts::tr("Resource file: %1").arg(databaseResourceFile()));
     QFile source(QStringLiteral(":/database/") + fileName);
     if (!source.open(QIODevice::ReadOnly))
-        return result.setDatabaseError(tr("Error opening database in resource file."),
-                                       tr("Resource file: %1").arg(databaseResourceFile()));
+        return result.setDatabaseError(TDatabaseTexts::tr("Error opening database in resource file."),
+                                       TDatabaseTexts::tr("Resource file: %1").arg(databaseResourceFile()));
     const bool existed = QFileInfo::exists(localPath);
     if (!existed && !ensureFileFolder(localPath))
-        return result.setDatabaseError(tr("Error creating path to local database file."), fileDetails);
+        return result.setDatabaseError(TDatabaseTexts::tr("Error creating path to local database file."), fileDetails);
 
     // Written under a temporary name beside the target and put in its place
     // only when complete, so no later start opens a partly written file.
     QSaveFile target(localPath);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return result.setDatabaseError(tr("Error creating and opening local database file for writing."),
-                                       fileDetails);
+        return result.setDatabaseError(
+            TDatabaseTexts::tr("Error creating and opening local database file for writing."), fileDetails);
     const qint64 chunkSize = 16 * 1024 * 1024;
     qint64 copied = 0;
     for (;;) {
@@ -249,7 +249,7 @@ bool TDatabase::extractResourceDatabase(TTaskResult &result, const QString &loca
             break;
         if (target.write(chunk) < chunk.size()) {
             target.cancelWriting();
-            return result.setDatabaseError(tr("Error writing local database file."), fileDetails);
+            return result.setDatabaseError(TDatabaseTexts::tr("Error writing local database file."), fileDetails);
         }
         copied += chunk.size();
     }
@@ -257,12 +257,13 @@ bool TDatabase::extractResourceDatabase(TTaskResult &result, const QString &loca
     source.close();
     if (copied != expected) {
         target.cancelWriting();
-        return result.setDatabaseError(tr("Error writing local database file."), fileDetails);
+        return result.setDatabaseError(TDatabaseTexts::tr("Error writing local database file."), fileDetails);
     }
     if (!target.commit()) {
         if (existed && target.error() == QFileDevice::RenameError)
-            return result.setDatabaseError(tr("Error removing existing local database file."), fileDetails);
-        return result.setDatabaseError(tr("Error writing local database file."), fileDetails);
+            return result.setDatabaseError(TDatabaseTexts::tr("Error removing existing local database file."),
+                                           fileDetails);
+        return result.setDatabaseError(TDatabaseTexts::tr("Error writing local database file."), fileDetails);
     }
     return true;
 }
@@ -273,13 +274,13 @@ int TDatabase::databaseVersion(TTaskResult &result, const QSqlDatabase &connecti
     if (!query.exec(result, QStringLiteral("SELECT version_num FROM g_version")))
         return -1;
     if (!query.next()) {
-        result.setDatabaseError(tr("Version table is empty"));
+        result.setDatabaseError(TDatabaseTexts::tr("Version table is empty"));
         return -1;
     }
     const int version = query.valueInt(0);
     if (version > 0)
         return version;
-    result.setDatabaseError(tr("Unexpected database version %1").arg(version));
+    result.setDatabaseError(TDatabaseTexts::tr("Unexpected database version %1").arg(version));
     return -1;
 }
 
@@ -292,10 +293,10 @@ bool TDatabase::readVersions(TTaskResult &result, const QSqlDatabase &connection
     if (!query.exec(result, QStringLiteral("SELECT * FROM g_version")))
         return false;
     if (!query.next())
-        return result.setDatabaseError(tr("Version table is empty"));
+        return result.setDatabaseError(TDatabaseTexts::tr("Version table is empty"));
     dbVersion = query.valueInt(QStringLiteral("version_num"));
     if (dbVersion <= 0)
-        return result.setDatabaseError(tr("Unexpected database version %1").arg(dbVersion));
+        return result.setDatabaseError(TDatabaseTexts::tr("Unexpected database version %1").arg(dbVersion));
     if (query.record().indexOf(QStringLiteral("content_version_num")) < 0) {
         contentVersion = dbVersion == 100 ? 10000 : 0;
         return true;
@@ -303,7 +304,7 @@ bool TDatabase::readVersions(TTaskResult &result, const QSqlDatabase &connection
     contentVersion = query.valueInt(QStringLiteral("content_version_num"));
     if (contentVersion > 0)
         return true;
-    return result.setDatabaseError(tr("Unexpected content version %1").arg(contentVersion));
+    return result.setDatabaseError(TDatabaseTexts::tr("Unexpected content version %1").arg(contentVersion));
 }
 
 bool TDatabase::checkLogin(TTaskResult &result, const QSqlDatabase &connection, const QString &name,
@@ -332,7 +333,7 @@ bool TDatabase::checkLogin(TTaskResult &result, const QSqlDatabase &connection, 
     if (!query.exec(result))
         return false;
     if (!query.next())
-        return result.setDatabaseError(tr("No results returned from USER_CHECK_NAME"));
+        return result.setDatabaseError(TDatabaseTexts::tr("No results returned from USER_CHECK_NAME"));
     userNum = query.valueInt(0);
     if (userNum <= 0)
         return true;
@@ -362,8 +363,8 @@ QString TDatabase::upgradeDatabase(QSqlDatabase &connection, int fromVersion, in
 {
     TResourceRegistration registration(databaseResourceFile());
     if (!registration.isRegistered())
-        return tr("Error registering database resource file.") + QStringLiteral("\n\n")
-               + tr("Resource file: %1").arg(databaseResourceFile());
+        return TDatabaseTexts::tr("Error registering database resource file.") + QStringLiteral("\n\n")
+               + TDatabaseTexts::tr("Resource file: %1").arg(databaseResourceFile());
     TDBUpgrade upgrade;
     connectProgress(upgrade, progress);
     return upgrade.upgradeDatabase(connection, fromVersion, toVersion, contentVersion, contentLimit);
@@ -377,11 +378,11 @@ QString TDatabase::applyContentUpdate(QSqlDatabase &connection, int contentVersi
     const QString actual =
         QString::fromLatin1(QCryptographicHash::hash(resourceData, QCryptographicHash::Sha256).toHex());
     if (expected.isEmpty() || expected != actual)
-        return tr("Content update %1 failed verification.").arg(contentVersion);
+        return TDatabaseTexts::tr("Content update %1 failed verification.").arg(contentVersion);
 
     TResourceDataRegistration registration(resourceData);
     if (!registration.isRegistered())
-        return tr("Error registering content update %1 resource data with length %2.")
+        return TDatabaseTexts::tr("Error registering content update %1 resource data with length %2.")
             .arg(contentVersion)
             .arg(resourceData.size());
     TDBUpgrade upgrade;

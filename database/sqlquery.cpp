@@ -13,10 +13,10 @@ QString paramName(const QString &name)
     return name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
 }
 
-QString trSql(const char *text)
+struct TSqlQueryTexts
 {
-    return QCoreApplication::translate("TSqlQuery", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSqlQuery)
+};
 }
 
 TSqlQuery::TSqlQuery(const QSqlDatabase &db) : QSqlQuery(db), m_database(db) {}
@@ -143,14 +143,14 @@ bool TSqlQuery::exec(TTaskResult &result)
 {
     if (QSqlQuery::exec())
         return true;
-    return result.setDatabaseError(trSql("Executing query: ") + driverText(), lastQuery());
+    return result.setDatabaseError(TSqlQueryTexts::tr("Executing query: ") + driverText(), lastQuery());
 }
 
 bool TSqlQuery::exec(TTaskResult &result, const QString &sql)
 {
     if (QSqlQuery::exec(sql))
         return true;
-    return result.setDatabaseError(trSql("Executing query: ") + driverText(), sql);
+    return result.setDatabaseError(TSqlQueryTexts::tr("Executing query: ") + driverText(), sql);
 }
 
 bool TSqlQuery::prepare(TTaskResult &result, const QString &sql)
@@ -194,12 +194,12 @@ int TSqlQuery::getTableKey(TTaskResult &result, const QString &table)
     if (!exec(result, sql))
         return -1;
     if (!next()) {
-        result.setDatabaseError(trSql("getTableKey: Next failed."), sql);
+        result.setDatabaseError(TSqlQueryTexts::tr("getTableKey: Next failed."), sql);
         return -1;
     }
     const int key = valueInt(0);
     if (key <= 0) {
-        result.setDatabaseError(trSql("getTableKey: Invalid value %1 returned.").arg(key), sql);
+        result.setDatabaseError(TSqlQueryTexts::tr("getTableKey: Invalid value %1 returned.").arg(key), sql);
         return -1;
     }
     return key;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlRecord>
 
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "core/random.h"
 #include "core/taskresult.h"
@@ -10,10 +11,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct TDrillOptionsTexts
 {
-    return QCoreApplication::translate("TDrillOptions", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TDrillOptions)
+};
 
 const char *const solfegeKinds[3] = {"BASE", "SHARP", "FLAT"};
 
@@ -64,6 +65,15 @@ void TDrillGroupingFields::locate(const QSqlRecord &r)
 }
 
 TDrillOptions::TDrillOptions() = default;
+
+void TDrillOptions::keepPending(TSaveSnapshot &snapshot)
+{
+    snapshot.keepValue(number);
+    snapshot.keepValue(optionsModified);
+    snapshot.keepValue(solfegeModified);
+    snapshot.keepValue(chordSymbolsModified);
+    snapshot.keepValue(groupingsModified);
+}
 
 bool TDrillOptions::isModified() const
 {
@@ -177,7 +187,7 @@ bool TDrillOptions::read(TTaskResult &result, const QSqlDatabase &db, int drillO
     if (!q.exec(result))
         return false;
     if (!q.next())
-        return result.set(tr("Drill options %1 not found.").arg(drillOptionsNum),
+        return result.set(TDrillOptionsTexts::tr("Drill options %1 not found.").arg(drillOptionsNum),
                           TTaskResult::etGeneralError);
     TDrillOptionsFields of;
     of.locate(q.record());
@@ -227,7 +237,7 @@ bool TDrillOptions::save(TTaskResult &result, TSqlQuery &query)
         if (!query.exec(result, QStringLiteral("select drill_options_num from PROC_NEW_DRILL_OPTIONS")))
             return false;
         if (!query.next())
-            return result.set(tr("Unable to sql.next on PROC_NEW_DRILL_OPTIONS."),
+            return result.set(TDrillOptionsTexts::tr("Unable to sql.next on PROC_NEW_DRILL_OPTIONS."),
                               TTaskResult::etGeneralError);
         number = query.valueInt(0);
         query.finish();

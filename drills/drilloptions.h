@@ -8,6 +8,8 @@
 #include "theory/chord.h"
 #include "theory/timesig.h"
 
+class TSaveSnapshot;
+
 class QSqlRecord;
 class TSqlQuery;
 class TTaskResult;
@@ -77,6 +79,8 @@ public:
     int solfegeDoStyle() const { return solfege.style; }
     bool isModified() const;
     void setAllModified(bool modified);
+    // Keeps what save changes: the number a new set gets and the change marks.
+    void keepPending(TSaveSnapshot &snapshot);
 
     bool usesUSRhythmNames() const { return rhythmUS; }
     bool chooseUSRhythmNames() const;

@@ -12,14 +12,14 @@
 #include "drills/topiclevel.h"
 
 namespace {
-QString trManager(const char *text)
+struct TTopicManagerTexts
 {
-    return QCoreApplication::translate("TTopicManager", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TTopicManager)
+};
 
 bool groupMissing(TTaskResult &result, int appNum, int groupNum)
 {
-    return result.set(trManager("Cannot find group %1 for application %2.").arg(groupNum).arg(appNum),
+    return result.set(TTopicManagerTexts::tr("Cannot find group %1 for application %2.").arg(groupNum).arg(appNum),
                       TTaskResult::etGeneralError);
 }
 
@@ -385,7 +385,7 @@ bool TTopicManager::addTopic(TTaskResult &result, const QSqlDatabase &db, int ap
 {
     newTopicNum = TTopic::newTopicNum(result, db);
     if (newTopicNum < 1) {
-        result.addContext(trManager("Unable to get new topic number."));
+        result.addContext(TTopicManagerTexts::tr("Unable to get new topic number."));
         return false;
     }
     TTopicGroup *target = group(app, groupNum);
@@ -397,7 +397,7 @@ bool TTopicManager::addTopic(TTaskResult &result, const QSqlDatabase &db, int ap
         return transaction.commit(result);
     TGroupSnapshot before(*this, *target);
     TTopicPtr topic(new TGenericTopic(newTopicNum));
-    topic->topicName = topic->storedTopicName = trManager("< New Topic >");
+    topic->topicName = topic->storedTopicName = TTopicManagerTexts::tr("< New Topic >");
     topic->replays = app == 1;
     topic->customTopic = true;
     topic->isNew = true;
@@ -414,8 +414,8 @@ bool TTopicManager::addTopic(TTaskResult &result, const QSqlDatabase &db, int ap
     link->isNew = true;
     target->links.add(link);
 
-    return writeGroupEdit(result, db, transaction, *target, before, trManager("Unable to write new topic"),
-                          trManager("Unable to commit new topic"));
+    return writeGroupEdit(result, db, transaction, *target, before, TTopicManagerTexts::tr("Unable to write new topic"),
+                          TTopicManagerTexts::tr("Unable to commit new topic"));
 }
 
 bool TTopicManager::removeTopics(TTaskResult &result, const QSqlDatabase &db, int app, int groupNum,
@@ -428,22 +428,25 @@ bool TTopicManager::removeTopics(TTaskResult &result, const QSqlDatabase &db, in
         const int position = indexOfTopicNumber(target->topics, number);
         const int linkPosition = target->indexOfTopic(number);
         if (position < 0 && linkPosition < 0)
-            return result.set(trManager("Cannot find topic %1 in group %2.").arg(number).arg(groupNum),
+            return result.set(TTopicManagerTexts::tr("Cannot find topic %1 in group %2.").arg(number).arg(groupNum),
                               TTaskResult::etGeneralError);
         if (position != linkPosition)
             return result.set(
-                trManager("Internal error: Group topics and links not in parallel for topic number %1.").arg(number),
+                TTopicManagerTexts::tr("Internal error: Group topics and links not in parallel for topic number %1.")
+                    .arg(number),
                 TTaskResult::etGeneralError);
         const TTopicPtr &topic = target->topics.at(position);
         // Supplied topics, built in or the sibling program's, are never removed.
         if (topic->hasCode() || (!topic->customTopic && topic->topicNum < 1000000))
-            return result.set(trManager("Internal error: Attempt to delete static topic number %1.").arg(number),
-                              TTaskResult::etGeneralError);
+            return result.set(
+                TTopicManagerTexts::tr("Internal error: Attempt to delete static topic number %1.").arg(number),
+                TTaskResult::etGeneralError);
         const QString syllabusName = syllabusUsing ? syllabusUsing(number) : QString();
         if (!syllabusName.isEmpty())
-            return result.set(trManager("Internal error: Attempt to delete topic '%1' used by syllabus '%2'.")
-                                  .arg(topic->topicName, syllabusName),
-                              TTaskResult::etGeneralError);
+            return result.set(
+                TTopicManagerTexts::tr("Internal error: Attempt to delete topic '%1' used by syllabus '%2'.")
+                    .arg(topic->topicName, syllabusName),
+                TTaskResult::etGeneralError);
     }
 
     TDbTransaction transaction(db);
@@ -457,8 +460,8 @@ bool TTopicManager::removeTopics(TTaskResult &result, const QSqlDatabase &db, in
         removeTopicNumber(registeredTopics, number);
         removeTopicNumber(allTopics, number);
     }
-    return writeGroupEdit(result, db, transaction, *target, before, trManager("Unable to remove topics."),
-                          trManager("Unable to commit removing topics."));
+    return writeGroupEdit(result, db, transaction, *target, before, TTopicManagerTexts::tr("Unable to remove topics."),
+                          TTopicManagerTexts::tr("Unable to commit removing topics."));
 }
 
 bool TTopicManager::moveTopic(TTaskResult &result, const QSqlDatabase &db, int topicNum, int app,
@@ -469,13 +472,13 @@ bool TTopicManager::moveTopic(TTaskResult &result, const QSqlDatabase &db, int t
     TTopicGroup *source = group(app, fromGroupNum);
     TTopicGroup *target = source ? group(app, toGroupNum) : nullptr;
     if (!source || !target)
-        return result.set(trManager("MoveTopic: Cannot find from group %1 for application %2.")
+        return result.set(TTopicManagerTexts::tr("MoveTopic: Cannot find from group %1 for application %2.")
                               .arg(source ? toGroupNum : fromGroupNum)
                               .arg(app),
                           TTaskResult::etGeneralError);
     const int position = source->indexOfTopic(topicNum);
     if (position < 0 || position >= source->topics.size())
-        return result.set(trManager("Cannot find topic %1 in group %2.").arg(topicNum).arg(fromGroupNum),
+        return result.set(TTopicManagerTexts::tr("Cannot find topic %1 in group %2.").arg(topicNum).arg(fromGroupNum),
                           TTaskResult::etGeneralError);
     const int toIndex = target->maxTopicIndex() + 10;
 
@@ -513,7 +516,7 @@ bool TTopicManager::swapGroups(TTaskResult &result, const QSqlDatabase &db, int 
         return groupMissing(result, app, groupNum);
     const int second = first + offset;
     if (offset == 0 || second < 0 || second >= groups.size() || groups.at(second)->appNum != app)
-        return result.set(trManager("Group %1 has no neighbour to change places with.").arg(groupNum),
+        return result.set(TTopicManagerTexts::tr("Group %1 has no neighbour to change places with.").arg(groupNum),
                           TTaskResult::etGeneralError);
     TTopicGroup *a = groups.at(first);
     TTopicGroup *b = groups.at(second);
@@ -550,12 +553,12 @@ bool TTopicManager::swapTopics(TTaskResult &result, const QSqlDatabase &db, int 
         return groupMissing(result, app, groupNum);
     const int first = target->indexOfTopic(topicNum);
     if (first < 0)
-        return result.set(trManager("Cannot find topic %1 in group %2.").arg(topicNum).arg(groupNum),
+        return result.set(TTopicManagerTexts::tr("Cannot find topic %1 in group %2.").arg(topicNum).arg(groupNum),
                           TTaskResult::etGeneralError);
     const int second = first + offset;
     if (offset == 0 || second < 0 || second >= target->links.size()
         || target->links.size() != target->topics.size())
-        return result.set(trManager("Topic %1 has no neighbour in group %2 to change places with.")
+        return result.set(TTopicManagerTexts::tr("Topic %1 has no neighbour in group %2 to change places with.")
                               .arg(topicNum)
                               .arg(groupNum),
                           TTaskResult::etGeneralError);

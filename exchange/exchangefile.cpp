@@ -10,15 +10,15 @@ namespace ExchangeFile {
 
 namespace {
 
-QString trImport(const char *text)
+struct TXmlImportTexts
 {
-    return QCoreApplication::translate("TXmlImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TXmlImport)
+};
 
-QString trExport(const char *text)
+struct TXmlExportTexts
 {
-    return QCoreApplication::translate("TXmlExport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TXmlExport)
+};
 
 inline bool isHexDigit(char c)
 {
@@ -74,11 +74,12 @@ bool checkXmlLimits(const QByteArray &xml, QString &error)
     reader.setNamespaceProcessing(false);
     int elements = 0;
     int depth = 0;
-    const QString tooMany = trImport("LoadFile: The file holds too many elements, attributes or nesting levels.");
+    const QString tooMany
+        = TXmlImportTexts::tr("LoadFile: The file holds too many elements, attributes or nesting levels.");
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
-            error = trImport("LoadFile: Document type declarations are not allowed.");
+            error = TXmlImportTexts::tr("LoadFile: Document type declarations are not allowed.");
             return false;
         case QXmlStreamReader::StartElement: {
             ++depth;
@@ -119,7 +120,7 @@ bool parseExchangeBytes(QByteArray bytes, QDomDocument &doc, QString &error)
 {
     doc.clear();
     if (bytes.size() > maxFileBytes) {
-        error = trImport("LoadFile: The file is larger than 64 MB.");
+        error = TXmlImportTexts::tr("LoadFile: The file is larger than 64 MB.");
         return false;
     }
     if (isObfuscatedHex(bytes)) {
@@ -127,7 +128,7 @@ bool parseExchangeBytes(QByteArray bytes, QDomDocument &doc, QString &error)
         while (!bytes.isEmpty() && (bytes.endsWith('\n') || bytes.endsWith('\r')))
             bytes.chop(1);
         if (!unobfuscateHexBytes(bytes, exchangeKey())) {
-            error = trImport("LoadFile: Invalid hexadecimal text.");
+            error = TXmlImportTexts::tr("LoadFile: Invalid hexadecimal text.");
             return false;
         }
     }
@@ -136,7 +137,7 @@ bool parseExchangeBytes(QByteArray bytes, QDomDocument &doc, QString &error)
         return false;
     if (bytes.isEmpty() || !doc.setContent(bytes, false)) {
         doc.clear();
-        error = trImport("LoadFile: Unable to parse XML");
+        error = TXmlImportTexts::tr("LoadFile: Unable to parse XML");
         return false;
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -148,11 +149,11 @@ bool loadExchangeFile(const QString &fileName, QDomDocument &doc, QString &error
     doc.clear();
     QFile file(fileName);
     if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        error = trImport("LoadFile: Unable to open file");
+        error = TXmlImportTexts::tr("LoadFile: Unable to open file");
         return false;
     }
     if (file.size() > maxFileBytes) {
-        error = trImport("LoadFile: The file is larger than 64 MB.");
+        error = TXmlImportTexts::tr("LoadFile: The file is larger than 64 MB.");
         return false;
     }
     QByteArray bytes = file.read(maxFileBytes + 1);
@@ -172,16 +173,16 @@ bool saveExchangeFile(const QString &fileName, const QDomDocument &doc, QString 
     const QByteArray bytes = encodeExchangeDocument(doc);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = trExport("SaveEncrypted: Unable to open file for output");
+        error = TXmlExportTexts::tr("SaveEncrypted: Unable to open file for output");
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        error = trExport("SaveEncrypted: Unable to write the file") + QLatin1Char('\n') + file.errorString();
+        error = TXmlExportTexts::tr("SaveEncrypted: Unable to write the file") + QLatin1Char('\n') + file.errorString();
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        error = trExport("SaveEncrypted: Unable to write the file") + QLatin1Char('\n') + file.errorString();
+        error = TXmlExportTexts::tr("SaveEncrypted: Unable to write the file") + QLatin1Char('\n') + file.errorString();
         return false;
     }
     return true;
@@ -208,25 +209,27 @@ TDocumentCheck checkExchangeDocument(const QDomDocument &doc, const QStringList 
 {
     TDocumentCheck check;
     if (dbVersion <= 0) {
-        check.message = trImport("Unable to get DBVersion");
+        check.message = TXmlImportTexts::tr("Unable to get DBVersion");
         return check;
     }
     if (dbVersion < 50) {
-        check.message = trImport("Connected DBVersion %1 is too old").arg(dbVersion);
+        check.message = TXmlImportTexts::tr("Connected DBVersion %1 is too old").arg(dbVersion);
         return check;
     }
     const QDomElement root = doc.documentElement();
     check.rootName = root.tagName();
     if (root.isNull() || !acceptedRoots.contains(check.rootName)) {
         check.kind = 2;
-        check.message = trImport("XML has root node %1, expected %2")
-                            .arg(check.rootName, acceptedRoots.join(trImport(" or ")));
+        check.message = TXmlImportTexts::tr("XML has root node %1, expected %2")
+                            .arg(check.rootName, acceptedRoots.join(TXmlImportTexts::tr(" or ")));
         return check;
     }
     check.fileVersion = attributeInt(root, QStringLiteral("DBVersion"));
     if (check.fileVersion < oldestFileVersion || check.fileVersion > dbVersion) {
         check.kind = 1;
-        check.message = trImport("XML has incompatible DB version %1, expected %2").arg(check.fileVersion).arg(dbVersion);
+        check.message = TXmlImportTexts::tr("XML has incompatible DB version %1, expected %2")
+                            .arg(check.fileVersion)
+                            .arg(dbVersion);
         return check;
     }
     check.ok = true;

@@ -21,10 +21,10 @@
 #include "widgets/combobox.h"
 
 namespace {
-QString trForm(const char *text)
+struct TLevelEditFormTexts
 {
-    return QCoreApplication::translate("LevelEditForm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LevelEditForm)
+};
 
 TLevelOptionsEditorFactory &optionsEditorFactory()
 {
@@ -181,8 +181,8 @@ QString TLevelEditForm::composedTitle() const
 
 void TLevelEditForm::retranslateUi()
 {
-    btnHelp->setToolTip(trForm("Help"));
-    customLevelLabel->setText(trForm("Current Level:"));
+    btnHelp->setToolTip(TLevelEditFormTexts::tr("Help"));
+    customLevelLabel->setText(TLevelEditFormTexts::tr("Current Level:"));
     windowCaption->setText(composedTitle());
     setWindowTitle(QStringLiteral(" "));
     if (m_editor) {

@@ -9,10 +9,10 @@
 #include "widgets/checkboxlist.h"
 
 namespace {
-QString trForm(const char *text)
+struct TLevelEditorChordTexts
 {
-    return QCoreApplication::translate("LevelEditorChord", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LevelEditorChord)
+};
 
 TChord *copyWithoutContexts(const TChord *source)
 {
@@ -72,10 +72,10 @@ TLevelEditorChord::~TLevelEditorChord() = default;
 
 void TLevelEditorChord::retranslateUi()
 {
-    m_chooser->setAvailableTitle(trForm("Available Chords"));
-    m_chooser->setSelectedTitle(trForm("Included Chords"));
-    m_majorLabel->setText(trForm("  Major Contexts"));
-    m_minorLabel->setText(trForm("  Minor Contexts"));
+    m_chooser->setAvailableTitle(TLevelEditorChordTexts::tr("Available Chords"));
+    m_chooser->setSelectedTitle(TLevelEditorChordTexts::tr("Included Chords"));
+    m_majorLabel->setText(TLevelEditorChordTexts::tr("  Major Contexts"));
+    m_minorLabel->setText(TLevelEditorChordTexts::tr("  Minor Contexts"));
 }
 
 QString TLevelEditorChord::title() const

@@ -21,15 +21,15 @@
 
 namespace {
 
-QString formText(const char *text)
+struct TLeveleditHarmonyTexts
 {
-    return QCoreApplication::translate("leveledit_harmony", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(leveledit_harmony)
+};
 
-QString editorText(const char *text)
+struct TLevelEditorHarmonyTexts
 {
-    return QCoreApplication::translate("TLevelEditorHarmony", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TLevelEditorHarmony)
+};
 
 using Rows = QList<std::tuple<QString, QString, QList<int>>>;
 
@@ -128,10 +128,14 @@ QWidget *TLevelEditorHarmony::buildGridPage(ChordPage &page, const QString &pref
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(6, 6, 6, 6);
-    const char *headings[5] = {"Chord", "Root\nPosition", "First\nInversion", "Second\nInversion", "Third\nInversion"};
+    const char *headings[5]
+        = {QT_TRANSLATE_NOOP("leveledit_harmony", "Chord"), QT_TRANSLATE_NOOP("leveledit_harmony", "Root\nPosition"),
+           QT_TRANSLATE_NOOP("leveledit_harmony", "First\nInversion"),
+           QT_TRANSLATE_NOOP("leveledit_harmony", "Second\nInversion"),
+           QT_TRANSLATE_NOOP("leveledit_harmony", "Third\nInversion")};
     const char *headingNames[5] = {"chord", "root", "first", "second", "third"};
     for (int c = 0; c < 5; ++c) {
-        auto *h = new QLabel(formText(headings[c]));
+        auto *h = new QLabel(TLeveleditHarmonyTexts::tr(headings[c]));
         h->setObjectName(prefix + QLatin1Char('_') + QLatin1String(headingNames[c]));
         grid->addWidget(h, 0, c, c == 0 ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignTop | Qt::AlignLeft);
     }
@@ -139,7 +143,7 @@ QWidget *TLevelEditorHarmony::buildGridPage(ChordPage &page, const QString &pref
     int r = 1;
     for (const auto &row : rows) {
         ChordRow chordRow;
-        chordRow.label = new QLabel(formText(std::get<1>(row).toLatin1().constData()));
+        chordRow.label = new QLabel(TLeveleditHarmonyTexts::tr(std::get<1>(row).toLatin1().constData()));
         chordRow.label->setObjectName(prefix + QLatin1Char('_') + std::get<0>(row));
         chordRow.numbers = std::get<2>(row);
         grid->addWidget(chordRow.label, r, 0);
@@ -171,10 +175,12 @@ QWidget *TLevelEditorHarmony::buildChromaticPage(ChordPage &page, const QString 
     auto *grid = new QGridLayout(w);
     grid->setObjectName(prefix == QLatin1String("Maj") ? QStringLiteral("gridLayout_5") : QStringLiteral("gridLayout_4"));
     const char *names[4] = {"Aug63", "Aug65", "Aug43", "Neo6"};
-    const char *texts[4] = {"Italian 6/3", "German 6/5", "French 4/3", "Neopolitan 6th"};
+    const char *texts[4] = {
+        QT_TRANSLATE_NOOP("leveledit_harmony", "Italian 6/3"), QT_TRANSLATE_NOOP("leveledit_harmony", "German 6/5"),
+        QT_TRANSLATE_NOOP("leveledit_harmony", "French 4/3"), QT_TRANSLATE_NOOP("leveledit_harmony", "Neopolitan 6th")};
     const int cells[4][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}};
     for (int i = 0; i < 4; ++i) {
-        auto *box = new QCheckBox(formText(texts[i]));
+        auto *box = new QCheckBox(TLeveleditHarmonyTexts::tr(texts[i]));
         box->setObjectName(QStringLiteral("chk") + prefix + QLatin1String(names[i]));
         box->setProperty("KorvunAppliedChord", -1);
         box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -198,7 +204,7 @@ void TLevelEditorHarmony::buildForm()
     hbox->setObjectName(QStringLiteral("hboxLayout"));
     hbox->setContentsMargins(0, 0, 0, 0);
 
-    tonality_box = new QGroupBox(formText("Tonality Chords"), this);
+    tonality_box = new QGroupBox(TLeveleditHarmonyTexts::tr("Tonality Chords"), this);
     tonality_box->setObjectName(QStringLiteral("tonality_box"));
     QSizePolicy grow(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     grow.setHorizontalStretch(1);
@@ -254,9 +260,9 @@ void TLevelEditorHarmony::buildForm()
     auto *h1 = new QHBoxLayout(selectClear);
     h1->setObjectName(QStringLiteral("horizontalLayout"));
     h1->setContentsMargins(0, 0, 0, 0);
-    btnChordsSelect = new QPushButton(formText("All"), selectClear);
+    btnChordsSelect = new QPushButton(TLeveleditHarmonyTexts::tr("All"), selectClear);
     btnChordsSelect->setObjectName(QStringLiteral("btnChordsSelect"));
-    btnChordsClear = new QPushButton(formText("None"), selectClear);
+    btnChordsClear = new QPushButton(TLeveleditHarmonyTexts::tr("None"), selectClear);
     btnChordsClear->setObjectName(QStringLiteral("btnChordsClear"));
     for (QPushButton *b : {btnChordsSelect, btnChordsClear}) {
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -275,14 +281,15 @@ void TLevelEditorHarmony::buildForm()
     v4->setObjectName(QStringLiteral("verticalLayout_4"));
     v4->setSpacing(0);
     v4->setContentsMargins(0, 0, 0, 0);
-    label = new QLabel(formText("Available Chord Vocabulary"), vocab_box);
+    label = new QLabel(TLeveleditHarmonyTexts::tr("Available Chord Vocabulary"), vocab_box);
     label->setObjectName(QStringLiteral("label"));
     v4->addWidget(label);
     vocabs = new TCheckBoxList(vocab_box);
     vocabs->setObjectName(QStringLiteral("vocabs"));
     vocabs->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     v4->addWidget(vocabs);
-    instructionLabelVocab = new QLabel(formText("Available vocab groups are determined by the chosen chords."), vocab_box);
+    instructionLabelVocab = new QLabel(
+        TLeveleditHarmonyTexts::tr("Available vocab groups are determined by the chosen chords."), vocab_box);
     instructionLabelVocab->setObjectName(QStringLiteral("instructionLabelVocab"));
     instructionLabelVocab->setAlignment(Qt::AlignCenter);
     v4->addWidget(instructionLabelVocab);
@@ -295,7 +302,7 @@ void TLevelEditorHarmony::buildForm()
     h2->setObjectName(QStringLiteral("horizontalLayout_2"));
     h2->setContentsMargins(0, 0, 0, 0);
     auto makeGroup = [&](QGroupBox *&box, const char *name, const char *title, const char *layoutName, int stretch) {
-        box = new QGroupBox(formText(title), cadence_box);
+        box = new QGroupBox(TLeveleditHarmonyTexts::tr(title), cadence_box);
         box->setObjectName(QLatin1String(name));
         QSizePolicy p(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
         p.setHorizontalStretch(stretch);
@@ -305,12 +312,14 @@ void TLevelEditorHarmony::buildForm()
         h2->addWidget(box);
         return g;
     };
-    QGridLayout *g3 = makeGroup(cadence_internal_box, "cadence_internal_box", "Cadences within the exercise",
-                                "gridLayout_3", 2);
-    QGridLayout *g2 = makeGroup(cadence_final_box, "cadence_final_box", "Final Cadence", "gridLayout_2", 1);
+    QGridLayout *g3
+        = makeGroup(cadence_internal_box, "cadence_internal_box",
+                    QT_TRANSLATE_NOOP("leveledit_harmony", "Cadences within the exercise"), "gridLayout_3", 2);
+    QGridLayout *g2 = makeGroup(cadence_final_box, "cadence_final_box",
+                                QT_TRANSLATE_NOOP("leveledit_harmony", "Final Cadence"), "gridLayout_2", 1);
     auto makeList = [&](TCheckBoxList *&list, QGridLayout *g, int column, const char *name, const char *labelName,
                         const char *labelText, QWidget *parentBox) {
-        auto *l = new QLabel(formText(labelText), parentBox);
+        auto *l = new QLabel(TLeveleditHarmonyTexts::tr(labelText), parentBox);
         l->setObjectName(QLatin1String(labelName));
         g->addWidget(l, 0, column);
         list = new TCheckBoxList(parentBox);
@@ -318,15 +327,18 @@ void TLevelEditorHarmony::buildForm()
         list->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
         g->addWidget(list, 1, column);
     };
-    makeList(internal_perfect, g3, 0, "internal_perfect", "internal_perfect_label", "Perfect / Authentic",
-             cadence_internal_box);
-    makeList(internal_plagal, g3, 1, "internal_plagal", "internal_plagal_label", "Plagal", cadence_internal_box);
+    makeList(internal_perfect, g3, 0, "internal_perfect", "internal_perfect_label",
+             QT_TRANSLATE_NOOP("leveledit_harmony", "Perfect / Authentic"), cadence_internal_box);
+    makeList(internal_plagal, g3, 1, "internal_plagal", "internal_plagal_label",
+             QT_TRANSLATE_NOOP("leveledit_harmony", "Plagal"), cadence_internal_box);
     makeList(internal_interrupted, g3, 2, "internal_interrupted", "internal_interrupted_label",
-             "Interrupted / Deceptive", cadence_internal_box);
-    makeList(internal_imperfect, g3, 3, "internal_imperfect", "internal_imperfect_label", "Imperfect / Half",
-             cadence_internal_box);
-    makeList(final_perfect, g2, 0, "final_perfect", "final_perfect_label", "Perfect / Authentic", cadence_final_box);
-    makeList(final_plagal, g2, 1, "final_plagal", "final_plagal_label", "Plagal", cadence_final_box);
+             QT_TRANSLATE_NOOP("leveledit_harmony", "Interrupted / Deceptive"), cadence_internal_box);
+    makeList(internal_imperfect, g3, 3, "internal_imperfect", "internal_imperfect_label",
+             QT_TRANSLATE_NOOP("leveledit_harmony", "Imperfect / Half"), cadence_internal_box);
+    makeList(final_perfect, g2, 0, "final_perfect", "final_perfect_label",
+             QT_TRANSLATE_NOOP("leveledit_harmony", "Perfect / Authentic"), cadence_final_box);
+    makeList(final_plagal, g2, 1, "final_plagal", "final_plagal_label",
+             QT_TRANSLATE_NOOP("leveledit_harmony", "Plagal"), cadence_final_box);
     grid->addWidget(cadence_box, 1, 0, 1, 2);
 
     // chord pages
@@ -336,14 +348,17 @@ void TLevelEditorHarmony::buildForm()
         const char *caption;
         int tonality;
     };
-    const PageDef defs[7] = {{"triads", "Triads && Sevenths", 0},         {"major_chords", "Major Key Chords", 1},
-                             {"minor_chords", "Minor Key Chords", 2},      {"maj_chromatic_chords", "Chromatic Chords", 1},
-                             {"min_chromatic_chords", "Chromatic Chords", 2}, {"maj_applied_chords", "Applied Chords", 1},
-                             {"min_applied_chords", "Applied Chords", 2}};
+    const PageDef defs[7] = {{"triads", QT_TRANSLATE_NOOP("TLevelEditorHarmony", "Triads && Sevenths"), 0},
+                             {"major_chords", QT_TRANSLATE_NOOP("TLevelEditorHarmony", "Major Key Chords"), 1},
+                             {"minor_chords", QT_TRANSLATE_NOOP("TLevelEditorHarmony", "Minor Key Chords"), 2},
+                             {"maj_chromatic_chords", QT_TRANSLATE_NOOP("TLevelEditorHarmony", "Chromatic Chords"), 1},
+                             {"min_chromatic_chords", QT_TRANSLATE_NOOP("TLevelEditorHarmony", "Chromatic Chords"), 2},
+                             {"maj_applied_chords", QT_TRANSLATE_NOOP("TLevelEditorHarmony", "Applied Chords"), 1},
+                             {"min_applied_chords", QT_TRANSLATE_NOOP("TLevelEditorHarmony", "Applied Chords"), 2}};
     for (int i = 0; i < 7; ++i) {
         ChordPage page;
         page.index = i;
-        page.caption = editorText(defs[i].caption);
+        page.caption = TLevelEditorHarmonyTexts::tr(defs[i].caption);
         page.tonality = defs[i].tonality;
         switch (i) {
         case 0: page.widget = buildGridPage(page, QStringLiteral("triad"), triadRows(), span(1, 15) + span(17, 31) + QList<int>{33, 16, 32}); break;
@@ -407,16 +422,20 @@ void TLevelEditorHarmony::setShowVocab(bool show)
 
 void TLevelEditorHarmony::updateInstructions()
 {
-    QString text = editorText("Select your tonalities using the check boxes below.") + QStringLiteral("\n\n");
+    QString text
+        = TLevelEditorHarmonyTexts::tr("Select your tonalities using the check boxes below.") + QStringLiteral("\n\n");
     if (showVocab())
-        text += editorText("For EACH selected tonality, you need to choose at least one vocab, a final cadence, and "
-                           "optionally internal cadences.")
-                + QStringLiteral("\n\n") + editorText("Selecting chords will show the applicable vocabs.");
+        text += TLevelEditorHarmonyTexts::tr(
+                    "For EACH selected tonality, you need to choose at least one vocab, a final cadence, and "
+                    "optionally internal cadences.")
+                + QStringLiteral("\n\n")
+                + TLevelEditorHarmonyTexts::tr("Selecting chords will show the applicable vocabs.");
     else if (showCadence())
-        text += editorText("For EACH selected tonality, you need to choose some chords, a final cadence, and "
-                           "optionally internal cadences.");
+        text += TLevelEditorHarmonyTexts::tr(
+            "For EACH selected tonality, you need to choose some chords, a final cadence, and "
+            "optionally internal cadences.");
     else
-        text += editorText("For EACH selected tonality, you need to choose some chords.");
+        text += TLevelEditorHarmonyTexts::tr("For EACH selected tonality, you need to choose some chords.");
     instructionLabel->setText(text);
 }
 
@@ -477,11 +496,13 @@ void TLevelEditorHarmony::readHarmony(const TLevelHarmony &block, const QList<in
             m_pages[p].hasChords = m_pages[p].hasChords || available;
         }
     if (topicNumber == 128)
-        instructionLabel->setText(editorText("Select your tonalities and choose the chords that you wish to include for each."));
+        instructionLabel->setText(TLevelEditorHarmonyTexts::tr(
+            "Select your tonalities and choose the chords that you wish to include for each."));
     else if (QList<int>{157, 158, 213, 219, 248, 249}.contains(topicNumber))
-        instructionLabel->setText(editorText("Select your tonalities and choose the chords that you wish to include for "
-                                             "each.\n\nYou need to select at least one vocab group and final cadence for "
-                                             "EACH tonality."));
+        instructionLabel->setText(
+            TLevelEditorHarmonyTexts::tr("Select your tonalities and choose the chords that you wish to include for "
+                                         "each.\n\nYou need to select at least one vocab group and final cadence for "
+                                         "EACH tonality."));
     tonalities->uncheckAll();
     for (const TLevelHarmonyTonality *item : block.tonalities) {
         const int i = m_working->indexOfTonality(item->tonality);
@@ -719,14 +740,16 @@ void TLevelEditorHarmony::chord_clicked(int chordNum)
         QCheckBox *box = chordBox(partner);
         if (box && boxAvailable(box) && !box->isChecked()) {
             box->setChecked(true);
-            showInformationBox(parentWidget(), editorText("Chord selected"),
+            showInformationBox(parentWidget(), TLevelEditorHarmonyTexts::tr("Chord selected"),
                                chordNum == 10
-                                   ? editorText("The Major Subdominant chord will also be enabled, to allow use of the "
-                                                "Melodic Minor scale.  You can disable this chord on the Minor tab if "
-                                                "you wish.")
-                                   : editorText("The Major Subdominant First Inversion chord will also be enabled, to "
-                                                "allow use of the Melodic Minor scale.  You can disable this chord on "
-                                                "the Minor tab if you wish."));
+                                   ? TLevelEditorHarmonyTexts::tr(
+                                       "The Major Subdominant chord will also be enabled, to allow use of the "
+                                       "Melodic Minor scale.  You can disable this chord on the Minor tab if "
+                                       "you wish.")
+                                   : TLevelEditorHarmonyTexts::tr(
+                                       "The Major Subdominant First Inversion chord will also be enabled, to "
+                                       "allow use of the Melodic Minor scale.  You can disable this chord on "
+                                       "the Minor tab if you wish."));
         }
     }
     if (showVocab()) {

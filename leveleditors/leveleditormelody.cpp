@@ -18,10 +18,10 @@ namespace {
 const int kIntervalOffset = 2;   // index 0 is the major second
 const int kDefaultInterval = 5;  // the perfect fifth
 
-QString trForm(const char *text)
+struct TMelodyOptionsTexts
 {
-    return QCoreApplication::translate("melodyOptions", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(melodyOptions)
+};
 
 TLevelMelodyTonality *copyOf(const TLevelMelodyTonality &source)
 {
@@ -42,9 +42,10 @@ TLevelEditorMelody::TLevelEditorMelody(QWidget *parent) : QWidget(parent)
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setObjectName(QStringLiteral("vboxLayout"));
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    auto *instruction = new QLabel(trForm("Select your tonalities using the check boxes below.\n\nFor EACH selected "
-                                          "tonality, you need to choose scale degrees and options."),
-                                   left);
+    auto *instruction
+        = new QLabel(TMelodyOptionsTexts::tr("Select your tonalities using the check boxes below.\n\nFor EACH selected "
+                                             "tonality, you need to choose scale degrees and options."),
+                     left);
     instruction->setObjectName(QStringLiteral("instructionLabel"));
     instruction->setAlignment(Qt::AlignCenter);
     instruction->setWordWrap(true);
@@ -52,7 +53,7 @@ TLevelEditorMelody::TLevelEditorMelody(QWidget *parent) : QWidget(parent)
     m_tonalities = new TCheckBoxList(left);
     m_tonalities->setObjectName(QStringLiteral("tonalities"));
     leftLayout->addWidget(m_tonalities, 1);
-    auto *degreeGroup = new QGroupBox(trForm("Scale Degrees"), left);
+    auto *degreeGroup = new QGroupBox(TMelodyOptionsTexts::tr("Scale Degrees"), left);
     degreeGroup->setObjectName(QStringLiteral("scaleDegreeBox"));
     auto *degreeGrid = new QGridLayout(degreeGroup);
     degreeGrid->setObjectName(QStringLiteral("gridLayout1"));
@@ -66,11 +67,11 @@ TLevelEditorMelody::TLevelEditorMelody(QWidget *parent) : QWidget(parent)
         m_degreeBoxes[d - 1] = box;
     }
     leftLayout->addWidget(degreeGroup);
-    m_intervalGroup = new QGroupBox(trForm("Intervals"), left);
+    m_intervalGroup = new QGroupBox(TMelodyOptionsTexts::tr("Intervals"), left);
     m_intervalGroup->setObjectName(QStringLiteral("intervalBox"));
     auto *intervalLayout = new QVBoxLayout(m_intervalGroup);
     intervalLayout->setObjectName(QStringLiteral("vboxLayout1"));
-    auto *caption = new QLabel(trForm("Maximum Interval:"), m_intervalGroup);
+    auto *caption = new QLabel(TMelodyOptionsTexts::tr("Maximum Interval:"), m_intervalGroup);
     caption->setObjectName(QStringLiteral("interval_max_caption"));
     intervalLayout->addWidget(caption);
     m_intervalMax = new TComboBox(m_intervalGroup);
@@ -84,7 +85,7 @@ TLevelEditorMelody::TLevelEditorMelody(QWidget *parent) : QWidget(parent)
     auto *rightLayout = new QVBoxLayout(m_right);
     rightLayout->setObjectName(QStringLiteral("vboxLayout2"));
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto *groupsCaption = new QLabel(trForm("Scale Degree Groups"), m_right);
+    auto *groupsCaption = new QLabel(TMelodyOptionsTexts::tr("Scale Degree Groups"), m_right);
     groupsCaption->setObjectName(QStringLiteral("scaDegGroupsCaption"));
     rightLayout->addWidget(groupsCaption);
     m_noteSets = new TCheckBoxList(m_right);

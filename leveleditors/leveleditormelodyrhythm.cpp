@@ -15,15 +15,15 @@
 #include "widgets/combobox.h"
 
 namespace {
-QString trForm(const char *text)
+struct TMelodyRhythmOptionsTexts
 {
-    return QCoreApplication::translate("melodyRhythmOptions", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(melodyRhythmOptions)
+};
 
-QString trPanel(const char *text)
+struct TLevelEditorMelodyRhythmTexts
 {
-    return QCoreApplication::translate("TLevelEditorMelodyRhythm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TLevelEditorMelodyRhythm)
+};
 
 bool ukNames()
 {
@@ -32,7 +32,7 @@ bool ukNames()
 
 QCheckBox *newBox(QWidget *parent, const char *name, const char *text)
 {
-    auto *box = new QCheckBox(trForm(text), parent);
+    auto *box = new QCheckBox(TMelodyRhythmOptionsTexts::tr(text), parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }
@@ -79,7 +79,7 @@ TLevelEditorMelodyRhythm::TLevelEditorMelodyRhythm(QWidget *parent) : QWidget(pa
     top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
-    auto *grpBars = new QGroupBox(trForm("Number of Bars"), top);
+    auto *grpBars = new QGroupBox(TMelodyRhythmOptionsTexts::tr("Number of Bars"), top);
     grpBars->setObjectName(QStringLiteral("grpNumberOfBars"));
     auto *barsLayout = new QVBoxLayout(grpBars);
     m_numberBar = new TComboBox(grpBars);
@@ -93,26 +93,30 @@ TLevelEditorMelodyRhythm::TLevelEditorMelodyRhythm(QWidget *parent) : QWidget(pa
     layout->addWidget(top);
 
     // simple time
-    auto *grpSimple = new QGroupBox(trForm("Simple Time"), this);
+    auto *grpSimple = new QGroupBox(TMelodyRhythmOptionsTexts::tr("Simple Time"), this);
     grpSimple->setObjectName(QStringLiteral("grpSimpleTime"));
     auto *simpleLayout = new QVBoxLayout(grpSimple);
     auto *simpleGrid = new QGridLayout;
-    m_timeSigs[TLevelMelodyRhythm::Time24] = newBox(grpSimple, "time_2_4", "2/4");
-    m_timeSigs[TLevelMelodyRhythm::Time44] = newBox(grpSimple, "time_4_4", "4/4");
-    m_timeSigs[TLevelMelodyRhythm::Time34] = newBox(grpSimple, "time_3_4", "3/4");
+    m_timeSigs[TLevelMelodyRhythm::Time24]
+        = newBox(grpSimple, "time_2_4", QT_TRANSLATE_NOOP("melodyRhythmOptions", "2/4"));
+    m_timeSigs[TLevelMelodyRhythm::Time44]
+        = newBox(grpSimple, "time_4_4", QT_TRANSLATE_NOOP("melodyRhythmOptions", "4/4"));
+    m_timeSigs[TLevelMelodyRhythm::Time34]
+        = newBox(grpSimple, "time_3_4", QT_TRANSLATE_NOOP("melodyRhythmOptions", "3/4"));
     m_timeSigs[TLevelMelodyRhythm::Time44]->setChecked(true);
     simpleGrid->addWidget(m_timeSigs[TLevelMelodyRhythm::Time24], 0, 0);
     simpleGrid->addWidget(m_timeSigs[TLevelMelodyRhythm::Time44], 0, 1);
     simpleGrid->addWidget(m_timeSigs[TLevelMelodyRhythm::Time34], 1, 0);
-    auto *grpSimpleOptions = new QGroupBox(trForm("Options"), grpSimple);
+    auto *grpSimpleOptions = new QGroupBox(TMelodyRhythmOptionsTexts::tr("Options"), grpSimple);
     grpSimpleOptions->setObjectName(QStringLiteral("grpSimpleOptions"));
     auto *simpleOptions = new QVBoxLayout(grpSimpleOptions);
-    m_simpleRests = newBox(grpSimpleOptions, "simp_rhythm_rest", "Rests");
-    m_triplets = newBox(grpSimpleOptions, "simp_rhythm_quaver_triplet", "Quaver Triplets");
+    m_simpleRests = newBox(grpSimpleOptions, "simp_rhythm_rest", QT_TRANSLATE_NOOP("melodyRhythmOptions", "Rests"));
+    m_triplets = newBox(grpSimpleOptions, "simp_rhythm_quaver_triplet",
+                        QT_TRANSLATE_NOOP("melodyRhythmOptions", "Quaver Triplets"));
     simpleOptions->addWidget(m_simpleRests);
     simpleOptions->addWidget(m_triplets);
     simpleGrid->addWidget(grpSimpleOptions, 0, 2, 2, 1);
-    auto *lblTempoSimp = new QLabel(trForm("Tempo"), grpSimple);
+    auto *lblTempoSimp = new QLabel(TMelodyRhythmOptionsTexts::tr("Tempo"), grpSimple);
     lblTempoSimp->setObjectName(QStringLiteral("lblTempoSimp"));
     simpleGrid->addWidget(lblTempoSimp, 0, 3);
     m_simpleTempo = new QSpinBox(grpSimple);
@@ -120,12 +124,13 @@ TLevelEditorMelodyRhythm::TLevelEditorMelodyRhythm(QWidget *parent) : QWidget(pa
     m_simpleTempo->setRange(30, 239);
     simpleGrid->addWidget(m_simpleTempo, 1, 3);
     simpleLayout->addLayout(simpleGrid);
-    auto *grpSimpleLevel = new QGroupBox(trForm("Rhythm Difficulty"), grpSimple);
+    auto *grpSimpleLevel = new QGroupBox(TMelodyRhythmOptionsTexts::tr("Rhythm Difficulty"), grpSimple);
     grpSimpleLevel->setObjectName(QStringLiteral("grpSimpleDifficulty"));
     auto *simpleLevelLayout = new QHBoxLayout(grpSimpleLevel);
     m_simpleLevel = newLevels(grpSimpleLevel, "simp_rhythm_level",
-                              {trForm("1 (easiest)"), trForm("2"), trForm("3 (middle setting)"), trForm("4"),
-                               trForm("5 (hardest)")});
+                              {TMelodyRhythmOptionsTexts::tr("1 (easiest)"), TMelodyRhythmOptionsTexts::tr("2"),
+                               TMelodyRhythmOptionsTexts::tr("3 (middle setting)"), TMelodyRhythmOptionsTexts::tr("4"),
+                               TMelodyRhythmOptionsTexts::tr("5 (hardest)")});
     m_simpleDescription = newDescription(grpSimpleLevel, "simp_rhythm_description");
     simpleLevelLayout->addWidget(m_simpleLevel);
     simpleLevelLayout->addWidget(m_simpleDescription, 1);
@@ -133,23 +138,26 @@ TLevelEditorMelodyRhythm::TLevelEditorMelodyRhythm(QWidget *parent) : QWidget(pa
     layout->addWidget(grpSimple, 1);
 
     // compound time
-    auto *grpCompound = new QGroupBox(trForm("Compound Time"), this);
+    auto *grpCompound = new QGroupBox(TMelodyRhythmOptionsTexts::tr("Compound Time"), this);
     grpCompound->setObjectName(QStringLiteral("grpCompoundTime"));
     auto *compoundLayout = new QVBoxLayout(grpCompound);
     auto *compoundGrid = new QGridLayout;
-    m_timeSigs[TLevelMelodyRhythm::Time68] = newBox(grpCompound, "time_6_8", "6/8");
-    m_timeSigs[TLevelMelodyRhythm::Time128] = newBox(grpCompound, "time_12_8", "12/8");
-    m_timeSigs[TLevelMelodyRhythm::Time98] = newBox(grpCompound, "time_9_8", "9/8");
+    m_timeSigs[TLevelMelodyRhythm::Time68]
+        = newBox(grpCompound, "time_6_8", QT_TRANSLATE_NOOP("melodyRhythmOptions", "6/8"));
+    m_timeSigs[TLevelMelodyRhythm::Time128]
+        = newBox(grpCompound, "time_12_8", QT_TRANSLATE_NOOP("melodyRhythmOptions", "12/8"));
+    m_timeSigs[TLevelMelodyRhythm::Time98]
+        = newBox(grpCompound, "time_9_8", QT_TRANSLATE_NOOP("melodyRhythmOptions", "9/8"));
     compoundGrid->addWidget(m_timeSigs[TLevelMelodyRhythm::Time68], 0, 0);
     compoundGrid->addWidget(m_timeSigs[TLevelMelodyRhythm::Time128], 0, 1);
     compoundGrid->addWidget(m_timeSigs[TLevelMelodyRhythm::Time98], 1, 0);
-    auto *grpCompoundOptions = new QGroupBox(trForm("Options"), grpCompound);
+    auto *grpCompoundOptions = new QGroupBox(TMelodyRhythmOptionsTexts::tr("Options"), grpCompound);
     grpCompoundOptions->setObjectName(QStringLiteral("grpCompoundOptions"));
     auto *compoundOptions = new QVBoxLayout(grpCompoundOptions);
-    m_compoundRests = newBox(grpCompoundOptions, "comp_rhythm_rest", "Rests");
+    m_compoundRests = newBox(grpCompoundOptions, "comp_rhythm_rest", QT_TRANSLATE_NOOP("melodyRhythmOptions", "Rests"));
     compoundOptions->addWidget(m_compoundRests);
     compoundGrid->addWidget(grpCompoundOptions, 0, 2, 2, 1);
-    auto *lblTempoComp = new QLabel(trForm("Tempo"), grpCompound);
+    auto *lblTempoComp = new QLabel(TMelodyRhythmOptionsTexts::tr("Tempo"), grpCompound);
     lblTempoComp->setObjectName(QStringLiteral("lblTempoComp"));
     compoundGrid->addWidget(lblTempoComp, 0, 3);
     m_compoundTempo = new QSpinBox(grpCompound);
@@ -157,11 +165,12 @@ TLevelEditorMelodyRhythm::TLevelEditorMelodyRhythm(QWidget *parent) : QWidget(pa
     m_compoundTempo->setRange(20, 149);
     compoundGrid->addWidget(m_compoundTempo, 1, 3);
     compoundLayout->addLayout(compoundGrid);
-    auto *grpCompoundLevel = new QGroupBox(trForm("Rhythm Difficulty"), grpCompound);
+    auto *grpCompoundLevel = new QGroupBox(TMelodyRhythmOptionsTexts::tr("Rhythm Difficulty"), grpCompound);
     grpCompoundLevel->setObjectName(QStringLiteral("grpCompoundDifficulty"));
     auto *compoundLevelLayout = new QHBoxLayout(grpCompoundLevel);
     m_compoundLevel = newLevels(grpCompoundLevel, "comp_rhythm_level",
-                                {trForm("1 (easiest)"), trForm("2"), trForm("3 (hardest)")});
+                                {TMelodyRhythmOptionsTexts::tr("1 (easiest)"), TMelodyRhythmOptionsTexts::tr("2"),
+                                 TMelodyRhythmOptionsTexts::tr("3 (hardest)")});
     m_compoundDescription = newDescription(grpCompoundLevel, "comp_rhythm_description");
     compoundLevelLayout->addWidget(m_compoundLevel);
     compoundLevelLayout->addWidget(m_compoundDescription, 1);
@@ -183,10 +192,12 @@ TLevelEditorMelodyRhythm::TLevelEditorMelodyRhythm(QWidget *parent) : QWidget(pa
             &TLevelEditorMelodyRhythm::simpleRhythmLevelChanged);
     connect(m_compoundLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TLevelEditorMelodyRhythm::compoundRhythmLevelChanged);
-    m_proviso->setText(ukNames() ? trPanel("Please note that semi-breves and minims will always be used in the final "
-                                           "bar to provide a proper ending.")
-                                 : trPanel("Please note that whole notes and half notes will always be used in the "
-                                           "final bar to provide a proper ending."));
+    m_proviso->setText(ukNames() ? TLevelEditorMelodyRhythmTexts::tr(
+                           "Please note that semi-breves and minims will always be used in the final "
+                           "bar to provide a proper ending.")
+                                 : TLevelEditorMelodyRhythmTexts::tr(
+                                     "Please note that whole notes and half notes will always be used in the "
+                                     "final bar to provide a proper ending."));
     m_updating = false;
     simpleRhythmLevelChanged();
     compoundRhythmLevelChanged();
@@ -254,7 +265,7 @@ void TLevelEditorMelodyRhythm::simpleRhythmLevelChanged()
                           "Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted "
                           "eighth notes and sixteenth notes.")};
     if (i >= 0 && i < 5)
-        m_simpleDescription->setText(trPanel(ukNames() ? uk[i] : us[i]));
+        m_simpleDescription->setText(TLevelEditorMelodyRhythmTexts::tr(ukNames() ? uk[i] : us[i]));
 }
 
 void TLevelEditorMelodyRhythm::compoundRhythmLevelChanged()
@@ -275,5 +286,5 @@ void TLevelEditorMelodyRhythm::compoundRhythmLevelChanged()
         QT_TRANSLATE_NOOP("TLevelEditorMelodyRhythm", "Dotted half notes, quarter notes, dotted quarter notes, "
                                                       "eighth notes, dotted eighth notes and sixteenth notes.")};
     if (i >= 0 && i < 3)
-        m_compoundDescription->setText(trPanel(ukNames() ? uk[i] : us[i]));
+        m_compoundDescription->setText(TLevelEditorMelodyRhythmTexts::tr(ukNames() ? uk[i] : us[i]));
 }

@@ -23,14 +23,14 @@
 namespace {
 const int kDefaultAccuracy = 2;
 
-QString trForm(const char *text)
+struct TFormLevelEditorRhythmTexts
 {
-    return QCoreApplication::translate("formLevelEditorRhythm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(formLevelEditorRhythm)
+};
 
 QPushButton *newButton(QWidget *parent, const char *name, const char *text)
 {
-    auto *button = new QPushButton(trForm(text), parent);
+    auto *button = new QPushButton(TFormLevelEditorRhythmTexts::tr(text), parent);
     button->setObjectName(QLatin1String(name));
     button->setProperty("style", QStringLiteral("btnBlank"));
     return button;
@@ -49,13 +49,13 @@ TCheckBoxWrap *newWrap(QWidget *parent, const char *name, const char *text)
 {
     auto *box = new TCheckBoxWrap(parent);
     box->setObjectName(QLatin1String(name));
-    box->setText(trForm(text));
+    box->setText(TFormLevelEditorRhythmTexts::tr(text));
     return box;
 }
 
 QLabel *newLabel(QWidget *parent, const char *name, const char *text)
 {
-    auto *label = new QLabel(trForm(text), parent);
+    auto *label = new QLabel(TFormLevelEditorRhythmTexts::tr(text), parent);
     label->setObjectName(QLatin1String(name));
     return label;
 }
@@ -65,7 +65,7 @@ TLevelEditorRhythm::TLevelEditorRhythm(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("formLevelEditorRhythm"));
     resize(1017, 483);
-    setTitle(trForm("Time signatures"));
+    setTitle(TFormLevelEditorRhythmTexts::tr("Time signatures"));
     setStyleSheet(QStringLiteral("#choose_tuplet_fragments {min-width: 90px }\n\n#choose_fragments {min-width: 120px}"));
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -74,7 +74,7 @@ TLevelEditorRhythm::TLevelEditorRhythm(QWidget *parent) : QGroupBox(parent)
     m_timeSigs->setMinimumWidth(90);
     grid->addWidget(m_timeSigs, 0, 0, 3, 1);
 
-    m_master = new QGroupBox(trForm("Options"), this);
+    m_master = new QGroupBox(TFormLevelEditorRhythmTexts::tr("Options"), this);
     m_master->setObjectName(QStringLiteral("box_master"));
     auto *masterLayout = new QHBoxLayout(m_master);
     grid->addWidget(m_master, 0, 1, 3, 1);
@@ -89,13 +89,15 @@ TLevelEditorRhythm::TLevelEditorRhythm(QWidget *parent) : QGroupBox(parent)
     m_durations->setObjectName(QStringLiteral("durations"));
     leftLayout->addWidget(m_durations, 1);
     auto *fragmentGrid = new QGridLayout;
-    m_chooseTuplets = newButton(leftPane, "choose_tuplet_fragments", "Choose tuplets");
+    m_chooseTuplets
+        = newButton(leftPane, "choose_tuplet_fragments", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Choose tuplets"));
     fragmentGrid->addWidget(m_chooseTuplets, 0, 0);
     fragmentGrid->addItem(new QSpacerItem(12, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
-    m_useSpecific = new QCheckBox(trForm("Use specific fragments"), leftPane);
+    m_useSpecific = new QCheckBox(TFormLevelEditorRhythmTexts::tr("Use specific fragments"), leftPane);
     m_useSpecific->setObjectName(QStringLiteral("use_specific_fragments"));
     fragmentGrid->addWidget(m_useSpecific, 0, 2);
-    m_chooseFragments = newButton(leftPane, "choose_fragments", "Choose fragments...");
+    m_chooseFragments
+        = newButton(leftPane, "choose_fragments", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Choose fragments..."));
     m_chooseFragments->setEnabled(false);
     fragmentGrid->addWidget(m_chooseFragments, 0, 3);
     m_numTuplets = new QLabel(leftPane);
@@ -114,39 +116,43 @@ TLevelEditorRhythm::TLevelEditorRhythm(QWidget *parent) : QGroupBox(parent)
     rightPane->setObjectName(QStringLiteral("rightPane"));
     auto *rightLayout = new QVBoxLayout(rightPane);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto *tempoLength = new QGroupBox(trForm("Tempo && Length"), rightPane);
+    auto *tempoLength = new QGroupBox(TFormLevelEditorRhythmTexts::tr("Tempo && Length"), rightPane);
     tempoLength->setObjectName(QStringLiteral("box_tempolength"));
     auto *tempoGrid = new QGridLayout(tempoLength);
-    tempoGrid->addWidget(newLabel(tempoLength, "lblMinimum", "Minimum"), 0, 1);
-    tempoGrid->addWidget(newLabel(tempoLength, "lblMaximum", "Maximum"), 0, 2);
-    tempoGrid->addWidget(newLabel(tempoLength, "lblBars", "Bars"), 1, 0);
+    tempoGrid->addWidget(newLabel(tempoLength, "lblMinimum", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Minimum")), 0,
+                         1);
+    tempoGrid->addWidget(newLabel(tempoLength, "lblMaximum", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Maximum")), 0,
+                         2);
+    tempoGrid->addWidget(newLabel(tempoLength, "lblBars", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Bars")), 1, 0);
     m_barsMin = newSpin(tempoLength, "bars_min", 1, 8, 1);
     m_barsMax = newSpin(tempoLength, "bars_max", 1, 8, 8);
     tempoGrid->addWidget(m_barsMin, 1, 1);
     tempoGrid->addWidget(m_barsMax, 1, 2);
-    tempoGrid->addWidget(newLabel(tempoLength, "lblTempo", "Tempo"), 3, 0);
+    tempoGrid->addWidget(newLabel(tempoLength, "lblTempo", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Tempo")), 3, 0);
     m_tempoMin = newSpin(tempoLength, "tempo_min", 20, 240, 20);
     m_tempoMax = newSpin(tempoLength, "tempo_max", 20, 240, 240);
     tempoGrid->addWidget(m_tempoMin, 3, 1);
     tempoGrid->addWidget(m_tempoMax, 3, 2);
-    m_tempoDefault = newButton(tempoLength, "btnTempoDefault", "Use default tempos");
+    m_tempoDefault
+        = newButton(tempoLength, "btnTempoDefault", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Use default tempos"));
     tempoGrid->addWidget(m_tempoDefault, 4, 1, 1, 2);
     rightLayout->addWidget(tempoLength);
     auto *boxes = new QHBoxLayout;
-    m_options = new QGroupBox(trForm("Options"), rightPane);
+    m_options = new QGroupBox(TFormLevelEditorRhythmTexts::tr("Options"), rightPane);
     m_options->setObjectName(QStringLiteral("box_options"));
     auto *optionsLayout = new QVBoxLayout(m_options);
-    m_anacrusis = newWrap(m_options, "anacrusis", "Anacrusis");
-    m_syncopation = newWrap(m_options, "syncopation", "Syncopation (if possible)");
+    m_anacrusis = newWrap(m_options, "anacrusis", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Anacrusis"));
+    m_syncopation
+        = newWrap(m_options, "syncopation", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Syncopation (if possible)"));
     optionsLayout->addWidget(m_anacrusis);
     optionsLayout->addWidget(m_syncopation);
     boxes->addWidget(m_options);
-    m_play = new QGroupBox(trForm("Play"), rightPane);
+    m_play = new QGroupBox(TFormLevelEditorRhythmTexts::tr("Play"), rightPane);
     m_play->setObjectName(QStringLiteral("box_play"));
     auto *playLayout = new QVBoxLayout(m_play);
-    m_percussive = newWrap(m_play, "play_percussive", "Percussive Rhythms");
+    m_percussive = newWrap(m_play, "play_percussive", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Percussive Rhythms"));
     m_percussive->setChecked(true);
-    m_melodic = newWrap(m_play, "play_melodic", "Melodic Rhythms");
+    m_melodic = newWrap(m_play, "play_melodic", QT_TRANSLATE_NOOP("formLevelEditorRhythm", "Melodic Rhythms"));
     playLayout->addWidget(m_percussive);
     playLayout->addWidget(m_melodic);
     boxes->addWidget(m_play);

@@ -25,10 +25,10 @@ namespace {
 const int kKindRole = Qt::UserRole + 1;
 const int kPercussionClef = 5;
 
-QString trForm(const char *text)
+struct TFormLevelRhythmFragmentsTexts
 {
-    return QCoreApplication::translate("formLevelRhythmFragments", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(formLevelRhythmFragments)
+};
 
 // The options of a generator and its candidates (the fragments stay the
 // shared reference list's).
@@ -131,11 +131,11 @@ void TLevelEditRhythmFragments::retranslateUi()
 {
     setWindowTitle(QStringLiteral(" "));
     m_caption->setText(m_tupletMode ? tr("Select tuplet fragments") : tr("Select rhythm fragments"));
-    m_table->horizontalHeaderItem(0)->setText(trForm("Fragments"));
-    m_filter->setText(trForm("Filter tuplets"));
-    m_triplets->setText(trForm("Triplets only"));
-    m_duplets->setText(trForm("Duplets only"));
-    m_others->setText(trForm("Others"));
+    m_table->horizontalHeaderItem(0)->setText(TFormLevelRhythmFragmentsTexts::tr("Fragments"));
+    m_filter->setText(TFormLevelRhythmFragmentsTexts::tr("Filter tuplets"));
+    m_triplets->setText(TFormLevelRhythmFragmentsTexts::tr("Triplets only"));
+    m_duplets->setText(TFormLevelRhythmFragmentsTexts::tr("Duplets only"));
+    m_others->setText(TFormLevelRhythmFragmentsTexts::tr("Others"));
     m_cancel->setText(tr("Cancel"));
 }
 

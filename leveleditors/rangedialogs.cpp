@@ -23,7 +23,18 @@ const int kCustomRange = 3;
 TPitch lowestPickable() { return TPitch(TNoteNameClass::nnC, 1); }
 TPitch highestPickable() { return TPitch(TNoteNameClass::nnB, 9); }
 
-QString trForm(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
+struct TFrmInputRangeTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmInputRange)
+};
+struct TFrmInputRangeStartNoteTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmInputRangeStartNote)
+};
+struct TFrmInputStartNoteTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(frmInputStartNote)
+};
 
 // A copy of the record that shows note between the limits low and high.
 TStartNoteRange pickerRecord(const TStartNoteRange &range, const TPitch &note, const TPitch &low, const TPitch &high)
@@ -166,18 +177,18 @@ TfrmInputRange::TfrmInputRange(QWidget *parent) : TRangeDialogBase(parent)
 
 void TfrmInputRange::retranslateUi()
 {
-    const char *c = "frmInputRange";
     setWindowTitle(QStringLiteral(" "));
-    m_caption->setText(trForm(c, "Range"));
-    btnHelp->setToolTip(trForm(c, "Help"));
-    rangeVocal->setText(trForm(c, "Vocal Range"));
-    rangeCustom->setText(trForm(c, "Custom Range"));
-    m_instructions->setText(trForm(c, "If a single note turns red, your notes are either the same, or overlapping.  "
-                                      "If both notes go red, your range is too small for the content you have "
-                                      "specified.  "));
+    m_caption->setText(TFrmInputRangeTexts::tr("Range"));
+    btnHelp->setToolTip(TFrmInputRangeTexts::tr("Help"));
+    rangeVocal->setText(TFrmInputRangeTexts::tr("Vocal Range"));
+    rangeCustom->setText(TFrmInputRangeTexts::tr("Custom Range"));
+    m_instructions->setText(
+        TFrmInputRangeTexts::tr("If a single note turns red, your notes are either the same, or overlapping.  "
+                                "If both notes go red, your range is too small for the content you have "
+                                "specified.  "));
     keepWordsWhole(m_instructions, 100);
-    bottomNote->setTitle(trForm(c, "&Bottom Note"));
-    topNote->setTitle(trForm(c, "&Top Note"));
+    bottomNote->setTitle(TFrmInputRangeTexts::tr("&Bottom Note"));
+    topNote->setTitle(TFrmInputRangeTexts::tr("&Top Note"));
 }
 
 void TfrmInputRange::setRange(const TStartNoteRange &range, bool allowVocal)
@@ -353,29 +364,28 @@ TfrmInputRangeStartNote::TfrmInputRangeStartNote(QWidget *parent) : TRangeDialog
 
 void TfrmInputRangeStartNote::retranslateUi()
 {
-    const char *c = "frmInputRangeStartNote";
     setWindowTitle(QStringLiteral(" "));
-    m_caption->setText(trForm(c, "Range and Starting Note"));
-    btnHelp->setToolTip(trForm(c, "Help"));
-    rangeGroup->setTitle(trForm(c, "Range"));
-    rangeVocal->setText(trForm(c, "Vocal Range"));
-    rangeCustom->setText(trForm(c, "Custom Range"));
+    m_caption->setText(TFrmInputRangeStartNoteTexts::tr("Range and Starting Note"));
+    btnHelp->setToolTip(TFrmInputRangeStartNoteTexts::tr("Help"));
+    rangeGroup->setTitle(TFrmInputRangeStartNoteTexts::tr("Range"));
+    rangeVocal->setText(TFrmInputRangeStartNoteTexts::tr("Vocal Range"));
+    rangeCustom->setText(TFrmInputRangeStartNoteTexts::tr("Custom Range"));
     if (m_range.hasMargins())
-        rangeInstructions->setText(
-            trForm(c, "If notes turn red,  your range is too small for the smallest interval required."));
+        rangeInstructions->setText(TFrmInputRangeStartNoteTexts::tr(
+            "If notes turn red,  your range is too small for the smallest interval required."));
     else
-        rangeInstructions->setText(
-            trForm(c, "If a single note turns red, your notes are either the same, or overlapping.  If both notes "
-                      "go red, your range is too small for the content you have specified."));
-    rangeBottom->setTitle(trForm(c, "&Bottom Note"));
-    rangeTop->setTitle(trForm(c, "&Top Note"));
-    startGroup->setTitle(trForm(c, "Starting Note within Range"));
-    startRandom->setText(trForm(c, "Random"));
-    startFixed->setText(trForm(c, "Fixed"));
-    startInstruction1->setText(
-        trForm(c, "Select your starting note on the staff.\n\nIf the note turns red, then it is not valid.\n\nIt "
-                  "is either outside the range, or it is too high or low for the content you have specified."));
-    startNote->setTitle(trForm(c, "&Note"));
+        rangeInstructions->setText(TFrmInputRangeStartNoteTexts::tr(
+            "If a single note turns red, your notes are either the same, or overlapping.  If both notes "
+            "go red, your range is too small for the content you have specified."));
+    rangeBottom->setTitle(TFrmInputRangeStartNoteTexts::tr("&Bottom Note"));
+    rangeTop->setTitle(TFrmInputRangeStartNoteTexts::tr("&Top Note"));
+    startGroup->setTitle(TFrmInputRangeStartNoteTexts::tr("Starting Note within Range"));
+    startRandom->setText(TFrmInputRangeStartNoteTexts::tr("Random"));
+    startFixed->setText(TFrmInputRangeStartNoteTexts::tr("Fixed"));
+    startInstruction1->setText(TFrmInputRangeStartNoteTexts::tr(
+        "Select your starting note on the staff.\n\nIf the note turns red, then it is not valid.\n\nIt "
+        "is either outside the range, or it is too high or low for the content you have specified."));
+    startNote->setTitle(TFrmInputRangeStartNoteTexts::tr("&Note"));
     keepWordsWhole(rangeInstructions, 102);
     keepWordsWhole(startInstruction1, 102);
 }
@@ -580,14 +590,15 @@ TfrmInputStartNote::TfrmInputStartNote(const TStartNoteRange &range, QWidget *pa
 
 void TfrmInputStartNote::retranslateUi()
 {
-    const char *c = "frmInputStartNote";
     setWindowTitle(QStringLiteral(" "));
-    m_caption->setText(trForm(c, "Starting Note"));
-    btnHelp->setToolTip(trForm(c, "Help"));
-    m_label1->setText(trForm(c, "Select your starting note on the staff.\nIf a note that you have selected turns "
-                                "red, then it is not valid."));
-    m_label2->setText(trForm(c, "  It is either out of the range that is specified for this topic, or, it is too "
-                                "high or low for the content you have specified."));
+    m_caption->setText(TFrmInputStartNoteTexts::tr("Starting Note"));
+    btnHelp->setToolTip(TFrmInputStartNoteTexts::tr("Help"));
+    m_label1->setText(
+        TFrmInputStartNoteTexts::tr("Select your starting note on the staff.\nIf a note that you have selected turns "
+                                    "red, then it is not valid."));
+    m_label2->setText(
+        TFrmInputStartNoteTexts::tr("  It is either out of the range that is specified for this topic, or, it is too "
+                                    "high or low for the content you have specified."));
 }
 
 void TfrmInputStartNote::closeEvent(QCloseEvent *event) { confirmClose(event, selectNote->checkStartNote()); }

@@ -12,6 +12,13 @@
 #include "leveleditors/selectortitle.h"
 
 namespace {
+struct TSelectControllersTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(select_controllers)
+};
+} // namespace
+
+namespace {
 const int deviceCount = 4;
 const char *const boxNames[deviceCount] = {"piano", "guitar", "solfege", "midi_in"};
 }
@@ -57,14 +64,13 @@ TSelectControllers::TSelectControllers(QWidget *parent)
 
 void TSelectControllers::retranslateUi()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("select_controllers", text); };
-    setSelectorTitle(this, m_ownTitle, tr("Controllers"));
-    m_defaultLabel->setText(tr("Default"));
-    deviceBox(0)->setText(tr("Piano Keyboard"));
-    deviceBox(1)->setText(tr("Guitar Fretboard"));
-    deviceBox(2)->setText(tr("Solfege Ladder"));
-    deviceBox(3)->setText(tr("External MIDI (if available)"));
-    m_disable->setText(tr("Disable other entry options when controllers used."));
+    setSelectorTitle(this, m_ownTitle, TSelectControllersTexts::tr("Controllers"));
+    m_defaultLabel->setText(TSelectControllersTexts::tr("Default"));
+    deviceBox(0)->setText(TSelectControllersTexts::tr("Piano Keyboard"));
+    deviceBox(1)->setText(TSelectControllersTexts::tr("Guitar Fretboard"));
+    deviceBox(2)->setText(TSelectControllersTexts::tr("Solfege Ladder"));
+    deviceBox(3)->setText(TSelectControllersTexts::tr("External MIDI (if available)"));
+    m_disable->setText(TSelectControllersTexts::tr("Disable other entry options when controllers used."));
 }
 
 void TSelectControllers::changeEvent(QEvent *event)

@@ -23,7 +23,10 @@ const int kEditCheckBarLength = 1;
 const int kEditAllowDelete = 16;
 const int kEditChordBaseNotes = 32;
 
-QString trUi(const char *text) { return QCoreApplication::translate("selectNoteWidget", text); }
+struct TSelectNoteWidgetTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(selectNoteWidget)
+};
 
 // The accidental mark of a note name; natural counts as none.
 int accidentalMark(int noteName)
@@ -73,9 +76,9 @@ TSelectNoteWidget::TSelectNoteWidget(QWidget *parent) : QGroupBox(parent), m_acc
     m_clef = new QPushButton(this);
     m_clef->setObjectName(QStringLiteral("btnClef"));
     m_clef->setProperty("style", QStringLiteral("btnBlank"));
-    m_clef->setText(trUi("Switch Clef"));
+    m_clef->setText(TSelectNoteWidgetTexts::tr("Switch Clef"));
     m_layout->addWidget(m_clef);
-    setTitle(trUi("Note"));
+    setTitle(TSelectNoteWidgetTexts::tr("Note"));
     setTabOrder(m_staff, m_flat);
     setTabOrder(m_flat, m_natural);
     setTabOrder(m_natural, m_sharp);

@@ -8,10 +8,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-static QString trForm(const char *text)
+namespace {
+struct TSelectResultsPercentageTexts
 {
-    return QCoreApplication::translate("select_results_percentage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(select_results_percentage)
+};
+} // namespace
 
 TSelectResultsPercentage::TSelectResultsPercentage(QWidget *parent) : QGroupBox(parent)
 {
@@ -77,15 +79,16 @@ TSelectResultsPercentage::TSelectResultsPercentage(QWidget *parent) : QGroupBox(
 
 void TSelectResultsPercentage::retranslateUi()
 {
-    setTitle(trForm("Percentage"));
-    m_all->setText(trForm("Show all results"));
-    m_above->setText(trForm("Show results above %"));
-    m_below->setText(trForm("Show results below %"));
-    m_typeLabel->setText(trForm("Select percentage type:"));
-    m_detailed->setText(trForm("Detailed"));
-    m_questions->setText(trForm("Questions"));
-    m_note->setText(trForm("If you select a percentage threshold you may not see all the available results for your "
-                           "students.  Please see the Help for further information."));
+    setTitle(TSelectResultsPercentageTexts::tr("Percentage"));
+    m_all->setText(TSelectResultsPercentageTexts::tr("Show all results"));
+    m_above->setText(TSelectResultsPercentageTexts::tr("Show results above %"));
+    m_below->setText(TSelectResultsPercentageTexts::tr("Show results below %"));
+    m_typeLabel->setText(TSelectResultsPercentageTexts::tr("Select percentage type:"));
+    m_detailed->setText(TSelectResultsPercentageTexts::tr("Detailed"));
+    m_questions->setText(TSelectResultsPercentageTexts::tr("Questions"));
+    m_note->setText(TSelectResultsPercentageTexts::tr(
+        "If you select a percentage threshold you may not see all the available results for your "
+        "students.  Please see the Help for further information."));
 }
 
 void TSelectResultsPercentage::percentageTypeClicked()

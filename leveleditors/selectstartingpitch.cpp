@@ -23,9 +23,9 @@ TSelectStartingPitch::TSelectStartingPitch(QWidget *parent) : QGroupBox(parent),
     setTitle(QCoreApplication::translate("select_starting_pitch", "Starting Pitch"));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_note = radio(this, "note", "Tonic Note");
-    m_chord = radio(this, "chord", "Tonic Chord");
-    m_cadence = radio(this, "cadence", "Perfect Cadence");
+    m_note = radio(this, "note", QT_TRANSLATE_NOOP("select_starting_pitch", "Tonic Note"));
+    m_chord = radio(this, "chord", QT_TRANSLATE_NOOP("select_starting_pitch", "Tonic Chord"));
+    m_cadence = radio(this, "cadence", QT_TRANSLATE_NOOP("select_starting_pitch", "Perfect Cadence"));
     layout->addWidget(m_note);
     layout->addWidget(m_chord);
     layout->addWidget(m_cadence);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "database/dbconnections.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "library/contentfilestore.h"
 #include "notation/io/xmlstreamreader.h"
@@ -429,6 +430,12 @@ bool TContentFile::save(TTaskResult &result, TSqlQuery &query)
     if (extracts.isModified())
         return extracts.save(result, query);
     return true;
+}
+
+void TContentFile::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keep(extracts);
 }
 
 QString TContentFile::keyText() const { return QString::number(fileNum); }

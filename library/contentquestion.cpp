@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "library/contentfile.h"
 #include "settings/programsettings.h"
@@ -105,6 +106,12 @@ bool TQuestionChoice::save(TTaskResult &result, TSqlQuery &query)
     return true;
 }
 
+void TQuestionChoice::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keep(extracts);
+}
+
 QString TQuestionChoice::keyText() const { return QStringLiteral("%1,%3").arg(questionNum).arg(choiceSeq); }
 
 QString TQuestionChoice::tableName() const { return QStringLiteral("C_QUESTION_CHOICE"); }
@@ -199,25 +206,10 @@ bool TContentQuestion::save(TTaskResult &result, TSqlQuery &query)
 {
     // A failed save leaves every owned record and link copy as it was, so
     // the caller's rollback and a second save repeat the same statements.
-    struct Snapshot {
-        TDataRecord *record;
-        TDataRecord::Flags flags;
-    };
-    QList<Snapshot> snapshot;
-    snapshot.append({this, flags()});
-    for (TQuestionChoice *c : choices) {
-        snapshot.append({c, c->flags()});
-        for (TQuestionExtract *e : c->extracts)
-            snapshot.append({e, e->flags()});
-    }
-    for (TQuestionExtract *e : extracts)
-        snapshot.append({e, e->flags()});
-    const QList<int> oldCategories = savedCategories, oldLevels = savedLevels;
-    auto fail = [&]() {
-        for (const Snapshot &s : snapshot)
-            s.record->setFlags(s.flags);
-        savedCategories = oldCategories;
-        savedLevels = oldLevels;
+    TSaveSnapshot kept;
+    keepPending(kept);
+    auto fail = [&kept]() {
+        kept.restore();
         return false;
     };
     const bool wasDeleted = deleted;
@@ -260,6 +252,15 @@ bool TContentQuestion::save(TTaskResult &result, TSqlQuery &query)
     for (TQuestionChoice *c : removed)
         choices.removeAt(choices.indexOf(c));
     return true;
+}
+
+void TContentQuestion::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keepValue(savedCategories);
+    snapshot.keepValue(savedLevels);
+    snapshot.keep(choices);
+    snapshot.keep(extracts);
 }
 
 QString TContentQuestion::keyText() const { return QString::number(questionNum); }

@@ -63,6 +63,7 @@ class TQuestionChoice : public TDataRecord
 public:
     bool isModified() const override;
     bool save(TTaskResult &result, TSqlQuery &query) override;
+    void keepPending(TSaveSnapshot &snapshot) override;
     QString keyText() const override;
     QString tableName() const override;
     void bindValues(TSqlQuery &query, bool keyOnly) override;
@@ -103,6 +104,7 @@ public:
 
     bool isModified() const override;
     bool save(TTaskResult &result, TSqlQuery &query) override;
+    void keepPending(TSaveSnapshot &snapshot) override;
     QString keyText() const override;
     QString tableName() const override;
     void bindValues(TSqlQuery &query, bool keyOnly) override;

@@ -8,7 +8,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TNotationXmlReader", text); }
+struct TNotationXmlReaderTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationXmlReader)
+};
 
 } // namespace
 
@@ -33,16 +36,18 @@ QString TNotationXmlReader::checkEndElement(const QString& name)
     while (!atEnd()) {
         const TokenType t = readNext();
         if (t == StartElement)
-            return tr("Unexpected %1 sub element name %2").arg(name, QXmlStreamReader::name().toString());
+            return TNotationXmlReaderTexts::tr("Unexpected %1 sub element name %2")
+                .arg(name, QXmlStreamReader::name().toString());
         if (t == EndElement) {
             if (QXmlStreamReader::name() == name)
                 return QString();
-            return tr("Unexpected %1 end element, name=%2").arg(name, QXmlStreamReader::name().toString());
+            return TNotationXmlReaderTexts::tr("Unexpected %1 end element, name=%2")
+                .arg(name, QXmlStreamReader::name().toString());
         }
         if (t == EndDocument || t == Invalid)
             break;
     }
-    return tr("Missing %1 end element, token=%2").arg(name, tokenString());
+    return TNotationXmlReaderTexts::tr("Missing %1 end element, token=%2").arg(name, tokenString());
 }
 
 QString TNotationXmlReader::readCData()
@@ -86,16 +91,17 @@ QString TNotationXmlReader::openDocument(const QString& topName)
             break;
     }
     if (tokenType() != StartDocument)
-        return tr("Start of document missing, token is %1").arg(tokenString());
+        return TNotationXmlReaderTexts::tr("Start of document missing, token is %1").arg(tokenString());
     while (!atEnd() && tokenType() != StartElement) {
         readNext();
         if (tokenType() == Invalid)
             break;
     }
     if (tokenType() != StartElement)
-        return tr("Start of top element missing, token is %1").arg(tokenString());
+        return TNotationXmlReaderTexts::tr("Start of top element missing, token is %1").arg(tokenString());
     if (QXmlStreamReader::name() != topName)
-        return tr("Top element is not %1, but %2").arg(topName, QXmlStreamReader::name().toString());
+        return TNotationXmlReaderTexts::tr("Top element is not %1, but %2")
+            .arg(topName, QXmlStreamReader::name().toString());
     return QString();
 }
 

@@ -329,6 +329,12 @@ void TNotationScore::applySettings(int fullBars, int previousAnacrusis)
         insertBar(-1);
     while (barCount() > wanted)
         deleteBar(barCount() - 1);
+    // The short last bar of an anacrusis takes its length from these settings; any other
+    // irregular length comes from the bar's notes, as a file gave them, and stays with them.
+    auto fromNotes = [previousAnacrusis](const TNotationBar* b) {
+        return b->irregularLength > 0
+               && !(previousAnacrusis > 0 && b->irregularLength == b->timeSigLength() - previousAnacrusis);
+    };
     const int n = barCount();
     for (int i = 0; i < n; ++i) {
         TNotationBar* b = barAt(i);
@@ -348,19 +354,23 @@ void TNotationScore::applySettings(int fullBars, int previousAnacrusis)
                 if (length != b->irregularLength)
                     clearBar(i);
                 b->irregularLength = length;
-            } else {
+            } else if (!fromNotes(b)) {
                 if (b->irregularLength > 0)
                     clearBar(i);
                 b->timeSigCopied = true;
                 b->irregularLength = 0;
+            } else {
+                b->timeSigCopied = true;
             }
         } else if (i > 0) {
             b->timeSigCopied = true;
-            b->irregularLength = 0;
+            if (!fromNotes(b))
+                b->irregularLength = 0;
         } else {
             b->timeSigCopied = false;
             b->timeSignature = defaultTimeSig;
-            b->irregularLength = 0;
+            if (!fromNotes(b))
+                b->irregularLength = 0;
         }
     }
     syncBarsAndMeasures();

@@ -58,10 +58,10 @@ void showIfAnyChildShown(QWidget *container)
     container->setVisible(any);
 }
 
-QString trForm(const char *text)
+struct TAdminReportsPageTexts
 {
-    return QCoreApplication::translate("adminReportsPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(adminReportsPage)
+};
 
 TTableWidget *newListTable(QWidget *parent, const char *name)
 {
@@ -278,18 +278,18 @@ void TAdminReportsPage::buildForm()
 
 void TAdminReportsPage::retranslateForm()
 {
-    m_labelReports->setText(trForm("Reports"));
-    m_labelOptions->setText(trForm("Options"));
-    m_btnViewReport->setText(trForm("&View Report"));
-    m_selectUsersGroup->setTitle(trForm("Users"));
-    m_selectSyllabiGroup->setTitle(trForm("Syllabi"));
-    m_selectDateRange->setTitleGroup(trForm("Date Range"));
-    m_groupInactive->setTitle(trForm("Inactive Students"));
-    m_inactivePractise->setText(trForm("No practice results"));
-    m_inactiveTests->setText(trForm("No test results"));
-    m_inactiveCourses->setText(trForm("No course results"));
-    m_inactiveLogIn->setText(trForm("Never logged in"));
-    m_selectTopicsGroup->setTitle(trForm("Topics"));
+    m_labelReports->setText(TAdminReportsPageTexts::tr("Reports"));
+    m_labelOptions->setText(TAdminReportsPageTexts::tr("Options"));
+    m_btnViewReport->setText(TAdminReportsPageTexts::tr("&View Report"));
+    m_selectUsersGroup->setTitle(TAdminReportsPageTexts::tr("Users"));
+    m_selectSyllabiGroup->setTitle(TAdminReportsPageTexts::tr("Syllabi"));
+    m_selectDateRange->setTitleGroup(TAdminReportsPageTexts::tr("Date Range"));
+    m_groupInactive->setTitle(TAdminReportsPageTexts::tr("Inactive Students"));
+    m_inactivePractise->setText(TAdminReportsPageTexts::tr("No practice results"));
+    m_inactiveTests->setText(TAdminReportsPageTexts::tr("No test results"));
+    m_inactiveCourses->setText(TAdminReportsPageTexts::tr("No course results"));
+    m_inactiveLogIn->setText(TAdminReportsPageTexts::tr("Never logged in"));
+    m_selectTopicsGroup->setTitle(TAdminReportsPageTexts::tr("Topics"));
     retranslateCoursePanes();
 }
 
@@ -706,6 +706,8 @@ bool TAdminReportsPage::canLeave()
         return false;
     }
     if (!transaction.commit(result)) {
+        // the row was not written: it is still to be saved
+        programSettings()->modified = true;
         showError(tr("We couldn't commit page size details."), result);
         return false;
     }
@@ -869,28 +871,31 @@ void TAdminReportsPage::buildCoursePanes(QWidget *parent)
 
 void TAdminReportsPage::retranslateCoursePanes()
 {
-    m_testSelectGroup->setTitle(trForm("Tests"));
-    m_groupTestAttempts->setTitle(trForm("Test Attempt"));
-    static const char *texts[] = {"Last", "All separately", "All combined", "Single", "Best", "Worst"};
+    m_testSelectGroup->setTitle(TAdminReportsPageTexts::tr("Tests"));
+    m_groupTestAttempts->setTitle(TAdminReportsPageTexts::tr("Test Attempt"));
+    static const char *texts[] = {
+        QT_TRANSLATE_NOOP("adminReportsPage", "Last"),         QT_TRANSLATE_NOOP("adminReportsPage", "All separately"),
+        QT_TRANSLATE_NOOP("adminReportsPage", "All combined"), QT_TRANSLATE_NOOP("adminReportsPage", "Single"),
+        QT_TRANSLATE_NOOP("adminReportsPage", "Best"),         QT_TRANSLATE_NOOP("adminReportsPage", "Worst")};
     for (int i = 0; i < 6; ++i)
-        m_rbTestAttempt[i]->setText(trForm(texts[i]));
-    m_cbCompletedOnly->setText(trForm("Only show completed test attempts"));
-    m_groupTestIncompleteUse->setTitle(trForm("Grade incomplete tests using..."));
-    m_incompleteTotal->setText(trForm("Total questions and marks"));
-    m_incompleteAttempted->setText(trForm("Attempted questions and marks"));
-    m_groupTestDetail->setTitle(trForm("Test Results"));
-    m_cbRegular->setText(trForm("Regular test results"));
-    m_cbCourse->setText(trForm("Course test results"));
-    m_cbIncludeNotAttempted->setText(trForm("Show users who have not attempted"));
-    m_courseSelectGroup->setTitle(trForm("Courses"));
-    m_groupCourseAttempts->setTitle(trForm("Course Attempt"));
-    m_rbCourseLast->setText(trForm("Results from last attempt"));
-    m_rbCourseAll->setText(trForm("All attempts listed individually"));
-    m_rbCourseCombined->setText(trForm("Combined results from all attempts"));
-    m_rbCourseSingle->setText(trForm("Results from a single attempt"));
-    m_groupCourseEntries->setTitle(trForm("Course Entries"));
-    m_courseEntriesAll->setText(trForm("Show all entries"));
-    m_courseEntriesHideLessons->setText(trForm("Hide lesson and display entries"));
+        m_rbTestAttempt[i]->setText(TAdminReportsPageTexts::tr(texts[i]));
+    m_cbCompletedOnly->setText(TAdminReportsPageTexts::tr("Only show completed test attempts"));
+    m_groupTestIncompleteUse->setTitle(TAdminReportsPageTexts::tr("Grade incomplete tests using..."));
+    m_incompleteTotal->setText(TAdminReportsPageTexts::tr("Total questions and marks"));
+    m_incompleteAttempted->setText(TAdminReportsPageTexts::tr("Attempted questions and marks"));
+    m_groupTestDetail->setTitle(TAdminReportsPageTexts::tr("Test Results"));
+    m_cbRegular->setText(TAdminReportsPageTexts::tr("Regular test results"));
+    m_cbCourse->setText(TAdminReportsPageTexts::tr("Course test results"));
+    m_cbIncludeNotAttempted->setText(TAdminReportsPageTexts::tr("Show users who have not attempted"));
+    m_courseSelectGroup->setTitle(TAdminReportsPageTexts::tr("Courses"));
+    m_groupCourseAttempts->setTitle(TAdminReportsPageTexts::tr("Course Attempt"));
+    m_rbCourseLast->setText(TAdminReportsPageTexts::tr("Results from last attempt"));
+    m_rbCourseAll->setText(TAdminReportsPageTexts::tr("All attempts listed individually"));
+    m_rbCourseCombined->setText(TAdminReportsPageTexts::tr("Combined results from all attempts"));
+    m_rbCourseSingle->setText(TAdminReportsPageTexts::tr("Results from a single attempt"));
+    m_groupCourseEntries->setTitle(TAdminReportsPageTexts::tr("Course Entries"));
+    m_courseEntriesAll->setText(TAdminReportsPageTexts::tr("Show all entries"));
+    m_courseEntriesHideLessons->setText(TAdminReportsPageTexts::tr("Hide lesson and display entries"));
 }
 
 void TAdminReportsPage::refreshCourseLists()

@@ -22,10 +22,12 @@ static const int maxDefinitionItems = 10000;
 static const qreal ptPerMm = 72.0 / 25.4;
 static const qreal marginMm = 15.0;
 
-static QString trEngine(const char *text)
+namespace {
+struct TReportEngineTexts
 {
-    return QCoreApplication::translate("TReportEngine", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TReportEngine)
+};
+} // namespace
 
 // ---- parsing
 
@@ -41,10 +43,10 @@ public:
         while (!r.atEnd()) {
             r.readNext();
             if (r.tokenType() == QXmlStreamReader::DTD)
-                return fail(trEngine("a document type declaration is not allowed"));
+                return fail(TReportEngineTexts::tr("a document type declaration is not allowed"));
             if (r.isStartElement()) {
                 if (r.name() != QLatin1String("report"))
-                    return fail(trEngine("unknown element '%1'").arg(r.name().toString()));
+                    return fail(TReportEngineTexts::tr("unknown element '%1'").arg(r.name().toString()));
                 if (!readReport(m))
                     return m_error;
             }
@@ -58,7 +60,7 @@ private:
     QString fail(const QString &what)
     {
         if (m_error.isEmpty())
-            m_error = trEngine("Report definition error: %1 at line %2, column %3.")
+            m_error = TReportEngineTexts::tr("Report definition error: %1 at line %2, column %3.")
                           .arg(what)
                           .arg(r.lineNumber())
                           .arg(r.columnNumber());
@@ -69,7 +71,8 @@ private:
     {
         for (const QXmlStreamAttribute &a : r.attributes()) {
             if (!allowed.contains(a.name().toString())) {
-                fail(trEngine("unknown attribute '%1' of '%2'").arg(a.name().toString(), r.name().toString()));
+                fail(TReportEngineTexts::tr("unknown attribute '%1' of '%2'")
+                         .arg(a.name().toString(), r.name().toString()));
                 return false;
             }
         }
@@ -90,7 +93,7 @@ private:
         bool ok = false;
         const qreal v = s.toDouble(&ok);
         if (!ok || !std::isfinite(v) || v < -10000 || v > 100000) {
-            fail(trEngine("bad number '%1' in attribute '%2'").arg(s, QLatin1String(name)));
+            fail(TReportEngineTexts::tr("bad number '%1' in attribute '%2'").arg(s, QLatin1String(name)));
             return false;
         }
         out = v;
@@ -107,7 +110,7 @@ private:
         else if (s == QLatin1String("false") || s == QLatin1String("0"))
             out = false;
         else {
-            fail(trEngine("bad flag '%1' in attribute '%2'").arg(s, QLatin1String(name)));
+            fail(TReportEngineTexts::tr("bad flag '%1' in attribute '%2'").arg(s, QLatin1String(name)));
             return false;
         }
         return true;
@@ -125,7 +128,7 @@ private:
         else if (o == QLatin1String("portrait") || o == QLatin1String("0"))
             m.orientation = 0;
         else {
-            fail(trEngine("bad orientation '%1'").arg(o));
+            fail(TReportEngineTexts::tr("bad orientation '%1'").arg(o));
             return false;
         }
         m.title = attr("title");
@@ -151,7 +154,7 @@ private:
             else if (n == QLatin1String("pageFooter"))
                 ok = readBand(m.pageFooter);
             else {
-                fail(trEngine("unknown element '%1'").arg(n));
+                fail(TReportEngineTexts::tr("unknown element '%1'").arg(n));
                 return false;
             }
             if (!ok)
@@ -173,11 +176,11 @@ private:
         d.kind = attr("kind", QStringLiteral("sql"));
         d.connection = attr("connection");
         if (d.id.isEmpty()) {
-            fail(trEngine("a data source needs an id"));
+            fail(TReportEngineTexts::tr("a data source needs an id"));
             return false;
         }
         if (d.kind != QLatin1String("sql")) {
-            fail(trEngine("unknown data source kind '%1'").arg(d.kind));
+            fail(TReportEngineTexts::tr("unknown data source kind '%1'").arg(d.kind));
             return false;
         }
         d.sql = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
@@ -206,7 +209,7 @@ private:
                 if (!readBand(g.footer))
                     return false;
             } else {
-                fail(trEngine("unknown element '%1'").arg(r.name().toString()));
+                fail(TReportEngineTexts::tr("unknown element '%1'").arg(r.name().toString()));
                 return false;
             }
         }
@@ -224,7 +227,7 @@ private:
             return false;
         while (r.readNextStartElement()) {
             if (++m_items > maxDefinitionItems) {
-                fail(trEngine("more than %1 items").arg(maxDefinitionItems));
+                fail(TReportEngineTexts::tr("more than %1 items").arg(maxDefinitionItems));
                 return false;
             }
             TReportItemDef item;
@@ -244,7 +247,7 @@ private:
             {QStringLiteral("bar"), TReportItemDef::Bar}, {QStringLiteral("pageNumber"), TReportItemDef::PageNumber}};
         const QString n = r.name().toString();
         if (!kinds.contains(n)) {
-            fail(trEngine("unknown element '%1'").arg(n));
+            fail(TReportEngineTexts::tr("unknown element '%1'").arg(n));
             return false;
         }
         item.kind = kinds.value(n);
@@ -261,7 +264,7 @@ private:
             || !boolean("wrap", item.wrap))
             return false;
         if (item.fontSize <= 0 || item.fontSize > 200) {
-            fail(trEngine("bad font size"));
+            fail(TReportEngineTexts::tr("bad font size"));
             return false;
         }
         item.rectMm = QRectF(x, y, w, h);
@@ -270,7 +273,7 @@ private:
         if (!QStringList({QStringLiteral("text"), QStringLiteral("number"), QStringLiteral("date"),
                           QStringLiteral("datetime")})
                  .contains(item.type)) {
-            fail(trEngine("unknown field type '%1'").arg(item.type));
+            fail(TReportEngineTexts::tr("unknown field type '%1'").arg(item.type));
             return false;
         }
         item.format = attr("format");
@@ -283,7 +286,7 @@ private:
         else if (a == QLatin1String("right"))
             h2 = Qt::AlignRight;
         else if (a != QLatin1String("left")) {
-            fail(trEngine("bad alignment '%1'").arg(a));
+            fail(TReportEngineTexts::tr("bad alignment '%1'").arg(a));
             return false;
         }
         item.alignment = h2 | (item.wrap ? Qt::AlignTop : Qt::AlignVCenter);
@@ -297,10 +300,10 @@ private:
         if (item.kind == TReportItemDef::Expr)
             item.text = item.text.trimmed();
         if (item.kind == TReportItemDef::PageNumber && item.text.trimmed().isEmpty())
-            item.text = QStringLiteral("Page %1 of %2");
+            item.text = QString::fromLatin1(QT_TRANSLATE_NOOP("TReportRun", "Page %1 of %2"));
         if ((item.kind == TReportItemDef::Field || item.kind == TReportItemDef::Bar) && item.column.isEmpty()
             && !(item.kind == TReportItemDef::Bar && !item.text.trimmed().isEmpty())) {
-            fail(trEngine("'%1' needs a column").arg(n));
+            fail(TReportEngineTexts::tr("'%1' needs a column").arg(n));
             return false;
         }
         if (item.kind == TReportItemDef::Bar)
@@ -319,10 +322,10 @@ QString TReportEngine::parseDefinition(const QString &xml, TReportDefinitionMode
 {
     model = TReportDefinitionModel();
     if (xml.trimmed().isEmpty())
-        return trEngine("Report definition is empty.");
+        return TReportEngineTexts::tr("Report definition is empty.");
     if (xml.toUtf8().size() > maxDefinitionBytes)
-        return trEngine("Report definition error: %1 at line %2, column %3.")
-            .arg(trEngine("the definition is larger than 1 MiB"))
+        return TReportEngineTexts::tr("Report definition error: %1 at line %2, column %3.")
+            .arg(TReportEngineTexts::tr("the definition is larger than 1 MiB"))
             .arg(1)
             .arg(1);
     TDefinitionParser p(xml);
@@ -373,7 +376,7 @@ bool TReportEngine::checkCancel()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!m_cancelled)
         return false;
-    m_result.set(trEngine("Report cancelled by user"), TTaskResult::etUserCancelled);
+    m_result.set(TReportEngineTexts::tr("Report cancelled by user"), TTaskResult::etUserCancelled);
     return true;
 }
 
@@ -406,7 +409,7 @@ bool TReportEngine::compileItem(TReportItemDef &item)
     auto compile = [&](const QString &code, QJSValue &out) -> bool {
         const QJSValue f = m_js->evaluate(QStringLiteral("(function(row, params) { return (%1\n); })").arg(code));
         if (f.isError() || !f.isCallable()) {
-            m_result.set(trEngine("Report expression error in '%1': %2").arg(code, f.toString()),
+            m_result.set(TReportEngineTexts::tr("Report expression error in '%1': %2").arg(code, f.toString()),
                          TTaskResult::etGeneralError);
             return false;
         }
@@ -491,8 +494,9 @@ bool TReportEngine::runReport()
         if (checkCancel())
             return false;
         if (!it.value()->open()) {
-            m_result.set(trEngine("Unable to open data source %1.  %2").arg(it.key(), it.value()->lastError()),
-                         TTaskResult::etGeneralError);
+            m_result.set(
+                TReportEngineTexts::tr("Unable to open data source %1.  %2").arg(it.key(), it.value()->lastError()),
+                TTaskResult::etGeneralError);
             return false;
         }
     }
@@ -625,8 +629,9 @@ QString TReportEngine::itemText(const TReportItemDef &item, bool &visible)
     if (item.printWhenFunction.isCallable()) {
         const QJSValue v = QJSValue(item.printWhenFunction).call({rowObject(), m_paramsValue});
         if (v.isError()) {
-            m_result.set(trEngine("Report expression error in '%1': %2").arg(item.printWhen, v.toString()),
-                         TTaskResult::etGeneralError);
+            m_result.set(
+                TReportEngineTexts::tr("Report expression error in '%1': %2").arg(item.printWhen, v.toString()),
+                TTaskResult::etGeneralError);
             visible = false;
             return QString();
         }
@@ -641,7 +646,7 @@ QString TReportEngine::itemText(const TReportItemDef &item, bool &visible)
     case TReportItemDef::Expr: {
         const QJSValue v = QJSValue(item.exprFunction).call({rowObject(), m_paramsValue});
         if (v.isError()) {
-            m_result.set(trEngine("Report expression error in '%1': %2").arg(item.text, v.toString()),
+            m_result.set(TReportEngineTexts::tr("Report expression error in '%1': %2").arg(item.text, v.toString()),
                          TTaskResult::etGeneralError);
             return QString();
         }
@@ -803,8 +808,9 @@ bool TReportEngine::layout(TReportSqlDataSource *detail)
     bool hasRows = detail && detail->next();
     if (!hasRows) {
         if (detail && detail->queryError()) {
-            m_result.set(trEngine("Unable to open data source %1.  %2").arg(detail->id(), detail->lastError()),
-                         TTaskResult::etGeneralError);
+            m_result.set(
+                TReportEngineTexts::tr("Unable to open data source %1.  %2").arg(detail->id(), detail->lastError()),
+                TTaskResult::etGeneralError);
             return false;
         }
         if (m_def.noData.defined) {
@@ -815,7 +821,7 @@ bool TReportEngine::layout(TReportSqlDataSource *detail)
             band.defined = true;
             band.heightMm = 10;
             TReportItemDef item;
-            item.text = trEngine("No results for these selections.");
+            item.text = TReportEngineTexts::tr("No results for these selections.");
             item.rectMm = QRectF(0, 2, 180, 6);
             item.fontSize = 10;
             band.items.append(item);
@@ -867,8 +873,9 @@ bool TReportEngine::layout(TReportSqlDataSource *detail)
             hasRows = detail->next();
         }
         if (detail->queryError()) {
-            m_result.set(trEngine("Unable to open data source %1.  %2").arg(detail->id(), detail->lastError()),
-                         TTaskResult::etGeneralError);
+            m_result.set(
+                TReportEngineTexts::tr("Unable to open data source %1.  %2").arg(detail->id(), detail->lastError()),
+                TTaskResult::etGeneralError);
             return false;
         }
         for (int g = m_def.groups.size() - 1; g >= 0; --g) {
@@ -976,10 +983,10 @@ QString TReportPages::pageText(int index) const
 QString writeReportPdf(const TReportPages &pages, const QString &fileName, int fromPage, int toPage)
 {
     if (pages.pageCount() == 0)
-        return trEngine("The report has no pages.");
+        return TReportEngineTexts::tr("The report has no pages.");
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return trEngine("Unable to open output file %1").arg(fileName);
+        return TReportEngineTexts::tr("Unable to open output file %1").arg(fileName);
     {
         QPdfWriter writer(&file);
         writer.setResolution(72);
@@ -992,7 +999,7 @@ QString writeReportPdf(const TReportPages &pages, const QString &fileName, int f
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            return trEngine("Unable to open output file %1").arg(fileName);
+            return TReportEngineTexts::tr("Unable to open output file %1").arg(fileName);
         }
         for (int i = first; i <= last; ++i) {
             if (i > first) {
@@ -1004,7 +1011,7 @@ QString writeReportPdf(const TReportPages &pages, const QString &fileName, int f
         painter.end();
     }
     if (!file.commit())
-        return trEngine("Unable to write output file %1").arg(fileName);
+        return TReportEngineTexts::tr("Unable to write output file %1").arg(fileName);
     return QString();
 }
 

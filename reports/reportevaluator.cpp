@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <cmath>
 
-static QString tr9(const char *text)
+namespace {
+struct TNCReportEvaluatorKSTexts
 {
-    return QCoreApplication::translate("NCReportEvaluatorKS", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NCReportEvaluatorKS)
+};
+} // namespace
 
 QString reportFormatTime(double value)
 {
@@ -19,16 +21,11 @@ QString reportFormatTime(double value)
 }
 
 TReportEvaluator::TReportEvaluator(QObject *parent)
-    : QObject(parent),
-      T1(tr9("time limit")),
-      T2(tr9("minutes")),
-      T3(tr9("question")),
-      T4(tr9("questions")),
-      T5(tr9("n/a")),
-      T6(tr9("INCOMPLETE")),
-      T7(tr9("COMPLETED")),
-      T8(tr9("TIMED OUT")),
-      T9(tr9("NOT ATTEMPTED"))
+    : QObject(parent), T1(TNCReportEvaluatorKSTexts::tr("time limit")), T2(TNCReportEvaluatorKSTexts::tr("minutes")),
+      T3(TNCReportEvaluatorKSTexts::tr("question")), T4(TNCReportEvaluatorKSTexts::tr("questions")),
+      T5(TNCReportEvaluatorKSTexts::tr("n/a")), T6(TNCReportEvaluatorKSTexts::tr("INCOMPLETE")),
+      T7(TNCReportEvaluatorKSTexts::tr("COMPLETED")), T8(TNCReportEvaluatorKSTexts::tr("TIMED OUT")),
+      T9(TNCReportEvaluatorKSTexts::tr("NOT ATTEMPTED"))
 {
 }
 

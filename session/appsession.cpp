@@ -6,6 +6,7 @@
 #include "courses/syllabus.h"
 #include "database/dbconnections.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "drills/topicmanager.h"
 #include "settings/programsettings.h"
@@ -370,10 +371,17 @@ bool TAppSession::saveClasses()
     const TClass *own = m_currentClass ? m_classes->findNum(m_currentClass->CLASS_NUM) : nullptr;
     const bool ownModified = own && own->isModified();
     m_lastResult->clear();
-    TDbTransaction transaction(m_mainDb);
-    TSqlQuery query(m_mainDb);
-    if (!m_classes->save(*m_lastResult, query) || !transaction.commit(*m_lastResult))
-        return false;
+    {
+        // a save that does not commit leaves every change pending
+        TSaveSnapshot kept;
+        kept.keep(*m_classes);
+        TDbTransaction transaction(m_mainDb);
+        TSqlQuery query(m_mainDb);
+        if (!m_classes->save(*m_lastResult, query) || !transaction.commit(*m_lastResult)) {
+            kept.restore();
+            return false;
+        }
+    }
     if (ownModified)
         emit currentClassChanged();
     return true;
@@ -429,21 +437,19 @@ bool TAppSession::saveUsersAndClasses()
 {
     if (!m_users.isModified() && (!m_classes || !m_classes->isModified()))
         return true;
-    QList<TDataRecord::Flags> userFlags;
-    for (const TUser *u : m_users)
-        userFlags << u->flags();
     m_lastResult->clear();
+    // the rolled-back users and classes, with their links, are saved again next time
+    TSaveSnapshot kept;
+    kept.keep(m_users);
+    if (m_classes)
+        kept.keep(*m_classes);
     TDbTransaction transaction(m_mainDb);
     TSqlQuery query(m_mainDb);
     const bool ok = m_users.save(*m_lastResult, query) && (!m_classes || m_classes->save(*m_lastResult, query))
                     && transaction.commit(*m_lastResult);
-    if (!ok) {
-        // the rolled-back users are saved again next time
-        for (int i = 0; i < m_users.count() && i < userFlags.size(); ++i)
-            m_users.at(i)->setFlags(userFlags.at(i));
-        return false;
-    }
-    return true;
+    if (!ok)
+        kept.restore();
+    return ok;
 }
 
 TNumberNameList TAppSession::readNumberNameList()

@@ -18,10 +18,10 @@ namespace {
 const int CONTENT_CHORD_DESC = 1;
 const int CONTENT_CHORD_NAME = 2;
 
-QString trChord(const char *text)
+struct TChordTexts
 {
-    return QCoreApplication::translate("TChord", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TChord)
+};
 
 bool linkIn(const TChordContextLink &link, const TChordContextLinks &list)
 {
@@ -485,20 +485,20 @@ QString TChord::checkSymbols(const TChordSymbolOptions &selection, const TChord 
 QString TChord::validate(const QSqlDatabase &db) const
 {
     if (chordName.isEmpty())
-        return trChord("Each chord must have a name!");
+        return TChordTexts::tr("Each chord must have a name!");
     TMidiPlayNoteList parsed;
     parsed.appendPlayString(notes, true);
     if (parsed.indexOfFirstSounding() == -1)
-        return trChord("The chord '%1' has no notes!").arg(chordName);
+        return TChordTexts::tr("The chord '%1' has no notes!").arg(chordName);
     if (voicings.isEmpty())
-        return trChord("The chord '%1' has no voicings!").arg(chordName);
+        return TChordTexts::tr("The chord '%1' has no voicings!").arg(chordName);
     if (voicings.enabledCount() == 0)
-        return trChord("The chord %1 has no enabled voicings!").arg(chordName);
+        return TChordTexts::tr("The chord %1 has no enabled voicings!").arg(chordName);
     if (availableContexts.isEmpty())
-        return trChord("The chord '%1' must have at least one context selected!").arg(chordName);
+        return TChordTexts::tr("The chord '%1' must have at least one context selected!").arg(chordName);
     const int maxChars = chordDescMaxChars(db);
     if (maxChars > 0 && chordDesc.size() > maxChars)
-        return trChord("The chord '%1' description is too long - you have %2 characters too many.")
+        return TChordTexts::tr("The chord '%1' description is too long - you have %2 characters too many.")
             .arg(chordName)
             .arg(chordDesc.size() - maxChars);
     return QString();

@@ -11,10 +11,10 @@
 
 namespace {
 
-QString trConcept(const char *text)
+struct TConceptTexts
 {
-    return QCoreApplication::translate("TConcept", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TConcept)
+};
 
 } // namespace
 
@@ -53,20 +53,23 @@ void TConcept::bindValues(TSqlQuery &query, bool keyOnly)
 QString TConcept::validate() const
 {
     if (question.trimmed().isEmpty())
-        return trConcept("You must fill in the concept question text!");
+        return TConceptTexts::tr("You must fill in the concept question text!");
     for (const QString &answer : answers) {
         if (answer.trimmed().isEmpty())
-            return trConcept("You must fill in all the answer fields for the following concept: \n\n%1").arg(question);
+            return TConceptTexts::tr("You must fill in all the answer fields for the following concept: \n\n%1")
+                .arg(question);
     }
     switch (answerRatingRule(ratings)) {
     case 3:
-        return trConcept("You must fill in all the rating fields for the following concept: \n\n%1").arg(question);
+        return TConceptTexts::tr("You must fill in all the rating fields for the following concept: \n\n%1")
+            .arg(question);
     case 4:
-        return trConcept("You must have one, and only one, answer at rating 1 for the following concept: \n\n%1")
+        return TConceptTexts::tr(
+                   "You must have one, and only one, answer at rating 1 for the following concept: \n\n%1")
             .arg(question);
     case 5:
-        return trConcept("You must ensure that there is at least one answer for each rating level for the "
-                         "following concept: \n\n%1")
+        return TConceptTexts::tr("You must ensure that there is at least one answer for each rating level for the "
+                                 "following concept: \n\n%1")
             .arg(question);
     default:
         return QString();

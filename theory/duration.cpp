@@ -43,10 +43,10 @@ const DurationNames *namesOf(int code)
     return nullptr;
 }
 
-QString tr(const char *text)
+struct TDurationTexts
 {
-    return QCoreApplication::translate("TDuration", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TDuration)
+};
 
 } // namespace
 
@@ -185,12 +185,12 @@ QString TDuration::durationName(int code, bool rest, int dots, int style)
         name = QString::fromLatin1(style == 1 ? row->american : row->fraction)
                + QLatin1String(rest ? " rest" : " note");
     } else {
-        name = tr(rest ? row->britishRest : row->british);
+        name = TDurationTexts::tr(rest ? row->britishRest : row->british);
     }
     if (dots == 1)
-        name = tr(QT_TRANSLATE_NOOP("TDuration", "dotted %1")).arg(name);
+        name = TDurationTexts::tr("dotted %1").arg(name);
     else if (dots == 2)
-        name = tr(QT_TRANSLATE_NOOP("TDuration", "double dotted %1")).arg(name);
+        name = TDurationTexts::tr("double dotted %1").arg(name);
     return name;
 }
 
@@ -227,12 +227,12 @@ QString TDuration::durationTagText(const QString &tag, int style)
     QString text = durationName(code, isRest, 0, style);
     if (article) {
         if (text.startsWith(QLatin1Char('e')))
-            text = tr(QT_TRANSLATE_NOOP("TDuration", "an %1")).arg(text);
+            text = TDurationTexts::tr("an %1").arg(text);
         else
-            text = tr(QT_TRANSLATE_NOOP("TDuration", "a %1")).arg(text);
+            text = TDurationTexts::tr("a %1").arg(text);
     }
     if (plural)
-        text = tr(QT_TRANSLATE_NOOP("TDuration", "%1s")).arg(text);
+        text = TDurationTexts::tr("%1s").arg(text);
     switch (letterCase) {
     case caseUpper:
         text = text.toUpper();

@@ -95,10 +95,10 @@ const TNoteName *tableRow(int tonality, bool sharps, int accidentals)
     return scaleTables().notes[groupOfTonality(tonality)][sharps ? 1 : 0][row];
 }
 
-QString trKey(const char *text)
+struct TKeyTexts
 {
-    return QCoreApplication::translate("TKey", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TKey)
+};
 
 } // namespace
 
@@ -408,12 +408,12 @@ TIntTextList keySignatureItems()
 {
     TIntTextList items;
     for (int n = 7; n >= 2; --n)
-        items.append(TIntText(n, trKey(QT_TRANSLATE_NOOP("TKey", "%1 Sharps")).arg(n)));
-    items.append(TIntText(1, trKey(QT_TRANSLATE_NOOP("TKey", "1 Sharp"))));
-    items.append(TIntText(0, trKey(QT_TRANSLATE_NOOP("TKey", "None"))));
-    items.append(TIntText(-1, trKey(QT_TRANSLATE_NOOP("TKey", "1 Flat"))));
+        items.append(TIntText(n, TKeyTexts::tr("%1 Sharps").arg(n)));
+    items.append(TIntText(1, TKeyTexts::tr("1 Sharp")));
+    items.append(TIntText(0, TKeyTexts::tr("None")));
+    items.append(TIntText(-1, TKeyTexts::tr("1 Flat")));
     for (int n = 2; n <= 7; ++n)
-        items.append(TIntText(-n, trKey(QT_TRANSLATE_NOOP("TKey", "%1 Flats")).arg(n)));
+        items.append(TIntText(-n, TKeyTexts::tr("%1 Flats").arg(n)));
     return items;
 }
 
@@ -429,8 +429,8 @@ TIntTextList noteNameItems()
 TIntTextList keyItems()
 {
     TIntTextList items;
-    const QString major = trKey(QT_TRANSLATE_NOOP("TKey", "major"));
-    const QString minor = trKey(QT_TRANSLATE_NOOP("TKey", "minor"));
+    const QString major = TKeyTexts::tr("major");
+    const QString minor = TKeyTexts::tr("minor");
     for (int acc = 0; acc <= 7; ++acc) {
         for (int sh = 1; sh >= 0; --sh) {
             if (acc == 0 && sh == 0)
@@ -456,7 +456,9 @@ TTonalityItem::~TTonalityItem() = default;
 void TTonalityItem::setMajorDefault()
 {
     tonalityNum = TTonalityClass::tonMajor;
-    name = storedName = QCoreApplication::translate("TTonalityItem", "Major");
+    // the stored name is the English one, which the content translation looks up
+    storedName = QStringLiteral("Major");
+    name = QCoreApplication::translate("TTonalityItem", "Major");
     isMinor = false;
     numSteps = 7;
     validDegrees = {1, 2, 3, 4, 5, 6, 7};

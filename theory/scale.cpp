@@ -13,10 +13,10 @@
 const char *const MELODIC_MINOR_DESCENT = "GFEDC<BA";
 
 namespace {
-QString trScale(const char *text)
+struct TScaleTexts
 {
-    return QCoreApplication::translate("TScale", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TScale)
+};
 } // namespace
 
 TScale::TScale() = default;
@@ -104,20 +104,18 @@ void TScale::appendNotes(TMidiPlayNoteList &list, int direction) const
 QString TScale::validate(const QSqlDatabase &db) const
 {
     if (scaleName.isEmpty())
-        return trScale(QT_TRANSLATE_NOOP("TScale", "Each scale must have a name!"));
+        return TScaleTexts::tr("Each scale must have a name!");
     TMidiPlayNoteList list;
     list.appendPlayString(notes, false);
     if (list.isEmpty())
-        return trScale(QT_TRANSLATE_NOOP("TScale", "The scale '%1' has no notes!")).arg(scaleName);
+        return TScaleTexts::tr("The scale '%1' has no notes!").arg(scaleName);
     for (int i = 1; i < list.size(); ++i) {
         if (list.at(i).noteNum <= list.at(i - 1).noteNum)
-            return trScale(QT_TRANSLATE_NOOP("TScale", "Scales must be ascending only.  Please check this scale: %1"))
-                .arg(scaleName);
+            return TScaleTexts::tr("Scales must be ascending only.  Please check this scale: %1").arg(scaleName);
     }
     const int maxChars = scaleDescMaxChars(db);
     if (maxChars > 0 && description.length() > maxChars)
-        return trScale(QT_TRANSLATE_NOOP("TScale",
-                                         "The scale '%1' description is too long - you have %2 characters too many."))
+        return TScaleTexts::tr("The scale '%1' description is too long - you have %2 characters too many.")
             .arg(scaleName)
             .arg(description.length() - maxChars);
     return QString();

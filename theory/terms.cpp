@@ -12,10 +12,10 @@
 
 namespace {
 
-QString trTerm(const char *text)
+struct TTermTexts
 {
-    return QCoreApplication::translate("TTerm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TTerm)
+};
 
 } // namespace
 
@@ -54,28 +54,30 @@ void TTerm::bindValues(TSqlQuery &query, bool keyOnly)
 QString TTerm::validate() const
 {
     if (question.trimmed().isEmpty())
-        return trTerm("You must fill in the term question text!");
+        return TTermTexts::tr("You must fill in the term question text!");
     for (const QString &answer : answers) {
         if (answer.trimmed().isEmpty())
-            return trTerm("You must fill in all the answer fields for the following term: \n\n%1").arg(question);
+            return TTermTexts::tr("You must fill in all the answer fields for the following term: \n\n%1")
+                .arg(question);
     }
     switch (answerRatingRule(ratings)) {
     case 3:
-        return trTerm("You must fill in all the rating fields for the following term: \n\n%1").arg(question);
+        return TTermTexts::tr("You must fill in all the rating fields for the following term: \n\n%1").arg(question);
     case 4:
-        return trTerm("You must have one, and only one, answer at rating 1 for the following term: \n\n%1")
+        return TTermTexts::tr("You must have one, and only one, answer at rating 1 for the following term: \n\n%1")
             .arg(question);
     case 5:
-        return trTerm("You must ensure that there is at least one answer for each rating level for the following "
-                      "term: \n\n%1")
+        return TTermTexts::tr(
+                   "You must ensure that there is at least one answer for each rating level for the following "
+                   "term: \n\n%1")
             .arg(question);
     default:
         break;
     }
     if (questionLanguage <= 0)
-        return trTerm("You must select the original language for the following term: \n\n%1").arg(question);
+        return TTermTexts::tr("You must select the original language for the following term: \n\n%1").arg(question);
     if (category < 0)
-        return trTerm("You must select a category for the following term: \n\n%1").arg(question);
+        return TTermTexts::tr("You must select a category for the following term: \n\n%1").arg(question);
     return QString();
 }
 

@@ -11,10 +11,10 @@
 
 namespace {
 
-QString trData(const char *text)
+struct TTimeSigDataTexts
 {
-    return QCoreApplication::translate("TTimeSigData", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TTimeSigData)
+};
 
 bool isValidBeatType(int beatType)
 {
@@ -298,10 +298,10 @@ bool TTimeSigData::readDB(TTaskResult &result, const QSqlDatabase &db)
             const int code = q.valueInt(cCode);
             const int beatType = q.valueInt(cType);
             if (!isValidBeatType(beatType))
-                return fail(result, trData(QT_TRANSLATE_NOOP(
-                                            "TTimeSigData", "TimeSigData.readDB: Invalid beat type %2 for db time sig num %1"))
-                                        .arg(num)
-                                        .arg(beatType));
+                return fail(result,
+                            TTimeSigDataTexts::tr("TimeSigData.readDB: Invalid beat type %2 for db time sig num %1")
+                                .arg(num)
+                                .arg(beatType));
             if (code < 0 || code >= TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED)
                 continue;
             auto *item = new TTimeSigItem;
@@ -344,8 +344,8 @@ bool TTimeSigData::readDB(TTaskResult &result, const QSqlDatabase &db)
             QList<int> groups;
             if (!parseBeatGrouping(groups, groupingText, item->beatCount)) {
                 delete g;
-                return fail(result, trData(QT_TRANSLATE_NOOP(
-                                            "TTimeSigData", "TimeSigData.readDB: Invalid beat grouping '%2' for db time sig num %1"))
+                return fail(result, TTimeSigDataTexts::tr(
+                                        "TimeSigData.readDB: Invalid beat grouping '%2' for db time sig num %1")
                                         .arg(sigNum)
                                         .arg(groupingText));
             }
@@ -359,8 +359,8 @@ bool TTimeSigData::readDB(TTaskResult &result, const QSqlDatabase &db)
                 QList<int> beams;
                 if (!parseBeatGrouping(beams, beamingText, item->barEighths)) {
                     delete g;
-                    return fail(result, trData(QT_TRANSLATE_NOOP(
-                                                "TTimeSigData", "TimeSigData.readDB: Invalid beam grouping '%2' for db time sig num %1"))
+                    return fail(result, TTimeSigDataTexts::tr(
+                                            "TimeSigData.readDB: Invalid beam grouping '%2' for db time sig num %1")
                                             .arg(sigNum)
                                             .arg(beamingText));
                 }
@@ -379,8 +379,8 @@ bool TTimeSigData::readDB(TTaskResult &result, const QSqlDatabase &db)
                 strengths = derivedStrengths(groups);
             if (!item->setGroupingStrengths(*g, strengths)) {
                 delete g;
-                return fail(result, trData(QT_TRANSLATE_NOOP(
-                                            "TTimeSigData", "TimeSigData.readDB: Invalid beat strengths '%2' for db time sig num %1"))
+                return fail(result, TTimeSigDataTexts::tr(
+                                        "TimeSigData.readDB: Invalid beat strengths '%2' for db time sig num %1")
                                         .arg(sigNum)
                                         .arg(strengths));
             }
@@ -391,8 +391,7 @@ bool TTimeSigData::readDB(TTaskResult &result, const QSqlDatabase &db)
     for (int code = 0; code < TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED; ++code) {
         const TTimeSigItem *item = timeSigItems.value(code);
         if (item && item->groupings.isEmpty())
-            return fail(result, trData(QT_TRANSLATE_NOOP(
-                                        "TTimeSigData", "TimeSigData.readDB: No default grouping for db time sig num %1"))
+            return fail(result, TTimeSigDataTexts::tr("TimeSigData.readDB: No default grouping for db time sig num %1")
                                     .arg(item->timeSigNum));
     }
 
@@ -444,7 +443,7 @@ void TTimeSigData::translateNames()
     for (TTempoRange *t : qAsConst(tempoRanges))
         t->name = translateContentText(ccTempoRangeName, t->storedName);
     if (TTimeSigItem *mixed = timeSigItems.value(TTimeSigClass::tsMixed))
-        mixed->name = trData(QT_TRANSLATE_NOOP("TTimeSigData", "Mixed"));
+        mixed->name = TTimeSigDataTexts::tr("Mixed");
 }
 
 const TTimeSigItem &TTimeSigData::timeSigItem(int code) const
@@ -477,9 +476,9 @@ TIntTextList TTimeSigData::timeSigItemList() const
     TIntTextList list;
     for (int code = 0; code < TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED; ++code) {
         if (code == TTimeSigClass::tsC)
-            list.append(TIntText(code, trData(QT_TRANSLATE_NOOP("TTimeSigData", "Common"))));
+            list.append(TIntText(code, TTimeSigDataTexts::tr("Common")));
         else if (code == TTimeSigClass::tsCC)
-            list.append(TIntText(code, trData(QT_TRANSLATE_NOOP("TTimeSigData", "Cut common"))));
+            list.append(TIntText(code, TTimeSigDataTexts::tr("Cut common")));
         else
             list.append(TIntText(code, timeSigName(code)));
     }
@@ -489,7 +488,7 @@ TIntTextList TTimeSigData::timeSigItemList() const
 TIntTextList TTimeSigData::timeSigItemsWithMixed() const
 {
     TIntTextList list = timeSigItemList();
-    list.append(TIntText(TTimeSigClass::tsMixed, trData("Mixed")));
+    list.append(TIntText(TTimeSigClass::tsMixed, TTimeSigDataTexts::tr("Mixed")));
     return list;
 }
 

@@ -8,7 +8,10 @@
 #include "settings/programsettings.h"
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TUser", text); }
+struct TUserTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TUser)
+};
 
 QString saltOf(TTaskResult &result, QSqlDatabase db, const QString &sql, const QString &name,
                const QVariant &key, bool &ok)
@@ -29,9 +32,9 @@ QString passwordStrengthProblems(const QString &p, const TProgramSettings &s)
 {
     QString out;
     if (p.length() < s.PWS_LENGTH)
-        out += tr("- must be at least %1 characters\n").arg(s.PWS_LENGTH);
+        out += TUserTexts::tr("- must be at least %1 characters\n").arg(s.PWS_LENGTH);
     if (p.contains(QLatin1Char(' ')))
-        out += tr("- must not contain spaces\n");
+        out += TUserTexts::tr("- must not contain spaces\n");
     if (!s.PWS_NUMBERS && !s.PWS_UPPERLOWER && !s.PWS_PUNCTUATION)
         return out;
     bool nonPrintable = false, digit = false, upper = false, lower = false, other = false;
@@ -46,13 +49,13 @@ QString passwordStrengthProblems(const QString &p, const TProgramSettings &s)
             other = true;
     }
     if (nonPrintable)
-        out += tr("- contains non-printable characters\n");
+        out += TUserTexts::tr("- contains non-printable characters\n");
     if (s.PWS_NUMBERS && !digit)
-        out += tr("- must contain at least one digit\n");
+        out += TUserTexts::tr("- must contain at least one digit\n");
     if (s.PWS_UPPERLOWER && !upper && !lower)
-        out += tr("- must contain both uppercase and lowercase characters\n");
+        out += TUserTexts::tr("- must contain both uppercase and lowercase characters\n");
     if (s.PWS_PUNCTUATION && !other)
-        out += tr("- must contain at least one non-alpanumeric character\n");
+        out += TUserTexts::tr("- must contain at least one non-alpanumeric character\n");
     return out;
 }
 
@@ -121,7 +124,7 @@ int checkUserNameLogin(TTaskResult &result, QSqlDatabase db, const QString &logi
     if (!q.exec(result))
         return -2;
     if (!q.next()) {
-        result.setDatabaseError(tr("No results returned from USER_CHECK_NAME"));
+        result.setDatabaseError(TUserTexts::tr("No results returned from USER_CHECK_NAME"));
         return -2;
     }
     return q.valueInt(0);

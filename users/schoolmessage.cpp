@@ -10,6 +10,7 @@
 #include "core/utilities.h"
 #include "courses/coursetimeslot.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 
 namespace {
@@ -94,6 +95,13 @@ bool TSchoolMessage::save(TTaskResult &result, TSqlQuery &query)
         return false;
     }
     return true;
+}
+
+void TSchoolMessage::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keepValue(appsChanged);
+    snapshot.keep(recipients);
 }
 
 QString TSchoolMessage::keyText() const
@@ -375,9 +383,13 @@ bool TSchoolMessageWidget::saveViewed(TTaskResult &result)
 {
     if (!m_messages.isModified())
         return true;
+    // view times that did not reach the database are saved with the next try
+    TSaveSnapshot kept;
+    kept.keep(m_messages);
     TDbTransaction transaction(m_db);
     TSqlQuery q(m_db);
-    if (!m_messages.save(result, q))
-        return false;
-    return transaction.commit(result);
+    if (m_messages.save(result, q) && transaction.commit(result))
+        return true;
+    kept.restore();
+    return false;
 }

@@ -7,13 +7,17 @@
 #include <algorithm>
 
 #include "database/cloudpassword.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 #include "theory/notename.h"
 #include "users/passwordrules.h"
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TUser", text); }
+struct TUserTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TUser)
+};
 
 const QStringList kColumns = {
     QStringLiteral("USER_NUM"), QStringLiteral("EXTERNAL_ID"), QStringLiteral("LOGIN_NAME"),
@@ -202,6 +206,18 @@ bool TUser::save(TTaskResult &result, TSqlQuery &query)
     return true;
 }
 
+void TUser::keepPending(TSaveSnapshot &snapshot)
+{
+    TDataRecord::keepPending(snapshot);
+    snapshot.keepValue(applicationsChanged);
+    snapshot.keepValue(classesChanged);
+    snapshot.keepValue(savedClassNum);
+    snapshot.keepValue(savedAccess);
+    snapshot.keepValue(savedInstrumentKeyRangeNum);
+    snapshot.keepValue(savedApplications);
+    snapshot.keepValue(typedPassword);
+}
+
 bool TUser::createNew(TTaskResult &result, QSqlDatabase db)
 {
     USER_NUM = newUserNum(result, db);
@@ -315,11 +331,11 @@ bool TUser::recordFirstResultTime(TTaskResult &result, TSqlQuery &q, const QDate
 QString TUser::validationError() const
 {
     if (LOGIN_NAME.trimmed().isEmpty())
-        return tr("Each user must have a name!");
+        return TUserTexts::tr("Each user must have a name!");
     if (PASS_WORD.trimmed().isEmpty() && !programSettings()->ltiLaunched)
-        return tr("Each user must have a password!");
+        return TUserTexts::tr("Each user must have a password!");
     if (CLASS_NUM <= 0)
-        return tr("Each user must belong to a class!");
+        return TUserTexts::tr("Each user must belong to a class!");
     return QString();
 }
 
@@ -523,7 +539,7 @@ QVector<QPair<int, QString>> voiceTypeList(bool highFirst)
     QVector<QPair<int, QString>> out;
     for (int i = 0; i < 4; ++i) {
         const int v = highFirst ? 3 - i : i;
-        out.append(qMakePair(v, tr(names[v])));
+        out.append(qMakePair(v, TUserTexts::tr(names[v])));
     }
     return out;
 }

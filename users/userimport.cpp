@@ -41,7 +41,10 @@ const bool kCloudOnly[USER_IMPORT_COLUMN_COUNT] = {false, false, false, false, f
 
 const QString kMasked = QStringLiteral("********");
 
-QString tr(const char *text) { return QCoreApplication::translate("TUserImport", text); }
+struct TUserImportTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TUserImport)
+};
 
 bool fail(TTaskResult &result, const QString &message)
 {
@@ -170,7 +173,7 @@ bool TUserImport::readFile(TTaskResult &result, const QString &fileName)
     clearText();
     const QFileInfo info(fileName);
     if (info.exists() && info.size() > maxFileSize) {
-        result.set(tr("The file is too large."), TTaskResult::etGeneralError, fileName);
+        result.set(TUserImportTexts::tr("The file is too large."), TTaskResult::etGeneralError, fileName);
         return false;
     }
     const QString error = readUtf8File(fileName, lines, true);
@@ -184,7 +187,7 @@ bool TUserImport::readFile(TTaskResult &result, const QString &fileName)
         lines.first().remove(0, 1);
     m_records = csvRecords(lines.join(QLatin1Char('\n')));
     if (m_records.isEmpty()) {
-        result.set(tr("The file is empty"), TTaskResult::etGeneralError, fileName);
+        result.set(TUserImportTexts::tr("The file is empty"), TTaskResult::etGeneralError, fileName);
         return false;
     }
     return true;
@@ -203,19 +206,19 @@ QString TUserImport::readHeader()
 {
     columns.clear();
     if (m_records.isEmpty())
-        return tr("File is empty.");
+        return TUserImportTexts::tr("File is empty.");
     QString problem;
     for (const QString &field : m_records.first().fields) {
         const int id = columnIndex(field);
         columns << id;
         if (id < 0 && problem.isEmpty())
-            problem = tr("Unknown column header '%1'.").arg(field);
+            problem = TUserImportTexts::tr("Unknown column header '%1'.").arg(field);
     }
     if (problem.isEmpty()) {
         if (!columns.contains(cLogin))
-            problem = tr("You must include the column header %1.").arg(QStringLiteral("LOGIN_NAME"));
+            problem = TUserImportTexts::tr("You must include the column header %1.").arg(QStringLiteral("LOGIN_NAME"));
         else if (!columns.contains(cPassword))
-            problem = tr("You must include the column header %1.").arg(QStringLiteral("PASSWORD"));
+            problem = TUserImportTexts::tr("You must include the column header %1.").arg(QStringLiteral("PASSWORD"));
     }
     return problem;
 }
@@ -256,9 +259,9 @@ bool TUserImport::importUsers(TTaskResult &result, QSqlDatabase db)
         const TCsvRecord &record = m_records.at(r);
         const int n = record.line;
         if (record.unclosedQuote)
-            return fail(result, tr("Line %1:  a quoted field is not closed.").arg(n));
+            return fail(result, TUserImportTexts::tr("Line %1:  a quoted field is not closed.").arg(n));
         if (record.fields.size() != columns.size())
-            return fail(result, tr("Line %1:  Expected %2 columns, found %3.")
+            return fail(result, TUserImportTexts::tr("Line %1:  Expected %2 columns, found %3.")
                                     .arg(n)
                                     .arg(columns.size())
                                     .arg(record.fields.size()));
@@ -287,12 +290,13 @@ bool TUserImport::importUsers(TTaskResult &result, QSqlDatabase db)
                 break;
             }
             if (maxLengths[id] > 0 && value.size() > maxLengths[id])
-                return fail(result, tr("Line %1:  %2 \"%5\" length %3 is longer than the maximum allowed %4.")
-                                        .arg(n)
-                                        .arg(userImportColumnName(id))
-                                        .arg(value.size())
-                                        .arg(maxLengths[id])
-                                        .arg(id == cPassword ? kMasked : value));
+                return fail(result,
+                            TUserImportTexts::tr("Line %1:  %2 \"%5\" length %3 is longer than the maximum allowed %4.")
+                                .arg(n)
+                                .arg(userImportColumnName(id))
+                                .arg(value.size())
+                                .arg(maxLengths[id])
+                                .arg(id == cPassword ? kMasked : value));
         }
         if (!fileApp1)
             entry.app1 = defaultApp1;
@@ -300,12 +304,12 @@ bool TUserImport::importUsers(TTaskResult &result, QSqlDatabase db)
             entry.app2 = defaultApp2;
         const QString &login = entry.values[cLogin];
         if (login.isEmpty() || entry.values[cPassword].isEmpty())
-            return fail(result, tr("Line %1:  %2 or %3 value is empty.")
+            return fail(result, TUserImportTexts::tr("Line %1:  %2 or %3 value is empty.")
                                     .arg(n)
                                     .arg(QStringLiteral("LOGIN_NAME"), QStringLiteral("PASSWORD")));
         const QString problems = passwordStrengthProblems(entry.values[cPassword], settings);
         if (!problems.isEmpty())
-            return fail(result, tr("Line %1:  the password for %2 is not strong enough: %3")
+            return fail(result, TUserImportTexts::tr("Line %1:  the password for %2 is not strong enough: %3")
                                     .arg(n)
                                     .arg(login, problems));
         if (loginsOfFile.contains(login)) {
@@ -386,7 +390,7 @@ bool TUserImport::importUsers(TTaskResult &result, QSqlDatabase db)
         u.isNew = true;
         u.modified = true;
         if (!u.save(result, query)) {
-            result.addContext(tr("Line %1").arg(entry.line));
+            result.addContext(TUserImportTexts::tr("Line %1").arg(entry.line));
             return false;
         }
     }
@@ -400,7 +404,10 @@ bool TUserImport::importUsers(TTaskResult &result, QSqlDatabase db)
 // ---------------------------------------------------------------------------
 
 namespace {
-QString formTr(const char *text) { return QCoreApplication::translate("UserImportOptionsForm", text); }
+struct TUserImportOptionsFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(UserImportOptionsForm)
+};
 
 QLabel *wrapLabel(QWidget *parent, const char *name)
 {
@@ -513,36 +520,40 @@ TUserImportOptionsForm::TUserImportOptionsForm(QWidget *parent) : TKorvunForm(pa
 
 void TUserImportOptionsForm::retranslateUi()
 {
-    setWindowTitle(formTr("User Import Preview and Options"));
-    windowCaption->setText(formTr("Student Import Preview and Options"));
-    btnHelp->setToolTip(formTr("Help"));
+    setWindowTitle(TUserImportOptionsFormTexts::tr("User Import Preview and Options"));
+    windowCaption->setText(TUserImportOptionsFormTexts::tr("Student Import Preview and Options"));
+    btnHelp->setToolTip(TUserImportOptionsFormTexts::tr("Help"));
     if (lblWarning->text().isEmpty())
-        lblWarning->setText(formTr("Warning"));
-    gbInstruments_2->setTitle(formTr("Notes"));
-    label_2->setText(formTr("All imported students willl be given STUDENT access. Any duplicate names will be "
-                            "ignored."));
-    groupClass->setTitle(formTr("Class"));
-    lblInstructions_2->setText(formTr("If you have not specified a class using the CLASS column for any of your "
-                                      "students, then the class chosen below will be automatically assigned."));
-    lblClasses->setText(formTr("Class:"));
-    groupPassword->setTitle(formTr("Change Password"));
-    lblInstructionsPassword->setText(
-        formTr("<html><head/><body><p>Many teachers choose to assign a default password for their students and "
-               "then use the check box below to force their students to choose their own password after they "
-               "have logged in for the first time.</p></body></html>"));
-    mustChangePassword->setText(formTr("Force imported users to change their password next time they login"));
-    gbInstruments->setTitle(formTr("Instruments"));
-    useInstrumentForDrills->setText(formTr("Use instrument clef(s) in drills"));
-    label->setText(formTr("Note that your students will have to select their own instrument under 'Change my "
-                          "details'."));
-    groupAllowedPrograms->setTitle(formTr("Programs"));
-    lblInstructionsAllowedPrograms->setText(
-        formTr("If you haven't specified which programs your students are able to use via the SELVANE and "
-               "VELLOMIR columns then the defaults shown below will be used."));
-    lblAllowedPrograms->setText(formTr("Default programs:"));
-    selvane->setText(formTr("Selvane"));
-    vellomir->setText(formTr("Vellomir"));
-    btnImport->setText(formTr("Import"));
+        lblWarning->setText(TUserImportOptionsFormTexts::tr("Warning"));
+    gbInstruments_2->setTitle(TUserImportOptionsFormTexts::tr("Notes"));
+    label_2->setText(TUserImportOptionsFormTexts::tr(
+        "All imported students willl be given STUDENT access. Any duplicate names will be "
+        "ignored."));
+    groupClass->setTitle(TUserImportOptionsFormTexts::tr("Class"));
+    lblInstructions_2->setText(
+        TUserImportOptionsFormTexts::tr("If you have not specified a class using the CLASS column for any of your "
+                                        "students, then the class chosen below will be automatically assigned."));
+    lblClasses->setText(TUserImportOptionsFormTexts::tr("Class:"));
+    groupPassword->setTitle(TUserImportOptionsFormTexts::tr("Change Password"));
+    lblInstructionsPassword->setText(TUserImportOptionsFormTexts::tr(
+        "<html><head/><body><p>Many teachers choose to assign a default password for their students and "
+        "then use the check box below to force their students to choose their own password after they "
+        "have logged in for the first time.</p></body></html>"));
+    mustChangePassword->setText(
+        TUserImportOptionsFormTexts::tr("Force imported users to change their password next time they login"));
+    gbInstruments->setTitle(TUserImportOptionsFormTexts::tr("Instruments"));
+    useInstrumentForDrills->setText(TUserImportOptionsFormTexts::tr("Use instrument clef(s) in drills"));
+    label->setText(TUserImportOptionsFormTexts::tr(
+        "Note that your students will have to select their own instrument under 'Change my "
+        "details'."));
+    groupAllowedPrograms->setTitle(TUserImportOptionsFormTexts::tr("Programs"));
+    lblInstructionsAllowedPrograms->setText(TUserImportOptionsFormTexts::tr(
+        "If you haven't specified which programs your students are able to use via the SELVANE and "
+        "VELLOMIR columns then the defaults shown below will be used."));
+    lblAllowedPrograms->setText(TUserImportOptionsFormTexts::tr("Default programs:"));
+    selvane->setText(TUserImportOptionsFormTexts::tr("Selvane"));
+    vellomir->setText(TUserImportOptionsFormTexts::tr("Vellomir"));
+    btnImport->setText(TUserImportOptionsFormTexts::tr("Import"));
 }
 
 void TUserImportOptionsForm::setImport(TUserImport &import)

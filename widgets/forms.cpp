@@ -58,10 +58,10 @@ void prepareBox()
         form->hideForm();
 }
 
-QString trRoutines(const char *text)
+struct TIMessageRoutinesTexts
 {
-    return QCoreApplication::translate("IMessageRoutines", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(IMessageRoutines)
+};
 
 QSize widenedHint(QSize hint, const QSize &preferred)
 {
@@ -625,9 +625,10 @@ namespace {
 void addClosingLines(QString &text, bool fatal)
 {
     const QString contact = messageAdviseContact()
-                                ? trRoutines("Please contact your instructor if the problem persists.")
+                                ? TIMessageRoutinesTexts::tr("Please contact your instructor if the problem persists.")
                                 : QString();
-    const QString closing = fatal ? trRoutines("%1 will now close.").arg(messageProgramName()) : QString();
+    const QString closing
+        = fatal ? TIMessageRoutinesTexts::tr("%1 will now close.").arg(messageProgramName()) : QString();
     const int body = text.indexOf(QLatin1String("</body>"));
     if (body >= 0) {
         if (!closing.isEmpty())
@@ -671,7 +672,7 @@ void showErrorBox(QWidget *parent, const QString &title, const QString &message,
     if (!detailText.isEmpty()) {
         box.setDetailedText(detailText);
         new TMessageBoxCopyButton(text + QLatin1Char('\n') + detailText,
-                                  trRoutines("Copy Details to Clipboard..."), &box);
+                                  TIMessageRoutinesTexts::tr("Copy Details to Clipboard..."), &box);
     }
     box.setIcon(fatal ? QMessageBox::Critical : QMessageBox::Warning);
     box.exec();

@@ -15,10 +15,10 @@
 
 namespace {
 
-QString trForm(const char *text)
+struct TAdminCourseDrillPercentageFormTexts
 {
-    return QCoreApplication::translate("TAdminCourseDrillPercentageForm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TAdminCourseDrillPercentageForm)
+};
 
 } // namespace
 
@@ -134,23 +134,23 @@ TAdminCourseDrillPercentageForm::~TAdminCourseDrillPercentageForm() = default;
 
 void TAdminCourseDrillPercentageForm::retranslateUi()
 {
-    windowCaption->setText(trForm("Course Progress Parameters"));
-    btnHelp->setToolTip(trForm("Help"));
-    groupBackward->setTitle(trForm("Move Backwards"));
-    groupStationary->setTitle(trForm("Remain"));
-    groupForwards->setTitle(trForm("Move Forward"));
-    resetQuestions->setText(trForm("Reset questions after evaluation"));
+    windowCaption->setText(TAdminCourseDrillPercentageFormTexts::tr("Course Progress Parameters"));
+    btnHelp->setToolTip(TAdminCourseDrillPercentageFormTexts::tr("Help"));
+    groupBackward->setTitle(TAdminCourseDrillPercentageFormTexts::tr("Move Backwards"));
+    groupStationary->setTitle(TAdminCourseDrillPercentageFormTexts::tr("Remain"));
+    groupForwards->setTitle(TAdminCourseDrillPercentageFormTexts::tr("Move Forward"));
+    resetQuestions->setText(TAdminCourseDrillPercentageFormTexts::tr("Reset questions after evaluation"));
     for (QLabel *l : {label_4, label_2})
-        l->setText(trForm("Score:"));
+        l->setText(TAdminCourseDrillPercentageFormTexts::tr("Score:"));
     for (QLabel *l : {label_5, label_6, label_8})
-        l->setText(trForm("Actions:"));
+        l->setText(TAdminCourseDrillPercentageFormTexts::tr("Actions:"));
     for (QCheckBox *b : {backRepeatDrills, stationaryRepeatDrills, forwardRepeatDrills})
-        b->setText(trForm("Repeat drill"));
+        b->setText(TAdminCourseDrillPercentageFormTexts::tr("Repeat drill"));
     for (QCheckBox *b : {backLessons, stationaryLessons, forwardLessons})
-        b->setText(trForm("<< Review Lessons"));
+        b->setText(TAdminCourseDrillPercentageFormTexts::tr("<< Review Lessons"));
     for (QCheckBox *b : {backContinue, stationaryContinue, forwardContinue})
-        b->setText(trForm("Continue"));
-    setWindowTitle(trForm("Percentage Question Parameters"));
+        b->setText(TAdminCourseDrillPercentageFormTexts::tr("Continue"));
+    setWindowTitle(TAdminCourseDrillPercentageFormTexts::tr("Percentage Question Parameters"));
 }
 
 void TAdminCourseDrillPercentageForm::setCourseEntry(TCourse *course, TCourseEntry *entry)

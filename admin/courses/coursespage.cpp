@@ -40,11 +40,6 @@ TCoursesPageHooks &coursesPageHooks()
     return h;
 }
 
-QString coursesFormText(const char *text)
-{
-    return QCoreApplication::translate("adminCoursesPage", text);
-}
-
 namespace {
 
 QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixmap fallback)
@@ -494,47 +489,49 @@ bool TAdminCoursesPage::isTestPage() const
 
 void TAdminCoursesPage::retranslateForm()
 {
-    cbFilterCourse->setText(coursesFormText("Courses"));
-    cbFilterTest->setText(coursesFormText("Tests"));
-    cbFilterLessons->setText(coursesFormText("Lessons"));
-    courseFilterType->setTitle(coursesFormText("Show..."));
-    labelClasses->setText(coursesFormText("Classes"));
-    labelName->setText(coursesFormText("Name:"));
-    labelDescription->setText(coursesFormText("Description:"));
-    labelGroup->setText(coursesFormText("Group:"));
-    labelCopyright->setText(coursesFormText("Copyright:"));
-    rbTypeCourse->setText(coursesFormText("Course"));
-    rbTypeTest->setText(coursesFormText("Test"));
-    rbTypeLessons->setText(coursesFormText("Lessons"));
-    labelApplication->setText(coursesFormText("Application:"));
-    labelLessonTopic->setText(coursesFormText("Topic:"));
-    labelAttempts->setText(coursesFormText("Attempts:"));
-    labelAttemptsMax->setText(coursesFormText("(maximum)"));
-    labelAttemptsHelp->setText(coursesFormText("(minimum is limited due to existing results)"));
-    testAllowTempoChange->setText(coursesFormText("Allow tempo to be changed"));
-    courseFeedback->setText(coursesFormText("Show correct/incorrect feedback"));
-    courseResultsShowEnd->setText(coursesFormText("Show results upon completion"));
-    courseResultsUserView->setText(coursesFormText("Allow students to view results"));
-    entriesUserView->setText(coursesFormText("Allow students to view entries"));
-    lockWhenImported->setText(coursesFormText("Read-only after being imported"));
-    rbScoreDisplayQuestionDetailedFull->setText(coursesFormText("Show question percentage and detailed percentage"));
-    rbScoreDisplayQuestionQtyDetailedFull->setText(coursesFormText("Show question count and detailed percentage"));
-    rbScoreDisplayNone->setText(coursesFormText("Scores not shown"));
-    labelEntries->setText(coursesFormText("Entries:"));
-    labelTimeslots->setText(coursesFormText("Timeslots:"));
-    labelTimeLimit->setText(coursesFormText("Time limit:"));
-    labelResults->setText(coursesFormText("Results:"));
-    labelOptions->setText(coursesFormText("Options:"));
-    labelPlatform->setText(coursesFormText("Platform:"));
-    platformDesktop->setText(coursesFormText("Desktop"));
-    platformBrowser->setText(coursesFormText("Desktop and Browser"));
-    btnInfoPlatform->setToolTip(coursesFormText("Platform information"));
-    btnTimeLimit->setText(coursesFormText("Time Limits..."));
-    btnTimeslots->setText(coursesFormText("Timeslots..."));
-    btnEditEntries->setText(coursesFormText("Entries..."));
-    btnAttachLti->setText(coursesFormText("Attach"));
-    actionSelectAllClasses->setText(coursesFormText("Select all"));
-    actionSelectNoClasses->setText(coursesFormText("Select none"));
+    cbFilterCourse->setText(TCoursesFormTexts::tr("Courses"));
+    cbFilterTest->setText(TCoursesFormTexts::tr("Tests"));
+    cbFilterLessons->setText(TCoursesFormTexts::tr("Lessons"));
+    courseFilterType->setTitle(TCoursesFormTexts::tr("Show..."));
+    labelClasses->setText(TCoursesFormTexts::tr("Classes"));
+    labelName->setText(TCoursesFormTexts::tr("Name:"));
+    labelDescription->setText(TCoursesFormTexts::tr("Description:"));
+    labelGroup->setText(TCoursesFormTexts::tr("Group:"));
+    labelCopyright->setText(TCoursesFormTexts::tr("Copyright:"));
+    rbTypeCourse->setText(TCoursesFormTexts::tr("Course"));
+    rbTypeTest->setText(TCoursesFormTexts::tr("Test"));
+    rbTypeLessons->setText(TCoursesFormTexts::tr("Lessons"));
+    labelApplication->setText(TCoursesFormTexts::tr("Application:"));
+    labelLessonTopic->setText(TCoursesFormTexts::tr("Topic:"));
+    labelAttempts->setText(TCoursesFormTexts::tr("Attempts:"));
+    labelAttemptsMax->setText(TCoursesFormTexts::tr("(maximum)"));
+    labelAttemptsHelp->setText(TCoursesFormTexts::tr("(minimum is limited due to existing results)"));
+    testAllowTempoChange->setText(TCoursesFormTexts::tr("Allow tempo to be changed"));
+    courseFeedback->setText(TCoursesFormTexts::tr("Show correct/incorrect feedback"));
+    courseResultsShowEnd->setText(TCoursesFormTexts::tr("Show results upon completion"));
+    courseResultsUserView->setText(TCoursesFormTexts::tr("Allow students to view results"));
+    entriesUserView->setText(TCoursesFormTexts::tr("Allow students to view entries"));
+    lockWhenImported->setText(TCoursesFormTexts::tr("Read-only after being imported"));
+    rbScoreDisplayQuestionDetailedFull->setText(
+        TCoursesFormTexts::tr("Show question percentage and detailed percentage"));
+    rbScoreDisplayQuestionQtyDetailedFull->setText(
+        TCoursesFormTexts::tr("Show question count and detailed percentage"));
+    rbScoreDisplayNone->setText(TCoursesFormTexts::tr("Scores not shown"));
+    labelEntries->setText(TCoursesFormTexts::tr("Entries:"));
+    labelTimeslots->setText(TCoursesFormTexts::tr("Timeslots:"));
+    labelTimeLimit->setText(TCoursesFormTexts::tr("Time limit:"));
+    labelResults->setText(TCoursesFormTexts::tr("Results:"));
+    labelOptions->setText(TCoursesFormTexts::tr("Options:"));
+    labelPlatform->setText(TCoursesFormTexts::tr("Platform:"));
+    platformDesktop->setText(TCoursesFormTexts::tr("Desktop"));
+    platformBrowser->setText(TCoursesFormTexts::tr("Desktop and Browser"));
+    btnInfoPlatform->setToolTip(TCoursesFormTexts::tr("Platform information"));
+    btnTimeLimit->setText(TCoursesFormTexts::tr("Time Limits..."));
+    btnTimeslots->setText(TCoursesFormTexts::tr("Timeslots..."));
+    btnEditEntries->setText(TCoursesFormTexts::tr("Entries..."));
+    btnAttachLti->setText(TCoursesFormTexts::tr("Attach"));
+    actionSelectAllClasses->setText(TCoursesFormTexts::tr("Select all"));
+    actionSelectNoClasses->setText(TCoursesFormTexts::tr("Select none"));
     applyPageTexts();
     setLtiTexts();
 }
@@ -542,29 +539,40 @@ void TAdminCoursesPage::retranslateForm()
 void TAdminCoursesPage::applyPageTexts()
 {
     const bool t = isTestPage();
-    auto pick = [t](const char *course, const char *test) { return coursesFormText(t ? test : course); };
+    auto pick = [t](const QString &course, const QString &test) { return t ? test : course; };
     // the page's message boxes carry its title
-    setWindowTitle(pageId() == ADMIN_COURSE_FULL ? coursesFormText("Course Editor")
-                                                 : pick("Course Administration", "Test Administration"));
-    btnInsertCourse->setToolTip(pick("New Course", "New Test"));
-    btnCopyCourse->setToolTip(pick("Copy Course", "Copy Test"));
-    btnDeleteCourse->setToolTip(pick("Delete Course", "Delete Test"));
-    btnRunCourse->setToolTip(pick("Preview Course", "Preview Test"));
-    btnSettingsCourse->setToolTip(pick("Course Settings", "Test Settings"));
-    btnEditEntries->setToolTip(coursesFormText("Edit Entries"));
-    btnMiscCourseMenu->setToolTip(pick("Open Course Menu", "Open Test Menu"));
-    btnMiscCourseClassesMenu->setToolTip(coursesFormText("Open Classes Menu"));
-    actionDisableClassCourses->setText(pick("Disable all courses for selected class", "Disable all tests for selected class"));
-    actionResClearCourseAll->setText(pick("Clear Course Results", "Clear Test Results"));
-    actionExportCourse->setText(pick("Export Course...", "Export Test..."));
-    actionImportCourse->setText(pick("Import Course...", "Import Test..."));
-    labelCourseDetails->setText(pick("Course Details", "Test Details"));
-    labelCourseList->setText(pick("Courses", "Tests"));
-    labelCourseType->setText(pick("Course type:", "Test type"));
-    actionShowKorvunCourses->setText(pick("Show included courses", "Show included tests"));
-    actionShowCustomCourses->setText(pick("Show custom courses", "Show custom tests"));
-    actionShowAllCountries->setText(pick("Show courses from all countries", "Show tests from all countries"));
-    courseAllowResume->setText(pick("Allow course to be resumed later", "Allow test to be resumed later"));
+    setWindowTitle(pageId() == ADMIN_COURSE_FULL ? TCoursesFormTexts::tr("Course Editor")
+                                                 : pick(TCoursesFormTexts::tr("Course Administration"),
+                                                        TCoursesFormTexts::tr("Test Administration")));
+    btnInsertCourse->setToolTip(pick(TCoursesFormTexts::tr("New Course"), TCoursesFormTexts::tr("New Test")));
+    btnCopyCourse->setToolTip(pick(TCoursesFormTexts::tr("Copy Course"), TCoursesFormTexts::tr("Copy Test")));
+    btnDeleteCourse->setToolTip(pick(TCoursesFormTexts::tr("Delete Course"), TCoursesFormTexts::tr("Delete Test")));
+    btnRunCourse->setToolTip(pick(TCoursesFormTexts::tr("Preview Course"), TCoursesFormTexts::tr("Preview Test")));
+    btnSettingsCourse->setToolTip(
+        pick(TCoursesFormTexts::tr("Course Settings"), TCoursesFormTexts::tr("Test Settings")));
+    btnEditEntries->setToolTip(TCoursesFormTexts::tr("Edit Entries"));
+    btnMiscCourseMenu->setToolTip(
+        pick(TCoursesFormTexts::tr("Open Course Menu"), TCoursesFormTexts::tr("Open Test Menu")));
+    btnMiscCourseClassesMenu->setToolTip(TCoursesFormTexts::tr("Open Classes Menu"));
+    actionDisableClassCourses->setText(pick(TCoursesFormTexts::tr("Disable all courses for selected class"),
+                                            TCoursesFormTexts::tr("Disable all tests for selected class")));
+    actionResClearCourseAll->setText(
+        pick(TCoursesFormTexts::tr("Clear Course Results"), TCoursesFormTexts::tr("Clear Test Results")));
+    actionExportCourse->setText(
+        pick(TCoursesFormTexts::tr("Export Course..."), TCoursesFormTexts::tr("Export Test...")));
+    actionImportCourse->setText(
+        pick(TCoursesFormTexts::tr("Import Course..."), TCoursesFormTexts::tr("Import Test...")));
+    labelCourseDetails->setText(pick(TCoursesFormTexts::tr("Course Details"), TCoursesFormTexts::tr("Test Details")));
+    labelCourseList->setText(pick(TCoursesFormTexts::tr("Courses"), TCoursesFormTexts::tr("Tests")));
+    labelCourseType->setText(pick(TCoursesFormTexts::tr("Course type:"), TCoursesFormTexts::tr("Test type")));
+    actionShowKorvunCourses->setText(
+        pick(TCoursesFormTexts::tr("Show included courses"), TCoursesFormTexts::tr("Show included tests")));
+    actionShowCustomCourses->setText(
+        pick(TCoursesFormTexts::tr("Show custom courses"), TCoursesFormTexts::tr("Show custom tests")));
+    actionShowAllCountries->setText(pick(TCoursesFormTexts::tr("Show courses from all countries"),
+                                         TCoursesFormTexts::tr("Show tests from all countries")));
+    courseAllowResume->setText(pick(TCoursesFormTexts::tr("Allow course to be resumed later"),
+                                    TCoursesFormTexts::tr("Allow test to be resumed later")));
 }
 
 QString TAdminCoursesPage::helpPath() const

@@ -3,7 +3,6 @@
 
 #include "admin/courses/coursespage.h"
 #include "admin/courses/coursespageparts.h"
-#include "admin/courses/savestate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +14,7 @@
 
 #include "admin/adminregistry.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
@@ -142,11 +142,11 @@ void TAdminCoursesPage::updateControls(const TCourse *course, bool &hasResults)
     groupApplication->setVisible(appShown || lesson);
     const bool several = selectedNums.size() > 1;
     const bool testTexts = isTestPage() || test;
-    courseAllowResume->setText(testTexts ? coursesFormText("Allow test to be resumed later")
-                                         : coursesFormText("Allow course to be resumed later"));
-    btnDeleteCourse->setToolTip(testTexts ? (several ? coursesFormText("Delete Tests") : coursesFormText("Delete Test"))
-                                          : (several ? coursesFormText("Delete Courses")
-                                                     : coursesFormText("Delete Course")));
+    courseAllowResume->setText(testTexts ? TCoursesFormTexts::tr("Allow test to be resumed later")
+                                         : TCoursesFormTexts::tr("Allow course to be resumed later"));
+    btnDeleteCourse->setToolTip(
+        testTexts ? (several ? TCoursesFormTexts::tr("Delete Tests") : TCoursesFormTexts::tr("Delete Test"))
+                  : (several ? TCoursesFormTexts::tr("Delete Courses") : TCoursesFormTexts::tr("Delete Course")));
     const bool editable = editAll || (course && !course->isLockedImport());
     const bool deletable = editAll || (course && course->CAN_DELETE);
     const bool hasEntries = course && course->entryCount() > 0;
@@ -266,41 +266,33 @@ bool TAdminCoursesPage::saveCourses()
     const bool tasksModified = tasks.isModified();
     if (!coursesModified && !tasksModified)
         return true;
-    // a rolled-back save leaves every edit pending (deleted courses are read again by their caller)
-    QList<TCourseSaveState> courseStates;
-    if (list)
-        for (TCourse *c : *list)
-            if (!c->deleted)
-                courseStates << TCourseSaveState(c);
-    QList<QPair<TLtiTask *, TDataRecord::Flags>> taskStates;
-    for (TLtiTask *t : tasks)
-        taskStates << qMakePair(t, t->flags());
-    auto restore = [&]() {
-        for (const TCourseSaveState &state : qAsConst(courseStates))
-            state.restore();
-        for (const auto &state : qAsConst(taskStates))
-            if (tasks.indexOf(state.first) >= 0)
-                state.first->setFlags(state.second);
-    };
-    TDbTransaction transaction(session()->mainDatabase());
-    TSqlQuery query(session()->mainDatabase());
-    TTaskResult result;
-    if (coursesModified && !list->save(result, query)) {
-        restore();
-        showError(isTestPage() ? tr("We couldn't save test details.") : tr("We couldn't save course details."), result);
-        return false;
-    }
-    if (tasksModified && !tasks.save(result, query)) {
-        restore();
-        showError(tr("We couldn't alter your task."), result);
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        restore();
-        showError(isTestPage() ? tr("We couldn't commit test or task details.")
-                               : tr("We couldn't commit course or task details."),
-                  result);
-        return false;
+    {
+        // a rolled-back save leaves every edit pending
+        TSaveSnapshot kept;
+        if (list)
+            kept.keep(*list);
+        kept.keep(tasks);
+        TDbTransaction transaction(session()->mainDatabase());
+        TSqlQuery query(session()->mainDatabase());
+        TTaskResult result;
+        if (coursesModified && !list->save(result, query)) {
+            kept.restore();
+            showError(isTestPage() ? tr("We couldn't save test details.") : tr("We couldn't save course details."),
+                      result);
+            return false;
+        }
+        if (tasksModified && !tasks.save(result, query)) {
+            kept.restore();
+            showError(tr("We couldn't alter your task."), result);
+            return false;
+        }
+        if (!transaction.commit(result)) {
+            kept.restore();
+            showError(isTestPage() ? tr("We couldn't commit test or task details.")
+                                   : tr("We couldn't commit course or task details."),
+                      result);
+            return false;
+        }
     }
     emit session()->courseDetailsChanged();
     return true;

@@ -5,6 +5,8 @@
 
 #include "admin/courses/coursespage.h"
 
+#include <QCoreApplication>
+
 struct TCoursesPageHooks
 {
     TAdminCoursesPage::ExportFunction exportCourse;
@@ -16,4 +18,8 @@ struct TCoursesPageHooks
 };
 
 TCoursesPageHooks &coursesPageHooks();
-QString coursesFormText(const char *text);
+// the texts of the designer form "adminCoursesPage"
+struct TCoursesFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(adminCoursesPage)
+};

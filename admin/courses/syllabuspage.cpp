@@ -1,5 +1,4 @@
 #include "admin/courses/syllabuspage.h"
-#include "admin/courses/savestate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +25,7 @@
 #include "courses/editors/syllabusoptions.h"
 #include "courses/schoolclass.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "drills/topicmanager.h"
 #include "session/appsession.h"
@@ -53,10 +53,10 @@ TSyllabusPageHooks &hooks()
     return h;
 }
 
-QString trForm(const char *text)
+struct TAdminSyllabusPageTexts
 {
-    return QCoreApplication::translate("adminSyllabusPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(adminSyllabusPage)
+};
 
 QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixmap fallback)
 {
@@ -288,30 +288,30 @@ void TAdminSyllabusPage::buildForm()
 
 void TAdminSyllabusPage::retranslateForm()
 {
-    labelSyllabusList->setText(trForm("Syllabus List"));
-    btnInsertSyllabus->setToolTip(trForm("New Syllabus"));
-    btnDeleteSyllabus->setToolTip(trForm("Delete Syllabus"));
-    btnCopySyllabus->setToolTip(trForm("Copy Syllabus"));
-    btnSettingsSyllabus->setToolTip(trForm("Syllabus Settings"));
-    btnMiscSyllabus->setToolTip(trForm("Open Syllabus Menu"));
-    labelSyllabusDetails->setText(trForm("Syllabus Details"));
-    labelName->setText(trForm("Name:"));
-    labelCountry->setText(trForm("Country:"));
-    labelDescription->setText(trForm("Description:"));
-    labelCopyright->setText(trForm("Copyright (if applicable):"));
-    label->setText(trForm("Options:"));
-    lockWhenImported->setText(trForm("Read-only after being imported"));
-    actionImportSyllabus->setText(trForm("Import Syllabus..."));
-    actionExportSyllabus->setText(trForm("Export Syllabus..."));
-    actionDrillOptions->setText(trForm("Drill Options..."));
-    actionChordSymbolOptions->setText(trForm("Chord Symbol Options..."));
-    actionTimeSigGroupingOptions->setText(trForm("Beaming Options..."));
-    actionTimeSigGroupingOptions->setToolTip(trForm("Beaming Options"));
-    actionShowKorvunSyllabi->setText(trForm("Show included syllabi"));
-    actionShowKorvunSyllabi->setToolTip(trForm("Show included syllabi"));
-    actionShowCustomSyllabi->setText(trForm("Show custom syllabi"));
-    actionShowCustomSyllabi->setToolTip(trForm("Show custom syllabi"));
-    actionShowAllCountries->setText(trForm("Show syllabi from all countries"));
+    labelSyllabusList->setText(TAdminSyllabusPageTexts::tr("Syllabus List"));
+    btnInsertSyllabus->setToolTip(TAdminSyllabusPageTexts::tr("New Syllabus"));
+    btnDeleteSyllabus->setToolTip(TAdminSyllabusPageTexts::tr("Delete Syllabus"));
+    btnCopySyllabus->setToolTip(TAdminSyllabusPageTexts::tr("Copy Syllabus"));
+    btnSettingsSyllabus->setToolTip(TAdminSyllabusPageTexts::tr("Syllabus Settings"));
+    btnMiscSyllabus->setToolTip(TAdminSyllabusPageTexts::tr("Open Syllabus Menu"));
+    labelSyllabusDetails->setText(TAdminSyllabusPageTexts::tr("Syllabus Details"));
+    labelName->setText(TAdminSyllabusPageTexts::tr("Name:"));
+    labelCountry->setText(TAdminSyllabusPageTexts::tr("Country:"));
+    labelDescription->setText(TAdminSyllabusPageTexts::tr("Description:"));
+    labelCopyright->setText(TAdminSyllabusPageTexts::tr("Copyright (if applicable):"));
+    label->setText(TAdminSyllabusPageTexts::tr("Options:"));
+    lockWhenImported->setText(TAdminSyllabusPageTexts::tr("Read-only after being imported"));
+    actionImportSyllabus->setText(TAdminSyllabusPageTexts::tr("Import Syllabus..."));
+    actionExportSyllabus->setText(TAdminSyllabusPageTexts::tr("Export Syllabus..."));
+    actionDrillOptions->setText(TAdminSyllabusPageTexts::tr("Drill Options..."));
+    actionChordSymbolOptions->setText(TAdminSyllabusPageTexts::tr("Chord Symbol Options..."));
+    actionTimeSigGroupingOptions->setText(TAdminSyllabusPageTexts::tr("Beaming Options..."));
+    actionTimeSigGroupingOptions->setToolTip(TAdminSyllabusPageTexts::tr("Beaming Options"));
+    actionShowKorvunSyllabi->setText(TAdminSyllabusPageTexts::tr("Show included syllabi"));
+    actionShowKorvunSyllabi->setToolTip(TAdminSyllabusPageTexts::tr("Show included syllabi"));
+    actionShowCustomSyllabi->setText(TAdminSyllabusPageTexts::tr("Show custom syllabi"));
+    actionShowCustomSyllabi->setToolTip(TAdminSyllabusPageTexts::tr("Show custom syllabi"));
+    actionShowAllCountries->setText(TAdminSyllabusPageTexts::tr("Show syllabi from all countries"));
 }
 
 QString TAdminSyllabusPage::helpPath() const
@@ -483,25 +483,19 @@ bool TAdminSyllabusPage::saveSyllabi()
     if (!list)
         return true;
     if (list->isModified()) {
-        // a rolled-back save leaves every edit pending (a deletion reloads the list)
-        QList<TSyllabusSaveState> states;
-        for (TSyllabus *s : *list)
-            if (!s->deleted)
-                states << TSyllabusSaveState(s);
-        auto restore = [&states]() {
-            for (const TSyllabusSaveState &state : qAsConst(states))
-                state.restore();
-        };
+        // a rolled-back save leaves every edit pending
+        TSaveSnapshot kept;
+        kept.keep(*list);
         TDbTransaction transaction(session()->mainDatabase());
         TSqlQuery query(session()->mainDatabase());
         TTaskResult result;
         if (!list->save(result, query)) {
-            restore();
+            kept.restore();
             showError(tr("We couldn't save syllabus details."), result);
             return false;
         }
         if (!transaction.commit(result)) {
-            restore();
+            kept.restore();
             showError(tr("We couldn't commit syllabus details."), result);
             return false;
         }

@@ -22,10 +22,10 @@
 
 namespace {
 
-QString trForm(const char *text)
+struct TAdminTopicGroupPageTexts
 {
-    return QCoreApplication::translate("adminTopicGroupPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(adminTopicGroupPage)
+};
 
 QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixmap fallback)
 {
@@ -142,10 +142,10 @@ TAdminTopicGroupPage::~TAdminTopicGroupPage() = default;
 
 void TAdminTopicGroupPage::retranslateUi()
 {
-    groupDetails->setTitle(trForm("Group Details"));
-    label->setText(trForm("&Name:"));
-    edtName->setText(trForm("Group name"));
-    windowCaption->setText(trForm("Groups"));
+    groupDetails->setTitle(TAdminTopicGroupPageTexts::tr("Group Details"));
+    label->setText(TAdminTopicGroupPageTexts::tr("&Name:"));
+    edtName->setText(TAdminTopicGroupPageTexts::tr("Group name"));
+    windowCaption->setText(TAdminTopicGroupPageTexts::tr("Groups"));
     btnUp->setToolTip(tr("Move group up"));
     btnDown->setToolTip(tr("Move group down"));
 }

@@ -24,10 +24,10 @@
 
 namespace {
 
-QString trForm(const char *text)
+struct TAdminTopicPageTexts
 {
-    return QCoreApplication::translate("adminTopicPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(adminTopicPage)
+};
 
 QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixmap fallback)
 {
@@ -143,13 +143,13 @@ TAdminTopicPage::~TAdminTopicPage() = default;
 
 void TAdminTopicPage::retranslateUi()
 {
-    topicDetails->setTitle(trForm("Topic Details"));
-    edtName->setText(trForm("Topic name"));
-    label->setText(trForm("&Name:"));
-    label_2->setText(trForm("Group:"));
-    label_3->setText(trForm("Default marks\nper question:"));
-    windowCaption->setText(trForm("Topics"));
-    btnHelp->setToolTip(trForm("Help"));
+    topicDetails->setTitle(TAdminTopicPageTexts::tr("Topic Details"));
+    edtName->setText(TAdminTopicPageTexts::tr("Topic name"));
+    label->setText(TAdminTopicPageTexts::tr("&Name:"));
+    label_2->setText(TAdminTopicPageTexts::tr("Group:"));
+    label_3->setText(TAdminTopicPageTexts::tr("Default marks\nper question:"));
+    windowCaption->setText(TAdminTopicPageTexts::tr("Topics"));
+    btnHelp->setToolTip(TAdminTopicPageTexts::tr("Help"));
     btnNew->setToolTip(tr("New topic"));
     btnDelete->setToolTip(tr("Delete topic"));
     btnUp->setToolTip(tr("Move topic up"));

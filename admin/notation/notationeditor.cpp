@@ -38,11 +38,15 @@
 
 namespace {
 
-const char *const formContext = "NotationEditorUser";
-const char *const pageContext = "TNotationEditorUser";
-
-QString formText(const char *text) { return QCoreApplication::translate(formContext, text); }
-QString pageText(const char *text) { return QCoreApplication::translate(pageContext, text); }
+// the designer form's texts and the page's own
+struct TEditorFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(NotationEditorUser)
+};
+struct TEditorPageTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationEditorUser)
+};
 
 TNotationEditorUser::LibrarySaver &librarySaver()
 {
@@ -120,7 +124,7 @@ TNotationEditorUser::TNotationEditorUser(int pageId, TAppSession *session, QWidg
         });
 
     for (const TEditModeEntry &entry : editModes)
-        editMode->addItem(pageText(entry.text), entry.mode);
+        editMode->addItem(TEditorPageTexts::tr(entry.text), entry.mode);
 
     m_barTools = new TButtonGroup(this);
     m_barTools->setExclusive(false);
@@ -259,27 +263,27 @@ void TNotationEditorUser::buildForm()
 
 void TNotationEditorUser::retranslateForm()
 {
-    windowCaption->setText(formText("Notation Editor"));
-    btnInsertBar->setToolTip(formText("Add bar"));
-    btnDeleteBar->setToolTip(formText("Select bar to delete"));
-    btnSettings->setToolTip(formText("Score settings"));
-    btnMiscFile->setToolTip(formText("File menu"));
-    btnHelp->setToolTip(formText("Help"));
-    btnDeleteClear->setText(formText("Clear Notes"));
-    actionNew->setText(formText("New"));
-    actionOpenXML->setText(formText("Import"));
-    actionOpenXML->setToolTip(formText("Import"));
-    actionSaveXML->setText(formText("Save"));
-    actionSaveXML->setToolTip(formText("Save"));
-    actionSaveXMLLibrary->setText(formText("Save to Library"));
-    actionSaveXMLLibrary->setToolTip(formText("Save to Library"));
-    actionSaveAsXML->setText(formText("Save As..."));
-    actionSaveAsXMLReadable->setText(formText("Save As... (readable)"));
-    actionSaveAsXMLReadable->setToolTip(formText("Save As (readable)"));
-    actionExportMusicXML->setText(formText("Export Music XML..."));
-    actionExportMusicXML->setToolTip(formText("Export Music XML"));
+    windowCaption->setText(TEditorFormTexts::tr("Notation Editor"));
+    btnInsertBar->setToolTip(TEditorFormTexts::tr("Add bar"));
+    btnDeleteBar->setToolTip(TEditorFormTexts::tr("Select bar to delete"));
+    btnSettings->setToolTip(TEditorFormTexts::tr("Score settings"));
+    btnMiscFile->setToolTip(TEditorFormTexts::tr("File menu"));
+    btnHelp->setToolTip(TEditorFormTexts::tr("Help"));
+    btnDeleteClear->setText(TEditorFormTexts::tr("Clear Notes"));
+    actionNew->setText(TEditorFormTexts::tr("New"));
+    actionOpenXML->setText(TEditorFormTexts::tr("Import"));
+    actionOpenXML->setToolTip(TEditorFormTexts::tr("Import"));
+    actionSaveXML->setText(TEditorFormTexts::tr("Save"));
+    actionSaveXML->setToolTip(TEditorFormTexts::tr("Save"));
+    actionSaveXMLLibrary->setText(TEditorFormTexts::tr("Save to Library"));
+    actionSaveXMLLibrary->setToolTip(TEditorFormTexts::tr("Save to Library"));
+    actionSaveAsXML->setText(TEditorFormTexts::tr("Save As..."));
+    actionSaveAsXMLReadable->setText(TEditorFormTexts::tr("Save As... (readable)"));
+    actionSaveAsXMLReadable->setToolTip(TEditorFormTexts::tr("Save As (readable)"));
+    actionExportMusicXML->setText(TEditorFormTexts::tr("Export Music XML..."));
+    actionExportMusicXML->setToolTip(TEditorFormTexts::tr("Export Music XML"));
     for (int i = 0; i < editMode->count() && i < int(sizeof editModes / sizeof editModes[0]); ++i)
-        editMode->setItemText(i, pageText(editModes[i].text));
+        editMode->setItemText(i, TEditorPageTexts::tr(editModes[i].text));
 }
 
 // Ctrl+S saves where the page stands: the file on the main window's page, the
@@ -325,8 +329,8 @@ bool TNotationEditorUser::canLeave()
 {
     if (m_hostForm || !Notation->modified)
         return true;
-    return !askYesNo(pageText("Notation in the editor has not been saved!  Would you like to return to the "
-                              "editor so that you have a chance to save it?"),
+    return !askYesNo(TEditorPageTexts::tr("Notation in the editor has not been saved!  Would you like to return to the "
+                                          "editor so that you have a chance to save it?"),
                      QMessageBox::No);
 }
 
@@ -371,7 +375,7 @@ void TNotationEditorUser::editNotation(const QByteArray &bytes, bool viewOnly, c
     Notation->relayout();
     bool isNew = false;
     if (extract) {
-        TLongRunningTask task(true, window(), pageText("Fetching media"));
+        TLongRunningTask task(true, window(), TEditorPageTexts::tr("Fetching media"));
         m_loadMessage = extract->loadExtractNotation(*Notation, task);
     } else if (!bytes.isEmpty()) {
         m_loadMessage = Notation->loadFromData(bytes);
@@ -439,8 +443,8 @@ QByteArray TNotationEditorUser::notationBlob()
 
 void TNotationEditorUser::setTitle(const QString &title)
 {
-    const QString shown = title.isEmpty() ? pageText("(Untitled)") : title;
-    windowCaption->setText(formText("Notation Editor"));
+    const QString shown = title.isEmpty() ? TEditorPageTexts::tr("(Untitled)") : title;
+    windowCaption->setText(TEditorFormTexts::tr("Notation Editor"));
     emit setFormTitle(shown);
     if (m_hostForm)
         m_hostForm->setWindowCaption(shown);
@@ -582,9 +586,9 @@ void TNotationEditorUser::on_Notation_Clicked()
         const bool compensating = index == Notation->barCount() - 1 && index > 0 && Notation->anacrusisCompensating
                                   && Notation->anacrusisLength > 0;
         if (bar->irregularLength > 0 || pickUp || compensating) {
-            showWarning(pageText("Delete Bar"), pageText("You cannot delete the pick-up, or compensating bars.")
-                                                    + QLatin1Char('\n')
-                                                    + pageText("Use Settings to change the anacrusis."));
+            showWarning(TEditorPageTexts::tr("Delete Bar"),
+                        TEditorPageTexts::tr("You cannot delete the pick-up, or compensating bars.") + QLatin1Char('\n')
+                            + TEditorPageTexts::tr("Use Settings to change the anacrusis."));
             return;
         }
         Notation->deleteBar(index);
@@ -741,8 +745,9 @@ bool TNotationEditorUser::canDiscard()
 {
     if (!Notation->modified)
         return true;
-    return askYesNo(pageText("The notation has been modified.  Are you sure you wish to discard the changes?"),
-                    QMessageBox::No);
+    return askYesNo(
+        TEditorPageTexts::tr("The notation has been modified.  Are you sure you wish to discard the changes?"),
+        QMessageBox::No);
 }
 
 void TNotationEditorUser::openFile(const QString &path)
@@ -752,7 +757,7 @@ void TNotationEditorUser::openFile(const QString &path)
         Notation->justified = njSingle;
         TNotationPart *part = Notation->insertPart(0);
         part->editable = true;
-        part->partName = pageText("Piano");
+        part->partName = TEditorPageTexts::tr("Piano");
         part->playChannelVolume = programSettings() ? programSettings()->midi_volume : 100;
         Notation->appendBar();
         Notation->setModified(false);
@@ -794,11 +799,11 @@ void TNotationEditorUser::showImportMessages(const QStringList &messages)
     if (messages.isEmpty())
         return;
     constexpr int shown = 12;
-    QString text = pageText("The file was read with these changes:");
+    QString text = TEditorPageTexts::tr("The file was read with these changes:");
     for (int i = 0; i < messages.size() && i < shown; ++i)
         text += QLatin1Char('\n') + messages.at(i);
     if (messages.size() > shown)
-        text += QLatin1Char('\n') + pageText("... and %1 more.").arg(messages.size() - shown);
+        text += QLatin1Char('\n') + TEditorPageTexts::tr("... and %1 more.").arg(messages.size() - shown);
     showWarning(actionOpenXML->toolTip(), text);
 }
 
@@ -842,13 +847,14 @@ bool TNotationEditorUser::saveToLibrary()
     TTaskResult result;
     bool ok = false;
     if (!librarySaver())
-        result.set(pageText("The content library is not available."), TTaskResult::etClientLogic);
+        result.set(TEditorPageTexts::tr("The content library is not available."), TTaskResult::etClientLogic);
     else
         ok = librarySaver()(session(), blob, QFileInfo(m_fileName).fileName(), result);
     if (!ok) {
         if (result.isOk())
-            result.set(pageText("Unable to upload file to cloud or database."), TTaskResult::etGeneralError);
-        showError(pageText("Unable to save notation to library"), result);
+            result.set(TEditorPageTexts::tr("Unable to upload file to cloud or database."),
+                       TTaskResult::etGeneralError);
+        showError(TEditorPageTexts::tr("Unable to save notation to library"), result);
         return false;
     }
     if (session())
@@ -868,8 +874,8 @@ void TNotationEditorUser::on_actionOpenXML_triggered()
 {
     if (!canDiscard())
         return;
-    const QString path = askFileName(this, pageText("Open file"), m_fileName,
-                                     pageText("Music XML (*.musicxml *.xml *.mxl *.korml)"), false);
+    const QString path = askFileName(this, TEditorPageTexts::tr("Open file"), m_fileName,
+                                     TEditorPageTexts::tr("Music XML (*.musicxml *.xml *.mxl *.korml)"), false);
     if (!path.isEmpty())
         openFile(path);
 }
@@ -884,8 +890,8 @@ void TNotationEditorUser::on_actionSaveXML_triggered()
 
 void TNotationEditorUser::saveAs(const char *title, const QString &suffix, const char *filter, int kind)
 {
-    const QString path =
-        askFileName(this, pageText(title), replaceFileSuffix(m_fileName, suffix), pageText(filter), true);
+    const QString path = askFileName(this, TEditorPageTexts::tr(title), replaceFileSuffix(m_fileName, suffix),
+                                     TEditorPageTexts::tr(filter), true);
     if (!path.isEmpty())
         saveDocument(path, kind);
 }

@@ -9,6 +9,13 @@
 #include <QVBoxLayout>
 
 namespace {
+struct TClassMetroPageTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(classMetroPage)
+};
+} // namespace
+
+namespace {
 template <typename T>
 T *named(QWidget *parent, const char *name)
 {
@@ -70,16 +77,17 @@ QString TClassMetroPage::helpPath() const
 
 void TClassMetroPage::retranslate()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("classMetroPage", text); };
-    metronomeGroup->setTitle(tr("Metronome"));
-    use_metro_rhy->setText(tr("Enable the metronome in relevant topics"));
-    user_chg_metro->setText(tr("Allow students to enable or disable the metronome during practice"));
-    controllerGroup->setTitle(tr("Onscreen controller settings"));
-    label->setText(tr("Uncheck to disable the controller in all topics.\nCheck to enable depending on the drill settings. "));
-    use_keyboard->setText(tr("Keyboard"));
-    use_guitar->setText(tr("Guitar"));
-    use_midi_keyboard->setText(tr("External midi input"));
-    use_solfege->setText(tr("Solfege"));
+    metronomeGroup->setTitle(TClassMetroPageTexts::tr("Metronome"));
+    use_metro_rhy->setText(TClassMetroPageTexts::tr("Enable the metronome in relevant topics"));
+    user_chg_metro->setText(
+        TClassMetroPageTexts::tr("Allow students to enable or disable the metronome during practice"));
+    controllerGroup->setTitle(TClassMetroPageTexts::tr("Onscreen controller settings"));
+    label->setText(TClassMetroPageTexts::tr(
+        "Uncheck to disable the controller in all topics.\nCheck to enable depending on the drill settings. "));
+    use_keyboard->setText(TClassMetroPageTexts::tr("Keyboard"));
+    use_guitar->setText(TClassMetroPageTexts::tr("Guitar"));
+    use_midi_keyboard->setText(TClassMetroPageTexts::tr("External midi input"));
+    use_solfege->setText(TClassMetroPageTexts::tr("Solfege"));
 }
 
 TClass *TClassMetroPage::findClass() const

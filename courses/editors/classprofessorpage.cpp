@@ -16,6 +16,13 @@
 #include <QVBoxLayout>
 
 namespace {
+struct TClassProfessorPageTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(classProfessorPage)
+};
+} // namespace
+
+namespace {
 template <typename T>
 T *named(QWidget *parent, const char *name)
 {
@@ -125,19 +132,18 @@ QString TClassProfessorPage::helpPath() const
 
 void TClassProfessorPage::retranslate()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("classProfessorPage", text); };
-    use_professor->setText(tr("Enable Professor"));
-    classProfessorSettings->setTitle(tr("Professor Settings"));
-    ignoreAdvice->setText(tr("Allow students to ignore professor's advice"));
-    sameButton->setText(tr("Use the SAME settings for all topics"));
-    sameMinimumText->setText(tr("Minimum Number of Questions to be Attempted:"));
-    sameUpText->setText(tr("Level Up Threshold %"));
-    sameDownText->setText(tr("Level Down Threshold 1-100%"));
-    individualButton->setText(tr("Use INDIVIDUAL settings for each topic"));
-    individualTopicText->setText(tr("Topic:"));
-    individualMinimumText->setText(tr("Minimum Number of Questions to be Attempted:"));
-    individualUpText->setText(tr("Level Up Threshold %"));
-    individualDownText->setText(tr("Level Down Threshold %"));
+    use_professor->setText(TClassProfessorPageTexts::tr("Enable Professor"));
+    classProfessorSettings->setTitle(TClassProfessorPageTexts::tr("Professor Settings"));
+    ignoreAdvice->setText(TClassProfessorPageTexts::tr("Allow students to ignore professor's advice"));
+    sameButton->setText(TClassProfessorPageTexts::tr("Use the SAME settings for all topics"));
+    sameMinimumText->setText(TClassProfessorPageTexts::tr("Minimum Number of Questions to be Attempted:"));
+    sameUpText->setText(TClassProfessorPageTexts::tr("Level Up Threshold %"));
+    sameDownText->setText(TClassProfessorPageTexts::tr("Level Down Threshold 1-100%"));
+    individualButton->setText(TClassProfessorPageTexts::tr("Use INDIVIDUAL settings for each topic"));
+    individualTopicText->setText(TClassProfessorPageTexts::tr("Topic:"));
+    individualMinimumText->setText(TClassProfessorPageTexts::tr("Minimum Number of Questions to be Attempted:"));
+    individualUpText->setText(TClassProfessorPageTexts::tr("Level Up Threshold %"));
+    individualDownText->setText(TClassProfessorPageTexts::tr("Level Down Threshold %"));
 }
 
 void TClassProfessorPage::fill()

@@ -18,6 +18,13 @@
 #include <QVBoxLayout>
 
 namespace {
+struct TClassTopicsPageTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(classTopicsPage)
+};
+} // namespace
+
+namespace {
 template <typename T>
 T *named(QWidget *parent, const char *name)
 {
@@ -150,11 +157,10 @@ QString TClassTopicsPage::helpPath() const
 
 void TClassTopicsPage::retranslate()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("classTopicsPage", text); };
-    retry_wrong->setText(tr("Students may retry questions"));
-    labelSyllabus->setText(tr("Syllabus for minimum levels:"));
-    btnSelectAllTopics->setText(tr("All"));
-    btnSelectNoneTopics->setText(tr("None"));
+    retry_wrong->setText(TClassTopicsPageTexts::tr("Students may retry questions"));
+    labelSyllabus->setText(TClassTopicsPageTexts::tr("Syllabus for minimum levels:"));
+    btnSelectAllTopics->setText(TClassTopicsPageTexts::tr("All"));
+    btnSelectNoneTopics->setText(TClassTopicsPageTexts::tr("None"));
     topics->setHorizontalHeaderLabels(
         {TClassTopicsPage::tr("Topic"), TClassTopicsPage::tr("Retries"), TClassTopicsPage::tr("Minimum Level")});
 }

@@ -14,6 +14,13 @@
 #include <QToolButton>
 
 namespace {
+struct TAdminCopyLevelSyllabusFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TAdminCopyLevelSyllabusForm)
+};
+} // namespace
+
+namespace {
 template <typename T>
 T *named(QWidget *parent, const char *name)
 {
@@ -116,18 +123,17 @@ TAdminCopyLevelSyllabusForm::~TAdminCopyLevelSyllabusForm() = default;
 
 void TAdminCopyLevelSyllabusForm::retranslate()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TAdminCopyLevelSyllabusForm", text); };
-    windowCaption->setText(tr("Copy Level to Syllabus"));
-    btnHelp->setToolTip(tr("Help"));
-    groupBox->setTitle(tr("Original"));
-    label->setText(tr("Syllabus:"));
-    topic_name_label->setText(tr("Topic:"));
-    label_3->setText(tr("Level:"));
-    groupBox_2->setTitle(tr("Destination"));
-    label_5->setText(tr("Destination Syllabus:"));
-    label_4->setText(tr("Number of existing levels:"));
-    label_2->setText(tr("New level name:"));
-    btnCopy->setText(tr("Copy"));
+    windowCaption->setText(TAdminCopyLevelSyllabusFormTexts::tr("Copy Level to Syllabus"));
+    btnHelp->setToolTip(TAdminCopyLevelSyllabusFormTexts::tr("Help"));
+    groupBox->setTitle(TAdminCopyLevelSyllabusFormTexts::tr("Original"));
+    label->setText(TAdminCopyLevelSyllabusFormTexts::tr("Syllabus:"));
+    topic_name_label->setText(TAdminCopyLevelSyllabusFormTexts::tr("Topic:"));
+    label_3->setText(TAdminCopyLevelSyllabusFormTexts::tr("Level:"));
+    groupBox_2->setTitle(TAdminCopyLevelSyllabusFormTexts::tr("Destination"));
+    label_5->setText(TAdminCopyLevelSyllabusFormTexts::tr("Destination Syllabus:"));
+    label_4->setText(TAdminCopyLevelSyllabusFormTexts::tr("Number of existing levels:"));
+    label_2->setText(TAdminCopyLevelSyllabusFormTexts::tr("New level name:"));
+    btnCopy->setText(TAdminCopyLevelSyllabusFormTexts::tr("Copy"));
 }
 
 QString TAdminCopyLevelSyllabusForm::newLevelName() const

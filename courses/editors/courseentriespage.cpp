@@ -7,6 +7,7 @@
 #include "courses/schoolclass.h"
 #include "courses/syllabus.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "drills/topicmanager.h"
 #include "settings/programsettings.h"
@@ -51,10 +52,6 @@ TCourseEntriesPage::TServices &services()
     return s;
 }
 
-QString kindText(const char *text)
-{
-    return QCoreApplication::translate("TCourseEntriesPage", text);
-}
 } // namespace
 
 void TTreeCourseEntries::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
@@ -1497,34 +1494,23 @@ bool TCourseEntriesPage::saveEntries()
 {
     if (!entries.isModified() || !session())
         return true;
-    // the list keeps its entries' flags on failure; the drill parts are kept here
-    struct TDrillState {
-        TCourseEntryDrill *drill;
-        TDataRecord::Flags flags;
-        QList<int> loaded;
-    };
-    QList<TDrillState> drills;
-    for (TCourseEntry *e : entries)
-        if (TCourseEntryDrill *d = e->heldDrill())
-            drills.append({d, d->flags(), d->loadedQuestions});
-    auto restore = [&drills]() {
-        for (const TDrillState &s : qAsConst(drills)) {
-            s.drill->setFlags(s.flags);
-            s.drill->loadedQuestions = s.loaded;
-        }
-    };
     TTaskResult r;
-    TDbTransaction t(session()->database());
-    TSqlQuery q(session()->database());
-    if (!entries.save(r, q)) {
-        restore();
-        showErrorBox(this, windowTitle(), tr("We couldn't save entry details."), r);
-        return false;
-    }
-    if (!t.commit(r)) {
-        restore();
-        showErrorBox(this, windowTitle(), tr("We couldn't commit entry details."), r);
-        return false;
+    {
+        // a save that does not commit leaves every entry and drill part pending
+        TSaveSnapshot kept;
+        kept.keep(entries);
+        TDbTransaction t(session()->database());
+        TSqlQuery q(session()->database());
+        if (!entries.save(r, q)) {
+            kept.restore();
+            showErrorBox(this, windowTitle(), tr("We couldn't save entry details."), r);
+            return false;
+        }
+        if (!t.commit(r)) {
+            kept.restore();
+            showErrorBox(this, windowTitle(), tr("We couldn't commit entry details."), r);
+            return false;
+        }
     }
     checkLibraryMedia();
     if (m_course)

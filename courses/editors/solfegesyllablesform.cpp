@@ -11,6 +11,13 @@
 #include <QVBoxLayout>
 
 namespace {
+struct TSolfegeSyllablesFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SolfegeSyllablesForm)
+};
+} // namespace
+
+namespace {
 enum { natural = 0, raised = 1, lowered = 2 };
 
 // Which degrees have a raised or a lowered form on the ladder.
@@ -93,10 +100,9 @@ TSolfegeSyllablesForm::~TSolfegeSyllablesForm() = default;
 
 void TSolfegeSyllablesForm::retranslate()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("SolfegeSyllablesForm", text); };
-    setWindowTitle(tr("Solfege Syllable Names"));
-    windowCaption->setText(tr("Syllable Names"));
-    btnRestoreDefaults->setText(tr("Restore Defaults"));
+    setWindowTitle(TSolfegeSyllablesFormTexts::tr("Solfege Syllable Names"));
+    windowCaption->setText(TSolfegeSyllablesFormTexts::tr("Syllable Names"));
+    btnRestoreDefaults->setText(TSolfegeSyllablesFormTexts::tr("Restore Defaults"));
 }
 
 void TSolfegeSyllablesForm::loadEdits()

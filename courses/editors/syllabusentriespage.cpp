@@ -30,6 +30,13 @@
 #include <QVBoxLayout>
 
 namespace {
+struct TSyllabusEntriesPageTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SyllabusEntriesPage)
+};
+} // namespace
+
+namespace {
 template <typename T>
 T *named(QWidget *parent, const char *name)
 {
@@ -253,34 +260,34 @@ TSyllabusEntriesPage::~TSyllabusEntriesPage()
 
 void TSyllabusEntriesPage::retranslate()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("SyllabusEntriesPage", text); };
-    actionCopyToSyllabus->setText(tr("Copy to Syllabus"));
-    actionCopyToSyllabus->setToolTip(tr("Copy this level to another syllabus"));
-    actionFilterTopics->setText(tr("Only show topics that have levels for the chosen syllabus"));
-    actionEditLevel->setText(tr("Edit level..."));
-    actionEditLibraryQuestions->setText(tr("Edit library questions..."));
-    actionEditChords->setText(tr("Edit Chords..."));
-    actionEditScales->setText(tr("Edit Scales..."));
-    actionEditConcepts->setText(tr("Edit Concepts..."));
-    actionEditTerms->setText(tr("Edit Terms..."));
-    labelSyllabusTopics->setText(tr("Topics"));
-    btnEditTopics->setToolTip(tr("Edit custom topics and groups"));
-    btnMiscTopics->setToolTip(tr("Open Topics Menu"));
+    actionCopyToSyllabus->setText(TSyllabusEntriesPageTexts::tr("Copy to Syllabus"));
+    actionCopyToSyllabus->setToolTip(TSyllabusEntriesPageTexts::tr("Copy this level to another syllabus"));
+    actionFilterTopics->setText(
+        TSyllabusEntriesPageTexts::tr("Only show topics that have levels for the chosen syllabus"));
+    actionEditLevel->setText(TSyllabusEntriesPageTexts::tr("Edit level..."));
+    actionEditLibraryQuestions->setText(TSyllabusEntriesPageTexts::tr("Edit library questions..."));
+    actionEditChords->setText(TSyllabusEntriesPageTexts::tr("Edit Chords..."));
+    actionEditScales->setText(TSyllabusEntriesPageTexts::tr("Edit Scales..."));
+    actionEditConcepts->setText(TSyllabusEntriesPageTexts::tr("Edit Concepts..."));
+    actionEditTerms->setText(TSyllabusEntriesPageTexts::tr("Edit Terms..."));
+    labelSyllabusTopics->setText(TSyllabusEntriesPageTexts::tr("Topics"));
+    btnEditTopics->setToolTip(TSyllabusEntriesPageTexts::tr("Edit custom topics and groups"));
+    btnMiscTopics->setToolTip(TSyllabusEntriesPageTexts::tr("Open Topics Menu"));
     btnMiscTopics->setText(QStringLiteral("..."));
-    labelSyllabusLevels->setText(tr("Levels"));
-    btnInsertLevel->setToolTip(tr("New Level"));
-    btnDeleteLevel->setToolTip(tr("Delete Level"));
-    btnCopyLevel->setToolTip(tr("Copy Level"));
-    btnEditLevel->setToolTip(tr("Edit Level"));
-    btnMoveUpLevel->setToolTip(tr("Move Level Up"));
-    btnMoveDownLevel->setToolTip(tr("Move Level Down"));
-    btnMiscLevels->setToolTip(tr("Open Syllabus Menu"));
-    labelLevelDetails->setText(tr("Level Details"));
-    labelLevelName->setText(tr("Name:"));
-    labelLevelDesc->setText(tr("Description:"));
-    labelContent->setText(tr("Content:"));
-    label->setText(tr("Options:"));
-    cbLevelTestOnly->setText(tr("Test only"));
+    labelSyllabusLevels->setText(TSyllabusEntriesPageTexts::tr("Levels"));
+    btnInsertLevel->setToolTip(TSyllabusEntriesPageTexts::tr("New Level"));
+    btnDeleteLevel->setToolTip(TSyllabusEntriesPageTexts::tr("Delete Level"));
+    btnCopyLevel->setToolTip(TSyllabusEntriesPageTexts::tr("Copy Level"));
+    btnEditLevel->setToolTip(TSyllabusEntriesPageTexts::tr("Edit Level"));
+    btnMoveUpLevel->setToolTip(TSyllabusEntriesPageTexts::tr("Move Level Up"));
+    btnMoveDownLevel->setToolTip(TSyllabusEntriesPageTexts::tr("Move Level Down"));
+    btnMiscLevels->setToolTip(TSyllabusEntriesPageTexts::tr("Open Syllabus Menu"));
+    labelLevelDetails->setText(TSyllabusEntriesPageTexts::tr("Level Details"));
+    labelLevelName->setText(TSyllabusEntriesPageTexts::tr("Name:"));
+    labelLevelDesc->setText(TSyllabusEntriesPageTexts::tr("Description:"));
+    labelContent->setText(TSyllabusEntriesPageTexts::tr("Content:"));
+    label->setText(TSyllabusEntriesPageTexts::tr("Options:"));
+    cbLevelTestOnly->setText(TSyllabusEntriesPageTexts::tr("Test only"));
     if (!updating)
         on_useContentPercentage_valueChanged(useContentPercentage->value());
 }

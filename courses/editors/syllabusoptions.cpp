@@ -26,6 +26,13 @@
 #include <QVBoxLayout>
 
 namespace {
+struct TSyllabusOptionsWidgetTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(syllabusOptionsWidget)
+};
+} // namespace
+
+namespace {
 template <typename T>
 T *named(QWidget *parent, const char *name)
 {
@@ -208,28 +215,27 @@ void TSyllabusOptionsWidget::retranslate()
     const int drum = comboDrumPlay->currentValue(0), tap = comboDrumTap->currentValue(0),
               instrument = comboInstrument->currentValue(0), beat = comboMetronomeBeat->currentValue(0),
               start = comboMetronomeStart->currentValue(0);
-    auto tr = [](const char *text) { return QCoreApplication::translate("syllabusOptionsWidget", text); };
-    setWindowTitle(tr("Form"));
-    groupRhythmTerminology->setTitle(tr("Rhythm Terminology"));
-    cbRhythmUS->setText(tr("US style (half, quarter notes)"));
-    cbRhythmUK->setText(tr("UK style (minims, crotchets)"));
-    solfegeGroup->setTitle(tr("Solfege Options"));
-    fixedDo->setText(tr("Fixed Do"));
-    movableDo->setText(tr("Movable Do"));
-    movableDoLa->setText(tr("Movable Do - La"));
-    btnSolfegeSyllables->setText(tr("Syllable Names"));
-    groupMetronome->setTitle(tr("Metronome Sounds"));
-    labelMetronomeStart->setText(tr("Start of bar sound"));
-    labelMetronomeBeat->setText(tr("Beat sound"));
-    groupInstrumentChoice->setTitle(tr("Instrument Choice"));
-    rbInstrumentSingle->setText(tr("Single instrument sound"));
-    rbInstrumentRandom->setText(tr("Random instrument sounds"));
-    groupInstrumentSound->setTitle(tr("Instrument Sounds"));
-    labelInstrumentSound->setText(tr("Single instrument sound"));
-    labelDrumSoundPlay->setText(tr("Drum playback sound"));
-    labelDrumSoundTap->setText(tr("Drum tapping sound (single)"));
-    label->setText(tr("Drum tapping sound (right hand)"));
-    label_2->setText(tr("(left hand)"));
+    setWindowTitle(TSyllabusOptionsWidgetTexts::tr("Form"));
+    groupRhythmTerminology->setTitle(TSyllabusOptionsWidgetTexts::tr("Rhythm Terminology"));
+    cbRhythmUS->setText(TSyllabusOptionsWidgetTexts::tr("US style (half, quarter notes)"));
+    cbRhythmUK->setText(TSyllabusOptionsWidgetTexts::tr("UK style (minims, crotchets)"));
+    solfegeGroup->setTitle(TSyllabusOptionsWidgetTexts::tr("Solfege Options"));
+    fixedDo->setText(TSyllabusOptionsWidgetTexts::tr("Fixed Do"));
+    movableDo->setText(TSyllabusOptionsWidgetTexts::tr("Movable Do"));
+    movableDoLa->setText(TSyllabusOptionsWidgetTexts::tr("Movable Do - La"));
+    btnSolfegeSyllables->setText(TSyllabusOptionsWidgetTexts::tr("Syllable Names"));
+    groupMetronome->setTitle(TSyllabusOptionsWidgetTexts::tr("Metronome Sounds"));
+    labelMetronomeStart->setText(TSyllabusOptionsWidgetTexts::tr("Start of bar sound"));
+    labelMetronomeBeat->setText(TSyllabusOptionsWidgetTexts::tr("Beat sound"));
+    groupInstrumentChoice->setTitle(TSyllabusOptionsWidgetTexts::tr("Instrument Choice"));
+    rbInstrumentSingle->setText(TSyllabusOptionsWidgetTexts::tr("Single instrument sound"));
+    rbInstrumentRandom->setText(TSyllabusOptionsWidgetTexts::tr("Random instrument sounds"));
+    groupInstrumentSound->setTitle(TSyllabusOptionsWidgetTexts::tr("Instrument Sounds"));
+    labelInstrumentSound->setText(TSyllabusOptionsWidgetTexts::tr("Single instrument sound"));
+    labelDrumSoundPlay->setText(TSyllabusOptionsWidgetTexts::tr("Drum playback sound"));
+    labelDrumSoundTap->setText(TSyllabusOptionsWidgetTexts::tr("Drum tapping sound (single)"));
+    label->setText(TSyllabusOptionsWidgetTexts::tr("Drum tapping sound (right hand)"));
+    label_2->setText(TSyllabusOptionsWidgetTexts::tr("(left hand)"));
     if (comboDrumPlay->count() == 0)
         return;   // not filled yet
     fillComboBoxes();

@@ -16,7 +16,10 @@
 
 namespace {
 
-QString trChecks(const char *text) { return QCoreApplication::translate("TGenericDrillInfo", text); }
+struct TGenericDrillInfoTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TGenericDrillInfo)
+};
 
 struct TDrillScope
 {
@@ -34,25 +37,25 @@ struct TDrillScope
 QString checkTappingAssessment(TGenericDrillInfo &info, TContentQuestion *q)
 {
     if (q->assessType != 2)
-        return trChecks("Unexpected tapping assess type %1").arg(q->assessType);
+        return TGenericDrillInfoTexts::tr("Unexpected tapping assess type %1").arg(q->assessType);
     const TQuestionExtract *keyRow = q->extracts.find(26, 0);
     const TQuestionExtract *sourceRow = q->extracts.find(q->tapDrillType == 2 ? 23 : 22, 0);
     const int found = keyRow ? keyRow->extractNum : 0;
     const int expected = sourceRow ? sourceRow->extractNum : 0;
     if (found != expected)
-        return trChecks("Unexpected assess extract number %1, exepcetd %2").arg(found).arg(expected);
+        return TGenericDrillInfoTexts::tr("Unexpected assess extract number %1, exepcetd %2").arg(found).arg(expected);
     TContentExtract *key = q->extracts.contentExtract(26, 0);
     const QString load = TGenericDrillInfo::loadExtractNotation(key, *info.correctNotation, q->extracts.find(26, 0), q,
                                                                 false);
     if (!load.isEmpty())
-        return trChecks("Unable to load the notation selected for tapping question assessment %1.")
+        return TGenericDrillInfoTexts::tr("Unable to load the notation selected for tapping question assessment %1.")
                    .arg(key && key->owner ? key->owner->fileName : QString())
                + QStringLiteral("  ") + load;
     const int parts = info.correctNotation->editablePartCount();
     if (parts == 0)
-        return trChecks("You must select one part to be used to assess tapping.");
+        return TGenericDrillInfoTexts::tr("You must select one part to be used to assess tapping.");
     if (parts > 1)
-        return trChecks("You must select only one part to be used to assess tapping..");
+        return TGenericDrillInfoTexts::tr("You must select only one part to be used to assess tapping..");
     return QString();
 }
 
@@ -98,14 +101,14 @@ QString validateLibraryQuestion(TAppSession *session, int questionNumber)
     QString load = TGenericDrillInfo::loadExtractNotation(work, *info->workingNotation, q->extracts.find(24, 0), q,
                                                           q->questionType == qtHighlight);
     if (!load.isEmpty())
-        return trChecks("Unable to load the notation selected for question %1.")
+        return TGenericDrillInfoTexts::tr("Unable to load the notation selected for question %1.")
                    .arg(work && work->owner ? work->owner->fileName : QString())
                + QStringLiteral("  ") + load;
     info->workingTitle = work ? work->fileTitle() : QString();
     TContentExtract *key = q->extracts.contentExtract(26, 0);
     load = TGenericDrillInfo::loadExtractNotation(key, *info->correctNotation, q->extracts.find(26, 0), q, false);
     if (!load.isEmpty())
-        return trChecks("Unable to load the notation selected for assessment %1.")
+        return TGenericDrillInfoTexts::tr("Unable to load the notation selected for assessment %1.")
                    .arg(key && key->owner ? key->owner->fileName : QString())
                + QStringLiteral("  ") + load;
     info->correctTitle = key ? key->fileTitle() : QString();
@@ -126,7 +129,8 @@ QString checkLibraryQuestionNotation(TAppSession *session, int questionNumber)
     const QString load = TGenericDrillInfo::loadExtractNotation(work, *info->workingNotation, q->extracts.find(24, 0), q,
                                                                 q->questionType == qtHighlight);
     if (work && !load.isEmpty())
-        return trChecks("Unable to load notation selected for question %1.").arg(work->owner ? work->owner->fileName : QString())
+        return TGenericDrillInfoTexts::tr("Unable to load notation selected for question %1.")
+                   .arg(work->owner ? work->owner->fileName : QString())
                + QStringLiteral("  ") + load;
     info->workingTitle = work ? work->fileTitle() : QString();
     return info->checkQuestionNotation(true);

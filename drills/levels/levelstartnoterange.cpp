@@ -6,10 +6,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct TLevelStartNoteRangeTexts
 {
-    return QCoreApplication::translate("TLevelStartNoteRange", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TLevelStartNoteRange)
+};
 
 } // namespace
 
@@ -61,21 +61,21 @@ QString TLevelStartNoteRange::rangeMessage(const TSqlQuery &query)
     const QString code = query.valueString(QStringLiteral("RANGE")).trimmed();
     if (!range.voiceRangeIndexOfName(code)) {
         range.rangeKind = 0;
-        return tr("Invalid range type '%1'").arg(code);
+        return TLevelStartNoteRangeTexts::tr("Invalid range type '%1'").arg(code);
     }
     if (range.rangeKind != 3)
         return QString();
     const QString start = query.valueString(QStringLiteral("RANGE_START")).trimmed();
     range.low = TPitch::fromText(start);
     if (range.low.isNone())
-        return tr("Unable to parse custom range_start '%1'").arg(start);
+        return TLevelStartNoteRangeTexts::tr("Unable to parse custom range_start '%1'").arg(start);
     const QString finish = query.valueString(QStringLiteral("RANGE_FINISH")).trimmed();
     range.high = TPitch::fromText(finish);
     if (range.high.isNone())
-        return tr("Unable to parse custom range_finish '%1'").arg(finish);
+        return TLevelStartNoteRangeTexts::tr("Unable to parse custom range_finish '%1'").arg(finish);
     if (range.isValid())
         return QString();
-    return tr("Custom range is invalid start %1 finish %2").arg(start, finish);
+    return TLevelStartNoteRangeTexts::tr("Custom range is invalid start %1 finish %2").arg(start, finish);
 }
 
 QString TLevelStartNoteRange::startNoteMessage(const TSqlQuery &query)
@@ -84,7 +84,7 @@ QString TLevelStartNoteRange::startNoteMessage(const TSqlQuery &query)
     const QString text = query.valueString(QStringLiteral("STARTING_NOTE")).trimmed();
     startNote = TPitch::fromText(text);
     if (startFixed && startNote.isNone())
-        return tr("Unable to parse fixed starting note '%1'").arg(text);
+        return TLevelStartNoteRangeTexts::tr("Unable to parse fixed starting note '%1'").arg(text);
     return QString();
 }
 

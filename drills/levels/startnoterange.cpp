@@ -4,10 +4,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct TStartNoteRangeTexts
 {
-    return QCoreApplication::translate("TStartNoteRange", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TStartNoteRange)
+};
 
 const QColor black(Qt::black);
 const QColor red(Qt::red);
@@ -46,17 +46,19 @@ QString TStartNoteRange::checkStartNote()
     const int t = range.high.midiNote();
     QString text;
     if (s <= 0)
-        text = tr("You must select a starting note!");
+        text = TStartNoteRangeTexts::tr("You must select a starting note!");
     else if (s > t)
-        text = tr("Your starting note is too HIGH - it's out of range.");
+        text = TStartNoteRangeTexts::tr("Your starting note is too HIGH - it's out of range.");
     else if (s < b)
-        text = tr("Your starting note is too LOW - it's out of range.");
+        text = TStartNoteRangeTexts::tr("Your starting note is too LOW - it's out of range.");
     else if (spanUp && s + contentSpan > t)
-        text = tr("Your starting note is too HIGH - the questions that you've selected won't fit.");
+        text = TStartNoteRangeTexts::tr(
+            "Your starting note is too HIGH - the questions that you've selected won't fit.");
     else if (spanDown && s - contentSpan < b)
-        text = tr("Your starting note is too LOW - the questions that you've selected won't fit.");
+        text
+            = TStartNoteRangeTexts::tr("Your starting note is too LOW - the questions that you've selected won't fit.");
     if (s > 0 && !text.isEmpty())
-        text += tr("\nPlease select a different starting note.");
+        text += TStartNoteRangeTexts::tr("\nPlease select a different starting note.");
     startColour = text.isEmpty() ? black : red;
     return text;
 }
@@ -66,9 +68,9 @@ QString TStartNoteRange::checkRange()
     QString text;
     const int order = comparePitchWritten(range.low, range.high);
     if (order == 0)
-        text = tr("Your bottom note is the same as your top note!");
+        text = TStartNoteRangeTexts::tr("Your bottom note is the same as your top note!");
     else if (order > 0)
-        text = tr("Your bottom note is higher than your top note!");
+        text = TStartNoteRangeTexts::tr("Your bottom note is higher than your top note!");
     topColour = black;
     bottomColour = text.isEmpty() ? black : red;
     return text;
@@ -82,8 +84,9 @@ QString TStartNoteRange::checkRangeWidth()
     if (range.low.midiNote() + need > range.high.midiNote()) {
         bottomColour = red;
         topColour = red;
-        return tr("Your range is not wide enough for the content that you have already selected!\n\n"
-                  "You will need to enlarge your range.");
+        return TStartNoteRangeTexts::tr(
+            "Your range is not wide enough for the content that you have already selected!\n\n"
+            "You will need to enlarge your range.");
     }
     return QString();
 }
@@ -95,16 +98,16 @@ QString TStartNoteRange::checkStartInRange()
     const int t = range.high.midiNote();
     QString text;
     if (b > t) {
-        text = tr("Bottom note cannot be higher than top note of range.");
+        text = TStartNoteRangeTexts::tr("Bottom note cannot be higher than top note of range.");
     } else if (startFixed) {
         if (s < b || s > t)
-            text = tr("The starting note must be between top and bottom notes.");
+            text = TStartNoteRangeTexts::tr("The starting note must be between top and bottom notes.");
         else if (marginBelow > 0 && s - marginBelow < b)
-            text = tr("The starting note is too close to the bottom of the range.");
+            text = TStartNoteRangeTexts::tr("The starting note is too close to the bottom of the range.");
         else if (marginAbove > 0 && s + marginAbove > t)
-            text = tr("The starting note is too close to the top of the range.");
+            text = TStartNoteRangeTexts::tr("The starting note is too close to the top of the range.");
     } else if (t - b < qMax(marginBelow, marginAbove)) {
-        text = tr("The range is not wide enough to hold the required content.");
+        text = TStartNoteRangeTexts::tr("The range is not wide enough to hold the required content.");
     }
     const QColor colour = text.isEmpty() ? black : red;
     startColour = colour;
@@ -126,8 +129,9 @@ QString TStartNoteRange::checkAll()
     if (!text.isEmpty())
         return text;
     if (!checkRangeWidth().isEmpty())
-        return tr("Your range is not wide enough for the content that you have already selected!\n"
-                  "You will need to enlarge your range, or select Vocal Range.");
+        return TStartNoteRangeTexts::tr(
+            "Your range is not wide enough for the content that you have already selected!\n"
+            "You will need to enlarge your range, or select Vocal Range.");
     if (startFixed)
         return checkStartNote();
     return QString();

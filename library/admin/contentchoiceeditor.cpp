@@ -2,6 +2,7 @@
 
 #include "admin/adminpage.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "library/admin/contentquestionform.h"
 #include "library/contentfile.h"
@@ -31,7 +32,10 @@
 
 namespace {
 
-QString trForm(const char *text) { return QCoreApplication::translate("AdminContentChoice", text); }
+struct TAdminContentChoiceTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(AdminContentChoice)
+};
 
 QToolButton *toolButton(QWidget *parent, const char *name)
 {
@@ -262,30 +266,32 @@ void TAdminContentChoice::buildForm()
 
 void TAdminContentChoice::retranslateUi()
 {
-    windowCaption2_2->setText(trForm("Drill Options"));
-    windowCaption->setText(trForm("Choices"));
-    windowCaption2->setText(trForm("Choice Details"));
-    btnNew->setToolTip(trForm("New Choice"));
-    btnDelete->setToolTip(trForm("Delete Choice"));
-    btnCopy->setToolTip(trForm("Copy Choice"));
-    btnUp->setToolTip(trForm("Move Up"));
-    btnDown->setToolTip(trForm("Move Down"));
-    btnHelp->setToolTip(trForm("Help"));
-    choicesTable->setHorizontalHeaderLabels({trForm("Text"), trForm("Correct"), trForm("Resource")});
-    choiceTextLabel->setText(trForm("Text:"));
-    choiceIsCorrect->setText(trForm("Correct answer (you may have multiple)"));
-    playGroup->setTitle(trForm("Result Playback"));
-    displayGroup->setTitle(trForm("Result Display"));
-    choicePositionRandom->setText(trForm("Position answers randomly in"));
-    label_3->setText(trForm("columns"));
-    notationOptionGroup->setTitle(trForm("Notation"));
-    notationShowPartNames->setText(trForm("Show part names"));
-    groupBox->setTitle(trForm("Labels"));
-    drillShowLabels->setText(trForm("Display text labels in drill"));
-    resultShowLabels->setText(trForm("Display text labels in feedback"));
+    windowCaption2_2->setText(TAdminContentChoiceTexts::tr("Drill Options"));
+    windowCaption->setText(TAdminContentChoiceTexts::tr("Choices"));
+    windowCaption2->setText(TAdminContentChoiceTexts::tr("Choice Details"));
+    btnNew->setToolTip(TAdminContentChoiceTexts::tr("New Choice"));
+    btnDelete->setToolTip(TAdminContentChoiceTexts::tr("Delete Choice"));
+    btnCopy->setToolTip(TAdminContentChoiceTexts::tr("Copy Choice"));
+    btnUp->setToolTip(TAdminContentChoiceTexts::tr("Move Up"));
+    btnDown->setToolTip(TAdminContentChoiceTexts::tr("Move Down"));
+    btnHelp->setToolTip(TAdminContentChoiceTexts::tr("Help"));
+    choicesTable->setHorizontalHeaderLabels({TAdminContentChoiceTexts::tr("Text"),
+                                             TAdminContentChoiceTexts::tr("Correct"),
+                                             TAdminContentChoiceTexts::tr("Resource")});
+    choiceTextLabel->setText(TAdminContentChoiceTexts::tr("Text:"));
+    choiceIsCorrect->setText(TAdminContentChoiceTexts::tr("Correct answer (you may have multiple)"));
+    playGroup->setTitle(TAdminContentChoiceTexts::tr("Result Playback"));
+    displayGroup->setTitle(TAdminContentChoiceTexts::tr("Result Display"));
+    choicePositionRandom->setText(TAdminContentChoiceTexts::tr("Position answers randomly in"));
+    label_3->setText(TAdminContentChoiceTexts::tr("columns"));
+    notationOptionGroup->setTitle(TAdminContentChoiceTexts::tr("Notation"));
+    notationShowPartNames->setText(TAdminContentChoiceTexts::tr("Show part names"));
+    groupBox->setTitle(TAdminContentChoiceTexts::tr("Labels"));
+    drillShowLabels->setText(TAdminContentChoiceTexts::tr("Display text labels in drill"));
+    resultShowLabels->setText(TAdminContentChoiceTexts::tr("Display text labels in feedback"));
     for (const auto &c : captions)
         if (auto *b = findChild<QRadioButton *>(QLatin1String(c[0])))
-            b->setText(trForm(c[1]));
+            b->setText(TAdminContentChoiceTexts::tr(c[1]));
 }
 
 bool TAdminContentChoice::canEdit() const { return m_question && m_question->canEdit(); }
@@ -451,6 +457,9 @@ bool TAdminContentChoice::saveQuestion()
     if (!m_question || !m_question->isModified())
         return true;
     const QSqlDatabase db = m_session ? m_session->mainDatabase() : QSqlDatabase();
+    // a save that does not commit leaves every change pending
+    TSaveSnapshot kept;
+    kept.keep(*m_question);
     TDbTransaction transaction(db);
     TSqlQuery query(db);
     TTaskResult result;
@@ -459,6 +468,7 @@ bool TAdminContentChoice::saveQuestion()
         return false;
     }
     if (!transaction.commit(result)) {
+        kept.restore();
         showError(TAdminContentQuestion::tr("We couldn't commit question details."), result);
         return false;
     }

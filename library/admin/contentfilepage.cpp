@@ -2,6 +2,7 @@
 
 #include "admin/adminregistry.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "admin/adminformgeneric.h"
 #include "admin/notation/notationeditor.h"
@@ -47,7 +48,10 @@ public:
     }
 };
 
-QString trForm(const char *text) { return QCoreApplication::translate("adminContentFilePage", text); }
+struct TAdminContentFilePageTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(adminContentFilePage)
+};
 
 QToolButton *toolButton(QWidget *parent, const char *name, bool popup)
 {
@@ -248,35 +252,35 @@ TAdminContentFilePage::~TAdminContentFilePage()
 
 void TAdminContentFilePage::retranslate()
 {
-    actionImportFiles->setText(trForm("Import files..."));
-    actionImportFiles->setToolTip(trForm("Import one or more files and create extracts"));
-    actionNewNotation->setText(trForm("New notation..."));
-    actionNewNotation->setToolTip(trForm("Enter some notation directly into the library"));
-    actionNewExtract->setText(trForm("New extract..."));
-    actionNewExtract->setToolTip(trForm("New extract on current file"));
-    actionEditNotation->setText(trForm("Edit notation..."));
-    actionEditNotation->setToolTip(trForm("Edit the notation content"));
-    actionEditDetails->setText(trForm("Properties..."));
-    actionEditDetails->setToolTip(trForm("Edit details associated with the file or extract"));
-    actionShowAudio->setText(trForm("Show Audio"));
-    actionShowImage->setText(trForm("Show Images"));
-    actionShowNotation->setText(trForm("Show Notation"));
-    actionShowMidi->setText(trForm("Show Midi"));
-    label_3->setText(trForm("Content"));
-    search->setPlaceholderText(
-        trForm("Search for library items and questions.  Eg. Mozart, Dictation, 3/4, D Major, 8 bars"));
+    actionImportFiles->setText(TAdminContentFilePageTexts::tr("Import files..."));
+    actionImportFiles->setToolTip(TAdminContentFilePageTexts::tr("Import one or more files and create extracts"));
+    actionNewNotation->setText(TAdminContentFilePageTexts::tr("New notation..."));
+    actionNewNotation->setToolTip(TAdminContentFilePageTexts::tr("Enter some notation directly into the library"));
+    actionNewExtract->setText(TAdminContentFilePageTexts::tr("New extract..."));
+    actionNewExtract->setToolTip(TAdminContentFilePageTexts::tr("New extract on current file"));
+    actionEditNotation->setText(TAdminContentFilePageTexts::tr("Edit notation..."));
+    actionEditNotation->setToolTip(TAdminContentFilePageTexts::tr("Edit the notation content"));
+    actionEditDetails->setText(TAdminContentFilePageTexts::tr("Properties..."));
+    actionEditDetails->setToolTip(TAdminContentFilePageTexts::tr("Edit details associated with the file or extract"));
+    actionShowAudio->setText(TAdminContentFilePageTexts::tr("Show Audio"));
+    actionShowImage->setText(TAdminContentFilePageTexts::tr("Show Images"));
+    actionShowNotation->setText(TAdminContentFilePageTexts::tr("Show Notation"));
+    actionShowMidi->setText(TAdminContentFilePageTexts::tr("Show Midi"));
+    label_3->setText(TAdminContentFilePageTexts::tr("Content"));
+    search->setPlaceholderText(TAdminContentFilePageTexts::tr(
+        "Search for library items and questions.  Eg. Mozart, Dictation, 3/4, D Major, 8 bars"));
     btnNew->setText(QStringLiteral("+"));
-    btnNew->setToolTip(trForm("Import"));
+    btnNew->setToolTip(TAdminContentFilePageTexts::tr("Import"));
     btnDelete->setText(QStringLiteral("-"));
-    btnDelete->setToolTip(trForm("Delete"));
-    btnCopy->setToolTip(trForm("Copy"));
+    btnDelete->setToolTip(TAdminContentFilePageTexts::tr("Delete"));
+    btnCopy->setToolTip(TAdminContentFilePageTexts::tr("Copy"));
     btnEdit->setText(QStringLiteral("/"));
-    btnEdit->setToolTip(trForm("Edit"));
+    btnEdit->setToolTip(TAdminContentFilePageTexts::tr("Edit"));
     btnEyeImagePreview->setText(QStringLiteral("/"));
-    btnEyeImagePreview->setToolTip(trForm("View image"));
+    btnEyeImagePreview->setToolTip(TAdminContentFilePageTexts::tr("View image"));
     btnMiscMenu->setText(QStringLiteral("/"));
-    btnMiscMenu->setToolTip(trForm("Open Content Menu"));
-    playControls->setPlayToolTip(trForm("Play"));
+    btnMiscMenu->setToolTip(TAdminContentFilePageTexts::tr("Open Content Menu"));
+    playControls->setPlayToolTip(TAdminContentFilePageTexts::tr("Play"));
     if (m_questionList)
         m_questionList->retranslate();
 }
@@ -304,13 +308,18 @@ bool TAdminContentFilePage::checkFileSave()
         return false;
     }
     const QSqlDatabase db = session() ? session()->mainDatabase() : QSqlDatabase();
+    // a save that does not commit leaves every file and extract pending
+    TSaveSnapshot kept;
+    kept.keep(files);
     TDbTransaction transaction(db);
     TSqlQuery query(db);
     if (!files.save(result, query)) {
+        kept.restore();
         showError(tr("We couldn't save file/extract details."), result);
         return false;
     }
     if (!transaction.commit(result)) {
+        kept.restore();
         showError(tr("We couldn't commit file/extract details."), result);
         return false;
     }
@@ -536,7 +545,7 @@ void TAdminContentFilePage::updateControls()
     switch (m_current.first) {
     case itFile:
         btnDelete->setEnabled(m_file->isEditable() && access);
-        btnDelete->setToolTip(trForm("Delete"));
+        btnDelete->setToolTip(TAdminContentFilePageTexts::tr("Delete"));
         // Details open in the item editor when the program has one.
         actionEditDetails->setEnabled(single && TLibraryPageHooks::hasFileEditor());
         notationVisible = single && type == ctNotation;

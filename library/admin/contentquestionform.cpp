@@ -2,6 +2,7 @@
 
 #include "admin/adminregistry.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "drills/generic/genericchecks.h"
 #include "leveleditors/selectrhythmaccuracy.h"
@@ -53,7 +54,10 @@ public:
     }
 };
 
-QString trForm(const char *text) { return QCoreApplication::translate("AdminContentQuestion", text); }
+struct TAdminContentQuestionTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(AdminContentQuestion)
+};
 
 // Captions of the option buttons by object name.
 const char *const buttonCaptions[][2] = {
@@ -595,46 +599,52 @@ void TAdminContentQuestion::buildForm()
 
 void TAdminContentQuestion::retranslateUi()
 {
-    windowCaption->setText(trForm("Question Setup"));
-    btnRunDrill->setToolTip(trForm("Run Drill"));
-    btnMiscMenu->setToolTip(trForm("Open Question Menu"));
-    btnHelp->setToolTip(trForm("Help"));
-    categoriesGroup->setTitle(trForm("Categories"));
-    ratingsGroup->setTitle(trForm("Level"));
-    actionCategoriesEditor->setText(trForm("Categories Editor"));
-    actionCategoriesEditor->setToolTip(trForm("Add or remove categories"));
-    generalGroup->setTitle(trForm("General"));
-    labelName->setText(trForm("Name:"));
-    edtQuestionName->setPlaceholderText(trForm("Enter the question name, this is not displayed in the drill"));
-    labelType->setText(trForm("Type:"));
-    labelApplication->setText(trForm("Application:"));
-    labelInstructions->setText(trForm("Instructions:"));
-    instructions->setPlaceholderText(trForm("Enter the question instructions, to be displayed in the drill"));
-    labelTags->setText(trForm("Tags:"));
-    tags->setPlaceholderText(trForm("Comma separated items used when searching"));
-    answerGroup->setTitle(trForm("Question"));
-    btnChoices->setText(m_canEdit ? trForm("Edit Choices") : trForm("View Choices"));
-    labelNoOptions->setText(trForm("No options available. "));
-    labelCountin->setText(trForm("Count-in:"));
-    const QStringList bars{trForm("None"), trForm("1 bar"), trForm("2 bars"), trForm("3 bars"), trForm("4 bars")};
+    windowCaption->setText(TAdminContentQuestionTexts::tr("Question Setup"));
+    btnRunDrill->setToolTip(TAdminContentQuestionTexts::tr("Run Drill"));
+    btnMiscMenu->setToolTip(TAdminContentQuestionTexts::tr("Open Question Menu"));
+    btnHelp->setToolTip(TAdminContentQuestionTexts::tr("Help"));
+    categoriesGroup->setTitle(TAdminContentQuestionTexts::tr("Categories"));
+    ratingsGroup->setTitle(TAdminContentQuestionTexts::tr("Level"));
+    actionCategoriesEditor->setText(TAdminContentQuestionTexts::tr("Categories Editor"));
+    actionCategoriesEditor->setToolTip(TAdminContentQuestionTexts::tr("Add or remove categories"));
+    generalGroup->setTitle(TAdminContentQuestionTexts::tr("General"));
+    labelName->setText(TAdminContentQuestionTexts::tr("Name:"));
+    edtQuestionName->setPlaceholderText(
+        TAdminContentQuestionTexts::tr("Enter the question name, this is not displayed in the drill"));
+    labelType->setText(TAdminContentQuestionTexts::tr("Type:"));
+    labelApplication->setText(TAdminContentQuestionTexts::tr("Application:"));
+    labelInstructions->setText(TAdminContentQuestionTexts::tr("Instructions:"));
+    instructions->setPlaceholderText(
+        TAdminContentQuestionTexts::tr("Enter the question instructions, to be displayed in the drill"));
+    labelTags->setText(TAdminContentQuestionTexts::tr("Tags:"));
+    tags->setPlaceholderText(TAdminContentQuestionTexts::tr("Comma separated items used when searching"));
+    answerGroup->setTitle(TAdminContentQuestionTexts::tr("Question"));
+    btnChoices->setText(m_canEdit ? TAdminContentQuestionTexts::tr("Edit Choices")
+                                  : TAdminContentQuestionTexts::tr("View Choices"));
+    labelNoOptions->setText(TAdminContentQuestionTexts::tr("No options available. "));
+    labelCountin->setText(TAdminContentQuestionTexts::tr("Count-in:"));
+    const QStringList bars{TAdminContentQuestionTexts::tr("None"), TAdminContentQuestionTexts::tr("1 bar"),
+                           TAdminContentQuestionTexts::tr("2 bars"), TAdminContentQuestionTexts::tr("3 bars"),
+                           TAdminContentQuestionTexts::tr("4 bars")};
     for (int i = 0; i < tapCountinBars->count() && i < bars.size(); ++i)
         tapCountinBars->setItemText(i, bars.at(i));
-    showPlayAnswer->setText(trForm("Show Play Answer button"));
-    displayFirstNote->setText(trForm("Display the first chord symbol"));
-    drillPlayGroup->setTitle(trForm("Playback"));
-    btnStartingPitch->setText(trForm("Starting pitch && count-in"));
-    drillShowGroup->setTitle(trForm("Display"));
-    assessGroup->setTitle(trForm("Assessment"));
-    assessLabel->setText(trForm("How will the user's answer be assessed?"));
-    allowEnharmonicNotes->setText(trForm("Allow enharmonic notes"));
-    allowDifferentOctaves->setText(trForm("Allow notes in different octaves"));
+    showPlayAnswer->setText(TAdminContentQuestionTexts::tr("Show Play Answer button"));
+    displayFirstNote->setText(TAdminContentQuestionTexts::tr("Display the first chord symbol"));
+    drillPlayGroup->setTitle(TAdminContentQuestionTexts::tr("Playback"));
+    btnStartingPitch->setText(TAdminContentQuestionTexts::tr("Starting pitch && count-in"));
+    drillShowGroup->setTitle(TAdminContentQuestionTexts::tr("Display"));
+    assessGroup->setTitle(TAdminContentQuestionTexts::tr("Assessment"));
+    assessLabel->setText(TAdminContentQuestionTexts::tr("How will the user's answer be assessed?"));
+    allowEnharmonicNotes->setText(TAdminContentQuestionTexts::tr("Allow enharmonic notes"));
+    allowDifferentOctaves->setText(TAdminContentQuestionTexts::tr("Allow notes in different octaves"));
     for (const auto &caption : buttonCaptions)
         if (auto *b = findChild<QAbstractButton *>(QLatin1String(caption[0])))
-            b->setText(trForm(caption[1]));
+            b->setText(TAdminContentQuestionTexts::tr(caption[1]));
     for (const auto &title : boxTitles)
         if (auto *box = findChild<QGroupBox *>(QLatin1String(title[0])))
-            box->setTitle(trForm(title[1]));
-    labelNotationEnter->setText(trForm("The student enters the notation on empty staves; use Settings to set "
+            box->setTitle(TAdminContentQuestionTexts::tr(title[1]));
+    labelNotationEnter->setText(
+        TAdminContentQuestionTexts::tr("The student enters the notation on empty staves; use Settings to set "
                                        "them up."));
     if (m_question) {
         questionNumber->setText(tr("ID: %1").arg(m_question->questionNum));
@@ -696,7 +706,8 @@ void TAdminContentQuestion::showQuestion()
     showPlayAnswer->setChecked(q->showPlayAnswer);
     choiceTypeRow->setEnabled(m_canEdit);
     m_choiceTypeGroup->setCheckedId(q->choiceExtractType);
-    btnChoices->setText(m_canEdit ? trForm("Edit Choices") : trForm("View Choices"));
+    btnChoices->setText(m_canEdit ? TAdminContentQuestionTexts::tr("Edit Choices")
+                                  : TAdminContentQuestionTexts::tr("View Choices"));
     updateChoiceCounts();
     tapTypeRow->setEnabled(m_canEdit);
     m_tapTypeGroup->setCheckedId(q->tapDrillType);
@@ -756,11 +767,12 @@ void TAdminContentQuestion::updatePromptGroups()
     auto *playAudio = findChild<QRadioButton *>(QStringLiteral("playAudio"));
     const bool editable = m_canEdit;
     if (effectiveQuestionType() != qtTapping) {
-        drillShowGroup->setTitle(trForm("Display (optional)"));
+        drillShowGroup->setTitle(TAdminContentQuestionTexts::tr("Display (optional)"));
         showNone->setEnabled(editable);
         showImage->setEnabled(editable);
         drillPlayGroup->setEnabled(true);
-        drillPlayGroup->setTitle(playNone->isHidden() ? trForm("Playback") : trForm("Playback (optional)"));
+        drillPlayGroup->setTitle(playNone->isHidden() ? TAdminContentQuestionTexts::tr("Playback")
+                                                      : TAdminContentQuestionTexts::tr("Playback (optional)"));
         playNone->setEnabled(editable);
         playAudio->setEnabled(editable);
         return;
@@ -768,10 +780,10 @@ void TAdminContentQuestion::updatePromptGroups()
     const int tap = m_tapTypeGroup->checkedId();
     if (tap < 0)
         return;
-    drillPlayGroup->setTitle(trForm("Playback"));
+    drillPlayGroup->setTitle(TAdminContentQuestionTexts::tr("Playback"));
     switch (tap) {
     case 2:
-        drillShowGroup->setTitle(trForm("Display (optional)"));
+        drillShowGroup->setTitle(TAdminContentQuestionTexts::tr("Display (optional)"));
         showNone->setEnabled(editable);
         showImage->setEnabled(editable);
         drillPlayGroup->setEnabled(true);
@@ -781,7 +793,7 @@ void TAdminContentQuestion::updatePromptGroups()
         playType_clicked();
         break;
     case 0:
-        drillShowGroup->setTitle(trForm("Display"));
+        drillShowGroup->setTitle(TAdminContentQuestionTexts::tr("Display"));
         showNone->setEnabled(false);
         m_showTypeGroup->setCheckedId(22);
         showImage->setEnabled(false);
@@ -793,7 +805,7 @@ void TAdminContentQuestion::updatePromptGroups()
         playType_clicked();
         break;
     default:
-        drillShowGroup->setTitle(trForm("Display"));
+        drillShowGroup->setTitle(TAdminContentQuestionTexts::tr("Display"));
         showNone->setEnabled(false);
         m_showTypeGroup->setCheckedId(22);
         showImage->setEnabled(false);
@@ -856,7 +868,7 @@ void TAdminContentQuestion::updateNotationMode()
     case qtChordSymbols:
         assessLabel->setText(tr("The chord symbols are compared to the symbols in the following extract."));
         notationPages->setCurrentWidget(pageNotationChordSymbols);
-        displayFirstNote->setText(trForm("Display first chord symbol"));
+        displayFirstNote->setText(TAdminContentQuestionTexts::tr("Display first chord symbol"));
         break;
     case qtNotationText:
         assessLabel->setText(tr("The text entered is compared to the text in the following extract."));
@@ -919,16 +931,22 @@ bool TAdminContentQuestion::saveQuestion()
     if (!m_question || !m_question->isModified())
         return true;
     const QSqlDatabase db = session() ? session()->mainDatabase() : QSqlDatabase();
-    TDbTransaction transaction(db);
-    TSqlQuery query(db);
     TTaskResult result;
-    if (!m_question->save(result, query)) {
-        showError(tr("We couldn't save question details."), result);
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        showError(tr("We couldn't commit question details."), result);
-        return false;
+    {
+        // a save that does not commit leaves every change pending
+        TSaveSnapshot kept;
+        kept.keep(*m_question);
+        TDbTransaction transaction(db);
+        TSqlQuery query(db);
+        if (!m_question->save(result, query)) {
+            showError(tr("We couldn't save question details."), result);
+            return false;
+        }
+        if (!transaction.commit(result)) {
+            kept.restore();
+            showError(tr("We couldn't commit question details."), result);
+            return false;
+        }
     }
     if (session())
         session()->notifyQuestionsChanged(m_question->questionNum);

@@ -2,6 +2,7 @@
 
 #include "admin/adminregistry.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "library/contentquestionswidget.h"
 #include "library/contentquestion.h"
@@ -93,15 +94,14 @@ int TAdminContentQuestionListPage::appNum() const { return programSettings() ? p
 
 void TAdminContentQuestionListPage::retranslate()
 {
-    const char *ctx = "adminContentQuestionListPage";
-    actionEditQuestion->setText(QCoreApplication::translate(ctx, "Edit question..."));
-    actionEditQuestion->setToolTip(QCoreApplication::translate(ctx, "Edit question"));
-    label->setText(QCoreApplication::translate(ctx, "Questions"));
-    btnNew->setToolTip(QCoreApplication::translate(ctx, "New Question"));
-    btnDelete->setToolTip(QCoreApplication::translate(ctx, "Delete Question"));
-    btnEdit->setToolTip(QCoreApplication::translate(ctx, "Edit Question"));
-    btnCopy->setToolTip(QCoreApplication::translate(ctx, "Copy Question"));
-    btnRunDrill->setToolTip(QCoreApplication::translate(ctx, "Run Drill"));
+    actionEditQuestion->setText(QCoreApplication::translate("adminContentQuestionListPage", "Edit question..."));
+    actionEditQuestion->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Edit question"));
+    label->setText(QCoreApplication::translate("adminContentQuestionListPage", "Questions"));
+    btnNew->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "New Question"));
+    btnDelete->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Delete Question"));
+    btnEdit->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Edit Question"));
+    btnCopy->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Copy Question"));
+    btnRunDrill->setToolTip(QCoreApplication::translate("adminContentQuestionListPage", "Run Drill"));
     if (!m_refreshing)
         updateButtons();
 }
@@ -198,14 +198,19 @@ bool TAdminContentQuestionListPage::saveQuestions()
     TContentQuestionList &list = contentQuestionData().questions;
     if (list.isModified()) {
         const QSqlDatabase db = session() ? session()->mainDatabase() : QSqlDatabase();
+        // a save that does not commit leaves every change pending
+        TSaveSnapshot kept;
+        kept.keep(list);
         TDbTransaction transaction(db);
         TSqlQuery query(db);
         TTaskResult result;
         if (!list.save(result, query)) {
+            kept.restore();
             showError(tr("We couldn't save question details."), result);
             return false;
         }
         if (!transaction.commit(result)) {
+            kept.restore();
             showError(tr("We couldn't commit question details."), result);
             return false;
         }

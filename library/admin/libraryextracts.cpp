@@ -5,6 +5,7 @@
 #include "admin/adminformgeneric.h"
 #include "admin/notation/notationeditor.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "drills/generic/genericdrillinfo.h"
 #include "library/admin/libraryhooks.h"
@@ -47,21 +48,24 @@ TExtractNotationSource *extractSource(TContentExtract *extract)
     return source.get();
 }
 
-QString trPage(const char *text) { return TAdminContentFilePage::tr(text); }
-
 bool saveRecord(TTaskResult &result, TAppSession *session, TContentFile *record)
 {
     if (!record->isModified() && !record->isNew && !record->deleted)
         return true;
     const QSqlDatabase db = session ? session->mainDatabase() : QSqlDatabase();
+    // a save that does not commit leaves the file and its extracts pending
+    TSaveSnapshot kept;
+    kept.keep(*record);
     TDbTransaction transaction(db);
     TSqlQuery query(db);
     if (!record->save(result, query)) {
-        result.addContext(trPage("We couldn't save file details."));
+        kept.restore();
+        result.addContext(TAdminContentFilePage::tr("We couldn't save file details."));
         return false;
     }
     if (!transaction.commit(result)) {
-        result.addContext(trPage("We couldn't commit file details."));
+        kept.restore();
+        result.addContext(TAdminContentFilePage::tr("We couldn't commit file details."));
         return false;
     }
     return true;
@@ -69,7 +73,8 @@ bool saveRecord(TTaskResult &result, TAppSession *session, TContentFile *record)
 
 QByteArray fetchMedia(QWidget *parent, TContentFile *file, TTaskResult &result)
 {
-    TLongRunningTask task(true, parent, trPage("Fetching media"), true, TProgressForm::animHourglass, 100);
+    TLongRunningTask task(true, parent, TAdminContentFilePage::tr("Fetching media"), true, TProgressForm::animHourglass,
+                          100);
     if (TContentFileStore *store = contentFileStore())
         QObject::connect(store, &TContentFileStore::transferProgress, &task,
                          [&task](qlonglong done, qlonglong total) { task.setProgressValueMaximum(int(done), int(total)); },

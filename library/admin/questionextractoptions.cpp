@@ -30,7 +30,10 @@
 
 namespace {
 
-QString trForm(const char *text) { return QCoreApplication::translate("QuestionExtractOptions", text); }
+struct TQuestionExtractOptionsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(QuestionExtractOptions)
+};
 
 QToolButton *legendButton(QWidget *parent, const char *name)
 {
@@ -62,7 +65,8 @@ TComboBox *namedCombo(QWidget *parent, const char *name)
 QString loadWithProgress(QWidget *window, TContentExtract *extract, TNotationScore &score,
                          TQuestionExtract *questionExtract, TContentQuestion *question)
 {
-    TLongRunningTask task(true, window, trForm("Fetching media"), true, TProgressForm::animHourglass, 100);
+    TLongRunningTask task(true, window, TQuestionExtractOptionsTexts::tr("Fetching media"), true,
+                          TProgressForm::animHourglass, 100);
     if (TContentFileStore *store = contentFileStore())
         QObject::connect(store, &TContentFileStore::transferProgress, &task,
                          [&task](qlonglong done, qlonglong total) { task.setProgressValueMaximum(int(done), int(total)); });
@@ -222,7 +226,7 @@ TQuestionExtractOptions::TQuestionExtractOptions(QWidget *parent)
     btnMiscMenu->setMenu(menu);
     connect(menu, &QMenu::triggered, this, &TQuestionExtractOptions::partsMenuTriggered);
     retranslateUi();
-    windowCaption->setText(trForm("Modify Selections"));
+    windowCaption->setText(TQuestionExtractOptionsTexts::tr("Modify Selections"));
     m_refreshing = false;
 }
 
@@ -252,50 +256,55 @@ QList<QCheckBox *> TQuestionExtractOptions::displayBoxes() const
 void TQuestionExtractOptions::retranslateUi()
 {
     const bool playMode = playUsage();
-    actionFirstPartVisible->setText(playMode ? trForm("First part playable") : trForm("First part visible"));
-    actionAllPartsVisible->setText(playMode ? trForm("All parts playable") : trForm("All parts visible"));
-    actionAllPartsHidden->setText(playMode ? trForm("No parts playable") : trForm("All parts hidden"));
-    windowCaption->setText(!m_question || canEdit() ? trForm("Modify Selections") : trForm("View Selections"));
-    btnMiscMenu->setToolTip(trForm("Open Parts Menu"));
-    btnHelp->setToolTip(trForm("Help"));
-    groupEditable->setTitle(trForm("Editable Parts"));
-    label_3->setText(trForm("Selections"));
-    comboSelections->setItemText(0, trForm("Display"));
-    comboSelections->setItemText(1, trForm("Replace with rests"));
-    label_2->setText(trForm("Locked Content"));
-    comboLocked->setItemText(0, trForm("Rhythm & pitches"));
-    comboLocked->setItemText(1, trForm("Rhythm"));
-    comboLocked->setItemText(2, trForm("None"));
-    label->setText(trForm("Notate"));
-    comboNotate->setItemText(0, trForm("Add notes"));
+    actionFirstPartVisible->setText(playMode ? TQuestionExtractOptionsTexts::tr("First part playable")
+                                             : TQuestionExtractOptionsTexts::tr("First part visible"));
+    actionAllPartsVisible->setText(playMode ? TQuestionExtractOptionsTexts::tr("All parts playable")
+                                            : TQuestionExtractOptionsTexts::tr("All parts visible"));
+    actionAllPartsHidden->setText(playMode ? TQuestionExtractOptionsTexts::tr("No parts playable")
+                                           : TQuestionExtractOptionsTexts::tr("All parts hidden"));
+    windowCaption->setText(!m_question || canEdit() ? TQuestionExtractOptionsTexts::tr("Modify Selections")
+                                                    : TQuestionExtractOptionsTexts::tr("View Selections"));
+    btnMiscMenu->setToolTip(TQuestionExtractOptionsTexts::tr("Open Parts Menu"));
+    btnHelp->setToolTip(TQuestionExtractOptionsTexts::tr("Help"));
+    groupEditable->setTitle(TQuestionExtractOptionsTexts::tr("Editable Parts"));
+    label_3->setText(TQuestionExtractOptionsTexts::tr("Selections"));
+    comboSelections->setItemText(0, TQuestionExtractOptionsTexts::tr("Display"));
+    comboSelections->setItemText(1, TQuestionExtractOptionsTexts::tr("Replace with rests"));
+    label_2->setText(TQuestionExtractOptionsTexts::tr("Locked Content"));
+    comboLocked->setItemText(0, TQuestionExtractOptionsTexts::tr("Rhythm & pitches"));
+    comboLocked->setItemText(1, TQuestionExtractOptionsTexts::tr("Rhythm"));
+    comboLocked->setItemText(2, TQuestionExtractOptionsTexts::tr("None"));
+    label->setText(TQuestionExtractOptionsTexts::tr("Notate"));
+    comboNotate->setItemText(0, TQuestionExtractOptionsTexts::tr("Add notes"));
     setComboNotateText();
-    label_4->setText(trForm("Voices"));
-    comboVoices->setItemText(0, trForm("Voice 1 only, stems auto"));
-    comboVoices->setItemText(1, trForm("Voice 1 only, stem up"));
-    comboVoices->setItemText(2, trForm("Voice 2 only, stem down"));
-    comboVoices->setItemText(3, trForm("Both voice 1 and 2"));
-    groupAllParts->setTitle(trForm("Display (all parts)"));
-    displayClef->setText(trForm("Clef"));
-    displayTimeSig->setText(trForm("Time signature"));
-    displayStaffLines->setText(trForm("Staff lines"));
-    displayKeySig->setText(trForm("Key signature"));
-    displayPartLabels->setText(trForm("Part labels"));
-    displayBarlines->setText(trForm("Barlines"));
-    displayBarlineFinal->setText(trForm("Final barline"));
-    btnPartPlay->setToolTip(trForm("Play"));
-    btnPartView->setToolTip(trForm("Show"));
-    btnPartAssess->setToolTip(trForm("Assess"));
-    btnPartEdit->setToolTip(trForm("Edit"));
-    btnPartHighlight->setToolTip(trForm("Edit"));
-    btnPartPercussion->setToolTip(trForm("Rhythm only"));
-    playbackText->setText(trForm("Playback"));
-    visibleText->setText(trForm("Visible"));
-    assessText->setText(trForm("Assess"));
-    editableText->setText(trForm("Editable"));
-    highlightText->setText(trForm("Highlight"));
-    rhythmOnlyText->setText(trForm("Use rhythm only"));
+    label_4->setText(TQuestionExtractOptionsTexts::tr("Voices"));
+    comboVoices->setItemText(0, TQuestionExtractOptionsTexts::tr("Voice 1 only, stems auto"));
+    comboVoices->setItemText(1, TQuestionExtractOptionsTexts::tr("Voice 1 only, stem up"));
+    comboVoices->setItemText(2, TQuestionExtractOptionsTexts::tr("Voice 2 only, stem down"));
+    comboVoices->setItemText(3, TQuestionExtractOptionsTexts::tr("Both voice 1 and 2"));
+    groupAllParts->setTitle(TQuestionExtractOptionsTexts::tr("Display (all parts)"));
+    displayClef->setText(TQuestionExtractOptionsTexts::tr("Clef"));
+    displayTimeSig->setText(TQuestionExtractOptionsTexts::tr("Time signature"));
+    displayStaffLines->setText(TQuestionExtractOptionsTexts::tr("Staff lines"));
+    displayKeySig->setText(TQuestionExtractOptionsTexts::tr("Key signature"));
+    displayPartLabels->setText(TQuestionExtractOptionsTexts::tr("Part labels"));
+    displayBarlines->setText(TQuestionExtractOptionsTexts::tr("Barlines"));
+    displayBarlineFinal->setText(TQuestionExtractOptionsTexts::tr("Final barline"));
+    btnPartPlay->setToolTip(TQuestionExtractOptionsTexts::tr("Play"));
+    btnPartView->setToolTip(TQuestionExtractOptionsTexts::tr("Show"));
+    btnPartAssess->setToolTip(TQuestionExtractOptionsTexts::tr("Assess"));
+    btnPartEdit->setToolTip(TQuestionExtractOptionsTexts::tr("Edit"));
+    btnPartHighlight->setToolTip(TQuestionExtractOptionsTexts::tr("Edit"));
+    btnPartPercussion->setToolTip(TQuestionExtractOptionsTexts::tr("Rhythm only"));
+    playbackText->setText(TQuestionExtractOptionsTexts::tr("Playback"));
+    visibleText->setText(TQuestionExtractOptionsTexts::tr("Visible"));
+    assessText->setText(TQuestionExtractOptionsTexts::tr("Assess"));
+    editableText->setText(TQuestionExtractOptionsTexts::tr("Editable"));
+    highlightText->setText(TQuestionExtractOptionsTexts::tr("Highlight"));
+    rhythmOnlyText->setText(TQuestionExtractOptionsTexts::tr("Use rhythm only"));
     instructions->setText(m_questionExtract ? instructionText(usage(), m_question)
-                                            : trForm("Each editable part must have at least one item selected."));
+                                            : TQuestionExtractOptionsTexts::tr(
+                                                "Each editable part must have at least one item selected."));
 }
 
 int TQuestionExtractOptions::usage() const { return m_questionExtract ? m_questionExtract->extractUsage : 0; }
@@ -317,27 +326,31 @@ QString TQuestionExtractOptions::instructionText(int usage, const TContentQuesti
     case 3:
     case 12:
     case 22:
-        return trForm("Select one or more parts to be shown.");
+        return TQuestionExtractOptionsTexts::tr("Select one or more parts to be shown.");
     case 13:
     case 23:
     case 27:
-        return trForm("Select one or more parts to be played.");
+        return TQuestionExtractOptionsTexts::tr("Select one or more parts to be played.");
     case 24:
         if (type == qtChordSymbols)
-            return trForm("Select one or more parts to be shown.");
+            return TQuestionExtractOptionsTexts::tr("Select one or more parts to be shown.");
         if (type == qtHighlight)
-            return trForm("Select one or more parts to be shown or highlighted.  ") + question->highlightMessage();
-        return trForm("Select one or more parts to be shown or edited.  You must highlight at least one note.");
+            return TQuestionExtractOptionsTexts::tr("Select one or more parts to be shown or highlighted.  ")
+                   + question->highlightMessage();
+        return TQuestionExtractOptionsTexts::tr(
+            "Select one or more parts to be shown or edited.  You must highlight at least one note.");
     case 26:
         if (type == qtTapping)
-            return trForm("Select one or more parts to be shown in the results.  Select only one of the shown parts "
-                          "to assess for tapping.");
+            return TQuestionExtractOptionsTexts::tr(
+                "Select one or more parts to be shown in the results.  Select only one of the shown parts "
+                "to assess for tapping.");
         if (type == qtChordSymbols)
-            return trForm("Select one or more parts to be shown in the results.");
-        return trForm("Select one or more parts to be shown in the results.  Select a part to assess for each "
-                      "editable part in the question.");
+            return TQuestionExtractOptionsTexts::tr("Select one or more parts to be shown in the results.");
+        return TQuestionExtractOptionsTexts::tr(
+            "Select one or more parts to be shown in the results.  Select a part to assess for each "
+            "editable part in the question.");
     default:
-        return trForm("Each editable part must have at least one item selected.");
+        return TQuestionExtractOptionsTexts::tr("Each editable part must have at least one item selected.");
     }
 }
 
@@ -375,7 +388,8 @@ void TQuestionExtractOptions::loadSelections(TAppSession *session, TContentQuest
     const bool editable = canEdit();
     const int u = usage();
     const int type = questionType();
-    windowCaption->setText(editable ? trForm("Modify Selections") : trForm("View Selections"));
+    windowCaption->setText(editable ? TQuestionExtractOptionsTexts::tr("Modify Selections")
+                                    : TQuestionExtractOptionsTexts::tr("View Selections"));
 
     const bool notateOptions = type == qtNotate && u == 24;
     groupEditable->setVisible(notateOptions);
@@ -439,9 +453,12 @@ void TQuestionExtractOptions::loadSelections(TAppSession *session, TContentQuest
     }
     instructions->setText(instructionText(u, question));
     const bool playMode = playUsage();
-    actionFirstPartVisible->setText(playMode ? trForm("First part playable") : trForm("First part visible"));
-    actionAllPartsVisible->setText(playMode ? trForm("All parts playable") : trForm("All parts visible"));
-    actionAllPartsHidden->setText(playMode ? trForm("No parts playable") : trForm("All parts hidden"));
+    actionFirstPartVisible->setText(playMode ? TQuestionExtractOptionsTexts::tr("First part playable")
+                                             : TQuestionExtractOptionsTexts::tr("First part visible"));
+    actionAllPartsVisible->setText(playMode ? TQuestionExtractOptionsTexts::tr("All parts playable")
+                                            : TQuestionExtractOptionsTexts::tr("All parts visible"));
+    actionAllPartsHidden->setText(playMode ? TQuestionExtractOptionsTexts::tr("No parts playable")
+                                           : TQuestionExtractOptionsTexts::tr("All parts hidden"));
 
     // The extract as the library holds it; the options are applied below.
     notation->clear();
@@ -469,7 +486,7 @@ void TQuestionExtractOptions::loadSelections(TAppSession *session, TContentQuest
             const bool keepFirst = type == qtChordSymbols && u == 24 && question->displayFirstNote;
             const bool jazz = question && question->enterChordSymbolType == 1;
             if (!notation->applyExtractOptions(m_selection, keepFirst, jazz, false))
-                m_loadError = trForm("Unable to apply selections to extract");
+                m_loadError = TQuestionExtractOptionsTexts::tr("Unable to apply selections to extract");
         }
     }
     if (!editable) {
@@ -489,7 +506,8 @@ void TQuestionExtractOptions::loadSelections(TAppSession *session, TContentQuest
     notation->relayout();
     if (!m_loadError.isEmpty()) {
         const TTaskResult detail(m_loadError, TTaskResult::etGeneralError);
-        showError(trForm("There was an issue loading an extract;  the content may not appear or sound correctly."),
+        showError(TQuestionExtractOptionsTexts::tr(
+                      "There was an issue loading an extract;  the content may not appear or sound correctly."),
                   detail);
     }
     groupAllParts->setVisible(m_allPartsShown);
@@ -595,7 +613,8 @@ void TQuestionExtractOptions::setComboNotateText()
     if (comboNotate->count() < 2)
         return;
     const bool replace = comboSelections->currentIndex() != 0 && comboLocked->currentIndex() != 2;
-    comboNotate->setItemText(1, replace ? trForm("Replace existing note(s)") : trForm("Add single notes only"));
+    comboNotate->setItemText(1, replace ? TQuestionExtractOptionsTexts::tr("Replace existing note(s)")
+                                        : TQuestionExtractOptionsTexts::tr("Add single notes only"));
 }
 
 void TQuestionExtractOptions::partPercussionToggled(int partIndex, bool checked)
@@ -680,18 +699,19 @@ void TQuestionExtractOptions::closeEvent(QCloseEvent *event)
             case 12:
             case 22:
                 if (m_selection.viewParts.isEmpty())
-                    message = trForm("You must have at least one visible part.");
+                    message = TQuestionExtractOptionsTexts::tr("You must have at least one visible part.");
                 break;
             case 13:
             case 23:
             case 27:
                 if (m_selection.playParts.isEmpty())
-                    message = trForm("You must choose at least one part to be played.");
+                    message = TQuestionExtractOptionsTexts::tr("You must choose at least one part to be played.");
                 break;
             case 24:
                 if (m_question->questionType == qtNotate && m_selection.tieSplit)
-                    message = trForm("For tied notes, both notes must be selected or unselected.  You have selected "
-                                     "only one note of a tied pair.");
+                    message = TQuestionExtractOptionsTexts::tr(
+                        "For tied notes, both notes must be selected or unselected.  You have selected "
+                        "only one note of a tied pair.");
                 else
                     message = checkLibraryQuestionNotation(m_session, m_question->questionNum);
                 break;
@@ -704,8 +724,9 @@ void TQuestionExtractOptions::closeEvent(QCloseEvent *event)
             }
         }
         if (!message.isEmpty()
-            && !askQuestionBox(this, trForm("Validate selections"), message, TTaskResult(), trForm("Exit anyway"),
-                               trForm("Return to selections"), QMessageBox::No)) {
+            && !askQuestionBox(this, TQuestionExtractOptionsTexts::tr("Validate selections"), message, TTaskResult(),
+                               TQuestionExtractOptionsTexts::tr("Exit anyway"),
+                               TQuestionExtractOptionsTexts::tr("Return to selections"), QMessageBox::No)) {
             event->ignore();
             return;
         }

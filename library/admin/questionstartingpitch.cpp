@@ -24,7 +24,10 @@
 
 namespace {
 
-QString trForm(const char *text) { return QCoreApplication::translate("QuestionStartingPitch", text); }
+struct TQuestionStartingPitchTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(QuestionStartingPitch)
+};
 
 const char *const typeButtons[][3] = {
     {"startingNone", "0", QT_TRANSLATE_NOOP("QuestionStartingPitch", "None")},
@@ -157,7 +160,7 @@ TQuestionStartingPitch::TQuestionStartingPitch(QWidget *parent) : TKorvunForm(pa
         if (index >= 0)
             countinTempo->setTempo(countinTimeSig->currentData().toInt(), countinTempo->tempo());
     });
-    startingTonality->addItem(trForm("Major"));
+    startingTonality->addItem(TQuestionStartingPitchTexts::tr("Major"));
     startingTonicNote->addItem(QString(), -1);
     for (const TIntText &item : noteNameItems())
         startingTonicNote->addItem(item.text, item.value);
@@ -177,25 +180,26 @@ TQuestionStartingPitch::~TQuestionStartingPitch() = default;
 
 void TQuestionStartingPitch::retranslateUi()
 {
-    windowCaption->setText(trForm("Starting Pitch & Count-in"));
-    btnHelp->setToolTip(trForm("Help"));
-    startingPitchGroup->setTitle(trForm("Starting Pitch"));
+    windowCaption->setText(TQuestionStartingPitchTexts::tr("Starting Pitch & Count-in"));
+    btnHelp->setToolTip(TQuestionStartingPitchTexts::tr("Help"));
+    startingPitchGroup->setTitle(TQuestionStartingPitchTexts::tr("Starting Pitch"));
     for (const auto &b : typeButtons)
         if (auto *r = findChild<QRadioButton *>(QLatin1String(b[0])))
-            r->setText(trForm(b[2]));
-    lblInstrument->setText(trForm("Instrument"));
-    startingTonicNote->setItemText(0, trForm("Not applicable"));
-    countInGroup->setTitle(trForm("Count-In"));
-    lblBars->setText(trForm("Bars"));
-    countinBars->setItemText(0, trForm("< Not required >"));
-    lblTimeSig->setText(trForm("Time Signature"));
-    lblTempo->setText(trForm("Tempo"));
-    label->setText(trForm("These values do not apply if play type notation, or if start type notation is used. "));
-    metronomeGroup->setTitle(trForm("Metronome"));
-    playMetronome->setText(trForm("Play metronome throughout"));
+            r->setText(TQuestionStartingPitchTexts::tr(b[2]));
+    lblInstrument->setText(TQuestionStartingPitchTexts::tr("Instrument"));
+    startingTonicNote->setItemText(0, TQuestionStartingPitchTexts::tr("Not applicable"));
+    countInGroup->setTitle(TQuestionStartingPitchTexts::tr("Count-In"));
+    lblBars->setText(TQuestionStartingPitchTexts::tr("Bars"));
+    countinBars->setItemText(0, TQuestionStartingPitchTexts::tr("< Not required >"));
+    lblTimeSig->setText(TQuestionStartingPitchTexts::tr("Time Signature"));
+    lblTempo->setText(TQuestionStartingPitchTexts::tr("Tempo"));
+    label->setText(TQuestionStartingPitchTexts::tr(
+        "These values do not apply if play type notation, or if start type notation is used. "));
+    metronomeGroup->setTitle(TQuestionStartingPitchTexts::tr("Metronome"));
+    playMetronome->setText(TQuestionStartingPitchTexts::tr("Play metronome throughout"));
     if (!m_question) {
-        lblTonality->setText(trForm("Tonality"));
-        lblTonic->setText(trForm("Tonic"));
+        lblTonality->setText(TQuestionStartingPitchTexts::tr("Tonality"));
+        lblTonic->setText(TQuestionStartingPitchTexts::tr("Tonic"));
     }
 }
 
@@ -243,22 +247,23 @@ void TQuestionStartingPitch::startingType_clicked()
     stackedWidget->setVisible(type != 0);
     switch (type) {
     case 3:
-        lblTonality->setText(trForm("Chord"));
+        lblTonality->setText(TQuestionStartingPitchTexts::tr("Chord"));
         lblTonality->setEnabled(false);
         fillTonality(false);
         startingTonality->setEnabled(false);
-        lblTonic->setText(trForm("Note"));
+        lblTonic->setText(TQuestionStartingPitchTexts::tr("Note"));
         stackedWidget->setCurrentWidget(pageGenerate);
         break;
     case 4:
     case 5:
-        lblTonality->setText(type == 4 ? trForm("Chord") : trForm("Cadence"));
+        lblTonality->setText(type == 4 ? TQuestionStartingPitchTexts::tr("Chord")
+                                       : TQuestionStartingPitchTexts::tr("Cadence"));
         lblTonality->setEnabled(true);
         fillTonality(type == 5);
         startingTonality->setEnabled(true);
         if (m_question)
             selectValue(startingTonality, m_question->startingTonality);
-        lblTonic->setText(trForm("Tonic"));
+        lblTonic->setText(TQuestionStartingPitchTexts::tr("Tonic"));
         stackedWidget->setCurrentWidget(pageGenerate);
         break;
     default: {

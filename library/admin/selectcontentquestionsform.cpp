@@ -18,7 +18,10 @@ namespace {
 
 const int listIndexRole = Qt::UserRole + 1;
 
-QString trForm(const char *text) { return QCoreApplication::translate("select_content_questions_form", text); }
+struct TSelectContentQuestionsFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(select_content_questions_form)
+};
 
 QToolButton *toolButton(QWidget *parent, const char *name)
 {
@@ -155,17 +158,17 @@ TSelectContentQuestionsForm::~TSelectContentQuestionsForm() = default;
 void TSelectContentQuestionsForm::retranslateUi()
 {
     windowCaption->setText(m_readOnly ? tr("View Selected Questions") : tr("Select Library Questions"));
-    labelSearch->setText(trForm("Search:"));
-    labelMatching->setText(trForm("Search Results"));
-    labelSelected->setText(trForm("Selected Questions"));
-    btnRunDrillMatching->setToolTip(trForm("Run Drill"));
-    btnRunDrillSelected->setToolTip(trForm("Run Drill"));
-    btnInclude->setToolTip(trForm("Include"));
-    btnExclude->setToolTip(trForm("Exclude"));
-    btnAllExclude->setToolTip(trForm("Exclude all"));
-    btnUp->setToolTip(trForm("Move Up"));
-    btnDown->setToolTip(trForm("Move Down"));
-    btnHelp->setToolTip(trForm("Help"));
+    labelSearch->setText(TSelectContentQuestionsFormTexts::tr("Search:"));
+    labelMatching->setText(TSelectContentQuestionsFormTexts::tr("Search Results"));
+    labelSelected->setText(TSelectContentQuestionsFormTexts::tr("Selected Questions"));
+    btnRunDrillMatching->setToolTip(TSelectContentQuestionsFormTexts::tr("Run Drill"));
+    btnRunDrillSelected->setToolTip(TSelectContentQuestionsFormTexts::tr("Run Drill"));
+    btnInclude->setToolTip(TSelectContentQuestionsFormTexts::tr("Include"));
+    btnExclude->setToolTip(TSelectContentQuestionsFormTexts::tr("Exclude"));
+    btnAllExclude->setToolTip(TSelectContentQuestionsFormTexts::tr("Exclude all"));
+    btnUp->setToolTip(TSelectContentQuestionsFormTexts::tr("Move Up"));
+    btnDown->setToolTip(TSelectContentQuestionsFormTexts::tr("Move Down"));
+    btnHelp->setToolTip(TSelectContentQuestionsFormTexts::tr("Help"));
     matching->retranslate();
     selected->retranslate();
 }

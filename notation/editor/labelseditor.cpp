@@ -15,8 +15,14 @@
 
 namespace {
 const char *const formContext = "NotationLabelsEditor";
-QString formText(const char *text) { return QCoreApplication::translate(formContext, text); }
-QString codeText(const char *text) { return QCoreApplication::translate("TLabelsEditor", text); }
+struct TNotationLabelsEditorTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(NotationLabelsEditor)
+};
+struct TLabelsEditorTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TLabelsEditor)
+};
 
 QToolButton *toolButton(QWidget *parent, const char *name, const char *icon)
 {
@@ -114,12 +120,12 @@ void TLabelsEditor::buildForm()
 
 void TLabelsEditor::retranslateUi()
 {
-    setWindowTitle(formText("Dialog"));
-    between->setText(formText("Labels between"));
-    LabelInsert->setToolTip(formText("Add a new label to the end"));
-    LabelRemove->setToolTip(formText("Remove this label"));
-    LabelMoveDown->setToolTip(formText("Move label down to next note"));
-    LabelMoveUp->setToolTip(formText("Move label up to previous note"));
+    setWindowTitle(TNotationLabelsEditorTexts::tr("Dialog"));
+    between->setText(TNotationLabelsEditorTexts::tr("Labels between"));
+    LabelInsert->setToolTip(TNotationLabelsEditorTexts::tr("Add a new label to the end"));
+    LabelRemove->setToolTip(TNotationLabelsEditorTexts::tr("Remove this label"));
+    LabelMoveDown->setToolTip(TNotationLabelsEditorTexts::tr("Move label down to next note"));
+    LabelMoveUp->setToolTip(TNotationLabelsEditorTexts::tr("Move label up to previous note"));
 }
 
 QString TLabelsEditor::rowText(const TNotationMeasureLabel &label)
@@ -133,7 +139,7 @@ void TLabelsEditor::setLabels(const TNotationLabelList &labels)
     m_labels.assign(labels);
     m_side = labels.position;
     m_between = labels.between;
-    setWindowTitle(m_side == 1 ? codeText("Labels below") : codeText("Labels above"));
+    setWindowTitle(m_side == 1 ? TLabelsEditorTexts::tr("Labels below") : TLabelsEditorTexts::tr("Labels above"));
     between->setChecked(m_between);
     listWidget->clear();
     for (const TNotationMeasureLabel *label : m_labels.labels)
@@ -238,7 +244,7 @@ void TLabelsEditor::on_LabelInsert_clicked()
 {
     storeCurrent();
     TNotationMeasureLabel *label = m_labels.append();
-    label->text = codeText("New label");
+    label->text = TLabelsEditorTexts::tr("New label");
     label->position = m_side;
     m_updating = true;
     listWidget->addItem(rowText(*label));

@@ -35,7 +35,10 @@
 namespace {
 
 const char *const formContext = "NotationEditorSettings";
-QString formText(const char *text) { return QCoreApplication::translate(formContext, text); }
+struct TNotationEditorSettingsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(NotationEditorSettings)
+};
 
 constexpr int maximumParts = 16;
 constexpr int noTimeSig = 35;
@@ -263,38 +266,38 @@ void TNotationEditorSettings::buildForm()
 
 void TNotationEditorSettings::retranslateUi()
 {
-    windowCaption->setText(formText("Score Settings"));
-    btnHelp->setToolTip(formText("Help"));
+    windowCaption->setText(TNotationEditorSettingsTexts::tr("Score Settings"));
+    btnHelp->setToolTip(TNotationEditorSettingsTexts::tr("Help"));
     auto text = [this](const char *name, const char *value) {
         if (auto *l = findChild<QLabel *>(QLatin1String(name)))
-            l->setText(formText(value));
+            l->setText(TNotationEditorSettingsTexts::tr(value));
     };
-    text("label_TimeSig", "Time Signature:");
-    text("label_NumBars", "Number of Bars:");
-    text("label_BeatGrouping", "Beat Grouping:");
-    text("label_Tempo", "Tempo:");
-    text("label_Beaming", "Beaming:");
-    text("label_Tonality", "Tonality:");
-    text("label_Anacrusis", "Anacrusis:");
-    text("label_KeySig", "Key Signature:");
-    text("windowCaption_2", "Parts");
-    text("label_PartName", "Part Name");
-    text("label_Channel", "Channel");
-    text("label_Volume", "Volume");
-    text("label_Voice1", "Voice 1 Stem:");
-    text("label_Voice2", "Voice 2 Stem:");
-    btnAddPart->setToolTip(formText("Add part"));
-    btnDeletePart->setToolTip(formText("Delete part"));
-    btnCopyPart->setToolTip(formText("Copy part"));
-    btnUpPart->setToolTip(formText("Move part up"));
-    btnDownPart->setToolTip(formText("Move part down"));
-    AnacrusisCompensating->setText(formText("Use short last bar"));
-    Pitched->setText(formText("Pitched"));
-    Unpitched->setText(formText("Unpitched percussion"));
-    PartHasBraceToNext->setText(formText("Brace to next part"));
-    PartNameDraw->setText(formText("Display part name"));
-    findChild<QGroupBox *>(QStringLiteral("midiGroup"))->setTitle(formText("MIDI"));
-    findChild<QGroupBox *>(QStringLiteral("voicesGroup"))->setTitle(formText("Voice options"));
+    text("label_TimeSig", QT_TRANSLATE_NOOP("NotationEditorSettings", "Time Signature:"));
+    text("label_NumBars", QT_TRANSLATE_NOOP("NotationEditorSettings", "Number of Bars:"));
+    text("label_BeatGrouping", QT_TRANSLATE_NOOP("NotationEditorSettings", "Beat Grouping:"));
+    text("label_Tempo", QT_TRANSLATE_NOOP("NotationEditorSettings", "Tempo:"));
+    text("label_Beaming", QT_TRANSLATE_NOOP("NotationEditorSettings", "Beaming:"));
+    text("label_Tonality", QT_TRANSLATE_NOOP("NotationEditorSettings", "Tonality:"));
+    text("label_Anacrusis", QT_TRANSLATE_NOOP("NotationEditorSettings", "Anacrusis:"));
+    text("label_KeySig", QT_TRANSLATE_NOOP("NotationEditorSettings", "Key Signature:"));
+    text("windowCaption_2", QT_TRANSLATE_NOOP("NotationEditorSettings", "Parts"));
+    text("label_PartName", QT_TRANSLATE_NOOP("NotationEditorSettings", "Part Name"));
+    text("label_Channel", QT_TRANSLATE_NOOP("NotationEditorSettings", "Channel"));
+    text("label_Volume", QT_TRANSLATE_NOOP("NotationEditorSettings", "Volume"));
+    text("label_Voice1", QT_TRANSLATE_NOOP("NotationEditorSettings", "Voice 1 Stem:"));
+    text("label_Voice2", QT_TRANSLATE_NOOP("NotationEditorSettings", "Voice 2 Stem:"));
+    btnAddPart->setToolTip(TNotationEditorSettingsTexts::tr("Add part"));
+    btnDeletePart->setToolTip(TNotationEditorSettingsTexts::tr("Delete part"));
+    btnCopyPart->setToolTip(TNotationEditorSettingsTexts::tr("Copy part"));
+    btnUpPart->setToolTip(TNotationEditorSettingsTexts::tr("Move part up"));
+    btnDownPart->setToolTip(TNotationEditorSettingsTexts::tr("Move part down"));
+    AnacrusisCompensating->setText(TNotationEditorSettingsTexts::tr("Use short last bar"));
+    Pitched->setText(TNotationEditorSettingsTexts::tr("Pitched"));
+    Unpitched->setText(TNotationEditorSettingsTexts::tr("Unpitched percussion"));
+    PartHasBraceToNext->setText(TNotationEditorSettingsTexts::tr("Brace to next part"));
+    PartNameDraw->setText(TNotationEditorSettingsTexts::tr("Display part name"));
+    findChild<QGroupBox *>(QStringLiteral("midiGroup"))->setTitle(TNotationEditorSettingsTexts::tr("MIDI"));
+    findChild<QGroupBox *>(QStringLiteral("voicesGroup"))->setTitle(TNotationEditorSettingsTexts::tr("Voice options"));
 
     TimeSig->replaceValueName(33, tr("Common"));
     TimeSig->replaceValueName(34, tr("Cut common"));
@@ -509,11 +512,16 @@ void TNotationEditorSettings::storePart()
     TNotationPart *p = s ? s->partAt(m_currentPart) : nullptr;
     if (!p)
         return;
+    // The pitched lists offer no drum channel or drum: a drum kit on five lines keeps them until
+    // it is given a channel, an instrument or a program.
+    const bool kit = p->isDrumKit() && PartMidiChannel->currentIndex() < 0
+        && PartInstrument->currentValue(p->instrumentKeyRange) == p->instrumentKeyRange
+        && PartMidiInstrument->currentValue(p->playInstrument) == p->playInstrument;
     if (Unpitched->isChecked()) {
         p->instrumentNumber = PartInstrument->currentValue(p->instrumentNumber);
         p->instrumentKeyRange = 0;
         p->playChannel = 10;
-    } else {
+    } else if (!kit) {
         const int range = PartInstrument->currentValue(0);
         p->instrumentKeyRange = range;
         const TInstrumentKeyRange *r = keyRange(range);

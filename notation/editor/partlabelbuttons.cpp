@@ -8,8 +8,6 @@
 #include <QToolButton>
 
 namespace {
-const char *const context = "TPartLabelButtons";
-
 QToolButton *makeButton(QWidget *parent, QHBoxLayout *layout, const char *name, bool checked)
 {
     auto *b = new QToolButton(parent);
@@ -45,10 +43,10 @@ TPartLabelButtons::TPartLabelButtons(QWidget *parent) : QFrame(parent)
 
 void TPartLabelButtons::retranslateUi()
 {
-    btnPartPlay->setToolTip(QCoreApplication::translate(context, "Play"));
-    btnPartView->setToolTip(QCoreApplication::translate(context, "Show"));
-    btnPartEdit->setToolTip(QCoreApplication::translate(context, m_editTip));
-    btnPartPercussion->setToolTip(QCoreApplication::translate(context, "Rhythm only"));
+    btnPartPlay->setToolTip(QCoreApplication::translate("TPartLabelButtons", "Play"));
+    btnPartView->setToolTip(QCoreApplication::translate("TPartLabelButtons", "Show"));
+    btnPartEdit->setToolTip(QCoreApplication::translate("TPartLabelButtons", m_editTip));
+    btnPartPercussion->setToolTip(QCoreApplication::translate("TPartLabelButtons", "Rhythm only"));
 }
 
 void TPartLabelButtons::changeEvent(QEvent *event)
@@ -113,16 +111,16 @@ void TPartLabelButtons::showAsAssess()
 {
     if (TButtonImages *images = TButtonImages::instance())
         btnPartEdit->setIcon(images->icon(QStringLiteral("btnPartAssess")));
-    m_editTip = "Assess";
-    btnPartEdit->setToolTip(QCoreApplication::translate(context, m_editTip));
+    m_editTip = QT_TRANSLATE_NOOP("TPartLabelButtons", "Assess");
+    btnPartEdit->setToolTip(QCoreApplication::translate("TPartLabelButtons", m_editTip));
 }
 
 void TPartLabelButtons::showAsHighlight()
 {
     if (TButtonImages *images = TButtonImages::instance())
         btnPartEdit->setIcon(images->icon(QStringLiteral("btnPartHighlight")));
-    m_editTip = "Highlight";
-    btnPartEdit->setToolTip(QCoreApplication::translate(context, m_editTip));
+    m_editTip = QT_TRANSLATE_NOOP("TPartLabelButtons", "Highlight");
+    btnPartEdit->setToolTip(QCoreApplication::translate("TPartLabelButtons", m_editTip));
 }
 
 void TPartLabelButtons::on_btnPartEdit_toggled()

@@ -55,5 +55,5 @@ private:
     bool m_interactive = true;
     int m_index = -1;
     bool m_buttonHidden[4] = {false, false, false, false};
-    const char *m_editTip = "Edit";
+    const char *m_editTip = QT_TRANSLATE_NOOP("TPartLabelButtons", "Edit");
 };

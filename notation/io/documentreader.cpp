@@ -22,7 +22,42 @@ using namespace NotationFormat;
 
 namespace {
 
-QString tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+struct TNotationBarTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationBar)
+};
+struct TNotationBarChordTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationBarChord)
+};
+struct TNotationEventTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationEvent)
+};
+struct TNotationKeySigTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationKeySig)
+};
+struct TNotationMeasureTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationMeasure)
+};
+struct TNotationNoteTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationNote)
+};
+struct TNotationPartTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationPart)
+};
+struct TNotationScoreTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationScore)
+};
+struct TNotationVoiceTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationVoice)
+};
 
 bool toInt(const QString& text, int& out, int low = INT_MIN, int high = INT_MAX)
 {
@@ -111,9 +146,8 @@ QString TNotationDocumentReader::streamError() const
 {
     if (!m_reader.hasError())
         return QString();
-    return tr("TNotationScore", "Invalid XML format. %1\nLine %2, column %3.")
-        .arg(m_reader.errorString(), QString::number(m_reader.lineNumber()),
-             QString::number(m_reader.columnNumber()));
+    return TNotationScoreTexts::tr("Invalid XML format. %1\nLine %2, column %3.")
+        .arg(m_reader.errorString(), QString::number(m_reader.lineNumber()), QString::number(m_reader.columnNumber()));
 }
 
 QString TNotationDocumentReader::countEvents(int added)
@@ -121,9 +155,9 @@ QString TNotationDocumentReader::countEvents(int added)
     m_eventsInMeasure += added;
     m_eventsInDocument += added;
     if (m_eventsInMeasure > maximumEventsPerMeasure)
-        return tr("TNotationMeasure", "Too many events in one measure, more than %1").arg(maximumEventsPerMeasure);
+        return TNotationMeasureTexts::tr("Too many events in one measure, more than %1").arg(maximumEventsPerMeasure);
     if (m_eventsInDocument > maximumEventsPerDocument)
-        return tr("TNotationScore", "Too many events in the document, more than %1").arg(maximumEventsPerDocument);
+        return TNotationScoreTexts::tr("Too many events in the document, more than %1").arg(maximumEventsPerDocument);
     return QString();
 }
 
@@ -169,7 +203,7 @@ QString TNotationDocumentReader::readDocument()
                    || name == QLatin1String("composer") || name == QLatin1String("copyright")) {
             m_reader.readElementText();
         } else {
-            result = tr("TNotationScore", "Unexpected notation sub element name %1").arg(name);
+            result = TNotationScoreTexts::tr("Unexpected notation sub element name %1").arg(name);
         }
         if (!result.isEmpty())
             return result;
@@ -187,7 +221,6 @@ QString TNotationDocumentReader::readDocument()
 
 QString TNotationDocumentReader::readRootAttributes()
 {
-    const char* ctx = "TNotationScore";
     int keyCount = m_score.keyCount;
     bool keySharps = m_score.keyKind == 0;
     int tonality = m_score.tonality;
@@ -214,68 +247,68 @@ QString TNotationDocumentReader::readRootAttributes()
             m_reader.version = n;
         } else if (name == QLatin1String("mouse-mode")) {
             if (!mouseModeFromText(value, n))
-                return tr(ctx, "Unrecognised notation mouse-mode %1").arg(value);
+                return TNotationScoreTexts::tr("Unrecognised notation mouse-mode %1").arg(value);
             m_documentMode = n;
         } else if (name == QLatin1String("anacrusis-length")) {
             if (!toInt(value, n, 0, 28800))
-                return tr(ctx, "Unexpected notation anacrusis length %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation anacrusis length %1").arg(value);
             m_score.anacrusisLength = n;
         } else if (name == QLatin1String("extract-start-offset96")) {
             if (!toInt(value, m_score.extractStartOffset))
-                return tr(ctx, "Unexpected notation extract start offset %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation extract start offset %1").arg(value);
         } else if (name == QLatin1String("zoom")) {
             if (!toInt(value, m_score.zoom, 0))
-                return tr(ctx, "Unexpected notation zoom %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation zoom %1").arg(value);
         } else if (name == QLatin1String("highlight-color")) {
             if (!readColour(value, m_score.highlightColour))
-                return tr(ctx, "Unrecognised notation highlight-color %1").arg(value);
+                return TNotationScoreTexts::tr("Unrecognised notation highlight-color %1").arg(value);
         } else if (name == QLatin1String("key-sig-count")) {
             if (!toInt(value, keyCount, 0, 7))
-                return tr(ctx, "Unexpected notation key-sig-count %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation key-sig-count %1").arg(value);
         } else if (name == QLatin1String("key-sig-sharps")) {
             keySharps = isYes(value);
         } else if (name == QLatin1String("key-tonality")) {
             if (!toInt(value, tonality, 0, 11))
-                return tr(ctx, "Unexpected notation key-tonality %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation key-tonality %1").arg(value);
         } else if (name == QLatin1String("key-sig-jazz-value")) {
             if (!toInt(value, m_score.jazzKey, -7, 7))
-                return tr(ctx, "Unexpected notation key-sig-jazz-value %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation key-sig-jazz-value %1").arg(value);
         } else if (name == QLatin1String("justified")) {
             if (!justifyFromText(value, m_score.justified))
-                return tr(ctx, "Unrecognised notation justified %1").arg(value);
+                return TNotationScoreTexts::tr("Unrecognised notation justified %1").arg(value);
         } else if (name == QLatin1String("play-mode")) {
             if (!playModeFromText(value, n))
-                return tr(ctx, "Unrecognised notation play-mode %1").arg(value);
+                return TNotationScoreTexts::tr("Unrecognised notation play-mode %1").arg(value);
             m_score.playUnits = n;
         } else if (name == QLatin1String("play-count-in")) {
             if (!toInt(value, m_score.countInBars, 0, 99))
-                return tr(ctx, "Unexpected notation play-count-in %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation play-count-in %1").arg(value);
         } else if (name == QLatin1String("play-tempo")) {
             if (!toInt(value, m_score.tempo, 20, 360))
-                return tr(ctx, "Unexpected notation play-tempo %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation play-tempo %1").arg(value);
         } else if (name == QLatin1String("spacing-measure-margin-bottom")) {
             if (!toInt(value, m_score.measureMarginBottom))
-                return tr(ctx, "Unexpected notation space-measure-margin-bottom %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation space-measure-margin-bottom %1").arg(value);
         } else if (name == QLatin1String("spacing-measure-margin-top")) {
             if (!toInt(value, m_score.measureMarginTop))
-                return tr(ctx, "Unexpected notation space-measure-margin-top %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation space-measure-margin-top %1").arg(value);
         } else if (name == QLatin1String("spacing-measure-minimum-above")) {
             if (!toInt(value, m_score.measureMinimumAbove))
-                return tr(ctx, "Unexpected notation space-measure-minimum-above %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation space-measure-minimum-above %1").arg(value);
         } else if (name == QLatin1String("spacing-measure-minimum-below")) {
             if (!toInt(value, m_score.measureMinimumBelow))
-                return tr(ctx, "Unexpected notation space-measure-minimum-below %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation space-measure-minimum-below %1").arg(value);
         } else if (name == QLatin1String("spacing-system-margin-bottom")) {
             if (!toInt(value, m_score.systemMarginBottom))
-                return tr(ctx, "Unexpected notation space-system-margin-bottom %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation space-system-margin-bottom %1").arg(value);
         } else if (name == QLatin1String("spacing-system-margin-top")) {
             if (!toInt(value, m_score.systemMarginTop))
-                return tr(ctx, "Unexpected notation space-system-margin-top %1").arg(value);
+                return TNotationScoreTexts::tr("Unexpected notation space-system-margin-top %1").arg(value);
         } else if (name == QLatin1String("systems-valign")) {
             if (!verticalAlignFromText(value, m_score.systemsValign))
-                return tr(ctx, "Unrecognised notation systems-valign %1").arg(value);
+                return TNotationScoreTexts::tr("Unrecognised notation systems-valign %1").arg(value);
         } else {
-            return tr(ctx, "Unrecognised notation attribute name=%1 value=%2").arg(name, value);
+            return TNotationScoreTexts::tr("Unrecognised notation attribute name=%1 value=%2").arg(name, value);
         }
     }
     m_score.keyCount = keyCount;
@@ -287,11 +320,11 @@ QString TNotationDocumentReader::readRootAttributes()
 QString TNotationDocumentReader::readBars()
 {
     if (m_score.barCount() > 0)
-        return tr("TNotationScore", "More than one bars element encountered");
+        return TNotationScoreTexts::tr("More than one bars element encountered");
     QString name;
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("bar"))
-            return tr("TNotationScore", "Unexpected bars sub element name %1").arg(name);
+            return TNotationScoreTexts::tr("Unexpected bars sub element name %1").arg(name);
         TNotationBar* bar = m_score.insertBar(-1);
         const QString result = readBar(*bar);
         if (!result.isEmpty())
@@ -302,7 +335,6 @@ QString TNotationDocumentReader::readBars()
 
 QString TNotationDocumentReader::readBar(TNotationBar& bar)
 {
-    const char* ctx = "TNotationBar";
     TTimeSigAttributes ts;
     QString name;
     QString value;
@@ -310,7 +342,7 @@ QString TNotationDocumentReader::readBar(TNotationBar& bar)
         m_reader.attribute(i, name, value);
         if (name == QLatin1String("background-color")) {
             if (!readColour(value, bar.backgroundColour))
-                return tr(ctx, "Unrecognised bar background-color %1").arg(value);
+                return TNotationBarTexts::tr("Unrecognised bar background-color %1").arg(value);
         } else if (name == QLatin1String("time-sig-copy-prev")) {
             bar.timeSigCopied = isYes(value);
         } else if (name == QLatin1String("beam-grouping") || name == QLatin1String("beam-groups")) {
@@ -322,36 +354,36 @@ QString TNotationDocumentReader::readBar(TNotationBar& bar)
             ts.type = value;
         } else if (name == QLatin1String("meter-count")) {
             if (!toInt(value, ts.count))
-                return tr(ctx, "Unexpected bar meter-count %1").arg(value);
+                return TNotationBarTexts::tr("Unexpected bar meter-count %1").arg(value);
         } else if (name == QLatin1String("meter-unit")) {
             if (!toInt(value, ts.unit))
-                return tr(ctx, "Unexpected bar meter-unit %1").arg(value);
+                return TNotationBarTexts::tr("Unexpected bar meter-unit %1").arg(value);
         } else if (name == QLatin1String("irregular-bar-length")) {
             if (!toInt(value, bar.irregularLength, 0))
-                return tr(ctx, "Unexpected bar irregular-bar-length %1").arg(value);
+                return TNotationBarTexts::tr("Unexpected bar irregular-bar-length %1").arg(value);
         } else if (name == QLatin1String("bar-line-type")) {
             if (!barLineTypeFromText(value, bar.barLineType))
-                return tr(ctx, "Unrecognised bar bar-line-type %1").arg(value);
+                return TNotationBarTexts::tr("Unrecognised bar bar-line-type %1").arg(value);
         } else {
-            return tr(ctx, "Unrecognised bar attribute name=%1 value=%2").arg(name, value);
+            return TNotationBarTexts::tr("Unrecognised bar attribute name=%1 value=%2").arg(name, value);
         }
     }
     if (!settleTimeSig(ts, bar.timeSignature)) {
         if (ts.count != 0 && ts.unit != 0)
-            return tr(ctx, "Unrecognised bar meter values %1 and %2").arg(ts.count).arg(ts.unit);
-        return tr(ctx, "Unrecognised bar time-sig-type %1").arg(ts.type);
+            return TNotationBarTexts::tr("Unrecognised bar meter values %1 and %2").arg(ts.count).arg(ts.unit);
+        return TNotationBarTexts::tr("Unrecognised bar time-sig-type %1").arg(ts.type);
     }
     if (m_reader.version == 1 && !bar.beamGrouping.isEmpty())
         bar.beamGrouping = convertVersion1Grouping(bar.beamGrouping, bar.timeSignature);
 
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("chord"))
-            return tr(ctx, "Unexpected bar element name %1").arg(name);
+            return TNotationBarTexts::tr("Unexpected bar element name %1").arg(name);
         auto* chord = new TNotationBarChord;
         QString result = readChord(*chord);
         if (result.isEmpty() && bar.findChord(chord->offset, chord->jazz, chord->row)) {
-            result = chord->jazz ? tr(ctx, "Multiple jazz chords at offset %1, row %2")
-                                 : tr(ctx, "Multiple figured chords at offset %1, row %2");
+            result = chord->jazz ? TNotationBarTexts::tr("Multiple jazz chords at offset %1, row %2")
+                                 : TNotationBarTexts::tr("Multiple figured chords at offset %1, row %2");
             result = result.arg(chord->offset).arg(chord->row);
         }
         if (!result.isEmpty()) {
@@ -365,36 +397,35 @@ QString TNotationDocumentReader::readBar(TNotationBar& bar)
 
 QString TNotationDocumentReader::readChord(TNotationBarChord& chord)
 {
-    const char* ctx = "TNotationBarChord";
     QString name;
     QString value;
     for (int i = 0; i < m_reader.attributeCount(); ++i) {
         m_reader.attribute(i, name, value);
         if (name == QLatin1String("bar-offset")) {
             if (!toInt(value, chord.offset, 0))
-                return tr(ctx, "Unexpected chord bar offset %1").arg(value);
+                return TNotationBarChordTexts::tr("Unexpected chord bar offset %1").arg(value);
         } else if (name == QLatin1String("chord-num")) {
             if (!toInt(value, chord.chordNumber))
-                return tr(ctx, "Unexpected chord number %1").arg(value);
+                return TNotationBarChordTexts::tr("Unexpected chord number %1").arg(value);
         } else if (name == QLatin1String("is-jazz")) {
             chord.jazz = isYes(value);
         } else if (name == QLatin1String("row")) {
             if (!toInt(value, chord.row, 0))
-                return tr(ctx, "Unexpected chord row %1").arg(value);
+                return TNotationBarChordTexts::tr("Unexpected chord row %1").arg(value);
         } else if (name == QLatin1String("jazz-root-degree")) {
             if (!toInt(value, chord.jazzRootDegree, 0, 7))
-                return tr(ctx, "Unexpected jazz root degree %1").arg(value);
+                return TNotationBarChordTexts::tr("Unexpected jazz root degree %1").arg(value);
         } else if (name == QLatin1String("jazz-root-acc")) {
             if (!toInt(value, chord.jazzRootAccidental, -2, 2))
-                return tr(ctx, "Unexpected jazz root acc %1").arg(value);
+                return TNotationBarChordTexts::tr("Unexpected jazz root acc %1").arg(value);
         } else if (name == QLatin1String("jazz-slash-degree")) {
             if (!toInt(value, chord.jazzSlashDegree, 0, 7))
-                return tr(ctx, "Unexpected jazz slash degree %1").arg(value);
+                return TNotationBarChordTexts::tr("Unexpected jazz slash degree %1").arg(value);
         } else if (name == QLatin1String("jazz-slash-acc")) {
             if (!toInt(value, chord.jazzSlashAccidental, -2, 2))
-                return tr(ctx, "Unexpected jazz slash acc %1").arg(value);
+                return TNotationBarChordTexts::tr("Unexpected jazz slash acc %1").arg(value);
         } else {
-            return tr(ctx, "Unrecognised chord attribute name=%1 value=%2").arg(name, value);
+            return TNotationBarChordTexts::tr("Unrecognised chord attribute name=%1 value=%2").arg(name, value);
         }
     }
     // What a chord holds beyond its attributes is passed over.
@@ -405,11 +436,11 @@ QString TNotationDocumentReader::readChord(TNotationBarChord& chord)
 QString TNotationDocumentReader::readParts()
 {
     if (m_score.partCount() > 0)
-        return tr("TNotationScore", "More than one parts element encountered");
+        return TNotationScoreTexts::tr("More than one parts element encountered");
     QString name;
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("part"))
-            return tr("TNotationScore", "Unexpected parts element name %1").arg(name);
+            return TNotationScoreTexts::tr("Unexpected parts element name %1").arg(name);
         TNotationPart* part = m_score.insertPart(-1);
         const QString result = readPart(*part);
         if (!result.isEmpty())
@@ -420,7 +451,6 @@ QString TNotationDocumentReader::readParts()
 
 QString TNotationDocumentReader::readPart(TNotationPart& part)
 {
-    const char* ctx = "TNotationPart";
     int keyCount = part.keyCount;
     bool keySharps = part.keyKind == 0;
     QString name;
@@ -431,11 +461,11 @@ QString TNotationDocumentReader::readPart(TNotationPart& part)
         const int stemSlot = stemAttributeSlot(name);
         if (stemSlot >= 0) {
             if (!stemDirectionFromText(value, n))
-                return tr(ctx, "Unrecognised part %1 %2").arg(name, value);
+                return TNotationPartTexts::tr("Unrecognised part %1 %2").arg(name, value);
             part.stemDirections.dirs[stemSlot] = n;
         } else if (name == QLatin1String("background-color")) {
             if (!readColour(value, part.backgroundColour))
-                return tr(ctx, "Unrecognised part background-color %1").arg(value);
+                return TNotationPartTexts::tr("Unrecognised part background-color %1").arg(value);
         } else if (name == QLatin1String("clef-draw")) {
             part.clefDraw = isYes(value);
         } else if (name == QLatin1String("editable")) {
@@ -444,34 +474,34 @@ QString TNotationDocumentReader::readPart(TNotationPart& part)
             part.hasBrace = isYes(value);
         } else if (name == QLatin1String("instrument-num")) {
             if (!toInt(value, part.instrumentNumber))
-                return tr(ctx, "Unexpected part instrument-num %1").arg(value);
+                return TNotationPartTexts::tr("Unexpected part instrument-num %1").arg(value);
         } else if (name == QLatin1String("instrument-key-range-num")) {
             if (!toInt(value, part.instrumentKeyRange))
-                return tr(ctx, "Unexpected part instrument-key-range-num %1").arg(value);
+                return TNotationPartTexts::tr("Unexpected part instrument-key-range-num %1").arg(value);
         } else if (name == QLatin1String("key-sig-draw")) {
             part.keySigDraw = isYes(value);
         } else if (name == QLatin1String("part-group")) {
             if (!toInt(value, part.partGroup))
-                return tr(ctx, "Unexpected part part-group %1").arg(value);
+                return TNotationPartTexts::tr("Unexpected part part-group %1").arg(value);
         } else if (name == QLatin1String("part-name")) {
             part.partName = translateContentText(ccNotationXml, value);
         } else if (name == QLatin1String("part-name-color")) {
             if (!readColour(value, part.partNameColour))
-                return tr(ctx, "Unrecognised part-name-color %1").arg(value);
+                return TNotationPartTexts::tr("Unrecognised part-name-color %1").arg(value);
         } else if (name == QLatin1String("part-name-draw")) {
             part.partNameDraw = isYes(value);
         } else if (name == QLatin1String("part-name-font")) {
             if (!textStyleFromText(value, part.partNameFont))
-                return tr(ctx, "Unrecognised part-name-font %1").arg(value);
+                return TNotationPartTexts::tr("Unrecognised part-name-font %1").arg(value);
         } else if (name == QLatin1String("play-channel")) {
             if (!toInt(value, part.playChannel, 1, 16))
-                return tr(ctx, "Unexpected part play-channel %1").arg(value);
+                return TNotationPartTexts::tr("Unexpected part play-channel %1").arg(value);
         } else if (name == QLatin1String("play-channel-volume")) {
             if (!toInt(value, part.playChannelVolume, -1, 127))
-                return tr(ctx, "Unexpected part play-channel-volume %1").arg(value);
+                return TNotationPartTexts::tr("Unexpected part play-channel-volume %1").arg(value);
         } else if (name == QLatin1String("play-instrument")) {
             if (!toInt(value, n, 0, 128))
-                return tr(ctx, "Unexpected part play-instrument %1").arg(value);
+                return TNotationPartTexts::tr("Unexpected part play-instrument %1").arg(value);
             part.playInstrument = n;
         } else if (name == QLatin1String("playable")) {
             part.playable = isYes(value);
@@ -481,29 +511,29 @@ QString TNotationDocumentReader::readPart(TNotationPart& part)
             part.beamAuto = isYes(value);
         } else if (name == QLatin1String("clef-type")) {
             if (!clefFromText(value, part.clefType))
-                return tr(ctx, "Unrecognised part clef-type %1").arg(value);
+                return TNotationPartTexts::tr("Unrecognised part clef-type %1").arg(value);
         } else if (name == QLatin1String("clef-shift")) {
             if (!toInt(value, part.clefShift, -2, 2))
-                return tr(ctx, "Unexpected part clef-shift %1").arg(value);
+                return TNotationPartTexts::tr("Unexpected part clef-shift %1").arg(value);
         } else if (name == QLatin1String("event-colors")) {
             QString bad;
             const int index = readColourList(value, part.eventColours, bad);
             if (index >= 0)
-                return tr(ctx, "Unrecognised part event-color %1 at index %2").arg(bad).arg(index);
+                return TNotationPartTexts::tr("Unrecognised part event-color %1 at index %2").arg(bad).arg(index);
         } else if (name == QLatin1String("key-sig-count")) {
             if (!toInt(value, keyCount, 0, 7))
-                return tr(ctx, "Unexpected part key-sig-count %1").arg(value);
+                return TNotationPartTexts::tr("Unexpected part key-sig-count %1").arg(value);
         } else if (name == QLatin1String("key-sig-sharps")) {
             keySharps = isYes(value);
         } else if (name == QLatin1String("staff-lines")) {
             if (!toInt(value, part.staffLines, 0, 5))
-                return tr(ctx, "Unexpected part staff-lines %1").arg(value);
+                return TNotationPartTexts::tr("Unexpected part staff-lines %1").arg(value);
         } else if (name == QLatin1String("tuplet-auto")) {
             part.tupletAuto = isYes(value);
         } else if (name == QLatin1String("edit-note-name") || name == QLatin1String("edit-octave")) {
             // older editing state, not kept
         } else {
-            return tr(ctx, "Unrecognised part attribute name=%1 value=%2").arg(name, value);
+            return TNotationPartTexts::tr("Unrecognised part attribute name=%1 value=%2").arg(name, value);
         }
     }
     part.keyCount = keyCount;
@@ -516,7 +546,7 @@ QString TNotationDocumentReader::readPart(TNotationPart& part)
     int clefInForce = part.clefType;
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("measure"))
-            return tr(ctx, "Unexpected part element name %1").arg(name);
+            return TNotationPartTexts::tr("Unexpected part element name %1").arg(name);
         auto* measure = new TNotationMeasure;
         part.append(measure);
         const QString result = readMeasure(*measure, clefInForce);
@@ -530,7 +560,6 @@ QString TNotationDocumentReader::readPart(TNotationPart& part)
 
 QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure, int clefInForce)
 {
-    const char* ctx = "TNotationMeasure";
     m_eventsInMeasure = 0;
     clearMeasureLabels(measure);
     int keyCount = measure.keyCount;
@@ -547,47 +576,47 @@ QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure, int clef
             *flag = isYes(value);
         } else if (stemSlot >= 0) {
             if (!stemDirectionFromText(value, n))
-                return tr(ctx, "Unrecognised measure %1 %2").arg(name, value);
+                return TNotationMeasureTexts::tr("Unrecognised measure %1 %2").arg(name, value);
             measure.stemDirections.dirs[stemSlot] = n;
         } else if (name == QLatin1String("bg-color")) {
             if (!readColour(value, measure.backgroundColour))
-                return tr(ctx, "Unrecognised measure bg-color %1").arg(value);
+                return TNotationMeasureTexts::tr("Unrecognised measure bg-color %1").arg(value);
         } else if (name == QLatin1String("bar-line-color")) {
             if (!readColour(value, measure.barLineColourValue))
-                return tr(ctx, "Unrecognised measure bar-line-color %1").arg(value);
+                return TNotationMeasureTexts::tr("Unrecognised measure bar-line-color %1").arg(value);
         } else if (name == QLatin1String("division-color")) {
             QColor c;
             if (!readColour(value, c))
-                return tr(ctx, "Unrecognised measure division-color %1").arg(value);
+                return TNotationMeasureTexts::tr("Unrecognised measure division-color %1").arg(value);
             setMeasureDivisionColour(measure, c);
         } else if (name == QLatin1String("clef-type")) {
             if (!clefFromText(value, measure.clefType))
-                return tr(ctx, "Unrecognised measure clef-type %1").arg(value);
+                return TNotationMeasureTexts::tr("Unrecognised measure clef-type %1").arg(value);
         } else if (name == QLatin1String("clef-shift")) {
             if (!toInt(value, measure.clefShift, -2, 2))
-                return tr(ctx, "Unexpected measure clef-shift %1").arg(value);
+                return TNotationMeasureTexts::tr("Unexpected measure clef-shift %1").arg(value);
         } else if (name == QLatin1String("event-colors")) {
             QString bad;
             const int index = readColourList(value, measure.eventColours, bad);
             if (index >= 0)
-                return tr(ctx, "Unrecognised measure event-color %1 at index %2").arg(bad).arg(index);
+                return TNotationMeasureTexts::tr("Unrecognised measure event-color %1 at index %2").arg(bad).arg(index);
         } else if (name == QLatin1String("key-sig-count")) {
             if (!toInt(value, keyCount, 0, 7))
-                return tr(ctx, "Unexpected measure key-sig-count %1").arg(value);
+                return TNotationMeasureTexts::tr("Unexpected measure key-sig-count %1").arg(value);
         } else if (name == QLatin1String("key-sig-sharps")) {
             keySharps = isYes(value);
         } else if (name == QLatin1String("minimum-above")) {
             if (!toInt(value, measure.minimumAbove))
-                return tr(ctx, "Unexpected measure minimum-above %1").arg(value);
+                return TNotationMeasureTexts::tr("Unexpected measure minimum-above %1").arg(value);
         } else if (name == QLatin1String("minimum-below")) {
             if (!toInt(value, measure.minimumBelow))
-                return tr(ctx, "Unexpected measure minimum-below %1").arg(value);
+                return TNotationMeasureTexts::tr("Unexpected measure minimum-below %1").arg(value);
         } else if (name == QLatin1String("part-group")) {
             if (!toInt(value, measure.partGroupNumber))
-                return tr(ctx, "Unexpected measure part-group %1").arg(value);
+                return TNotationMeasureTexts::tr("Unexpected measure part-group %1").arg(value);
         } else if (name == QLatin1String("staff-lines")) {
             if (!toInt(value, measure.staffLines, 0, 5))
-                return tr(ctx, "Unexpected measure staff-lines %1").arg(value);
+                return TNotationMeasureTexts::tr("Unexpected measure staff-lines %1").arg(value);
         } else if (name == QLatin1String("beam-grouping")) {
             measure.beamGrouping = value;
         } else if (name == QLatin1String("beat-grouping")) {
@@ -597,15 +626,15 @@ QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure, int clef
             ts.type = value;
         } else if (name == QLatin1String("meter-count")) {
             if (!toInt(value, ts.count))
-                return tr(ctx, "Unexpected measure meter-count %1").arg(value);
+                return TNotationMeasureTexts::tr("Unexpected measure meter-count %1").arg(value);
         } else if (name == QLatin1String("meter-unit")) {
             if (!toInt(value, ts.unit))
-                return tr(ctx, "Unexpected measure meter-unit %1").arg(value);
+                return TNotationMeasureTexts::tr("Unexpected measure meter-unit %1").arg(value);
         } else if (name == QLatin1String("irregular-bar-length")) {
             if (!toInt(value, measure.irregularLength, 0))
-                return tr(ctx, "Unexpected measure irregular-bar-length %1").arg(value);
+                return TNotationMeasureTexts::tr("Unexpected measure irregular-bar-length %1").arg(value);
         } else {
-            return tr(ctx, "Unrecognised measure attribute name=%1 value=%2").arg(name, value);
+            return TNotationMeasureTexts::tr("Unrecognised measure attribute name=%1 value=%2").arg(name, value);
         }
     }
     measure.keyCount = keyCount;
@@ -614,8 +643,8 @@ QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure, int clef
     measure.keySig.clef = measure.clefCopied ? clefInForce : measure.clefType;
     if (!settleTimeSig(ts, measure.timeSignature)) {
         if (ts.count != 0 && ts.unit != 0)
-            return tr(ctx, "Unrecognised measure meter values %1 and %2").arg(ts.count).arg(ts.unit);
-        return tr(ctx, "Unrecognised measure time-sig-type %1").arg(ts.type);
+            return TNotationMeasureTexts::tr("Unrecognised measure meter values %1 and %2").arg(ts.count).arg(ts.unit);
+        return TNotationMeasureTexts::tr("Unrecognised measure time-sig-type %1").arg(ts.type);
     }
 
     while (m_reader.readNextStartElement(name)) {
@@ -627,7 +656,7 @@ QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure, int clef
         else if (name == QLatin1String("keySigEdit"))
             result = readKeySigEdit(measure);
         else
-            result = tr(ctx, "Unexpected measure element name %1").arg(name);
+            result = TNotationMeasureTexts::tr("Unexpected measure element name %1").arg(name);
         if (!result.isEmpty())
             return result;
     }
@@ -636,7 +665,6 @@ QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure, int clef
 
 QString TNotationDocumentReader::readLabels(TNotationMeasure& measure)
 {
-    const char* ctx = "TNotationMeasure";
     bool above = false;
     bool between = false;
     QString name;
@@ -649,17 +677,17 @@ QString TNotationDocumentReader::readLabels(TNotationMeasure& measure)
             else if (value == QLatin1String("Below"))
                 above = false;
             else
-                return tr(ctx, "Unrecognised measure labels position %1").arg(value);
+                return TNotationMeasureTexts::tr("Unrecognised measure labels position %1").arg(value);
         } else if (name == QLatin1String("between")) {
             between = isYes(value);
         } else {
-            return tr(ctx, "Unrecognised measure labels attribute name=%1 value=%2").arg(name, value);
+            return TNotationMeasureTexts::tr("Unrecognised measure labels attribute name=%1 value=%2").arg(name, value);
         }
     }
     setLabelListBetween(measure, above, between);
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("label"))
-            return tr(ctx, "Unexpected measure labels element name %1").arg(name);
+            return TNotationMeasureTexts::tr("Unexpected measure labels element name %1").arg(name);
         TLabelFields label;
         for (int i = 0; i < m_reader.attributeCount(); ++i) {
             m_reader.attribute(i, name, value);
@@ -669,10 +697,10 @@ QString TNotationDocumentReader::readLabels(TNotationMeasure& measure)
                 label.font = value;
             } else if (name == QLatin1String("size")) {
                 if (!toInt(value, label.size, 1, 1000))
-                    return tr(ctx, "Invalid measure label size %1").arg(value);
+                    return TNotationMeasureTexts::tr("Invalid measure label size %1").arg(value);
             } else if (name == QLatin1String("color")) {
                 if (!readColour(value, label.colour))
-                    return tr(ctx, "Unrecognised measure label color %1").arg(value);
+                    return TNotationMeasureTexts::tr("Unrecognised measure label color %1").arg(value);
             } else if (name == QLatin1String("bold")) {
                 label.bold = isYes(value);
             } else if (name == QLatin1String("italic")) {
@@ -681,9 +709,10 @@ QString TNotationDocumentReader::readLabels(TNotationMeasure& measure)
                 label.underline = isYes(value);
             } else if (name == QLatin1String("align")) {
                 if (!labelAlignFromText(value, label.alignment))
-                    return tr(ctx, "Unrecognised measure label align %1").arg(value);
+                    return TNotationMeasureTexts::tr("Unrecognised measure label align %1").arg(value);
             } else {
-                return tr(ctx, "Unrecognised measure label attribute name=%1 value=%2").arg(name, value);
+                return TNotationMeasureTexts::tr("Unrecognised measure label attribute name=%1 value=%2")
+                    .arg(name, value);
             }
         }
         const QString text = label.html ? m_reader.readCData() : m_reader.readElementText();
@@ -695,7 +724,6 @@ QString TNotationDocumentReader::readLabels(TNotationMeasure& measure)
 
 QString TNotationDocumentReader::readKeySigEdit(TNotationMeasure& measure)
 {
-    const char* ctx = "TNotationKeySig";
     clearKeySigAccidentals(measure);
     QString name;
     QString value;
@@ -703,14 +731,14 @@ QString TNotationDocumentReader::readKeySigEdit(TNotationMeasure& measure)
         m_reader.attribute(i, name, value);
         int mode = 0;
         if (name != QLatin1String("edit-mode"))
-            return tr(ctx, "Unrecognised key-sig attribute name=%1 value=%2").arg(name, value);
+            return TNotationKeySigTexts::tr("Unrecognised key-sig attribute name=%1 value=%2").arg(name, value);
         if (!editModeFromText(value, mode))
-            return tr(ctx, "Unrecognised key-sig edit-mode %1").arg(value);
+            return TNotationKeySigTexts::tr("Unrecognised key-sig edit-mode %1").arg(value);
         setKeySigEditMode(measure, mode);
     }
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("acc"))
-            return tr("TNotationMeasure", "Unexpected measure element name %1").arg(name);
+            return TNotationMeasureTexts::tr("Unexpected measure element name %1").arg(name);
         int accidental = natNone;
         int position = 0;
         bool highlight = false;
@@ -718,18 +746,18 @@ QString TNotationDocumentReader::readKeySigEdit(TNotationMeasure& measure)
             m_reader.attribute(i, name, value);
             if (name == QLatin1String("acc")) {
                 if (!accidentalFromText(value, accidental))
-                    return tr(ctx, "Unrecognised keysig acc-type %1").arg(value);
+                    return TNotationKeySigTexts::tr("Unrecognised keysig acc-type %1").arg(value);
             } else if (name == QLatin1String("pos")) {
                 if (!toInt(value, position, -10, 10))
-                    return tr(ctx, "Invalid key sig acc position %1").arg(value);
+                    return TNotationKeySigTexts::tr("Invalid key sig acc position %1").arg(value);
             } else if (name == QLatin1String("highlight")) {
                 highlight = isYes(value);
             } else {
-                return tr(ctx, "Unrecognised key sig acc attribute name=%1 value=%2").arg(name, value);
+                return TNotationKeySigTexts::tr("Unrecognised key sig acc attribute name=%1 value=%2").arg(name, value);
             }
         }
         if (accidental == natNone)
-            return tr(ctx, "Missing key sig acc type");
+            return TNotationKeySigTexts::tr("Missing key sig acc type");
         const QString result = endCheck(QStringLiteral("acc"));
         if (!result.isEmpty())
             return result;
@@ -740,7 +768,6 @@ QString TNotationDocumentReader::readKeySigEdit(TNotationMeasure& measure)
 
 QString TNotationDocumentReader::readVoice(TNotationVoice& voice)
 {
-    const char* ctx = "TNotationVoice";
     QString playString;
     QString name;
     QString value;
@@ -750,14 +777,14 @@ QString TNotationDocumentReader::readVoice(TNotationVoice& voice)
             playString = value;
         } else if (name == QLatin1String("event-color")) {
             if (!readColour(value, voice.eventColour))
-                return tr(ctx, "Unrecognised voice event-color %1").arg(value);
+                return TNotationVoiceTexts::tr("Unrecognised voice event-color %1").arg(value);
         } else if (name == QLatin1String("percussive")) {
             voice.percussive = isYes(value);
         } else if (name == QLatin1String("stem-dir")) {
             if (!stemDirectionFromText(value, voice.stemDirection))
-                return tr(ctx, "Unrecognised voice stem-dir %1").arg(value);
+                return TNotationVoiceTexts::tr("Unrecognised voice stem-dir %1").arg(value);
         } else {
-            return tr(ctx, "Unrecognised voice attribute name=%1 value=%2").arg(name, value);
+            return TNotationVoiceTexts::tr("Unrecognised voice attribute name=%1 value=%2").arg(name, value);
         }
     }
     if (!playString.isEmpty()) {
@@ -780,7 +807,7 @@ QString TNotationDocumentReader::readVoice(TNotationVoice& voice)
     int index = 0;
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("event"))
-            return tr(ctx, "Unexpected voice element name %1").arg(name);
+            return TNotationVoiceTexts::tr("Unexpected voice element name %1").arg(name);
         TNotationEvent* event = voice.event(index);
         if (!event) {
             const QString limit = countEvents(1);
@@ -808,7 +835,6 @@ QString TNotationDocumentReader::readVoice(TNotationVoice& voice)
 
 QString TNotationDocumentReader::readEvent(TNotationEvent& event, bool prompt)
 {
-    const char* ctx = "TNotationEvent";
     QString name;
     QString value;
     for (int i = 0; i < m_reader.attributeCount(); ++i) {
@@ -820,7 +846,7 @@ QString TNotationDocumentReader::readEvent(TNotationEvent& event, bool prompt)
         if (beamAttribute(name, side, level, style)) {
             const bool ok = style ? beamStyleFromText(value, n) : beamColourFromText(value, n);
             if (!ok)
-                return tr(ctx, "Unrecognised event %1 %2").arg(name, value);
+                return TNotationEventTexts::tr("Unrecognised event %1 %2").arg(name, value);
             if (style)
                 event.beams[side][level].style = n;
             else
@@ -828,33 +854,33 @@ QString TNotationDocumentReader::readEvent(TNotationEvent& event, bool prompt)
         } else if (name == QLatin1String("duration")) {
             if (prompt) {
                 if (!toInt(value, event.duration, -8, 32))
-                    return tr(ctx, "Unexpected prompt duration %1").arg(value);
+                    return TNotationEventTexts::tr("Unexpected prompt duration %1").arg(value);
             } else if (!toInt(value, event.duration, 0, 32)) {
-                return tr(ctx, "Unexpected event duration %1").arg(value);
+                return TNotationEventTexts::tr("Unexpected event duration %1").arg(value);
             }
         } else if (name == QLatin1String("dot-count")) {
             if (!toInt(value, event.dotCount, 0, 3))
-                return tr(ctx, "Unexpected event dot-count %1").arg(value);
+                return TNotationEventTexts::tr("Unexpected event dot-count %1").arg(value);
         } else if (name == QLatin1String("rest")) {
             event.rest = isYes(value);
         } else if (name == QLatin1String("tuplet-base")) {
             if (!toInt(value, event.tupletBase, 0, 32))
-                return tr(ctx, "Unexpected event tuplet-base %1").arg(value);
+                return TNotationEventTexts::tr("Unexpected event tuplet-base %1").arg(value);
         } else if (name == QLatin1String("tuplet-left")) {
             if (!toInt(value, event.tupletLeft, 2, 16))
-                return tr(ctx, "Unexpected event tuplet-left %1").arg(value);
+                return TNotationEventTexts::tr("Unexpected event tuplet-left %1").arg(value);
         } else if (name == QLatin1String("tuplet-right")) {
             if (!toInt(value, event.tupletRight, 2, 16))
-                return tr(ctx, "Unexpected event tuplet-right %1").arg(value);
+                return TNotationEventTexts::tr("Unexpected event tuplet-right %1").arg(value);
         } else if (name == QLatin1String("tuplet-position")) {
             if (!tupletPositionFromText(value, event.tupletPosition))
-                return tr(ctx, "Unrecognised event tuplet-position %1").arg(value);
+                return TNotationEventTexts::tr("Unrecognised event tuplet-position %1").arg(value);
         } else if (name == QLatin1String("background-color")) {
             if (!readColour(value, event.backgroundColour))
-                return tr(ctx, "Unrecognised event background-color %1").arg(value);
+                return TNotationEventTexts::tr("Unrecognised event background-color %1").arg(value);
         } else if (name == QLatin1String("normal-color")) {
             if (!readColour(value, event.normalColour))
-                return tr(ctx, "Unrecognised event normal-color %1").arg(value);
+                return TNotationEventTexts::tr("Unrecognised event normal-color %1").arg(value);
             event.colour = event.normalColour;
         } else if (name == QLatin1String("highlighted")) {
             if (isYes(value) && !event.selected)
@@ -863,22 +889,22 @@ QString TNotationDocumentReader::readEvent(TNotationEvent& event, bool prompt)
             event.editable = isYes(value);
         } else if (name == QLatin1String("min-width-left")) {
             if (!toInt(value, event.minWidthLeft))
-                return tr(ctx, "Unexpected event min-width-left %1").arg(value);
+                return TNotationEventTexts::tr("Unexpected event min-width-left %1").arg(value);
         } else if (name == QLatin1String("min-width-right")) {
             if (!toInt(value, event.minWidthRight))
-                return tr(ctx, "Unexpected event min-width-right %1").arg(value);
+                return TNotationEventTexts::tr("Unexpected event min-width-right %1").arg(value);
         } else if (name == QLatin1String("offset-x-special")) {
             if (!toInt(value, event.offsetXSpecial))
-                return tr(ctx, "Unexpected event offset-x-special %1").arg(value);
+                return TNotationEventTexts::tr("Unexpected event offset-x-special %1").arg(value);
         } else {
-            return tr(ctx, "Unrecognised event attribute name=%1 value=%2").arg(name, value);
+            return TNotationEventTexts::tr("Unrecognised event attribute name=%1 value=%2").arg(name, value);
         }
     }
 
     int index = 0;
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("note"))
-            return tr(ctx, "Unexpected event element name %1").arg(name);
+            return TNotationEventTexts::tr("Unexpected event element name %1").arg(name);
         TNotationNote* note = event.notes.noteAt(index);
         const QString result = readNote(*note);
         if (!result.isEmpty())
@@ -890,32 +916,31 @@ QString TNotationDocumentReader::readEvent(TNotationEvent& event, bool prompt)
 
 QString TNotationDocumentReader::readNote(TNotationNote& note)
 {
-    const char* ctx = "TNotationNote";
     QString name;
     QString value;
     for (int i = 0; i < m_reader.attributeCount(); ++i) {
         m_reader.attribute(i, name, value);
         if (name == QLatin1String("background-color")) {
             if (!readColour(value, note.backgroundColour))
-                return tr(ctx, "Unrecognised note background-color %1").arg(value);
+                return TNotationNoteTexts::tr("Unrecognised note background-color %1").arg(value);
         } else if (name == QLatin1String("normal-color")) {
             if (!readColour(value, note.normalColour))
-                return tr(ctx, "Unrecognised note normal-color %1").arg(value);
+                return TNotationNoteTexts::tr("Unrecognised note normal-color %1").arg(value);
             note.colour = note.normalColour;
         } else if (name == QLatin1String("note-name")) {
             TNoteName nn = TNoteNameClass::nnNone;
             if (!noteNameFromText(value, nn))
-                return tr(ctx, "Unrecognised note-name %1").arg(value);
+                return TNotationNoteTexts::tr("Unrecognised note-name %1").arg(value);
             note.name = nn;
         } else if (name == QLatin1String("octave")) {
             if (!toInt(value, note.octave, 1, 9))
-                return tr(ctx, "Unexpected octave %1").arg(value);
+                return TNotationNoteTexts::tr("Unexpected octave %1").arg(value);
         } else if (name == QLatin1String("editable")) {
             note.editable = isYes(value);
         } else if (name == QLatin1String("tied")) {
             note.tied = isYes(value) ? 1 : 0;
         } else {
-            return tr(ctx, "Unrecognised note attribute name=%1 value=%2").arg(name, value);
+            return TNotationNoteTexts::tr("Unrecognised note attribute name=%1 value=%2").arg(name, value);
         }
     }
     return endCheck(QStringLiteral("note"));
@@ -926,7 +951,7 @@ QString TNotationDocumentReader::readPrompt()
     QString name;
     while (m_reader.readNextStartElement(name)) {
         if (name != QLatin1String("event"))
-            return tr("TNotationScore", "Unexpected prompt element name %1").arg(name);
+            return TNotationScoreTexts::tr("Unexpected prompt element name %1").arg(name);
         const QString result = readEvent(promptEvent(m_score), true);
         if (!result.isEmpty())
             return result;

@@ -13,7 +13,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TMusicMxlReader", text); }
+struct TMusicMxlReaderTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TMusicMxlReader)
+};
 
 // Reads the current entry in blocks, stopping at the limit whatever its header declared.
 bool readLimited(QuaZipFile& file, qint64 limit, QByteArray& bytes)
@@ -57,20 +60,22 @@ QString TMusicMxlReader::read(TNotationScore* score)
     score->justified = njMulti;
     QuaZip zip(device);
     if (!zip.open(QuaZip::mdUnzip))
-        return tr("Unable to open compressed MusicXml. Zip error %1.").arg(zip.getZipError());
+        return TMusicMxlReaderTexts::tr("Unable to open compressed MusicXml. Zip error %1.").arg(zip.getZipError());
     QByteArray container;
     {
         if (!zip.setCurrentFile(QStringLiteral("META-INF/container.xml")))
-            return tr("Unable to find or open compressed MusicXml file container.xml. Zip error %1.")
+            return TMusicMxlReaderTexts::tr(
+                       "Unable to find or open compressed MusicXml file container.xml. Zip error %1.")
                 .arg(zip.getZipError());
         QuaZipFile file(&zip);
         if (!file.open(QIODevice::ReadOnly))
-            return tr("Unable to find or open compressed MusicXml file container.xml. Zip error %1.")
+            return TMusicMxlReaderTexts::tr(
+                       "Unable to find or open compressed MusicXml file container.xml. Zip error %1.")
                 .arg(file.getZipError());
         const bool ok = readLimited(file, maximumContainerSize, container);
         file.close();
         if (!ok)
-            return tr("Compressed MusicXml file %1 is larger than %2 KiB.")
+            return TMusicMxlReaderTexts::tr("Compressed MusicXml file %1 is larger than %2 KiB.")
                 .arg(QStringLiteral("META-INF/container.xml"))
                 .arg(maximumContainerSize / 1024);
     }
@@ -82,32 +87,37 @@ QString TMusicMxlReader::read(TNotationScore* score)
             const bool found = xml.readNextStartElement();
             const QString name = found ? xml.name().toString() : QString();
             if (!found || name != QLatin1String(names[level]))
-                return tr("container.xml invalid structure, name is '%1'.").arg(name);
+                return TMusicMxlReaderTexts::tr("container.xml invalid structure, name is '%1'.").arg(name);
         }
         fullPath = xml.attributes().value(QStringLiteral("full-path")).toString();
         if (fullPath.isEmpty())
-            return tr("container.xml first rootfile full-path is missing or empty.");
+            return TMusicMxlReaderTexts::tr("container.xml first rootfile full-path is missing or empty.");
         const QString mediaType = xml.attributes().value(QStringLiteral("media-type")).toString();
         if (!mediaType.isEmpty() && mediaType != QLatin1String("application/vnd.recordare.musicxml+xml"))
-            return tr("container.xml first rootfile '%1' unexpected media-type '%2'.").arg(fullPath, mediaType);
+            return TMusicMxlReaderTexts::tr("container.xml first rootfile '%1' unexpected media-type '%2'.")
+                .arg(fullPath, mediaType);
         if (!isInsidePath(fullPath))
-            return tr("container.xml first rootfile full-path '%1' is not a path inside the archive.").arg(fullPath);
+            return TMusicMxlReaderTexts::tr(
+                       "container.xml first rootfile full-path '%1' is not a path inside the archive.")
+                .arg(fullPath);
     }
     QByteArray root;
     {
         if (!zip.setCurrentFile(fullPath))
-            return tr("Unable to find or open compressed MusicXml file %1. Zip error %2.")
+            return TMusicMxlReaderTexts::tr("Unable to find or open compressed MusicXml file %1. Zip error %2.")
                 .arg(fullPath)
                 .arg(zip.getZipError());
         QuaZipFile file(&zip);
         if (!file.open(QIODevice::ReadOnly))
-            return tr("Unable to find or open compressed MusicXml file %1. Zip error %2.")
+            return TMusicMxlReaderTexts::tr("Unable to find or open compressed MusicXml file %1. Zip error %2.")
                 .arg(fullPath)
                 .arg(file.getZipError());
         const bool ok = readLimited(file, maximumRootSize, root);
         file.close();
         if (!ok)
-            return tr("Compressed MusicXml file %1 is larger than %2 KiB.").arg(fullPath).arg(maximumRootSize / 1024);
+            return TMusicMxlReaderTexts::tr("Compressed MusicXml file %1 is larger than %2 KiB.")
+                .arg(fullPath)
+                .arg(maximumRootSize / 1024);
     }
     zip.close();
     QBuffer buffer(&root);

@@ -17,7 +17,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TMusicXmlReader", text); }
+struct TMusicXmlReaderTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TMusicXmlReader)
+};
 
 // Positions that differ by less than this many ticks (a 192nd of a whole note) are one.
 constexpr double tolerance = 50;
@@ -252,7 +255,7 @@ void TMusicXmlReader::readBackup()
     if (duration < 0)
         duration = 0;
     if (duration > total && ticks(duration - total) > tolerance)
-        addMessage(tr("A backup goes back past the start of the measure; it goes to the start."));
+        addMessage(TMusicXmlReaderTexts::tr("A backup goes back past the start of the measure; it goes to the start."));
     total = qMax(0.0, total - duration);
 }
 
@@ -289,7 +292,8 @@ TNotationVoice* TMusicXmlReader::voiceFor(int staff, const QString& voiceName, d
         if (candidates.isEmpty())
             candidates << measure->voiceAt(measure->voiceCount() - 1);
         voice = candidates.first();
-        addMessage(tr("A staff held more than sixteen voices at once; the notes beyond them were placed later in its last voice."));
+        addMessage(TMusicXmlReaderTexts::tr("A staff held more than sixteen voices at once; the notes beyond them were "
+                                            "placed later in its last voice."));
     }
     if (!voice) {
         if (measure->voiceCount() == 1)
@@ -312,7 +316,8 @@ void TMusicXmlReader::fillWithSpacers(TNotationVoice* voice, int staff, double f
     const int before = voice->count();
     const double left = fillGap(voice, staffMeasure(staff), from, to, &tupletEvents);
     if (left > tolerance)
-        addMessage(tr("A gap in a voice that no note value fills was closed; later notes of the voice start early."));
+        addMessage(TMusicXmlReaderTexts::tr(
+            "A gap in a voice that no note value fills was closed; later notes of the voice start early."));
     double end = from;
     for (int i = before; i < voice->count(); ++i)
         end += eventTicks(voice->event(i));
@@ -407,10 +412,10 @@ void TMusicXmlReader::readNote()
         }
         int whole = int(std::lround(alter));
         if (whole != alter)
-            addMessage(tr("Microtones were read as the nearest semitone."));
+            addMessage(TMusicXmlReaderTexts::tr("Microtones were read as the nearest semitone."));
         if (whole < -2 || whole > 2) {
             whole = qBound(-2, whole, 2);
-            addMessage(tr("Alterations beyond a double sharp or flat were read as double ones."));
+            addMessage(TMusicXmlReaderTexts::tr("Alterations beyond a double sharp or flat were read as double ones."));
         }
         return qMakePair(step, whole);
     };
@@ -435,7 +440,7 @@ void TMusicXmlReader::readNote()
                 noteName = noteNameFromStep(sa.first, sa.second);
             }
             if (noteName == NOTATION_NO_NOTE)
-                addMessage(tr("A note with the step '%1' was read as a rest.").arg(sa.first));
+                addMessage(TMusicXmlReaderTexts::tr("A note with the step '%1' was read as a rest.").arg(sa.first));
         } else if (n == QLatin1String("rest")) {
             rest = true;
             measureRest = attributes().value(QStringLiteral("measure")) == QLatin1String("yes");
@@ -526,12 +531,13 @@ void TMusicXmlReader::readNote()
     if (grace)
         return;
     if (hasDuration && duration <= 0 && !chord) {
-        addMessage(tr("A note of duration 0 was left out."));
+        addMessage(TMusicXmlReaderTexts::tr("A note of duration 0 was left out."));
         return;
     }
     if (!instrumentId.isEmpty()) {
         if (!instruments.contains(instrumentId)) {
-            addMessage(tr("The unknown instrument '%1' of a note was left out.").arg(instrumentId));
+            addMessage(
+                TMusicXmlReaderTexts::tr("The unknown instrument '%1' of a note was left out.").arg(instrumentId));
         } else {
             const TInstrumentRecord& record = instruments[instrumentId];
             if (record.channel == 10 && record.unpitched > 0 && record.percussionNote != NOTATION_NO_NOTE) {
@@ -542,15 +548,15 @@ void TMusicXmlReader::readNote()
     }
     if (!rest && (noteName == NOTATION_NO_NOTE || octave < 0)) {
         if (!pitched)
-            addMessage(tr("A note without pitch was read as a rest."));
+            addMessage(TMusicXmlReaderTexts::tr("A note without pitch was read as a rest."));
         else if (octave < 0 && noteName != NOTATION_NO_NOTE)
-            addMessage(tr("A note without octave was read as a rest."));
+            addMessage(TMusicXmlReaderTexts::tr("A note without octave was read as a rest."));
         rest = true;
     }
     int modelOctave = octave + 1;
     if (!rest && modelOctave > 9) {
         modelOctave = 9;
-        addMessage(tr("Notes above the ninth octave were read an octave lower."));
+        addMessage(TMusicXmlReaderTexts::tr("Notes above the ninth octave were read an octave lower."));
     }
     const TNotationMeasure* firstStaffMeasure = staffMeasure(1);
     const bool transposed = !staffTranspositions.value(staff).isNone() || keyInterval >= 0;
@@ -569,12 +575,13 @@ void TMusicXmlReader::readNote()
     if (accidental >= 0 && !rest && noteName != NOTATION_NO_NOTE) {
         mark = transposed ? 0 : notationNoteAccidental(noteName);
         if (accidental == 0 && !accidentalText.isEmpty())
-            addMessage(tr("The accidental '%1' was drawn as the one its pitch needs.").arg(accidentalText));
+            addMessage(TMusicXmlReaderTexts::tr("The accidental '%1' was drawn as the one its pitch needs.")
+                           .arg(accidentalText));
     }
     if (chord) {
         if (rest) {
             if (!measureRest)
-                addMessage(tr("A rest marked as part of a chord was left out."));
+                addMessage(TMusicXmlReaderTexts::tr("A rest marked as part of a chord was left out."));
             return;
         }
         if (lastNoteEvent) {
@@ -583,32 +590,34 @@ void TMusicXmlReader::readNote()
             note->dotCount = dots;
             return;
         }
-        addMessage(tr("A chord note without a note before it was read as a note."));
+        addMessage(TMusicXmlReaderTexts::tr("A chord note without a note before it was read as a note."));
     }
 
     // The note value: the written type, with its dots and tuplet; the duration places it.
     double written = ticks(duration) / NOTATION_WHOLE_TICKS;
     if (dots > 3) {
-        addMessage(tr("Notes with more than three dots were read with three."));
+        addMessage(TMusicXmlReaderTexts::tr("Notes with more than three dots were read with three."));
         dots = 3;
     }
     if (timeModification) {
         if (actual > 0 && normal > 0) {
             const int g = std::gcd(actual, normal);
             if (actual / g > 16 || normal / g > 16) {
-                addMessage(tr("The tuplet %1:%2 was read from the note lengths.").arg(actual).arg(normal));
+                addMessage(TMusicXmlReaderTexts::tr("The tuplet %1:%2 was read from the note lengths.")
+                               .arg(actual)
+                               .arg(normal));
                 timeModification = false;
             } else if (actual > 16 || normal > 16) {
                 actual /= g;
                 normal /= g;
             }
         } else {
-            addMessage(tr("A tuplet without its counts was read from the note lengths."));
+            addMessage(TMusicXmlReaderTexts::tr("A tuplet without its counts was read from the note lengths."));
             timeModification = false;
         }
         if (timeModification && (actual == normal || normalDots > 0)) {
             if (normalDots > 0)
-                addMessage(tr("A tuplet of dotted notes was read from the note lengths."));
+                addMessage(TMusicXmlReaderTexts::tr("A tuplet of dotted notes was read from the note lengths."));
             timeModification = false;
         }
         if (!timeModification) {
@@ -620,16 +629,17 @@ void TMusicXmlReader::readNote()
     if (hasType && type < 0) {
         type = nearestTypeOfText(typeText);
         if (type > 0)
-            addMessage(tr("Notes of the value '%1' are shown as the nearest value the score has.").arg(typeText));
+            addMessage(TMusicXmlReaderTexts::tr("Notes of the value '%1' are shown as the nearest value the score has.")
+                           .arg(typeText));
         else
-            addMessage(tr("The note type '%1' was read from the note's length.").arg(typeText));
+            addMessage(TMusicXmlReaderTexts::tr("The note type '%1' was read from the note's length.").arg(typeText));
     }
     if (!hasDuration) {
         if (type > 0) {
             written = dottedWholes(type, dots) * (timeModification ? double(normal) / actual : 1.0);
             duration = written * divisionsPerWhole;
         } else if (!rest) {
-            addMessage(tr("A note without a duration was left out."));
+            addMessage(TMusicXmlReaderTexts::tr("A note without a duration was left out."));
             return;
         }
     }
@@ -662,14 +672,15 @@ void TMusicXmlReader::readNote()
             } else if (std::abs(written - dottedWholes(type, dots)) * NOTATION_WHOLE_TICKS <= tolerance) {
                 value.actual = value.normal = 0;
             } else {
-                addMessage(tr("A note whose duration does not match its type is shown by its type."));
+                addMessage(
+                    TMusicXmlReaderTexts::tr("A note whose duration does not match its type is shown by its type."));
             }
         }
     } else if (timeModification && noteValueForLength(written * actual / normal, value) && value.actual == 0) {
         value.actual = actual;
         value.normal = normal;
     } else if (!noteValueForLength(written, value)) {
-        addMessage(tr("A note of a length no note value has was read as the nearest value."));
+        addMessage(TMusicXmlReaderTexts::tr("A note of a length no note value has was read as the nearest value."));
     }
     if (value.actual > 0 && normalType <= 0)
         normalType = -1;
@@ -753,7 +764,8 @@ void TMusicXmlReader::complete()
         if (overfull) {
             measureName = barNames.value(b, QString::number(b + 1));
             measureOrdinal = b + 1;
-            addMessage(tr("The bar holds more than its time signature; it is shown as long as its notes play."));
+            addMessage(TMusicXmlReaderTexts::tr(
+                "The bar holds more than its time signature; it is shown as long as its notes play."));
             measureName.clear();
         }
         // Rests of whole measures count, though they left no event.

@@ -17,7 +17,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TMusicXmlReader", text); }
+struct TMusicXmlReaderTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TMusicXmlReader)
+};
 
 constexpr int maximumParts = 64;
 
@@ -61,7 +64,7 @@ QString TMusicXmlReader::read(TNotationScore* target)
     QString publicId;
     if (readToRootElement(QStringLiteral("score-partwise"), publicId)) {
         if (name() != QLatin1String("score-partwise")) {
-            raiseError(tr("Missing top-level element 'score-partwise'."));
+            raiseError(TMusicXmlReaderTexts::tr("Missing top-level element 'score-partwise'."));
         } else {
             while (readNextStartElement()) {
                 const QStringRef n = name();
@@ -74,7 +77,7 @@ QString TMusicXmlReader::read(TNotationScore* target)
             }
         }
     } else if (!hasError()) {
-        raiseError(tr("Missing top-level element 'score-partwise'."));
+        raiseError(TMusicXmlReaderTexts::tr("Missing top-level element 'score-partwise'."));
     }
     if (!hasError())
         complete();
@@ -110,15 +113,15 @@ void TMusicXmlReader::readScorePart()
 {
     const QString id = attributes().value(QStringLiteral("id")).toString();
     if (id.isEmpty()) {
-        raiseError(tr("Missing score-part id."));
+        raiseError(TMusicXmlReaderTexts::tr("Missing score-part id."));
         return;
     }
     if (partTable.contains(id)) {
-        raiseError(tr("Duplicate score-part id '%1'.").arg(id));
+        raiseError(TMusicXmlReaderTexts::tr("Duplicate score-part id '%1'.").arg(id));
         return;
     }
     if (score->partCount() >= maximumParts) {
-        raiseError(tr("Too many parts, at most %1 can be imported.").arg(maximumParts));
+        raiseError(TMusicXmlReaderTexts::tr("Too many parts, at most %1 can be imported.").arg(maximumParts));
         return;
     }
     TNotationPart* part = score->insertPart(-1);
@@ -157,12 +160,12 @@ void TMusicXmlReader::readScoreInstrument(TNotationPart* part)
 {
     const QString id = attributes().value(QStringLiteral("id")).toString();
     if (id.isEmpty()) {
-        raiseError(tr("Missing score-instrument id."));
+        raiseError(TMusicXmlReaderTexts::tr("Missing score-instrument id."));
         return;
     }
     TInstrumentRecord& record = instruments[id];
     if (record.scoreInstrument) {
-        raiseError(tr("Duplicate score-instrument id '%1'.").arg(id));
+        raiseError(TMusicXmlReaderTexts::tr("Duplicate score-instrument id '%1'.").arg(id));
         return;
     }
     record.scoreInstrument = true;
@@ -202,9 +205,12 @@ void TMusicXmlReader::publishMessages()
         if (m.firstMeasure.isEmpty())
             out << text;
         else if (m.measures == 1)
-            out << tr("Measure %1: %2").arg(m.firstMeasure, text);
+            out << TMusicXmlReaderTexts::tr("Measure %1: %2").arg(m.firstMeasure, text);
         else
-            out << tr("Measure %1 and %2 more: %3").arg(m.firstMeasure).arg(m.measures - 1).arg(text);
+            out << TMusicXmlReaderTexts::tr("Measure %1 and %2 more: %3")
+                       .arg(m.firstMeasure)
+                       .arg(m.measures - 1)
+                       .arg(text);
     }
     score->importMessages = out;
 }
@@ -218,7 +224,8 @@ bool TMusicXmlReader::readNumber(double& value)
     bool ok = false;
     const double number = text.toDouble(&ok);
     if (!ok || !std::isfinite(number)) {
-        addMessage(tr("The value '%1' of %2 is not a number and was left out.").arg(text, element));
+        addMessage(
+            TMusicXmlReaderTexts::tr("The value '%1' of %2 is not a number and was left out.").arg(text, element));
         return false;
     }
     value = number;
@@ -233,10 +240,12 @@ bool TMusicXmlReader::readInteger(int& value, int minimum, int maximum)
         return false;
     const double rounded = std::round(number);
     if (rounded != number)
-        addMessage(tr("The value %1 of %2 was rounded to a whole number.").arg(number).arg(element));
+        addMessage(
+            TMusicXmlReaderTexts::tr("The value %1 of %2 was rounded to a whole number.").arg(number).arg(element));
     if (rounded < minimum || rounded > maximum) {
         value = int(qBound<double>(minimum, rounded, maximum));
-        addMessage(tr("The value %1 of %2 was taken as %3.").arg(rounded).arg(element).arg(value));
+        addMessage(
+            TMusicXmlReaderTexts::tr("The value %1 of %2 was taken as %3.").arg(rounded).arg(element).arg(value));
         return true;
     }
     value = int(rounded);
@@ -247,12 +256,12 @@ void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
 {
     const QString id = attributes().value(QStringLiteral("id")).toString();
     if (id.isEmpty()) {
-        raiseError(tr("Missing midi-instrument id."));
+        raiseError(TMusicXmlReaderTexts::tr("Missing midi-instrument id."));
         return;
     }
     TInstrumentRecord& record = instruments[id];
     if (record.midiInstrument) {
-        raiseError(tr("Duplicate midi-instrument id '%1'.").arg(id));
+        raiseError(TMusicXmlReaderTexts::tr("Duplicate midi-instrument id '%1'.").arg(id));
         return;
     }
     record.midiInstrument = true;
@@ -292,12 +301,12 @@ void TMusicXmlReader::readPart()
 {
     const QString id = attributes().value(QStringLiteral("id")).toString();
     if (id.isEmpty()) {
-        raiseError(tr("Missing part id."));
+        raiseError(TMusicXmlReaderTexts::tr("Missing part id."));
         return;
     }
     TNotationPart* part = partTable.value(id);
     if (!part) {
-        raiseError(tr("Unknown part id '%1'.").arg(id));
+        raiseError(TMusicXmlReaderTexts::tr("Unknown part id '%1'.").arg(id));
         return;
     }
     firstStaffPart = score->parts.indexOf(part);
@@ -382,7 +391,7 @@ void TMusicXmlReader::readMeasure()
         furthest = qMax(furthest, total);
         // A stretch no score could show: beyond 64 bars, or 64 whole notes.
         if (!hasError() && ticks(furthest) > 64.0 * qMax<double>(NOTATION_WHOLE_TICKS, barWholes * NOTATION_WHOLE_TICKS))
-            raiseError(tr("Measure %1 is too long.").arg(measureName));
+            raiseError(TMusicXmlReaderTexts::tr("Measure %1 is too long.").arg(measureName));
     }
     if (hasError())
         return;
@@ -400,7 +409,8 @@ void TMusicXmlReader::readAttributes()
                 if (divisions > 0 && divisions <= 1e7)
                     divisionsPerWhole = divisions * 4;
                 else
-                    addMessage(tr("Divisions %1 cannot be used; the previous divisions stay.").arg(divisions));
+                    addMessage(TMusicXmlReaderTexts::tr("Divisions %1 cannot be used; the previous divisions stay.")
+                                   .arg(divisions));
             }
         } else if (n == QLatin1String("key")) {
             readKey();
@@ -441,7 +451,7 @@ void TMusicXmlReader::readKey()
     if (hasError())
         return;
     if (!hasFifths)
-        addMessage(tr("A key signature without fifths was read as one without accidentals."));
+        addMessage(TMusicXmlReaderTexts::tr("A key signature without fifths was read as one without accidentals."));
     int tonality = 0;
     if (hasMode) {
         if (mode == QLatin1String("major") || mode == QLatin1String("ionian"))
@@ -449,14 +459,14 @@ void TMusicXmlReader::readKey()
         else if (mode == QLatin1String("minor") || mode == QLatin1String("aeolian"))
             tonality = 2;
         else if (targetKey.keyTonality != 0) {
-            raiseError(tr("Unknown mode value '%1'.").arg(mode));
+            raiseError(TMusicXmlReaderTexts::tr("Unknown mode value '%1'.").arg(mode));
             return;
         } else if (!mode.isEmpty() && mode != QLatin1String("none"))
-            addMessage(tr("The mode '%1' was read as a key without tonality.").arg(mode));
+            addMessage(TMusicXmlReaderTexts::tr("The mode '%1' was read as a key without tonality.").arg(mode));
     }
     if (targetKey.keyTonality != 0) {
         if (hasMode && tonality != targetKey.keyTonality) {
-            raiseError(tr("Mismatching transposition tonality expected %1, got %2.")
+            raiseError(TMusicXmlReaderTexts::tr("Mismatching transposition tonality expected %1, got %2.")
                            .arg(tonalityData().tonalityItem(targetKey.keyTonality).name, mode));
             return;
         }
@@ -561,8 +571,10 @@ void TMusicXmlReader::readTime()
         beatTypes << (common ? 4 : 2);
     }
     if (unmeasured || unreadable || beatCounts.isEmpty() || beatCounts.size() != beatTypes.size()) {
-        addMessage(unmeasured ? tr("A time signature without metre was left out; the previous one stays.")
-                              : tr("A time signature that cannot be read was left out; the previous one stays."));
+        addMessage(unmeasured ? TMusicXmlReaderTexts::tr(
+                       "A time signature without metre was left out; the previous one stays.")
+                              : TMusicXmlReaderTexts::tr(
+                                  "A time signature that cannot be read was left out; the previous one stays."));
         return;
     }
     // Composite signatures add their parts: 3/8 + 2/4 is a bar of 7/8.
@@ -594,8 +606,8 @@ void TMusicXmlReader::readTime()
                 continue;
             code = timeSigData().timeSigFromBeats(int(std::round(count)), unit);
             if (code != TTimeSigClass::tsNone) {
-                addMessage(tr("The time signature %1 was read as %2.")
-                               .arg(oneType ? written : tr("of several parts"))
+                addMessage(TMusicXmlReaderTexts::tr("The time signature %1 was read as %2.")
+                               .arg(oneType ? written : TMusicXmlReaderTexts::tr("of several parts"))
                                .arg(QStringLiteral("%1/%2").arg(int(std::round(count))).arg(unit)));
                 break;
             }
@@ -607,10 +619,12 @@ void TMusicXmlReader::readTime()
         unlistedBarTicks = int(std::lround(wholes * NOTATION_WHOLE_TICKS));
         if (unlistedBarTicks < 1 || unlistedBarTicks > 16 * NOTATION_WHOLE_TICKS) {
             unlistedBarTicks = 0;
-            addMessage(tr("The time signature %1 cannot be used; the previous one stays.").arg(written));
+            addMessage(
+                TMusicXmlReaderTexts::tr("The time signature %1 cannot be used; the previous one stays.").arg(written));
             return;
         }
-        addMessage(tr("The time signature %1 is not available; its bars are read without a time signature.")
+        addMessage(TMusicXmlReaderTexts::tr(
+                       "The time signature %1 is not available; its bars are read without a time signature.")
                        .arg(written));
     } else {
         unlistedBarTicks = 0;
@@ -642,7 +656,7 @@ void TMusicXmlReader::readStaves()
         return;
     while (staffCount < staves) {
         if (score->partCount() >= maximumParts) {
-            raiseError(tr("Too many parts, at most %1 can be imported.").arg(maximumParts));
+            raiseError(TMusicXmlReaderTexts::tr("Too many parts, at most %1 can be imported.").arg(maximumParts));
             return;
         }
         TNotationPart* last = staffPart(staffCount);
@@ -665,7 +679,9 @@ int TMusicXmlReader::staffNumber()
     const int staff = text.toInt(&ok);
     if (ok && staff >= 1 && staff <= staffCount)
         return staff;
-    addMessage(tr("Staff %1 does not exist; staff %2 was used.").arg(text).arg(ok && staff > staffCount ? staffCount : 1));
+    addMessage(TMusicXmlReaderTexts::tr("Staff %1 does not exist; staff %2 was used.")
+                   .arg(text)
+                   .arg(ok && staff > staffCount ? staffCount : 1));
     return ok && staff > staffCount ? staffCount : 1;
 }
 
@@ -705,12 +721,15 @@ void TMusicXmlReader::readClef()
         exact = true;
     }
     if (!exact) {
-        const QString shown = clef == NotationClef::Bass ? tr("bass")
-            : clef == NotationClef::Alto                ? tr("alto")
-            : clef == NotationClef::Tenor               ? tr("tenor")
-                                                        : tr("treble");
-        addMessage(line > 0 ? tr("The clef %1 on line %2 is shown as a %3 clef.").arg(sign).arg(line).arg(shown)
-                            : tr("The clef '%1' is shown as a %2 clef.").arg(sign, shown));
+        const QString shown = clef == NotationClef::Bass    ? TMusicXmlReaderTexts::tr("bass")
+                              : clef == NotationClef::Alto  ? TMusicXmlReaderTexts::tr("alto")
+                              : clef == NotationClef::Tenor ? TMusicXmlReaderTexts::tr("tenor")
+                                                            : TMusicXmlReaderTexts::tr("treble");
+        addMessage(line > 0 ? TMusicXmlReaderTexts::tr("The clef %1 on line %2 is shown as a %3 clef.")
+                                  .arg(sign)
+                                  .arg(line)
+                                  .arg(shown)
+                            : TMusicXmlReaderTexts::tr("The clef '%1' is shown as a %2 clef.").arg(sign, shown));
     }
     staffPart(staff)->setMeasureClef(clef, octaveChange, barIndex);
 }
@@ -729,7 +748,9 @@ void TMusicXmlReader::readStaffDetails()
         return;
     TNotationPart* part = staffPart(staff);
     if (lines != 1 && lines != 5) {
-        addMessage(tr("A staff of %1 lines is shown with %2.").arg(lines).arg(part->isOneLine() ? 1 : 5));
+        addMessage(TMusicXmlReaderTexts::tr("A staff of %1 lines is shown with %2.")
+                       .arg(lines)
+                       .arg(part->isOneLine() ? 1 : 5));
         return;
     }
     part->staffLines = lines;
@@ -772,10 +793,11 @@ void TMusicXmlReader::readTranspose()
             t.octaves += semitones / 12;
             interval = TIntervalNameClass::intUnison;
         } else {
-            addMessage(tr("The transposition diatonic %1 and chromatic %2 was read as %3 semitones.")
-                           .arg(diatonic)
-                           .arg(chromatic)
-                           .arg(semitones));
+            addMessage(
+                TMusicXmlReaderTexts::tr("The transposition diatonic %1 and chromatic %2 was read as %3 semitones.")
+                    .arg(diatonic)
+                    .arg(chromatic)
+                    .arg(semitones));
             t.octaves += semitones / 12;
             interval = intervalForSemitones(qAbs(semitones) % 12);
         }
@@ -800,7 +822,7 @@ bool TMusicXmlReader::transposeNote(int staff, int& name, int& octave)
     if (t.interval >= 0) {
         const TPitch moved = transposeByInterval(pitch, t.interval, t.down ? TDirectionClass::dirDown : TDirectionClass::dirUp);
         if (moved.isNone()) {
-            addMessage(tr("Unable to staff transpose note %1.").arg(pitch.text()));
+            addMessage(TMusicXmlReaderTexts::tr("Unable to staff transpose note %1.").arg(pitch.text()));
             return false;
         }
         pitch = moved;
@@ -808,7 +830,7 @@ bool TMusicXmlReader::transposeNote(int staff, int& name, int& octave)
     if (t.octaves != 0) {
         const int moved = pitch.octave + t.octaves;
         if (moved < 1 || moved > 9) {
-            addMessage(tr("Unable to staff transpose note %1.").arg(pitch.text()));
+            addMessage(TMusicXmlReaderTexts::tr("Unable to staff transpose note %1.").arg(pitch.text()));
             return false;
         }
         pitch.octave = moved;
@@ -816,7 +838,7 @@ bool TMusicXmlReader::transposeNote(int staff, int& name, int& octave)
     if (keyInterval >= 0) {
         const TPitch moved = transposeByInterval(pitch, keyInterval, keyDown ? TDirectionClass::dirDown : TDirectionClass::dirUp);
         if (moved.isNone()) {
-            addMessage(tr("Unable to key transpose note %1.").arg(pitch.text()));
+            addMessage(TMusicXmlReaderTexts::tr("Unable to key transpose note %1.").arg(pitch.text()));
             return false;
         }
         pitch = moved;
@@ -883,7 +905,7 @@ void TMusicXmlReader::readDirection()
                 continue;
             if (perMinute < 1 || perMinute > 1000) {
                 if (!perMinuteText.isEmpty())
-                    addMessage(tr("The metronome mark '%1' sets no tempo.").arg(perMinuteText));
+                    addMessage(TMusicXmlReaderTexts::tr("The metronome mark '%1' sets no tempo.").arg(perMinuteText));
                 continue;
             }
             // Per-minute counts beat units. Beat unit in 64ths, dots adding halves.

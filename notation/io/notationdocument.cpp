@@ -19,21 +19,24 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TNotationScore", text); }
+struct TNotationScoreTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationScore)
+};
 
 QString writeFile(const QByteArray& bytes, const QString& path)
 {
     QSaveFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return tr("Unable to write file %1.").arg(path);
+        return TNotationScoreTexts::tr("Unable to write file %1.").arg(path);
     // A short write must not replace the old file: check before committing.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         file.cancelWriting();
         file.commit();
-        return tr("Unable to write file %1.").arg(path);
+        return TNotationScoreTexts::tr("Unable to write file %1.").arg(path);
     }
     if (!file.commit())
-        return tr("Unable to write file %1.").arg(path);
+        return TNotationScoreTexts::tr("Unable to write file %1.").arg(path);
     return QString();
 }
 
@@ -98,7 +101,7 @@ QString TNotationDocument::load(TNotationScore& score, const QByteArray& data, Q
         QBuffer buffer;
         buffer.setData(bytes);
         if (!buffer.open(QIODevice::ReadOnly))
-            return tr("Unable to open XML blob");
+            return TNotationScoreTexts::tr("Unable to open XML blob");
         return score.importMusicXmlCompressed(&buffer, defaultKey);
     }
     bool ok = false;
@@ -106,17 +109,17 @@ QString TNotationDocument::load(TNotationScore& score, const QByteArray& data, Q
     if (topName)
         *topName = top;
     if (!ok)
-        return tr("Invalid XML format.");
+        return TNotationScoreTexts::tr("Invalid XML format.");
     if (top == QLatin1String("notation"))
         return openXmlBuffer(score, bytes);
     if (top == QLatin1String("score-partwise")) {
         QBuffer buffer;
         buffer.setData(bytes);
         if (!buffer.open(QIODevice::ReadOnly))
-            return tr("Unable to open XML blob");
+            return TNotationScoreTexts::tr("Unable to open XML blob");
         return score.importMusicXml(&buffer, defaultKey);
     }
-    return tr("Unrecognised xml top level '%1'.").arg(top);
+    return TNotationScoreTexts::tr("Unrecognised xml top level '%1'.").arg(top);
 }
 
 QString TNotationDocument::openXmlBuffer(TNotationScore& score, const QByteArray& bytes, int* documentMode)
@@ -124,7 +127,7 @@ QString TNotationDocument::openXmlBuffer(TNotationScore& score, const QByteArray
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        return tr("Unable to open XML buffer");
+        return TNotationScoreTexts::tr("Unable to open XML buffer");
     TNotationXmlReader xml(&buffer);
     TNotationDocumentReader reader(score, xml);
     const QString result = reader.readDocument();
@@ -137,7 +140,7 @@ QString TNotationDocument::openFile(TNotationScore& score, const QString& path)
 {
     const QByteArray bytes = readFileBytes(path);
     if (bytes.isEmpty())
-        return tr("Unable to open file %1.").arg(path);
+        return TNotationScoreTexts::tr("Unable to open file %1.").arg(path);
     return load(score, bytes);
 }
 

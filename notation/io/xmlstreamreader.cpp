@@ -4,7 +4,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TXmlStreamReader", text); }
+struct TXmlStreamReaderTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TXmlStreamReader)
+};
 
 } // namespace
 
@@ -21,9 +24,10 @@ void TXmlStreamReader::trackToken()
     } else if (isEndElement()) {
         const QString ended = name().toString();
         if (m_context.isEmpty())
-            raiseError(tr("end element %1: context is empty.").arg(ended));
+            raiseError(TXmlStreamReaderTexts::tr("end element %1: context is empty.").arg(ended));
         else if (m_context.last() != ended)
-            raiseError(tr("end element %1: does not match context %2.").arg(ended, m_context.last()));
+            raiseError(
+                TXmlStreamReaderTexts::tr("end element %1: does not match context %2.").arg(ended, m_context.last()));
         else
             m_context.removeLast();
     }
@@ -69,13 +73,15 @@ int TXmlStreamReader::parseInt(const QString& text, int minimum, int maximum, co
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok) {
-        raiseError((element ? tr("Invalid number '%1' in element %2.") : tr("Invalid number '%1' in attribute %2."))
+        raiseError((element ? TXmlStreamReaderTexts::tr("Invalid number '%1' in element %2.")
+                            : TXmlStreamReaderTexts::tr("Invalid number '%1' in attribute %2."))
                        .arg(text, what));
         return minimum;
     }
     if (value < minimum || value > maximum) {
-        const QString message = element ? tr("Element %1 value %2 is outside the allowed range %3 to %4.")
-                                        : tr("Attribute %1 value %2 is outside the allowed range %3 to %4.");
+        const QString message
+            = element ? TXmlStreamReaderTexts::tr("Element %1 value %2 is outside the allowed range %3 to %4.")
+                      : TXmlStreamReaderTexts::tr("Attribute %1 value %2 is outside the allowed range %3 to %4.");
         raiseError(message.arg(what, QString::number(value), QString::number(minimum), QString::number(maximum)));
     }
     return value;
@@ -104,6 +110,6 @@ QString TXmlStreamReader::contextText() const { return m_context.join(QStringLit
 
 QString TXmlStreamReader::errorText() const
 {
-    return tr("%1\nLine %2, column %3, context %4.")
+    return TXmlStreamReaderTexts::tr("%1\nLine %2, column %3, context %4.")
         .arg(errorString(), QString::number(lineNumber()), QString::number(columnNumber()), contextText());
 }

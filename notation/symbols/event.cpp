@@ -653,25 +653,32 @@ void TNotationEvent::connectTies(TNotationEvent* next, int distance)
             hasTies = true;
             continue;
         }
-        const int j = next->notes.indexOfName(n->name, n->octave);
-        if (j < 0)
-            continue;
-        TNotationNote* partner = next->notes.note(j);
-        n->tiePartner = partner;
-        if (distance <= 0) {
-            n->tied = 1;
-        } else {
-            n->tied = 2;
-            tieEndX = distance;
-        }
-        partner->tieArrives = true;
-        // The arriving half is drawn only for a tie from the previous system.
-        if (distance > 0)
-            next->tiesFromPreviousSystem = true;
-        hasTies = true;
-        tieTarget = next;
-        next->receivesTies = true;
+        tieNoteTo(n, next, distance);
     }
+}
+
+bool TNotationEvent::tieNoteTo(TNotationNote* n, TNotationEvent* target, int distance)
+{
+    const int j = target->notes.indexOfName(n->name, n->octave);
+    if (j < 0)
+        return false;
+    TNotationNote* partner = target->notes.note(j);
+    n->tiePartner = partner;
+    if (distance <= 0) {
+        n->tied = 1;
+    } else {
+        n->tied = 2;
+        tieEndX = distance;
+    }
+    partner->tieArrives = true;
+    partner->tieArrivesBelow = n->tieBelow;
+    // The arriving half is drawn only for a tie from the previous system.
+    if (distance > 0)
+        target->tiesFromPreviousSystem = true;
+    hasTies = true;
+    tieTarget = target;
+    target->receivesTies = true;
+    return true;
 }
 
 int TNotationEvent::tupletTop() const
@@ -736,14 +743,13 @@ void TNotationEvent::calcBounds(bool)
         const TNotationNote* below = nullptr;
         for (int i = 0; i < notes.count(); ++i) {
             const TNotationNote* n = notes.note(i);
-            if (!(n->tied == 1 || n->tied == 2 || n->tieArrives))
-                continue;
-            if (n->tieBelow) {
+            const bool leaves = n->tied == 1 || n->tied == 2;
+            if ((leaves && n->tieBelow) || (n->tieArrives && n->tieArrivesBelow)) {
                 if (!below)
                     below = n;
-            } else {
-                above = n;
             }
+            if ((leaves && !n->tieBelow) || (n->tieArrives && !n->tieArrivesBelow))
+                above = n;
         }
         if (above)
             extendBounds(TNotationRect{0, above->head.bounds.top - 8, 1, above->head.bounds.top});
@@ -817,8 +823,8 @@ void TNotationEvent::paint(TCanvas* canvas, int dx, int dy)
             if (n->accidentalGlyph.glyph != 0)
                 n->accidentalGlyph.paint(canvas, ox + n->x, oy + n->y, headColour);
             if (n->tieArrives && tiesFromPreviousSystem) {
-                const int ty = n->tieBelow ? n->head.bounds.bottom : n->head.bounds.top;
-                canvas->drawCurve(ox - 20, oy + ty, ox + n->head.bounds.left, oy + ty, !n->tieBelow, lineColour);
+                const int ty = n->tieArrivesBelow ? n->head.bounds.bottom : n->head.bounds.top;
+                canvas->drawCurve(ox - 20, oy + ty, ox + n->head.bounds.left, oy + ty, !n->tieArrivesBelow, lineColour);
             }
             if (n->tied == 1 || n->tied == 2) {
                 const int startX = n->head.bounds.right + ((up && hasStem()) ? 2 : 0);

@@ -80,6 +80,9 @@ public:
     int headsRight(bool allNotes, bool honourMinWidth) const;
     int dotsStartX() const;
     void connectTies(TNotationEvent* next, int distance);
+    // Ties one of this event's notes to the note of its pitch in target (in any voice); false
+    // when target has none. A positive distance draws the tie to the end of the system.
+    bool tieNoteTo(TNotationNote* note, TNotationEvent* target, int distance);
     int tupletTop() const;
     int tupletBottom() const;
     void placeTupletNumber(int y, int style);

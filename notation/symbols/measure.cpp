@@ -929,16 +929,8 @@ void TNotationMeasure::connectTiesAcrossVoices()
                     const TNotationVoice* other = voiceAt(j);
                     const int at = j == i ? -1 : other->indexAtTick(end);
                     TNotationEvent* target = other->event(at);
-                    if (!target || target->offset != end)
+                    if (!target || target->offset != end || !e->tieNoteTo(note, target, 0))
                         continue;
-                    const int p = target->notes.indexOfName(note->name, note->octave);
-                    if (p < 0)
-                        continue;
-                    note->tiePartner = target->note(p);
-                    target->note(p)->tieArrives = true;
-                    target->receivesTies = true;
-                    e->tieTarget = target;
-                    e->hasTies = true;
                     if (e->division)
                         e->division->hasTieTarget = true;
                 }
@@ -958,6 +950,18 @@ void TNotationMeasure::linkVoicesToNext(TNotationMeasure* next, int rightEnd)
         if (rightEnd > 0)
             distance = std::max(1, rightEnd - (last->x + (last->division ? last->division->x : 0)));
         v->connectTiesTo(next ? next->voiceAt(i) : nullptr, distance);
+        // A tie its own voice does not take on goes to the same pitch that another voice starts
+        // the next bar with.
+        for (int n = 0; next && !last->tieTarget && n < last->noteCount(); ++n) {
+            TNotationNote* note = last->note(n);
+            if (note->tied != 1 && note->tied != 2)
+                continue;
+            for (int j = 0; j < next->voiceCount(); ++j) {
+                TNotationEvent* first = j == i ? nullptr : next->voiceAt(j)->event(0);
+                if (first && last->tieNoteTo(note, first, distance))
+                    break;
+            }
+        }
         last->tieTargetShift = next && rightEnd <= 0 ? next->x - x : 0;
     }
 }

@@ -111,6 +111,7 @@ void TNotationNote::calcLinePosition(int clef, bool onLine)
         tied = 1;
     dotCount = 0;
     tieArrives = false;
+    tieArrivesBelow = false;
     tiePartner = nullptr;
     TNotationAccidental::calcLinePosition(clef, onLine);
     tieBelow = linePosition >= 0;

@@ -55,6 +55,8 @@ public:
     TNotationGlyphItem head;
     bool tieBelow = false;
     bool tieArrives = false;
+    // the side of the tie that arrives: its starting note's, which may be in another voice
+    bool tieArrivesBelow = false;
     TNotationNote* tiePartner = nullptr;
 };
 

@@ -32,10 +32,10 @@ std::function<void(const QString &)> &helpFunction()
     return f;
 }
 
-QString formText(const char *text)
+struct TFrmMicSetupTexts
 {
-    return QCoreApplication::translate("frmMicSetup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(frmMicSetup)
+};
 
 struct TExerciseRow
 {
@@ -95,14 +95,14 @@ TfrmMicSetup::TfrmMicSetup(const TPitchRange &range, int voiceType, QWidget *par
     playDeviceList->hide();
     labelVoice->hide();
     comboVoice->hide();
-    btnStart->setText(formText("Start"));
+    btnStart->setText(TFrmMicSetupTexts::tr("Start"));
 
     notation->tempo = 340;
     notation->timeSigDraw = false;
     notation->barRestsDraw = false;
 
     for (const TExerciseRow &row : exercises)
-        comboPractise->addItem(formText(row.text));
+        comboPractise->addItem(TFrmMicSetupTexts::tr(row.text));
     comboPractise->setCurrentIndex(0);
 
     makeConnections();
@@ -180,7 +180,7 @@ void TfrmMicSetup::buildControls()
     heading->addStretch();
     grid->addLayout(heading, 0, 0, 1, 2);
 
-    labelInstructions = new QLabel(formText("instructions placeholder"), this);
+    labelInstructions = new QLabel(TFrmMicSetupTexts::tr("instructions placeholder"), this);
     named(labelInstructions, "labelInstructions");
     labelInstructions->setWordWrap(true);
     labelInstructions->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -191,7 +191,8 @@ void TfrmMicSetup::buildControls()
     auto *deviceLayout = new QVBoxLayout(grpMicrophone);
     micInputDeviceList = new TComboBox(grpMicrophone);
     named(micInputDeviceList, "micInputDeviceList");
-    micInputDeviceList->addItems({formText("Built In microphone"), formText("USB Microphone")});
+    micInputDeviceList->addItems(
+        {TFrmMicSetupTexts::tr("Built In microphone"), TFrmMicSetupTexts::tr("USB Microphone")});
     deviceLayout->addWidget(micInputDeviceList);
     grid->addWidget(grpMicrophone, 2, 0);
 
@@ -261,7 +262,7 @@ void TfrmMicSetup::buildControls()
     practiseLayout->addWidget(notation, 1, 0, 1, 2);
     playDeviceList = new TComboBox(grpPractise);
     named(playDeviceList, "playDeviceList");
-    playDeviceList->addItems({formText("Speakers"), formText("USB Headphones")});
+    playDeviceList->addItems({TFrmMicSetupTexts::tr("Speakers"), TFrmMicSetupTexts::tr("USB Headphones")});
     practiseLayout->addWidget(playDeviceList, 2, 0, 1, 2);
     labelVoice = new QLabel(grpPractise);
     named(labelVoice, "labelVoice");
@@ -304,21 +305,21 @@ void TfrmMicSetup::buildControls()
 
 void TfrmMicSetup::retranslateUi()
 {
-    windowCaption->setText(formText("Microphone Setup"));
-    btnHelp->setToolTip(formText("Help"));
-    grpMicrophone->setTitle(formText("Device"));
-    grpVolume->setTitle(formText("Volume"));
-    legendLoud->setText(formText("Loud"));
-    legendGood->setText(formText("Good"));
-    legendSoft->setText(formText("Soft"));
-    grpPractise->setTitle(formText("Practise Exercise"));
-    btnReplay->setText(formText("Replay Singing"));
-    labelVoice->setText(formText("Example for voice:"));
-    btnClose->setText(formText("Close"));
+    windowCaption->setText(TFrmMicSetupTexts::tr("Microphone Setup"));
+    btnHelp->setToolTip(TFrmMicSetupTexts::tr("Help"));
+    grpMicrophone->setTitle(TFrmMicSetupTexts::tr("Device"));
+    grpVolume->setTitle(TFrmMicSetupTexts::tr("Volume"));
+    legendLoud->setText(TFrmMicSetupTexts::tr("Loud"));
+    legendGood->setText(TFrmMicSetupTexts::tr("Good"));
+    legendSoft->setText(TFrmMicSetupTexts::tr("Soft"));
+    grpPractise->setTitle(TFrmMicSetupTexts::tr("Practise Exercise"));
+    btnReplay->setText(TFrmMicSetupTexts::tr("Replay Singing"));
+    labelVoice->setText(TFrmMicSetupTexts::tr("Example for voice:"));
+    btnClose->setText(TFrmMicSetupTexts::tr("Close"));
     for (int i = 0; i < comboPractise->count() && i < 4; ++i)
-        comboPractise->setItemText(i, formText(exercises[i].text));
+        comboPractise->setItemText(i, TFrmMicSetupTexts::tr(exercises[i].text));
     if (btnStart->text().isEmpty())
-        btnStart->setText(formText("Start"));
+        btnStart->setText(TFrmMicSetupTexts::tr("Start"));
     if (!awayShown.isEmpty() && labelResult->text() == awayShown)
         showDeviceAway();
 }
@@ -494,7 +495,7 @@ void TfrmMicSetup::buildExercise()
         notation->playUnits = 0;
     } else {
         notation->justified = njSingle;
-        first->partName = formText(row.title);
+        first->partName = TFrmMicSetupTexts::tr(row.title);
         first->setPlayNotes(exerciseNotes, nullptr, 0, 0, true);
         second->partName = tr("Your\nNotes");
         notation->setMouseMode(nmmSelectToPlay, true);
@@ -502,7 +503,7 @@ void TfrmMicSetup::buildExercise()
     }
     notation->syncBarsAndMeasures();
     layoutScore();
-    btnStart->setText(formText("Record"));
+    btnStart->setText(TFrmMicSetupTexts::tr("Record"));
     if (!updating) {
         if (singlePitchMode)
             startListening();
@@ -523,7 +524,7 @@ void TfrmMicSetup::startListening()
     const bool quiet = audio->microphoneAway() && !audio->microphoneUsable();
     if (hasInputDevice && !quiet && audio->startMicrophone(this, true))
         audio->startWaveInput(!singlePitchMode);
-    btnStart->setText(singlePitchMode ? formText("Start") : formText("Restart"));
+    btnStart->setText(singlePitchMode ? TFrmMicSetupTexts::tr("Start") : TFrmMicSetupTexts::tr("Restart"));
     recording = audio->midiHub()->isWaveInputRecording();
     updateControls();
 }
@@ -533,7 +534,7 @@ void TfrmMicSetup::stopListening()
     if (!recording)
         return;
     TAudioSystem::instance()->stopMicrophone(false);
-    btnStart->setText(formText("Start"));
+    btnStart->setText(TFrmMicSetupTexts::tr("Start"));
     recording = false;
     dropMeter();
     updateControls();
@@ -548,7 +549,7 @@ void TfrmMicSetup::startReplay()
     TAudioSystem *audio = TAudioSystem::instance();
     audio->midiPlay()->stop();
     audio->playRecording(this);
-    btnReplay->setText(formText("Stop"));
+    btnReplay->setText(TFrmMicSetupTexts::tr("Stop"));
     replaying = true;
 }
 
@@ -558,7 +559,7 @@ void TfrmMicSetup::stopReplay()
         return;
     TAudioSystem::instance()->stopWavePlay();
     replaying = false;
-    btnReplay->setText(formText("Replay Singing"));
+    btnReplay->setText(TFrmMicSetupTexts::tr("Replay Singing"));
 }
 
 void TfrmMicSetup::on_btnHelp_clicked()
@@ -582,7 +583,7 @@ void TfrmMicSetup::on_btnReplay_clicked()
     if (replaying) {
         TAudioSystem::instance()->stopWavePlay();
         replaying = false;
-        btnReplay->setText(formText("Replay Singing"));
+        btnReplay->setText(TFrmMicSetupTexts::tr("Replay Singing"));
     } else {
         startReplay();
     }
@@ -679,7 +680,7 @@ void TfrmMicSetup::showInputFailed(const QString &message)
     // a device that went away may have been followed by one that records
     recording = TAudioSystem::instance()->midiHub()->isWaveInputRecording();
     if (!recording) {
-        btnStart->setText(formText("Start"));
+        btnStart->setText(TFrmMicSetupTexts::tr("Start"));
         dropMeter();
     }
     updateControls();
@@ -770,7 +771,7 @@ void TfrmMicSetup::on_playDeviceList_currentIndexChanged(int index)
 
 void TfrmMicSetup::replayFinished()
 {
-    btnReplay->setText(formText("Replay Singing"));
+    btnReplay->setText(TFrmMicSetupTexts::tr("Replay Singing"));
     replaying = false;
 }
 
@@ -780,7 +781,7 @@ void TfrmMicSetup::waveInputRecordingHasStopped()
     // being rebuilt): listening resumes once the devices are known again.
     if (recording && TAudioSystem::instance()->midiHub()->waveInputWantedStarted())
         resumeAfterDeviceChange = true;
-    btnStart->setText(formText("Start"));
+    btnStart->setText(TFrmMicSetupTexts::tr("Start"));
     recording = false;
     dropMeter();
     updateControls();
@@ -794,7 +795,7 @@ void TfrmMicSetup::waveInDeviceChanged(QString name, bool)
         // the dialog starts listening again itself, on the device it shows
         if (resumeAfterDeviceChange)
             audio->stopMicrophone(false);
-        btnStart->setText(formText("Start"));
+        btnStart->setText(TFrmMicSetupTexts::tr("Start"));
         recording = false;
         dropMeter();
         updateControls();

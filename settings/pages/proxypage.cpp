@@ -10,6 +10,13 @@
 #include "settings/programsettings.h"
 
 namespace {
+struct TProxySettingsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(proxySettings)
+};
+} // namespace
+
+namespace {
 QLineEdit *passwordEdit(QWidget *parent, const char *name)
 {
     auto *e = new QLineEdit(parent);
@@ -82,15 +89,14 @@ TSettingsNetworkProxy::TSettingsNetworkProxy(QWidget *parent) : QGroupBox(parent
 
 void TSettingsNetworkProxy::retranslateUi()
 {
-    auto tr = [](const char *t) { return QCoreApplication::translate("proxySettings", t); };
-    setTitle(tr(" Proxy server settings "));
-    label_3->setText(tr("Host:"));
-    label_4->setText(tr("Port:"));
-    label_5->setText(tr("Type:"));
-    proxyUseAuthenication->setTitle(tr("Use proxy authentication"));
-    label_6->setText(tr("Username:"));
-    label_7->setText(tr("Password:"));
-    label->setText(tr("Repeat Password:"));
+    setTitle(TProxySettingsTexts::tr(" Proxy server settings "));
+    label_3->setText(TProxySettingsTexts::tr("Host:"));
+    label_4->setText(TProxySettingsTexts::tr("Port:"));
+    label_5->setText(TProxySettingsTexts::tr("Type:"));
+    proxyUseAuthenication->setTitle(TProxySettingsTexts::tr("Use proxy authentication"));
+    label_6->setText(TProxySettingsTexts::tr("Username:"));
+    label_7->setText(TProxySettingsTexts::tr("Password:"));
+    label->setText(TProxySettingsTexts::tr("Repeat Password:"));
 }
 
 void TSettingsNetworkProxy::changeEvent(QEvent *event)
@@ -125,24 +131,23 @@ void TSettingsNetworkProxy::getSettings(TProxySettings &s) const
 
 bool TSettingsNetworkProxy::validate(const IMessageRoutines &messages)
 {
-    auto tr = [](const char *t) { return QCoreApplication::translate("proxySettings", t); };
     auto fail = [&](QLineEdit *field, const char *text) {
-        messages.showWarning(tr("Proxy Settings"), tr(text));
+        messages.showWarning(TProxySettingsTexts::tr("Proxy Settings"), TProxySettingsTexts::tr(text));
         field->setFocus();
         return false;
     };
     if (proxyHost->text().trimmed().isEmpty())
-        return fail(proxyHost, "Missing host name or address.");
+        return fail(proxyHost, QT_TRANSLATE_NOOP("proxySettings", "Missing host name or address."));
     bool ok = false;
     const uint port = proxyPort->text().trimmed().toUInt(&ok);
     // the field is 16 bits wide: larger numbers are refused, not wrapped
     if (!ok || port > 65535)
-        return fail(proxyPort, "Invalid or missing port number.");
+        return fail(proxyPort, QT_TRANSLATE_NOOP("proxySettings", "Invalid or missing port number."));
     if (!proxyUseAuthenication->isChecked())
         return true;
     if (proxyUsername->text().trimmed().isEmpty())
-        return fail(proxyUsername, "Missing user name.");
+        return fail(proxyUsername, QT_TRANSLATE_NOOP("proxySettings", "Missing user name."));
     if (proxyPassword->text().trimmed() != proxyPassword2->text().trimmed())
-        return fail(proxyPassword2, "Mismatching repeat password.");
+        return fail(proxyPassword2, QT_TRANSLATE_NOOP("proxySettings", "Mismatching repeat password."));
     return true;
 }

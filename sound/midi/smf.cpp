@@ -202,13 +202,14 @@ int TSMF::appendNoteList(const TMidiPlayNoteList &notes, int startTick, int trac
     QHash<int, Held> held;              // by pitch: name x 16 + octave
     QList<TMidiPlayNote> pending;       // chord members waiting for a note with a length
     int t = startTick;
-    // The open tuplet group: its start, its end when full, its span, how much of it its notes
-    // fill and how long they last unrounded.
+    // Where the notes so far end, unrounded: tuplet lengths are fractions of a tick.
+    double exact = startTick;
+    // The open tuplet group: its start, its end when full, its span and how much of it its notes
+    // fill.
     int groupStart = -1;
     int groupEnd = -1;
     int groupSpan = 0;
     int groupPlain = 0;
-    double groupReal = 0;
     auto noteOff = [&](int channel, int note) {
         addEvent(t, metNoteOff, midiNoteOn(channel, qBound(0, note, 127), 0), trackNumber);
     };
@@ -229,29 +230,35 @@ int TSMF::appendNoteList(const TMidiPlayNoteList &notes, int startTick, int trac
             }
         }
     };
+    auto advance = [&](const TMidiPlayNote &n) {
+        t += n.lengthTicks();
+        exact += n.realLength();
+    };
     auto tupletCorrection = [&](const TMidiPlayNote &n) {
         if (!n.isTuplet())
             return;
-        if (groupStart >= 0) {
+        if (groupStart >= 0)
             groupPlain += durationTicks(n.duration, n.dotted);
-            groupReal += n.realLength();
-        }
-        if ((n.tupletPosition == TDuration::npStart || n.tupletPosition == TDuration::npMiddle)
-            && (n.duration == 4 || n.duration == 8 || n.duration == 16)) {
+        const bool inside = n.tupletPosition == TDuration::npStart || n.tupletPosition == TDuration::npMiddle;
+        if (inside && n.tupletLeft == 3 && n.tupletRight == 2 && (n.duration == 4 || n.duration == 8 || n.duration == 16)) {
+            // the third of a tick that a triplet note's length drops
             t += 1;
-        } else if (n.tupletPosition == TDuration::npEnd && groupStart >= 0) {
-            // A full group ends on its span, one missing notes where its notes end.
-            t = groupPlain == groupSpan ? groupEnd : groupStart + int(std::lround(groupReal));
+        } else if (inside) {
+            // other tuplets: where the note ends unrounded, not a tick late per note
+            t = int(std::lround(exact));
+        } else if (n.tupletPosition == TDuration::npEnd || n.tupletPosition == TDuration::npOnly) {
+            // A full group ends on its span; one missing notes, or of one note, where its notes
+            // end unrounded, so that the notes after it do not drift.
+            t = groupStart >= 0 && groupPlain == groupSpan ? groupEnd : int(std::lround(exact));
             groupStart = groupEnd = -1;
         }
     };
     for (const TMidiPlayNote &n : notes) {
         if (n.isTuplet() && n.tupletBase > 0 && n.tupletPosition == TDuration::npStart) {
             groupStart = t;
-            groupEnd = t + 1024 / n.tupletBase * n.tupletRight;
+            groupEnd = t + durationTicks(n.tupletBase, 0) * n.tupletRight;
             groupSpan = durationTicks(n.tupletBase, 0) * n.tupletLeft;
             groupPlain = 0;
-            groupReal = 0;
         }
         if (n.callBack) {
             addEvent(t, metMarker, 0, trackNumber);
@@ -263,7 +270,7 @@ int TSMF::appendNoteList(const TMidiPlayNoteList &notes, int startTick, int trac
                 endTie(h);
             held.clear();
             noteOff(n.channel, n.noteNum + transposition);
-            t += n.lengthTicks();
+            advance(n);
             noteOff(n.channel, n.noteNum + transposition);
             tupletCorrection(n);
             continue;
@@ -283,7 +290,7 @@ int TSMF::appendNoteList(const TMidiPlayNoteList &notes, int startTick, int trac
         }
         if (n.duration != 0) {
             endTiesNotContinued();
-            t += n.lengthTicks();
+            advance(n);
             tupletCorrection(n);
             if (!n.tied)
                 noteOff(n.channel, number);
@@ -963,7 +970,9 @@ private:
     }
 
     // Lengths in whole ticks that one tuplet note of up to 32 in the time of up
-    // to 32 gives, with the code that writes it.
+    // to 32 gives exactly, with the code that writes it. A lone tuplet note
+    // keeps its fraction of a tick for the notes after it, so only whole
+    // lengths write back the same.
     static const QHash<int, QString> &tupletForms()
     {
         static const QHash<int, QString> forms = [] {
@@ -971,9 +980,9 @@ private:
             for (int base = 1; base <= 64; base *= 2)
                 for (int left = 2; left <= 32; ++left)
                     for (int right = 1; right <= 32; ++right) {
-                        if (left == right)
+                        if (left == right || (TICKS_PER_WHOLE * right) % (base * left) != 0)
                             continue;
-                        const int length = int(double(TICKS_PER_WHOLE) / base * right / left);
+                        const int length = TICKS_PER_WHOLE / base * right / left;
                         if (length > 0 && !table.contains(length))
                             table.insert(length, QStringLiteral("T%1:%2:%3").arg(base).arg(left).arg(right));
                     }

@@ -16,7 +16,6 @@
 #include <memory>
 
 namespace {
-QString trq(const char *text) { return QCoreApplication::translate("QObject", text); }
 
 bool fail(TTaskResult &result, const QString &message)
 {
@@ -171,11 +170,11 @@ bool TDerivedDataItem::readContainer(QIODevice *device, TTaskResult &result)
     result.clear();
     QXmlStreamReader reader(device);
     if (!reader.isStartElement() && !reader.readNextStartElement())
-        return fail(result, trq("Can't read xml start element"));
+        return fail(result, QObject::tr("Can't read xml start element"));
     if (reader.name() != QLatin1String("DerivedDataContainer"))
-        return fail(result, trq("Missing top-level element."));
+        return fail(result, QObject::tr("Missing top-level element."));
     if (reader.attributes().value(QLatin1String("version")) != QLatin1String("1"))
-        return fail(result, trq("cache data is incompatible version."));
+        return fail(result, QObject::tr("cache data is incompatible version."));
     while (!reader.hasError() && reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("DerivedDataHeaderContainer")) {
             readHeader(reader, result);
@@ -213,7 +212,7 @@ bool TDerivedDataItem::writeXml(QIODevice *device, TTaskResult &result)
     writer.writeEndElement();
     writer.writeEndDocument();
     if (writer.hasError())
-        return fail(result, trq("Error writing derived data xml"));
+        return fail(result, QObject::tr("Error writing derived data xml"));
     return ok && result.isOk();
 }
 
@@ -401,9 +400,9 @@ bool TWaveEnvelope::read(QXmlStreamReader &reader, TTaskResult &result)
     const bool found = reader.readNextStartElement();
     if (!reader.hasError()) {
         if (!found || reader.name() != WaveEnvelopeLabel)
-            reader.raiseError(trq("Missing content element ") + WaveEnvelopeLabel);
+            reader.raiseError(QObject::tr("Missing content element ") + WaveEnvelopeLabel);
         else if (reader.attributes().value(QLatin1String("version")).toInt() != 4)
-            reader.raiseError(trq("cached wave envelope data is incompatible version."));
+            reader.raiseError(QObject::tr("cached wave envelope data is incompatible version."));
     }
     const int required = m_envelopeLength;
     const TWaveEnvelope saved(*this);
@@ -421,7 +420,7 @@ bool TWaveEnvelope::read(QXmlStreamReader &reader, TTaskResult &result)
         } else if (name == QLatin1String("EnvelopeLength")) {
             m_envelopeLength = reader.readElementText().trimmed().toInt();
             if (required > 0 && m_envelopeLength != required)
-                reader.raiseError(trq("cached wave envelope data not of required length"));
+                reader.raiseError(QObject::tr("cached wave envelope data not of required length"));
         } else if (name == QLatin1String("WavePeaksUpper") || name == QLatin1String("WavePeaksLower")) {
             const bool upper = name == QLatin1String("WavePeaksUpper");
             bool cdata = false;
@@ -469,7 +468,7 @@ bool TWaveEnvelope::read(QXmlStreamReader &reader, TTaskResult &result)
             for (float v : m_lower)
                 m_minimum = qMin(m_minimum, v);
         } else {
-            fail(result, trq("No Wave Envelope Data of required length %1 found").arg(required));
+            fail(result, QObject::tr("No Wave Envelope Data of required length %1 found").arg(required));
         }
     }
     if (!result.isOk())

@@ -18,7 +18,9 @@
 #include "database/sqlquery.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/refusal.h"
 #include "users/schoolmessage.h"
 #include "widgets/forms.h"
 #include "widgets/listwidget.h"
@@ -54,6 +56,8 @@ private slots:
     void recipientNames_data();
     void recipientNames();
     void refusedLeaveClearsHover();
+    void refusedSaveIsSavedLater_data() { TConnectionFixture::addRows(); }
+    void refusedSaveIsSavedLater();
 
 private:
     template <typename T> T *child(const char *name) { return page->findChild<T *>(QLatin1String(name)); }
@@ -81,6 +85,7 @@ private:
     int storeMessage(const QString &name, const QList<int> &users, const QList<int> &viewed = {});
 
     TFirebirdFixture fx;
+    TConnectionFixture connections;
     std::unique_ptr<TFixtureSession> session;
     std::unique_ptr<TAdminMessagePage> page;
     QList<TMessageBoxRecord> boxes;
@@ -96,7 +101,12 @@ void TestMessagePage::initTestCase()
         "  IF (RDB$GET_CONTEXT('USER_SESSION', 'FAIL_DELETE') = '1') THEN EXCEPTION E_TEST_DELETE;\n"
         "END^\n"
         "SET TERM ; ^\n");
-    QVERIFY2(fx.createFromProjectScripts(extra), qPrintable(fx.lastError()));
+    const QString refusal =
+        refusalDdl({QStringLiteral("G_SCHOOL_MESSAGE"), QStringLiteral("G_SCHOOL_MESSAGE_APP"),
+                    QStringLiteral("G_USER_MESSAGE")});
+    QVERIFY2(fx.createFromProjectScripts(extra + refusal), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
+    connections.use(TConnectionFixture::Embedded);
     setProgramClock([] { return kNow; });
     setMessageBoxHook([this](const TMessageBoxRecord &r) {
         boxes.append(r);
@@ -137,6 +147,8 @@ void TestMessagePage::cleanup()
 {
     page.reset();
     session.reset();
+    setRefusal(fx.database(), false);
+    connections.use(TConnectionFixture::Embedded);
 }
 
 int TestMessagePage::storeMessage(const QString &name, const QList<int> &users, const QList<int> &viewed)
@@ -382,6 +394,55 @@ void TestMessagePage::failedDeleteKeepsTheMessage()
     QVERIFY(page->canLeave());
     QCOMPARE(queryRows(fx.database(), QStringLiteral("select MESSAGE_TITLE from G_SCHOOL_MESSAGE where MESSAGE_NUM = %1").arg(keep)),
              QStringList() << "Still here");
+}
+
+void TestMessagePage::refusedSaveIsSavedLater()
+{
+    // A refused save (on the cloud it arrives with the commit) keeps the
+    // edits, the new recipient and a deletion pending; the next save writes them.
+    session->db = connections.useFetched();
+    const int edited = storeMessage(QStringLiteral("Concert"), {1000001});
+    const int gone = storeMessage(QStringLiteral("Old news"), {1000002});
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    TListWidget *list = child<TListWidget>("messages");
+    clickRow(list, list->rowOfValue(edited));
+    QCOMPARE(page->currentMessage(), edited);
+    QVERIFY(setRefusal(fx.database(), true));
+    child<QLineEdit>("messageTitle")->setText(QStringLiteral("Friday"));
+    TTableWidget *users = child<TTableWidget>("users");
+    users->setCellChecked(users->rowOfValue(1000003, 0), 0, true);
+    QVERIFY(!page->canLeave());
+    QVERIFY2(warnings().last().startsWith(QLatin1String("We couldn't")), qPrintable(warnings().last()));
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select count(*) from G_USER_MESSAGE where MESSAGE_NUM = %1")
+                                          .arg(edited)),
+             QStringList() << "1");
+    const int shown = boxes.size();
+    QVERIFY(!page->canLeave());
+    QCOMPARE(boxes.size(), shown + 1);
+
+    QVERIFY(setRefusal(fx.database(), false));
+    QVERIFY(page->canLeave());
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select MESSAGE_TITLE from G_SCHOOL_MESSAGE where MESSAGE_NUM = %1")
+                                          .arg(edited)),
+             QStringList() << "Friday");
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select USER_NUM from G_USER_MESSAGE where MESSAGE_NUM = %1 "
+                                                     "order by USER_NUM").arg(edited)),
+             (QStringList{"1000001", "1000003"}));
+
+    // a refused delete leaves the message, as it was, in the list
+    clickRow(list, list->rowOfValue(gone));
+    QCOMPARE(page->currentMessage(), gone);
+    QVERIFY(setRefusal(fx.database(), true));
+    click(child<QToolButton>("btnDeleteMessage"));
+    QVERIFY2(warnings().last().startsWith(QLatin1String("We couldn't")), qPrintable(warnings().last()));
+    QVERIFY(page->messageList().findNum(gone));
+    QVERIFY(!page->messageList().findNum(gone)->deleted);
+    QVERIFY(setRefusal(fx.database(), false));
+    click(child<QToolButton>("btnDeleteMessage"));
+    QVERIFY(!page->messageList().findNum(gone));
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select MESSAGE_NUM from G_SCHOOL_MESSAGE")),
+             QStringList() << QString::number(edited));
 }
 
 QTEST_MAIN(TestMessagePage)

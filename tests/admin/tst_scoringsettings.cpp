@@ -111,6 +111,11 @@ void TestScoringSettings::failingSaveKeepsThePage()
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().startsWith(QStringLiteral("We couldn't save options details.")), qPrintable(boxes.first()));
     QCOMPARE(programSettings()->SCORE_DISPLAY, 1);
+    // the value the settings took is still to be written: the next try writes it
+    session.mainDatabase() = fixture.database();
+    QVERIFY(page.canLeave());
+    QVERIFY2(storedRow().startsWith(QStringLiteral("1|")), qPrintable(storedRow()));
+    QCOMPARE(boxes.size(), 1);
 }
 
 void TestScoringSettings::picture()

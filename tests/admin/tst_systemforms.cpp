@@ -28,7 +28,9 @@
 #include "database/cloudpassword.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/refusal.h"
 #include "users/passwordrules.h"
 #include "users/user.h"
 #include "widgets/dialogs/adminpassworddialog.h"
@@ -50,6 +52,8 @@ private slots:
     void administrationPrompt_data();
     void administrationPrompt();
     void languageChangeAsksNothing();
+    void refusedLanguageSaveIsSavedLater_data() { TConnectionFixture::addRows(); }
+    void refusedLanguageSaveIsSavedLater();
     void terminologyChangeOffersSyllabi_data();
     void terminologyChangeOffersSyllabi();
     void networkUntouchedKeepsTheConnection_data();
@@ -72,6 +76,7 @@ private:
     void addUser(int num, const QString &login, int access, const QString &password);
     QString settingsRow(const char *columns);
     TFirebirdFixture fixture;
+    TConnectionFixture connections;
     TFakeWaveDeviceProvider wave;
     TAppSession session{true};
     QStringList boxes;
@@ -178,7 +183,10 @@ void TestSystemForms::initTestCase()
     TWaveSystem::setFactory([this] { return new TPumpWaveSystem(&wave); });
     TWaveSystem::release();
     TAudioSystem::instance()->setSleepHook([](int) {});
-    QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+    QVERIFY2(fixture.createFromProjectScripts(refusalDdl({QStringLiteral("G_SETTINGS")})),
+             qPrintable(fixture.lastError()));
+    QVERIFY2(connections.start(fixture), qPrintable(connections.lastError()));
+    connections.use(TConnectionFixture::Embedded);
     programSettings()->setAppNum(1);
     TTaskResult r;
     QVERIFY2(programSettings()->loadFromDatabase(r, fixture.database()), qPrintable(r.text()));
@@ -208,7 +216,12 @@ void TestSystemForms::init()
     addUser(1000001, "AMY", 0, "Melody1");
 }
 
-void TestSystemForms::cleanup() { setMessageBoxHook({}); }
+void TestSystemForms::cleanup()
+{
+    setMessageBoxHook({});
+    setRefusal(fixture.database(), false);
+    connections.use(TConnectionFixture::Embedded);
+}
 
 void TestSystemForms::addUser(int num, const QString &login, int access, const QString &password)
 {
@@ -418,6 +431,42 @@ void TestSystemForms::languageChangeAsksNothing()
     QVERIFY(form.close());
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join("|")));
     QCOMPARE(options.count(), 0);
+    QCOMPARE(settingsRow("LANG_CURRENT, LANG_GERMAN_NOTATION"), QStringLiteral("de_DE|1"));
+    s->LANG_CURRENT = QStringLiteral("en_US");
+    s->LANG_GERMAN_NOTATION = false;
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    TSettingsLanguage::setLanguageSystem({});
+}
+
+void TestSystemForms::refusedLanguageSaveIsSavedLater()
+{
+    // A settings row the database refused (on the cloud at the commit) is
+    // still to be saved: the form stays open until a close writes it.
+    TSettingsLanguage::setLanguageSystem({[](QComboBox *combo) {
+                                              combo->addItem(QStringLiteral("English"), QStringLiteral("en_US"));
+                                              combo->addItem(QStringLiteral("Deutsch"), QStringLiteral("de_DE"));
+                                          },
+                                          [](const QString &) { return true; }});
+    TProgramSettings *s = programSettings();
+    s->LANG_CURRENT = QStringLiteral("en_US");
+    s->LANG_GERMAN_NOTATION = false;
+    s->LANG_RHYTHM = 1;
+    s->modified = false;
+    session.mainDatabase() = connections.useFetched();
+    TfrmAdminLanguage form(16, &session);
+    form.show();
+    auto *combo = form.findChild<QComboBox *>("comboLanguage");
+    combo->setCurrentIndex(combo->findData(QStringLiteral("de_DE")));
+    QVERIFY(setRefusal(fixture.database(), true));
+    QVERIFY(!form.close());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QLatin1String("We couldn't")), qPrintable(boxes.first()));
+    QVERIFY(!form.close());
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(settingsRow("LANG_CURRENT"), QStringLiteral("en_US"));
+    QVERIFY(setRefusal(fixture.database(), false));
+    QVERIFY(form.close());
     QCOMPARE(settingsRow("LANG_CURRENT, LANG_GERMAN_NOTATION"), QStringLiteral("de_DE|1"));
     s->LANG_CURRENT = QStringLiteral("en_US");
     s->LANG_GERMAN_NOTATION = false;

@@ -151,6 +151,12 @@ void TestUserSystemSettings::failingSaveKeepsThePage()
     QVERIFY(!page.canLeave());
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first().startsWith(QStringLiteral("We couldn't save options details.")));
+    // the value the settings took is still to be written: the next try writes it
+    session.mainDatabase() = fixture.database();
+    QVERIFY(page.canLeave());
+    QCOMPARE(queryRows(fixture.database(), "SELECT PWS_NUMBERS FROM G_SETTINGS").value(0),
+             QString::number(int(numbers->isChecked())));
+    QCOMPARE(boxes.size(), 1);
 }
 
 void TestUserSystemSettings::picture()

@@ -33,3 +33,10 @@ selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIM
 # A lesson's score played with its play sign, heard at a private sound
 # server's null sink.
 selvane_road_test(app_lessonsound SOURCES tst_lessonsound.cpp LIBS lessons TIMEOUT 300)
+
+# The teacher's edits the school's service refuses at the commit stay to be saved.
+selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
+
+# The demo student's pages in the mock language: no text bypasses the
+# translation, and every text asked for is in a translation file.
+selvane_road_test(app_mocklanguageroad SOURCES tst_mocklanguageroad.cpp TIMEOUT 300 SCREENSHOTS)

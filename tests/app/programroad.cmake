@@ -7,8 +7,8 @@ if(TARGET tools_cloudserver AND TARGET app AND NOT TARGET test_programroad)
   target_link_libraries(test_programroad PUBLIC app tools_cloudserver ${SELVANE_QT_ALL} Qt5::Test)
 
   # The program finds its database bundle beside itself, its lesson pages in
-  # lessons/ and its instrument samples in instruments.rcc: the same beside
-  # the tests of this folder.
+  # lessons/, its help in help/ and its instrument samples in instruments.rcc:
+  # the same beside the tests of this folder.
   set(road_bundles)
   get_property(selvane_db_bundle GLOBAL PROPERTY SELVANE_DATABASE_BUNDLE)
   if(selvane_db_bundle AND TARGET database_bundle)
@@ -17,12 +17,26 @@ if(TARGET tools_cloudserver AND TARGET app AND NOT TARGET test_programroad)
       DEPENDS ${selvane_db_bundle} database_bundle)
     list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/database.rcc)
   endif()
-  get_property(selvane_lesson_bundle GLOBAL PROPERTY SELVANE_LESSON_BUNDLE)
-  if(selvane_lesson_bundle AND TARGET lessons_bundles)
-    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc
-      COMMAND ${CMAKE_COMMAND} -E copy ${selvane_lesson_bundle} ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc
-      DEPENDS ${selvane_lesson_bundle} lessons_bundles)
-    list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-en-US.rcc)
+  get_property(selvane_lesson_bundles GLOBAL PROPERTY SELVANE_LESSON_BUNDLES)
+  if(selvane_lesson_bundles AND TARGET lessons_bundles)
+    foreach(bundle IN LISTS selvane_lesson_bundles)
+      get_filename_component(bundle_name ${bundle} NAME)
+      add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/lessons/${bundle_name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${bundle} ${CMAKE_CURRENT_BINARY_DIR}/lessons/${bundle_name}
+        DEPENDS ${bundle} lessons_bundles)
+      list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/lessons/${bundle_name})
+    endforeach()
+  endif()
+  # its help collections in help/
+  get_property(selvane_help_files GLOBAL PROPERTY SELVANE_HELP_FILES)
+  if(selvane_help_files AND TARGET selvane_help)
+    foreach(help IN LISTS selvane_help_files)
+      get_filename_component(help_name ${help} NAME)
+      add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/help/${help_name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${help} ${CMAKE_CURRENT_BINARY_DIR}/help/${help_name}
+        DEPENDS ${help} selvane_help)
+      list(APPEND road_bundles ${CMAKE_CURRENT_BINARY_DIR}/help/${help_name})
+    endforeach()
   endif()
   get_property(selvane_instrument_bundle GLOBAL PROPERTY SELVANE_INSTRUMENT_BUNDLE)
   if(selvane_instrument_bundle AND TARGET instrument_bundle)

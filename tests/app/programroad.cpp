@@ -505,12 +505,14 @@ bool TProgramRoad::click(QWidget *widget, const QPoint &at)
         return false;
     const QPoint point = at.x() < 0 ? widget->rect().center() : at;
     QWidget *window = widget->window();
-    QWidget *top = window->childAt(widget->mapTo(window, point));
+    const QPoint inWindow = widget->mapTo(window, point);
+    QWidget *top = window->childAt(inWindow);
     if (!top)
         top = window;
     if (top != widget && !widget->isAncestorOf(top))
         return false;
-    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, point));
+    // top may be a child of the widget (the viewport of a text box)
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(window, inWindow));
     return true;
 }
 

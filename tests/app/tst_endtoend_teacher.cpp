@@ -21,6 +21,7 @@
 #include "notation/symbols/bar.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
+#include "notation/symbols/voice.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midifake.h"
 #include "sound/midi/midiplay.h"
@@ -52,6 +53,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -123,6 +125,13 @@ const QByteArray kRoadMusicXml = R"(<?xml version="1.0" encoding="UTF-8"?>
       <note><pitch><step>B</step><octave>5</octave></pitch><duration>2</duration><voice>1</voice><type>eighth</type>
         <time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification></note>
     </measure>
+    <measure number="3">
+      <note><pitch><step>C</step><octave>6</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>B</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>A</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>G</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+      <note><pitch><step>F</step><octave>5</octave></pitch><duration>6</duration><voice>1</voice><type>quarter</type></note>
+    </measure>
   </part>
   <part id="P2">
     <measure number="1">
@@ -131,6 +140,10 @@ const QByteArray kRoadMusicXml = R"(<?xml version="1.0" encoding="UTF-8"?>
       <note><unpitched><display-step>E</display-step><display-octave>3</display-octave></unpitched><duration>12</duration><instrument id="P2-I39"/><voice>1</voice><type>half</type></note>
     </measure>
     <measure number="2">
+      <note><unpitched><display-step>A</display-step><display-octave>2</display-octave></unpitched><duration>12</duration><instrument id="P2-I36"/><voice>1</voice><type>half</type></note>
+      <note><unpitched><display-step>E</display-step><display-octave>3</display-octave></unpitched><duration>12</duration><instrument id="P2-I39"/><voice>1</voice><type>half</type></note>
+    </measure>
+    <measure number="3">
       <note><unpitched><display-step>A</display-step><display-octave>2</display-octave></unpitched><duration>12</duration><instrument id="P2-I36"/><voice>1</voice><type>half</type></note>
       <note><unpitched><display-step>E</display-step><display-octave>3</display-octave></unpitched><duration>12</duration><instrument id="P2-I39"/><voice>1</voice><type>half</type></note>
     </measure>
@@ -1309,12 +1322,46 @@ private slots:
         auto *score = onPage<TNotation>("Notation");
         QVERIFY(score);
         QVERIFY2(TProgramRoad::waitFor([&] { return score->partCount() == 2; }, 10000), qPrintable(asked.join(' ')));
-        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
+        // the last bar holds five quarters: the import says so and shows it as long as it plays
+        QVERIFY2(TProgramRoad::waitFor([&] { return driver.boxes.size() == 1; }, 5000), qPrintable(driver.boxes.join('\n')));
+        QVERIFY2(driver.boxes.first().contains(QStringLiteral(
+                     "Measure 3: The bar holds more than its time signature; it is shown as long as its notes play.")),
+                 qPrintable(driver.boxes.first()));
+        driver.boxes.clear();
         TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-notation-import"));
         QCOMPARE(score->partAt(1)->playChannel, 10);
         QCOMPARE(score->partAt(1)->measureAt(0)->clefType, int(NotationClef::Bass));
-        for (int b = 0; b < score->barCount(); ++b)
-            QCOMPARE(score->barAt(b)->length(), 9600);
+        const QList<int> bars{9600, 9600, 12000};
+        auto barLengths = [score] {
+            QList<int> out;
+            for (int b = 0; b < score->barCount(); ++b)
+                out << score->barAt(b)->length();
+            return out;
+        };
+        QCOMPARE(barLengths(), bars);
+
+        // The score settings, the drums picked in their part list and closed as they stand,
+        // leave the drums on their channel
+        bool settingsSeen = false;
+        driver.add([&settingsSeen](QWidget *modal) {
+            if (!modal->inherits("TNotationEditorSettings"))
+                return false;
+            QTimer::singleShot(300, modal, [modal, &settingsSeen] {
+                auto *parts = modal->findChild<QListWidget *>(QStringLiteral("Parts"));
+                if (parts && parts->count() == 2) {
+                    const QRect row = parts->visualItemRect(parts->item(1));
+                    settingsSeen = TProgramRoad::click(parts->viewport(), row.center()) && parts->currentRow() == 1;
+                }
+                modal->close();
+            });
+            return true;
+        });
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnSettings")));
+        QVERIFY(TProgramRoad::waitFor([&] { return settingsSeen && !QApplication::activeModalWidget(); }, 10000));
+        QCOMPARE(score->partAt(1)->playChannel, 10);
+        QCOMPARE(score->partAt(1)->measureAt(0)->clefType, int(NotationClef::Bass));
+        QCOMPARE(barLengths(), bars);
+        QCOMPARE(score->partAt(0)->measureAt(2)->voiceAt(0)->count(), 5);
 
         // Play, heard on a recording device
         TMidiPlay *player = TAudioSystem::instance()->midiPlay();
@@ -1333,9 +1380,9 @@ private slots:
             if ((m & 0xF0) == 0x90 && ((m >> 16) & 0x7F) > 0)
                 struck << QStringLiteral("%1:%2").arg((m & 0x0F) + 1).arg((m >> 8) & 0x7F);
         QCOMPARE(struck.count(QStringLiteral("1:76")), 1);
-        QCOMPARE(struck.count(QStringLiteral("10:36")), 2);
-        QCOMPARE(struck.count(QStringLiteral("10:38")), 2);
-        QCOMPARE(struck.filter(QRegularExpression(QStringLiteral("^1:"))).size(), 8);
+        QCOMPARE(struck.count(QStringLiteral("10:36")), 3);
+        QCOMPARE(struck.count(QStringLiteral("10:38")), 3);
+        QCOMPARE(struck.filter(QRegularExpression(QStringLiteral("^1:"))).size(), 13);
 
         // Export
         const QString exported = m_files.filePath(QStringLiteral("duet-export.musicxml"));

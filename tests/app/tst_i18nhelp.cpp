@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -211,6 +212,9 @@ private slots:
         QDirIterator pages(root, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
         while (pages.hasNext()) {
             const QString page = QDir(root).relativeFilePath(pages.next());
+            // the pages of the other languages have their own contents
+            if (QRegularExpression(QStringLiteral("^[a-z]{2}_[A-Z]{2}/")).match(page).hasMatch())
+                continue;
             const bool needed = !page.startsWith(QLatin1String("topics/")) || page == QLatin1String("topics/index.html")
                                 || page == QLatin1String("topics/generic.html");
             if (needed && !page.startsWith(QLatin1String("selvane/")) && !listed.contains(page))

@@ -21,6 +21,7 @@
 #include "theory/chord.h"
 #include "theory/jazzchord.h"
 #include "theory/scale.h"
+#include "widgets/helpsystem.h"
 #include "widgets/tablewidget.h"
 #include "widgets/treewidget.h"
 
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 10000));
 
         // the tool bar, the settings menu and the activity bar
-        QCOMPARE(pages()->pageAction(61)->text(), QStringLiteral("Pratique"));
+        QCOMPARE(pages()->pageAction(61)->text(), QStringLiteral("Entraînement"));
         QCOMPARE(pages()->pageAction(30)->text(), QStringLiteral("Bibliothèque"));
         QCOMPARE(pages()->pageAction(43)->text(), QStringLiteral("Réglages"));
         TMainPageSettingsMenu *menu = pages()->settingsMenu();
@@ -182,7 +183,7 @@ private slots:
         for (const char *french : {"Son", "Micro", "Langue", "Modifier vos coordonnées", "À propos"})
             QVERIFY2(entries.contains(QString::fromUtf8(french)), qPrintable(entries.join(QLatin1Char(';'))));
         TActivityToolBar *bar = pages()->activityToolBar();
-        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Tempo :"));
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Tempo\u00a0:"));
         QCOMPARE(bar->findChild<QToolButton *>(QStringLiteral("btnNextLevel"))->toolTip(),
                  QStringLiteral("Niveau suivant"));
         // the home page's ranges, the question table, the shared result page
@@ -194,7 +195,16 @@ private slots:
         // the administration menu and the reference names
         QCOMPARE(adminMenuCaption(QStringLiteral("Reports")), QStringLiteral("Rapports"));
         QCOMPARE(scaleNamed(QStringLiteral("Major")), QStringLiteral("Majeure"));
-        QCOMPARE(chordNamed(QStringLiteral("Major 6th")), QStringLiteral("Sixte majeure"));
+        QCOMPARE(chordNamed(QStringLiteral("Major 6th")), QStringLiteral("Majeur avec sixte ajoutée"));
+        // the lessons and the help of the language
+        QCOMPARE(Ti18nSystem::instance()->lessonUrlRoot(), QStringLiteral("qrc:/lessons/fr-FR/"));
+        QFile welcome(QStringLiteral(":/lessons/fr-FR/html-display/welcome_selvane_stu.html"));
+        QVERIFY(welcome.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(welcome.readAll()).contains(QStringLiteral("Bienvenue")));
+        QVERIFY(!QFile::exists(QStringLiteral(":/lessons/en-US/html-display/welcome_selvane_stu.html")));
+        QVERIFY2(THelpSystem::instance()->collectionFile().endsWith(QLatin1String("/help/selvane5-fr_FR.qhc")),
+                 qPrintable(THelpSystem::instance()->collectionFile()));
+        QVERIFY(QFile::exists(THelpSystem::instance()->collectionFile()));
         // every list still full
         QCOMPARE(TScaleList::instance().count(), scales);
         QCOMPARE(TChordData::instance().chords.count(), chords);
@@ -251,7 +261,7 @@ private slots:
                                       60000));
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
         const QStringList texts = shown.split(QLatin1Char('\n'));
-        for (const char *french : {"Programmes et options des classes", "Classe :", "Reprise erreurs", "Métronome",
+        for (const char *french : {"Programmes et options des classes", "Classe\u00a0:", "Reprise erreurs", "Métronome",
                                    "Page 1 sur 1"})
             QVERIFY2(texts.contains(QString::fromUtf8(french)), qPrintable(shown));
         QVERIFY2(texts.contains(QStringLiteral("Oui")) || texts.contains(QStringLiteral("Non")), qPrintable(shown));

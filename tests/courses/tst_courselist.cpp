@@ -5,6 +5,7 @@
 #include "courses/courselist.h"
 #include "courses/syllabus.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 #include "tests/support/connectionfixture.h"
@@ -45,6 +46,7 @@ private slots:
     void canStartAttempt_data();
     void canStartAttempt();
     void totalEntryTimeRaisesLimit();
+    void failedSaveKeepsChangeFlags_data() { TConnectionFixture::addRows(); }
     void failedSaveKeepsChangeFlags();
     void classesAndTimeslotsAreSaved_data() { TConnectionFixture::addRows(); }
     void classesAndTimeslotsAreSaved();
@@ -303,6 +305,9 @@ void TestCourseList::totalEntryTimeRaisesLimit()
 
 void TestCourseList::failedSaveKeepsChangeFlags()
 {
+    // On the cloud the duplicate key is refused at the commit: the snapshot
+    // the pages take puts back what the save cleared.
+    db = connections.useFetched();
     addCourse(1000500, 0, 1, "Timed course");
     TTaskResult r;
     TCourseList list;
@@ -316,9 +321,15 @@ void TestCourseList::failedSaveKeepsChangeFlags()
     c->timeslots << a << b;
     c->timeslotsChanged = true;
     {
+        TSaveSnapshot kept;
+        kept.keep(list);
         TDbTransaction t(db);
         TSqlQuery q(db);
-        QVERIFY(!list.save(r, q));
+        if (list.save(r, q)) {
+            QVERIFY(!t.commit(r));
+            kept.restore();
+        }
+        QVERIFY(!r.isOk());
     }
     QVERIFY(c->classesChanged);
     QVERIFY(c->timeslotsChanged);

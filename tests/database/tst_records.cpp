@@ -3,6 +3,7 @@
 
 #include "database/datarecord.h"
 #include "database/dbtransaction.h"
+#include "database/savesnapshot.h"
 #include "database/sqlquery.h"
 #include "fixtureschema.h"
 #include "tests/support/firebirdfixture.h"
@@ -47,6 +48,30 @@ class TRecList : public TDataRecordList<TRec>
 {
 public:
     using TDataRecordList<TRec>::TDataRecordList;
+};
+
+// A row of T with child rows of T (keys above 100) saved after it.
+class TParentRec : public TRec
+{
+public:
+    using TRec::TRec;
+    bool isModified() const override { return TRec::isModified() || children.isModified(); }
+    bool save(TTaskResult &result, TSqlQuery &query) override
+    {
+        const bool wasDeleted = deleted;
+        return TRec::save(result, query) && (wasDeleted || children.save(result, query));
+    }
+    void keepPending(TSaveSnapshot &snapshot) override
+    {
+        TRec::keepPending(snapshot);
+        snapshot.keepValue(b);
+        snapshot.keep(children);
+    }
+    TRecList children;
+};
+
+class TParentList : public TDataRecordList<TParentRec>
+{
 };
 }
 
@@ -211,6 +236,67 @@ private slots:
         QCOMPARE(rows(QStringLiteral("K = 1 AND A = 'uno'")), 1);
         QCOMPARE(rows(QStringLiteral("K = 2")), 0);
         QCOMPARE(rows(QStringLiteral("K = 3")), 1);
+    }
+
+    void snapshotPutsBackWhatTheSaveCleared()
+    {
+        // A save that went through but did not commit (as a cloud commit is
+        // refused): the snapshot puts back flags, values, order and the items
+        // the list save dropped, and the next save writes the same rows.
+        run(QStringLiteral("INSERT INTO T (K, A, B) VALUES (2, 'two', 20)"));
+        run(QStringLiteral("INSERT INTO T (K, A, B) VALUES (101, 'child', 0)"));
+        TParentList list;
+        auto *parent = new TParentRec(1, QStringLiteral("uno"), 1);
+        parent->modified = true;
+        auto *gone = new TRec(101);
+        gone->deleted = true;
+        parent->children.add(gone);
+        auto *added = new TRec(102, QStringLiteral("new child"));
+        added->isNew = true;
+        parent->children.add(added);
+        auto *deleted = new TParentRec(2);
+        deleted->deleted = true;
+        list.add(parent);
+        list.add(deleted);
+        g_destroyed = 0;
+        TTaskResult result;
+        {
+            TSaveSnapshot kept;
+            kept.keep(list);
+            TDbTransaction tr(db());
+            TSqlQuery q(db());
+            QVERIFY2(list.save(result, q), qPrintable(result.text()));
+            parent->b = 99;
+            QCOMPARE(list.count(), 1);
+            QCOMPARE(parent->children.count(), 1);
+            kept.restore();
+        }
+        QCOMPARE(g_destroyed, 0);
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.at(1), deleted);
+        QVERIFY(deleted->deleted && parent->modified && !parent->isNew);
+        QCOMPARE(parent->b, 1);
+        QCOMPARE(parent->children.count(), 2);
+        QVERIFY(gone->deleted && added->isNew);
+        QCOMPARE(rows(QStringLiteral("K = 1 AND A = 'one'")), 1);
+        QCOMPARE(rows(QStringLiteral("K IN (2, 101)")), 2);
+
+        // committed: the dropped items go when the snapshot ends, once each
+        {
+            TSaveSnapshot kept;
+            kept.keep(list);
+            TDbTransaction tr(db());
+            TSqlQuery q(db());
+            QVERIFY2(list.save(result, q) && tr.commit(result), qPrintable(result.text()));
+            QCOMPARE(g_destroyed, 0);
+        }
+        QCOMPARE(g_destroyed, 2);
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(parent->children.count(), 1);
+        QVERIFY(!list.isModified());
+        QCOMPARE(rows(QStringLiteral("K = 1 AND A = 'uno'")), 1);
+        QCOMPARE(rows(QStringLiteral("K IN (2, 101)")), 0);
+        QCOMPARE(rows(QStringLiteral("K = 102")), 1);
     }
 
     void owningLists()

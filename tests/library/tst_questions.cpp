@@ -9,6 +9,8 @@
 #include "library/contentquestion.h"
 #include "library/contentquestiondata.h"
 #include "settings/programsettings.h"
+#include "database/savesnapshot.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/key.h"
 #include "theory/timesig.h"
@@ -17,7 +19,8 @@ namespace {
 
 QStringList libraryScripts()
 {
-    return {QStringLiteral("database/sql/schema/200_theory.sql"), QStringLiteral("database/sql/content/200_theory.sql"),
+    // the users' tables hold the login of the cloud connection
+    return {QStringLiteral("database/sql/schema/100_users.sql"), QStringLiteral("database/sql/schema/200_theory.sql"), QStringLiteral("database/sql/content/200_theory.sql"),
             QStringLiteral("database/sql/schema/210_reference.sql"), QStringLiteral("database/sql/schema/350_drills.sql"),
             QStringLiteral("database/sql/schema/760_library.sql"), QStringLiteral("database/sql/procedures/760_library.sql")};
 }
@@ -66,22 +69,31 @@ class TestLibraryQuestions : public QObject
 {
     Q_OBJECT
     TFirebirdFixture main;
+    TConnectionFixture connections;
+    // the connection of the test: the embedded one unless a row names the cloud
+    QSqlDatabase db;
 
     QStringList rows(const QString &sql) { return queryRows(main.database(), sql); }
 
+    // As the editors save: what a save that does not commit cleared is put back.
     bool saveQuestion(TContentQuestion *q, TTaskResult &r)
     {
-        TDbTransaction t(main.database());
-        TSqlQuery query(main.database());
-        if (!q->save(r, query))
-            return false;
-        return t.commit(r);
+        TSaveSnapshot kept;
+        kept.keep(*q);
+        TDbTransaction t(db);
+        TSqlQuery query(db);
+        if (q->save(r, query) && t.commit(r))
+            return true;
+        kept.restore();
+        return false;
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY2(main.createFromScripts(libraryScripts()), qPrintable(main.lastError()));
+        QVERIFY2(connections.start(main), qPrintable(connections.lastError()));
+        db = connections.use(TConnectionFixture::Embedded);
         TTaskResult r;
         QVERIFY2(timeSigData().readDB(r, main.database()), qPrintable(r.text()));
         QVERIFY2(tonalityData().load(r, main.database()), qPrintable(r.text()));
@@ -95,14 +107,16 @@ private slots:
         q.exec(QStringLiteral("DELETE FROM C_CONTENT_QUESTION"));
         q.exec(QStringLiteral("DELETE FROM C_CONTENT_CATEGORY"));
         q.exec(QStringLiteral("DELETE FROM C_CONTENT_FILE"));
-        programSettings()->databaseCloud = false;
+        db = connections.use(TConnectionFixture::Embedded);
     }
 
+    void newRowDefaults_data() { TConnectionFixture::addRows(); }
     void newRowDefaults()
     {
+        db = connections.useFetched();
         TTaskResult r;
         TContentQuestion q;
-        q.questionNum = newQuestionNumber(r, main.database());
+        q.questionNum = newQuestionNumber(r, db);
         QVERIFY(q.questionNum >= 1000000);
         q.isNew = true;
         QVERIFY2(saveQuestion(&q, r), qPrintable(r.text()));
@@ -266,8 +280,10 @@ private slots:
         }
     }
 
+    void choiceOperations_data() { TConnectionFixture::addRows(); }
     void choiceOperations()
     {
+        db = connections.useFetched();
         std::unique_ptr<TContentQuestion> q(validQuestion());
         q->isNew = true;
         addChoice(q.get(), QStringLiteral("Diminished"), false);
@@ -285,23 +301,23 @@ private slots:
         q->choices.removeAt(4);
         q->choices.removeAt(3);
 
-        QVERIFY(!q->deleteChoice(4, r, main.database()));
+        QVERIFY(!q->deleteChoice(4, r, db));
         QCOMPARE(r.message(), QStringLiteral("ContentQuestion.deleteChoice: Invalid choice = 4"));
         r.clear();
-        QVERIFY(!q->swapChoices(1, 0, r, main.database()));
+        QVERIFY(!q->swapChoices(1, 0, r, db));
         QCOMPARE(r.message(), QStringLiteral("ContentQuestion.swapChoices: Invalid choice 2 = 0"));
         r.clear();
         QCOMPARE(q->choices.count(), 3);
 
-        QVERIFY2(q->deleteChoice(2, r, main.database()), qPrintable(r.text()));
+        QVERIFY2(q->deleteChoice(2, r, db), qPrintable(r.text()));
         QCOMPARE(q->choices.count(), 2);
         QCOMPARE(q->choices.at(1)->text, QStringLiteral("Diminished"));
         QCOMPARE(q->choices.at(1)->choiceSeq, 2);
         QCOMPARE(q->choices.at(1)->extracts.at(0)->choiceSeq, 2);
-        QVERIFY2(q->swapChoices(1, 2, r, main.database()), qPrintable(r.text()));
+        QVERIFY2(q->swapChoices(1, 2, r, db), qPrintable(r.text()));
         QCOMPARE(q->choices.at(0)->text, QStringLiteral("Diminished"));
 
-        QVERIFY2(contentQuestionData().load(r, main.database(), 1), qPrintable(r.text()));
+        QVERIFY2(contentQuestionData().load(r, db, 1), qPrintable(r.text()));
         TContentQuestion *loaded = contentQuestionData().question(q->questionNum);
         QVERIFY(loaded);
         QCOMPARE(loaded->choices.count(), 2);
@@ -312,7 +328,7 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select count(*) from C_QUESTION_EXTRACT")), QStringList{"2"});
 
         // A copy of the whole question takes every row along.
-        const int copyNum = copyQuestion(q->questionNum, r, main.database());
+        const int copyNum = copyQuestion(q->questionNum, r, db);
         QVERIFY2(copyNum >= 1000000 && copyNum != q->questionNum, qPrintable(r.text()));
         QCOMPARE(rows(QStringLiteral("select count(*) from C_QUESTION_CHOICE where QUESTION_NUM = %1").arg(copyNum)),
                  QStringList{"2"});
@@ -320,8 +336,10 @@ private slots:
                  QStringList{"2"});
     }
 
+    void failedSaveKeepsFlags_data() { TConnectionFixture::addRows(); }
     void failedSaveKeepsFlags()
     {
+        db = connections.useFetched();
         std::unique_ptr<TContentQuestion> q(validQuestion());
         q->isNew = true;
         q->categories = {4, 2};

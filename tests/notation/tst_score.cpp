@@ -479,6 +479,21 @@ void TestScore::applySettings()
     score.applySettings(3, 2400);
     QCOMPARE(score.barCount(), 3);
     QCOMPARE(score.barAt(2)->irregularLength, 0);
+
+    // Bars as long as their notes, as files give them, keep their lengths and notes: longer than
+    // the time signature first and in the middle, a short last bar no anacrusis made.
+    TNotationScore read;
+    fillScore(read, 1, {"O5L4CDEFG", "O5L4CDEFG", "O5L1C", "O5L2D"});
+    read.barAt(0)->irregularLength = read.barAt(1)->irregularLength = 12000;
+    read.barAt(3)->irregularLength = 4800;
+    const QStringList notes = barStrings(read);
+    read.applySettings(4, 0);
+    QCOMPARE(barStrings(read), notes);
+    QCOMPARE(read.barAt(0)->irregularLength, 12000);
+    QCOMPARE(read.barAt(1)->irregularLength, 12000);
+    QCOMPARE(read.barAt(2)->irregularLength, 0);
+    QCOMPARE(read.barAt(3)->irregularLength, 4800);
+    QCOMPARE(read.partAt(0)->measureAt(3)->barLength(), 4800);
 }
 
 void TestScore::failedLoadShowsPlaceholder()

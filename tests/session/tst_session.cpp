@@ -6,7 +6,9 @@
 #include "database/sqlquery.h"
 #include "drills/topicmanager.h"
 #include "settings/programsettings.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/refusal.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,16 +31,27 @@ private slots:
     void coursesLoadWithLinks();
     void userNameListFiltersAndSorts();
     void topicEditsAnnounceReloads();
+    void refusedClassSaveIsSavedLater_data() { TConnectionFixture::addRows(); }
+    void refusedClassSaveIsSavedLater();
+    void refusedUsersAndClassesAreSavedLater_data() { TConnectionFixture::addRows(); }
+    void refusedUsersAndClassesAreSavedLater();
 
 private:
     void exec(const QString &sql);
+    QStringList rows(const QString &sql) { return queryRows(fx.database(), sql); }
     int addUser(const QString &login, int access, int classNum, const QList<int> &classes);
     TFirebirdFixture fx;
+    TConnectionFixture connections;
 };
 
 void TestSession::initTestCase()
 {
-    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    const QStringList refused{QStringLiteral("G_CLASS"), QStringLiteral("G_CLASSLEVELS"),
+                              QStringLiteral("G_CLASSTOPIC"), QStringLiteral("G_CLASS_SYLLABUS"),
+                              QStringLiteral("G_USER"), QStringLiteral("G_USER_CLASS")};
+    QVERIFY2(fx.createFromProjectScripts(refusalDdl(refused)), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
+    connections.use(TConnectionFixture::Embedded);
     for (const char *name : {SESSION_MAIN_CONNECTION, SESSION_LOCAL_CONNECTION}) {
         QSqlDatabase db = QSqlDatabase::cloneDatabase(fx.database(), QString::fromLatin1(name));
         QVERIFY(db.open());
@@ -58,6 +71,8 @@ void TestSession::init()
 void TestSession::cleanup()
 {
     programSettings()->SECURITY_LEVEL = 0;
+    setRefusal(fx.database(), false);
+    connections.use(TConnectionFixture::Embedded);
 }
 
 void TestSession::exec(const QString &sql)
@@ -336,6 +351,88 @@ void TestSession::topicEditsAnnounceReloads()
     QCOMPARE(session.topicManager()->allTopics.first()->topicNum, second);
     QCOMPARE(reloaded.count(), 8);
     exec(QStringLiteral("delete from G_LEVEL where LEVEL_DEF_NUM = 2000001"));
+}
+
+void TestSession::refusedClassSaveIsSavedLater()
+{
+    // A refused save (on the cloud it arrives with the commit) keeps the class,
+    // its levels, topics and syllabus links pending for the next save.
+    const QStringList level = rows(QStringLiteral("select first 1 LEVEL_DEF_NUM, TOPIC_NUM, SYLLABUS_NUM from G_LEVEL "
+                                                  "where SYLLABUS_NUM = 15 order by LEVEL_DEF_NUM"));
+    QCOMPARE(level.size(), 1);
+    const QStringList parts = level.first().split(QLatin1Char('|'));
+    const int levelNum = parts.at(0).toInt(), topicNum = parts.at(1).toInt();
+    TAppSession session;
+    session.reconnect();
+    TUser teacher;
+    teacher.USER_ACCESS = 3;
+    session.setCurrentUser(teacher, false);
+    session.mainDatabase() = connections.useFetched();
+    QVERIFY2(session.reloadClasses(true), qPrintable(session.lastResult().text()));
+    TClass *brass = session.classes()->findNum(2);
+    QVERIFY(brass);
+    brass->CLASS_NAME = QStringLiteral("Brass band");
+    brass->modified = true;
+    brass->setMinimumLevel(topicNum, 15, levelNum);
+    brass->setTopicActive(topicNum, false);
+    QVERIFY(setRefusal(fx.database(), true));
+    QVERIFY(!session.saveClasses());
+    QVERIFY2(session.lastResult().text().contains(QLatin1String("save refused")),
+             qPrintable(session.lastResult().text()));
+    QVERIFY(!session.saveClasses());
+    QCOMPARE(rows(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = 2")), QStringList() << "Brass");
+
+    QVERIFY(setRefusal(fx.database(), false));
+    QVERIFY2(session.saveClasses(), qPrintable(session.lastResult().text()));
+    QVERIFY(!session.classes()->isModified());
+    QCOMPARE(rows(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = 2")), QStringList() << "Brass band");
+    QCOMPARE(rows(QStringLiteral("select LEVEL_DEF_NUM from G_CLASSLEVELS where CLASS_NUM = 2")),
+             QStringList() << QString::number(levelNum));
+    QCOMPARE(rows(QStringLiteral("select TOPIC_ACTIVE from G_CLASSTOPIC where CLASS_NUM = 2 and TOPIC_NUM = %1")
+                      .arg(topicNum)),
+             QStringList() << "0");
+    exec(QStringLiteral("update G_CLASS set CLASS_NAME = 'Brass' where CLASS_NUM = 2"));
+    exec(QStringLiteral("delete from G_CLASSLEVELS where CLASS_NUM = 2"));
+    exec(QStringLiteral("delete from G_CLASSTOPIC where CLASS_NUM = 2"));
+}
+
+void TestSession::refusedUsersAndClassesAreSavedLater()
+{
+    // Deleting a class moves its users to their other classes in the same
+    // save; refused, the class (still flagged) and the users' new links stay
+    // pending together and the next save writes both.
+    exec(QStringLiteral("delete from G_CLASS where CLASS_NUM = 8"));
+    exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (8, 'Winds', 15)"));
+    const int num = addUser(QStringLiteral("WIND"), 0, 8, {2, 8});
+    TAppSession session;
+    session.reconnect();
+    TUser teacher;
+    teacher.USER_ACCESS = 3;
+    session.setCurrentUser(teacher, false);
+    session.mainDatabase() = connections.useFetched();
+    QVERIFY2(session.reloadClasses(true) && session.reloadUsers(true, 0), qPrintable(session.lastResult().text()));
+    TClass *winds = session.classes()->findNum(8);
+    QVERIFY(winds);
+    winds->deleted = true;
+    session.users().removeClass(8);
+    QVERIFY(setRefusal(fx.database(), true));
+    QVERIFY(!session.saveUsersAndClasses());
+    QCOMPARE(session.classes()->findNum(8), winds);
+    QVERIFY(winds->deleted);
+    const TUser *user = session.users().findNum(num);
+    QVERIFY(user && user->classesChanged && user->modified);
+    QCOMPARE(user->classes, QList<int>({2}));
+    QVERIFY(!session.saveUsersAndClasses());
+    QCOMPARE(rows(QStringLiteral("select CLASS_NUM from G_USER_CLASS where USER_NUM = %1 order by 1").arg(num)),
+             (QStringList{"2", "8"}));
+
+    QVERIFY(setRefusal(fx.database(), false));
+    QVERIFY2(session.saveUsersAndClasses(), qPrintable(session.lastResult().text()));
+    QVERIFY(!session.classes()->findNum(8));
+    QCOMPARE(rows(QStringLiteral("select count(*) from G_CLASS where CLASS_NUM = 8")), QStringList() << "0");
+    QCOMPARE(rows(QStringLiteral("select CLASS_NUM from G_USER_CLASS where USER_NUM = %1").arg(num)),
+             QStringList() << "2");
+    QCOMPARE(rows(QStringLiteral("select CLASS_NUM from G_USER where USER_NUM = %1").arg(num)), QStringList() << "2");
 }
 
 QTEST_GUILESS_MAIN(TestSession)

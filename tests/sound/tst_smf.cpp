@@ -243,6 +243,16 @@ void TestSmf::notesToEvents_data()
     QTest::newRow("triplet missing its last note ends where its notes end")
         << "T8:3:2CDT0L4E" << QStringList{"0:7:90:60:80:1", "86:6:90:60:0:1", "86:7:90:62:80:1", "171:6:90:62:0:1",
                                           "171:7:90:64:80:1", "427:6:90:64:0:1"};
+    // lone tuplet notes and groups missing notes keep their fractions of a tick: no drift after them
+    QTest::newRow("lone tuplet notes between a group missing notes")
+        << "T4:3:2CT0T8:9:4DEFT0T4:3:2GT0L2A"
+        << QStringList{"0:7:90:60:80:1", "171:6:90:60:0:1", "171:7:90:62:80:1", "228:6:90:62:0:1", "228:7:90:64:80:1",
+                       "284:6:90:64:0:1", "284:7:90:65:80:1", "341:6:90:65:0:1", "341:7:90:67:80:1", "512:6:90:67:0:1",
+                       "512:7:90:69:80:1", "1024:6:90:69:0:1"};
+    // a quintuplet's notes start where they fall, not a tick later each
+    QTest::newRow("quintuplet") << "T16:5:4CDEFG"
+        << QStringList{"0:7:90:60:80:1", "51:6:90:60:0:1", "51:7:90:62:80:1", "102:6:90:62:0:1", "102:7:90:64:80:1",
+                       "154:6:90:64:0:1", "154:7:90:65:80:1", "205:6:90:65:0:1", "205:7:90:67:80:1", "256:6:90:67:0:1"};
 }
 
 void TestSmf::notesToEvents()

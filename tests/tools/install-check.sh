@@ -29,20 +29,31 @@ else
   echo "appstreamcli not installed: not checked"
 fi
 
-# the help collection names documentation files that lie beside it
+# every language the build makes beside the program: translations, lessons, help
+program_dir=$(dirname "$(find "$prefix" -name 'lessons-en-US.rcc' | head -1)")/..
+for lang in $(ls "$(dirname "$0")/../../resources/i18n" | grep -E '^[a-z]{2}_[A-Z]{2}$'); do
+  hyphen=$(echo "$lang" | tr _ -)
+  for f in "i18n/ks_$lang.qm" "i18n/qt_$lang.qm" "lessons/lessons-$hyphen.rcc" "help/selvane5-$lang.qhc"; do
+    [ -s "$program_dir/$f" ] || fail "not installed: $f"
+  done
+done
+
+# the help collections name documentation files that lie beside them
 qhc=$prefix/lib/selvane/help/selvane5-en_US.qhc
 [ -f "$qhc" ] || qhc=$(find "$prefix" -name 'selvane*-en_US.qhc' | head -1)
 [ -n "$qhc" ] && [ -f "$qhc" ] || fail "help collection not installed"
-if command -v sqlite3 >/dev/null; then
-  docs=$(sqlite3 "$qhc" "select FilePath from NamespaceTable") || fail "help collection unreadable"
-  [ -n "$docs" ] || fail "help collection registers no documentation"
-  for doc in $docs; do
-    case $doc in /*) fail "help collection names an absolute path: $doc";; esac
-    [ -s "$(dirname "$qhc")/$doc" ] || fail "help collection names a missing file: $doc"
-  done
-else
-  echo "sqlite3 not installed: help collection not checked"
-fi
+for qhc in $(dirname "$qhc")/*.qhc; do
+  if command -v sqlite3 >/dev/null; then
+    docs=$(sqlite3 "$qhc" "select FilePath from NamespaceTable") || fail "help collection unreadable"
+    [ -n "$docs" ] || fail "help collection registers no documentation"
+    for doc in $docs; do
+      case $doc in /*) fail "help collection names an absolute path: $doc";; esac
+      [ -s "$(dirname "$qhc")/$doc" ] || fail "help collection names a missing file: $doc"
+    done
+  else
+    echo "sqlite3 not installed: help collection not checked"
+  fi
+done
 
 # the installed copy moved: nothing may lead back to the build tree
 mv "$prefix" "$scratch/moved"

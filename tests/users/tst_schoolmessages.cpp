@@ -9,6 +9,7 @@
 #include "database/sqlquery.h"
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/refusal.h"
 #include "users/schoolmessage.h"
 
 namespace {
@@ -37,6 +38,8 @@ private slots:
     void deletesTakeLinkRows();
     void loadReadsEverything_data() { TConnectionFixture::addRows(); }
     void loadReadsEverything();
+    void refusedViewTimesAreSavedLater_data() { TConnectionFixture::addRows(); }
+    void refusedViewTimesAreSavedLater();
 
 private:
     int storeMessage(const QString &name, const QString &title, const QString &text, bool popup,
@@ -56,7 +59,7 @@ private:
 
 void TestSchoolMessages::initTestCase()
 {
-    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QVERIFY2(fx.createFromProjectScripts(refusalDdl({QStringLiteral("G_USER_MESSAGE")})), qPrintable(fx.lastError()));
     QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
     db = fx.database();
     setProgramClock([] { return kNow; });
@@ -70,6 +73,7 @@ void TestSchoolMessages::cleanupTestCase()
 void TestSchoolMessages::init()
 {
     db = connections.use(TConnectionFixture::Embedded);
+    QVERIFY(setRefusal(db, false));
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("delete from G_SCHOOL_MESSAGE")));
     QVERIFY(q.exec(QStringLiteral("delete from G_USER where USER_NUM >= 1000000")));
@@ -361,6 +365,37 @@ void TestSchoolMessages::loadReadsEverything()
     QCOMPARE(list.indexOfOtherWithName(a, QStringLiteral("Alpha")), -1);
     QCOMPARE(list.indexOfOtherWithName(b, QStringLiteral("ALPHA")), -1);
     QCOMPARE(list.nameList().at(1), qMakePair(a, QStringLiteral("Alpha")));
+}
+
+void TestSchoolMessages::refusedViewTimesAreSavedLater()
+{
+    // View times the database refused (on the cloud at the commit) stay to be
+    // saved: no later save reports success without writing them.
+    db = connections.useFetched();
+    const int popup = storeMessage("pop", "Title", "Text", true);
+    const int plain = storeMessage("plain", "Plain", "Text", false);
+    TTaskResult result;
+    TSchoolMessageWidget w;
+    w.resize(600, 300);
+    w.show();
+    QString html;
+    QVERIFY(w.showMessages(result, db, 1000001, 1, html));
+    QVERIFY(setRefusal(fx.database(), true));
+    QVERIFY(!w.markShownMessagesViewed(result));
+    QVERIFY2(result.text().contains(QLatin1String("save refused")), qPrintable(result.text()));
+    const int row = w.rowOfValue(plain, 0);
+    QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::NoModifier, w.visualItemRect(w.item(row, 0)).center());
+    result.clear();
+    QVERIFY(!w.saveViewed(result));
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select count(*) from G_USER_MESSAGE where MESSAGE_VIEWED_UTC "
+                                                     "is not null")),
+             QStringList() << "0");
+    QVERIFY(setRefusal(fx.database(), false));
+    result.clear();
+    QVERIFY2(w.saveViewed(result), qPrintable(result.text()));
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select MESSAGE_NUM from G_USER_MESSAGE where MESSAGE_VIEWED_UTC "
+                                                     "is not null order by MESSAGE_NUM")),
+             (QStringList{QString::number(popup), QString::number(plain)}));
 }
 
 QTEST_MAIN(TestSchoolMessages)

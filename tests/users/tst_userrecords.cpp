@@ -33,6 +33,7 @@ private slots:
     void newAndDeletedWritesNothing();
     void linksAreRewritten_data() { TConnectionFixture::addRows(); }
     void linksAreRewritten();
+    void failedLinkRewriteIsRetried_data() { TConnectionFixture::addRows(); }
     void failedLinkRewriteIsRetried();
     void passwordIsHashedAndCheckedInDatabase();
     void loginNameInUseIgnoresOwnRow();
@@ -214,6 +215,8 @@ void TestUserRecords::linksAreRewritten()
 
 void TestUserRecords::failedLinkRewriteIsRetried()
 {
+    // the context variable is the connection's: on the cloud the service's own
+    db = connections.useFetched();
     QScopedPointer<TUser> u(storeUser(QStringLiteral("RETRY")));
     TTaskResult r;
     TSqlQuery q(db);

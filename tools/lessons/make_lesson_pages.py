@@ -2,10 +2,20 @@
 """Writes the supplied lesson pages of the topic groups (resources/lessons/en_US/html/)
 with their score and play-button objects. Change the pages here and run the script
 again; the scores come from make_lesson_scores.py, the lessons and courses from
-make_lesson_courses.py."""
+make_lesson_courses.py.
 
+    make_lesson_pages.py [language]
+
+With a language other than en_US ("fr_FR") the pages come from the table
+lesson_pages_<language>.py beside this script, which uses the same page(),
+score() and blob(), and go to resources/lessons/<language>/html/; a page the
+table does not have yet is not written (the translation check lists it)."""
+
+import importlib
 import os
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "lessons", "en_US", "html")
+import sys
+LESSONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "lessons")
+OUT = os.path.join(LESSONS, "en_US", "html")
 HEAD = '''<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>%s</title></head>
 <body style="font-family: 'Open Sans', sans-serif; margin: 16px;">
@@ -506,7 +516,30 @@ not.</p>
 blues and jazz.</p>
 """)
 
-for fname, (title, body) in PAGES.items():
-    with open(os.path.join(OUT, fname), "w", encoding="utf-8") as f:
-        f.write(HEAD % (title.replace("&ndash;", "-"), title) + body.strip() + "\n" + TAIL)
-print("%d pages written to %s" % (len(PAGES), os.path.normpath(OUT)))
+
+def write(pages, out, head=HEAD):
+    os.makedirs(out, exist_ok=True)
+    for fname, (title, body) in pages.items():
+        with open(os.path.join(out, fname), "w", encoding="utf-8") as f:
+            f.write(head % (title.replace("&ndash;", "-"), title) + body.strip() + "\n" + TAIL)
+    print("%d pages written to %s" % (len(pages), os.path.normpath(out)))
+
+
+def main(language):
+    if language == "en_US":
+        write(PAGES, OUT)
+        return 0
+    table = importlib.import_module("lesson_pages_" + language)
+    unknown = sorted(set(table.PAGES) - set(PAGES))
+    if unknown:
+        print("pages that the English lessons do not have: %s" % ", ".join(unknown), file=sys.stderr)
+        return 1
+    write(table.PAGES, os.path.join(LESSONS, language, "html"), getattr(table, "HEAD", HEAD))
+    missing = sorted(set(PAGES) - set(table.PAGES))
+    if missing:
+        print("%d of %d pages still to translate" % (len(missing), len(PAGES)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "en_US"))

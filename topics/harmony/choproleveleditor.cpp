@@ -20,7 +20,10 @@
 #include <QVBoxLayout>
 
 namespace {
-QString formText(const char *text) { return QCoreApplication::translate("TSChoProEditForm", text); }
+struct TSChoProEditFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TSChoProEditForm)
+};
 
 // The items of the cadence count, one to four.
 const char *const cadenceTexts[] = {QT_TRANSLATE_NOOP("TSChoProEditForm", "1 Cadence (final)"),
@@ -235,36 +238,42 @@ TSChoProLevelEditor::TSChoProLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSChoProLevelEditor::retranslateUi()
 {
-    setTabText(indexOf(m_customPage2), formText("Custom Level"));
-    setTabText(indexOf(m_customPage), formText("Chords and Cadences"));
-    questionType->setTitle(formText("Question Type"));
-    const char *texts[] = {"Select one or more elements to enter, and optionally show others.", "Notation", "Enter",
-                           "Show", "Hide"};
+    setTabText(indexOf(m_customPage2), TSChoProEditFormTexts::tr("Custom Level"));
+    setTabText(indexOf(m_customPage), TSChoProEditFormTexts::tr("Chords and Cadences"));
+    questionType->setTitle(TSChoProEditFormTexts::tr("Question Type"));
+    const char *texts[]
+        = {QT_TRANSLATE_NOOP("TSChoProEditForm", "Select one or more elements to enter, and optionally show others."),
+           QT_TRANSLATE_NOOP("TSChoProEditForm", "Notation"), QT_TRANSLATE_NOOP("TSChoProEditForm", "Enter"),
+           QT_TRANSLATE_NOOP("TSChoProEditForm", "Show"), QT_TRANSLATE_NOOP("TSChoProEditForm", "Hide")};
     for (int i = 0; i < 5; ++i)
-        static_cast<QLabel *>(m_labels.at(i))->setText(formText(texts[i]));
-    const char *rowTexts[] = {"Soprano", "Alto", "Tenor", "Bass", "Chord\nNames"};
+        static_cast<QLabel *>(m_labels.at(i))->setText(TSChoProEditFormTexts::tr(texts[i]));
+    const char *rowTexts[]
+        = {QT_TRANSLATE_NOOP("TSChoProEditForm", "Soprano"), QT_TRANSLATE_NOOP("TSChoProEditForm", "Alto"),
+           QT_TRANSLATE_NOOP("TSChoProEditForm", "Tenor"), QT_TRANSLATE_NOOP("TSChoProEditForm", "Bass"),
+           QT_TRANSLATE_NOOP("TSChoProEditForm", "Chord\nNames")};
     for (int i = 0; i < 5; ++i)
-        static_cast<QLabel *>(m_labels.at(5 + i))->setText(formText(rowTexts[i]));
+        static_cast<QLabel *>(m_labels.at(5 + i))->setText(TSChoProEditFormTexts::tr(rowTexts[i]));
     static_cast<QLabel *>(m_labels.last())
-        ->setText(formText("The possible number of cadences is determined by the length of progression that you have "
-                           "chosen."));
-    m_startBox->setTitle(formText("Starting Pitch"));
-    starting_tonic_chord->setText(formText("Tonic Chord"));
-    starting_cadence->setText(formText("Perfect Cadence"));
-    selectKeySigs->setTitle(formText("Use key signatures with ..."));
-    m_optionsBox->setTitle(formText("Options"));
-    displayFirstNote->setText(formText("Display first note"));
-    displayFirstChord->setText(formText("Display first chord symbol"));
-    allowPlayAnswer->setText(formText("Show 'Play Answer' for notation"));
-    m_tempoBox->setTitle(formText("Tempo"));
-    m_cadenceBox->setTitle(formText("Total number of cadences"));
-    m_timeBox->setTitle(formText("Time Signature"));
-    m_lengthBox->setTitle(formText("Length"));
-    length_bar->setText(formText("Bars"));
-    length_chord->setText(formText("Chords"));
+        ->setText(TSChoProEditFormTexts::tr(
+            "The possible number of cadences is determined by the length of progression that you have "
+            "chosen."));
+    m_startBox->setTitle(TSChoProEditFormTexts::tr("Starting Pitch"));
+    starting_tonic_chord->setText(TSChoProEditFormTexts::tr("Tonic Chord"));
+    starting_cadence->setText(TSChoProEditFormTexts::tr("Perfect Cadence"));
+    selectKeySigs->setTitle(TSChoProEditFormTexts::tr("Use key signatures with ..."));
+    m_optionsBox->setTitle(TSChoProEditFormTexts::tr("Options"));
+    displayFirstNote->setText(TSChoProEditFormTexts::tr("Display first note"));
+    displayFirstChord->setText(TSChoProEditFormTexts::tr("Display first chord symbol"));
+    allowPlayAnswer->setText(TSChoProEditFormTexts::tr("Show 'Play Answer' for notation"));
+    m_tempoBox->setTitle(TSChoProEditFormTexts::tr("Tempo"));
+    m_cadenceBox->setTitle(TSChoProEditFormTexts::tr("Total number of cadences"));
+    m_timeBox->setTitle(TSChoProEditFormTexts::tr("Time Signature"));
+    m_lengthBox->setTitle(TSChoProEditFormTexts::tr("Length"));
+    length_bar->setText(TSChoProEditFormTexts::tr("Bars"));
+    length_chord->setText(TSChoProEditFormTexts::tr("Chords"));
     selectChordSymbols->retranslateUi();
     for (int i = 0; i < number_cadences->count() && i < 4; ++i)
-        number_cadences->setItemText(i, formText(cadenceTexts[i]));
+        number_cadences->setItemText(i, TSChoProEditFormTexts::tr(cadenceTexts[i]));
 }
 
 QList<int> TSChoProLevelEditor::offeredChords(bool advanced)
@@ -320,7 +329,7 @@ void TSChoProLevelEditor::readLevel()
         const int maximum = maximumCadences(h.lengthInBars, h.lengthInBars ? number_bar->value() : number_chord->value());
         number_cadences->clear();
         for (int i = 0; i < maximum; ++i)
-            number_cadences->addItem(formText(cadenceTexts[i]));
+            number_cadences->addItem(TSChoProEditFormTexts::tr(cadenceTexts[i]));
         number_cadences->setCurrentIndex(qBound(0, qMin(h.numberCadences, maximum) - 1, maximum - 1));
     }
     selectChordSymbols->setChordSymbols(&h);
@@ -404,7 +413,7 @@ void TSChoProLevelEditor::length_valueChanged()
         TUpdatesLock lock(number_cadences);
         number_cadences->clear();
         for (int i = 0; i < maximum; ++i)
-            number_cadences->addItem(formText(cadenceTexts[i]));
+            number_cadences->addItem(TSChoProEditFormTexts::tr(cadenceTexts[i]));
         number_cadences->setCurrentIndex(previous == 0 ? 0 : qMin(maximum, previous) - 1);
         number_cadences->setEnabled(maximum > 1);
     }

@@ -14,6 +14,13 @@
 #include "leveleditors/rangedialogs.h"
 #include "topics/harmony/scousinlevel.h"
 
+namespace {
+struct TSCouSinEditFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TSCouSinEditForm)
+};
+} // namespace
+
 TSCouSinLevelEditor::TSCouSinLevelEditor(QWidget *parent) : TLevelEditor(parent), m_page(new QWidget(this))
 {
     if (objectName().isEmpty())
@@ -61,13 +68,12 @@ TSCouSinLevelEditor::TSCouSinLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSCouSinLevelEditor::retranslateUi()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TSCouSinEditForm", text); };
-    m_questionGroup->setTitle(tr("Question type"));
-    m_top->setText(tr("Sing the top line of the example"));
-    m_bottom->setText(tr("Sing the bottom line of the example"));
-    m_chordsGroup->setTitle(tr("Number of chords"));
-    m_range->setText(tr("Range"));
-    setTabText(indexOf(m_page), tr("Custom Level"));
+    m_questionGroup->setTitle(TSCouSinEditFormTexts::tr("Question type"));
+    m_top->setText(TSCouSinEditFormTexts::tr("Sing the top line of the example"));
+    m_bottom->setText(TSCouSinEditFormTexts::tr("Sing the bottom line of the example"));
+    m_chordsGroup->setTitle(TSCouSinEditFormTexts::tr("Number of chords"));
+    m_range->setText(TSCouSinEditFormTexts::tr("Range"));
+    setTabText(indexOf(m_page), TSCouSinEditFormTexts::tr("Custom Level"));
 }
 
 void TSCouSinLevelEditor::readLevel()

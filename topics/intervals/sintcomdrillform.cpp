@@ -16,6 +16,13 @@
 #include "topics/intervals/sintcomdrill.h"
 
 namespace {
+struct TSIntComDrillFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TSIntComDrillForm)
+};
+} // namespace
+
+namespace {
 QFrame *indicatorBox(QWidget *parent, const QString &name, const QString &layoutName, QLabel *&label,
                      const QString &labelName)
 {
@@ -100,16 +107,15 @@ TSIntComDrillForm::~TSIntComDrillForm()
 
 void TSIntComDrillForm::retranslateUi()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TSIntComDrillForm", text); };
-    btnHelp->setToolTip(tr("Help"));
+    btnHelp->setToolTip(TSIntComDrillFormTexts::tr("Help"));
     if (!intComDrill() || intComDrill()->prompt.isEmpty())
-        instructions->setText(tr("Was the second interval larger or smaller than the first?"));
-    indicator1->setText(tr("Interval 1"));
-    indicator2->setText(tr("Interval 2"));
-    answerPanel->setTitle(tr("Answer"));
+        instructions->setText(TSIntComDrillFormTexts::tr("Was the second interval larger or smaller than the first?"));
+    indicator1->setText(TSIntComDrillFormTexts::tr("Interval 1"));
+    indicator2->setText(TSIntComDrillFormTexts::tr("Interval 2"));
+    answerPanel->setTitle(TSIntComDrillFormTexts::tr("Answer"));
     if (!intComDrill() || intComDrill()->captions.count() != 2) {
-        answer1->setText(tr("Larger"));
-        answer2->setText(tr("Smaller"));
+        answer1->setText(TSIntComDrillFormTexts::tr("Larger"));
+        answer2->setText(TSIntComDrillFormTexts::tr("Smaller"));
     }
     drillButtons->retranslateUi();
     updateReplayButton();

@@ -14,10 +14,10 @@
 #include "widgets/combobox.h"
 
 namespace {
-QString trForm(const char *text)
+struct TSIntComEditFormTexts
 {
-    return QCoreApplication::translate("TSIntComEditForm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSIntComEditForm)
+};
 }
 
 TSIntComLevelEditor::TSIntComLevelEditor(QWidget *parent) : TLevelEditor(parent)
@@ -100,22 +100,26 @@ TSIntComLevelEditor::TSIntComLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSIntComLevelEditor::retranslateUi()
 {
-    setTabText(0, trForm("Custom Level"));
-    intervalShouldBox->setTitle(trForm("Intervals should..."));
-    sameStartNote->setText(trForm("Start on the same note"));
-    differentStartNote->setText(trForm("Have different starting notes"));
-    label4->setText(trForm("Maximum distance apart:"));
-    simpleLabel2->setText(trForm("Please choose the maximum distance that the two starting notes can be apart."));
-    directionBox->setTitle(trForm("Direction"));
-    eitherUpDownNotes->setText(trForm("Should the second interval be played in the same direction as the first?"));
-    dirSame->setText(trForm("Use the same direction for both."));
-    dirEither->setText(trForm("Second interval direction can be different. "));
+    setTabText(0, TSIntComEditFormTexts::tr("Custom Level"));
+    intervalShouldBox->setTitle(TSIntComEditFormTexts::tr("Intervals should..."));
+    sameStartNote->setText(TSIntComEditFormTexts::tr("Start on the same note"));
+    differentStartNote->setText(TSIntComEditFormTexts::tr("Have different starting notes"));
+    label4->setText(TSIntComEditFormTexts::tr("Maximum distance apart:"));
+    simpleLabel2->setText(
+        TSIntComEditFormTexts::tr("Please choose the maximum distance that the two starting notes can be apart."));
+    directionBox->setTitle(TSIntComEditFormTexts::tr("Direction"));
+    eitherUpDownNotes->setText(
+        TSIntComEditFormTexts::tr("Should the second interval be played in the same direction as the first?"));
+    dirSame->setText(TSIntComEditFormTexts::tr("Use the same direction for both."));
+    dirEither->setText(TSIntComEditFormTexts::tr("Second interval direction can be different. "));
     const int index = startNoteIntervalBox->currentIndex();
     startNoteIntervalBox->clear();
-    startNoteIntervalBox->addItems({trForm("minor 2nd"), trForm("Major 2nd"), trForm("minor 3rd"),
-                                    trForm("Major 3rd"), trForm("Perfect 4th"), trForm("Tritone"),
-                                    trForm("Perfect 5th"), trForm("minor 6th"), trForm("Major 6th"),
-                                    trForm("minor 7th"), trForm("Major 7th"), trForm("Perfect 8ve")});
+    startNoteIntervalBox->addItems({TSIntComEditFormTexts::tr("minor 2nd"), TSIntComEditFormTexts::tr("Major 2nd"),
+                                    TSIntComEditFormTexts::tr("minor 3rd"), TSIntComEditFormTexts::tr("Major 3rd"),
+                                    TSIntComEditFormTexts::tr("Perfect 4th"), TSIntComEditFormTexts::tr("Tritone"),
+                                    TSIntComEditFormTexts::tr("Perfect 5th"), TSIntComEditFormTexts::tr("minor 6th"),
+                                    TSIntComEditFormTexts::tr("Major 6th"), TSIntComEditFormTexts::tr("minor 7th"),
+                                    TSIntComEditFormTexts::tr("Major 7th"), TSIntComEditFormTexts::tr("Perfect 8ve")});
     startNoteIntervalBox->setCurrentIndex(index);
 }
 

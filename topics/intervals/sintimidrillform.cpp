@@ -14,6 +14,13 @@
 #include "topics/intervals/sintimidrill.h"
 #include "widgets/labelwidget.h"
 
+namespace {
+struct TSIntImiDrillFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TSIntImiDrillForm)
+};
+} // namespace
+
 TSIntImiDrillForm::TSIntImiDrillForm(TDrill *drill, QWidget *parent) : TSingingDrillForm(drill, parent)
 {
     setObjectName(QStringLiteral("TSIntImiDrillForm"));
@@ -89,11 +96,10 @@ TSIntImiDrillForm::TSIntImiDrillForm(TDrill *drill, QWidget *parent) : TSingingD
 
 void TSIntImiDrillForm::retranslateUi()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TSIntImiDrillForm", text); };
-    instructions->setText(tr("instructions placeholder"));
-    intervalName->setText(tr("Interval name"));
-    progressBox->setTitle(tr("Progress"));
-    singingInstructions->setText(tr("instructions placeholder - singing"));
+    instructions->setText(TSIntImiDrillFormTexts::tr("instructions placeholder"));
+    intervalName->setText(TSIntImiDrillFormTexts::tr("Interval name"));
+    progressBox->setTitle(TSIntImiDrillFormTexts::tr("Progress"));
+    singingInstructions->setText(TSIntImiDrillFormTexts::tr("instructions placeholder - singing"));
     singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
     singingInstructions->style()->unpolish(singingInstructions);
     singingInstructions->style()->polish(singingInstructions);

@@ -78,10 +78,10 @@ bool TSIntImiLevel::writeSubLevels(TTaskResult &result, const QSqlDatabase &db)
 // ---------------------------------------------------------------------------
 
 namespace {
-QString trForm(const char *text)
+struct TSIntImiEditFormTexts
 {
-    return QCoreApplication::translate("TSIntImiEditForm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSIntImiEditForm)
+};
 }
 
 TSIntImiLevelEditor::TSIntImiLevelEditor(QWidget *parent) : TLevelEditor(parent)
@@ -132,13 +132,13 @@ TSIntImiLevelEditor::TSIntImiLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSIntImiLevelEditor::retranslateUi()
 {
-    setTabText(0, trForm("Custom Level"));
-    directionGroup->setTitle(trForm("Harmonic intervals can be sung..."));
-    intUp->setText(trForm("Bottom to top"));
-    intDown->setText(trForm("Top to bottom"));
-    optionGroup->setTitle(trForm("Options"));
-    displayNameCB->setText(trForm("Display interval name"));
-    btnRangeStartNote->setText(trForm("Range and Starting Note"));
+    setTabText(0, TSIntImiEditFormTexts::tr("Custom Level"));
+    directionGroup->setTitle(TSIntImiEditFormTexts::tr("Harmonic intervals can be sung..."));
+    intUp->setText(TSIntImiEditFormTexts::tr("Bottom to top"));
+    intDown->setText(TSIntImiEditFormTexts::tr("Top to bottom"));
+    optionGroup->setTitle(TSIntImiEditFormTexts::tr("Options"));
+    displayNameCB->setText(TSIntImiEditFormTexts::tr("Display interval name"));
+    btnRangeStartNote->setText(TSIntImiEditFormTexts::tr("Range and Starting Note"));
 }
 
 void TSIntImiLevelEditor::readLevel()

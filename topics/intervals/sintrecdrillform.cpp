@@ -19,12 +19,28 @@
 #include "widgets/instruments/screendevices.h"
 
 namespace {
+struct TSIntRecDrillFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TSIntRecDrillForm)
+};
+} // namespace
+
+namespace {
 // Button answerN sits in row N % 5 of column N / 5 (answer24, the unison, first).
-const char *const answerTexts[25] = {
-    "minor 2nd", "Major 2nd", "minor 3rd", "Major 3rd", "Perfect 4th", "Tritone", "Perfect 5th",
-    "minor 6th", "Major 6th", "minor 7th", "Major 7th", "Perfect 8ve", "minor 9th", "Major 9th",
-    "minor 10th", "Major 10th", "Perfect 11th", "Comp. Tritone", "Perfect 12th", "minor 13th",
-    "Major 13th", "minor 14th", "Major 14th", "Perfect 15th", "unison"};
+const char *const answerTexts[25]
+    = {QT_TRANSLATE_NOOP("TSIntRecDrillForm", "minor 2nd"),    QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Major 2nd"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "minor 3rd"),    QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Major 3rd"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Perfect 4th"),  QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Tritone"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Perfect 5th"),  QT_TRANSLATE_NOOP("TSIntRecDrillForm", "minor 6th"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Major 6th"),    QT_TRANSLATE_NOOP("TSIntRecDrillForm", "minor 7th"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Major 7th"),    QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Perfect 8ve"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "minor 9th"),    QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Major 9th"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "minor 10th"),   QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Major 10th"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Perfect 11th"), QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Comp. Tritone"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Perfect 12th"), QT_TRANSLATE_NOOP("TSIntRecDrillForm", "minor 13th"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Major 13th"),   QT_TRANSLATE_NOOP("TSIntRecDrillForm", "minor 14th"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Major 14th"),   QT_TRANSLATE_NOOP("TSIntRecDrillForm", "Perfect 15th"),
+       QT_TRANSLATE_NOOP("TSIntRecDrillForm", "unison")};
 
 void gridPosition(int n, int &row, int &column)
 {
@@ -90,13 +106,13 @@ TSIntRecDrillForm::TSIntRecDrillForm(TDrill *drill, QWidget *parent) : TDrillFor
 
 void TSIntRecDrillForm::retranslateUi()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TSIntRecDrillForm", text); };
-    btnHelp->setToolTip(tr("Help"));
+    btnHelp->setToolTip(TSIntRecDrillFormTexts::tr("Help"));
     if (!intRecDrill() || intRecDrill()->instructions.isEmpty())
-        instructions->setText(tr("instructions placeholder"));
+        instructions->setText(TSIntRecDrillFormTexts::tr("instructions placeholder"));
     for (int n = 0; n < 25; ++n)
-        answers.at(n)->setText(tr(answerTexts[n]));
-    extraInstructions->setText(tr("Note: a tritone is the same interval as an augmented fourth or diminished fifth."));
+        answers.at(n)->setText(TSIntRecDrillFormTexts::tr(answerTexts[n]));
+    extraInstructions->setText(
+        TSIntRecDrillFormTexts::tr("Note: a tritone is the same interval as an augmented fourth or diminished fifth."));
     drillButtons->retranslateUi();
     updateReplayButton();
 }

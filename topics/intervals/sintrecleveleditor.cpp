@@ -21,10 +21,10 @@ TSIntRecLevelEditor::TStartNoteDialog &startNoteDialog()
     return dialog;
 }
 
-QString trForm(const char *text)
+struct TFrmSIntRecLevelEditTexts
 {
-    return QCoreApplication::translate("frmS_IntRecLevelEdit", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(frmS_IntRecLevelEdit)
+};
 }
 
 void TSIntRecLevelEditor::setStartNoteDialog(TStartNoteDialog dialog)
@@ -103,17 +103,17 @@ TSIntRecLevelEditor::TSIntRecLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSIntRecLevelEditor::retranslateUi()
 {
-    setTabText(0, trForm("Custom Level"));
-    intervalsSimple->setTitle(trForm("Simple intervals"));
-    intervalsCompound->setTitle(trForm("Compound intervals"));
-    contextBox->setTitle(trForm("Context"));
-    contextAlone->setText(trForm("Alone"));
-    contextMelody->setText(trForm("At the start or end of a melody"));
-    melodyStart->setText(trForm("Start of a melody"));
-    melodyEnd->setText(trForm("End of a melody"));
-    startNoteBox->setTitle(trForm("Starting Note"));
-    startRandom->setText(trForm("Random"));
-    startFixed->setText(trForm("Fixed"));
+    setTabText(0, TFrmSIntRecLevelEditTexts::tr("Custom Level"));
+    intervalsSimple->setTitle(TFrmSIntRecLevelEditTexts::tr("Simple intervals"));
+    intervalsCompound->setTitle(TFrmSIntRecLevelEditTexts::tr("Compound intervals"));
+    contextBox->setTitle(TFrmSIntRecLevelEditTexts::tr("Context"));
+    contextAlone->setText(TFrmSIntRecLevelEditTexts::tr("Alone"));
+    contextMelody->setText(TFrmSIntRecLevelEditTexts::tr("At the start or end of a melody"));
+    melodyStart->setText(TFrmSIntRecLevelEditTexts::tr("Start of a melody"));
+    melodyEnd->setText(TFrmSIntRecLevelEditTexts::tr("End of a melody"));
+    startNoteBox->setTitle(TFrmSIntRecLevelEditTexts::tr("Starting Note"));
+    startRandom->setText(TFrmSIntRecLevelEditTexts::tr("Random"));
+    startFixed->setText(TFrmSIntRecLevelEditTexts::tr("Fixed"));
 }
 
 void TSIntRecLevelEditor::readLevel()

@@ -13,6 +13,13 @@
 #include "widgets/instruments/screendevices.h"
 #include "widgets/labelwidget.h"
 
+namespace {
+struct TSIntSinDrillFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TSIntSinDrillForm)
+};
+} // namespace
+
 TSIntSinDrillForm::TSIntSinDrillForm(TDrill *drill, QWidget *parent) : TSingingDrillForm(drill, parent)
 {
     setObjectName(QStringLiteral("TSIntSinDrillForm"));
@@ -64,10 +71,9 @@ TSIntSinDrillForm::TSIntSinDrillForm(TDrill *drill, QWidget *parent) : TSingingD
 
 void TSIntSinDrillForm::retranslateUi()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TSIntSinDrillForm", text); };
-    instructions->setText(tr("instructions placeholder"));
-    intervalName->setText(tr("Interval name"));
-    singingInstructions->setText(tr("instructions placeholder - singing"));
+    instructions->setText(TSIntSinDrillFormTexts::tr("instructions placeholder"));
+    intervalName->setText(TSIntSinDrillFormTexts::tr("Interval name"));
+    singingInstructions->setText(TSIntSinDrillFormTexts::tr("instructions placeholder - singing"));
     singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
     singingInstructions->style()->unpolish(singingInstructions);
     singingInstructions->style()->polish(singingInstructions);

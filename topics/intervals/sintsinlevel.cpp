@@ -86,10 +86,10 @@ bool TSIntSinLevel::writeSubLevels(TTaskResult &result, const QSqlDatabase &db)
 // ---------------------------------------------------------------------------
 
 namespace {
-QString trForm(const char *text)
+struct TSIntSinEditFormTexts
 {
-    return QCoreApplication::translate("TSIntSinEditForm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSIntSinEditForm)
+};
 }
 
 TSIntSinLevelEditor::TSIntSinLevelEditor(QWidget *parent) : TLevelEditor(parent)
@@ -124,9 +124,9 @@ TSIntSinLevelEditor::TSIntSinLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSIntSinLevelEditor::retranslateUi()
 {
-    setTabText(0, trForm("Custom Level"));
-    selectControllers->setTitle(trForm("Show notes on (optional)"));
-    btnRangeStartNote->setText(trForm("Range and Starting Note"));
+    setTabText(0, TSIntSinEditFormTexts::tr("Custom Level"));
+    selectControllers->setTitle(TSIntSinEditFormTexts::tr("Show notes on (optional)"));
+    btnRangeStartNote->setText(TSIntSinEditFormTexts::tr("Range and Starting Note"));
 }
 
 void TSIntSinLevelEditor::readLevel()

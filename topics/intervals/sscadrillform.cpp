@@ -15,6 +15,13 @@
 #include "widgets/buttongroup.h"
 #include "widgets/instruments/screendevices.h"
 
+namespace {
+struct TSScaDrillFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TSScaDrillForm)
+};
+} // namespace
+
 TSScaDrillForm::TSScaDrillForm(TDrill *drill, QWidget *parent) : TDrillForm(drill, parent)
 {
     if (objectName().isEmpty())
@@ -73,11 +80,10 @@ TSScaDrillForm::TSScaDrillForm(TDrill *drill, QWidget *parent) : TDrillForm(dril
 
 void TSScaDrillForm::retranslateUi()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TSScaDrillForm", text); };
-    btnHelp->setToolTip(tr("Help"));
+    btnHelp->setToolTip(TSScaDrillFormTexts::tr("Help"));
     btnHelp->setText(QString());
-    instructions->setText(tr("instructions placeholder"));
-    numNotesEntered->setText(tr("numNotesEntered placeholder"));
+    instructions->setText(TSScaDrillFormTexts::tr("instructions placeholder"));
+    numNotesEntered->setText(TSScaDrillFormTexts::tr("numNotesEntered placeholder"));
     drillButtons->retranslateUi();
     // A question on show keeps its texts.
     if (TSScaDrill *d = scaDrill(); d && !d->questionText.isEmpty()) {

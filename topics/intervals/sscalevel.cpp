@@ -62,10 +62,10 @@ bool TSScaLevel::writeSubLevels(TTaskResult &result, const QSqlDatabase &db)
 // ---------------------------------------------------------------------------
 
 namespace {
-QString trForm(const char *text)
+struct TSScaEditFormTexts
 {
-    return QCoreApplication::translate("TSScaEditForm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSScaEditForm)
+};
 }
 
 TSScaLevelEditor::TSScaLevelEditor(QWidget *parent) : TLevelEditor(parent)
@@ -111,13 +111,14 @@ TSScaLevelEditor::TSScaLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSScaLevelEditor::retranslateUi()
 {
-    setTabText(0, trForm("Custom Level"));
-    startGroup->setTitle(trForm("Starting Note"));
-    startRandom->setText(trForm("Random"));
-    startFixed->setText(trForm("Fixed"));
-    directionBox->setTitle(trForm("Play scales..."));
-    note->setText(trForm("NOTE: Melodic minor can only be played 'Ascending', and 'Ascending, then descending'."));
-    selectScales->setAvailableTitle(trForm("Available Scales"));
+    setTabText(0, TSScaEditFormTexts::tr("Custom Level"));
+    startGroup->setTitle(TSScaEditFormTexts::tr("Starting Note"));
+    startRandom->setText(TSScaEditFormTexts::tr("Random"));
+    startFixed->setText(TSScaEditFormTexts::tr("Fixed"));
+    directionBox->setTitle(TSScaEditFormTexts::tr("Play scales..."));
+    note->setText(TSScaEditFormTexts::tr(
+        "NOTE: Melodic minor can only be played 'Ascending', and 'Ascending, then descending'."));
+    selectScales->setAvailableTitle(TSScaEditFormTexts::tr("Available Scales"));
 }
 
 void TSScaLevelEditor::readLevel()

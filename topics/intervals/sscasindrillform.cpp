@@ -15,6 +15,13 @@
 #include "widgets/instruments/screendevices.h"
 #include "widgets/labelwidget.h"
 
+namespace {
+struct TSScaSinDrillFormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TSScaSinDrillForm)
+};
+} // namespace
+
 TSScaSinDrillForm::TSScaSinDrillForm(TDrill *drill, QWidget *parent) : TSingingDrillForm(drill, parent)
 {
     setObjectName(QStringLiteral("TSScaSinDrillForm"));
@@ -97,12 +104,11 @@ TSScaSinDrillForm::TSScaSinDrillForm(TDrill *drill, QWidget *parent) : TSingingD
 
 void TSScaSinDrillForm::retranslateUi()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TSScaSinDrillForm", text); };
     btnHelp->setText(QStringLiteral("..."));
-    instructions->setText(tr("instructions placeholder"));
-    scaleName->setText(tr("Scale name"));
-    progressBox->setTitle(tr("Progress"));
-    singingInstructions->setText(tr("singing instructions placeholder"));
+    instructions->setText(TSScaSinDrillFormTexts::tr("instructions placeholder"));
+    scaleName->setText(TSScaSinDrillFormTexts::tr("Scale name"));
+    progressBox->setTitle(TSScaSinDrillFormTexts::tr("Progress"));
+    singingInstructions->setText(TSScaSinDrillFormTexts::tr("singing instructions placeholder"));
     singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
     singingInstructions->style()->unpolish(singingInstructions);
     singingInstructions->style()->polish(singingInstructions);
@@ -110,7 +116,7 @@ void TSScaSinDrillForm::retranslateUi()
     // A question on show keeps its texts.
     if (TSScaSinDrill *d = scaSinDrill(); d && d->questionNoteCount > 0) {
         scaleName->setText(d->questionCaption);
-        instructions->setText(tr("Sing the scale from the given starting note."));
+        instructions->setText(TSScaSinDrillFormTexts::tr("Sing the scale from the given starting note."));
         singingInstructions->setText(TDrill::singStartHint());
     }
     applyStartText();

@@ -59,10 +59,10 @@ bool TSScaSinLevel::writeSubLevels(TTaskResult &result, const QSqlDatabase &db)
 // ---------------------------------------------------------------------------
 
 namespace {
-QString trForm(const char *text)
+struct TSScaSinEditFormTexts
 {
-    return QCoreApplication::translate("TSScaSinEditForm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSScaSinEditForm)
+};
 }
 
 TSScaSinLevelEditor::TSScaSinLevelEditor(QWidget *parent) : TLevelEditor(parent)
@@ -104,12 +104,13 @@ TSScaSinLevelEditor::TSScaSinLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSScaSinLevelEditor::retranslateUi()
 {
-    setTabText(0, trForm("Custom Level"));
-    directionBox->setTitle(trForm("Sing scales..."));
-    selectControllers->setTitle(trForm("Show notes on controllers (optional)"));
-    btnRangeStartNote->setText(trForm("Range and Starting Note"));
-    note->setText(trForm("NOTE: Melodic minor can be sung 'Ascending', and 'Ascending, then descending'."));
-    selectScales->setAvailableTitle(trForm("Available Scales"));
+    setTabText(0, TSScaSinEditFormTexts::tr("Custom Level"));
+    directionBox->setTitle(TSScaSinEditFormTexts::tr("Sing scales..."));
+    selectControllers->setTitle(TSScaSinEditFormTexts::tr("Show notes on controllers (optional)"));
+    btnRangeStartNote->setText(TSScaSinEditFormTexts::tr("Range and Starting Note"));
+    note->setText(
+        TSScaSinEditFormTexts::tr("NOTE: Melodic minor can be sung 'Ascending', and 'Ascending, then descending'."));
+    selectScales->setAvailableTitle(TSScaSinEditFormTexts::tr("Available Scales"));
 }
 
 void TSScaSinLevelEditor::readLevel()

@@ -13,10 +13,10 @@
 
 namespace {
 
-QString text(const char *source)
+struct TSPulTapEditFormTexts
 {
-    return QCoreApplication::translate("TSPulTapEditForm", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSPulTapEditForm)
+};
 
 } // namespace
 
@@ -61,11 +61,11 @@ TSPulTapLevelEditor::TSPulTapLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSPulTapLevelEditor::retranslateUi()
 {
-    setTabText(indexOf(m_page), text("Custom Level"));
-    m_options->setTitle(text("Options"));
-    m_feedback->setText(text("Show Feedback during drill"));
-    m_timeSig->setText(text("Display Time Signature"));
-    m_label->setText(text("Start tapping by the start of bar:"));
+    setTabText(indexOf(m_page), TSPulTapEditFormTexts::tr("Custom Level"));
+    m_options->setTitle(TSPulTapEditFormTexts::tr("Options"));
+    m_feedback->setText(TSPulTapEditFormTexts::tr("Show Feedback during drill"));
+    m_timeSig->setText(TSPulTapEditFormTexts::tr("Display Time Signature"));
+    m_label->setText(TSPulTapEditFormTexts::tr("Start tapping by the start of bar:"));
     const int current = m_startBy->currentIndex();
     m_startBy->clear();
     for (int bar = 2; bar <= 6; ++bar)

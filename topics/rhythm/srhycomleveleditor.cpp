@@ -13,10 +13,10 @@
 
 namespace {
 
-QString text(const char *source)
+struct TSRhyComEditFormTexts
 {
-    return QCoreApplication::translate("TSRhyComEditForm", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSRhyComEditForm)
+};
 
 } // namespace
 
@@ -67,14 +67,14 @@ TSRhyComLevelEditor::TSRhyComLevelEditor(QWidget *parent) : TLevelEditor(parent)
 
 void TSRhyComLevelEditor::retranslateUi()
 {
-    setTabText(indexOf(m_page), text("Custom Level"));
-    m_questionGroup->setTitle(text("Question Type"));
-    m_types[0]->setText(text("Highlight rhythm changes"));
-    m_types[1]->setText(text("Identify rhythms as same or different"));
-    m_types[2]->setText(text("Notate rhythm changes"));
-    m_alterationsGroup->setTitle(text("Alterations"));
-    m_label->setText(text("Number of bars altered:"));
-    m_display->setText(text("Display the number of alterations"));
+    setTabText(indexOf(m_page), TSRhyComEditFormTexts::tr("Custom Level"));
+    m_questionGroup->setTitle(TSRhyComEditFormTexts::tr("Question Type"));
+    m_types[0]->setText(TSRhyComEditFormTexts::tr("Highlight rhythm changes"));
+    m_types[1]->setText(TSRhyComEditFormTexts::tr("Identify rhythms as same or different"));
+    m_types[2]->setText(TSRhyComEditFormTexts::tr("Notate rhythm changes"));
+    m_alterationsGroup->setTitle(TSRhyComEditFormTexts::tr("Alterations"));
+    m_label->setText(TSRhyComEditFormTexts::tr("Number of bars altered:"));
+    m_display->setText(TSRhyComEditFormTexts::tr("Display the number of alterations"));
 }
 
 void TSRhyComLevelEditor::on_selectRhythm_numBarsMaxChanged(int value)

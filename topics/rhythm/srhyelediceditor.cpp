@@ -16,10 +16,10 @@
 
 namespace {
 
-QString text(const char *source)
+struct TSRhyEleDicEditFormTexts
 {
-    return QCoreApplication::translate("TSRhyEleDicEditForm", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSRhyEleDicEditForm)
+};
 
 } // namespace
 
@@ -97,11 +97,11 @@ QCheckBox *TSRhyEleDicLevelEditor::timeSigBox(int timeSig) const
 
 void TSRhyEleDicLevelEditor::retranslateUi()
 {
-    setTabText(indexOf(m_page), text("Custom Level"));
-    m_barsGroup->setTitle(text("Number of Bars"));
-    m_timeGroup->setTitle(text("Time Signatures"));
-    m_simpLabel->setText(text("Simple Time Tempo"));
-    m_compLabel->setText(text("Compound Time Tempo"));
+    setTabText(indexOf(m_page), TSRhyEleDicEditFormTexts::tr("Custom Level"));
+    m_barsGroup->setTitle(TSRhyEleDicEditFormTexts::tr("Number of Bars"));
+    m_timeGroup->setTitle(TSRhyEleDicEditFormTexts::tr("Time Signatures"));
+    m_simpLabel->setText(TSRhyEleDicEditFormTexts::tr("Simple Time Tempo"));
+    m_compLabel->setText(TSRhyEleDicEditFormTexts::tr("Compound Time Tempo"));
 }
 
 void TSRhyEleDicLevelEditor::elementClicked()

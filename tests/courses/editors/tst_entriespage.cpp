@@ -22,7 +22,9 @@
 #include "settings/programsettings.h"
 #include "topics/intervals/intervaltopics.h"
 #include "widgets/combobox.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/refusal.h"
 
 // The course entries page on the program's database, driven by clicks.
 class TestEntriesPage : public QObject
@@ -50,6 +52,8 @@ private slots:
     void copySavesAtOnce();
     void failedDeleteKeepsTheEdits();
     void failedSaveKeepsChosenQuestions();
+    void refusedSaveIsSavedLater_data() { TConnectionFixture::addRows(); }
+    void refusedSaveIsSavedLater();
     void lessonAndTestEntryPages();
     void unknownCourseOpensEmpty();
     void reloadedSyllabiRefreshTheLevels();
@@ -113,7 +117,9 @@ private:
     }
 
     TFirebirdFixture fx;
+    TConnectionFixture connections;
     QScopedPointer<TAppSession> session;
+    QSqlDatabase sessionDb;
     QScopedPointer<TAdminForm> form;
     TCourseEntriesPage *page = nullptr;
     QStringList boxes;
@@ -127,7 +133,11 @@ void TestEntriesPage::initTestCase()
     registerIntervalTopics();
     initProgramResources();
     installButtonImageRegistry();
-    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    const QString refusal = refusalDdl({QStringLiteral("G_COURSE_ENTRY"), QStringLiteral("G_COURSE_ENTRY_DRILL"),
+                                        QStringLiteral("G_COURSE_ENTRY_QUESTION")});
+    QVERIFY2(fx.createFromProjectScripts(refusal), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
+    connections.use(TConnectionFixture::Embedded);
     for (const char *name : {SESSION_MAIN_CONNECTION, SESSION_LOCAL_CONNECTION}) {
         QSqlDatabase db = QSqlDatabase::cloneDatabase(fx.database(), QString::fromLatin1(name));
         QVERIFY(db.open());
@@ -138,6 +148,7 @@ void TestEntriesPage::initTestCase()
     QVERIFY(session->loadInformation(10, false));
     QVERIFY(session->reloadTopics());
     QVERIFY(session->reloadSyllabi(true));
+    sessionDb = session->mainDatabase();
     TCourseEntriesPage::TServices services;
     services.chooseQuestions = [this](TCourseEntriesPage *, const QList<int> &selected, bool,
                                       std::function<void(const QList<int> &)> done) {
@@ -165,6 +176,9 @@ void TestEntriesPage::cleanup()
     form.reset();
     page = nullptr;
     setMessageBoxHook({});
+    setRefusal(fx.database(), false);
+    session->mainDatabase() = sessionDb;
+    connections.use(TConnectionFixture::Embedded);
 }
 
 void TestEntriesPage::insertOnEmptyListGivesEntryOne()
@@ -538,6 +552,44 @@ void TestEntriesPage::failedSaveKeepsChosenQuestions()
     QCOMPARE(queryRows(fx.database(), "select QUESTION_NUM from G_COURSE_ENTRY_QUESTION where COURSE_NUM = 1000116 "
                                       "order by QUESTION_SEQ_NUM"),
              QStringList({"5", "6"}));
+}
+
+void TestEntriesPage::refusedSaveIsSavedLater()
+{
+    // A refused save (on the cloud it arrives with the commit) leaves the
+    // entries pending, the drill part a kind change dropped included.
+    session->mainDatabase() = connections.useFetched();
+    addCourse(1000117, 0);
+    addDrill(1000117, 1, 4, 0, 2, 1);
+    addDisplay(1000117, 2);
+    exec("insert into G_COURSE_ENTRY_QUESTION values (1000117, 1, 1, 5)");
+    open(1000117);
+    QVERIFY(setRefusal(fx.database(), true));
+    click(page->entryTypeDisplay);
+    TCourseEntry *text = page->entryList().at(1);
+    text->DISPLAY_DESC = QStringLiteral("Read this first");
+    text->modified = true;
+    const int asked = boxes.size();
+    QVERIFY(!page->canLeave());
+    QCOMPARE(boxes.size(), asked + 1);
+    QVERIFY2(boxes.last().startsWith(QLatin1String("We couldn't")), qPrintable(boxes.last()));
+    QVERIFY(!page->canLeave());
+    QCOMPARE(boxes.size(), asked + 2);
+    QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_ENTRY_DRILL where COURSE_NUM = 1000117"),
+             QStringList({"1"}));
+
+    QVERIFY(setRefusal(fx.database(), false));
+    QVERIFY(page->canLeave());
+    QCOMPARE(queryRows(fx.database(), "select ENTRY_TYPE from G_COURSE_ENTRY where COURSE_NUM = 1000117 order by "
+                                      "ENTRY_NUM"),
+             QStringList({"3", "3"}));
+    QCOMPARE(queryRows(fx.database(), "select DISPLAY_DESC from G_COURSE_ENTRY where COURSE_NUM = 1000117 and "
+                                      "ENTRY_NUM = 2"),
+             QStringList({"Read this first"}));
+    QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_ENTRY_DRILL where COURSE_NUM = 1000117"),
+             QStringList({"0"}));
+    QCOMPARE(queryRows(fx.database(), "select count(*) from G_COURSE_ENTRY_QUESTION where COURSE_NUM = 1000117"),
+             QStringList({"0"}));
 }
 
 void TestEntriesPage::lessonAndTestEntryPages()

@@ -17,7 +17,9 @@
 #include "notation/score.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/refusal.h"
 #include "theory/composers.h"
 #include "widgets/buttonimages.h"
 #include "widgets/dialogs/imageviewer.h"
@@ -99,6 +101,7 @@ class TestLibraryPage : public QObject
 {
     Q_OBJECT
     TFirebirdFixture fixture;
+    TConnectionFixture connections;
     std::unique_ptr<TAppSession> session;
     std::unique_ptr<TAdminContentFilePage> page;
     QList<TMessageBoxRecord> boxes;
@@ -138,7 +141,10 @@ private slots:
         programSettings()->databaseCloud = false;
         programSettings()->setAppNum(1);
         TNotationDocument::install();
-        QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+        QVERIFY2(fixture.createFromProjectScripts(refusalDdl({QStringLiteral("C_CONTENT_EXTRACT")})),
+                 qPrintable(fixture.lastError()));
+        QVERIFY2(connections.start(fixture), qPrintable(connections.lastError()));
+        connections.use(TConnectionFixture::Embedded);
         TTaskResult result;
         QVERIFY2(TComposerData::instance().load(result, fixture.database()), qPrintable(result.text()));
         setMessageBoxHook([this](const TMessageBoxRecord &r) {
@@ -173,7 +179,33 @@ private slots:
         QVERIFY2(contentQuestionData().load(result, fixture.database(), 1), qPrintable(result.text()));
     }
 
-    void cleanup() { page.reset(); }
+    void cleanup()
+    {
+        page.reset();
+        setRefusal(fixture.database(), false);
+        connections.use(TConnectionFixture::Embedded);
+    }
+
+    // A refused delete (on the cloud at the commit) stays to be done: the
+    // extract is kept, flagged, and leaving the page deletes it.
+    void refusedDeleteIsDoneLater_data() { TConnectionFixture::addRows(); }
+    void refusedDeleteIsDoneLater()
+    {
+        session->mainDatabase() = connections.useFetched();
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        select({item(TAdminContentFilePage::itExtract, 20011)});
+        QVERIFY(setRefusal(fixture.database(), true));
+        page->on_btnDelete_clicked();
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes.last().text.startsWith(QLatin1String("We couldn't")), qPrintable(boxes.last().text));
+        const TContentExtract *kept = contentFileData().extractByNum(20011);
+        QVERIFY(kept && kept->deleted);
+        QVERIFY(setRefusal(fixture.database(), false));
+        QVERIFY(page->canLeave());
+        QCOMPARE(queryRows(fixture.database(),
+                           QStringLiteral("select EXTRACT_NUM from C_CONTENT_EXTRACT where FILE_NUM = 2001 order by 1")),
+                 QStringList({"20010", "20012"}));
+    }
 
     // Composer groups come first and the first is current; composerless files
     // form one "No composer set" group and images one "Images" group.

@@ -23,6 +23,7 @@
 #include "settings/programsettings.h"
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/refusal.h"
 #include "widgets/forms.h"
 
 class TestQuestionEditor : public QObject
@@ -92,7 +93,8 @@ private slots:
     {
         programSettings()->databaseCloud = false;
         programSettings()->setAppNum(1);
-        QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+        const QString refusal = refusalDdl({QStringLiteral("C_CONTENT_QUESTION"), QStringLiteral("C_QUESTION_CHOICE")});
+        QVERIFY2(fixture.createFromProjectScripts(refusal), qPrintable(fixture.lastError()));
         QVERIFY2(connections.start(fixture), qPrintable(connections.lastError()));
         connections.use(TConnectionFixture::Embedded);
         // a notation file of the school's own beside the supplied MIDI files
@@ -128,6 +130,7 @@ private slots:
     void init()
     {
         connections.use(TConnectionFixture::Embedded);
+        QVERIFY(setRefusal(fixture.database(), false));
         boxes.clear();
         answer = QMessageBox::Yes;
         exec(QStringLiteral("delete from C_CONTENT_QUESTION where QUESTION_NUM >= 1000000"));
@@ -256,6 +259,32 @@ private slots:
         QVERIFY(form.close());
         QCOMPARE(rows(QStringLiteral("select QUESTION_NAME from C_CONTENT_QUESTION where QUESTION_NUM = 1000001")),
                  QStringList({"Major or minor triad"}));
+    }
+
+    // Choices deleted by a change of choice type whose save is refused (on the
+    // cloud at the commit) stay to be deleted; closing the form deletes them.
+    void refusedSaveIsSavedLater_data() { TConnectionFixture::addRows(); }
+    void refusedSaveIsSavedLater()
+    {
+        session->mainDatabase() = connections.useFetched();
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, 1000001);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(setRefusal(fixture.database(), true));
+        QTest::mouseClick(radio(&form, "choiceTypeNotation"), Qt::LeftButton);
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes.last().text.startsWith(QLatin1String("We couldn't")), qPrintable(boxes.last().text));
+        QCOMPARE(form.question()->choices.count(), 2);
+        QVERIFY(form.question()->choices.at(0)->deleted && form.question()->choices.at(1)->deleted);
+        QVERIFY(form.question()->isModified());
+        QCOMPARE(rows(QStringLiteral("select count(*) from C_QUESTION_CHOICE where QUESTION_NUM = 1000001")),
+                 QStringList({"2"}));
+        QVERIFY(setRefusal(fixture.database(), false));
+        form.close();
+        QCOMPARE(rows(QStringLiteral("select count(*) from C_QUESTION_CHOICE where QUESTION_NUM = 1000001")),
+                 QStringList({"0"}));
+        QCOMPARE(rows(QStringLiteral("select CHOICE_EXTRACT_TYPE from C_CONTENT_QUESTION where QUESTION_NUM = 1000001")),
+                 QStringList({"3"}));
     }
 
     // A read-only question says so and saves nothing.

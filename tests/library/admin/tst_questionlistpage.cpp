@@ -8,7 +8,9 @@
 #include "library/contentquestiondata.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
+#include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/refusal.h"
 #include "widgets/buttonimages.h"
 #include "widgets/forms.h"
 #include "widgets/treewidget.h"
@@ -31,6 +33,7 @@ class TestQuestionListPage : public QObject
 {
     Q_OBJECT
     TFirebirdFixture fixture;
+    TConnectionFixture connections;
     std::unique_ptr<TAppSession> session;
     std::unique_ptr<TAdminContentQuestionListPage> page;
     QList<TMessageBoxRecord> boxes;
@@ -62,7 +65,10 @@ private slots:
     {
         programSettings()->databaseCloud = false;
         programSettings()->setAppNum(1);
-        QVERIFY2(fixture.createFromProjectScripts(), qPrintable(fixture.lastError()));
+        QVERIFY2(fixture.createFromProjectScripts(refusalDdl({QStringLiteral("C_CONTENT_QUESTION")})),
+                 qPrintable(fixture.lastError()));
+        QVERIFY2(connections.start(fixture), qPrintable(connections.lastError()));
+        connections.use(TConnectionFixture::Embedded);
         setMessageBoxHook([this](const TMessageBoxRecord &r) {
             boxes << r;
             return r.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
@@ -99,7 +105,32 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }
 
-    void cleanup() { page.reset(); }
+    void cleanup()
+    {
+        page.reset();
+        setRefusal(fixture.database(), false);
+        connections.use(TConnectionFixture::Embedded);
+    }
+
+    // A refused delete (on the cloud at the commit) stays to be done: the
+    // question is still listed as deleted and leaving the page deletes it.
+    void refusedDeleteIsDoneLater_data() { TConnectionFixture::addRows(); }
+    void refusedDeleteIsDoneLater()
+    {
+        session->mainDatabase() = connections.useFetched();
+        clickRow(3);
+        QVERIFY(setRefusal(fixture.database(), true));
+        QTest::mouseClick(button("btnDelete"), Qt::LeftButton);
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes.last().text.startsWith(QLatin1String("We couldn't")), qPrintable(boxes.last().text));
+        QCOMPARE(schoolNames(), QStringList({"Alpha", "Beta", "Gamma", "Delta"}));
+        const TContentQuestion *delta = contentQuestionData().questions.findByNumber(1100004);
+        QVERIFY(delta && delta->deleted);
+        QVERIFY(setRefusal(fixture.database(), false));
+        QVERIFY(page->canLeave());
+        QCOMPARE(schoolNames(), QStringList({"Alpha", "Beta", "Gamma"}));
+        QVERIFY(!contentQuestionData().questions.findByNumber(1100004));
+    }
 
     void buttonStates()
     {

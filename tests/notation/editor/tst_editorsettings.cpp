@@ -47,6 +47,8 @@ private slots:
     void names();
     void pitchedSwitch();
     void midiValues();
+    void drumKitOnFiveLines_data();
+    void drumKitOnFiveLines();
     void braceBoxes();
     void closingApplies();
     void barsAndAnacrusis();
@@ -237,6 +239,42 @@ void TestEditorSettings::midiValues()
     d.btnAddPart->click();
     QCOMPARE(full.partCount(), 15);
     QCOMPARE(full.partAt(14)->playChannel, defaultChannel);
+}
+
+// A drum kit written in the bass clef, as MusicXML brings it, keeps the drum channel and drum
+// that the pitched lists do not offer, until a program is chosen for it.
+void TestEditorSettings::drumKitOnFiveLines_data()
+{
+    QTest::addColumn<int>("instrument");
+    QTest::newRow("a kit") << 0;
+    QTest::newRow("a snare drum") << int(INSTRUMENT_SNARE_DRUM);
+}
+
+void TestEditorSettings::drumKitOnFiveLines()
+{
+    QFETCH(int, instrument);
+    TNotation w;
+    QCOMPARE(w.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/drums-bass-clef.musicxml")),
+             QString());
+    TNotationPart* drums = w.partAt(0);
+    drums->instrumentNumber = instrument;
+    QVERIFY(drums->isDrumKit());
+    {
+        TNotationEditorSettings d(&w);
+        d.loadSettings();
+        QVERIFY(d.Pitched->isChecked());
+        d.applySettings();
+    }
+    QCOMPARE(drums->playChannel, 10);
+    QCOMPARE(drums->clefType, int(NotationClef::Bass));
+    QCOMPARE(drums->instrumentNumber, instrument);
+    QVERIFY(drums->isDrumKit());
+    TNotationEditorSettings d(&w);
+    d.loadSettings();
+    d.PartMidiInstrument->setCurrentIndex(d.PartMidiInstrument->findData(1));
+    d.applySettings();
+    QVERIFY(drums->playChannel != 10);
+    QCOMPARE(drums->playInstrument, 1);
 }
 
 void TestEditorSettings::braceBoxes()

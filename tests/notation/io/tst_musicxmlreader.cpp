@@ -93,7 +93,7 @@ bool scoreHasNoteAt(const TNotationScore& score, int midiTick, int pitch, int ch
                 for (int e = 0; e < m->voiceAt(v)->count(); ++e) {
                     const TNotationEvent* event = m->voiceAt(v)->event(e);
                     const double at = double(barStart + event->offset) * 1024 / NOTATION_WHOLE_TICKS;
-                    if (std::abs(at - midiTick) > 2)
+                    if (std::abs(at - midiTick) > 1)
                         continue;
                     for (int n = 0; n < event->noteCount(); ++n)
                         if (event->toPlayNote(n).noteNum == pitch)
@@ -938,8 +938,8 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
         << QString();
     QTest::newRow("a triplet inside a triplet") << "tuplet-nested"
         << "{T k0 4/4} C5:4/3 D5:8/9 E5:8/9 F5:8/9 G5:4/3 A5:2 | C6:1"
-        << QStringList{"0-170 72 1", "170-227 74 1", "227-284 76 1", "284-341 77 1", "341-511 79 1", "511-1023 81 1",
-                       "1023-2047 84 1"}
+        << QStringList{"0-171 72 1", "171-228 74 1", "228-284 76 1", "284-341 77 1", "341-512 79 1", "512-1024 81 1",
+                       "1024-2048 84 1"}
         << QString();
     QTest::newRow("a voice that stops inside a triplet") << "tuplet-voice-stops"
         << "{T k0 4/4} C5:4 D5:4 E5:4 F5:8/3 G5:8/3 s:8/3 & C4:1 | C5:1"
@@ -952,6 +952,9 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
     QTest::newRow("a tie into another voice") << "tie-other-voice"
         << "{T k0 4/4} E5~:2 G5:2 & C5:2 E5:2 | C5:1"
         << QStringList{"0-1024 76 1", "0-512 72 1", "512-1024 79 1", "1024-2048 72 1"} << QString();
+    QTest::newRow("a tie into another voice of the next bar") << "tie-other-voice-next-bar"
+        << "{T k0 4/4} C5:1 & E4:2 G4~:2 | G4:1"
+        << QStringList{"0-1024 72 1", "0-512 64 1", "512-2048 67 1"} << QString();
     QTest::newRow("drums in the bass clef") << "drums-bass-clef"
         << "{B k0 4/4} C2:4 D2:4 C2:4 D2:4"
         << QStringList{"0-256 36 10", "256-512 38 10", "512-768 36 10", "768-1024 38 10"} << QString();
@@ -1018,20 +1021,26 @@ void TestMusicXmlReader::playedAndShownAsWritten()
             QVERIFY2(x > before, qPrintable(QStringLiteral("bar %1").arg(b + 1)));
             before = x;
         }
-        // A tie is drawn to the note of its pitch that starts where it ends, in any voice.
+        // A tie is drawn to the note of its pitch that starts where it ends, in any voice, in
+        // the next bar when it ends with the bar.
         for (int p = 0; p < score.partCount(); ++p) {
             const TNotationMeasure* m = score.partAt(p)->measureAt(b);
             for (int v = 0; v < m->voiceCount(); ++v)
-                for (int e = 0; e + 1 < m->voiceAt(v)->count(); ++e) {
+                for (int e = 0; e < m->voiceAt(v)->count(); ++e) {
                     const TNotationEvent* event = m->voiceAt(v)->event(e);
-                    const int end = m->voiceAt(v)->endTickOf(e);
+                    int end = m->voiceAt(v)->endTickOf(e);
+                    const TNotationMeasure* to = m;
+                    if (end >= m->barLength()) {
+                        to = score.partAt(p)->measureAt(b + 1);
+                        end = 0;
+                    }
                     for (int n = 0; n < event->noteCount(); ++n) {
                         const TNotationNote* note = event->note(n);
                         bool arrives = false;
-                        for (int w = 0; w < m->voiceCount(); ++w)
-                            for (int k = 0; k < m->voiceAt(w)->count(); ++k)
-                                arrives = arrives || (m->voiceAt(w)->event(k)->offset == end
-                                                      && m->voiceAt(w)->event(k)->notes.indexOfName(note->name, note->octave) >= 0);
+                        for (int w = 0; to && w < to->voiceCount(); ++w)
+                            for (int k = 0; k < to->voiceAt(w)->count(); ++k)
+                                arrives = arrives || (to->voiceAt(w)->event(k)->offset == end
+                                                      && to->voiceAt(w)->event(k)->notes.indexOfName(note->name, note->octave) >= 0);
                         if (note->tied)
                             QCOMPARE(note->tiePartner != nullptr, arrives);
                     }

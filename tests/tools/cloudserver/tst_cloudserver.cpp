@@ -102,9 +102,7 @@ private slots:
         g_previous = qInstallMessageHandler(recordMessage);
         QLoggingCategory::setFilterRules(QStringLiteral("selvane.cloudserver.info=true"));
         QVERIFY2(school.create(), qPrintable(school.fx.lastError() + school.error));
-        TCloudServerConfig plain = school.config(false);
-        plain.sessionTimeoutSecs = 2;
-        http.reset(new TCloudServerThread(plain));
+        http.reset(new TCloudServerThread(school.config(false)));
         https.reset(new TCloudServerThread(school.config(true)));
         QString error;
         QVERIFY2(http->start(&error), qPrintable(error));
@@ -261,10 +259,24 @@ private slots:
 
     void sessionTimesOut()
     {
-        QCOMPARE(post(*http, sql(QStringLiteral("select 1 from RDB$DATABASE"))).root(), QStringLiteral("sqlResponse"));
-        QTest::qWait(2300);
-        const Reply r = post(*http, sql(QStringLiteral("select 1 from RDB$DATABASE")));
-        QCOMPARE(r.type(), 24);
+        // a server of its own: the shared one keeps its sessions however slowly the other cases run
+        TCloudServerConfig brief = school.config(false);
+        brief.sessionTimeoutSecs = 3;
+        TCloudServerThread server(brief);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        const Reply started = post(server, request(QStringLiteral("start"),
+                                                   QStringLiteral("loginName=\"ANNA\" password=\"Secret1!\""),
+                                                   QString(), false));
+        QCOMPARE(started.root(), QStringLiteral("startResponse"));
+        const QString shared = sessionId;
+        sessionId = started.doc.documentElement().attribute(QStringLiteral("sessionId"));
+        const Reply first = post(server, sql(QStringLiteral("select 1 from RDB$DATABASE")));
+        QTest::qWait(3500);
+        const Reply late = post(server, sql(QStringLiteral("select 1 from RDB$DATABASE")));
+        sessionId = shared;
+        QCOMPARE(first.root(), QStringLiteral("sqlResponse"));
+        QCOMPARE(late.type(), 24);
     }
 
     void logsNoSecrets()

@@ -1,0 +1,198 @@
+// The demo teacher's edits that the school's service refuses at the commit:
+// the program says so, keeps the page, and the next try writes every edit.
+#include "tests/app/programroad.h"
+
+#include "admin/messagepage.h"
+#include "app/mainpages.h"
+#include "app/mainwindow.h"
+#include "widgets/textedit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+class tst_RefusedSaves : public QObject
+{
+    Q_OBJECT
+
+    TProgramRoad m_road;
+
+    // Runs statements on the served database through a connection of its own.
+    bool served(const QStringList &statements, QString &error) const
+    {
+        const QString name = QStringLiteral("refused_saves_served");
+        bool ok = true;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+            db.setDatabaseName(m_road.servedDatabase());
+            db.setUserName(QStringLiteral("SYSDBA"));
+            db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+            ok = db.open();
+            if (!ok)
+                error = db.lastError().text();
+            for (const QString &sql : statements) {
+                QSqlQuery q(db);
+                if (ok && !q.exec(sql)) {
+                    ok = false;
+                    error = q.lastError().text() + QLatin1Char('\n') + sql;
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
+    bool refuse(bool on)
+    {
+        QStringList statements{QStringLiteral("DELETE FROM T_REFUSE_SAVE")};
+        if (on)
+            statements << QStringLiteral("INSERT INTO T_REFUSE_SAVE VALUES (1)");
+        QString error;
+        const bool ok = served(statements, error);
+        if (!ok)
+            qWarning("%s", qPrintable(error));
+        return ok;
+    }
+    QString one(const QString &sql) const { return m_road.queryServed(sql).value(0); }
+
+    template <typename T> T *onPage(const char *name) const
+    {
+        TMainPages *pages = m_road.window() ? m_road.window()->mainPages() : nullptr;
+        QWidget *page = pages ? pages->currentPage() : nullptr;
+        return page ? page->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    // Whether the page shown is, or holds, a widget of the class.
+    bool onPageOf(const char *className) const
+    {
+        TMainPages *pages = m_road.window() ? m_road.window()->mainPages() : nullptr;
+        QWidget *page = pages ? pages->currentPage() : nullptr;
+        if (!page)
+            return false;
+        if (page->inherits(className))
+            return true;
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (w->inherits(className) && w->isVisible())
+                return true;
+        return false;
+    }
+    static void type(QWidget *edit, const QString &text)
+    {
+        QVERIFY(edit);
+        QVERIFY(TProgramRoad::click(edit));
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            line->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    // A refused leave shows its box; the page stays.
+    bool refusedLeave(TModalDriver &driver, const char *pageClass, const QString &boxText)
+    {
+        const int before = driver.boxes.size();
+        m_road.clickPageButton(QStringLiteral("toolbtn_student"));
+        return TProgramRoad::waitFor([&] {
+                   return driver.boxes.size() > before && driver.boxes.last().contains(boxText)
+                          && !QApplication::activeModalWidget();
+               }, 20000)
+               && onPageOf(pageClass);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_road.startSchool(error), qPrintable(error));
+        // while T_REFUSE_SAVE holds a row the service refuses changes of messages and classes
+        QVERIFY2(served({QStringLiteral("CREATE TABLE T_REFUSE_SAVE (ID INTEGER)"),
+                         QStringLiteral("CREATE EXCEPTION E_SAVE_REFUSED 'save refused'"),
+                         QStringLiteral("CREATE TRIGGER T_REFUSE_MESSAGE FOR G_SCHOOL_MESSAGE BEFORE INSERT OR UPDATE "
+                                        "AS BEGIN IF (EXISTS (SELECT 1 FROM T_REFUSE_SAVE)) THEN EXCEPTION "
+                                        "E_SAVE_REFUSED; END"),
+                         QStringLiteral("CREATE TRIGGER T_REFUSE_CLASS FOR G_CLASS BEFORE UPDATE AS BEGIN IF (EXISTS "
+                                        "(SELECT 1 FROM T_REFUSE_SAVE)) THEN EXCEPTION E_SAVE_REFUSED; END")},
+                        error),
+                 qPrintable(error));
+        QVERIFY2(m_road.startProgram(m_road.teacher(), error), qPrintable(error));
+    }
+
+    void cleanupTestCase() { m_road.stopProgram(); }
+
+    // A new message, refused when the page is left, is written by the next leave.
+    void messageKeptAfterARefusal()
+    {
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_message")));
+        QVERIFY(TProgramRoad::waitFor([&] { return onPageOf("TAdminMessagePage"); }, 10000));
+        auto *add = onPage<QToolButton>("btnNewMessage");
+        QVERIFY(add);
+        QVERIFY(TProgramRoad::click(add));
+        QVERIFY(TProgramRoad::waitFor([&] {
+            auto *edit = onPage<QLineEdit>("messageName");
+            return edit && edit->isEnabled() && !QApplication::activeModalWidget();
+        }, 10000));
+        type(onPage<QLineEdit>("messageName"), QStringLiteral("Concert"));
+        type(onPage<QLineEdit>("messageTitle"), QStringLiteral("Spring concert"));
+        type(onPage<TTextEdit>("messageText"), QStringLiteral("Friday at seven in the hall."));
+        auto *selvane = onPage<QCheckBox>("showSelvane");
+        QVERIFY(selvane);
+        if (!selvane->isChecked())
+            QVERIFY(TProgramRoad::click(selvane, QPoint(8, selvane->height() / 2)));
+        QVERIFY(refuse(true));
+        QVERIFY2(refusedLeave(driver, "TAdminMessagePage", QStringLiteral("We couldn't commit message details.")),
+                 qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(one(QStringLiteral("select count(*) from G_SCHOOL_MESSAGE where MESSAGE_NAME = 'Concert'")),
+                 QStringLiteral("0"));
+        QVERIFY(refuse(false));
+        const int boxes = driver.boxes.size();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        QVERIFY(TProgramRoad::waitFor([&] { return !onPageOf("TAdminMessagePage"); }, 10000));
+        QCOMPARE(driver.boxes.size(), boxes);
+        QCOMPARE(one(QStringLiteral("select MESSAGE_TITLE, MESSAGE_TEXT from G_SCHOOL_MESSAGE where MESSAGE_NAME = "
+                                    "'Concert'")),
+                 QStringLiteral("Spring concert|Friday at seven in the hall."));
+        QCOMPARE(one(QStringLiteral("select count(*) from G_SCHOOL_MESSAGE_APP a join G_SCHOOL_MESSAGE m on "
+                                    "m.MESSAGE_NUM = a.MESSAGE_NUM where m.MESSAGE_NAME = 'Concert'")),
+                 QStringLiteral("1"));
+    }
+
+    // A new class named on the People page, refused when the page is left, is
+    // named by the next leave.
+    void classKeptAfterARefusal()
+    {
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_people")));
+        QVERIFY(TProgramRoad::waitFor([&] { return onPageOf("TAdminClassesPage"); }, 10000));
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnNewClass")));
+        auto *classes = onPage<QTableWidget>("classList");
+        QVERIFY(TProgramRoad::waitFor([&] {
+            return classes->currentItem() && classes->currentItem()->text().contains(QStringLiteral("NEW CLASS"))
+                   && !QApplication::activeModalWidget();
+        }, 20000));
+        auto *name = onPage<QLineEdit>("class_name");
+        QVERIFY(name);
+        const int classNum = one(QStringLiteral("select max(CLASS_NUM) from G_CLASS")).toInt();
+        QVERIFY(classNum > 1);
+        type(name, QStringLiteral("Aural Group B"));
+        QVERIFY(refuse(true));
+        QVERIFY2(refusedLeave(driver, "TAdminClassesPage", QStringLiteral("We couldn't save class details.")),
+                 qPrintable(driver.boxes.join('\n')));
+        QVERIFY(one(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = %1").arg(classNum))
+                != QStringLiteral("Aural Group B"));
+        QVERIFY(refuse(false));
+        const int boxes = driver.boxes.size();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        QVERIFY(TProgramRoad::waitFor([&] { return !onPageOf("TAdminClassesPage"); }, 10000));
+        QCOMPARE(driver.boxes.size(), boxes);
+        QCOMPARE(one(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = %1").arg(classNum)),
+                 QStringLiteral("Aural Group B"));
+    }
+};
+
+SELVANE_ROAD_TEST_MAIN(tst_RefusedSaves)
+#include "tst_refusedsaves.moc"
