@@ -89,7 +89,7 @@
 namespace {
 void showDrillHelp(const QString &topicCode)
 {
-    THelpSystem::instance()->showTopicHelp(topicCode);
+    THelpSystem::instance()->showDrillHelp(topicCode);
 }
 
 // The drill options widget on the level edit form's "Custom user options" tab.

@@ -5,9 +5,9 @@ selvane_road_test(app_endtoend SOURCES tst_endtoend.cpp LIBS topics_chords SCREE
 
 
 # The teacher's road: the administration as a teacher uses it, against the
-# same stand-in school.
+# same stand-in school; a new level on every topic's editor in four groups.
 selvane_road_test(app_endtoend_teacher SOURCES tst_endtoend_teacher.cpp LIBS reports topics_intervals SCREENSHOTS
-  GROUPS pages people results syllabus options language)
+  GROUPS pages people results syllabus options language levels1 levels2 levels3 levels4)
 
 # Every topic of the practice page, one test per topic group so that the
 # groups run side by side.
@@ -29,10 +29,20 @@ selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_interval
 
 # The school's administrator switches the running program to French.
 selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)
+# Its help goes to the stand-in viewer; the pages are read back from the built collection.
+if(TARGET tst_app_languageroad)
+  find_package(Qt5 5.15 REQUIRED COMPONENTS Help)
+  target_link_libraries(tst_app_languageroad PRIVATE Qt5::Help)
+  target_compile_definitions(tst_app_languageroad PRIVATE FAKE_ASSISTANT="$<TARGET_FILE:fakeassistant>")
+  add_dependencies(tst_app_languageroad fakeassistant)
+endif()
 
 # A lesson's score played with its play sign, heard at a private sound
 # server's null sink.
 selvane_road_test(app_lessonsound SOURCES tst_lessonsound.cpp LIBS lessons TIMEOUT 300)
+
+# Settings > Sound's MIDI test heard at a private sound server's null sink.
+selvane_road_test(app_soundsettingsroad SOURCES tst_soundsettingsroad.cpp TIMEOUT 300)
 
 # The teacher's edits the school's service refuses at the commit stay to be saved.
 selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)

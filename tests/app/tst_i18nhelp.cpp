@@ -234,8 +234,8 @@ private slots:
         TSIntRecDrill recognition(&intRecTopic());
         TSIntComDrillForm comparisonForm(&comparison);
         TSIntRecDrillForm recognitionForm(&recognition);
-        const QList<QPair<QWidget *, QString>> windows{{&comparisonForm, QStringLiteral("s_intcom.html")},
-                                                       {&recognitionForm, QStringLiteral("s_intrec.html")}};
+        const QList<QPair<QWidget *, QString>> windows{{&comparisonForm, QStringLiteral("s_intcom_d.html")},
+                                                       {&recognitionForm, QStringLiteral("s_intrec_d.html")}};
         for (const auto &window : windows) {
             // the running viewer keeps appending to its log
             const int before = readAll(m_log).count(QLatin1String("CMD "));

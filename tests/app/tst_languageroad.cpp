@@ -11,6 +11,7 @@
 #include "app/mainpages.h"
 #include "app/mainpagesettingsmenu.h"
 #include "app/mainwindow.h"
+#include "drills/drillform.h"
 #include "leveleditors/selectdaterange.h"
 #include "library/admin/contentfilepage.h"
 #include "library/admin/contentquestionlistpage.h"
@@ -25,13 +26,17 @@
 #include "widgets/tablewidget.h"
 #include "widgets/treewidget.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEngineCore>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -78,6 +83,24 @@ QStringList buttonTexts(QWidget *root)
     for (QPushButton *b : root->findChildren<QPushButton *>())
         texts << b->text();
     return texts;
+}
+
+// The lines the stand-in help viewer wrote: its start, then one per command.
+QStringList viewerLines(const QString &log)
+{
+    QFile f(log);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The page address of the viewer's last command.
+QString lastShownPage(const QString &log)
+{
+    const QStringList lines = viewerLines(log);
+    const QString last = lines.isEmpty() ? QString() : lines.last();
+    const int at = last.indexOf(QLatin1String("setSource "));
+    return last.startsWith(QLatin1String("CMD ")) && at >= 0 ? last.mid(at + 10).trimmed() : QString();
 }
 
 } // namespace
@@ -209,6 +232,71 @@ private slots:
         QCOMPARE(TScaleList::instance().count(), scales);
         QCOMPARE(TChordData::instance().chords.count(), chords);
         QCOMPARE(TJazzProgressionList::instance().size(), progressions);
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+    }
+
+    // In French, the help button of a drill window and that of the language
+    // form (settings) open the French collection at their pages, and the
+    // pages the collection holds there are the French ones.
+    void helpInFrench()
+    {
+        QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("fr_FR"));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString log = dir.filePath(QStringLiteral("viewer.log"));
+        qputenv("FAKE_ASSISTANT_LOG", log.toLocal8Bit());
+        THelpSystem *help = THelpSystem::instance();
+        help->setViewerProgram(QStringLiteral(FAKE_ASSISTANT));
+        const QString collection = help->collectionFile();
+        QVERIFY2(collection.endsWith(QLatin1String("/help/selvane5-fr_FR.qhc")), qPrintable(collection));
+        QHelpEngineCore engine(collection);
+        QVERIFY2(engine.setupData(), qPrintable(engine.error()));
+        auto pageText = [&engine](const QString &address) { return QString::fromUtf8(engine.fileData(QUrl(address))); };
+
+        // the first interval comparison level, and its window's help button
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
+        QWidget *choose = m_road.openLevelChoice(201);
+        QVERIFY(choose);
+        TDrillForm *form = m_road.startLevel(choose);
+        QVERIFY(form);
+        auto *drillHelp = form->findChild<QAbstractButton *>(QStringLiteral("btnHelp"));
+        QVERIFY(drillHelp && drillHelp->isVisible());
+        QVERIFY(TProgramRoad::click(drillHelp));
+        QVERIFY2(TProgramRoad::waitFor([&log] { return lastShownPage(log).endsWith(QLatin1String("/doc/topics/s_intcom_d.html")); },
+                                       10000),
+                 qPrintable(viewerLines(log).join(QLatin1Char('\n'))));
+        QCOMPARE(viewerLines(log).value(0),
+                 QStringLiteral("START -enableRemoteControl -collectionFile ") + collection);
+        QString page = pageText(lastShownPage(log));
+        QVERIFY2(page.contains(QStringLiteral("<html lang=\"fr\">")), qPrintable(page.left(300)));
+        for (const QString &french : {QStringLiteral("Répondre à une question de comparaison d’intervalles"),
+                                      QStringLiteral("<b>Valider</b>"), QStringLiteral("<b>Réécouter</b>")})
+            QVERIFY2(page.contains(french), qPrintable(french));
+        QVERIFY(!page.contains(QLatin1String("Submit")));
+        QVERIFY(form->close());
+        QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled() && !QApplication::activeModalWidget(); },
+                                      20000));
+
+        // the settings' language form and its help button
+        QVERIFY(clickSettingsEntry(QStringLiteral("Langue")));
+        QWidget *languageForm = nullptr;
+        QVERIFY(TProgramRoad::waitFor(
+            [&languageForm] { return (languageForm = TProgramRoad::findVisible("TfrmAdminLanguage")); }, 10000));
+        auto *formHelp = languageForm->findChild<QAbstractButton *>(QStringLiteral("btnHelp"));
+        QVERIFY(formHelp && formHelp->isVisible());
+        QVERIFY(TProgramRoad::click(formHelp));
+        QVERIFY2(TProgramRoad::waitFor([&log] { return lastShownPage(log).endsWith(QLatin1String("/doc/admin/language.html")); },
+                                       10000),
+                 qPrintable(viewerLines(log).join(QLatin1Char('\n'))));
+        page = pageText(lastShownPage(log));
+        QVERIFY2(page.contains(QStringLiteral("<h1>Langue et terminologie</h1>")), qPrintable(page.left(300)));
+        QVERIFY(page.contains(QStringLiteral("<b>Enchaînements d’accords</b>")));
+        QVERIFY(languageForm->close());
+        QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 10000));
+        // one viewer for both
+        QCOMPARE(viewerLines(log).filter(QRegularExpression(QStringLiteral("^START"))).size(), 1);
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
     }
 

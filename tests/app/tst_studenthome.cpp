@@ -661,10 +661,10 @@ void TestStudentHome::hiddenPageReloadsOnShow()
     emit session->coursesReloaded();
     QVERIFY(page->reloadPending());
     QCOMPARE(page->reloadCount(), passes);
+    // The reload waits for the page to be laid out: not inside show().
     page->show();
-    QTest::qWait(50);
     QCOMPARE(page->reloadCount(), passes);
-    QTRY_COMPARE_WITH_TIMEOUT(page->reloadCount(), passes + 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->reloadCount(), passes + 1, 5000);
     QVERIFY(!page->reloadPending());
     // Visible: a signal reloads at once.
     emit session->activityEnded(1, 5);

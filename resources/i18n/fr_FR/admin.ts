@@ -826,7 +826,7 @@ Are you sure?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+132"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+122"/>
         <source>We couldn&apos;t save test details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -836,7 +836,7 @@ Are you sure?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>We couldn&apos;t alter your task.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -851,7 +851,7 @@ Are you sure?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>No entries yet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1063,7 +1063,7 @@ Are you sure you wish to attach this course?</source>
 <context>
     <name>TAdminMessagePage</name>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="+91"/>
+        <location filename="../../../admin/messagepage.cpp" line="+92"/>
         <source>We couldn&apos;t read class details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1203,17 +1203,17 @@ Are you sure you wish to attach this course?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+47"/>
         <source>We couldn&apos;t save message details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit message details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Unable to get new message number.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1272,7 +1272,7 @@ Internal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="-483"/>
+        <location filename="../../../admin/messagepage.cpp" line="-490"/>
         <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1286,7 +1286,7 @@ Internal</source>
     <name>TAdminSyllabusPage</name>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
-        <location line="+372"/>
+        <location line="+366"/>
         <location line="+18"/>
         <location line="+165"/>
         <source>We couldn&apos;t read syllabus details.</source>
@@ -2326,12 +2326,12 @@ Users ignored due to duplicate user names: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>We couldn&apos;t save options details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit options details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2459,12 +2459,12 @@ Users ignored due to duplicate user names: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>We couldn&apos;t save options details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit options details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2610,7 +2610,7 @@ Users ignored due to duplicate user names: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>We couldn&apos;t commit language/terminology details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3327,7 +3327,7 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-281"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-273"/>
         <source>Delete Course</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3502,7 +3502,7 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-494"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-488"/>
         <source>Syllabus List</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5,1033 +5,1033 @@
     <name>c_chopro_chord.chord_name_base</name>
     <message>
         <source>Dominant augmented triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte augmentée sur la dominante</translation>
     </message>
     <message>
         <source>Dominant augmented triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte augmentée sur la dominante, premier renversement</translation>
     </message>
     <message>
         <source>Dominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Dominant seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, premier renversement</translation>
     </message>
     <message>
         <source>Dominant seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, deuxième renversement</translation>
     </message>
     <message>
         <source>Dominant seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, troisième renversement</translation>
     </message>
     <message>
         <source>Dominant triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de dominante</translation>
     </message>
     <message>
         <source>Dominant triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de dominante, premier renversement</translation>
     </message>
     <message>
         <source>Dominant triad, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de dominante, deuxième renversement</translation>
     </message>
     <message>
         <source>Flattened leading note seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur le VIIe degré abaissé</translation>
     </message>
     <message>
         <source>Flattened leading note seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur le VIIe degré abaissé, premier renversement</translation>
     </message>
     <message>
         <source>Flattened leading note seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur le VIIe degré abaissé, deuxième renversement</translation>
     </message>
     <message>
         <source>Flattened leading note seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur le VIIe degré abaissé, troisième renversement</translation>
     </message>
     <message>
         <source>Flattened leading note triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord sur le VIIe degré abaissé</translation>
     </message>
     <message>
         <source>Flattened leading note triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord sur le VIIe degré abaissé, premier renversement</translation>
     </message>
     <message>
         <source>Flattened leading note triad, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord sur le VIIe degré abaissé, deuxième renversement</translation>
     </message>
     <message>
         <source>Flattened mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante abaissée</translation>
     </message>
     <message>
         <source>Flattened mediant, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante abaissée, premier renversement</translation>
     </message>
     <message>
         <source>Flattened mediant, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante abaissée, deuxième renversement</translation>
     </message>
     <message>
         <source>French sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée française</translation>
     </message>
     <message>
         <source>German sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée allemande</translation>
     </message>
     <message>
         <source>Italian sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée italienne</translation>
     </message>
     <message>
         <source>Leading note diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée sur la sensible</translation>
     </message>
     <message>
         <source>Leading note diminished seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée sur la sensible, premier renversement</translation>
     </message>
     <message>
         <source>Leading note diminished seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée sur la sensible, deuxième renversement</translation>
     </message>
     <message>
         <source>Leading note diminished seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée sur la sensible, troisième renversement</translation>
     </message>
     <message>
         <source>Leading note half-diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (demi-diminuée)</translation>
     </message>
     <message>
         <source>Leading note half-diminished seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (demi-diminuée), premier renversement</translation>
     </message>
     <message>
         <source>Leading note half-diminished seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (demi-diminuée), deuxième renversement</translation>
     </message>
     <message>
         <source>Leading note half-diminished seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (demi-diminuée), troisième renversement</translation>
     </message>
     <message>
         <source>Leading note triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sensible</translation>
     </message>
     <message>
         <source>Leading note triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sensible, premier renversement</translation>
     </message>
     <message>
         <source>Leading note triad, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sensible, deuxième renversement</translation>
     </message>
     <message>
         <source>Major subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante majeure</translation>
     </message>
     <message>
         <source>Major subdominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante majeure</translation>
     </message>
     <message>
         <source>Major subdominant seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante majeure, premier renversement</translation>
     </message>
     <message>
         <source>Major subdominant seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante majeure, deuxième renversement</translation>
     </message>
     <message>
         <source>Major subdominant seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante majeure, troisième renversement</translation>
     </message>
     <message>
         <source>Major subdominant, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante majeure, premier renversement</translation>
     </message>
     <message>
         <source>Major subdominant, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante majeure, deuxième renversement</translation>
     </message>
     <message>
         <source>Major tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure</translation>
     </message>
     <message>
         <source>Major tonic, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure, premier renversement</translation>
     </message>
     <message>
         <source>Major tonic, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure, deuxième renversement</translation>
     </message>
     <message>
         <source>Mediant (major)</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante (majeure)</translation>
     </message>
     <message>
         <source>Mediant (major), first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante (majeure), premier renversement</translation>
     </message>
     <message>
         <source>Mediant (major), second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante (majeure), deuxième renversement</translation>
     </message>
     <message>
         <source>Mediant major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la médiante</translation>
     </message>
     <message>
         <source>Mediant major seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la médiante, premier renversement</translation>
     </message>
     <message>
         <source>Mediant major seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la médiante, deuxième renversement</translation>
     </message>
     <message>
         <source>Mediant major seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la médiante, troisième renversement</translation>
     </message>
     <message>
         <source>Mediant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la médiante</translation>
     </message>
     <message>
         <source>Mediant seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la médiante, premier renversement</translation>
     </message>
     <message>
         <source>Mediant seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la médiante, deuxième renversement</translation>
     </message>
     <message>
         <source>Mediant seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la médiante, troisième renversement</translation>
     </message>
     <message>
         <source>Mediant triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de médiante</translation>
     </message>
     <message>
         <source>Mediant triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de médiante, premier renversement</translation>
     </message>
     <message>
         <source>Mediant triad, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de médiante, deuxième renversement</translation>
     </message>
     <message>
         <source>Minor dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante mineure</translation>
     </message>
     <message>
         <source>Minor dominant, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante mineure, premier renversement</translation>
     </message>
     <message>
         <source>Minor dominant, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante mineure, deuxième renversement</translation>
     </message>
     <message>
         <source>Minor supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique mineure</translation>
     </message>
     <message>
         <source>Minor supertonic seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique mineure</translation>
     </message>
     <message>
         <source>Minor supertonic seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique mineure, premier renversement</translation>
     </message>
     <message>
         <source>Minor supertonic seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique mineure, deuxième renversement</translation>
     </message>
     <message>
         <source>Minor supertonic seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique mineure, troisième renversement</translation>
     </message>
     <message>
         <source>Minor supertonic, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique mineure, premier renversement</translation>
     </message>
     <message>
         <source>Minor supertonic, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique mineure, deuxième renversement</translation>
     </message>
     <message>
         <source>Mixture flattened leading note triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord d’emprunt sur le VIIe degré abaissé</translation>
     </message>
     <message>
         <source>Mixture flattened leading note triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord d’emprunt sur le VIIe degré abaissé, premier renversement</translation>
     </message>
     <message>
         <source>Mixture flattened leading note triad, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord d’emprunt sur le VIIe degré abaissé, deuxième renversement</translation>
     </message>
     <message>
         <source>Mixture subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante d’emprunt</translation>
     </message>
     <message>
         <source>Mixture subdominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante d’emprunt</translation>
     </message>
     <message>
         <source>Mixture subdominant seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante d’emprunt, premier renversement</translation>
     </message>
     <message>
         <source>Mixture subdominant seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante d’emprunt, deuxième renversement</translation>
     </message>
     <message>
         <source>Mixture subdominant seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante d’emprunt, troisième renversement</translation>
     </message>
     <message>
         <source>Mixture subdominant, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante d’emprunt, premier renversement</translation>
     </message>
     <message>
         <source>Mixture subdominant, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante d’emprunt, deuxième renversement</translation>
     </message>
     <message>
         <source>Mixture submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-dominante d’emprunt</translation>
     </message>
     <message>
         <source>Mixture submediant, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-dominante d’emprunt, premier renversement</translation>
     </message>
     <message>
         <source>Mixture submediant, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-dominante d’emprunt, deuxième renversement</translation>
     </message>
     <message>
         <source>Mixture supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique d’emprunt</translation>
     </message>
     <message>
         <source>Mixture supertonic seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique d’emprunt</translation>
     </message>
     <message>
         <source>Mixture supertonic seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique d’emprunt, premier renversement</translation>
     </message>
     <message>
         <source>Mixture supertonic seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique d’emprunt, deuxième renversement</translation>
     </message>
     <message>
         <source>Mixture supertonic seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique d’emprunt, troisième renversement</translation>
     </message>
     <message>
         <source>Mixture supertonic, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique d’emprunt, premier renversement</translation>
     </message>
     <message>
         <source>Mixture supertonic, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique d’emprunt, deuxième renversement</translation>
     </message>
     <message>
         <source>Mixture tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique d’emprunt</translation>
     </message>
     <message>
         <source>Mixture tonic, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique d’emprunt, premier renversement</translation>
     </message>
     <message>
         <source>Mixture tonic, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique d’emprunt, deuxième renversement</translation>
     </message>
     <message>
         <source>Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord napolitain</translation>
     </message>
     <message>
         <source>Neapolitan sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte napolitaine</translation>
     </message>
     <message>
         <source>Neapolitan, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord napolitain, deuxième renversement</translation>
     </message>
     <message>
         <source>Subdominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante</translation>
     </message>
     <message>
         <source>Subdominant seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante, premier renversement</translation>
     </message>
     <message>
         <source>Subdominant seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante, deuxième renversement</translation>
     </message>
     <message>
         <source>Subdominant seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sous-dominante, troisième renversement</translation>
     </message>
     <message>
         <source>Subdominant triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sous-dominante</translation>
     </message>
     <message>
         <source>Subdominant triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sous-dominante, premier renversement</translation>
     </message>
     <message>
         <source>Subdominant triad, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sous-dominante, deuxième renversement</translation>
     </message>
     <message>
         <source>Submediant major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la sus-dominante</translation>
     </message>
     <message>
         <source>Submediant major seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la sus-dominante, premier renversement</translation>
     </message>
     <message>
         <source>Submediant major seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la sus-dominante, deuxième renversement</translation>
     </message>
     <message>
         <source>Submediant major seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la sus-dominante, troisième renversement</translation>
     </message>
     <message>
         <source>Submediant triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sus-dominante</translation>
     </message>
     <message>
         <source>Submediant triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sus-dominante, premier renversement</translation>
     </message>
     <message>
         <source>Submediant triad, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sus-dominante, deuxième renversement</translation>
     </message>
     <message>
         <source>Supertonic seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique</translation>
     </message>
     <message>
         <source>Supertonic seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique, premier renversement</translation>
     </message>
     <message>
         <source>Supertonic seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique, deuxième renversement</translation>
     </message>
     <message>
         <source>Supertonic seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième sur la sus-tonique, troisième renversement</translation>
     </message>
     <message>
         <source>Supertonic triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sus-tonique</translation>
     </message>
     <message>
         <source>Supertonic triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sus-tonique, premier renversement</translation>
     </message>
     <message>
         <source>Supertonic triad, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sus-tonique, deuxième renversement</translation>
     </message>
     <message>
         <source>Tonic augmented triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte augmentée sur la tonique</translation>
     </message>
     <message>
         <source>Tonic augmented triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte augmentée sur la tonique, premier renversement</translation>
     </message>
     <message>
         <source>Tonic major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la tonique</translation>
     </message>
     <message>
         <source>Tonic major seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la tonique, premier renversement</translation>
     </message>
     <message>
         <source>Tonic major seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la tonique, deuxième renversement</translation>
     </message>
     <message>
         <source>Tonic major seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure sur la tonique, troisième renversement</translation>
     </message>
     <message>
         <source>Tonic minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure sur la tonique</translation>
     </message>
     <message>
         <source>Tonic minor seventh, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure sur la tonique, premier renversement</translation>
     </message>
     <message>
         <source>Tonic minor seventh, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure sur la tonique, deuxième renversement</translation>
     </message>
     <message>
         <source>Tonic minor seventh, third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure sur la tonique, troisième renversement</translation>
     </message>
     <message>
         <source>Tonic triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tonique</translation>
     </message>
     <message>
         <source>Tonic triad, first inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tonique, premier renversement</translation>
     </message>
     <message>
         <source>Tonic triad, second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tonique, deuxième renversement</translation>
     </message>
 </context>
 <context>
     <name>c_chord.chord_desc</name>
     <message>
         <source>A diminished triad with a minor seventh above the root, the seventh chord on the seventh degree of the major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de quinte diminuée avec une septième mineure au-dessus de la fondamentale&#xa0;: l’accord de septième du septième degré de la gamme majeure.</translation>
     </message>
     <message>
         <source>A dominant ninth whose third is replaced by a perfect fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante dont la tierce est remplacée par une quarte juste.</translation>
     </message>
     <message>
         <source>A dominant ninth with a lowered fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec une quinte abaissée.</translation>
     </message>
     <message>
         <source>A dominant ninth with a major thirteenth; the fifth and the eleventh are left out, as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec une treizième majeure&#xa0;; la quinte et la onzième sont omises, comme d’habitude.</translation>
     </message>
     <message>
         <source>A dominant ninth with a perfect eleventh; the third is left out because it clashes with the eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec une onzième juste&#xa0;; la tierce est omise car elle heurte la onzième.</translation>
     </message>
     <message>
         <source>A dominant ninth with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec une onzième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh whose third is replaced by a perfect fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante dont la tierce est remplacée par une quarte juste.</translation>
     </message>
     <message>
         <source>A dominant seventh with a lowered fifth; the same notes as a French augmented sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une quinte abaissée&#xa0;; les mêmes notes qu’une sixte augmentée française.</translation>
     </message>
     <message>
         <source>A dominant seventh with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth above the root, the dominant ninth of the minor key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième mineure au-dessus de la fondamentale&#xa0;: la neuvième de dominante du mode mineur.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth and a minor thirteenth, the dominant of the harmonic minor key; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième mineure et une treizième mineure, la dominante du mineur harmonique&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth and an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième mineure et une onzième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh with a raised fifth and an augmented ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une quinte haussée et une neuvième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh with altered fifth and ninth: here the minor and augmented ninth and the minor thirteenth; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante à quinte et neuvième altérées&#xa0;: ici la neuvième mineure et augmentée et la treizième mineure&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A dominant seventh with an augmented eleventh, the sound of the Lydian dominant scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une onzième augmentée&#xa0;: la couleur de la gamme lydienne dominante.</translation>
     </message>
     <message>
         <source>A dominant seventh with an augmented ninth, which sounds like a minor third above the major third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec une neuvième augmentée, qui sonne comme une tierce mineure au-dessus de la tierce majeure.</translation>
     </message>
     <message>
         <source>A dominant thirteenth whose third is replaced by a perfect fourth; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une treizième de dominante dont la tierce est remplacée par une quarte juste&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A dominant thirteenth with a minor ninth; the fifth and the eleventh are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une treizième de dominante avec une neuvième mineure&#xa0;; la quinte et la onzième sont omises.</translation>
     </message>
     <message>
         <source>A dominant thirteenth with an augmented eleventh; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une treizième de dominante avec une onzième augmentée&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A half-diminished seventh chord with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième demi-diminuée avec une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major ninth chord with a major thirteenth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de neuvième majeure avec une treizième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major ninth chord with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de neuvième majeure avec une onzième augmentée.</translation>
     </message>
     <message>
         <source>A major seventh chord with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième majeure avec une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major seventh chord with an augmented eleventh, the sound of the Lydian mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième majeure avec une onzième augmentée&#xa0;: la couleur du mode lydien.</translation>
     </message>
     <message>
         <source>A major sixth chord with a major ninth added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord majeur avec sixte ajoutée, auquel s’ajoute une neuvième majeure.</translation>
     </message>
     <message>
         <source>A major third with a perfect fifth above the root; minor third between the upper notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce majeure et une quinte juste au-dessus de la fondamentale&#xa0;; une tierce mineure entre les notes supérieures.</translation>
     </message>
     <message>
         <source>A major triad with a major ninth added and no seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une neuvième majeure ajoutée, sans septième.</translation>
     </message>
     <message>
         <source>A major triad with a major second added inside the chord, next to the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une seconde majeure ajoutée à l’intérieur de l’accord, à côté de la fondamentale.</translation>
     </message>
     <message>
         <source>A major triad with a major seventh above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une septième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major triad with a major sixth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une sixte majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A major triad with a minor seventh above the root, the seventh chord on the fifth degree of the major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec une septième mineure au-dessus de la fondamentale&#xa0;: l’accord de septième du cinquième degré de la gamme majeure.</translation>
     </message>
     <message>
         <source>A minor eleventh chord with a major thirteenth; the fifth is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de onzième mineure avec une treizième majeure&#xa0;; la quinte est omise.</translation>
     </message>
     <message>
         <source>A minor ninth chord with a perfect eleventh above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de neuvième mineure avec une onzième juste au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A minor seventh chord with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième mineure avec une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A minor third with a perfect fifth above the root; major third between the upper notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce mineure et une quinte juste au-dessus de la fondamentale&#xa0;; une tierce majeure entre les notes supérieures.</translation>
     </message>
     <message>
         <source>A minor triad with a major ninth added and no seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec une neuvième majeure ajoutée, sans septième.</translation>
     </message>
     <message>
         <source>A minor triad with a major seventh above the root, the seventh chord on the tonic of the harmonic minor scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec une septième majeure au-dessus de la fondamentale&#xa0;: l’accord de septième sur la tonique de la gamme mineure harmonique.</translation>
     </message>
     <message>
         <source>A minor triad with a major sixth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec une sixte majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A minor triad with a minor seventh above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec une septième mineure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A minor-major seventh chord with a major ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord mineur avec septième majeure, auquel s’ajoute une neuvième majeure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>A suspended dominant seventh with a minor ninth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante à quarte suspendue avec une neuvième mineure au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>An Italian sixth with a perfect fifth added above the bass; it sounds like a dominant seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sixte augmentée italienne avec une quinte juste ajoutée au-dessus de la basse&#xa0;; elle sonne comme une septième de dominante.</translation>
     </message>
     <message>
         <source>An Italian sixth with an augmented fourth added above the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sixte augmentée italienne avec une quarte augmentée ajoutée au-dessus de la basse.</translation>
     </message>
     <message>
         <source>An augmented seventh chord with an augmented eleventh: all its notes lie in the whole-tone scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord augmenté avec septième mineure et onzième augmentée&#xa0;: toutes ses notes appartiennent à la gamme par tons.</translation>
     </message>
     <message>
         <source>An augmented triad with a major seventh above the root, the seventh chord on the third degree of the harmonic minor scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de quinte augmentée avec une septième majeure au-dessus de la fondamentale&#xa0;: l’accord de septième du troisième degré de la gamme mineure harmonique.</translation>
     </message>
     <message>
         <source>An augmented triad with a minor seventh above the root: a dominant seventh with a raised fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de quinte augmentée avec une septième mineure au-dessus de la fondamentale&#xa0;: une septième de dominante à quinte haussée.</translation>
     </message>
     <message>
         <source>The augmented-major seventh with its 3rd in the bass: E, G#, B, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure à quinte augmentée avec sa tierce à la basse&#xa0;: mi, sol♯, si, do.</translation>
     </message>
     <message>
         <source>The augmented-major seventh with its 5th in the bass: G#, B, C, E.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure à quinte augmentée avec sa quinte à la basse&#xa0;: sol♯, si, do, mi.</translation>
     </message>
     <message>
         <source>The augmented-major seventh with its 7th in the bass: B, C, E, G#.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure à quinte augmentée avec sa septième à la basse&#xa0;: si, do, mi, sol♯.</translation>
     </message>
     <message>
         <source>The diminished seventh with its 3rd in the bass: Eb, Gb, Bbb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième diminuée avec sa tierce à la basse&#xa0;: mi♭, sol♭, si♭♭, do.</translation>
     </message>
     <message>
         <source>The diminished seventh with its 5th in the bass: Gb, Bbb, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième diminuée avec sa quinte à la basse&#xa0;: sol♭, si♭♭, do, mi♭.</translation>
     </message>
     <message>
         <source>The diminished seventh with its 7th in the bass: Bbb, C, Eb, Gb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième diminuée avec sa septième à la basse&#xa0;: si♭♭, do, mi♭, sol♭.</translation>
     </message>
     <message>
         <source>The diminished triad with its 3rd in the bass: Eb, Gb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord de quinte diminuée avec sa tierce à la basse&#xa0;: mi♭, sol♭, do.</translation>
     </message>
     <message>
         <source>The diminished triad with its 5th in the bass: Gb, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord de quinte diminuée avec sa quinte à la basse&#xa0;: sol♭, do, mi♭.</translation>
     </message>
     <message>
         <source>The dominant seventh with its 3rd in the bass: E, G, Bb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante avec sa tierce à la basse&#xa0;: mi, sol, si♭, do.</translation>
     </message>
     <message>
         <source>The dominant seventh with its 5th in the bass: G, Bb, C, E.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante avec sa quinte à la basse&#xa0;: sol, si♭, do, mi.</translation>
     </message>
     <message>
         <source>The dominant seventh with its 7th in the bass: Bb, C, E, G.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante avec sa septième à la basse&#xa0;: si♭, do, mi, sol.</translation>
     </message>
     <message>
         <source>The half-diminished seventh with its 3rd in the bass: Eb, Gb, Bb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième demi-diminuée avec sa tierce à la basse&#xa0;: mi♭, sol♭, si♭, do.</translation>
     </message>
     <message>
         <source>The half-diminished seventh with its 5th in the bass: Gb, Bb, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième demi-diminuée avec sa quinte à la basse&#xa0;: sol♭, si♭, do, mi♭.</translation>
     </message>
     <message>
         <source>The half-diminished seventh with its 7th in the bass: Bb, C, Eb, Gb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième demi-diminuée avec sa septième à la basse&#xa0;: si♭, do, mi♭, sol♭.</translation>
     </message>
     <message>
         <source>The lowered sixth degree with a major third and an augmented sixth above it; it resolves outwards to the dominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sixième degré abaissé avec une tierce majeure et une sixte augmentée au-dessus&#xa0;; elle se résout en s’écartant vers la dominante.</translation>
     </message>
     <message>
         <source>The major seventh with its 3rd in the bass: E, G, B, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure avec sa tierce à la basse&#xa0;: mi, sol, si, do.</translation>
     </message>
     <message>
         <source>The major seventh with its 5th in the bass: G, B, C, E.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure avec sa quinte à la basse&#xa0;: sol, si, do, mi.</translation>
     </message>
     <message>
         <source>The major seventh with its 7th in the bass: B, C, E, G.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième majeure avec sa septième à la basse&#xa0;: si, do, mi, sol.</translation>
     </message>
     <message>
         <source>The major triad with its 3rd in the bass: E, G, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord parfait majeur avec sa tierce à la basse&#xa0;: mi, sol, do.</translation>
     </message>
     <message>
         <source>The major triad with its 5th in the bass: G, C, E.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord parfait majeur avec sa quinte à la basse&#xa0;: sol, do, mi.</translation>
     </message>
     <message>
         <source>The minor seventh with its 3rd in the bass: Eb, G, Bb, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième mineure avec sa tierce à la basse&#xa0;: mi♭, sol, si♭, do.</translation>
     </message>
     <message>
         <source>The minor seventh with its 5th in the bass: G, Bb, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième mineure avec sa quinte à la basse&#xa0;: sol, si♭, do, mi♭.</translation>
     </message>
     <message>
         <source>The minor seventh with its 7th in the bass: Bb, C, Eb, G.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième mineure avec sa septième à la basse&#xa0;: si♭, do, mi♭, sol.</translation>
     </message>
     <message>
         <source>The minor triad with its 3rd in the bass: Eb, G, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord parfait mineur avec sa tierce à la basse&#xa0;: mi♭, sol, do.</translation>
     </message>
     <message>
         <source>The minor triad with its 5th in the bass: G, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord parfait mineur avec sa quinte à la basse&#xa0;: sol, do, mi♭.</translation>
     </message>
     <message>
         <source>The minor-major seventh with its 3rd in the bass: Eb, G, B, C.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord mineur avec septième majeure, avec sa tierce à la basse&#xa0;: mi♭, sol, si, do.</translation>
     </message>
     <message>
         <source>The minor-major seventh with its 5th in the bass: G, B, C, Eb.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord mineur avec septième majeure, avec sa quinte à la basse&#xa0;: sol, si, do, mi♭.</translation>
     </message>
     <message>
         <source>The minor-major seventh with its 7th in the bass: B, C, Eb, G.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord mineur avec septième majeure, avec sa septième à la basse&#xa0;: si, do, mi♭, sol.</translation>
     </message>
     <message>
         <source>The third replaced by a major second above the root, with a perfect fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tierce remplacée par une seconde majeure au-dessus de la fondamentale, avec une quinte juste.</translation>
     </message>
     <message>
         <source>The third replaced by a perfect fourth above the root, which usually resolves down to the third.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tierce remplacée par une quarte juste au-dessus de la fondamentale, qui se résout d’habitude en descendant sur la tierce.</translation>
     </message>
     <message>
         <source>Three minor thirds: a diminished triad with a diminished seventh above the root, the seventh chord on the leading note of the harmonic minor scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois tierces mineures&#xa0;: un accord de quinte diminuée avec une septième diminuée au-dessus de la fondamentale, l’accord de septième sur la sensible de la gamme mineure harmonique.</translation>
     </message>
     <message>
         <source>Two major thirds: a major third with an augmented fifth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tierces majeures&#xa0;: une tierce majeure et une quinte augmentée au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>Two minor thirds: a minor third with a diminished fifth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tierces mineures&#xa0;: une tierce mineure et une quinte diminuée au-dessus de la fondamentale.</translation>
     </message>
 </context>
 <context>
     <name>c_chord.chord_name</name>
     <message>
         <source>Altered Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante altérée</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <source>Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté avec septième mineure</translation>
     </message>
     <message>
         <source>Augmented-Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté avec septième majeure</translation>
     </message>
     <message>
         <source>Augmented-Major 7th 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté avec septième majeure, premier renversement</translation>
     </message>
     <message>
         <source>Augmented-Major 7th 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté avec septième majeure, deuxième renversement</translation>
     </message>
     <message>
         <source>Augmented-Major 7th 3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté avec septième majeure, troisième renversement</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminué</translation>
     </message>
     <message>
         <source>Diminished 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminué, premier renversement</translation>
     </message>
     <message>
         <source>Diminished 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminué, deuxième renversement</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée</translation>
     </message>
     <message>
         <source>Diminished 7th 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée, premier renversement</translation>
     </message>
     <message>
         <source>Diminished 7th 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée, deuxième renversement</translation>
     </message>
     <message>
         <source>Diminished 7th 3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée, troisième renversement</translation>
     </message>
     <message>
         <source>Dominant 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième de dominante</translation>
     </message>
     <message>
         <source>Dominant 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante</translation>
     </message>
     <message>
         <source>Dominant 13th Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante, 9e bémol</translation>
     </message>
     <message>
         <source>Dominant 13th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 13th Sus 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante sus 4</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Dominant 7th 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, premier renversement</translation>
     </message>
     <message>
         <source>Dominant 7th 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, deuxième renversement</translation>
     </message>
     <message>
         <source>Dominant 7th 3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, troisième renversement</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 5te bémol</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 9e bémol</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9 Flat 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 9e bémol, 13e bémol</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9 Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 9e bémol, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 5 Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 5te dièse, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 5 Sharp 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 5te dièse, 9e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 9e dièse</translation>
     </message>
     <message>
         <source>Dominant 7th Sus 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante sus 4</translation>
     </message>
     <message>
         <source>Dominant 7th Sus 4 Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante sus 4, 9e bémol</translation>
     </message>
     <message>
         <source>Dominant 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante</translation>
     </message>
     <message>
         <source>Dominant 9th Flat 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante, 5te bémol</translation>
     </message>
     <message>
         <source>Dominant 9th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante, 11e dièse</translation>
     </message>
     <message>
         <source>Dominant 9th Sus 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante sus 4</translation>
     </message>
     <message>
         <source>French Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée française</translation>
     </message>
     <message>
         <source>German Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée allemande</translation>
     </message>
     <message>
         <source>Half-Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième demi-diminuée</translation>
     </message>
     <message>
         <source>Half-Diminished 7th 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième demi-diminuée, premier renversement</translation>
     </message>
     <message>
         <source>Half-Diminished 7th 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième demi-diminuée, deuxième renversement</translation>
     </message>
     <message>
         <source>Half-Diminished 7th 3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième demi-diminuée, troisième renversement</translation>
     </message>
     <message>
         <source>Half-Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième demi-diminuée</translation>
     </message>
     <message>
         <source>Italian Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée italienne</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Majeure</translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {13t?}</translation>
+        <translation>Treizième majeure</translation>
     </message>
     <message>
         <source>Major 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur, premier renversement</translation>
     </message>
     <message>
         <source>Major 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur, deuxième renversement</translation>
     </message>
     <message>
         <source>Major 6/9</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur avec sixte et neuvième</translation>
     </message>
     <message>
         <source>Major 6th</source>
@@ -1039,2595 +1039,2595 @@
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {7t?}</translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Major 7th 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, premier renversement</translation>
     </message>
     <message>
         <source>Major 7th 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, deuxième renversement</translation>
     </message>
     <message>
         <source>Major 7th 3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, troisième renversement</translation>
     </message>
     <message>
         <source>Major 7th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, 11e dièse</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {9t?}</translation>
+        <translation>Neuvième majeure</translation>
     </message>
     <message>
         <source>Major 9th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième majeure, 11e dièse</translation>
     </message>
     <message>
         <source>Major Add 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur avec seconde ajoutée</translation>
     </message>
     <message>
         <source>Major Add 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur avec neuvième ajoutée</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Minor 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième mineure</translation>
     </message>
     <message>
         <source>Minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième mineure</translation>
     </message>
     <message>
         <source>Minor 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur, premier renversement</translation>
     </message>
     <message>
         <source>Minor 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur, deuxième renversement</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur avec sixte ajoutée</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Minor 7th 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, premier renversement</translation>
     </message>
     <message>
         <source>Minor 7th 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, deuxième renversement</translation>
     </message>
     <message>
         <source>Minor 7th 3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, troisième renversement</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure</translation>
     </message>
     <message>
         <source>Minor Add 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur avec neuvième ajoutée</translation>
     </message>
     <message>
         <source>Minor-Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur avec septième majeure</translation>
     </message>
     <message>
         <source>Minor-Major 7th 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur avec septième majeure, premier renversement</translation>
     </message>
     <message>
         <source>Minor-Major 7th 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur avec septième majeure, deuxième renversement</translation>
     </message>
     <message>
         <source>Minor-Major 7th 3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur avec septième majeure, troisième renversement</translation>
     </message>
     <message>
         <source>Minor-Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur avec septième majeure et neuvième</translation>
     </message>
     <message>
         <source>Suspended 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde suspendue</translation>
     </message>
     <message>
         <source>Suspended 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte suspendue</translation>
     </message>
 </context>
 <context>
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>
-        <translation type="unfinished"></translation>
+        <translation>Aaron</translation>
     </message>
     <message>
         <source>Alban</source>
-        <translation type="unfinished"></translation>
+        <translation>Alban</translation>
     </message>
     <message>
         <source>Alessandro</source>
-        <translation type="unfinished"></translation>
+        <translation>Alessandro</translation>
     </message>
     <message>
         <source>Alexander</source>
-        <translation type="unfinished"></translation>
+        <translation>Alexandre</translation>
     </message>
     <message>
         <source>Alfred</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfred</translation>
     </message>
     <message>
         <source>Amy</source>
-        <translation type="unfinished"></translation>
+        <translation>Amy</translation>
     </message>
     <message>
         <source>Anton</source>
-        <translation type="unfinished"></translation>
+        <translation>Anton</translation>
     </message>
     <message>
         <source>Antonio</source>
-        <translation type="unfinished"></translation>
+        <translation>Antonio</translation>
     </message>
     <message>
         <source>Antonín</source>
-        <translation type="unfinished"></translation>
+        <translation>Antonín</translation>
     </message>
     <message>
         <source>Aram</source>
-        <translation type="unfinished"></translation>
+        <translation>Aram</translation>
     </message>
     <message>
         <source>Arcangelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcangelo</translation>
     </message>
     <message>
         <source>Arnold</source>
-        <translation type="unfinished"></translation>
+        <translation>Arnold</translation>
     </message>
     <message>
         <source>Arthur</source>
-        <translation type="unfinished"></translation>
+        <translation>Arthur</translation>
     </message>
     <message>
         <source>Arvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo</translation>
     </message>
     <message>
         <source>Astor</source>
-        <translation type="unfinished"></translation>
+        <translation>Astor</translation>
     </message>
     <message>
         <source>Barbara</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbara</translation>
     </message>
     <message>
         <source>Bedřich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedřich</translation>
     </message>
     <message>
         <source>Benjamin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benjamin</translation>
     </message>
     <message>
         <source>Béla</source>
-        <translation type="unfinished"></translation>
+        <translation>Béla</translation>
     </message>
     <message>
         <source>Camille</source>
-        <translation type="unfinished"></translation>
+        <translation>Camille</translation>
     </message>
     <message>
         <source>Carl</source>
-        <translation type="unfinished"></translation>
+        <translation>Carl</translation>
     </message>
     <message>
         <source>Carl Maria von</source>
-        <translation type="unfinished"></translation>
+        <translation>Carl Maria von</translation>
     </message>
     <message>
         <source>Carl Philipp Emanuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carl Philipp Emanuel</translation>
     </message>
     <message>
         <source>Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Carlo</translation>
     </message>
     <message>
         <source>Charles</source>
-        <translation type="unfinished"></translation>
+        <translation>Charles</translation>
     </message>
     <message>
         <source>Charlie</source>
-        <translation type="unfinished"></translation>
+        <translation>Charlie</translation>
     </message>
     <message>
         <source>Christoph Willibald</source>
-        <translation type="unfinished"></translation>
+        <translation>Christoph Willibald</translation>
     </message>
     <message>
         <source>Clara</source>
-        <translation type="unfinished"></translation>
+        <translation>Clara</translation>
     </message>
     <message>
         <source>Claude</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude</translation>
     </message>
     <message>
         <source>Claudio</source>
-        <translation type="unfinished"></translation>
+        <translation>Claudio</translation>
     </message>
     <message>
         <source>Cécile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cécile</translation>
     </message>
     <message>
         <source>César</source>
-        <translation type="unfinished"></translation>
+        <translation>César</translation>
     </message>
     <message>
         <source>Darius</source>
-        <translation type="unfinished"></translation>
+        <translation>Darius</translation>
     </message>
     <message>
         <source>Dieterich</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieterich</translation>
     </message>
     <message>
         <source>Dmitri</source>
-        <translation type="unfinished"></translation>
+        <translation>Dmitri</translation>
     </message>
     <message>
         <source>Domenico</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenico</translation>
     </message>
     <message>
         <source>Duke</source>
-        <translation type="unfinished"></translation>
+        <translation>Duke</translation>
     </message>
     <message>
         <source>Edvard</source>
-        <translation type="unfinished"></translation>
+        <translation>Edvard</translation>
     </message>
     <message>
         <source>Edward</source>
-        <translation type="unfinished"></translation>
+        <translation>Edward</translation>
     </message>
     <message>
         <source>Engelbert</source>
-        <translation type="unfinished"></translation>
+        <translation>Engelbert</translation>
     </message>
     <message>
         <source>Ennio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ennio</translation>
     </message>
     <message>
         <source>Enrique</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrique</translation>
     </message>
     <message>
         <source>Erik</source>
-        <translation type="unfinished"></translation>
+        <translation>Erik</translation>
     </message>
     <message>
         <source>Ethel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethel</translation>
     </message>
     <message>
         <source>Fanny</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanny</translation>
     </message>
     <message>
         <source>Felix</source>
-        <translation type="unfinished"></translation>
+        <translation>Felix</translation>
     </message>
     <message>
         <source>Fernando</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernando</translation>
     </message>
     <message>
         <source>Florence</source>
-        <translation type="unfinished"></translation>
+        <translation>Florence</translation>
     </message>
     <message>
         <source>Francesca</source>
-        <translation type="unfinished"></translation>
+        <translation>Francesca</translation>
     </message>
     <message>
         <source>Francesco</source>
-        <translation type="unfinished"></translation>
+        <translation>Francesco</translation>
     </message>
     <message>
         <source>Francis</source>
-        <translation type="unfinished"></translation>
+        <translation>Francis</translation>
     </message>
     <message>
         <source>Franz</source>
-        <translation type="unfinished"></translation>
+        <translation>Franz</translation>
     </message>
     <message>
         <source>François</source>
-        <translation type="unfinished"></translation>
+        <translation>François</translation>
     </message>
     <message>
         <source>Frederick</source>
-        <translation type="unfinished"></translation>
+        <translation>Frederick</translation>
     </message>
     <message>
         <source>Frédéric</source>
-        <translation type="unfinished"></translation>
+        <translation>Frédéric</translation>
     </message>
     <message>
         <source>Gabriel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabriel</translation>
     </message>
     <message>
         <source>Gaetano</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaetano</translation>
     </message>
     <message>
         <source>Georg Philipp</source>
-        <translation type="unfinished"></translation>
+        <translation>Georg Philipp</translation>
     </message>
     <message>
         <source>George</source>
-        <translation type="unfinished"></translation>
+        <translation>George</translation>
     </message>
     <message>
         <source>George Frideric</source>
-        <translation type="unfinished"></translation>
+        <translation>Georg Friedrich</translation>
     </message>
     <message>
         <source>Georges</source>
-        <translation type="unfinished"></translation>
+        <translation>Georges</translation>
     </message>
     <message>
         <source>Gerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerald</translation>
     </message>
     <message>
         <source>Giacomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Giacomo</translation>
     </message>
     <message>
         <source>Gilles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilles</translation>
     </message>
     <message>
         <source>Gioachino</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioachino</translation>
     </message>
     <message>
         <source>Giovanni</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovanni</translation>
     </message>
     <message>
         <source>Giovanni Battista</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovanni Battista</translation>
     </message>
     <message>
         <source>Giovanni Pierluigi da</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovanni Pierluigi da</translation>
     </message>
     <message>
         <source>Girolamo</source>
-        <translation type="unfinished"></translation>
+        <translation>Girolamo</translation>
     </message>
     <message>
         <source>Giuseppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Giuseppe</translation>
     </message>
     <message>
         <source>Guillaume</source>
-        <translation type="unfinished"></translation>
+        <translation>Guillaume</translation>
     </message>
     <message>
         <source>Gustav</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustav</translation>
     </message>
     <message>
         <source>György</source>
-        <translation type="unfinished"></translation>
+        <translation>György</translation>
     </message>
     <message>
         <source>Hector</source>
-        <translation type="unfinished"></translation>
+        <translation>Hector</translation>
     </message>
     <message>
         <source>Heinrich</source>
-        <translation type="unfinished"></translation>
+        <translation>Heinrich</translation>
     </message>
     <message>
         <source>Heitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Heitor</translation>
     </message>
     <message>
         <source>Henry</source>
-        <translation type="unfinished"></translation>
+        <translation>Henry</translation>
     </message>
     <message>
         <source>Henryk</source>
-        <translation type="unfinished"></translation>
+        <translation>Henryk</translation>
     </message>
     <message>
         <source>Hildegard</source>
-        <translation type="unfinished"></translation>
+        <translation>Hildegarde</translation>
     </message>
     <message>
         <source>Hugo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hugo</translation>
     </message>
     <message>
         <source>Igor</source>
-        <translation type="unfinished"></translation>
+        <translation>Igor</translation>
     </message>
     <message>
         <source>Isaac</source>
-        <translation type="unfinished"></translation>
+        <translation>Isaac</translation>
     </message>
     <message>
         <source>Jacob</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacob</translation>
     </message>
     <message>
         <source>Jacques</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacques</translation>
     </message>
     <message>
         <source>Jan Dismas</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan Dismas</translation>
     </message>
     <message>
         <source>Jan Pieterszoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan Pieterszoon</translation>
     </message>
     <message>
         <source>Jean</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean</translation>
     </message>
     <message>
         <source>Jean-Baptiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean-Baptiste</translation>
     </message>
     <message>
         <source>Jean-Philippe</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean-Philippe</translation>
     </message>
     <message>
         <source>Joaquín</source>
-        <translation type="unfinished"></translation>
+        <translation>Joaquín</translation>
     </message>
     <message>
         <source>Johann</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann</translation>
     </message>
     <message>
         <source>Johann Christian</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Christian</translation>
     </message>
     <message>
         <source>Johann Joachim</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Joachim</translation>
     </message>
     <message>
         <source>Johann Nepomuk</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Nepomuk</translation>
     </message>
     <message>
         <source>Johann Sebastian</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Sebastian</translation>
     </message>
     <message>
         <source>Johannes</source>
-        <translation type="unfinished"></translation>
+        <translation>Johannes</translation>
     </message>
     <message>
         <source>John</source>
-        <translation type="unfinished"></translation>
+        <translation>John</translation>
     </message>
     <message>
         <source>Joseph</source>
-        <translation type="unfinished"></translation>
+        <translation>Joseph</translation>
     </message>
     <message>
         <source>Josquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Josquin</translation>
     </message>
     <message>
         <source>Jules</source>
-        <translation type="unfinished"></translation>
+        <translation>Jules</translation>
     </message>
     <message>
         <source>Karlheinz</source>
-        <translation type="unfinished"></translation>
+        <translation>Karlheinz</translation>
     </message>
     <message>
         <source>Karol</source>
-        <translation type="unfinished"></translation>
+        <translation>Karol</translation>
     </message>
     <message>
         <source>Krzysztof</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzysztof</translation>
     </message>
     <message>
         <source>Kurt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurt</translation>
     </message>
     <message>
         <source>Leonard</source>
-        <translation type="unfinished"></translation>
+        <translation>Leonard</translation>
     </message>
     <message>
         <source>Leoš</source>
-        <translation type="unfinished"></translation>
+        <translation>Leoš</translation>
     </message>
     <message>
         <source>Lili</source>
-        <translation type="unfinished"></translation>
+        <translation>Lili</translation>
     </message>
     <message>
         <source>Louis</source>
-        <translation type="unfinished"></translation>
+        <translation>Louis</translation>
     </message>
     <message>
         <source>Ludwig van</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludwig van</translation>
     </message>
     <message>
         <source>Luigi</source>
-        <translation type="unfinished"></translation>
+        <translation>Luigi</translation>
     </message>
     <message>
         <source>Léo</source>
-        <translation type="unfinished"></translation>
+        <translation>Léo</translation>
     </message>
     <message>
         <source>Manuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Marc-Antoine</source>
-        <translation type="unfinished"></translation>
+        <translation>Marc-Antoine</translation>
     </message>
     <message>
         <source>Maurice</source>
-        <translation type="unfinished"></translation>
+        <translation>Maurice</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Michael</source>
-        <translation type="unfinished"></translation>
+        <translation>Michael</translation>
     </message>
     <message>
         <source>Mikhail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikhaïl</translation>
     </message>
     <message>
         <source>Modest</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeste</translation>
     </message>
     <message>
         <source>Muzio</source>
-        <translation type="unfinished"></translation>
+        <translation>Muzio</translation>
     </message>
     <message>
         <source>Nadia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadia</translation>
     </message>
     <message>
         <source>Niccolò</source>
-        <translation type="unfinished"></translation>
+        <translation>Niccolò</translation>
     </message>
     <message>
         <source>Nikolai</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikolaï</translation>
     </message>
     <message>
         <source>Olivier</source>
-        <translation type="unfinished"></translation>
+        <translation>Olivier</translation>
     </message>
     <message>
         <source>Orlande</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlande</translation>
     </message>
     <message>
         <source>Orlando</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlando</translation>
     </message>
     <message>
         <source>Ottorino</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottorino</translation>
     </message>
     <message>
         <source>Paul</source>
-        <translation type="unfinished"></translation>
+        <translation>Paul</translation>
     </message>
     <message>
         <source>Percy</source>
-        <translation type="unfinished"></translation>
+        <translation>Percy</translation>
     </message>
     <message>
         <source>Peter</source>
-        <translation type="unfinished"></translation>
+        <translation>Peter</translation>
     </message>
     <message>
         <source>Philip</source>
-        <translation type="unfinished"></translation>
+        <translation>Philip</translation>
     </message>
     <message>
         <source>Pierre</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierre</translation>
     </message>
     <message>
         <source>Pietro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pietro</translation>
     </message>
     <message>
         <source>Pyotr Ilyich</source>
-        <translation type="unfinished"></translation>
+        <translation>Piotr Ilitch</translation>
     </message>
     <message>
         <source>Ralph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralph</translation>
     </message>
     <message>
         <source>Richard</source>
-        <translation type="unfinished"></translation>
+        <translation>Richard</translation>
     </message>
     <message>
         <source>Robert</source>
-        <translation type="unfinished"></translation>
+        <translation>Robert</translation>
     </message>
     <message>
         <source>Samuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Samuel</translation>
     </message>
     <message>
         <source>Scott</source>
-        <translation type="unfinished"></translation>
+        <translation>Scott</translation>
     </message>
     <message>
         <source>Sergei</source>
-        <translation type="unfinished"></translation>
+        <translation>Sergueï</translation>
     </message>
     <message>
         <source>Sofia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofia</translation>
     </message>
     <message>
         <source>Stephen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stephen</translation>
     </message>
     <message>
         <source>Steve</source>
-        <translation type="unfinished"></translation>
+        <translation>Steve</translation>
     </message>
     <message>
         <source>Thelonious</source>
-        <translation type="unfinished"></translation>
+        <translation>Thelonious</translation>
     </message>
     <message>
         <source>Thomas</source>
-        <translation type="unfinished"></translation>
+        <translation>Thomas</translation>
     </message>
     <message>
         <source>Tomaso</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomaso</translation>
     </message>
     <message>
         <source>Tomás Luis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomás Luis</translation>
     </message>
     <message>
         <source>Toru</source>
-        <translation type="unfinished"></translation>
+        <translation>Toru</translation>
     </message>
     <message>
         <source>Vincenzo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincenzo</translation>
     </message>
     <message>
         <source>William</source>
-        <translation type="unfinished"></translation>
+        <translation>William</translation>
     </message>
     <message>
         <source>William Grant</source>
-        <translation type="unfinished"></translation>
+        <translation>William Grant</translation>
     </message>
     <message>
         <source>Witold</source>
-        <translation type="unfinished"></translation>
+        <translation>Witold</translation>
     </message>
     <message>
         <source>Wolfgang Amadeus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolfgang Amadeus</translation>
     </message>
     <message>
         <source>Zoltán</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoltán</translation>
     </message>
     <message>
         <source>Élisabeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Élisabeth</translation>
     </message>
 </context>
 <context>
     <name>c_composer.name_last</name>
     <message>
         <source>Albinoni</source>
-        <translation type="unfinished"></translation>
+        <translation>Albinoni</translation>
     </message>
     <message>
         <source>Albéniz</source>
-        <translation type="unfinished"></translation>
+        <translation>Albéniz</translation>
     </message>
     <message>
         <source>Armstrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Armstrong</translation>
     </message>
     <message>
         <source>Bach</source>
-        <translation type="unfinished"></translation>
+        <translation>Bach</translation>
     </message>
     <message>
         <source>Barber</source>
-        <translation type="unfinished"></translation>
+        <translation>Barber</translation>
     </message>
     <message>
         <source>Bartók</source>
-        <translation type="unfinished"></translation>
+        <translation>Bartók</translation>
     </message>
     <message>
         <source>Beach</source>
-        <translation type="unfinished"></translation>
+        <translation>Beach</translation>
     </message>
     <message>
         <source>Beethoven</source>
-        <translation type="unfinished"></translation>
+        <translation>Beethoven</translation>
     </message>
     <message>
         <source>Bellini</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellini</translation>
     </message>
     <message>
         <source>Berg</source>
-        <translation type="unfinished"></translation>
+        <translation>Berg</translation>
     </message>
     <message>
         <source>Berlioz</source>
-        <translation type="unfinished"></translation>
+        <translation>Berlioz</translation>
     </message>
     <message>
         <source>Bernstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Bernstein</translation>
     </message>
     <message>
         <source>Binchois</source>
-        <translation type="unfinished"></translation>
+        <translation>Binchois</translation>
     </message>
     <message>
         <source>Bizet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizet</translation>
     </message>
     <message>
         <source>Boccherini</source>
-        <translation type="unfinished"></translation>
+        <translation>Boccherini</translation>
     </message>
     <message>
         <source>Borodin</source>
-        <translation type="unfinished"></translation>
+        <translation>Borodine</translation>
     </message>
     <message>
         <source>Boulanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Boulanger</translation>
     </message>
     <message>
         <source>Boulez</source>
-        <translation type="unfinished"></translation>
+        <translation>Boulez</translation>
     </message>
     <message>
         <source>Brahms</source>
-        <translation type="unfinished"></translation>
+        <translation>Brahms</translation>
     </message>
     <message>
         <source>Britten</source>
-        <translation type="unfinished"></translation>
+        <translation>Britten</translation>
     </message>
     <message>
         <source>Bruckner</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruckner</translation>
     </message>
     <message>
         <source>Buxtehude</source>
-        <translation type="unfinished"></translation>
+        <translation>Buxtehude</translation>
     </message>
     <message>
         <source>Byrd</source>
-        <translation type="unfinished"></translation>
+        <translation>Byrd</translation>
     </message>
     <message>
         <source>Caccini</source>
-        <translation type="unfinished"></translation>
+        <translation>Caccini</translation>
     </message>
     <message>
         <source>Cage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cage</translation>
     </message>
     <message>
         <source>Chaminade</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaminade</translation>
     </message>
     <message>
         <source>Charpentier</source>
-        <translation type="unfinished"></translation>
+        <translation>Charpentier</translation>
     </message>
     <message>
         <source>Chopin</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopin</translation>
     </message>
     <message>
         <source>Clementi</source>
-        <translation type="unfinished"></translation>
+        <translation>Clementi</translation>
     </message>
     <message>
         <source>Coleridge-Taylor</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleridge-Taylor</translation>
     </message>
     <message>
         <source>Copland</source>
-        <translation type="unfinished"></translation>
+        <translation>Copland</translation>
     </message>
     <message>
         <source>Corelli</source>
-        <translation type="unfinished"></translation>
+        <translation>Corelli</translation>
     </message>
     <message>
         <source>Couperin</source>
-        <translation type="unfinished"></translation>
+        <translation>Couperin</translation>
     </message>
     <message>
         <source>Debussy</source>
-        <translation type="unfinished"></translation>
+        <translation>Debussy</translation>
     </message>
     <message>
         <source>Delibes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delibes</translation>
     </message>
     <message>
         <source>Delius</source>
-        <translation type="unfinished"></translation>
+        <translation>Delius</translation>
     </message>
     <message>
         <source>Donizetti</source>
-        <translation type="unfinished"></translation>
+        <translation>Donizetti</translation>
     </message>
     <message>
         <source>Dowland</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowland</translation>
     </message>
     <message>
         <source>Du Fay</source>
-        <translation type="unfinished"></translation>
+        <translation>Du Fay</translation>
     </message>
     <message>
         <source>Dukas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dukas</translation>
     </message>
     <message>
         <source>Dunstaple</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunstaple</translation>
     </message>
     <message>
         <source>Duruflé</source>
-        <translation type="unfinished"></translation>
+        <translation>Duruflé</translation>
     </message>
     <message>
         <source>Dvořák</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvořák</translation>
     </message>
     <message>
         <source>Elgar</source>
-        <translation type="unfinished"></translation>
+        <translation>Elgar</translation>
     </message>
     <message>
         <source>Ellington</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellington</translation>
     </message>
     <message>
         <source>Fauré</source>
-        <translation type="unfinished"></translation>
+        <translation>Fauré</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <source>Finzi</source>
-        <translation type="unfinished"></translation>
+        <translation>Finzi</translation>
     </message>
     <message>
         <source>Foster</source>
-        <translation type="unfinished"></translation>
+        <translation>Foster</translation>
     </message>
     <message>
         <source>Franck</source>
-        <translation type="unfinished"></translation>
+        <translation>Franck</translation>
     </message>
     <message>
         <source>Frescobaldi</source>
-        <translation type="unfinished"></translation>
+        <translation>Frescobaldi</translation>
     </message>
     <message>
         <source>Gabrieli</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabrieli</translation>
     </message>
     <message>
         <source>Geminiani</source>
-        <translation type="unfinished"></translation>
+        <translation>Geminiani</translation>
     </message>
     <message>
         <source>Gershwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gershwin</translation>
     </message>
     <message>
         <source>Gesualdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesualdo</translation>
     </message>
     <message>
         <source>Gibbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibbons</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Glass</translation>
     </message>
     <message>
         <source>Glinka</source>
-        <translation type="unfinished"></translation>
+        <translation>Glinka</translation>
     </message>
     <message>
         <source>Gluck</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluck</translation>
     </message>
     <message>
         <source>Gounod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gounod</translation>
     </message>
     <message>
         <source>Grainger</source>
-        <translation type="unfinished"></translation>
+        <translation>Grainger</translation>
     </message>
     <message>
         <source>Granados</source>
-        <translation type="unfinished"></translation>
+        <translation>Granados</translation>
     </message>
     <message>
         <source>Grieg</source>
-        <translation type="unfinished"></translation>
+        <translation>Grieg</translation>
     </message>
     <message>
         <source>Gubaidulina</source>
-        <translation type="unfinished"></translation>
+        <translation>Goubaïdoulina</translation>
     </message>
     <message>
         <source>Górecki</source>
-        <translation type="unfinished"></translation>
+        <translation>Górecki</translation>
     </message>
     <message>
         <source>Handel</source>
-        <translation type="unfinished"></translation>
+        <translation>Haendel</translation>
     </message>
     <message>
         <source>Haydn</source>
-        <translation type="unfinished"></translation>
+        <translation>Haydn</translation>
     </message>
     <message>
         <source>Hensel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hensel</translation>
     </message>
     <message>
         <source>Hindemith</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindemith</translation>
     </message>
     <message>
         <source>Holst</source>
-        <translation type="unfinished"></translation>
+        <translation>Holst</translation>
     </message>
     <message>
         <source>Honegger</source>
-        <translation type="unfinished"></translation>
+        <translation>Honegger</translation>
     </message>
     <message>
         <source>Hummel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hummel</translation>
     </message>
     <message>
         <source>Humperdinck</source>
-        <translation type="unfinished"></translation>
+        <translation>Humperdinck</translation>
     </message>
     <message>
         <source>Isaac</source>
-        <translation type="unfinished"></translation>
+        <translation>Isaac</translation>
     </message>
     <message>
         <source>Ives</source>
-        <translation type="unfinished"></translation>
+        <translation>Ives</translation>
     </message>
     <message>
         <source>Jacquet de La Guerre</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacquet de La Guerre</translation>
     </message>
     <message>
         <source>Janáček</source>
-        <translation type="unfinished"></translation>
+        <translation>Janáček</translation>
     </message>
     <message>
         <source>Joplin</source>
-        <translation type="unfinished"></translation>
+        <translation>Joplin</translation>
     </message>
     <message>
         <source>Khachaturian</source>
-        <translation type="unfinished"></translation>
+        <translation>Khatchatourian</translation>
     </message>
     <message>
         <source>Kodály</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodály</translation>
     </message>
     <message>
         <source>Landini</source>
-        <translation type="unfinished"></translation>
+        <translation>Landini</translation>
     </message>
     <message>
         <source>Ligeti</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligeti</translation>
     </message>
     <message>
         <source>Liszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Liszt</translation>
     </message>
     <message>
         <source>Lully</source>
-        <translation type="unfinished"></translation>
+        <translation>Lully</translation>
     </message>
     <message>
         <source>Lutosławski</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutosławski</translation>
     </message>
     <message>
         <source>Léonin</source>
-        <translation type="unfinished"></translation>
+        <translation>Léonin</translation>
     </message>
     <message>
         <source>Mahler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahler</translation>
     </message>
     <message>
         <source>Mascagni</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascagni</translation>
     </message>
     <message>
         <source>Massenet</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenet</translation>
     </message>
     <message>
         <source>Maxwell Davies</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxwell Davies</translation>
     </message>
     <message>
         <source>Mendelssohn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mendelssohn</translation>
     </message>
     <message>
         <source>Messiaen</source>
-        <translation type="unfinished"></translation>
+        <translation>Messiaen</translation>
     </message>
     <message>
         <source>Meyerbeer</source>
-        <translation type="unfinished"></translation>
+        <translation>Meyerbeer</translation>
     </message>
     <message>
         <source>Milhaud</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhaud</translation>
     </message>
     <message>
         <source>Monk</source>
-        <translation type="unfinished"></translation>
+        <translation>Monk</translation>
     </message>
     <message>
         <source>Monteverdi</source>
-        <translation type="unfinished"></translation>
+        <translation>Monteverdi</translation>
     </message>
     <message>
         <source>Morley</source>
-        <translation type="unfinished"></translation>
+        <translation>Morley</translation>
     </message>
     <message>
         <source>Morricone</source>
-        <translation type="unfinished"></translation>
+        <translation>Morricone</translation>
     </message>
     <message>
         <source>Mozart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozart</translation>
     </message>
     <message>
         <source>Mussorgsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Moussorgski</translation>
     </message>
     <message>
         <source>Nielsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nielsen</translation>
     </message>
     <message>
         <source>Obrecht</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrecht</translation>
     </message>
     <message>
         <source>Ockeghem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ockeghem</translation>
     </message>
     <message>
         <source>Offenbach</source>
-        <translation type="unfinished"></translation>
+        <translation>Offenbach</translation>
     </message>
     <message>
         <source>Orff</source>
-        <translation type="unfinished"></translation>
+        <translation>Orff</translation>
     </message>
     <message>
         <source>Pachelbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pachelbel</translation>
     </message>
     <message>
         <source>Paganini</source>
-        <translation type="unfinished"></translation>
+        <translation>Paganini</translation>
     </message>
     <message>
         <source>Palestrina</source>
-        <translation type="unfinished"></translation>
+        <translation>Palestrina</translation>
     </message>
     <message>
         <source>Parker</source>
-        <translation type="unfinished"></translation>
+        <translation>Parker</translation>
     </message>
     <message>
         <source>Penderecki</source>
-        <translation type="unfinished"></translation>
+        <translation>Penderecki</translation>
     </message>
     <message>
         <source>Pergolesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergolesi</translation>
     </message>
     <message>
         <source>Piazzolla</source>
-        <translation type="unfinished"></translation>
+        <translation>Piazzolla</translation>
     </message>
     <message>
         <source>Poulenc</source>
-        <translation type="unfinished"></translation>
+        <translation>Poulenc</translation>
     </message>
     <message>
         <source>Praetorius</source>
-        <translation type="unfinished"></translation>
+        <translation>Praetorius</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Price</translation>
     </message>
     <message>
         <source>Prokofiev</source>
-        <translation type="unfinished"></translation>
+        <translation>Prokofiev</translation>
     </message>
     <message>
         <source>Puccini</source>
-        <translation type="unfinished"></translation>
+        <translation>Puccini</translation>
     </message>
     <message>
         <source>Purcell</source>
-        <translation type="unfinished"></translation>
+        <translation>Purcell</translation>
     </message>
     <message>
         <source>Pärt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pärt</translation>
     </message>
     <message>
         <source>Pérotin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérotin</translation>
     </message>
     <message>
         <source>Quantz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantz</translation>
     </message>
     <message>
         <source>Rachmaninoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Rachmaninov</translation>
     </message>
     <message>
         <source>Rameau</source>
-        <translation type="unfinished"></translation>
+        <translation>Rameau</translation>
     </message>
     <message>
         <source>Ravel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravel</translation>
     </message>
     <message>
         <source>Reger</source>
-        <translation type="unfinished"></translation>
+        <translation>Reger</translation>
     </message>
     <message>
         <source>Reich</source>
-        <translation type="unfinished"></translation>
+        <translation>Reich</translation>
     </message>
     <message>
         <source>Respighi</source>
-        <translation type="unfinished"></translation>
+        <translation>Respighi</translation>
     </message>
     <message>
         <source>Rimsky-Korsakov</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimski-Korsakov</translation>
     </message>
     <message>
         <source>Rodrigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodrigo</translation>
     </message>
     <message>
         <source>Rossini</source>
-        <translation type="unfinished"></translation>
+        <translation>Rossini</translation>
     </message>
     <message>
         <source>Saint-Saëns</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Saëns</translation>
     </message>
     <message>
         <source>Salieri</source>
-        <translation type="unfinished"></translation>
+        <translation>Salieri</translation>
     </message>
     <message>
         <source>Satie</source>
-        <translation type="unfinished"></translation>
+        <translation>Satie</translation>
     </message>
     <message>
         <source>Scarlatti</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarlatti</translation>
     </message>
     <message>
         <source>Schnittke</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittke</translation>
     </message>
     <message>
         <source>Schoenberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoenberg</translation>
     </message>
     <message>
         <source>Schubert</source>
-        <translation type="unfinished"></translation>
+        <translation>Schubert</translation>
     </message>
     <message>
         <source>Schumann</source>
-        <translation type="unfinished"></translation>
+        <translation>Schumann</translation>
     </message>
     <message>
         <source>Schütz</source>
-        <translation type="unfinished"></translation>
+        <translation>Schütz</translation>
     </message>
     <message>
         <source>Scriabin</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriabine</translation>
     </message>
     <message>
         <source>Shostakovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Chostakovitch</translation>
     </message>
     <message>
         <source>Sibelius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sibelius</translation>
     </message>
     <message>
         <source>Smetana</source>
-        <translation type="unfinished"></translation>
+        <translation>Smetana</translation>
     </message>
     <message>
         <source>Smyth</source>
-        <translation type="unfinished"></translation>
+        <translation>Smyth</translation>
     </message>
     <message>
         <source>Sor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sor</translation>
     </message>
     <message>
         <source>Still</source>
-        <translation type="unfinished"></translation>
+        <translation>Still</translation>
     </message>
     <message>
         <source>Stockhausen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockhausen</translation>
     </message>
     <message>
         <source>Strauss</source>
-        <translation type="unfinished"></translation>
+        <translation>Strauss</translation>
     </message>
     <message>
         <source>Strauss II</source>
-        <translation type="unfinished"></translation>
+        <translation>Strauss II</translation>
     </message>
     <message>
         <source>Stravinsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Stravinsky</translation>
     </message>
     <message>
         <source>Strozzi</source>
-        <translation type="unfinished"></translation>
+        <translation>Strozzi</translation>
     </message>
     <message>
         <source>Sullivan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sullivan</translation>
     </message>
     <message>
         <source>Sweelinck</source>
-        <translation type="unfinished"></translation>
+        <translation>Sweelinck</translation>
     </message>
     <message>
         <source>Szymanowski</source>
-        <translation type="unfinished"></translation>
+        <translation>Szymanowski</translation>
     </message>
     <message>
         <source>Takemitsu</source>
-        <translation type="unfinished"></translation>
+        <translation>Takemitsu</translation>
     </message>
     <message>
         <source>Tallis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallis</translation>
     </message>
     <message>
         <source>Tartini</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartini</translation>
     </message>
     <message>
         <source>Tchaikovsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchaïkovski</translation>
     </message>
     <message>
         <source>Telemann</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemann</translation>
     </message>
     <message>
         <source>Tippett</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippett</translation>
     </message>
     <message>
         <source>Vaughan Williams</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaughan Williams</translation>
     </message>
     <message>
         <source>Verdi</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Villa-Lobos</source>
-        <translation type="unfinished"></translation>
+        <translation>Villa-Lobos</translation>
     </message>
     <message>
         <source>Vivaldi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivaldi</translation>
     </message>
     <message>
         <source>Wagner</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagner</translation>
     </message>
     <message>
         <source>Walton</source>
-        <translation type="unfinished"></translation>
+        <translation>Walton</translation>
     </message>
     <message>
         <source>Weber</source>
-        <translation type="unfinished"></translation>
+        <translation>Weber</translation>
     </message>
     <message>
         <source>Webern</source>
-        <translation type="unfinished"></translation>
+        <translation>Webern</translation>
     </message>
     <message>
         <source>Weill</source>
-        <translation type="unfinished"></translation>
+        <translation>Weill</translation>
     </message>
     <message>
         <source>Wolf</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolf</translation>
     </message>
     <message>
         <source>Zelenka</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelenka</translation>
     </message>
     <message>
         <source>de Falla</source>
-        <translation type="unfinished"></translation>
+        <translation>de Falla</translation>
     </message>
     <message>
         <source>de Lassus</source>
-        <translation type="unfinished"></translation>
+        <translation>de Lassus</translation>
     </message>
     <message>
         <source>de Machaut</source>
-        <translation type="unfinished"></translation>
+        <translation>de Machaut</translation>
     </message>
     <message>
         <source>de Victoria</source>
-        <translation type="unfinished"></translation>
+        <translation>de Victoria</translation>
     </message>
     <message>
         <source>des Prez</source>
-        <translation type="unfinished"></translation>
+        <translation>des Prez</translation>
     </message>
     <message>
         <source>von Bingen</source>
-        <translation type="unfinished"></translation>
+        <translation>de Bingen</translation>
     </message>
 </context>
 <context>
     <name>c_concept.answer_1</name>
     <message>
         <source>A chord of three notes built up in thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de trois notes superposées par tierces</translation>
     </message>
     <message>
         <source>A double whole note</source>
-        <translation type="unfinished"></translation>
+        <translation>Double whole note</translation>
     </message>
     <message>
         <source>A half note</source>
-        <translation type="unfinished"></translation>
+        <translation>Half note</translation>
     </message>
     <message>
         <source>A major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième majeure</translation>
     </message>
     <message>
         <source>A major sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sixte majeure</translation>
     </message>
     <message>
         <source>A major third and a perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce majeure et une quinte juste</translation>
     </message>
     <message>
         <source>A major third and an augmented fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce majeure et une quinte augmentée</translation>
     </message>
     <message>
         <source>A major tonic chord that ends a piece in a minor key</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de tonique majeur qui termine un morceau en mineur</translation>
     </message>
     <message>
         <source>A melody accompanied by chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mélodie accompagnée d’accords</translation>
     </message>
     <message>
         <source>A melody followed by a series of altered versions of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mélodie suivie d’une série de versions modifiées de celle-ci</translation>
     </message>
     <message>
         <source>A minor second</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seconde mineure</translation>
     </message>
     <message>
         <source>A minor sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sixte mineure</translation>
     </message>
     <message>
         <source>A minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce mineure</translation>
     </message>
     <message>
         <source>A minor third and a diminished fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce mineure et une quinte diminuée</translation>
     </message>
     <message>
         <source>A minor third and a perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce mineure et une quinte juste</translation>
     </message>
     <message>
         <source>A perfect fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une quarte juste</translation>
     </message>
     <message>
         <source>A piece in which a melody is imitated exactly by a voice that starts later</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pièce où une mélodie est imitée exactement par une voix qui commence plus tard</translation>
     </message>
     <message>
         <source>A piece whose subject enters in turn in each voice and is worked in counterpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pièce dont le sujet entre tour à tour dans chaque voix et est travaillé en contrepoint</translation>
     </message>
     <message>
         <source>A quarter note</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarter note</translation>
     </message>
     <message>
         <source>A thirty-second note</source>
-        <translation type="unfinished"></translation>
+        <translation>Thirty-second note</translation>
     </message>
     <message>
         <source>A twelve-bar chord pattern built on chords I, IV and V</source>
-        <translation type="unfinished"></translation>
+        <translation>Une grille de douze mesures construite sur les accords I, IV et V</translation>
     </message>
     <message>
         <source>A whole note</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole note</translation>
     </message>
     <message>
         <source>A, C and E</source>
-        <translation type="unfinished"></translation>
+        <translation>La, do et mi</translation>
     </message>
     <message>
         <source>A, C, E and G</source>
-        <translation type="unfinished"></translation>
+        <translation>La, do, mi et sol</translation>
     </message>
     <message>
         <source>All twelve semitones of the octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze demi-tons de l’octave</translation>
     </message>
     <message>
         <source>An augmented fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une quarte augmentée</translation>
     </message>
     <message>
         <source>An eighth note</source>
-        <translation type="unfinished"></translation>
+        <translation>Eighth note</translation>
     </message>
     <message>
         <source>Another name for 4/4 time</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre nom de la mesure à 4/4</translation>
     </message>
     <message>
         <source>B minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Si mineur</translation>
     </message>
     <message>
         <source>B, D and F</source>
-        <translation type="unfinished"></translation>
+        <translation>Si, ré et fa</translation>
     </message>
     <message>
         <source>C, E and G</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, mi et sol</translation>
     </message>
     <message>
         <source>C, E and G sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, mi et sol dièse</translation>
     </message>
     <message>
         <source>Compound duple time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée à deux temps</translation>
     </message>
     <message>
         <source>Compound quadruple time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée à quatre temps</translation>
     </message>
     <message>
         <source>Compound triple time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée à trois temps</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré</translation>
     </message>
     <message>
         <source>D minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré mineur</translation>
     </message>
     <message>
         <source>D, F and A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré, fa et la</translation>
     </message>
     <message>
         <source>E minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi mineur</translation>
     </message>
     <message>
         <source>E, G, B, D and F</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi, sol, si, ré et fa</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit</translation>
     </message>
     <message>
         <source>F sharp minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa dièse mineur</translation>
     </message>
     <message>
         <source>F, A and C</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa, la et do</translation>
     </message>
     <message>
         <source>F, A, C and E</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa, la, do et mi</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Five flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq bémols</translation>
     </message>
     <message>
         <source>Five sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq dièses</translation>
     </message>
     <message>
         <source>Four flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre bémols</translation>
     </message>
     <message>
         <source>G, B, D and F</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol, si, ré et fa</translation>
     </message>
     <message>
         <source>IV followed by I</source>
-        <translation type="unfinished"></translation>
+        <translation>IV suivi de I</translation>
     </message>
     <message>
         <source>It cancels an earlier sharp or flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Il annule un dièse ou un bémol précédent</translation>
     </message>
     <message>
         <source>It joins two notes of the same pitch into one sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle relie deux notes de même hauteur en un seul son</translation>
     </message>
     <message>
         <source>It lowers the note by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Il baisse la note d’un demi-ton</translation>
     </message>
     <message>
         <source>It raises the note by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Il hausse la note d’un demi-ton</translation>
     </message>
     <message>
         <source>Its seventh degree is raised</source>
-        <translation type="unfinished"></translation>
+        <translation>Son septième degré est haussé</translation>
     </message>
     <message>
         <source>Middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>Le do 3 (do du milieu)</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>No sharps or flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni dièse ni bémol</translation>
     </message>
     <message>
         <source>On the dominant chord, V</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur l’accord de dominante, V</translation>
     </message>
     <message>
         <source>One flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bémol</translation>
     </message>
     <message>
         <source>One or more notes before the first full bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ou plusieurs notes avant la première mesure complète</translation>
     </message>
     <message>
         <source>One or more notes held throughout a passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ou plusieurs notes tenues pendant tout un passage</translation>
     </message>
     <message>
         <source>One sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dièse</translation>
     </message>
     <message>
         <source>Seven flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept bémols</translation>
     </message>
     <message>
         <source>Seven sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept dièses</translation>
     </message>
     <message>
         <source>Several simultaneous versions of one melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs versions simultanées d’une même mélodie</translation>
     </message>
     <message>
         <source>Simple quadruple time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple à quatre temps</translation>
     </message>
     <message>
         <source>Simple triple time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple à trois temps</translation>
     </message>
     <message>
         <source>Six sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Six dièses</translation>
     </message>
     <message>
         <source>T S T T S T T</source>
-        <translation type="unfinished"></translation>
+        <translation>T S T T S T T</translation>
     </message>
     <message>
         <source>T T S T T T S</source>
-        <translation type="unfinished"></translation>
+        <translation>T T S T T T S</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix</translation>
     </message>
     <message>
         <source>The F below middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fa sous le do 3</translation>
     </message>
     <message>
         <source>The G above middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sol au-dessus du do 3</translation>
     </message>
     <message>
         <source>The fifth degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cinquième degré</translation>
     </message>
     <message>
         <source>The fifth of the chord</source>
-        <translation type="unfinished"></translation>
+        <translation>La quinte de l’accord</translation>
     </message>
     <message>
         <source>The note value of each beat</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de note de chaque temps</translation>
     </message>
     <message>
         <source>The plagal cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadence plagale</translation>
     </message>
     <message>
         <source>The same music repeated for every verse of a song</source>
-        <translation type="unfinished"></translation>
+        <translation>La même musique reprise à chaque couplet d’une chanson</translation>
     </message>
     <message>
         <source>The same pitch written with a different note name</source>
-        <translation type="unfinished"></translation>
+        <translation>La même hauteur écrite sous un autre nom de note</translation>
     </message>
     <message>
         <source>The second degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Le deuxième degré</translation>
     </message>
     <message>
         <source>The sixth degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sixième degré</translation>
     </message>
     <message>
         <source>The third of the chord</source>
-        <translation type="unfinished"></translation>
+        <translation>La tierce de l’accord</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Three flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois bémols</translation>
     </message>
     <message>
         <source>Three sections, the first of which returns at the end, ABA</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois sections, dont la première revient à la fin, ABA</translation>
     </message>
     <message>
         <source>Three sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois dièses</translation>
     </message>
     <message>
         <source>Time with two minim beats in a bar, 2/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure à deux temps à la blanche, 2/2</translation>
     </message>
     <message>
         <source>Twelve</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Two bars of triple time heard as three bars of duple time</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures ternaires entendues comme trois mesures binaires</translation>
     </message>
     <message>
         <source>Two flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux bémols</translation>
     </message>
     <message>
         <source>V followed by VI</source>
-        <translation type="unfinished"></translation>
+        <translation>V suivi de VI</translation>
     </message>
     <message>
         <source>A closing section added at the end of a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Une section conclusive ajoutée à la fin d’un morceau</translation>
     </message>
     <message>
         <source>A diminished fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une quinte diminuée</translation>
     </message>
     <message>
         <source>A held bass note above which the harmony changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de basse tenue au-dessus de laquelle l’harmonie change</translation>
     </message>
     <message>
         <source>A main theme that returns between contrasting episodes, ABACA</source>
-        <translation type="unfinished"></translation>
+        <translation>Un thème principal qui revient entre des couplets contrastés, ABACA</translation>
     </message>
     <message>
         <source>A major second</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seconde majeure</translation>
     </message>
     <message>
         <source>A major third</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce majeure</translation>
     </message>
     <message>
         <source>A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La mineur</translation>
     </message>
     <message>
         <source>A minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième mineure</translation>
     </message>
     <message>
         <source>A perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une quinte juste</translation>
     </message>
     <message>
         <source>A scale of six notes each a whole tone apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Une gamme de six notes séparées chacune d’un ton</translation>
     </message>
     <message>
         <source>A short line for notes above or below the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Un petit trait pour les notes au-dessus ou au-dessous de la portée</translation>
     </message>
     <message>
         <source>A short musical pattern repeated over and over</source>
-        <translation type="unfinished"></translation>
+        <translation>Un court motif musical répété sans cesse</translation>
     </message>
     <message>
         <source>A single melodic line without accompaniment</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule ligne mélodique sans accompagnement</translation>
     </message>
     <message>
         <source>A sixteenth note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixteenth note</translation>
     </message>
     <message>
         <source>Accents placed on weak beats or between the beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Des accents placés sur les temps faibles ou entre les temps</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
     <message>
         <source>C minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mineur</translation>
     </message>
     <message>
         <source>Eleven</source>
-        <translation type="unfinished"></translation>
+        <translation>Onze</translation>
     </message>
     <message>
         <source>Exposition, development and recapitulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition, développement et réexposition</translation>
     </message>
     <message>
         <source>Five different notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes différentes</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Four crotchets</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre noires</translation>
     </message>
     <message>
         <source>Four sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre dièses</translation>
     </message>
     <message>
         <source>G minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol mineur</translation>
     </message>
     <message>
         <source>G, B and D</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol, si et ré</translation>
     </message>
     <message>
         <source>G, B, D, F and A</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol, si, ré, fa et la</translation>
     </message>
     <message>
         <source>Half of its value</source>
-        <translation type="unfinished"></translation>
+        <translation>La moitié de sa valeur</translation>
     </message>
     <message>
         <source>How many beats there are in each bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de temps de chaque mesure</translation>
     </message>
     <message>
         <source>It raises the note by two semitones</source>
-        <translation type="unfinished"></translation>
+        <translation>Il hausse la note de deux demi-tons</translation>
     </message>
     <message>
         <source>Its sixth and seventh degrees are raised</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses sixième et septième degrés sont haussés</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Un</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Several independent melodic lines sounding together</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs lignes mélodiques indépendantes entendues ensemble</translation>
     </message>
     <message>
         <source>Simple duple time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple à deux temps</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Six flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Six bémols</translation>
     </message>
     <message>
         <source>The Dorian mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode dorien</translation>
     </message>
     <message>
         <source>The Lydian mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode lydien</translation>
     </message>
     <message>
         <source>The Mixolydian mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode mixolydien</translation>
     </message>
     <message>
         <source>The Phrygian mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode phrygien</translation>
     </message>
     <message>
         <source>The art of combining independent melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>L’art de combiner des mélodies indépendantes</translation>
     </message>
     <message>
         <source>The first degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier degré</translation>
     </message>
     <message>
         <source>The fourth degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quatrième degré</translation>
     </message>
     <message>
         <source>The root of the chord</source>
-        <translation type="unfinished"></translation>
+        <translation>La fondamentale de l’accord</translation>
     </message>
     <message>
         <source>The seventh degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Le septième degré</translation>
     </message>
     <message>
         <source>The third degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Le troisième degré</translation>
     </message>
     <message>
         <source>Three notes played in the time of two of the same kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois notes jouées dans le temps de deux notes de même valeur</translation>
     </message>
     <message>
         <source>Two contrasting sections, AB</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux sections contrastées, AB</translation>
     </message>
     <message>
         <source>Two sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux dièses</translation>
     </message>
     <message>
         <source>V followed by I</source>
-        <translation type="unfinished"></translation>
+        <translation>V suivi de I</translation>
     </message>
 </context>
 <context>
     <name>c_concept.question</name>
     <message>
         <source>How does an imperfect (half) cadence end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment se termine une demi-cadence&#xa0;?</translation>
     </message>
     <message>
         <source>How does the ascending melodic minor scale differ from the natural minor scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>En quoi la gamme mineure mélodique ascendante diffère-t-elle de la gamme mineure naturelle&#xa0;?</translation>
     </message>
     <message>
         <source>How does the harmonic minor scale differ from the natural minor scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>En quoi la gamme mineure harmonique diffère-t-elle de la gamme mineure naturelle&#xa0;?</translation>
     </message>
     <message>
         <source>How many crotchets (quarter notes) last as long as a semibreve (whole note)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de noires durent autant qu’une ronde&#xa0;?</translation>
     </message>
     <message>
         <source>How many different notes are there in a pentatonic scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de notes différentes une gamme pentatonique compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many flats are in the key signature of A flat major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de bémols l’armure de la bémol majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many flats are in the key signature of B flat major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de bémols l’armure de si bémol majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many flats are in the key signature of C flat major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de bémols l’armure de do bémol majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many flats are in the key signature of D flat major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de bémols l’armure de ré bémol majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many flats are in the key signature of E flat major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de bémols l’armure de mi bémol majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many flats are in the key signature of F major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de bémols l’armure de fa majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many flats are in the key signature of G flat major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de bémols l’armure de sol bémol majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a major second?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une seconde majeure compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a major seventh?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une septième majeure compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a major sixth?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une sixte majeure compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a major third?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une tierce majeure compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a minor second?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une seconde mineure compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a minor seventh?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une septième mineure compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a minor sixth?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une sixte mineure compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a minor third?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une tierce mineure compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a perfect fifth?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une quinte juste compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a perfect fourth?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une quarte juste compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a perfect octave?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons une octave juste compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many semitones are there in a tritone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons un triton compte-t-il&#xa0;?</translation>
     </message>
     <message>
         <source>How many sharps are in the key signature of A major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de dièses l’armure de la majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many sharps are in the key signature of B major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de dièses l’armure de si majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many sharps are in the key signature of C sharp major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de dièses l’armure de do dièse majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many sharps are in the key signature of D major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de dièses l’armure de ré majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many sharps are in the key signature of E major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de dièses l’armure de mi majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many sharps are in the key signature of F sharp major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de dièses l’armure de fa dièse majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many sharps are in the key signature of G major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de dièses l’armure de sol majeur compte-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How much does a dot after a note add to its length?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que le point placé après une note ajoute-t-il à sa durée&#xa0;?</translation>
     </message>
     <message>
         <source>What are the three main sections of sonata form?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles sont les trois grandes parties de la forme sonate&#xa0;?</translation>
     </message>
     <message>
         <source>What does a chromatic scale consist of?</source>
-        <translation type="unfinished"></translation>
+        <translation>De quoi se compose une gamme chromatique&#xa0;?</translation>
     </message>
     <message>
         <source>What does a double sharp do to a note?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’effet d’un double dièse sur une note&#xa0;?</translation>
     </message>
     <message>
         <source>What does a flat do to a note?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’effet d’un bémol sur une note&#xa0;?</translation>
     </message>
     <message>
         <source>What does a natural sign do?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quoi sert le bécarre&#xa0;?</translation>
     </message>
     <message>
         <source>What does a sharp do to a note?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’effet d’un dièse sur une note&#xa0;?</translation>
     </message>
     <message>
         <source>What does a tie do?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quoi sert la liaison de prolongation&#xa0;?</translation>
     </message>
     <message>
         <source>What does the lower number of a simple time signature show?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’indique le chiffre inférieur d’un chiffrage de mesure simple&#xa0;?</translation>
     </message>
     <message>
         <source>What does the upper number of a simple time signature show?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’indique le chiffre supérieur d’un chiffrage de mesure simple&#xa0;?</translation>
     </message>
     <message>
         <source>What is a canon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’un canon&#xa0;?</translation>
     </message>
     <message>
         <source>What is a coda?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’une coda&#xa0;?</translation>
     </message>
     <message>
         <source>What is a drone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’un bourdon&#xa0;?</translation>
     </message>
     <message>
         <source>What is a fugue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’une fugue&#xa0;?</translation>
     </message>
     <message>
         <source>What is a hemiola?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’une hémiole&#xa0;?</translation>
     </message>
     <message>
         <source>What is a ledger line?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’une ligne supplémentaire&#xa0;?</translation>
     </message>
     <message>
         <source>What is a pedal point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’une pédale&#xa0;?</translation>
     </message>
     <message>
         <source>What is a theme and variations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’un thème et variations&#xa0;?</translation>
     </message>
     <message>
         <source>What is a tierce de Picardie (Picardy third)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’une tierce picarde&#xa0;?</translation>
     </message>
     <message>
         <source>What is a triad?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’un accord de trois sons&#xa0;?</translation>
     </message>
     <message>
         <source>What is a triplet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’un triolet&#xa0;?</translation>
     </message>
     <message>
         <source>What is a twelve-bar blues?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’un blues de 12 mesures&#xa0;?</translation>
     </message>
     <message>
         <source>What is a whole-tone scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’une gamme par tons&#xa0;?</translation>
     </message>
     <message>
         <source>What is an anacrusis (upbeat)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’une anacrouse&#xa0;?</translation>
     </message>
     <message>
         <source>What is an enharmonic equivalent?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’un équivalent enharmonique&#xa0;?</translation>
     </message>
     <message>
         <source>What is an ostinato?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qu’un ostinato&#xa0;?</translation>
     </message>
     <message>
         <source>What is binary form?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que la forme binaire&#xa0;?</translation>
     </message>
     <message>
         <source>What is counterpoint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que le contrepoint&#xa0;?</translation>
     </message>
     <message>
         <source>What is heterophony?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que l’hétérophonie&#xa0;?</translation>
     </message>
     <message>
         <source>What is homophony?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que l’homophonie&#xa0;?</translation>
     </message>
     <message>
         <source>What is meant by common time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que désigne la mesure «&#xa0;C&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>What is meant by cut time (alla breve)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que désigne l’alla breve (C barré)&#xa0;?</translation>
     </message>
     <message>
         <source>What is monophony?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que la monodie&#xa0;?</translation>
     </message>
     <message>
         <source>What is polyphony?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que la polyphonie&#xa0;?</translation>
     </message>
     <message>
         <source>What is rondo form?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que la forme rondo&#xa0;?</translation>
     </message>
     <message>
         <source>What is strophic form?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que la forme strophique&#xa0;?</translation>
     </message>
     <message>
         <source>What is syncopation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que la syncope&#xa0;?</translation>
     </message>
     <message>
         <source>What is ternary form?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que la forme ternaire&#xa0;?</translation>
     </message>
     <message>
         <source>What is the American name for a breve?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment appelle-t-on la carrée en anglais américain&#xa0;?</translation>
     </message>
     <message>
         <source>What is the American name for a crotchet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment appelle-t-on la noire en anglais américain&#xa0;?</translation>
     </message>
     <message>
         <source>What is the American name for a demisemiquaver?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment appelle-t-on la triple croche en anglais américain&#xa0;?</translation>
     </message>
     <message>
         <source>What is the American name for a minim?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment appelle-t-on la blanche en anglais américain&#xa0;?</translation>
     </message>
     <message>
         <source>What is the American name for a quaver?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment appelle-t-on la croche en anglais américain&#xa0;?</translation>
     </message>
     <message>
         <source>What is the American name for a semibreve?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment appelle-t-on la ronde en anglais américain&#xa0;?</translation>
     </message>
     <message>
         <source>What is the American name for a semiquaver?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment appelle-t-on la double croche en anglais américain&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to A flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au la bémol supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to A?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au la supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to B flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au si bémol supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to B?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au si supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to D flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au ré bémol supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to D?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au ré supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to E flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au mi bémol supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to E?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au mi supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to F sharp?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au fa dièse supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to F?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au fa supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to G flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au sol bémol supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the interval from C up to G?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l’intervalle de do au sol supérieur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the key signature of C major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est l’armure de do majeur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the relative minor of A major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le relatif mineur de la majeur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the relative minor of B flat major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le relatif mineur de si bémol majeur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the relative minor of C major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le relatif mineur de do majeur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the relative minor of D major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le relatif mineur de ré majeur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the relative minor of E flat major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le relatif mineur de mi bémol majeur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the relative minor of F major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le relatif mineur de fa majeur&#xa0;?</translation>
     </message>
     <message>
         <source>What is the relative minor of G major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le relatif mineur de sol majeur&#xa0;?</translation>
     </message>
     <message>
         <source>What kind of time is 12/8?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de mesure est le 12/8&#xa0;?</translation>
     </message>
     <message>
         <source>What kind of time is 2/4?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de mesure est le 2/4&#xa0;?</translation>
     </message>
     <message>
         <source>What kind of time is 3/4?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de mesure est le 3/4&#xa0;?</translation>
     </message>
     <message>
         <source>What kind of time is 4/4?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de mesure est le 4/4&#xa0;?</translation>
     </message>
     <message>
         <source>What kind of time is 6/8?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de mesure est le 6/8&#xa0;?</translation>
     </message>
     <message>
         <source>What kind of time is 9/8?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de mesure est le 9/8&#xa0;?</translation>
     </message>
     <message>
         <source>Which cadence is often sung to the word Amen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle cadence chante-t-on souvent sur le mot «&#xa0;Amen&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Which chords make a perfect (authentic) cadence?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels accords forment une cadence parfaite&#xa0;?</translation>
     </message>
     <message>
         <source>Which chords make a plagal cadence?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels accords forment une cadence plagale&#xa0;?</translation>
     </message>
     <message>
         <source>Which chords make an interrupted (deceptive) cadence?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels accords forment une cadence rompue&#xa0;?</translation>
     </message>
     <message>
         <source>Which degree of the scale is called the dominant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel degré de la gamme appelle-t-on la dominante&#xa0;?</translation>
     </message>
     <message>
         <source>Which degree of the scale is called the leading note?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel degré de la gamme appelle-t-on la sensible&#xa0;?</translation>
     </message>
     <message>
         <source>Which degree of the scale is called the mediant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel degré de la gamme appelle-t-on la médiante&#xa0;?</translation>
     </message>
     <message>
         <source>Which degree of the scale is called the subdominant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel degré de la gamme appelle-t-on la sous-dominante&#xa0;?</translation>
     </message>
     <message>
         <source>Which degree of the scale is called the submediant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel degré de la gamme appelle-t-on la sus-dominante&#xa0;?</translation>
     </message>
     <message>
         <source>Which degree of the scale is called the supertonic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel degré de la gamme appelle-t-on la sus-tonique&#xa0;?</translation>
     </message>
     <message>
         <source>Which degree of the scale is called the tonic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel degré de la gamme appelle-t-on la tonique&#xa0;?</translation>
     </message>
     <message>
         <source>Which intervals above the root make a diminished triad?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels intervalles au-dessus de la fondamentale forment l’accord de quinte diminuée&#xa0;?</translation>
     </message>
     <message>
         <source>Which intervals above the root make a major triad?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels intervalles au-dessus de la fondamentale forment l’accord parfait majeur&#xa0;?</translation>
     </message>
     <message>
         <source>Which intervals above the root make a minor triad?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels intervalles au-dessus de la fondamentale forment l’accord parfait mineur&#xa0;?</translation>
     </message>
     <message>
         <source>Which intervals above the root make an augmented triad?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels intervalles au-dessus de la fondamentale forment l’accord de quinte augmentée&#xa0;?</translation>
     </message>
     <message>
         <source>Which mode is a major scale with a lowered seventh degree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel mode est une gamme majeure au septième degré abaissé&#xa0;?</translation>
     </message>
     <message>
         <source>Which mode is a major scale with a raised fourth degree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel mode est une gamme majeure au quatrième degré haussé&#xa0;?</translation>
     </message>
     <message>
         <source>Which mode is a natural minor scale with a lowered second degree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel mode est une gamme mineure naturelle au deuxième degré abaissé&#xa0;?</translation>
     </message>
     <message>
         <source>Which mode is a natural minor scale with a raised sixth degree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel mode est une gamme mineure naturelle au sixième degré haussé&#xa0;?</translation>
     </message>
     <message>
         <source>Which note does the bass clef mark with its two dots?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note la clé de fa indique-t-elle entre ses deux points&#xa0;?</translation>
     </message>
     <message>
         <source>Which note does the centre of the alto clef mark?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note le centre de la clé d’ut 3e ligne indique-t-il&#xa0;?</translation>
     </message>
     <message>
         <source>Which note does the curl of the treble clef circle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note la boucle de la clé de sol entoure-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>Which note lies on the middle line of the bass staff?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note se trouve sur la ligne du milieu de la portée en clé de fa&#xa0;?</translation>
     </message>
     <message>
         <source>Which note lies on the middle line of the treble staff?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note se trouve sur la ligne du milieu de la portée en clé de sol&#xa0;?</translation>
     </message>
     <message>
         <source>Which note of a triad is in the bass in first inversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note de l’accord de trois sons est à la basse au premier renversement&#xa0;?</translation>
     </message>
     <message>
         <source>Which note of a triad is in the bass in root position?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note de l’accord de trois sons est à la basse à l’état fondamental&#xa0;?</translation>
     </message>
     <message>
         <source>Which note of a triad is in the bass in second inversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note de l’accord de trois sons est à la basse au deuxième renversement&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes lie in the spaces of the bass staff, from the bottom?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes se trouvent dans les interlignes de la portée en clé de fa, de bas en haut&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes lie in the spaces of the treble staff, from the bottom?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes se trouvent dans les interlignes de la portée en clé de sol, de bas en haut&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes lie on the lines of the bass staff, from the bottom?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes se trouvent sur les lignes de la portée en clé de fa, de bas en haut&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes lie on the lines of the treble staff, from the bottom?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes se trouvent sur les lignes de la portée en clé de sol, de bas en haut&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes make up the augmented triad on C?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes forment l’accord de quinte augmentée sur do&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes make up the diminished triad on B?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes forment l’accord de quinte diminuée sur si&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes make up the dominant seventh chord on G?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes forment l’accord de septième de dominante sur sol&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes make up the triad of A minor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes forment l’accord parfait de la mineur&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes make up the triad of C major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes forment l’accord parfait de do majeur&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes make up the triad of D minor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes forment l’accord parfait de ré mineur&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes make up the triad of F major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes forment l’accord parfait de fa majeur&#xa0;?</translation>
     </message>
     <message>
         <source>Which notes make up the triad of G major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles notes forment l’accord parfait de sol majeur&#xa0;?</translation>
     </message>
     <message>
         <source>Which pattern of tones (T) and semitones (S) makes a major scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle suite de tons (T) et de demi-tons (S) forme une gamme majeure&#xa0;?</translation>
     </message>
     <message>
         <source>Which pattern of tones (T) and semitones (S) makes a natural minor scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle suite de tons (T) et de demi-tons (S) forme une gamme mineure naturelle&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -4317,2798 +4317,2798 @@
     <name>c_ensemble.ensemble_name</name>
     <message>
         <source>Big band</source>
-        <translation type="unfinished"></translation>
+        <translation>Big band</translation>
     </message>
     <message>
         <source>Brass band</source>
-        <translation type="unfinished"></translation>
+        <translation>Brass band</translation>
     </message>
     <message>
         <source>Chamber orchestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchestre de chambre</translation>
     </message>
     <message>
         <source>Choir</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur</translation>
     </message>
     <message>
         <source>Concert band</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchestre d’harmonie</translation>
     </message>
     <message>
         <source>Folk group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de musique traditionnelle</translation>
     </message>
     <message>
         <source>Jazz trio</source>
-        <translation type="unfinished"></translation>
+        <translation>Trio de jazz</translation>
     </message>
     <message>
         <source>Piano trio</source>
-        <translation type="unfinished"></translation>
+        <translation>Trio avec piano</translation>
     </message>
     <message>
         <source>Rock band</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de rock</translation>
     </message>
     <message>
         <source>Solo piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano seul</translation>
     </message>
     <message>
         <source>Solo voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix seule</translation>
     </message>
     <message>
         <source>String quartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatuor à cordes</translation>
     </message>
     <message>
         <source>Symphony orchestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchestre symphonique</translation>
     </message>
     <message>
         <source>Wind quintet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintette à vent</translation>
     </message>
 </context>
 <context>
     <name>c_instrument.instrument_name</name>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon</translation>
     </message>
     <message>
         <source>Acoustic Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse acoustique</translation>
     </message>
     <message>
         <source>Acoustic Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique</translation>
     </message>
     <message>
         <source>Agogo Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto (voix)</translation>
     </message>
     <message>
         <source>Alto Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte alto</translation>
     </message>
     <message>
         <source>Alto Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone alto</translation>
     </message>
     <message>
         <source>Bagpipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornemuse</translation>
     </message>
     <message>
         <source>Bandoneon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandonéon</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Baritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Baryton</translation>
     </message>
     <message>
         <source>Baritone Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone baryton</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse (voix)</translation>
     </message>
     <message>
         <source>Bass Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette basse</translation>
     </message>
     <message>
         <source>Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse</translation>
     </message>
     <message>
         <source>Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare basse</translation>
     </message>
     <message>
         <source>Bass Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone basse</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteille soufflée</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cuivres</translation>
     </message>
     <message>
         <source>Bright Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano brillant</translation>
     </message>
     <message>
         <source>Cabasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabasa</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Célesta</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Chinese Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale chinoise</translation>
     </message>
     <message>
         <source>Choir</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Classical Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare classique</translation>
     </message>
     <message>
         <source>Claves</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Closed Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston fermée</translation>
     </message>
     <message>
         <source>Contrabassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasson</translation>
     </message>
     <message>
         <source>Cor Anglais</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor anglais</translation>
     </message>
     <message>
         <source>Cornet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornet à pistons</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de vache</translation>
     </message>
     <message>
         <source>Crash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash</translation>
     </message>
     <message>
         <source>Crash Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash 2</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare saturée</translation>
     </message>
     <message>
         <source>Double Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse</translation>
     </message>
     <message>
         <source>Drum Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue électrique</translation>
     </message>
     <message>
         <source>Electric Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique</translation>
     </message>
     <message>
         <source>Electric Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique</translation>
     </message>
     <message>
         <source>Electric Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire électronique</translation>
     </message>
     <message>
         <source>Euphonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Euphonium</translation>
     </message>
     <message>
         <source>FM Electric Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique FM</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon traditionnel</translation>
     </message>
     <message>
         <source>Flugelhorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugle</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte traversière</translation>
     </message>
     <message>
         <source>Fretless Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse fretless</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniques de guitare</translation>
     </message>
     <message>
         <source>Hammered Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tympanon</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue Hammond</translation>
     </message>
     <message>
         <source>Hand Clap</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de mains</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonica</translation>
     </message>
     <message>
         <source>Harmonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecin</translation>
     </message>
     <message>
         <source>High Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo aigu</translation>
     </message>
     <message>
         <source>High Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo aigu</translation>
     </message>
     <message>
         <source>High Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse aigu</translation>
     </message>
     <message>
         <source>High Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine aiguë</translation>
     </message>
     <message>
         <source>High Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom aigu</translation>
     </message>
     <message>
         <source>High Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block aigu</translation>
     </message>
     <message>
         <source>High-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium aigu</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano bastringue</translation>
     </message>
     <message>
         <source>Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Jazz Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare jazz</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Long Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiro long</translation>
     </message>
     <message>
         <source>Long Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet long</translation>
     </message>
     <message>
         <source>Low Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo grave</translation>
     </message>
     <message>
         <source>Low Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo grave</translation>
     </message>
     <message>
         <source>Low Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga grave</translation>
     </message>
     <message>
         <source>Low Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse grave</translation>
     </message>
     <message>
         <source>Low Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine grave</translation>
     </message>
     <message>
         <source>Low Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom grave</translation>
     </message>
     <message>
         <source>Low Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block grave</translation>
     </message>
     <message>
         <source>Low-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium grave</translation>
     </message>
     <message>
         <source>Maracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maracas</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom mélodique</translation>
     </message>
     <message>
         <source>Mezzo-soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzo-soprano</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte à musique</translation>
     </message>
     <message>
         <source>Muted Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuíca étouffée</translation>
     </message>
     <message>
         <source>Muted Electric Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique étouffée</translation>
     </message>
     <message>
         <source>Muted High Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë étouffée</translation>
     </message>
     <message>
         <source>Muted Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle étouffé</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette avec sourdine</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Open Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuíca ouverte</translation>
     </message>
     <message>
         <source>Open Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston ouverte</translation>
     </message>
     <message>
         <source>Open High Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë ouverte</translation>
     </message>
     <message>
         <source>Open Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle ouvert</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d’orchestre</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare overdrive</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte de Pan</translation>
     </message>
     <message>
         <source>Pedal Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston au pied</translation>
     </message>
     <message>
         <source>Percussion Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de percussions</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue percussif</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Picked Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse au médiator</translation>
     </message>
     <message>
         <source>Pipe Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue à tuyaux</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en pizzicato</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte à bec</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale inversée</translation>
     </message>
     <message>
         <source>Ride Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de ride</translation>
     </message>
     <message>
         <source>Ride Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride</translation>
     </message>
     <message>
         <source>Ride Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride 2</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue rock</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Shehnai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Short Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiro court</translation>
     </message>
     <message>
         <source>Short Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet court</translation>
     </message>
     <message>
         <source>Side Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-stick</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Slap Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 2</translation>
     </message>
     <message>
         <source>Slow Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes lentes</translation>
     </message>
     <message>
         <source>Snare Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Soprano Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone soprano</translation>
     </message>
     <message>
         <source>Splash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale splash</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel drum</translation>
     </message>
     <message>
         <source>String Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cordes</translation>
     </message>
     <message>
         <source>Synth Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 2</translation>
     </message>
     <message>
         <source>Synth Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 2</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie synthé</translation>
     </message>
     <message>
         <source>Synth Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 2</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix synthé</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiko</translation>
     </message>
     <message>
         <source>Tambourine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambourin</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Tenor Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone ténor</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>Tin Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûtiau irlandais</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Clochette</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en trémolo</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches tubulaires</translation>
     </message>
     <message>
         <source>Upright Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse jazz</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphone</translation>
     </message>
     <message>
         <source>Vibraslap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraslap</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophone</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_answer.answer_text</name>
     <message>
         <source>47 (concert harp)</source>
-        <translation type="unfinished"></translation>
+        <translation>47 (harpe de concert)</translation>
     </message>
     <message>
         <source>A bag with pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sac muni de tuyaux</translation>
     </message>
     <message>
         <source>A bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bouteille</translation>
     </message>
     <message>
         <source>A bowl-shaped steel pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cuve d’acier en forme de bol</translation>
     </message>
     <message>
         <source>A closed, rounded vessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Un récipient fermé et arrondi</translation>
     </message>
     <message>
         <source>A coiled tube and bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube enroulé et un pavillon</translation>
     </message>
     <message>
         <source>A conical tube and bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube conique et un pavillon</translation>
     </message>
     <message>
         <source>A double reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Une anche double</translation>
     </message>
     <message>
         <source>A drum with a long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tambour à long manche</translation>
     </message>
     <message>
         <source>A flat trapezium box</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse plate en trapèze</translation>
     </message>
     <message>
         <source>A folded tube with a slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube replié avec une coulisse</translation>
     </message>
     <message>
         <source>A frame of bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cadre de lames</translation>
     </message>
     <message>
         <source>A frame of hanging tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cadre de tubes suspendus</translation>
     </message>
     <message>
         <source>A gourd with a long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Une calebasse à long manche</translation>
     </message>
     <message>
         <source>A kettle-shaped bowl</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cuve en forme de chaudron</translation>
     </message>
     <message>
         <source>A long, flat box</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse longue et plate</translation>
     </message>
     <message>
         <source>A narrow tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube étroit</translation>
     </message>
     <message>
         <source>A row of pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Une rangée de tuyaux</translation>
     </message>
     <message>
         <source>A single reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Une anche simple</translation>
     </message>
     <message>
         <source>A small bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Une petite cloche</translation>
     </message>
     <message>
         <source>A small box</source>
-        <translation type="unfinished"></translation>
+        <translation>Une petite boîte</translation>
     </message>
     <message>
         <source>A square box, long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse carrée, un long manche</translation>
     </message>
     <message>
         <source>A straight tube and bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube droit et un pavillon</translation>
     </message>
     <message>
         <source>A struck drum head</source>
-        <translation type="unfinished"></translation>
+        <translation>Une peau de tambour frappée</translation>
     </message>
     <message>
         <source>A triangular frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cadre triangulaire</translation>
     </message>
     <message>
         <source>A tube folded in two</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube replié en deux</translation>
     </message>
     <message>
         <source>About 20</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ 20</translation>
     </message>
     <message>
         <source>About 230</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ 230</translation>
     </message>
     <message>
         <source>Across the body</source>
-        <translation type="unfinished"></translation>
+        <translation>En travers du corps</translation>
     </message>
     <message>
         <source>Air across an edge</source>
-        <translation type="unfinished"></translation>
+        <translation>L’air dirigé sur un biseau</translation>
     </message>
     <message>
         <source>Air through pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>L’air passant dans des tuyaux</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’ut 3e ligne</translation>
     </message>
     <message>
         <source>Alto and treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’ut 3e ligne et clé de sol</translation>
     </message>
     <message>
         <source>At the mouth</source>
-        <translation type="unfinished"></translation>
+        <translation>À la bouche</translation>
     </message>
     <message>
         <source>Bamboo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambou</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa</translation>
     </message>
     <message>
         <source>Bass and tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa et clé d’ut 4e ligne</translation>
     </message>
     <message>
         <source>Bass, tenor and treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa, clé d’ut 4e ligne et clé de sol</translation>
     </message>
     <message>
         <source>Between both hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre les deux mains</translation>
     </message>
     <message>
         <source>Between the knees</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre les genoux</translation>
     </message>
     <message>
         <source>Blowing into other holes</source>
-        <translation type="unfinished"></translation>
+        <translation>En soufflant dans d’autres trous</translation>
     </message>
     <message>
         <source>Board with metal tines</source>
-        <translation type="unfinished"></translation>
+        <translation>Une planchette à lamelles de métal</translation>
     </message>
     <message>
         <source>Bowed strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes frottées</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivre</translation>
     </message>
     <message>
         <source>Brass instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres</translation>
     </message>
     <message>
         <source>Buzzing lips</source>
-        <translation type="unfinished"></translation>
+        <translation>La vibration des lèvres</translation>
     </message>
     <message>
         <source>By each player</source>
-        <translation type="unfinished"></translation>
+        <translation>Par chaque musicien</translation>
     </message>
     <message>
         <source>Clay or plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Terre cuite ou plastique</translation>
     </message>
     <message>
         <source>Courses of two or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Des chœurs de deux cordes ou plus</translation>
     </message>
     <message>
         <source>Diagonally, on a strap</source>
-        <translation type="unfinished"></translation>
+        <translation>En diagonale, sur une sangle</translation>
     </message>
     <message>
         <source>Diatonic, in fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Diatonique, en quintes</translation>
     </message>
     <message>
         <source>Diatonic, with pedals</source>
-        <translation type="unfinished"></translation>
+        <translation>Diatonique, avec des pédales</translation>
     </message>
     <message>
         <source>E A D G B E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi la ré sol si mi</translation>
     </message>
     <message>
         <source>Electronic instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments électroniques</translation>
     </message>
     <message>
         <source>Electronic parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Des composants électroniques</translation>
     </message>
     <message>
         <source>Electronically</source>
-        <translation type="unfinished"></translation>
+        <translation>Électroniquement</translation>
     </message>
     <message>
         <source>Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>En quintes</translation>
     </message>
     <message>
         <source>Fifths; basses fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>En quintes&#xa0;; les basses en quartes</translation>
     </message>
     <message>
         <source>Fingerboard, no frets</source>
-        <translation type="unfinished"></translation>
+        <translation>Une touche sans frettes</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Folding bellows</source>
-        <translation type="unfinished"></translation>
+        <translation>Un soufflet pliant</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Four on each</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre par instrument</translation>
     </message>
     <message>
         <source>Fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>En quartes</translation>
     </message>
     <message>
         <source>Fourths and fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>En quartes et en quintes</translation>
     </message>
     <message>
         <source>Free reeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Des anches libres</translation>
     </message>
     <message>
         <source>Frets</source>
-        <translation type="unfinished"></translation>
+        <translation>Des frettes</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre</translation>
     </message>
     <message>
         <source>Hammers strike strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Des marteaux frappent les cordes</translation>
     </message>
     <message>
         <source>Holes and keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Des trous et des clés</translation>
     </message>
     <message>
         <source>Hollow, with a waist</source>
-        <translation type="unfinished"></translation>
+        <translation>Creux, avec une taille</translation>
     </message>
     <message>
         <source>In both hands, thumbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les deux mains, avec les pouces</translation>
     </message>
     <message>
         <source>In one hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans une main</translation>
     </message>
     <message>
         <source>Keyboard instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Claviers</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Des touches</translation>
     </message>
     <message>
         <source>Keys in a flat case</source>
-        <translation type="unfinished"></translation>
+        <translation>Des touches dans un boîtier plat</translation>
     </message>
     <message>
         <source>Keys in a wooden case</source>
-        <translation type="unfinished"></translation>
+        <translation>Des touches dans un meuble en bois</translation>
     </message>
     <message>
         <source>Keys pluck the strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches pincent les cordes</translation>
     </message>
     <message>
         <source>Keys, electronically</source>
-        <translation type="unfinished"></translation>
+        <translation>Des touches, électroniquement</translation>
     </message>
     <message>
         <source>Level, pointing forwards</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’horizontale, vers l’avant</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Métal</translation>
     </message>
     <message>
         <source>No strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune corde</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>None (a loudspeaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun (un haut-parleur)</translation>
     </message>
     <message>
         <source>Not held</source>
-        <translation type="unfinished"></translation>
+        <translation>On ne le tient pas</translation>
     </message>
     <message>
         <source>On a neck strap</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une sangle autour du cou</translation>
     </message>
     <message>
         <source>On a stand, with mallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur un support, avec des mailloches</translation>
     </message>
     <message>
         <source>On a table or stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une table ou un support</translation>
     </message>
     <message>
         <source>On the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Au sol</translation>
     </message>
     <message>
         <source>On the left shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur l’épaule gauche</translation>
     </message>
     <message>
         <source>One or two per key</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou deux par touche</translation>
     </message>
     <message>
         <source>One per key</source>
-        <translation type="unfinished"></translation>
+        <translation>Un par touche</translation>
     </message>
     <message>
         <source>One string to each note</source>
-        <translation type="unfinished"></translation>
+        <translation>Une corde par note</translation>
     </message>
     <message>
         <source>Open G (G D G B D)</source>
-        <translation type="unfinished"></translation>
+        <translation>En sol ouvert (sol ré sol si ré)</translation>
     </message>
     <message>
         <source>Pedal-tuned head</source>
-        <translation type="unfinished"></translation>
+        <translation>Une peau accordée à la pédale</translation>
     </message>
     <message>
         <source>Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de percussion</translation>
     </message>
     <message>
         <source>Percussion instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions</translation>
     </message>
     <message>
         <source>Player sits at it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le musicien s’assoit devant</translation>
     </message>
     <message>
         <source>Plucked or struck tines</source>
-        <translation type="unfinished"></translation>
+        <translation>Des lamelles pincées ou frappées</translation>
     </message>
     <message>
         <source>Plucked strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes pincées</translation>
     </message>
     <message>
         <source>Pointing downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirigé vers le bas</translation>
     </message>
     <message>
         <source>Ranks of pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Des jeux de tuyaux</translation>
     </message>
     <message>
         <source>Right hand in the bell</source>
-        <translation type="unfinished"></translation>
+        <translation>La main droite dans le pavillon</translation>
     </message>
     <message>
         <source>Semitones, one per key</source>
-        <translation type="unfinished"></translation>
+        <translation>En demi-tons, un par touche</translation>
     </message>
     <message>
         <source>Shaken or scraped</source>
-        <translation type="unfinished"></translation>
+        <translation>Secoué ou raclé</translation>
     </message>
     <message>
         <source>Sideways, to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>De côté, vers la droite</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Skin over a shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Une peau tendue sur un fût</translation>
     </message>
     <message>
         <source>Slide and lips</source>
-        <translation type="unfinished"></translation>
+        <translation>La coulisse et les lèvres</translation>
     </message>
     <message>
         <source>Solid, with a long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein, avec un long manche</translation>
     </message>
     <message>
         <source>Striking other bars</source>
-        <translation type="unfinished"></translation>
+        <translation>En frappant d’autres lames</translation>
     </message>
     <message>
         <source>String instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments à cordes</translation>
     </message>
     <message>
         <source>Struck bars or bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Des lames ou des cloches frappées</translation>
     </message>
     <message>
         <source>The human body</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps humain</translation>
     </message>
     <message>
         <source>The human voice</source>
-        <translation type="unfinished"></translation>
+        <translation>La voix humaine</translation>
     </message>
     <message>
         <source>The vocal folds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cordes vocales</translation>
     </message>
     <message>
         <source>Thirteen</source>
-        <translation type="unfinished"></translation>
+        <translation>Treize</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Tilted onto the shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Incliné sur l’épaule</translation>
     </message>
     <message>
         <source>To the raga</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le raga</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol</translation>
     </message>
     <message>
         <source>Treble and bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol et clé de fa</translation>
     </message>
     <message>
         <source>Under the arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous le bras</translation>
     </message>
     <message>
         <source>Under the chin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous le menton</translation>
     </message>
     <message>
         <source>Upright on a spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Debout sur une pique</translation>
     </message>
     <message>
         <source>Upright on the lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Debout sur les genoux</translation>
     </message>
     <message>
         <source>Valves and lips</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pistons et les lèvres</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
     <message>
         <source>Wood and metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois et métal</translation>
     </message>
     <message>
         <source>Wood, nylon strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois, cordes en nylon</translation>
     </message>
     <message>
         <source>Wood, steel strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois, cordes en acier</translation>
     </message>
     <message>
         <source>Woodwind instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_group.group_name</name>
     <message>
         <source>Bowed String Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes frottées</translation>
     </message>
     <message>
         <source>Brass Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres</translation>
     </message>
     <message>
         <source>Electronic Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments électroniques</translation>
     </message>
     <message>
         <source>Keyboard Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Claviers</translation>
     </message>
     <message>
         <source>Pitched Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions à hauteur déterminée</translation>
     </message>
     <message>
         <source>Plucked String Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes pincées</translation>
     </message>
     <message>
         <source>Unpitched Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions à hauteur indéterminée</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Woodwind Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_question.question_text</name>
     <message>
         <source>How are its strings tuned?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment ses cordes sont-elles accordées&#xa0;?</translation>
     </message>
     <message>
         <source>How does the player change the pitch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment l’instrumentiste change-t-il la hauteur du son&#xa0;?</translation>
     </message>
     <message>
         <source>How is it held when it is played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment le tient-on pour en jouer&#xa0;?</translation>
     </message>
     <message>
         <source>How is the sound made?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment le son est-il produit&#xa0;?</translation>
     </message>
     <message>
         <source>How many strings does it have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de cordes a-t-il&#xa0;?</translation>
     </message>
     <message>
         <source>In which clef is its music usually written?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans quelle clé sa musique est-elle habituellement écrite&#xa0;?</translation>
     </message>
     <message>
         <source>To which family of instruments does it belong?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quelle famille d’instruments appartient-il&#xa0;?</translation>
     </message>
     <message>
         <source>What is its body mainly made of?</source>
-        <translation type="unfinished"></translation>
+        <translation>En quoi son corps est-il principalement fait&#xa0;?</translation>
     </message>
     <message>
         <source>What shape is its body?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est la forme de son corps&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>c_interval.interval_name</name>
     <message>
         <source>Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième augmentée</translation>
     </message>
     <message>
         <source>Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième augmentée</translation>
     </message>
     <message>
         <source>Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième augmentée</translation>
     </message>
     <message>
         <source>Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième augmentée</translation>
     </message>
     <message>
         <source>Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième augmentée</translation>
     </message>
     <message>
         <source>Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième augmentée</translation>
     </message>
     <message>
         <source>Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde augmentée</translation>
     </message>
     <message>
         <source>Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce augmentée</translation>
     </message>
     <message>
         <source>Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte augmentée</translation>
     </message>
     <message>
         <source>Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte augmentée</translation>
     </message>
     <message>
         <source>Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée</translation>
     </message>
     <message>
         <source>Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième augmentée</translation>
     </message>
     <message>
         <source>Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième augmentée</translation>
     </message>
     <message>
         <source>Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave augmentée</translation>
     </message>
     <message>
         <source>Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson augmenté</translation>
     </message>
     <message>
         <source>Compound Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton redoublé</translation>
     </message>
     <message>
         <source>Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième diminuée</translation>
     </message>
     <message>
         <source>Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième diminuée</translation>
     </message>
     <message>
         <source>Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième diminuée</translation>
     </message>
     <message>
         <source>Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième diminuée</translation>
     </message>
     <message>
         <source>Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième diminuée</translation>
     </message>
     <message>
         <source>Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième diminuée</translation>
     </message>
     <message>
         <source>Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde diminuée</translation>
     </message>
     <message>
         <source>Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce diminuée</translation>
     </message>
     <message>
         <source>Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte diminuée</translation>
     </message>
     <message>
         <source>Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte diminuée</translation>
     </message>
     <message>
         <source>Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte diminuée</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée</translation>
     </message>
     <message>
         <source>Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave diminuée</translation>
     </message>
     <message>
         <source>Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson diminué</translation>
     </message>
     <message>
         <source>Diminshed 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième diminuée</translation>
     </message>
     <message>
         <source>Double Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave doublement augmentée</translation>
     </message>
     <message>
         <source>Double Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson doublement augmenté</translation>
     </message>
     <message>
         <source>Double Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave doublement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson doublement diminué</translation>
     </message>
     <message>
         <source>Double Diminshed 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième doublement diminuée</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {10t?}</translation>
+        <translation>Dixième majeure</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {13t?}</translation>
+        <translation>Treizième majeure</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {14t?}</translation>
+        <translation>Quatorzième majeure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée</translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {7t?}</translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {9t?}</translation>
+        <translation>Neuvième majeure</translation>
     </message>
     <message>
         <source>Minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième mineure</translation>
     </message>
     <message>
         <source>Minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième mineure</translation>
     </message>
     <message>
         <source>Minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième mineure</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde mineure</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième juste</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième juste</translation>
     </message>
     <message>
         <source>Perfect 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième juste</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave juste</translation>
     </message>
     <message>
         <source>Perfect Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson juste</translation>
     </message>
     <message>
         <source>Quadruple Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson quadruplement augmenté</translation>
     </message>
     <message>
         <source>Quadruple Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson quadruplement diminué</translation>
     </message>
     <message>
         <source>Quadruple Diminshed 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Quintuple Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième quintuplement augmentée</translation>
     </message>
     <message>
         <source>Quintuple Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte quintuplement augmentée</translation>
     </message>
     <message>
         <source>Quintuple Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième quintuplement diminuée</translation>
     </message>
     <message>
         <source>Quintuple Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte quintuplement diminuée</translation>
     </message>
     <message>
         <source>Triple Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave triplement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson triplement augmenté</translation>
     </message>
     <message>
         <source>Triple Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave triplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson triplement diminué</translation>
     </message>
     <message>
         <source>Triple Diminshed 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième triplement diminuée</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton</translation>
     </message>
 </context>
 <context>
     <name>c_interval.short_name</name>
     <message>
         <source>Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e augmentée</translation>
     </message>
     <message>
         <source>Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e augmentée</translation>
     </message>
     <message>
         <source>Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e augmentée</translation>
     </message>
     <message>
         <source>Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e augmentée</translation>
     </message>
     <message>
         <source>Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e augmentée</translation>
     </message>
     <message>
         <source>Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e augmentée</translation>
     </message>
     <message>
         <source>Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de augmentée</translation>
     </message>
     <message>
         <source>Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce augmentée</translation>
     </message>
     <message>
         <source>Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te augmentée</translation>
     </message>
     <message>
         <source>Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te augmentée</translation>
     </message>
     <message>
         <source>Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te augmentée</translation>
     </message>
     <message>
         <source>Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e augmentée</translation>
     </message>
     <message>
         <source>Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e augmentée</translation>
     </message>
     <message>
         <source>Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>8ve augmentée</translation>
     </message>
     <message>
         <source>Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson augmenté</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>11e augm.</translation>
     </message>
     <message>
         <source>Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e diminuée</translation>
     </message>
     <message>
         <source>Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e diminuée</translation>
     </message>
     <message>
         <source>Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e diminuée</translation>
     </message>
     <message>
         <source>Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e diminuée</translation>
     </message>
     <message>
         <source>Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e diminuée</translation>
     </message>
     <message>
         <source>Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e diminuée</translation>
     </message>
     <message>
         <source>Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de diminuée</translation>
     </message>
     <message>
         <source>Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce diminuée</translation>
     </message>
     <message>
         <source>Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te diminuée</translation>
     </message>
     <message>
         <source>Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te diminuée</translation>
     </message>
     <message>
         <source>Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te diminuée</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e diminuée</translation>
     </message>
     <message>
         <source>Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e diminuée</translation>
     </message>
     <message>
         <source>Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>8ve diminuée</translation>
     </message>
     <message>
         <source>Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson diminué</translation>
     </message>
     <message>
         <source>Double Aug. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>8ve doubl. augm.</translation>
     </message>
     <message>
         <source>Double Aug. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson doubl. augm.</translation>
     </message>
     <message>
         <source>Double Dim. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>8ve doubl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson doubl. dim.</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {10t?}</translation>
+        <translation>10e majeure</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {13t?}</translation>
+        <translation>13e majeure</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {14t?}</translation>
+        <translation>14e majeure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de majeure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce majeure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée</translation>
+        <translation>6te majeure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {7t?}</translation>
+        <translation>7e majeure</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished">Majeur avec sixte ajoutée {9t?}</translation>
+        <translation>9e majeure</translation>
     </message>
     <message>
         <source>Minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e mineure</translation>
     </message>
     <message>
         <source>Minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e mineure</translation>
     </message>
     <message>
         <source>Minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e mineure</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de mineure</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce mineure</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te mineure</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e mineure</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e mineure</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e juste</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e juste</translation>
     </message>
     <message>
         <source>Perfect 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e juste</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te juste</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te juste</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>8ve juste</translation>
     </message>
     <message>
         <source>Perfect Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson juste</translation>
     </message>
     <message>
         <source>Quad. Aug. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>8ve quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Aug. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson quadr. augm.</translation>
     </message>
     <message>
         <source>Quad. Dim. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>8ve quadr. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson quadr. dim.</translation>
     </message>
     <message>
         <source>Quin. Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e quint. augm.</translation>
     </message>
     <message>
         <source>Quin. Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te quint. augm.</translation>
     </message>
     <message>
         <source>Quin. Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e quint. dim.</translation>
     </message>
     <message>
         <source>Quin. Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te quint. dim.</translation>
     </message>
     <message>
         <source>Triple Aug. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>8ve tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Aug. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson tripl. augm.</translation>
     </message>
     <message>
         <source>Triple Dim. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>8ve tripl. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson tripl. dim.</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton</translation>
     </message>
 </context>
 <context>
     <name>c_meter_type.meter_type_name</name>
     <message>
         <source>Compound Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>Composée à deux temps</translation>
     </message>
     <message>
         <source>Compound Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Composée à quatre temps</translation>
     </message>
     <message>
         <source>Compound Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Composée à trois temps</translation>
     </message>
     <message>
         <source>Irregular Decuple</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrégulière à dix temps</translation>
     </message>
     <message>
         <source>Irregular Octuple</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrégulière à huit temps</translation>
     </message>
     <message>
         <source>Irregular Quintuple</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrégulière à cinq temps</translation>
     </message>
     <message>
         <source>Irregular Septuple</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrégulière à sept temps</translation>
     </message>
     <message>
         <source>Simple Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple à deux temps</translation>
     </message>
     <message>
         <source>Simple Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple à quatre temps</translation>
     </message>
     <message>
         <source>Simple Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple à un temps</translation>
     </message>
     <message>
         <source>Simple Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple à trois temps</translation>
     </message>
 </context>
 <context>
     <name>c_music_genre.genre_name</name>
     <message>
         <source>Art song</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues</translation>
     </message>
     <message>
         <source>Chamber music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique de chambre</translation>
     </message>
     <message>
         <source>Concerto</source>
-        <translation type="unfinished"></translation>
+        <translation>Concerto</translation>
     </message>
     <message>
         <source>Film music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique de film</translation>
     </message>
     <message>
         <source>Folk</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique traditionnelle</translation>
     </message>
     <message>
         <source>Hymn</source>
-        <translation type="unfinished"></translation>
+        <translation>Hymne</translation>
     </message>
     <message>
         <source>Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz</translation>
     </message>
     <message>
         <source>Musical theatre</source>
-        <translation type="unfinished"></translation>
+        <translation>Comédie musicale</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opéra</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop</translation>
     </message>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock</translation>
     </message>
     <message>
         <source>Sonata</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonate</translation>
     </message>
     <message>
         <source>Symphony</source>
-        <translation type="unfinished"></translation>
+        <translation>Symphonie</translation>
     </message>
 </context>
 <context>
     <name>c_music_period.broader_period_name</name>
     <message>
         <source>Common practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ère tonale</translation>
     </message>
     <message>
         <source>Early music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique ancienne</translation>
     </message>
     <message>
         <source>Twentieth century</source>
-        <translation type="unfinished"></translation>
+        <translation>XXe siècle</translation>
     </message>
     <message>
         <source>Twenty-first century</source>
-        <translation type="unfinished"></translation>
+        <translation>XXIe siècle</translation>
     </message>
 </context>
 <context>
     <name>c_music_period.music_period_name</name>
     <message>
         <source>Baroque</source>
-        <translation type="unfinished"></translation>
+        <translation>Baroque</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Contemporary</source>
-        <translation type="unfinished"></translation>
+        <translation>Contemporaine</translation>
     </message>
     <message>
         <source>Impressionist</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressionniste</translation>
     </message>
     <message>
         <source>Medieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiévale</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderne</translation>
     </message>
     <message>
         <source>Postmodern</source>
-        <translation type="unfinished"></translation>
+        <translation>Postmoderne</translation>
     </message>
     <message>
         <source>Renaissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Renaissance</translation>
     </message>
     <message>
         <source>Romantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Romantique</translation>
     </message>
 </context>
 <context>
     <name>c_ornament.orn_desc</name>
     <message>
         <source>A crushed note with a stroke through its stem, played as quickly as possible before the main note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une petite note barrée sur la hampe, jouée le plus vite possible avant la note principale.</translation>
     </message>
     <message>
         <source>A leaning note on the beat that takes half the value of the main note and resolves to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note d’appui sur le temps qui prend la moitié de la valeur de la note principale et se résout sur elle.</translation>
     </message>
     <message>
         <source>A rapid alternation of the written note with the note above it, for the length of the note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une alternance rapide de la note écrite et de la note supérieure, pendant toute la durée de la note.</translation>
     </message>
     <message>
         <source>A slide from the first note to the second through all the notes between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un glissement de la première note à la seconde en passant par toutes les notes intermédiaires.</translation>
     </message>
     <message>
         <source>The note above, the written note, the note below and the written note again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note supérieure, la note écrite, la note inférieure et de nouveau la note écrite.</translation>
     </message>
     <message>
         <source>The note below, the written note, the note above and the written note again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note inférieure, la note écrite, la note supérieure et de nouveau la note écrite.</translation>
     </message>
     <message>
         <source>The note repeated rapidly: each stroke through the stem halves the value of the repeated notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note répétée rapidement&#xa0;: chaque barre sur la hampe divise par deux la valeur des notes répétées.</translation>
     </message>
     <message>
         <source>The notes of the chord spread upwards one after another, like a harp, instead of together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes de l’accord égrenées de bas en haut l’une après l’autre, comme à la harpe, au lieu d’être jouées ensemble.</translation>
     </message>
     <message>
         <source>The written note, the note above it and the written note again, played quickly on the beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note écrite, la note supérieure et de nouveau la note écrite, jouées rapidement sur le temps.</translation>
     </message>
     <message>
         <source>The written note, the note below it and the written note again, played quickly on the beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note écrite, la note inférieure et de nouveau la note écrite, jouées rapidement sur le temps.</translation>
     </message>
     <message>
         <source>Two quick grace notes rising by step to the main note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux petites notes rapides qui montent par degrés conjoints vers la note principale.</translation>
     </message>
 </context>
 <context>
     <name>c_ornament.question_text</name>
     <message>
         <source>Acciaccatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciaccatura</translation>
     </message>
     <message>
         <source>Appoggiatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Appoggiature</translation>
     </message>
     <message>
         <source>Arpeggiation</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpègement</translation>
     </message>
     <message>
         <source>Glissando</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissando</translation>
     </message>
     <message>
         <source>Inverted turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto inversé</translation>
     </message>
     <message>
         <source>Lower mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant inférieur</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Coulé</translation>
     </message>
     <message>
         <source>Tremolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Trémolo</translation>
     </message>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trille</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto</translation>
     </message>
     <message>
         <source>Upper mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant supérieur</translation>
     </message>
 </context>
 <context>
     <name>c_polrhy_pattern.pattern_name</name>
     <message>
         <source>2:3 (two against three)</source>
-        <translation type="unfinished"></translation>
+        <translation>2:3 (deux contre trois)</translation>
     </message>
     <message>
         <source>2:5 (two against five)</source>
-        <translation type="unfinished"></translation>
+        <translation>2:5 (deux contre cinq)</translation>
     </message>
     <message>
         <source>3:2 (three against two)</source>
-        <translation type="unfinished"></translation>
+        <translation>3:2 (trois contre deux)</translation>
     </message>
     <message>
         <source>3:4 (three against four)</source>
-        <translation type="unfinished"></translation>
+        <translation>3:4 (trois contre quatre)</translation>
     </message>
     <message>
         <source>3:5 (three against five)</source>
-        <translation type="unfinished"></translation>
+        <translation>3:5 (trois contre cinq)</translation>
     </message>
     <message>
         <source>4:3 (four against three)</source>
-        <translation type="unfinished"></translation>
+        <translation>4:3 (quatre contre trois)</translation>
     </message>
     <message>
         <source>4:5 (four against five)</source>
-        <translation type="unfinished"></translation>
+        <translation>4:5 (quatre contre cinq)</translation>
     </message>
     <message>
         <source>5:4 (five against four)</source>
-        <translation type="unfinished"></translation>
+        <translation>5:4 (cinq contre quatre)</translation>
     </message>
 </context>
 <context>
@@ -7282,150 +7282,150 @@
     <name>c_scale.scale_desc</name>
     <message>
         <source>All twelve semitones of the octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze demi-tons de l’octave.</translation>
     </message>
     <message>
         <source>Eight notes alternating semitones and tones, starting with a semitone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes alternant demi-tons et tons, en commençant par un demi-ton.</translation>
     </message>
     <message>
         <source>Eight notes alternating tones and semitones, starting with a tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes alternant tons et demi-tons, en commençant par un ton.</translation>
     </message>
     <message>
         <source>Five notes: the major scale without its fourth and seventh degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes&#xa0;: la gamme majeure sans ses quatrième et septième degrés.</translation>
     </message>
     <message>
         <source>Five notes: the natural minor scale without its second and sixth degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes&#xa0;: la gamme mineure naturelle sans ses deuxième et sixième degrés.</translation>
     </message>
     <message>
         <source>Mixolydian with a passing major seventh, eight notes so that chord tones fall on the beats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mixolydien avec une septième majeure de passage&#xa0;: huit notes, pour que les notes de l’accord tombent sur les temps.</translation>
     </message>
     <message>
         <source>Six notes a whole tone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six notes séparées chacune d’un ton.</translation>
     </message>
     <message>
         <source>The church mode on the fifth degree of the major scale: major with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le cinquième degré de la gamme majeure&#xa0;: majeur avec une septième mineure.</translation>
     </message>
     <message>
         <source>The church mode on the first degree of the major scale, the same notes as the major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le premier degré de la gamme majeure, avec les mêmes notes que la gamme majeure.</translation>
     </message>
     <message>
         <source>The church mode on the fourth degree of the major scale: major with an augmented fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le quatrième degré de la gamme majeure&#xa0;: majeur avec une quarte augmentée.</translation>
     </message>
     <message>
         <source>The church mode on the second degree of the major scale: minor with a major sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le deuxième degré de la gamme majeure&#xa0;: mineur avec une sixte majeure.</translation>
     </message>
     <message>
         <source>The church mode on the seventh degree of the major scale: diminished fifth above its tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le septième degré de la gamme majeure&#xa0;: quinte diminuée au-dessus de sa tonique.</translation>
     </message>
     <message>
         <source>The church mode on the sixth degree of the major scale, the same notes as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le sixième degré de la gamme majeure, avec les mêmes notes que la gamme mineure naturelle.</translation>
     </message>
     <message>
         <source>The church mode on the third degree of the major scale: minor with a minor second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode ecclésiastique sur le troisième degré de la gamme majeure&#xa0;: mineur avec une seconde mineure.</translation>
     </message>
     <message>
         <source>The fourth mode of the melodic minor: major with an augmented fourth and a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quatrième mode de la mineure mélodique&#xa0;: majeur avec une quarte augmentée et une septième mineure.</translation>
     </message>
     <message>
         <source>The harmonic minor scale: natural minor with a raised seventh degree, leaving an augmented second between the sixth and seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure harmonique&#xa0;: la mineure naturelle au septième degré haussé, ce qui laisse une seconde augmentée entre le sixième et le septième degré.</translation>
     </message>
     <message>
         <source>The major scale with a passing sharp fifth, eight notes so that chord tones fall on the beats.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure avec une quinte augmentée de passage&#xa0;: huit notes, pour que les notes de l’accord tombent sur les temps.</translation>
     </message>
     <message>
         <source>The major scale: tones and semitones T T S T T T S.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure&#xa0;: tons et demi-tons T T S T T T S.</translation>
     </message>
     <message>
         <source>The melodic minor scale: sixth and seventh degrees raised going up, natural minor coming down.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure mélodique&#xa0;: sixième et septième degrés haussés en montant, mineure naturelle en descendant.</translation>
     </message>
     <message>
         <source>The minor pentatonic scale with the flattened fifth added.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme pentatonique mineure avec la quinte diminuée ajoutée.</translation>
     </message>
     <message>
         <source>The natural minor scale, the notes of the key signature from the sixth degree of the relative major.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure naturelle&#xa0;: les notes de l’armure à partir du sixième degré du relatif majeur.</translation>
     </message>
     <message>
         <source>The seventh mode of the melodic minor: every tension of a dominant seventh altered, flat and sharp ninth, flat fifth and sharp fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le septième mode de la mineure mélodique&#xa0;: toutes les tensions d’une septième de dominante altérées, neuvième bémol et dièse, quinte bémol et dièse.</translation>
     </message>
     <message>
         <source>The sixth mode of the melodic minor: Locrian with a major second, over a minor seventh flat five chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sixième mode de la mineure mélodique&#xa0;: le locrien avec une seconde majeure, sur un accord de septième mineure quinte bémol.</translation>
     </message>
 </context>
 <context>
     <name>c_scale.scale_name</name>
     <message>
         <source>Aeolian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode éolien</translation>
     </message>
     <message>
         <source>Altered</source>
-        <translation type="unfinished"></translation>
+        <translation>Altérée</translation>
     </message>
     <message>
         <source>Bebop Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebop dominante</translation>
     </message>
     <message>
         <source>Bebop Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebop majeure</translation>
     </message>
     <message>
         <source>Blues Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme blues</translation>
     </message>
     <message>
         <source>Chromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatique</translation>
     </message>
     <message>
         <source>Dorian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode dorien</translation>
     </message>
     <message>
         <source>Half-Diminished (Locrian #2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-diminuée (locrien #2)</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure harmonique</translation>
     </message>
     <message>
         <source>Ionian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode ionien</translation>
     </message>
     <message>
         <source>Locrian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode locrien</translation>
     </message>
     <message>
         <source>Lydian Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydienne dominante</translation>
     </message>
     <message>
         <source>Lydian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode lydien</translation>
     </message>
     <message>
         <source>Major</source>
@@ -7433,1686 +7433,1686 @@
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique majeure</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure mélodique</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique mineure</translation>
     </message>
     <message>
         <source>Mixolydian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode mixolydien</translation>
     </message>
     <message>
         <source>Natural Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure naturelle</translation>
     </message>
     <message>
         <source>Octatonic (Half-Whole)</source>
-        <translation type="unfinished"></translation>
+        <translation>Octatonique (demi-ton, ton)</translation>
     </message>
     <message>
         <source>Octatonic (Whole-Half)</source>
-        <translation type="unfinished"></translation>
+        <translation>Octatonique (ton, demi-ton)</translation>
     </message>
     <message>
         <source>Phrygian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode phrygien</translation>
     </message>
     <message>
         <source>Whole Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Par tons</translation>
     </message>
 </context>
 <context>
     <name>c_symbol.answer_1</name>
     <message>
         <source>A half note, two crotchet beats long</source>
-        <translation type="unfinished"></translation>
+        <translation>Une blanche, d’une durée de deux noires</translation>
     </message>
     <message>
         <source>A note one and a half crotchet beats long</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note d’une durée d’une noire et demie</translation>
     </message>
     <message>
         <source>A quarter note, one crotchet beat long</source>
-        <translation type="unfinished"></translation>
+        <translation>Une noire, d’une durée d’un temps de noire</translation>
     </message>
     <message>
         <source>A whole note, four crotchet beats long</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ronde, d’une durée de quatre noires</translation>
     </message>
     <message>
         <source>Alternate rapidly between the note and the note above</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterner rapidement la note et la note supérieure</translation>
     </message>
     <message>
         <source>As soft as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi doux que possible</translation>
     </message>
     <message>
         <source>Cancel an earlier sharp or flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler un dièse ou un bémol précédent</translation>
     </message>
     <message>
         <source>Da capo: go back to the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Da capo&#xa0;: revenir au début</translation>
     </message>
     <message>
         <source>Gradually getting louder</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus fort</translation>
     </message>
     <message>
         <source>Gradually getting slower</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus lent</translation>
     </message>
     <message>
         <source>Gradually getting softer</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus doux</translation>
     </message>
     <message>
         <source>Hold the note or rest longer than its written value</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir la note ou le silence plus longtemps que sa valeur écrite</translation>
     </message>
     <message>
         <source>Join two notes of the same pitch into one longer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Relier deux notes de même hauteur en un son plus long</translation>
     </message>
     <message>
         <source>Jump to the closing section, the coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauter à la section finale, la coda</translation>
     </message>
     <message>
         <source>Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>Loud, then at once soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort, puis aussitôt doux</translation>
     </message>
     <message>
         <source>Lower the note by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisser la note d’un demi-ton</translation>
     </message>
     <message>
         <source>Lower the note by two semitones</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisser la note de deux demi-tons</translation>
     </message>
     <message>
         <source>Moderately loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennement fort</translation>
     </message>
     <message>
         <source>Play an octave higher than written</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer une octave au-dessus de la hauteur écrite</translation>
     </message>
     <message>
         <source>Play at sixty crotchet beats per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer à soixante noires par minute</translation>
     </message>
     <message>
         <source>Play the first-time bar before the repeat and the second-time bar after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer la mesure de première fois avant la reprise et celle de deuxième fois après</translation>
     </message>
     <message>
         <source>Raise the note by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausser la note d’un demi-ton</translation>
     </message>
     <message>
         <source>Raise the note by two semitones</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausser la note de deux demi-tons</translation>
     </message>
     <message>
         <source>Return to the first speed of the piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au premier mouvement du morceau</translation>
     </message>
     <message>
         <source>Short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Court et détaché</translation>
     </message>
     <message>
         <source>Silence for a quarter of a crotchet beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence d’un quart de temps de noire</translation>
     </message>
     <message>
         <source>Silence for a whole bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence d’une mesure entière</translation>
     </message>
     <message>
         <source>Silence for two crotchet beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence de deux temps de noire</translation>
     </message>
     <message>
         <source>Slightly separated, between legato and staccato</source>
-        <translation type="unfinished"></translation>
+        <translation>Légèrement séparé, entre legato et staccato</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux</translation>
     </message>
     <message>
         <source>Strongly marked and accented</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortement marqué et accentué</translation>
     </message>
     <message>
         <source>Take a breath here</source>
-        <translation type="unfinished"></translation>
+        <translation>Respirer ici</translation>
     </message>
     <message>
         <source>The end of the piece</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin du morceau</translation>
     </message>
     <message>
         <source>The key of D major or B minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité de ré majeur ou de si mineur</translation>
     </message>
     <message>
         <source>The key of F major or D minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité de fa majeur ou de ré mineur</translation>
     </message>
     <message>
         <source>The middle line of the staff is middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne du milieu de la portée est le do 3</translation>
     </message>
     <message>
         <source>The note above, the note, the note below and the note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note supérieure, la note, la note inférieure et la note</translation>
     </message>
     <message>
         <source>The note below, the note, the note above and the note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note inférieure, la note, la note supérieure et la note</translation>
     </message>
     <message>
         <source>The note, the note below and the note again, quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>La note, la note inférieure et de nouveau la note, rapidement</translation>
     </message>
     <message>
         <source>The place where the piece ends after a repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>L’endroit où le morceau se termine après une reprise</translation>
     </message>
     <message>
         <source>The second line of the staff is the G above middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième ligne de la portée est le sol au-dessus du do 3</translation>
     </message>
     <message>
         <source>The start of a section to be repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début d’une section à reprendre</translation>
     </message>
     <message>
         <source>Three crotchet beats in every bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois temps de noire par mesure</translation>
     </message>
     <message>
         <source>Very short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Très court et détaché</translation>
     </message>
     <message>
         <source>Very soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Très doux</translation>
     </message>
     <message>
         <source>A short break in the music</source>
-        <translation type="unfinished"></translation>
+        <translation>Une courte interruption de la musique</translation>
     </message>
     <message>
         <source>A sixteenth note, a quarter of a crotchet beat long</source>
-        <translation type="unfinished"></translation>
+        <translation>Une double croche, d’une durée d’un quart de noire</translation>
     </message>
     <message>
         <source>A sudden increase of loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Une augmentation soudaine de l’intensité</translation>
     </message>
     <message>
         <source>A sudden strong accent on one note</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fort accent soudain sur une note</translation>
     </message>
     <message>
         <source>An eighth note, half a crotchet beat long</source>
-        <translation type="unfinished"></translation>
+        <translation>Une croche, d’une durée d’une demi-noire</translation>
     </message>
     <message>
         <source>As loud as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi fort que possible</translation>
     </message>
     <message>
         <source>Dal segno: go back to the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal segno&#xa0;: revenir au signe</translation>
     </message>
     <message>
         <source>Draw the bow down, from heel to tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer l’archet, du talon vers la pointe</translation>
     </message>
     <message>
         <source>Four crotchet beats in every bar (4/4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre temps de noire par mesure (4/4)</translation>
     </message>
     <message>
         <source>Go back and play again from the start repeat sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir et rejouer depuis la barre de reprise initiale</translation>
     </message>
     <message>
         <source>Gradually getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus vite</translation>
     </message>
     <message>
         <source>Held for its full value, slightly stressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenu sur toute sa valeur, légèrement appuyé</translation>
     </message>
     <message>
         <source>Moderately soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennement doux</translation>
     </message>
     <message>
         <source>Play an octave lower than written</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer une octave au-dessous de la hauteur écrite</translation>
     </message>
     <message>
         <source>Play the notes smoothly joined, legato</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les notes bien liées, legato</translation>
     </message>
     <message>
         <source>Played with extra force</source>
-        <translation type="unfinished"></translation>
+        <translation>Joué avec plus de force</translation>
     </message>
     <message>
         <source>Press the sustaining pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoncer la pédale forte</translation>
     </message>
     <message>
         <source>Push the bow up, from tip to heel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pousser l’archet, de la pointe vers le talon</translation>
     </message>
     <message>
         <source>Release the sustaining pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Relâcher la pédale forte</translation>
     </message>
     <message>
         <source>Repeat the note as fast as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter la note aussi vite que possible</translation>
     </message>
     <message>
         <source>Return to the speed before</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au tempo précédent</translation>
     </message>
     <message>
         <source>Silence for half a crotchet beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence d’un demi-temps de noire</translation>
     </message>
     <message>
         <source>Silence for one crotchet beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence d’un temps de noire</translation>
     </message>
     <message>
         <source>Six quavers in every bar, felt as two dotted-crotchet beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Six croches par mesure, senties comme deux temps de noire pointée</translation>
     </message>
     <message>
         <source>Slide through the pitches from one note to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser d’une note à l’autre en passant par toutes les hauteurs</translation>
     </message>
     <message>
         <source>The end of a section</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin d’une section</translation>
     </message>
     <message>
         <source>The fourth line of the staff is middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>La quatrième ligne de la portée est le do 3</translation>
     </message>
     <message>
         <source>The fourth line of the staff is the F below middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>La quatrième ligne de la portée est le fa sous le do 3</translation>
     </message>
     <message>
         <source>The note, the note above and the note again, quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>La note, la note supérieure et de nouveau la note, rapidement</translation>
     </message>
     <message>
         <source>The sign to which a dal segno repeat goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Le signe auquel renvoie un dal segno</translation>
     </message>
     <message>
         <source>Two crotchet beats in every bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps de noire par mesure</translation>
     </message>
     <message>
         <source>Two minim beats in every bar (2/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps de blanche par mesure (2/2)</translation>
     </message>
     <message>
         <source>Very loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Très fort</translation>
     </message>
 </context>
 <context>
     <name>c_symbol.question_text</name>
     <message>
         <source>8va</source>
-        <translation type="unfinished"></translation>
+        <translation>8va</translation>
     </message>
     <message>
         <source>8vb</source>
-        <translation type="unfinished"></translation>
+        <translation>8vb</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent</translation>
     </message>
     <message>
         <source>Alto clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’ut 3e ligne</translation>
     </message>
     <message>
         <source>Bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa</translation>
     </message>
     <message>
         <source>Breath mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de respiration</translation>
     </message>
     <message>
         <source>Caesura</source>
-        <translation type="unfinished"></translation>
+        <translation>Césure</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Common time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure C</translation>
     </message>
     <message>
         <source>Crescendo hairpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Soufflet de crescendo</translation>
     </message>
     <message>
         <source>Crotchet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noire</translation>
     </message>
     <message>
         <source>Crotchet rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Soupir</translation>
     </message>
     <message>
         <source>Cut time</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré</translation>
     </message>
     <message>
         <source>D.C.</source>
-        <translation type="unfinished"></translation>
+        <translation>D.C.</translation>
     </message>
     <message>
         <source>D.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>D.S.</translation>
     </message>
     <message>
         <source>Diminuendo hairpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Soufflet de diminuendo</translation>
     </message>
     <message>
         <source>Dotted crotchet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noire pointée</translation>
     </message>
     <message>
         <source>Double barline</source>
-        <translation type="unfinished"></translation>
+        <translation>Double barre</translation>
     </message>
     <message>
         <source>Double flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Double bémol</translation>
     </message>
     <message>
         <source>Double sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Double dièse</translation>
     </message>
     <message>
         <source>Down-bow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiré</translation>
     </message>
     <message>
         <source>End repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de reprise</translation>
     </message>
     <message>
         <source>Fermata</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d’orgue</translation>
     </message>
     <message>
         <source>Final barline</source>
-        <translation type="unfinished"></translation>
+        <translation>Double barre finale</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>First and second time bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures de première et deuxième fois</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bémol</translation>
     </message>
     <message>
         <source>Glissando</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissando</translation>
     </message>
     <message>
         <source>Inverted mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant supérieur</translation>
     </message>
     <message>
         <source>Inverted turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto inversé</translation>
     </message>
     <message>
         <source>Key signature with one flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure à un bémol</translation>
     </message>
     <message>
         <source>Key signature with two sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure à deux dièses</translation>
     </message>
     <message>
         <source>Marcato</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcato</translation>
     </message>
     <message>
         <source>Metronome mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication métronomique</translation>
     </message>
     <message>
         <source>Minim</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanche</translation>
     </message>
     <message>
         <source>Minim rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-pause</translation>
     </message>
     <message>
         <source>Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Bécarre</translation>
     </message>
     <message>
         <source>Pedal marking</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de pédale</translation>
     </message>
     <message>
         <source>Pedal release</source>
-        <translation type="unfinished"></translation>
+        <translation>Levée de pédale</translation>
     </message>
     <message>
         <source>Portato</source>
-        <translation type="unfinished"></translation>
+        <translation>Portato</translation>
     </message>
     <message>
         <source>Quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Croche</translation>
     </message>
     <message>
         <source>Quaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-soupir</translation>
     </message>
     <message>
         <source>Segno</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Semibreve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>Semibreve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Double croche</translation>
     </message>
     <message>
         <source>Semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart de soupir</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dièse</translation>
     </message>
     <message>
         <source>Six-eight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure à 6/8</translation>
     </message>
     <message>
         <source>Slur</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison</translation>
     </message>
     <message>
         <source>Staccatissimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Staccatissimo</translation>
     </message>
     <message>
         <source>Staccato</source>
-        <translation type="unfinished"></translation>
+        <translation>Staccato</translation>
     </message>
     <message>
         <source>Start repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de reprise</translation>
     </message>
     <message>
         <source>Tempo I</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo I</translation>
     </message>
     <message>
         <source>Tenor clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’ut 4e ligne</translation>
     </message>
     <message>
         <source>Tenuto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuto</translation>
     </message>
     <message>
         <source>Three-four time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure à 3/4</translation>
     </message>
     <message>
         <source>Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison de prolongation</translation>
     </message>
     <message>
         <source>Treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol</translation>
     </message>
     <message>
         <source>Tremolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Trémolo</translation>
     </message>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trille</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto</translation>
     </message>
     <message>
         <source>Two-four time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure à 2/4</translation>
     </message>
     <message>
         <source>Up-bow</source>
-        <translation type="unfinished"></translation>
+        <translation>Poussé</translation>
     </message>
     <message>
         <source>a tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>a tempo</translation>
     </message>
     <message>
         <source>accel.</source>
-        <translation type="unfinished"></translation>
+        <translation>accel.</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ff</source>
-        <translation type="unfinished"></translation>
+        <translation>ff</translation>
     </message>
     <message>
         <source>fff</source>
-        <translation type="unfinished"></translation>
+        <translation>fff</translation>
     </message>
     <message>
         <source>fp</source>
-        <translation type="unfinished"></translation>
+        <translation>fp</translation>
     </message>
     <message>
         <source>mf</source>
-        <translation type="unfinished"></translation>
+        <translation>mf</translation>
     </message>
     <message>
         <source>mp</source>
-        <translation type="unfinished"></translation>
+        <translation>mp</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>pp</source>
-        <translation type="unfinished"></translation>
+        <translation>pp</translation>
     </message>
     <message>
         <source>ppp</source>
-        <translation type="unfinished"></translation>
+        <translation>ppp</translation>
     </message>
     <message>
         <source>rfz</source>
-        <translation type="unfinished"></translation>
+        <translation>rfz</translation>
     </message>
     <message>
         <source>rit.</source>
-        <translation type="unfinished"></translation>
+        <translation>rit.</translation>
     </message>
     <message>
         <source>sfz</source>
-        <translation type="unfinished"></translation>
+        <translation>sfz</translation>
     </message>
 </context>
 <context>
     <name>c_tempo_range.tempo_range_name</name>
     <message>
         <source>Adagietto</source>
-        <translation type="unfinished"></translation>
+        <translation>Adagietto</translation>
     </message>
     <message>
         <source>Adagio</source>
-        <translation type="unfinished"></translation>
+        <translation>Adagio</translation>
     </message>
     <message>
         <source>Allegretto</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegretto</translation>
     </message>
     <message>
         <source>Allegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegro</translation>
     </message>
     <message>
         <source>Allegro moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegro moderato</translation>
     </message>
     <message>
         <source>Andante</source>
-        <translation type="unfinished"></translation>
+        <translation>Andante</translation>
     </message>
     <message>
         <source>Andantino</source>
-        <translation type="unfinished"></translation>
+        <translation>Andantino</translation>
     </message>
     <message>
         <source>Grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave</translation>
     </message>
     <message>
         <source>Larghetto</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghetto</translation>
     </message>
     <message>
         <source>Larghissimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghissimo</translation>
     </message>
     <message>
         <source>Largo</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo</translation>
     </message>
     <message>
         <source>Lento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Marcia moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia moderato</translation>
     </message>
     <message>
         <source>Moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderato</translation>
     </message>
     <message>
         <source>Prestissimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestissimo</translation>
     </message>
     <message>
         <source>Presto</source>
-        <translation type="unfinished"></translation>
+        <translation>Presto</translation>
     </message>
     <message>
         <source>Vivace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivace</translation>
     </message>
 </context>
 <context>
     <name>c_term.answer_1</name>
     <message>
         <source>A bass line moving steadily in crotchets</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne de basse qui avance régulièrement en noires</translation>
     </message>
     <message>
         <source>A closing section of a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Une section conclusive d’un morceau</translation>
     </message>
     <message>
         <source>A little</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu</translation>
     </message>
     <message>
         <source>A little slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu plus lent</translation>
     </message>
     <message>
         <source>A melody written with its chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mélodie notée avec ses symboles d’accords</translation>
     </message>
     <message>
         <source>A passage in which the band stops while a soloist plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Un passage où l’orchestre s’arrête pendant que joue un soliste</translation>
     </message>
     <message>
         <source>A rapid repetition of a note or of two notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Une répétition rapide d’une note ou de deux notes</translation>
     </message>
     <message>
         <source>A repeated accompaniment figure played until a cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Une figure d’accompagnement répétée jusqu’à un signal</translation>
     </message>
     <message>
         <source>A section of a song whose words change each time</source>
-        <translation type="unfinished"></translation>
+        <translation>Une section d’une chanson dont les paroles changent à chaque fois</translation>
     </message>
     <message>
         <source>A short passage that fills a gap between phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Un court passage qui comble un vide entre les phrases</translation>
     </message>
     <message>
         <source>A short repeated phrase in popular music</source>
-        <translation type="unfinished"></translation>
+        <translation>Une courte phrase répétée dans les musiques populaires</translation>
     </message>
     <message>
         <source>A showy solo passage, often improvised</source>
-        <translation type="unfinished"></translation>
+        <translation>Un passage soliste brillant, souvent improvisé</translation>
     </message>
     <message>
         <source>A slide from one note to another</source>
-        <translation type="unfinished"></translation>
+        <translation>Un glissement d’une note à une autre</translation>
     </message>
     <message>
         <source>A work, numbered in the order of the composer&apos;s works</source>
-        <translation type="unfinished"></translation>
+        <translation>Une œuvre, numérotée dans l’ordre des œuvres du compositeur</translation>
     </message>
     <message>
         <source>Accents on the second and fourth beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Des accents sur les deuxième et quatrième temps</translation>
     </message>
     <message>
         <source>Agitated and restless</source>
-        <translation type="unfinished"></translation>
+        <translation>Agité et inquiet</translation>
     </message>
     <message>
         <source>All the players together</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les musiciens ensemble</translation>
     </message>
     <message>
         <source>Almost, as if</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque, comme si</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours</translation>
     </message>
     <message>
         <source>An essential instrumental part that must be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie instrumentale essentielle qui doit être jouée</translation>
     </message>
     <message>
         <source>Animated and lively</source>
-        <translation type="unfinished"></translation>
+        <translation>Animé et vif</translation>
     </message>
     <message>
         <source>Animated, with spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>Animé, avec entrain</translation>
     </message>
     <message>
         <source>As loud as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi fort que possible</translation>
     </message>
     <message>
         <source>As soft as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi doux que possible</translation>
     </message>
     <message>
         <source>At a comfortable speed</source>
-        <translation type="unfinished"></translation>
+        <translation>À une allure confortable</translation>
     </message>
     <message>
         <source>At a moderate speed</source>
-        <translation type="unfinished"></translation>
+        <translation>À une allure modérée</translation>
     </message>
     <message>
         <source>At a quick tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>À un tempo rapide</translation>
     </message>
     <message>
         <source>At a walking pace</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’allure de la marche</translation>
     </message>
     <message>
         <source>At the first speed again</source>
-        <translation type="unfinished"></translation>
+        <translation>De nouveau au premier mouvement</translation>
     </message>
     <message>
         <source>At the octave, higher or lower as marked</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’octave, supérieure ou inférieure selon l’indication</translation>
     </message>
     <message>
         <source>At the same speed, though the note value of the beat changes</source>
-        <translation type="unfinished"></translation>
+        <translation>À la même vitesse, bien que la valeur du temps change</translation>
     </message>
     <message>
         <source>At the speed of a march</source>
-        <translation type="unfinished"></translation>
+        <translation>Au mouvement d’une marche</translation>
     </message>
     <message>
         <source>At the speed of a waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Au mouvement d’une valse</translation>
     </message>
     <message>
         <source>At the written pitch again</source>
-        <translation type="unfinished"></translation>
+        <translation>De nouveau à la hauteur écrite</translation>
     </message>
     <message>
         <source>Back to the first speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au premier mouvement</translation>
     </message>
     <message>
         <source>Back to the speed before</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au mouvement précédent</translation>
     </message>
     <message>
         <source>Becoming softer and slower</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus doux et lent</translation>
     </message>
     <message>
         <source>Bowing close to the bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>En jouant l’archet près du chevalet</translation>
     </message>
     <message>
         <source>Bowing over the fingerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>En jouant l’archet sur la touche</translation>
     </message>
     <message>
         <source>Brilliantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillamment</translation>
     </message>
     <message>
         <source>Broad and very slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Large et très lent</translation>
     </message>
     <message>
         <source>Broadening, slower and usually louder</source>
-        <translation type="unfinished"></translation>
+        <translation>En élargissant, plus lent et généralement plus fort</translation>
     </message>
     <message>
         <source>Broadly</source>
-        <translation type="unfinished"></translation>
+        <translation>Largement</translation>
     </message>
     <message>
         <source>Calm and peaceful</source>
-        <translation type="unfinished"></translation>
+        <translation>Calme et paisible</translation>
     </message>
     <message>
         <source>Calmly</source>
-        <translation type="unfinished"></translation>
+        <translation>Calmement</translation>
     </message>
     <message>
         <source>Carry on in the same way</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer de la même manière</translation>
     </message>
     <message>
         <source>Cheerful</source>
-        <translation type="unfinished"></translation>
+        <translation>Gai</translation>
     </message>
     <message>
         <source>Detached, with separate bow strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaché, avec des coups d’archet séparés</translation>
     </message>
     <message>
         <source>Dying away</source>
-        <translation type="unfinished"></translation>
+        <translation>En s’éteignant</translation>
     </message>
     <message>
         <source>Evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Égal, régulièrement</translation>
     </message>
     <message>
         <source>Expressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressif</translation>
     </message>
     <message>
         <source>Extremely short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrêmement court et détaché</translation>
     </message>
     <message>
         <source>Fairly slow, a little faster than adagio</source>
-        <translation type="unfinished"></translation>
+        <translation>Assez lent, un peu plus rapide qu’adagio</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Fast and lively</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide et vif</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus rapide</translation>
     </message>
     <message>
         <source>Forced, with a sudden strong accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcé, avec un fort accent soudain</translation>
     </message>
     <message>
         <source>Full of expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein d’expression</translation>
     </message>
     <message>
         <source>Furiously</source>
-        <translation type="unfinished"></translation>
+        <translation>Furieusement</translation>
     </message>
     <message>
         <source>Gently</source>
-        <translation type="unfinished"></translation>
+        <translation>Doucement</translation>
     </message>
     <message>
         <source>Getting gradually softer until the music disappears</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus doux jusqu’à ce que la musique disparaisse</translation>
     </message>
     <message>
         <source>Go straight on without a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaîner sans interruption</translation>
     </message>
     <message>
         <source>Gracefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec grâce</translation>
     </message>
     <message>
         <source>Gradually getting louder</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus fort</translation>
     </message>
     <message>
         <source>Gradually getting softer</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus doux</translation>
     </message>
     <message>
         <source>Heartfelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Du fond du cœur</translation>
     </message>
     <message>
         <source>Heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lourd</translation>
     </message>
     <message>
         <source>Held back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenu</translation>
     </message>
     <message>
         <source>Held back, at once slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenu, aussitôt plus lent</translation>
     </message>
     <message>
         <source>Holding back</source>
-        <translation type="unfinished"></translation>
+        <translation>En retenant</translation>
     </message>
     <message>
         <source>Hurry on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressez</translation>
     </message>
     <message>
         <source>Hurrying on, getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>En pressant, de plus en plus vite</translation>
     </message>
     <message>
         <source>In a singing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un style chantant</translation>
     </message>
     <message>
         <source>In a speaking style</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un style parlé</translation>
     </message>
     <message>
         <source>In strict time</source>
-        <translation type="unfinished"></translation>
+        <translation>En mesure stricte</translation>
     </message>
     <message>
         <source>In the style of a march</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le style d’une marche</translation>
     </message>
     <message>
         <source>Jokingly, in a playful way</source>
-        <translation type="unfinished"></translation>
+        <translation>En plaisantant, de manière enjouée</translation>
     </message>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche</translation>
     </message>
     <message>
         <source>Leisurely</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans hâte</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>Light and easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Léger et aisé</translation>
     </message>
     <message>
         <source>Little by little</source>
-        <translation type="unfinished"></translation>
+        <translation>Peu à peu</translation>
     </message>
     <message>
         <source>Lively</source>
-        <translation type="unfinished"></translation>
+        <translation>Vif</translation>
     </message>
     <message>
         <source>Lively and brisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vif et alerte</translation>
     </message>
     <message>
         <source>Losing itself, dying away</source>
-        <translation type="unfinished"></translation>
+        <translation>En se perdant, en s’éteignant</translation>
     </message>
     <message>
         <source>Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>Loud, then at once soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort, puis aussitôt doux</translation>
     </message>
     <message>
         <source>Lovingly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrement, avec amour</translation>
     </message>
     <message>
         <source>Majestic</source>
-        <translation type="unfinished"></translation>
+        <translation>Majestueux</translation>
     </message>
     <message>
         <source>Marked, each note accented</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué, chaque note accentuée</translation>
     </message>
     <message>
         <source>Moderately fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Modérément rapide</translation>
     </message>
     <message>
         <source>Moderately fast, a little slower than allegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Modérément rapide, un peu moins vite qu’allegro</translation>
     </message>
     <message>
         <source>Moderately soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennement doux</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sourdine</translation>
     </message>
     <message>
         <source>Mysteriously</source>
-        <translation type="unfinished"></translation>
+        <translation>Mystérieusement</translation>
     </message>
     <message>
         <source>Nothing, fading to silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien, jusqu’au silence</translation>
     </message>
     <message>
         <source>One performer alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul interprète</translation>
     </message>
     <message>
         <source>Or, an alternative version of a passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou&#xa0;: une autre version d’un passage</translation>
     </message>
     <message>
         <source>Passionately</source>
-        <translation type="unfinished"></translation>
+        <translation>Passionnément</translation>
     </message>
     <message>
         <source>Playing chords to accompany a soloist</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer des accords pour accompagner un soliste</translation>
     </message>
     <message>
         <source>Plucked with the finger on a bowed instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincé avec le doigt sur un instrument à archet</translation>
     </message>
     <message>
         <source>Quavers played unevenly, long then short</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches jouées inégales, longue puis brève</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Vite</translation>
     </message>
     <message>
         <source>Rather broad, a little faster than largo</source>
-        <translation type="unfinished"></translation>
+        <translation>Assez large, un peu plus rapide que largo</translation>
     </message>
     <message>
         <source>Release the soft pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Relâcher la pédale douce</translation>
     </message>
     <message>
         <source>Repeat from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre depuis le début</translation>
     </message>
     <message>
         <source>Repeat from the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre depuis le signe</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite</translation>
     </message>
     <message>
         <source>Sad</source>
-        <translation type="unfinished"></translation>
+        <translation>Triste</translation>
     </message>
     <message>
         <source>Short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Court et détaché</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus lent</translation>
     </message>
     <message>
         <source>Slowing down gradually</source>
-        <translation type="unfinished"></translation>
+        <translation>En ralentissant progressivement</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentement</translation>
     </message>
     <message>
         <source>Solemn and ceremonial</source>
-        <translation type="unfinished"></translation>
+        <translation>Solennel et cérémonieux</translation>
     </message>
     <message>
         <source>Sonorous and resonant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonore et résonnant</translation>
     </message>
     <message>
         <source>Speed, tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse, tempo</translation>
     </message>
     <message>
         <source>Still, yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore, toujours</translation>
     </message>
     <message>
         <source>Stopped with the hand in the bell of the horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouché avec la main dans le pavillon du cor</translation>
     </message>
     <message>
         <source>Suddenly soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Subitement doux</translation>
     </message>
     <message>
         <source>Sung without instrumental accompaniment</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanté sans accompagnement instrumental</translation>
     </message>
     <message>
         <source>Sustained</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutenu</translation>
     </message>
     <message>
         <source>Sweet and soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux et tendre</translation>
     </message>
     <message>
         <source>Tenderly, with feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrement, avec sentiment</translation>
     </message>
     <message>
         <source>The end</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin</translation>
     </message>
     <message>
         <source>The notes of a chord played one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes d’un accord jouées l’une après l’autre</translation>
     </message>
     <message>
         <source>The refrain of a song, repeated after the verses</source>
-        <translation type="unfinished"></translation>
+        <translation>Le refrain d’une chanson, repris après les couplets</translation>
     </message>
     <message>
         <source>The sign from which a passage is repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>Le signe à partir duquel un passage est repris</translation>
     </message>
     <message>
         <source>Vehement and violent</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhément et violent</translation>
     </message>
     <message>
         <source>Very</source>
-        <translation type="unfinished"></translation>
+        <translation>Très</translation>
     </message>
     <message>
         <source>Very fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Très rapide</translation>
     </message>
     <message>
         <source>Very quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Très vite</translation>
     </message>
     <message>
         <source>Very slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Très lent</translation>
     </message>
     <message>
         <source>Very slow and solemn</source>
-        <translation type="unfinished"></translation>
+        <translation>Très lent et solennel</translation>
     </message>
     <message>
         <source>Very, much</source>
-        <translation type="unfinished"></translation>
+        <translation>Très, beaucoup</translation>
     </message>
     <message>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec</translation>
     </message>
     <message>
         <source>With a mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec sourdine</translation>
     </message>
     <message>
         <source>With all possible force</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec toute la force possible</translation>
     </message>
     <message>
         <source>With fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec feu</translation>
     </message>
     <message>
         <source>With force</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec force</translation>
     </message>
     <message>
         <source>With freedom of time, pushing on and holding back</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec liberté de mouvement, en pressant et en retenant</translation>
     </message>
     <message>
         <source>With half the voice, quietly</source>
-        <translation type="unfinished"></translation>
+        <translation>À mi-voix, doucement</translation>
     </message>
     <message>
         <source>With less movement, slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec moins de mouvement, plus lent</translation>
     </message>
     <message>
         <source>With motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec mouvement</translation>
     </message>
     <message>
         <source>With movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec mouvement, animé</translation>
     </message>
     <message>
         <source>With spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec esprit</translation>
     </message>
     <message>
         <source>With the wood of the bow</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec le bois de l’archet</translation>
     </message>
     <message>
         <source>With two minim beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec deux temps de blanche par mesure</translation>
     </message>
     <message>
         <source>Without</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans</translation>
     </message>
     <message>
         <source>Without a strict beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans pulsation stricte</translation>
     </message>
     <message>
         <source>A bass line with chords played throughout a baroque piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne de basse avec des accords jouée tout au long d’une pièce baroque</translation>
     </message>
     <message>
         <source>A catchy phrase that makes a song memorable</source>
-        <translation type="unfinished"></translation>
+        <translation>Une phrase accrocheuse qui rend une chanson mémorable</translation>
     </message>
     <message>
         <source>A contrasting middle section of a song</source>
-        <translation type="unfinished"></translation>
+        <translation>Une section centrale contrastée d’une chanson</translation>
     </message>
     <message>
         <source>A little faster than andante</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu plus rapide qu’andante</translation>
     </message>
     <message>
         <source>A pause held as long as the performer chooses</source>
-        <translation type="unfinished"></translation>
+        <translation>Un arrêt tenu aussi longtemps que l’interprète le souhaite</translation>
     </message>
     <message>
         <source>A persistently repeated figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Une figure répétée avec insistance</translation>
     </message>
     <message>
         <source>A rhythm with a lilting triplet feel</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rythme balancé, ressenti en triolets</translation>
     </message>
     <message>
         <source>A slight, regular wavering of the pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Une légère oscillation régulière de la hauteur</translation>
     </message>
     <message>
         <source>A slow, lyrical song</source>
-        <translation type="unfinished"></translation>
+        <translation>Une chanson lente et lyrique</translation>
     </message>
     <message>
         <source>A smooth carrying of the sound from one note to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Un port de voix souple d’une note à la suivante</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>De nouveau</translation>
     </message>
     <message>
         <source>As fast as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi vite que possible</translation>
     </message>
     <message>
         <source>At the performer&apos;s choice of speed and expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Au choix de l’interprète pour le mouvement et l’expression</translation>
     </message>
     <message>
         <source>Becoming gradually softer</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus doux</translation>
     </message>
     <message>
         <source>Brassy, forced tone on the horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Son cuivré et forcé au cor</translation>
     </message>
     <message>
         <source>Broad</source>
-        <translation type="unfinished"></translation>
+        <translation>Large</translation>
     </message>
     <message>
         <source>Cheerful and happy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gai et joyeux</translation>
     </message>
     <message>
         <source>Delicately</source>
-        <translation type="unfinished"></translation>
+        <translation>Délicatement</translation>
     </message>
     <message>
         <source>Divided, the players of one part share its notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisé&#xa0;: les musiciens d’une même partie se partagent ses notes</translation>
     </message>
     <message>
         <source>Energetically</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergiquement</translation>
     </message>
     <message>
         <source>Fading away, softer and slower</source>
-        <translation type="unfinished"></translation>
+        <translation>En s’éteignant, plus doux et plus lent</translation>
     </message>
     <message>
         <source>Give way, slow down</source>
-        <translation type="unfinished"></translation>
+        <translation>Céder, ralentir</translation>
     </message>
     <message>
         <source>Gradually getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus vite</translation>
     </message>
     <message>
         <source>Gradually getting slower</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus en plus lent</translation>
     </message>
     <message>
         <source>Half detached, between legato and staccato</source>
-        <translation type="unfinished"></translation>
+        <translation>À demi détaché, entre legato et staccato</translation>
     </message>
     <message>
         <source>Heavily</source>
-        <translation type="unfinished"></translation>
+        <translation>Lourdement</translation>
     </message>
     <message>
         <source>Held for the full value of the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenu sur toute la valeur de la note</translation>
     </message>
     <message>
         <source>Holding back, gradually slower</source>
-        <translation type="unfinished"></translation>
+        <translation>En retenant, de plus en plus lent</translation>
     </message>
     <message>
         <source>In a pompous, stately manner</source>
-        <translation type="unfinished"></translation>
+        <translation>De manière pompeuse et solennelle</translation>
     </message>
     <message>
         <source>In an undertone, very quietly</source>
-        <translation type="unfinished"></translation>
+        <translation>À voix basse, très doucement</translation>
     </message>
     <message>
         <source>In unison, all on the same notes</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’unisson, tous sur les mêmes notes</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Léger</translation>
     </message>
     <message>
         <source>Lightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Légèrement</translation>
     </message>
     <message>
         <source>Lively and quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Vif et rapide</translation>
     </message>
     <message>
         <source>Majestically</source>
-        <translation type="unfinished"></translation>
+        <translation>Majestueusement</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <source>Moderately loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennement fort</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Mournfully, lamenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaintivement, en se lamentant</translation>
     </message>
     <message>
         <source>Nobly</source>
-        <translation type="unfinished"></translation>
+        <translation>Noblement</translation>
     </message>
     <message>
         <source>Not too fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas trop vite</translation>
     </message>
     <message>
         <source>Not too much</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas trop</translation>
     </message>
     <message>
         <source>Playfully and merrily</source>
-        <translation type="unfinished"></translation>
+        <translation>De façon enjouée et joyeuse</translation>
     </message>
     <message>
         <source>Pressing on and getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>En pressant, de plus en plus vite</translation>
     </message>
     <message>
         <source>Quavers played evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches jouées égales</translation>
     </message>
     <message>
         <source>Reinforced, with a sudden increase of loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcé, avec une augmentation soudaine de l’intensité</translation>
     </message>
     <message>
         <source>Resolutely and boldly</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolument et hardiment</translation>
     </message>
     <message>
         <source>Simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplement</translation>
     </message>
     <message>
         <source>Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantant</translation>
     </message>
     <message>
         <source>Slow and at ease</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent et à l’aise</translation>
     </message>
     <message>
         <source>Smoothly joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien lié</translation>
     </message>
     <message>
         <source>Smoothly, with the notes joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien lié, les notes enchaînées</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux</translation>
     </message>
     <message>
         <source>Somewhat</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelque peu</translation>
     </message>
     <message>
         <source>Sorrowfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Douloureusement</translation>
     </message>
     <message>
         <source>Strong and powerful</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort et puissant</translation>
     </message>
     <message>
         <source>Suddenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Subitement</translation>
     </message>
     <message>
         <source>Sweetly</source>
-        <translation type="unfinished"></translation>
+        <translation>Doucement, avec douceur</translation>
     </message>
     <message>
         <source>Tender and delicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendre et délicat</translation>
     </message>
     <message>
         <source>Tenderly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrement</translation>
     </message>
     <message>
         <source>The closing section of a song</source>
-        <translation type="unfinished"></translation>
+        <translation>La section finale d’une chanson</translation>
     </message>
     <message>
         <source>The opening section of a song</source>
-        <translation type="unfinished"></translation>
+        <translation>La section d’ouverture d’une chanson</translation>
     </message>
     <message>
         <source>Use the soft pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la pédale douce</translation>
     </message>
     <message>
         <source>Very loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Très fort</translation>
     </message>
     <message>
         <source>Very soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Très doux</translation>
     </message>
     <message>
         <source>Well, very</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien, très</translation>
     </message>
     <message>
         <source>With expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec expression</translation>
     </message>
     <message>
         <source>With more movement, faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec plus de mouvement, plus vite</translation>
     </message>
     <message>
         <source>With the beat felt at half the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec la pulsation ressentie deux fois plus lente</translation>
     </message>
     <message>
         <source>With the beat felt at twice the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec la pulsation ressentie deux fois plus rapide</translation>
     </message>
     <message>
         <source>With the bow again after pizzicato</source>
-        <translation type="unfinished"></translation>
+        <translation>De nouveau avec l’archet après un pizzicato</translation>
     </message>
     <message>
         <source>With vigour and spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec vigueur et entrain</translation>
     </message>
     <message>
         <source>Without a mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans sourdine</translation>
     </message>
 </context>
 <context>
     <name>c_tonality.tonality_name</name>
     <message>
         <source>Dorian</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorien</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur harmonique</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished"></translation>
+        <translation>Locrien</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydien</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Majeure</translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique majeur</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur mélodique</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique mineur</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixolydien</translation>
     </message>
     <message>
         <source>Phrygian</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrygien</translation>
     </message>
 </context>
 <context>
@@ -14202,706 +14202,706 @@
     <name>g_midi.midi_name</name>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse acoustique</translation>
     </message>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue acoustique</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (nylon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (acier)</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone alto</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applaudissements</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornemuse</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone baryton</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazouillis d’oiseau</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteille soufflée</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cuivres</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de souffle</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acoustique brillant</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Célesta</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur «&#xa0;aah&#xa0;»</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue d’église</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare saturée</translation>
     </message>
     <message>
         <source>Drawbar Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue à tirettes</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tympanon</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (doigts)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (médiator)</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue électrique</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (son clair)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (étouffée)</translation>
     </message>
     <message>
         <source>Electric Piano 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique 1</translation>
     </message>
     <message>
         <source>Electric Piano 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique 2</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor anglais</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 1 (pluie)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 2 (bande sonore)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 3 (cristal)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 4 (atmosphère)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 5 (brillance)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 6 (gobelins)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 7 (échos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 8 (science-fiction)</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon traditionnel</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse fretless</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de frette de guitare</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniques de guitare</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup de feu</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonica</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecin</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hélicoptère</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano bastringue</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 1 (carré)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 2 (dent de scie)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 3 (calliope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 6 (voix)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 7 (quintes)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 8 (basse + lead)</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom mélodique</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte à musique</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette avec sourdine</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d’orchestre</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare overdrive</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 2 (chaude)</translation>
     </message>
     <message>
         <source>Pad 3 (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 3 (polysynth)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 4 (chœur)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 5 (archet)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 6 (métallique)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 7 (halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 8 (balayage)</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte de Pan</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue percussif</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en pizzicato</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte à bec</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale inversée</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue rock</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord de mer</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone soprano</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel drum</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 2</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 2</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie synthé</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 2</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix synthé</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiko</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon tango</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie de téléphone</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone ténor</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Clochette</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en trémolo</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches tubulaires</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphone</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix «&#xa0;ooh&#xa0;»</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflement</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophone</translation>
     </message>
 </context>
 <context>
     <name>g_mididrum.drum_name</name>
     <message>
         <source>Acoustic Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse acoustique</translation>
     </message>
     <message>
         <source>Acoustic Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire acoustique</translation>
     </message>
     <message>
         <source>Bass Drum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse 1</translation>
     </message>
     <message>
         <source>Cabasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabasa</translation>
     </message>
     <message>
         <source>Chinese Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale chinoise</translation>
     </message>
     <message>
         <source>Claves</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>Closed Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston fermée</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de vache</translation>
     </message>
     <message>
         <source>Crash Cymbal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash 1</translation>
     </message>
     <message>
         <source>Crash Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash 2</translation>
     </message>
     <message>
         <source>Electric Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire électronique</translation>
     </message>
     <message>
         <source>Hand Clap</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de mains</translation>
     </message>
     <message>
         <source>Hi Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo aigu</translation>
     </message>
     <message>
         <source>Hi Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block aigu</translation>
     </message>
     <message>
         <source>Hi-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium aigu</translation>
     </message>
     <message>
         <source>High Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo aigu</translation>
     </message>
     <message>
         <source>High Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse aigu</translation>
     </message>
     <message>
         <source>High Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine aiguë</translation>
     </message>
     <message>
         <source>High Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom aigu</translation>
     </message>
     <message>
         <source>Long Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiro long</translation>
     </message>
     <message>
         <source>Long Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet long</translation>
     </message>
     <message>
         <source>Low Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo grave</translation>
     </message>
     <message>
         <source>Low Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo grave</translation>
     </message>
     <message>
         <source>Low Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga grave</translation>
     </message>
     <message>
         <source>Low Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse grave</translation>
     </message>
     <message>
         <source>Low Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine grave</translation>
     </message>
     <message>
         <source>Low Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom grave</translation>
     </message>
     <message>
         <source>Low Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block grave</translation>
     </message>
     <message>
         <source>Low-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium grave</translation>
     </message>
     <message>
         <source>Maracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maracas</translation>
     </message>
     <message>
         <source>Mute Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuíca étouffée</translation>
     </message>
     <message>
         <source>Mute Hi Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë étouffée</translation>
     </message>
     <message>
         <source>Mute Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle étouffé</translation>
     </message>
     <message>
         <source>Open Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuíca ouverte</translation>
     </message>
     <message>
         <source>Open Hi Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë ouverte</translation>
     </message>
     <message>
         <source>Open Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston ouverte</translation>
     </message>
     <message>
         <source>Open Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle ouvert</translation>
     </message>
     <message>
         <source>Pedal Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston au pied</translation>
     </message>
     <message>
         <source>Ride Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de ride</translation>
     </message>
     <message>
         <source>Ride Cymbal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride 1</translation>
     </message>
     <message>
         <source>Ride Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride 2</translation>
     </message>
     <message>
         <source>Short Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiro court</translation>
     </message>
     <message>
         <source>Short Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet court</translation>
     </message>
     <message>
         <source>Side Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-stick</translation>
     </message>
     <message>
         <source>Splash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale splash</translation>
     </message>
     <message>
         <source>Tambourine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambourin</translation>
     </message>
     <message>
         <source>Vibraslap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraslap</translation>
     </message>
 </context>
 <context>
@@ -17105,19 +17105,19 @@
     <name>g_voice.voice_name</name>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ténor</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 <context>
     <name>TAppSession</name>
     <message>
-        <location filename="../../../session/appsession.cpp" line="+24"/>
+        <location filename="../../../session/appsession.cpp" line="+25"/>
         <source>Default Class</source>
         <translation type="unfinished"></translation>
     </message>

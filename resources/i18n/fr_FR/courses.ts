@@ -228,7 +228,7 @@
 <context>
     <name>TClass</name>
     <message>
-        <location filename="../../../courses/schoolclass.cpp" line="+215"/>
+        <location filename="../../../courses/schoolclass.cpp" line="+223"/>
         <source>Each class must have a name!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -320,7 +320,7 @@
 <context>
     <name>TCourse</name>
     <message>
-        <location filename="../../../courses/courseentry.cpp" line="+31"/>
+        <location filename="../../../courses/courseentry.cpp" line="+32"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
@@ -340,12 +340,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+447"/>
+        <location line="+463"/>
         <source>Unable to delete entry number %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../courses/courselist.cpp" line="+480"/>
+        <location filename="../../../courses/courselist.cpp" line="+490"/>
         <source>Each %1 must have a name!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -453,7 +453,7 @@
 <context>
     <name>TCourseEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/courseentriespage.cpp" line="+481"/>
+        <location filename="../../../courses/editors/courseentriespage.cpp" line="+482"/>
         <source>Insert entry</source>
         <translation type="unfinished"></translation>
     </message>
@@ -772,7 +772,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+88"/>
         <source>We couldn&apos;t save entry details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -782,7 +782,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Internal error: The next entry number %1 is already in the list at index %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -869,7 +869,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TCourseEntryDrill</name>
     <message>
-        <location line="-226"/>
+        <location line="-236"/>
         <source>You must select a syllabus for each drill entry!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1281,7 +1281,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TSyllabus</name>
     <message>
-        <location filename="../../../courses/syllabus.cpp" line="+158"/>
+        <location filename="../../../courses/syllabus.cpp" line="+165"/>
         <source>Each syllabus must have a name!</source>
         <translation type="unfinished"></translation>
     </message>

@@ -199,7 +199,7 @@
 <context>
     <name>TDrillOptions</name>
     <message>
-        <location filename="../../../drills/drilloptions.cpp" line="+180"/>
+        <location filename="../../../drills/drilloptions.cpp" line="+190"/>
         <source>Drill options %1 not found.</source>
         <translation>Options d’exercice %1 introuvables.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AdminContentChoice</name>
     <message>
-        <location filename="../../../library/admin/contentchoiceeditor.cpp" line="+57"/>
+        <location filename="../../../library/admin/contentchoiceeditor.cpp" line="+58"/>
         <source>Display notation and allow playback</source>
         <translation type="unfinished"></translation>
     </message>
@@ -175,7 +175,7 @@
 <context>
     <name>AdminContentQuestion</name>
     <message>
-        <location filename="../../../library/admin/contentquestionform.cpp" line="+63"/>
+        <location filename="../../../library/admin/contentquestionform.cpp" line="+64"/>
         <source>Multiple choice</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1518,7 +1518,7 @@ Instrument:</source>
     </message>
     <message>
         <location line="+72"/>
-        <location line="+173"/>
+        <location line="+177"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1571,7 +1571,7 @@ Instrument:</source>
 <context>
     <name>TAdminContentFilePage</name>
     <message>
-        <location filename="../../../library/admin/contentfilepage.cpp" line="+301"/>
+        <location filename="../../../library/admin/contentfilepage.cpp" line="+302"/>
         <source>checkFileSave with modifications occurred while reloading!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1581,12 +1581,12 @@ Instrument:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>We couldn&apos;t save file/extract details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit file/extract details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1799,7 +1799,7 @@ Instrument:</source>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../../library/admin/libraryextracts.cpp" line="+70"/>
+        <location filename="../../../library/admin/libraryextracts.cpp" line="+76"/>
         <source>Fetching media</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1809,12 +1809,12 @@ Instrument:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../library/admin/libraryextracts.cpp" line="-12"/>
+        <location filename="../../../library/admin/libraryextracts.cpp" line="-13"/>
         <source>We couldn&apos;t save file details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit file details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1984,19 +1984,19 @@ Instrument:</source>
 <context>
     <name>TAdminContentQuestion</name>
     <message>
-        <location filename="../../../library/admin/contentchoiceeditor.cpp" line="-202"/>
-        <location filename="../../../library/admin/contentquestionform.cpp" line="+67"/>
+        <location filename="../../../library/admin/contentchoiceeditor.cpp" line="-203"/>
+        <location filename="../../../library/admin/contentquestionform.cpp" line="+71"/>
         <source>We couldn&apos;t save question details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../../library/admin/contentquestionform.cpp" line="+4"/>
+        <location line="+5"/>
+        <location filename="../../../library/admin/contentquestionform.cpp" line="+5"/>
         <source>We couldn&apos;t commit question details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../library/admin/contentquestionform.cpp" line="-721"/>
+        <location filename="../../../library/admin/contentquestionform.cpp" line="-726"/>
         <source>Checking in use and has results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2057,7 +2057,7 @@ Instrument:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+86"/>
         <source>No choices.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2131,7 +2131,7 @@ Instrument:</source>
 <context>
     <name>TAdminContentQuestionListPage</name>
     <message>
-        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="+191"/>
+        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="+192"/>
         <source>Delete question</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2141,12 +2141,12 @@ Instrument:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>We couldn&apos;t save question details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>We couldn&apos;t commit question details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2224,7 +2224,7 @@ Instrument:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../library/admin/contentfilepage.cpp" line="-746"/>
+        <location filename="../../../library/admin/contentfilepage.cpp" line="-751"/>
         <source>Library</source>
         <translation>Bibliothèque</translation>
     </message>
@@ -2291,7 +2291,7 @@ Instrument:</source>
 <context>
     <name>TContentCategory</name>
     <message>
-        <location filename="../../../library/contentquestion.cpp" line="+729"/>
+        <location filename="../../../library/contentquestion.cpp" line="+730"/>
         <source>You must specify a category name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2299,7 +2299,7 @@ Instrument:</source>
 <context>
     <name>TContentExtract</name>
     <message>
-        <location filename="../../../library/contentfile.cpp" line="+123"/>
+        <location filename="../../../library/contentfile.cpp" line="+124"/>
         <source>Extract with no file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2603,7 +2603,7 @@ Instrument:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+552"/>
+        <location line="+558"/>
         <source>No media store is available.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3020,7 +3020,7 @@ Instrument:</source>
 <context>
     <name>TQuestionChoice</name>
     <message>
-        <location filename="../../../library/contentquestion.cpp" line="-532"/>
+        <location filename="../../../library/contentquestion.cpp" line="-526"/>
         <source>Please enter some text for choice number %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3542,12 +3542,12 @@ Instrument:</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+268"/>
+        <location line="+273"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-272"/>
         <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3575,7 +3575,7 @@ Instrument:</source>
 <context>
     <name>adminContentQuestionListPage</name>
     <message>
-        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="-237"/>
+        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="-242"/>
         <source>Edit question...</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5,79 +5,79 @@
     <name>TReportRun</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>(not completed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non terminée)</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse de l’activité</translation>
     </message>
     <message>
         <source>Activity by Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité par date</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>All attempts combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives réunies</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondues</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative</translation>
     </message>
     <message>
         <source>Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative %1</translation>
     </message>
     <message>
         <source>Attempt score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de la tentative</translation>
     </message>
     <message>
         <source>Attempt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative&#xa0;:</translation>
     </message>
     <message>
         <source>Attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenté</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives</translation>
     </message>
     <message>
         <source>Attempts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives&#xa0;: %1</translation>
     </message>
     <message>
         <source>Available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible&#xa0;:</translation>
     </message>
     <message>
         <source>Class Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux des classes</translation>
     </message>
     <message>
         <source>Class Syllabuses and Options</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Class Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujets des classes</translation>
     </message>
     <message>
         <source>Class:</source>
@@ -93,67 +93,67 @@
     </message>
     <message>
         <source>Classes and availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes et disponibilité</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Course Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes des cours</translation>
     </message>
     <message>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les cours</translation>
     </message>
     <message>
         <source>Course Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats globaux des cours</translation>
     </message>
     <message>
         <source>Course Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des cours par étape</translation>
     </message>
     <message>
         <source>Course Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des cours</translation>
     </message>
     <message>
         <source>Course:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours&#xa0;:</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période&#xa0;:</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Detailed %</source>
-        <translation type="unfinished"></translation>
+        <translation>% détaillé</translation>
     </message>
     <message>
         <source>Detailed Practise Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement détaillés</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -161,23 +161,23 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites</translation>
     </message>
     <message>
         <source>Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussion</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape</translation>
     </message>
     <message>
         <source>Guitar</source>
@@ -185,11 +185,11 @@
     </message>
     <message>
         <source>Inactive Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves inactifs</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -197,27 +197,27 @@
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière fois</translation>
     </message>
     <message>
         <source>Last login</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière connexion</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière fois</translation>
     </message>
     <message>
         <source>Latest result</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier résultat</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Level down %</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>MIDI keyboard</source>
@@ -241,15 +241,15 @@
     </message>
     <message>
         <source>Minimum level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau minimal</translation>
     </message>
     <message>
         <source>Minimum questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions min.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>No</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Not attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tentative</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -273,35 +273,35 @@
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Practise Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement globaux</translation>
     </message>
     <message>
         <source>Practise Results by Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement par programme</translation>
     </message>
     <message>
         <source>Practise Results by Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement par sujet</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Report:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport&#xa0;:</translation>
     </message>
     <message>
         <source>Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats&#xa0;:</translation>
     </message>
     <message>
         <source>Retry wrong</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Rhythm terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des rythmes</translation>
     </message>
     <message>
         <source>Solfege</source>
@@ -317,15 +317,15 @@
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève&#xa0;:</translation>
     </message>
     <message>
         <source>Syllabus</source>
@@ -333,11 +333,11 @@
     </message>
     <message>
         <source>Syllabus Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails des programmes</translation>
     </message>
     <message>
         <source>Syllabus Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux des programmes</translation>
     </message>
     <message>
         <source>Syllabus change</source>
@@ -345,87 +345,87 @@
     </message>
     <message>
         <source>Syllabus or test</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme ou évaluation</translation>
     </message>
     <message>
         <source>Syllabus, level or test</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme, niveau ou évaluation</translation>
     </message>
     <message>
         <source>Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme&#xa0;:</translation>
     </message>
     <message>
         <source>Taken in the course %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passée dans le cours %1</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation</translation>
     </message>
     <message>
         <source>Test Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes des évaluations</translation>
     </message>
     <message>
         <source>Test Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les évaluations</translation>
     </message>
     <message>
         <source>Test Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats globaux des évaluations</translation>
     </message>
     <message>
         <source>Test Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des évaluations par étape</translation>
     </message>
     <message>
         <source>Test Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des évaluations</translation>
     </message>
     <message>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation&#xa0;:</translation>
     </message>
     <message>
         <source>Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluations&#xa0;:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps imparti</translation>
     </message>
     <message>
         <source>Time limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps imparti&#xa0;: %1</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet</translation>
     </message>
     <message>
         <source>Topic and level</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet et niveau</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet&#xa0;:</translation>
     </message>
     <message>
         <source>UK</source>
-        <translation type="unfinished"></translation>
+        <translation>R.-U.</translation>
     </message>
     <message>
         <source>US</source>
-        <translation type="unfinished"></translation>
+        <translation>É.-U.</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des utilisateurs</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
 </context>
 </TS>

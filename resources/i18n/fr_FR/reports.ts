@@ -111,12 +111,12 @@
         <location line="+1"/>
         <location line="+154"/>
         <location line="+13"/>
-        <location line="+360"/>
+        <location line="+362"/>
         <source>All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-523"/>
+        <location line="-525"/>
         <source>Classes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -157,7 +157,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>We couldn&apos;t commit page size details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -864,7 +864,7 @@ Score</source>
 <context>
     <name>adminReportsPage</name>
     <message>
-        <location filename="../../../reports/adminreportspage.cpp" line="-713"/>
+        <location filename="../../../reports/adminreportspage.cpp" line="-715"/>
         <source>Reports</source>
         <translation type="unfinished">Rapports</translation>
     </message>
@@ -924,7 +924,7 @@ Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+580"/>
+        <location line="+582"/>
         <source>Tests</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6,32 +6,32 @@
     <message>
         <location filename="../../../theory/chord.cpp" line="+488"/>
         <source>Each chord must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque accord doit avoir un nom&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The chord &apos;%1&apos; has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord «&#xa0;%1&#xa0;» n’a aucune note&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The chord &apos;%1&apos; has no voicings!</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord «&#xa0;%1&#xa0;» n’a aucune disposition&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The chord %1 has no enabled voicings!</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord %1 n’a aucune disposition activée&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The chord &apos;%1&apos; must have at least one context selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un contexte doit être choisi pour l’accord «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The chord &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de l’accord «&#xa0;%1&#xa0;» est trop longue&#xa0;: elle a %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
     <message>
         <location line="-21"/>
         <source>You must enable at least one symbol for the %1 chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez activer au moins un symbole pour l’accord %1&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -47,7 +47,7 @@
     <message>
         <location filename="../../../theory/composers.cpp" line="+129"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
 </context>
 <context>
@@ -55,35 +55,43 @@
     <message>
         <location filename="../../../theory/concepts.cpp" line="+56"/>
         <source>You must fill in the concept question text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir le texte de la question de la notion&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You must fill in all the answer fields for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de réponse de la notion suivante&#xa0;: 
+
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You must fill in all the rating fields for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de note de la notion suivante&#xa0;: 
+
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You must have one, and only one, answer at rating 1 for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La notion suivante doit avoir une réponse, et une seule, notée 1&#xa0;: 
+
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You must ensure that there is at least one answer for each rating level for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La notion suivante doit avoir au moins une réponse pour chaque note&#xa0;: 
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -91,107 +99,107 @@
     <message>
         <location filename="../../../theory/duration.cpp" line="+20"/>
         <source>breve</source>
-        <translation type="unfinished"></translation>
+        <translation>carrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>breve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>bâton de pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semibreve</source>
-        <translation type="unfinished"></translation>
+        <translation>ronde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semibreve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minim</source>
-        <translation type="unfinished"></translation>
+        <translation>blanche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minim rest</source>
-        <translation type="unfinished"></translation>
+        <translation>demi-pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>crotchet</source>
-        <translation type="unfinished"></translation>
+        <translation>noire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>crotchet rest</source>
-        <translation type="unfinished"></translation>
+        <translation>soupir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>croche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>quaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>demi-soupir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>double croche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>quart de soupir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>triple croche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>huitième de soupir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>hemi-demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>quadruple croche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>hemi-demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>seizième de soupir</translation>
     </message>
     <message>
         <location line="+156"/>
         <source>dotted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pointée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>double dotted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doublement pointée</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
@@ -199,7 +207,7 @@
     <message>
         <location filename="../../../theory/guitarsymbols.cpp" line="+37"/>
         <source> (Barre)</source>
-        <translation type="unfinished"></translation>
+        <translation> (barré)</translation>
     </message>
 </context>
 <context>
@@ -207,12 +215,12 @@
     <message>
         <location filename="../../../theory/harmonydata.cpp" line="+1388"/>
         <source>Major vocab %1 has the same description %2 as vocab %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vocabulaire majeur %1 a la même description %2 que le vocabulaire %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor vocab %1 has the same description %2 as vocab %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vocabulaire mineur %1 a la même description %2 que le vocabulaire %3</translation>
     </message>
 </context>
 <context>
@@ -221,7 +229,7 @@
         <location filename="../../../theory/instruments.cpp" line="+119"/>
         <source>%1 in %2</source>
         <comment>instrument in keyname</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
 </context>
 <context>
@@ -229,7 +237,7 @@
     <message>
         <location line="+336"/>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -237,7 +245,7 @@
     <message>
         <location filename="../../../theory/jazzchord.cpp" line="+56"/>
         <source>()</source>
-        <translation type="unfinished"></translation>
+        <translation>()</translation>
     </message>
 </context>
 <context>
@@ -245,37 +253,37 @@
     <message>
         <location filename="../../../theory/key.cpp" line="+411"/>
         <source>%1 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dièses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dièse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bémol</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bémols</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>major</source>
-        <translation type="unfinished"></translation>
+        <translation>majeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minor</source>
-        <translation type="unfinished"></translation>
+        <translation>mineur</translation>
     </message>
 </context>
 <context>
@@ -283,77 +291,77 @@
     <message>
         <location filename="../../../theory/melody.cpp" line="+192"/>
         <source>melody.generate_rhythm: Time signature not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm&#xa0;: le chiffrage de mesure n’est pas défini.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>melody.generate_rhythm: There are no %1 fragments (type %2) for rhythm level %3 in time signature %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm&#xa0;: aucun fragment %1 (type %2) pour le niveau rythmique %3 dans la mesure %4.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>melody.generate_rhythm: Unable to generate rhythm after %1 attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm&#xa0;: impossible de créer le rythme après %1 tentatives.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>melodyGenerate: noteSet number is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate&#xa0;: le numéro d’ensemble de notes n’est pas valide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>melodyGenerate: maximum interval has not been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate&#xa0;: l’intervalle maximal n’a pas été défini.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>melody: Note set %1 not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody&#xa0;: ensemble de notes %1 introuvable.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>melody.chordNotes: Invalid chord &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.chordNotes&#xa0;: accord «&#xa0;%1&#xa0;» non valide</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>melody.generate_anacrusis: Unable to choose the pick-up notes after %1 attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis&#xa0;: impossible de choisir les notes de l’anacrouse après %1 tentatives.</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>melody.generate_anacrusis:  Note %1 has invalid scale degree %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis&#xa0;: la note %1 a un degré %2 non valide.</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>melody.generate_notes: No bars in melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes&#xa0;: aucune mesure dans la mélodie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>melody.generate_notes: No notes in the last bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes&#xa0;: aucune note dans la dernière mesure.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>melody.generate_notes: No notes in melody, rhythm only has rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes&#xa0;: aucune note dans la mélodie, le rythme n’a que des silences.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>melody.generate_notes: Need to add Major Pentatonic start note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes&#xa0;: il faut ajouter le choix de la note de départ pentatonique majeure.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>melody.generate_notes: Need to add Minor Pentatonic start note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes&#xa0;: il faut ajouter le choix de la note de départ pentatonique mineure.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>melody.generate_notes:  Logic error - did not hit last note.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes&#xa0;: erreur de logique, la dernière note n’a pas été atteinte.</translation>
     </message>
 </context>
 <context>
@@ -361,57 +369,57 @@
     <message>
         <location filename="../../../theory/melodydata.cpp" line="+86"/>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave juste</translation>
     </message>
 </context>
 <context>
@@ -419,7 +427,7 @@
     <message>
         <location filename="../../../theory/timesig.cpp" line="+225"/>
         <source>Simple Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple à quatre temps</translation>
     </message>
 </context>
 <context>
@@ -427,22 +435,22 @@
     <message>
         <location filename="../../../theory/playnotetransform.cpp" line="+512"/>
         <source>1 octave too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octave trop bas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 octaves too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octaves trop bas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 octave too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octave trop haut.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 octaves too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octaves trop haut.</translation>
     </message>
 </context>
 <context>
@@ -450,52 +458,52 @@
     <message>
         <location filename="../../../theory/modulation.cpp" line="+20"/>
         <source>Major Tonic to Major Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers sous-dominante majeure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major Tonic to Major Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers dominante majeure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major Tonic to Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers relatif mineur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major Tonic to Minor Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers sus-tonique mineure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor Tonic to Minor Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers dominante mineure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor Tonic to Minor Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers sous-dominante mineure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor Tonic to Major Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers tonique majeure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor Tonic to Relative Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers relatif majeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor Tonic to Relative Major of the Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers relatif majeur de la dominante</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Unable to execute modulation query.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exécuter la requête des modulations. %1</translation>
     </message>
 </context>
 <context>
@@ -503,12 +511,12 @@
     <message>
         <location filename="../../../theory/polyrhythms.cpp" line="+53"/>
         <source>Unable to load polyrhythm notation for pattern number = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la partition de la polyrythmie pour le motif numéro %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Polyrhythm notation must only have 2 parts.  Pattern number = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partition d’une polyrythmie doit avoir exactement 2 parties. Motif numéro %1.</translation>
     </message>
 </context>
 <context>
@@ -516,7 +524,7 @@
     <message>
         <location filename="../../../theory/rhythmfragment.cpp" line="+143"/>
         <source>Rhythm fragment %1 has a rhythm that cannot be read: &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fragment rythmique %1 a un rythme illisible&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -524,87 +532,87 @@
     <message>
         <location line="+95"/>
         <source>Rock (ballad 12/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (ballade en 12/8)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rock (even 8ths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (croches égales)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disco / Dance</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco / Dance</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reggae</source>
-        <translation type="unfinished"></translation>
+        <translation>Reggae</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rock (shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (shuffle)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Early Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz des origines</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rap / Hiphop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rap / Hip-hop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swing</source>
-        <translation type="unfinished"></translation>
+        <translation>Swing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bossa Nova</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa nova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cha-Cha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha-cha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tango</source>
-        <translation type="unfinished"></translation>
+        <translation>Tango</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jazz Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse jazz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Samba</source>
-        <translation type="unfinished"></translation>
+        <translation>Samba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhumba</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Carribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>Caribéen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mambo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mambo</translation>
     </message>
 </context>
 <context>
@@ -612,142 +620,142 @@
     <message>
         <location filename="../../../theory/scadeg.cpp" line="+8"/>
         <source>Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sub Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatrième</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinquième</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sub Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-dominante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixième</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensible</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e</translation>
     </message>
 </context>
 <context>
@@ -755,22 +763,22 @@
     <message>
         <location filename="../../../theory/scale.cpp" line="+107"/>
         <source>Each scale must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque gamme doit avoir un nom&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The scale &apos;%1&apos; has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme «&#xa0;%1&#xa0;» n’a aucune note&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scales must be ascending only.  Please check this scale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes doivent être uniquement ascendantes. Vérifiez cette gamme&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The scale &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de la gamme «&#xa0;%1&#xa0;» est trop longue&#xa0;: elle a %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
@@ -778,87 +786,87 @@
     <message>
         <location filename="../../../theory/songforms.cpp" line="+15"/>
         <source>Binary (AB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire (AB)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ternary (ABA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ternaire (ABA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rondo (ABACA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondo (ABACA)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>AABA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Theme and Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème et variations</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I majeur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minor II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I mineur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Major Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround majeur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minor Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround mineur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues simple</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jazz Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues jazz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues mineur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Parker Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Parker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coltrane Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Coltrane</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Basic Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole simple (A)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jazz Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole jazz (A)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rhythm Changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole (B)</translation>
     </message>
 </context>
 <context>
@@ -866,39 +874,39 @@
     <message>
         <location filename="../../../theory/tapresult.cpp" line="+10"/>
         <source>In time</source>
-        <translation type="unfinished"></translation>
+        <translation>En place</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong side</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise main</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Early</source>
-        <translation type="unfinished"></translation>
+        <translation>En avance</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Late</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manqué</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>En trop</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste</translation>
     </message>
 </context>
 <context>
@@ -906,7 +914,7 @@
     <message>
         <location filename="../../../theory/timesig.cpp" line="+3"/>
         <source>Moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderato</translation>
     </message>
 </context>
 <context>
@@ -914,69 +922,81 @@
     <message>
         <location filename="../../../theory/terms.cpp" line="+57"/>
         <source>You must fill in the term question text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir le texte de la question du terme&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You must fill in all the answer fields for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de réponse du terme suivant&#xa0;: 
+
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You must fill in all the rating fields for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de note du terme suivant&#xa0;: 
+
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must have one, and only one, answer at rating 1 for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le terme suivant doit avoir une réponse, et une seule, notée 1&#xa0;: 
+
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You must ensure that there is at least one answer for each rating level for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le terme suivant doit avoir au moins une réponse pour chaque note&#xa0;: 
+
+%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You must select the original language for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir la langue d’origine du terme suivant&#xa0;: 
+
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must select a category for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une catégorie pour le terme suivant&#xa0;: 
+
+%1</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuances</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -984,43 +1004,43 @@
     <message>
         <location filename="../../../theory/timesig.cpp" line="+74"/>
         <source>TimeSigData.readDB: Invalid beat type %2 for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB&#xa0;: type de temps %2 non valide pour la mesure n° %1 de la base</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>TimeSigData.readDB: Invalid beat grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB&#xa0;: groupement des temps «&#xa0;%2&#xa0;» non valide pour la mesure n° %1 de la base</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>TimeSigData.readDB: Invalid beam grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB&#xa0;: groupement des ligatures «&#xa0;%2&#xa0;» non valide pour la mesure n° %1 de la base</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>TimeSigData.readDB: Invalid beat strengths &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB&#xa0;: accentuation des temps «&#xa0;%2&#xa0;» non valide pour la mesure n° %1 de la base</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>TimeSigData.readDB: No default grouping for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB&#xa0;: aucun groupement par défaut pour la mesure n° %1 de la base</translation>
     </message>
     <message>
         <location line="+52"/>
         <location line="+45"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixte</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>C (4/4)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cut common</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré (2/2)</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1048,7 @@
     <message>
         <location line="-344"/>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (par défaut)</translation>
     </message>
 </context>
 <context>
@@ -1036,7 +1056,7 @@
     <message>
         <location line="+412"/>
         <source>You must enable at least one grouping for the %1 time signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez activer au moins un groupement pour la mesure %1&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1064,7 @@
     <message>
         <location filename="../../../theory/key.cpp" line="+116"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
 </context>
 <context>
@@ -1053,12 +1073,12 @@
         <location line="-199"/>
         <location line="+120"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
 </context>
 </TS>

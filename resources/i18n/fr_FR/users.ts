@@ -259,7 +259,7 @@ Are you sure you wish to close?</source>
 <context>
     <name>TSchoolMessage</name>
     <message>
-        <location filename="../../../users/schoolmessage.cpp" line="+127"/>
+        <location filename="../../../users/schoolmessage.cpp" line="+135"/>
         <source>Each message must have a name and some text!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -331,7 +331,7 @@ Are you sure you wish to close?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../users/user.cpp" line="+321"/>
+        <location filename="../../../users/user.cpp" line="+334"/>
         <source>Each user must have a name!</source>
         <translation type="unfinished"></translation>
     </message>
