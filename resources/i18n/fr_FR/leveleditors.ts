@@ -1645,5 +1645,15 @@ Pour CHAQUE tonalité choisie, vous devez choisir des degrés et des options.</t
         <source>Tonalities</source>
         <translation>Tonalités</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
 </context>
 </TS>

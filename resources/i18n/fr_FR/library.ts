@@ -2239,7 +2239,14 @@ principal&#xa0;:</translation>
         <translation>Aucun serveur de médias n’est disponible pour télécharger l’élément.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <location line="+37"/>
+        <location line="+11"/>
+        <source>Failed to download media</source>
+        <translation>Échec du téléchargement du média</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <location line="+105"/>
         <source>The media server address %1 is not allowed.</source>
         <translation>L’adresse du serveur de médias %1 n’est pas autorisée.</translation>
