@@ -17,7 +17,7 @@ def page(fname, title, body):
     PAGES[fname] = (title, body)
 
 
-page("intervals_sizes.html", "La taille des intervalles : compter les degrés", """
+page("intervals_sizes.html", "Taille des intervalles : compter les degrés", """
 <p>Un <b>intervalle</b> est la distance entre deux notes. Son <b>nom</b> compte les notes de la plus
 grave à la plus aiguë, les deux comprises : de do à mi, c’est une tierce (do, ré, mi) ; de do à sol, une
 quinte ; de do au do suivant, une octave.</p>
@@ -157,4 +157,146 @@ la musique classique, il apparaît surtout juste avant la dominante d’une cade
 <p>Écoutez d’abord la basse : chantez la note la plus grave, puis demandez-vous si c’est la note qui donne
 son nom à l’accord. Essayez les accords ci-dessous en mode arpégé et suivez la basse.</p>
 <p><object type="chord_info" width="720" height="330" chordnumbers="17,26"></object></p>
+""")
+
+page("overview_harmony_form.html", "Harmonie et forme : vue d’ensemble", """
+<p>Les accords s’entendent rarement seuls : ils s’enchaînent en <b>enchaînements</b>, ferment les phrases
+par des <b>cadences</b>, changent de tonalité par des <b>modulations</b> et bâtissent des pièces entières
+selon une <b>forme</b>. Les sujets de ce groupe :</p>
+<ul>
+<li><b>Enchaînements d’accords</b> et <b>Enchaînements d’accords avancés</b> : les accords d’une tonalité
+dans leur ordre.</li>
+<li><b>Cadences</b> : comment finissent les phrases.</li>
+<li><b>Dictée à plusieurs voix</b>, <b>Dictée à plusieurs voix avancée</b> et <b>Chant des voix
+extrêmes</b> : la mélodie et la basse d’un enchaînement.</li>
+<li><b>Modulation</b> : vers quelle tonalité va la musique.</li>
+<li><b>Forme</b> et <b>Forme jazz</b> : le plan d’une pièce entière.</li>
+<li><b>Enchaînements d’accords de jazz</b> : le II&ndash;V&ndash;I et ses proches.</li>
+</ul>
+<p>L’enchaînement ci-dessous est la colonne vertébrale de la musique tonale : tonique, sous-dominante,
+dominante, tonique. Cliquez sur la partition pour l’écouter ; dans toutes les leçons, un clic sur une
+partition la fait entendre.</p>
+""" + score("progression_I_IV_V_I.xml", 720, 230) + """
+""")
+
+page("progressions_functions.html", "Tonique, sous-dominante et dominante", """
+<p>Dans une tonalité, chaque accord a une <b>fonction</b>. La <b>tonique</b> (I) est le repos, la maison.
+La <b>dominante</b> (V, souvent V7) est une tension qui ramène à la maison. La <b>sous-dominante</b> (IV,
+ou II) s’éloigne de la maison vers la dominante. La plupart des enchaînements suivent le chemin
+<b>T &rarr; SD &rarr; D &rarr; T</b>.</p>
+<p>Écoutez I&ndash;IV&ndash;V&ndash;I en do majeur. Remarquez comment l’alto descend de fa à ré sur la
+dominante puis remonte à mi, et comment le si du soprano monte vers do.</p>
+""" + score("progression_I_IV_V_I.xml", 720, 230) + """
+<p>En <b>mineur</b>, l’accord de dominante reste majeur : le septième degré est haussé (sol&#9839; en la
+mineur) pour devenir une sensible qui monte vers la tonique. Écoutez les versions mineures des
+enchaînements dans l’exercice et repérez la note haussée.</p>
+<p>Chaque degré de la gamme porte un accord. Choisissez majeur ou mineur, choisissez un degré et écoutez
+son accord ; cochez la tonique pour entendre l’accord par rapport à sa tonalité.</p>
+<p><object type="harmony_chords_info" width="640" height="400"></object></p>
+<p>Quand vous nommez les accords d’un enchaînement, chantez d’abord la ligne de basse : I, IV et V
+reposent sur les degrés 1, 4 et 5, et la basse raconte presque toute l’histoire.</p>
+""" + blob("cadence", "cad_major_IVI_1.xml"))
+
+page("cadences.html", "Cadences : comment finissent les phrases", """
+<p>Une <b>cadence</b> est le couple d’accords qui ferme une phrase. Quatre cadences sont à connaître à
+l’oreille :</p>
+<ul>
+<li><b>Cadence parfaite</b>, V&ndash;I : le point final. Avec la tonique au soprano, elle sonne tout à fait
+conclusive.</li>
+<li><b>Cadence plagale</b>, IV&ndash;I : une conclusion plus douce, l’&laquo;&nbsp;Amen&nbsp;&raquo; des
+cantiques.</li>
+<li><b>Demi-cadence</b>, qui s’arrête sur V : une virgule ; la musique doit continuer.</li>
+<li><b>Cadence rompue</b>, V&ndash;VI : l’oreille attend I et reçoit à la place l’accord mineur du sixième
+degré.</li>
+</ul>
+<p>Cliquez sur la partition : elle fait entendre les quatre cadences de do majeur dans cet ordre.</p>
+""" + score("cadences.xml", 720, 230) + """
+<p>Écoutez maintenant des cadences en situation : une cadence parfaite avec la tonique à la voix
+supérieure, puis une cadence plagale et une cadence rompue.</p>
+""" + blob("cadence", "cad_major_VI_top_1.xml") + blob("cadence", "cad_major_IVI_1.xml")
+  + blob("cadence", "cad_major_Vvi_1.xml") + """
+<p>Posez-vous chaque fois deux questions : la phrase sonne-t-elle terminée, et le dernier accord est-il
+majeur ou mineur ? Ensemble, les deux réponses nomment la cadence.</p>
+""")
+
+page("progressions_bass_line.html", "Entendre la ligne de basse", """
+<p>Les voix extrêmes, soprano et basse, portent l’enchaînement. Le soprano s’entend facilement ; la basse
+demande de l’entraînement, et c’est elle qui décide de l’accord que vous entendez. Ci-dessous, la basse
+marche do&ndash;la&ndash;fa&ndash;sol&ndash;do sous I&ndash;VI&ndash;II6&ndash;V&ndash;I pendant que le
+soprano monte sol&ndash;la&ndash;la&ndash;si&ndash;do.</p>
+""" + score("progression_bass_line.xml", 720, 230) + """
+<ol>
+<li>Cliquez sur la partition et chantez seulement les notes les plus graves, à l’octave supérieure s’il le
+faut.</li>
+<li>Notez la basse en degrés (1&ndash;6&ndash;4&ndash;5&ndash;1).</li>
+<li>Ajoutez le soprano, puis complétez les accords : une basse sur le 4e degré sous un accord qui contient
+ré est un II6, et non un IV.</li>
+</ol>
+<p>Des voix extrêmes qui vont en sens opposé (mouvement contraire) sont la marque d’une bonne écriture ;
+cherchez-le dans chaque exemple de Dictée à plusieurs voix.</p>
+""" + blob("cadence", "cad_major_ii6V_1.xml"))
+
+page("modulation.html", "Modulation : passer dans une nouvelle tonalité", """
+<p>Une pièce <b>module</b> quand elle quitte sa tonalité principale et s’installe dans une autre. La
+nouvelle tonalité est en général un ton voisin, à un dièse ou un bémol près, ou de même armure :</p>
+<ul>
+<li>vers la <b>dominante</b> (de do majeur à sol majeur) : un nouveau dièse, fa&#9839;, apparaît ;</li>
+<li>vers la <b>sous-dominante</b> (de do majeur à fa majeur) : si&#9837; apparaît ;</li>
+<li>vers le <b>relatif mineur</b> (de do majeur à la mineur) : sol&#9839; apparaît, sensible de la ;</li>
+<li>du mineur vers son <b>relatif majeur</b> (de do mineur à mi&#9837; majeur).</li>
+</ul>
+<p>Écoutez do majeur passer à sol majeur, puis à la mineur. Dans chaque exemple, trouvez la note nouvelle
+qui n’appartient pas à l’ancienne tonalité, et chantez la fondamentale du dernier accord : c’est la
+nouvelle tonique.</p>
+""" + blob("modulation", "mod1001") + blob("modulation", "mod3001") + """
+<p>Comparez ensuite la fin d’une pièce en mineur qui passe à son relatif majeur.</p>
+""" + blob("modulation", "mod4001"))
+
+page("form_sections.html", "Forme musicale : sections et reprises", """
+<p>La <b>forme</b> est le plan d’une pièce : quelles sections elle contient et comment elles reviennent.
+Des lettres désignent les sections ; une lettre qui revient signifie que la musique revient.</p>
+<ul>
+<li><b>Forme binaire</b> (AB) : deux parties, la première finissant souvent loin de la tonique, la seconde
+y revenant.</li>
+<li><b>Forme ternaire</b> (ABA) : une partie centrale contrastante, puis de nouveau le début.</li>
+<li><b>Rondo</b> (ABACA) : un refrain entre des couplets différents.</li>
+<li><b>AABA</b> : la forme chanson de 32 mesures.</li>
+<li><b>Thème et variations</b> (A A' A'' &hellip;) : un seul thème, transformé à chaque fois.</li>
+</ul>
+<p>Écoutez une pièce en forme ternaire et un rondo. Levez la main chaque fois que revient le thème du
+début.</p>
+""" + blob("form", "form_ternary_4_4_3") + blob("form", "form_rondo_3_4_2") + """
+<p>Écoutez les cadences : chaque section se termine par une cadence, et la plus forte termine en général
+la pièce.</p>
+""")
+
+page("jazz_ii_v_i.html", "Enchaînements jazz : II&ndash;V&ndash;I", """
+<p>Le <b>II&ndash;V&ndash;I</b> est l’enchaînement le plus courant du jazz : Dm7&ndash;G7&ndash;Cmaj7 en do.
+La fondamentale de chaque accord descend d’une quinte vers la suivante, et la septième de chaque accord
+descend par degré conjoint vers la tierce du suivant : do (septième de Dm7) vers si (tierce de G7), fa
+(septième de G7) vers mi (tierce de Cmaj7).</p>
+""" + score("jazz_ii_V_I.xml", 720, 220) + """
+<p>Suivez ces <b>notes guides</b> à la main droite de la partition, puis écoutez l’enchaînement avec
+contrebasse et batterie. En mineur, il devient Dm7&#9837;5&ndash;G7&ndash;Cm.</p>
+""" + blob("form", "jazzform_major_251_two_feel") + blob("form", "jazzform_minor_251_walking") + """
+<p>L’outil ci-dessous vous permet de comparer les accords de septième de l’enchaînement.</p>
+<p><object type="chord_info" width="720" height="330" showjazzsymbols="true" chordnumbers="11,14,19"></object></p>
+""")
+
+page("jazz_form.html", "Formes jazz : blues et anatole", """
+<p>Les musiciens de jazz improvisent sur une <b>forme</b> qui se répète, un chorus après l’autre. Deux
+formes sont partout :</p>
+<ul>
+<li>Le <b>blues de 12 mesures</b> : I pendant quatre mesures, IV pendant deux, I pendant deux, puis V, IV,
+I et un turnaround. Les versions jazz ajoutent des II&ndash;V et davantage d’accords de septième.</li>
+<li>L’<b>anatole</b> (<i>rhythm changes</i>) : une forme AABA de 32 mesures dont les parties A tournent
+autour de I&ndash;VI&ndash;II&ndash;V et dont le pont (B) passe par une chaîne de septièmes de
+dominante.</li>
+</ul>
+<p>Écoutez un blues simple, puis les parties A et B de l’anatole. Comptez les mesures et sentez l’endroit
+où la forme recommence.</p>
+""" + blob("form", "jazzform_basic_blues_two_feel") + blob("form", "jazzform_rhythm_a_two_feel")
+  + blob("form", "jazzform_rhythm_b_two_feel") + """
+<p>En <i>two-feel</i>, la contrebasse joue deux notes par mesure ; en walking bass, quatre. La forme reste
+la même.</p>
 """)
