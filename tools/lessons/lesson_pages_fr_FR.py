@@ -300,3 +300,142 @@ où la forme recommence.</p>
 <p>En <i>two-feel</i>, la contrebasse joue deux notes par mesure ; en walking bass, quatre. La forme reste
 la même.</p>
 """)
+
+page("overview_pitch_melody.html", "Hauteur et mélodie : vue d’ensemble", """
+<p>Ce groupe travaille votre perception de la <b>hauteur</b>, c’est-à-dire si une note est aiguë ou
+grave, et votre mémoire de la <b>mélodie</b> :</p>
+<ul>
+<li><b>Comparaison de hauteurs</b>, <b>Dictée de hauteurs</b> et <b>Imitation de hauteurs</b> : plus aigu
+ou plus grave, nommer et chanter des notes isolées.</li>
+<li><b>Oreille absolue</b> : nommer les notes sans référence.</li>
+<li><b>Comparaison de mélodies</b> et <b>Dictée mélodique</b> : retenir et noter des mélodies.</li>
+<li><b>Lecture chantée</b> : chanter à partir de la partition.</li>
+<li><b>Justesse</b> : entendre si deux notes sont justes l’une par rapport à l’autre.</li>
+</ul>
+<p>Cliquez sur la partition pour écouter la mélodie, et chantez-la de mémoire. Regardez ensuite la
+partition et vérifiez chaque note.</p>
+""" + score("melody_degrees.xml") + """
+""")
+
+page("pitch_register.html", "Hauteur, registre et noms des notes", """
+<p>Chaque note a un nom (do, ré, mi &hellip;) et une <b>octave</b>. Le do du milieu du clavier est le do 3 ;
+le la au-dessus, le la du diapason sur lequel s’accordent les orchestres, est le la 3 et vibre 440 fois par
+seconde. Chaque octave vers l’aigu double la fréquence : le la 4 est à 880 Hz, le la 2 à 220 Hz.</p>
+""" + score("tuning_a.xml", 720, 150) + """
+<p>Quand deux notes sont proches, ne devinez pas : chantez la première, puis glissez avec la voix jusqu’à
+la deuxième et remarquez la direction. Pour les petits écarts, écoutez les <b>battements</b> que l’on
+entend quand deux notes sont presque à l’unisson : plus les battements sont lents, plus les hauteurs sont
+proches.</p>
+<p>Des instruments différents jouent la même hauteur avec des timbres différents. Choisissez un instrument
+ci-dessous et écoutez sa sonorité.</p>
+<p><object type="insrec_info" width="720" height="420"></object></p>
+""")
+
+page("absolute_pitch.html", "Oreille absolue et oreille relative", """
+<p>L’<b>oreille relative</b> nomme une note à partir d’une autre que l’on connaît déjà ; c’est elle que
+travaillent les intervalles, les accords et les mélodies. L’<b>oreille absolue</b> nomme une note sans
+aucune référence. Peu de personnes l’ont depuis l’enfance, mais chacun peut améliorer sa mémoire des
+hauteurs par un entraînement régulier.</p>
+<ul>
+<li>Commencez par deux ou trois notes éloignées, comme do et sol, et apprenez leur couleur.</li>
+<li>Avant chaque séance, chantez de mémoire votre note repère, puis vérifiez-la.</li>
+<li>N’ajoutez une note que lorsque vous nommez les autres sans hésiter.</li>
+</ul>
+<p>Écoutez les notes ci-dessous et essayez de mémoriser leur caractère.</p>
+<p><object type="absolute_pitch_info" width="640" height="360"></object></p>
+""")
+
+page("melody_degrees.html", "Degrés de la gamme et tonique", """
+<p>Une mélodie prend son sens par rapport à sa <b>tonique</b>, la note principale de sa tonalité. Donnez à
+chaque note son <b>degré</b> : 1 pour la tonique, 2 pour la note suivante vers l’aigu, et ainsi de suite
+jusqu’à 7. Les degrés sont les mêmes dans toutes les tonalités majeures : une mélodie que vous savez chanter
+en degrés, vous savez l’écrire dans n’importe quel ton.</p>
+""" + score("melody_degrees.xml") + """
+<p>Cette mélodie se lit 1&ndash;2&ndash;3&ndash;1 | 5&ndash;3&ndash;2 | 1. Chantez-la avec les numéros des
+degrés, puis avec le nom des notes (do ré mi do | sol mi ré | do).</p>
+<ul>
+<li>Les degrés 1, 3 et 5 forment l’accord de tonique : des notes stables, où les phrases se posent.</li>
+<li>Le 7e degré, la <b>sensible</b>, tire vers le 1er ; le 4e degré tend à descendre vers le 3e.</li>
+</ul>
+<p>L’outil des gammes montre les degrés des gammes majeure et mineures.</p>
+<p><object type="scale_info" width="720" height="460" scalenumbers="1,4"></object></p>
+""")
+
+page("melody_steps_leaps.html", "Degrés conjoints et sauts", """
+<p>Les mélodies avancent par <b>degrés conjoints</b> (vers la note voisine de la gamme) ou par <b>sauts</b>
+(en sautant des notes). La plupart des mélodies avancent surtout par degrés conjoints, et un grand saut est
+en général suivi d’un mouvement conjoint en sens inverse.</p>
+""" + score("melody_steps_leaps.xml") + """
+<p>Dans cette phrase, les notes montent par degrés conjoints de do à sol, sautent vers mi en descendant,
+puis dessinent la septième de dominante (fa&ndash;ré&ndash;si) avant de conclure sur do. Chantez-la
+lentement et marquez chaque degré conjoint d’un trait et chaque saut de son intervalle.</p>
+<p>Quand vous comparez deux mélodies, cherchez le premier endroit où elles se séparent : une note changée,
+un rythme changé, ou un degré conjoint devenu un saut.</p>
+""")
+
+page("melody_dictation_method.html", "Noter une mélodie", """
+<p>La dictée mélodique est affaire de mémoire autant que d’oreille. Une méthode qui fonctionne :</p>
+<ol>
+<li><b>Première écoute</b> : écoutez seulement. Trouvez la mesure (comptez &laquo;&nbsp;1 2 3&nbsp;&raquo;)
+et la tonique.</li>
+<li><b>Deuxième écoute</b> : chantez la mélodie et notez le rythme.</li>
+<li><b>Troisième écoute</b> : notez la première et la dernière note, et les notes des temps forts.</li>
+<li><b>Ensuite</b> : complétez le reste par degrés conjoints et par sauts, et vérifiez en chantant ce que
+vous avez écrit.</li>
+</ol>
+<p>Essayez sur cette mélodie en sol majeur, à 3/4. Elle commence sur la tonique et y finit ; la deuxième
+mesure contient un rythme pointé.</p>
+""" + score("melody_dictation_g.xml") + """
+<p>La même méthode vaut pour la <b>Dictée à plusieurs voix</b> : prenez d’abord le soprano, puis la basse,
+et servez-vous des accords pour vérifier les deux.</p>
+""")
+
+page("sight_singing_method.html", "Lecture chantée : avant de chanter", """
+<p>Avant de chanter une ligne que vous n’avez jamais vue, prenez trente secondes pour la lire :</p>
+<ol>
+<li>L’armure et la tonique : chantez l’accord de tonique (1&ndash;3&ndash;5&ndash;8).</li>
+<li>Le chiffrage de mesure et le tempo : frappez le rythme une fois.</li>
+<li>Repérez les sauts, la note la plus aiguë et la plus grave.</li>
+<li>Lisez les signes et les mots de la partition : nuances, indications de tempo, articulations.</li>
+</ol>
+""" + score("sight_singing.xml") + """
+<p>Cette ligne commence sur le troisième degré, saute vers le cinquième à la mesure 2 et dessine la
+septième de dominante à la mesure 3. Chantez-la en nommant les notes : mi ré do mi | sol sol | la sol fa
+ré | do.</p>
+<p>Continuez quand vous vous trompez : le temps fort suivant est une nouvelle chance d’être juste.</p>
+""")
+
+page("tuning_intonation.html", "Accord et justesse", """
+<p>Deux notes sont <b>justes</b> quand leurs hauteurs coïncident. Quand elles coïncident presque, on
+entend des <b>battements</b>, une lente pulsation du son ; accorder, c’est ralentir les battements
+jusqu’à ce qu’ils disparaissent.</p>
+""" + score("tuning_a.xml", 720, 150) + """
+<ul>
+<li>L’orchestre s’accorde sur le la 3 ; c’est le hautbois qui le donne.</li>
+<li>Les octaves et les quintes s’accordent pures, sans battements ; les instrumentistes à cordes
+accordent leurs cordes par quintes.</li>
+<li>Une note un peu trop aiguë est <b>trop haute</b>, un peu trop grave, <b>trop basse</b>. L’écart se
+mesure en <b>cents</b> : un centième de demi-ton.</li>
+</ul>
+<p>Beaucoup d’instruments sonnent à une autre hauteur que celle qui est écrite pour eux. L’outil des
+instruments transpositeurs montre les étendues écrite et réelle.</p>
+<p><object type="inskey_info" width="560" height="280"></object></p>
+""")
+
+page("melody_minor_keys.html", "Mélodies en mineur", """
+<p>Une tonalité mineure a la même armure que son relatif majeur (la mineur et do majeur) : c’est donc la
+tonique qui les distingue. Écoutez la note sur laquelle la mélodie se pose, et la <b>septième
+haussée</b> : en la mineur, sol&#9839; qui monte vers la.</p>
+""" + score("melody_minor.xml") + """
+<p>Cette mélodie monte de la tonique la jusqu’à mi, revient par degrés conjoints à si, dessine ré mineur
+(fa&ndash;ré) et conclut par la sensible sol&#9839; qui monte vers la. Chantez-la en degrés :
+1&ndash;2&ndash;3&ndash;5 | 4&ndash;3&ndash;2 | 3&ndash;1&ndash;6&ndash;4 | 5&ndash;&#9839;7&ndash;1.</p>
+<ul>
+<li>La <b>gamme mineure harmonique</b> hausse le septième degré ; de fa à sol&#9839;, l’intervalle est une
+seconde augmentée.</li>
+<li>La <b>gamme mineure mélodique</b> hausse le sixième et le septième degré en montant, et les rabaisse
+en descendant.</li>
+</ul>
+<p>En dictée, écrivez l’armure du relatif majeur, puis ajoutez les altérations que vous entendez.</p>
+<p><object type="scale_info" width="720" height="460" scalenumbers="2,4,3"></object></p>
+""")
