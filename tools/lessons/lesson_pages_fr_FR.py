@@ -439,3 +439,113 @@ en descendant.</li>
 <p>En dictée, écrivez l’armure du relatif majeur, puis ajoutez les altérations que vous entendez.</p>
 <p><object type="scale_info" width="720" height="460" scalenumbers="2,4,3"></object></p>
 """)
+
+page("overview_rhythm_metre.html", "Rythme et mesure : vue d’ensemble", """
+<p>Le <b>rythme</b> est l’agencement des sons longs et brefs ; la <b>mesure</b> est le regroupement
+régulier des temps qui le porte. Les sujets de ce groupe :</p>
+<ul>
+<li><b>Frappe de la pulsation</b> : garder une pulsation régulière avec la musique.</li>
+<li><b>Imitation rythmique</b> : frapper un rythme que vous entendez.</li>
+<li><b>Dictée rythmique</b> et <b>Dictée d’éléments rythmiques</b> : noter des rythmes.</li>
+<li><b>Comparaison de rythmes</b> et <b>Éléments rythmiques</b> : distinguer des rythmes et les cellules
+qui les composent.</li>
+<li><b>Reconnaissance de la mesure</b> : mesures à deux, à trois, à quatre temps, simples et
+composées.</li>
+<li><b>Styles rythmiques</b> : les grooves des musiques populaires et de danse.</li>
+</ul>
+<p>Cliquez sur la partition pour écouter les valeurs de notes, de la [[duration=1]] à la [[duration=8]],
+toutes sur la même hauteur.</p>
+""" + score("rhythm_values.xml") + """
+""")
+
+page("rhythm_pulse_values.html", "Le temps et les valeurs de notes", """
+<p>La <b>pulsation</b>, ou le temps, est le battement régulier que vous marquez du pied. Les valeurs de
+notes mesurent les sons en temps. À 4/4 :</p>
+<table border="1" cellspacing="0" cellpadding="4">
+<tr><th>Valeur</th><th>Temps</th></tr>
+<tr><td>[[duration=1]]</td><td>4</td></tr>
+<tr><td>[[duration=2]]</td><td>2</td></tr>
+<tr><td>[[duration=4]]</td><td>1</td></tr>
+<tr><td>[[duration=8]]</td><td>&frac12;</td></tr>
+</table>
+<p>Le <b>point</b> ajoute la moitié de la valeur : une [[duration=2]] pointée dure trois temps. À chaque
+valeur correspond un <b>silence</b> de même durée.</p>
+""" + score("rhythm_values.xml") + """
+<p>Frappez la pulsation pendant que la partition joue et comptez à voix haute : &laquo;&nbsp;1 2 3
+4&nbsp;&raquo; pour les [[duration=4 plural]], &laquo;&nbsp;1 et 2 et&nbsp;&raquo; pour les
+[[duration=8 plural]].</p>
+""")
+
+page("rhythm_metre.html", "La mesure : simple et composée", """
+<p>Les temps se regroupent en mesures à deux temps, à trois temps ou à quatre temps. Chaque temps se divise
+en deux dans les <b>mesures simples</b> (2/4, 3/4, 4/4), ou en trois dans les <b>mesures composées</b>
+(6/8, 9/8, 12/8), où le temps est une [[duration=4]] pointée.</p>
+""" + score("rhythm_compound.xml") + """
+<p>Cet exemple est à 6/8 : deux temps par mesure, chacun de trois [[duration=8 plural]]. Comptez
+&laquo;&nbsp;1 2 3 4 5 6&nbsp;&raquo;, puis ne sentez plus que 1 et 4. Une valse est à 3/4 : un temps fort
+et deux temps faibles.</p>
+""" + blob("rhythmstyle", "waltz_groove.mid") + """
+<p>Pour trouver la mesure, écoutez les temps forts : la note de basse et les sons graves de la batterie
+tombent en général sur eux. Demandez-vous ensuite si chaque temps se divise en deux ou en trois.</p>
+""")
+
+page("rhythm_dictation_method.html", "Noter un rythme", """
+<p>En dictée rythmique, accrochez-vous à la pulsation :</p>
+<ol>
+<li>Trouvez la pulsation et la mesure avant d’écrire quoi que ce soit.</li>
+<li>Pendant l’écoute, frappez la pulsation d’une main et le rythme de l’autre.</li>
+<li>Écrivez un temps à la fois : combien de sons tombent dans ce temps, et où ?</li>
+<li>Vérifiez le total de chaque mesure.</li>
+</ol>
+""" + score("rhythm_dictation.xml") + """
+<p>Ce rythme de quatre mesures contient des [[duration=8 plural]] à la mesure 1, une [[duration=4]] pointée
+à la mesure 2 et un silence sur le quatrième temps de la mesure 3. La [[duration=4]] pointée suivie d’une
+[[duration=8]] est l’une des formules les plus courantes : dites-la &laquo;&nbsp;long &hellip;
+bref&nbsp;&raquo;.</p>
+<p>Une <b>polyrythmie</b> fait entendre en même temps deux divisions du temps, par exemple trois contre
+deux. Essayez les formules ci-dessous avec les deux mains.</p>
+<p><object type="polrhy_info" width="720" height="520"></object></p>
+""")
+
+page("rhythm_styles.html", "Styles rythmiques : les grooves", """
+<p>Les musiques populaires et de danse reposent sur des <b>grooves</b> : de courtes formules de batterie
+répétées mesure après mesure. Chaque style a sa signature :</p>
+<ul>
+<li><b>Rock</b> : des [[duration=8 plural]] égales au charleston, la grosse caisse sur 1 et 3, la caisse
+claire sur 2 et 4 (le <i>backbeat</i>).</li>
+<li><b>Shuffle</b> et <b>swing</b> : des [[duration=8 plural]] jouées longue&ndash;brève, dans un esprit
+de triolet.</li>
+<li><b>Bossa nova</b> : une formule brésilienne tout en douceur, avec le cercle de la caisse claire à
+contretemps.</li>
+<li><b>Reggae <i>one drop</i></b> : la grosse caisse et la caisse claire ensemble sur le 3e temps, rien sur
+le 1er.</li>
+</ul>
+<p>Écoutez et dites ce qui fait chaque style :</p>
+""" + blob("rhythmstyle", "rock_even_eighths_groove.mid") + blob("rhythmstyle", "rock_shuffle_groove.mid")
+  + blob("rhythmstyle", "bossa_nova_groove.mid") + blob("rhythmstyle", "reggae_one_drop_groove.mid") + """
+<p>Un <b>break</b> interrompt le groove un instant, en général à la fin d’une phrase, et mène à la
+suivante.</p>
+""" + blob("drumming", "rock_fill.mid"))
+
+page("rhythm_syncopation_triplets.html", "Syncopes, liaisons et triolets", """
+<p>Les niveaux de rythme les plus difficiles placent des accents hors des temps et divisent le temps en
+trois.</p>
+<ul>
+<li>Une <b>liaison de prolongation</b> réunit deux notes de même hauteur en un seul son ; une note liée
+par-dessus un temps cache ce temps.</li>
+<li>La <b>syncope</b> est un accent là où la mesure n’en attend pas : une [[duration=8]] sur le
+&laquo;&nbsp;et&nbsp;&raquo; liée au temps suivant, ou la formule brève&ndash;longue&ndash;brève
+[[duration=8]] [[duration=4]] [[duration=8]].</li>
+<li>Le <b>triolet</b> fait entendre trois notes dans le temps de deux : trois [[duration=8 plural]] en
+triolet remplissent un temps.</li>
+</ul>
+""" + score("rhythm_syncopation_triplets.xml") + """
+<p>La mesure 1 lie le &laquo;&nbsp;et&nbsp;&raquo; du 2e temps au 3e temps ; la mesure 2 fait alterner
+triolets et [[duration=4 plural]] ; la mesure 3 est syncopée dès son premier temps. Comptez à voix haute
+et frappez : dites &laquo;&nbsp;1 et 2 et&nbsp;&raquo; pour les [[duration=8 plural]] et
+&laquo;&nbsp;tri-o-let, tri-o-let&nbsp;&raquo; pour les triolets, et gardez un compte régulier même quand
+la frappe ne l’est pas.</p>
+""" + blob("rhythmstyle", "rock_shuffle_groove.mid") + """
+<p>Le shuffle ci-dessus joue chaque paire de [[duration=8 plural]] comme une [[duration=4]] et une
+[[duration=8]] de triolet : le balancement du blues et du jazz.</p>
+""")
