@@ -69,7 +69,7 @@ page("intervals_qualities.html", "Qualités des intervalles : majeurs, mineurs,
 plus petite d’un demi-ton (do&ndash;mi est une tierce majeure, do&ndash;mi&#9837; une tierce mineure).</li>
 <li>Les unissons, quartes, quintes et octaves sont <b>justes</b>.</li>
 <li>Un intervalle juste ou majeur agrandi d’un demi-ton devient <b>augmenté</b> ; un intervalle juste ou
-mineur diminué d’un demi-ton devient <b>diminué</b>. La quarte augmentée et la quinte diminuée comptent
+mineur réduit d’un demi-ton devient <b>diminué</b>. La quarte augmentée et la quinte diminuée comptent
 toutes deux six demi-tons : c’est le <b>triton</b>.</li>
 </ul>
 <p>Écoutez : une tierce mineure et une tierce majeure, une sixte mineure et une sixte majeure, puis le
@@ -100,19 +100,19 @@ tierce. Entendez-les comme l’intervalle simple auquel s’ajoute une octave.</
 
 page("intervals_descending_compound.html", "Intervalles descendants et redoublés", """
 <p>Les intervalles sonnent autrement en descendant. Un intervalle descendant garde son nom : de do en
-descendant jusqu’à la, c’est toujours une tierce mineure, car on la mesure de la note grave, la, jusqu’à do.
+descendant jusqu’à la, c’est toujours une tierce mineure, car cette tierce se mesure depuis la note grave, la, jusqu’à do.
 Pour nommer un intervalle descendant, chantez la note grave après l’avoir entendue et pensez en
 montant.</p>
 """ + score("intervals_descending.xml") + """
 <p>La partition descend d’une tierce mineure (do&ndash;la), d’une quarte juste (do&ndash;sol) et d’une sixte
 mineure (do&ndash;mi), puis fait entendre une dixième majeure et une douzième juste au-dessus du do 3. Un
-intervalle redoublé est un intervalle simple augmenté d’une octave : retranchez 7 de son nom
+intervalle redoublé est un intervalle simple auquel s’ajoute une octave : retranchez 7 de son nom
 (10 &minus; 7 = 3, 12 &minus; 7 = 5) et nommez l’intervalle simple.</p>
 <ul>
 <li>Les quartes et les quintes justes descendantes sont fréquentes en fin de phrase : dans une cadence
 parfaite, la basse descend souvent d’une quinte, de la dominante à la tonique.</li>
 <li>La tierce mineure descendante est le premier intervalle que chantent la plupart des enfants, dans les
-comptines d’appel.</li>
+appels et les comptines.</li>
 </ul>
 <p>Aux niveaux les plus difficiles, les intervalles viennent dans tous les sens et jusqu’à deux octaves.
 Gardez la note grave dans l’oreille : c’est la clé de tout intervalle.</p>
@@ -160,7 +160,7 @@ son nom à l’accord. Essayez les accords ci-dessous en mode arpégé et suivez
 """)
 
 page("overview_harmony_form.html", "Harmonie et forme : vue d’ensemble", """
-<p>Les accords s’entendent rarement seuls : ils s’enchaînent en <b>enchaînements</b>, ferment les phrases
+<p>Les accords s’entendent rarement seuls : ils forment des <b>enchaînements</b>, ferment les phrases
 par des <b>cadences</b>, changent de tonalité par des <b>modulations</b> et bâtissent des pièces entières
 selon une <b>forme</b>. Les sujets de ce groupe :</p>
 <ul>
