@@ -314,12 +314,18 @@ private slots:
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
         auto *home = pages()->findChild<TMainPageStudentHome *>();
         QVERIFY(home);
-        QVERIFY2(TProgramRoad::waitFor([home] { return home->lessonNull()->source().toString().contains(
-                                                           QLatin1String("/lessons/fr-FR/html-display/")); },
-                                       10000),
-                 qPrintable(home->lessonNull()->source().toString()));
-        QVERIFY2(!home->lessonNull()->toPlainText().contains(QLatin1String("Choose")),
+        QTreeWidgetItem *tasks = home->taskItem(12);
+        QVERIFY(tasks && tasks->treeWidget());
+        QTreeWidget *tree = tasks->treeWidget();
+        tree->scrollToItem(tasks);
+        QVERIFY(TProgramRoad::click(tree->viewport(), tree->visualItemRect(tasks).center()));
+        QVERIFY2(TProgramRoad::waitFor([home] { return home->shownPage() == QLatin1String("home_page_tasks"); }, 10000),
+                 qPrintable(home->shownPage()));
+        QCOMPARE(home->lessonNull()->source().toString(),
+                 QStringLiteral("qrc:/lessons/fr-FR/html-display/home_page_tasks.html"));
+        QVERIFY2(home->lessonNull()->toPlainText().contains(QStringLiteral("Cours personnalisés")),
                  qPrintable(home->lessonNull()->toPlainText()));
+        TProgramRoad::screenshot(home, QStringLiteral("l-home-panel-fr"));
 
         TModalDriver driver;
         driver.pressDefaultOfBoxes();
@@ -333,11 +339,12 @@ private slots:
         QVERIFY(TProgramRoad::waitFor(
             [&viewer] { return (viewer = qobject_cast<TLessonViewer *>(TProgramRoad::findVisible("TLessonViewer"))); },
             10000));
+        // (the plain text turns the no-break spaces into spaces)
         const auto pageShows = [viewer](const QString &text) {
             return TProgramRoad::waitFor([viewer, text] { return viewer->lesson->browser()->toPlainText().contains(text); },
                                          10000);
         };
-        QVERIFY2(pageShows(QStringLiteral("Intervalles et gammes\u00a0: vue d’ensemble")),
+        QVERIFY2(pageShows(QStringLiteral("Intervalles et gammes : vue d’ensemble")),
                  qPrintable(viewer->lesson->browser()->toPlainText().left(300)));
         QString text = viewer->lesson->browser()->toPlainText();
         QVERIFY(text.contains(QStringLiteral("Comparaison d’intervalles")));
@@ -347,7 +354,7 @@ private slots:
         auto *next = viewer->findChild<QToolButton *>(QStringLiteral("btnNext"));
         QVERIFY(next && next->isEnabled());
         QVERIFY(TProgramRoad::click(next));
-        QVERIFY2(pageShows(QStringLiteral("Taille des intervalles\u00a0: compter les degrés")),
+        QVERIFY2(pageShows(QStringLiteral("Taille des intervalles : compter les degrés")),
                  qPrintable(viewer->lesson->browser()->toPlainText().left(300)));
         // the page's score, shared with the English bundle
         bool score = false;
@@ -362,6 +369,14 @@ private slots:
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled() && !QApplication::activeModalWidget(); },
                                       20000));
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+
+        // the note values a page names through its tags, in French
+        TLessonWidget values;
+        values.loadPage(Ti18nSystem::instance()->lessonUrlRoot() + QStringLiteral("html/rhythm_pulse_values.html"));
+        text = values.browser()->toPlainText();
+        for (const QString &french : {QStringLiteral("une blanche pointée dure trois temps"),
+                                      QStringLiteral("pour les noires"), QStringLiteral("pour les croches")})
+            QVERIFY2(text.contains(french), qPrintable(text));
     }
 
     // In French the teacher views the classes' syllabus report on the Reports

@@ -207,8 +207,9 @@ private slots:
         page.resize(820, 700);
         page.loadPage(address);
         QCOMPARE(page.browser()->document()->metaInformation(QTextDocument::DocumentUrl), shown);
-        QVERIFY(page.browser()->toPlainText().contains(shown.contains(QLatin1String("fr-FR")) ? QStringLiteral("Cadences\u00a0:")
-                                                                                              : QStringLiteral("Cadences:")));
+        QVERIFY(page.browser()->toPlainText().contains(shown.contains(QLatin1String("fr-FR"))
+                                                           ? QStringLiteral("comment finissent les phrases")
+                                                           : QStringLiteral("how phrases end")));
         const auto &entries = page.handler()->entries();
         QVERIFY(!entries.isEmpty());
         for (const HtmlObjectHandler::Entry &e : entries)
