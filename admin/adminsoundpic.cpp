@@ -249,17 +249,24 @@ void TfrmAdminSoundPic::waveDeviceNameChanged(bool isInput, const QString &oldNa
 
 // The indicator follows the keyboard only while the input page shows and
 // the hub listens.
+namespace {
+bool listening(const TMidiHub *hub)
+{
+    return hub && hub->isActive() && hub->midiInputWantedStarted();
+}
+}
+
 void TfrmAdminSoundPic::noteOn()
 {
     TMidiHub *hub = TAudioSystem::instance()->midiHub();
-    if (m_currentPageName == QLatin1String("Input") && hub && hub->isActive())
+    if (m_currentPageName == QLatin1String("Input") && listening(hub))
         settingsMIDIIn->setIndicator(true);
 }
 
 void TfrmAdminSoundPic::noteOff()
 {
     TMidiHub *hub = TAudioSystem::instance()->midiHub();
-    if (m_currentPageName == QLatin1String("Input") && hub && hub->isActive())
+    if (m_currentPageName == QLatin1String("Input") && listening(hub))
         settingsMIDIIn->setIndicator(false);
 }
 
@@ -273,8 +280,9 @@ void TfrmAdminSoundPic::startMonitor()
         connect(hub, &TMidiHub::noteOff, this, &TfrmAdminSoundPic::noteOff);
         m_monitorConnected = true;
     }
+    // the MIDI input listens; the hub's activation (the output's too) is not the form's
     if (programSettings()->MIDI_INPUT)
-        hub->setActive(true);
+        hub->setMidiInputStarted(true);
 }
 
 void TfrmAdminSoundPic::stopMonitor()
@@ -283,7 +291,7 @@ void TfrmAdminSoundPic::stopMonitor()
     audio->stopMicrophone(false);
     TMidiHub *hub = audio->midiHub();
     if (hub)
-        hub->setActive(false);
+        hub->setMidiInputStarted(false);
     if (!m_monitorConnected)
         return;
     if (hub) {

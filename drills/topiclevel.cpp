@@ -13,6 +13,8 @@
 #include "drills/registeredtopic.h"
 #include "drills/topic.h"
 #include "drills/topiclevelbatch.h"
+#include "settings/programsettings.h"
+#include "theory/notename.h"
 
 TTopicLevel::TTopicLevel(QObject *parent) : QObject(parent) {}
 
@@ -159,15 +161,60 @@ bool TTopicLevel::save(TTaskResult &result, const QSqlDatabase &db, const QStrin
     return true;
 }
 
-bool writeNewLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
-                           const TLevel &level, bool withSubLevels)
+std::unique_ptr<TTopicLevel> readNewLevelStart(TTaskResult &result, const QSqlDatabase &db,
+                                               TRegisteredTopic &topic)
 {
-    std::unique_ptr<TTopicLevel> settings(topic.createLevel());
-    if (!settings)
-        return true;
-    settings->setTopic(&topic);
-    settings->setFromLevel(level);
-    settings->setDefaults();
+    TSqlQuery q(db);
+    if (!q.exec(result, QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = %1 and "
+                                       "LEVEL_DEF_NUM < 1000000 and IS_DEPRECATED = 0 and "
+                                       "USE_CONTENT_PERCENTAGE = 0 order by SYLLABUS_NUM, LEVEL_SEQ_NUM")
+                            .arg(topic.topicNum)))
+        return nullptr;
+    QList<int> numbers;
+    while (q.next() && numbers.size() < 3)
+        numbers << q.valueInt(0);
+    q.finish();
+    if (numbers.isEmpty())
+        return nullptr;
+    TTopicLevelBatch batch(db);
+    std::vector<std::unique_ptr<TTopicLevel>> candidates;
+    for (int number : qAsConst(numbers)) {
+        std::unique_ptr<TTopicLevel> candidate(topic.createLevel());
+        if (!candidate)
+            return nullptr;
+        candidate->setTopic(&topic);
+        candidate->levelNum = number;
+        batch.addLevel(number, topic.topicNum, topic.databaseName);
+        candidates.push_back(std::move(candidate));
+    }
+    if (!batch.fetch(result, programSettings()->cloudUsesLocalContent()))
+        return nullptr;
+    for (auto &candidate : candidates)
+        if (candidate->read(result, batch, topic.databaseName, TPitchRange())
+            && candidate->validationText(false).isEmpty()) {
+            // the level's own library questions stay with it
+            candidate->libraryQuestions.clear();
+            candidate->libraryQuestionsRead.clear();
+            candidate->questionSequence.clear();
+            return std::move(candidate);
+        }
+    return nullptr;
+}
+
+bool writeNewLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
+                           const TLevel &level, bool withSubLevels, std::unique_ptr<TTopicLevel> start)
+{
+    std::unique_ptr<TTopicLevel> settings = std::move(start);
+    if (settings) {
+        settings->setFromLevel(level);
+    } else {
+        settings.reset(topic.createLevel());
+        if (!settings)
+            return true;
+        settings->setTopic(&topic);
+        settings->setFromLevel(level);
+        settings->setDefaults();
+    }
     settings->rowModified = true;
     settings->subLevelsModified = withSubLevels;
     settings->libraryQuestionsRead = settings->libraryQuestions;

@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 #include "drills/levels/levelstartnoterange.h"
 
 class TLevel;
@@ -79,11 +81,18 @@ bool subLevelRead(TTaskResult &result, TTopicLevelBatch &batch, int levelNum, co
 bool subLevelWrite(TTaskResult &result, const QSqlDatabase &db, int levelNum, const QString &table,
                    const QString &column, const QList<int> &values);
 bool subLevelDelete(TTaskResult &result, const QSqlDatabase &db, int levelNum, const QString &table);
+// The settings a new level of the topic starts from, so that it can be left
+// and run as made: those of the topic's first supplied level that passes its
+// check, without its library questions. Null when the topic has none. Read
+// outside a transaction.
+std::unique_ptr<TTopicLevel> readNewLevelStart(TTaskResult &result, const QSqlDatabase &db,
+                                               TRegisteredTopic &topic);
 // The settings of a level just made, within the caller's transaction: the
-// topic's defaults as the level's row of the topic's level table and, with
-// withSubLevels, its sub-table rows.
+// level's row of the topic's level table and, with withSubLevels, its
+// sub-table rows; those of start (taken over) or else the topic's defaults.
 bool writeNewLevelSettings(TTaskResult &result, const QSqlDatabase &db, TRegisteredTopic &topic,
-                           const TLevel &level, bool withSubLevels = true);
+                           const TLevel &level, bool withSubLevels = true,
+                           std::unique_ptr<TTopicLevel> start = nullptr);
 // Levels of the topic without their row of its level table (made before
 // levels got one, copied or imported without it) get the row of the topic's
 // defaults, in a transaction of its own.

@@ -213,7 +213,23 @@ void TLevelEditForm::loadLevel(int index)
     updateFirstTabText();
 }
 
-bool TLevelEditForm::checkAndSave()
+bool TLevelEditForm::discardAtClose(const QString &reason, const TTaskResult &detail)
+{
+    const QString text = reason + QStringLiteral("\n\n")
+                         + tr("Close the editor without saving your changes to this level?");
+    if (!askQuestionBox(this, windowTitle(), text, detail, tr("Discard changes"), tr("Go back to the level"),
+                        QMessageBox::No))
+        return false;
+    // nothing of the edit is left to save
+    if (TTopicLevel *level = m_drill ? m_drill->currentTopicLevel() : nullptr) {
+        level->rowModified = false;
+        level->subLevelsModified = false;
+        level->libraryQuestions = level->libraryQuestionsRead;
+    }
+    return true;
+}
+
+bool TLevelEditForm::checkAndSave(bool closing)
 {
     stopPlayback();
     if (!m_editable)
@@ -229,6 +245,9 @@ bool TLevelEditForm::checkAndSave()
     level->subLevelsModified = true;
     const QString text = level->validationText(false);
     if (!text.isEmpty()) {
+        // the teacher may not see how to mend it: leaving is always possible
+        if (closing)
+            return discardAtClose(text, TTaskResult());
         showWarning(text);
         return false;
     }
@@ -240,6 +259,8 @@ bool TLevelEditForm::checkAndSave()
     }
     TTaskResult result;
     if (!m_drill->saveLevel(result, m_drill->database)) {
+        if (closing)
+            return discardAtClose(tr("Unable to save changes."), result);
         showError(tr("Unable to save changes."), result);
         return false;
     }
@@ -281,7 +302,7 @@ void TLevelEditForm::moveToNewPos()
 
 void TLevelEditForm::closeEvent(QCloseEvent *event)
 {
-    if (!checkAndSave()) {
+    if (!checkAndSave(true)) {
         event->ignore();
         return;
     }

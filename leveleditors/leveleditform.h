@@ -14,6 +14,7 @@ class QToolButton;
 class TAppSession;
 class TComboBox;
 class TDrill;
+class TTaskResult;
 class TDrillOptions;
 class TLevelEditor;
 
@@ -76,7 +77,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    bool checkAndSave();
+    // closing: a refusal offers to close without saving instead
+    bool checkAndSave(bool closing = false);
+    bool discardAtClose(const QString &reason, const TTaskResult &detail);
     void loadLevel(int index);
     QString composedTitle() const;
     void stopPlayback();

@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 struct TSyllabusEntriesPageTexts
 {
@@ -399,6 +401,18 @@ bool TSyllabusEntriesPage::saveLevels()
         for (TLevel *level : *list)
             pending.append({list, level, level->flags()});
     const QSqlDatabase db = session()->mainDatabase();
+    auto topicOf = [this](const TLevel *level) {
+        return session()->topicManager() ? session()->topicManager()->findTopic(level->topicNum)
+                                         : TRegisteredTopicPtr();
+    };
+    // what each new level starts from, read before the transaction
+    std::map<const TLevel *, std::unique_ptr<TTopicLevel>> starts;
+    for (const TPending &p : qAsConst(pending))
+        if (p.flags.isNew && !p.flags.deleted)
+            if (const TRegisteredTopicPtr topic = topicOf(p.level)) {
+                TTaskResult reading;
+                starts[p.level] = readNewLevelStart(reading, db, *topic);
+            }
     TTaskResult result;
     TDbTransaction transaction(db);
     TSqlQuery query(db);
@@ -413,13 +427,9 @@ bool TSyllabusEntriesPage::saveLevels()
             continue;
         saved = p.level->save(result, query);
         // a new level comes with its settings, so that it can be edited and run
-        if (saved && p.flags.isNew) {
-            const TRegisteredTopicPtr topic = session()->topicManager()
-                                                  ? session()->topicManager()->findTopic(p.level->topicNum)
-                                                  : TRegisteredTopicPtr();
-            if (topic)
-                saved = writeNewLevelSettings(result, db, *topic, *p.level);
-        }
+        if (saved && p.flags.isNew)
+            if (const TRegisteredTopicPtr topic = topicOf(p.level))
+                saved = writeNewLevelSettings(result, db, *topic, *p.level, true, std::move(starts[p.level]));
     }
     const bool committed = saved && transaction.commit(result);
     if (!committed) {

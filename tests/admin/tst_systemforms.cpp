@@ -816,19 +816,29 @@ void TestSystemForms::soundDeviceChanges()
     QCOMPARE(list->currentText(), QStringLiteral("Headphones"));
     QCOMPARE(programSettings()->activeWaveOutputDevice, QStringLiteral("Headphones"));
 
-    // the keyboard lights the input page's indicator while the hub listens
+    // the keyboard lights the input page's indicator while the hub listens:
+    // the devices taken as the start-up takes them, the input page shown again
     TMidiHub *hub = TAudioSystem::instance()->midiHub();
+    hub->setActive(true);
+    hub->setMidiInput(TMidiSystem::instance()->input(0));
+    hub->setMidiInputOpen(true);
+    auto *pages = form.findChild<QTabWidget *>("adminPage");
+    pages->setCurrentIndex(0);
+    pages->setCurrentIndex(1);
     QVERIFY(hub->isActive());
     QLabel *indicator = midiIn(&form)->indicator();
     emit hub->noteOn(TNoteNameClass::nnC, 4, 0);
     QVERIFY(indicator->styleSheet().contains("#92c83e"));
     emit hub->noteOff(TNoteNameClass::nnC, 4, 10);
     QVERIFY(indicator->styleSheet().isEmpty());
-    // on another page the form no longer listens
-    form.findChild<QTabWidget *>("adminPage")->setCurrentIndex(0);
-    QVERIFY(!hub->isActive());
+    // on another page the form no longer listens; the devices stay taken
+    QVERIFY(hub->midiInputWantedStarted());
+    pages->setCurrentIndex(0);
+    QVERIFY(!hub->midiInputWantedStarted());
+    QVERIFY(hub->isActive());
     emit hub->noteOn(TNoteNameClass::nnC, 4, 20);
     QVERIFY(indicator->styleSheet().isEmpty());
+    hub->setMidiInput(nullptr);
 }
 
 void TestSystemForms::soundPagesClicked()

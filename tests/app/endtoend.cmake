@@ -5,9 +5,9 @@ selvane_road_test(app_endtoend SOURCES tst_endtoend.cpp LIBS topics_chords SCREE
 
 
 # The teacher's road: the administration as a teacher uses it, against the
-# same stand-in school.
+# same stand-in school; a new level on every topic's editor in four groups.
 selvane_road_test(app_endtoend_teacher SOURCES tst_endtoend_teacher.cpp LIBS reports topics_intervals SCREENSHOTS
-  GROUPS pages people results syllabus options language)
+  GROUPS pages people results syllabus options language levels1 levels2 levels3 levels4)
 
 # Every topic of the practice page, one test per topic group so that the
 # groups run side by side.
@@ -40,6 +40,9 @@ endif()
 # A lesson's score played with its play sign, heard at a private sound
 # server's null sink.
 selvane_road_test(app_lessonsound SOURCES tst_lessonsound.cpp LIBS lessons TIMEOUT 300)
+
+# Settings > Sound's MIDI test heard at a private sound server's null sink.
+selvane_road_test(app_soundsettingsroad SOURCES tst_soundsettingsroad.cpp TIMEOUT 300)
 
 # The teacher's edits the school's service refuses at the commit stay to be saved.
 selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)

@@ -5,18 +5,25 @@
 // two reports to PDF, copies, exports and imports a syllabus and clears the
 // student's results of the course. The school's rows are checked after each
 // step: nothing lost, nothing renamed. SELVANE_ROAD_GROUP runs one group of
-// the steps on a school of its own (pages, people, results, syllabus), so
-// that the groups run side by side; without it the whole road runs.
+// the steps on a school of its own (pages, people, results, syllabus,
+// options, language, and levels1 to levels4: a new level on every topic's
+// editor), so that the groups run side by side; without it the whole road
+// runs but the level groups.
 #include "tests/app/programroad.h"
 
 #include "admin/adminpage.h"
 #include "app/mainpages.h"
 #include "app/mainpagestudenthome.h"
 #include "app/mainwindow.h"
+#include "app/programrun.h"
 #include "courses/editors/courseentriespage.h"
+#include "drills/drill.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
+#include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
+#include "leveleditors/leveleditform.h"
+#include "leveleditors/leveleditor.h"
 #include "notation/editor/notation.h"
 #include "notation/symbols/bar.h"
 #include "notation/symbols/measure.h"
@@ -83,6 +90,9 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QtTest>
+
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -656,7 +666,11 @@ class tst_EndToEndTeacher : public QObject
         if (!editor)
             return out;
         for (int t = 0; t < editor->count(); ++t) {
-            for (QWidget *w : editor->widget(t)->findChildren<QWidget *>()) {
+            QWidget *page = editor->widget(t);
+            for (QWidget *w : page->findChildren<QWidget *>()) {
+                // what the teacher sees: no hidden rows, no scroll positions
+                if (!w->isVisibleTo(page) || qobject_cast<QScrollBar *>(w))
+                    continue;
                 QString value;
                 if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
                     value = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
@@ -683,8 +697,10 @@ class tst_EndToEndTeacher : public QObject
     }
 
     // Changes the first input of a tab that takes a change, with the mouse
-    // and keys; its name, or empty when none did.
-    static QString changeFirstInput(QWidget *page)
+    // and keys, as a teacher does who then looks whether the editor would
+    // keep the level (its check): a change it would refuse is taken back and
+    // the next input tried. Its name, or empty when none did.
+    static QString changeFirstInput(TLevelEditForm *form, QWidget *page)
     {
         QList<QWidget *> inputs;
         for (QWidget *w : page->findChildren<QWidget *>()) {
@@ -706,30 +722,53 @@ class tst_EndToEndTeacher : public QObject
             const QPoint pa = a->mapTo(page, QPoint(0, 0)), pb = b->mapTo(page, QPoint(0, 0));
             return pa.x() / 40 != pb.x() / 40 ? pa.x() < pb.x() : pa.y() < pb.y();
         });
+        auto kept = [form] {
+            TTopicLevel *level = form->drill() ? form->drill()->currentTopicLevel() : nullptr;
+            if (!level || !form->editor())
+                return false;
+            form->editor()->writeLevel();
+            return level->validationText(false).isEmpty();
+        };
         for (QWidget *w : inputs) {
-            const QString before = w->objectName();
+            if (!w->isVisible() || !w->isEnabled())
+                continue;
+            std::function<void()> back;
             if (auto *radio = qobject_cast<QRadioButton *>(w)) {
                 if (radio->isChecked())
                     continue;
-                if (TProgramRoad::click(radio, QPoint(8, radio->height() / 2)) && radio->isChecked())
-                    return before;
+                QRadioButton *was = nullptr;
+                for (QRadioButton *r : radio->parentWidget()->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly))
+                    if (r->isChecked())
+                        was = r;
+                if (!TProgramRoad::click(radio, QPoint(8, radio->height() / 2)) || !radio->isChecked())
+                    continue;
+                back = [was] { if (was) TProgramRoad::click(was, QPoint(8, was->height() / 2)); };
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
                 const bool was = button->isChecked();
-                if (TProgramRoad::click(button, qobject_cast<QCheckBox *>(button) ? QPoint(8, button->height() / 2)
-                                                                                  : QPoint(-1, -1))
-                    && button->isChecked() != was)
-                    return before;
+                const QPoint at = qobject_cast<QCheckBox *>(button) ? QPoint(8, button->height() / 2) : QPoint(-1, -1);
+                if (!TProgramRoad::click(button, at) || button->isChecked() == was)
+                    continue;
+                back = [button, at] { TProgramRoad::click(button, at); };
             } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
-                const int to = spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1;
-                if (typeValue(spin, to))
-                    return before;
+                const int was = spin->value();
+                const int to = was < spin->maximum() ? was + 1 : was - 1;
+                if (!typeValue(spin, to))
+                    continue;
+                back = [spin, was] { typeValue(spin, was); };
             } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
                 if (combo->count() < 2)
                     continue;
-                const int to = combo->currentIndex() == combo->count() - 1 ? 0 : combo->currentIndex() + 1;
-                if (pickComboRow(combo, to))
-                    return before;
+                const int was = combo->currentIndex();
+                const int to = was == combo->count() - 1 ? 0 : was + 1;
+                if (!pickComboRow(combo, to))
+                    continue;
+                back = [combo, was] { if (was >= 0) pickComboRow(combo, was); };
+            } else {
+                continue;
             }
+            if (kept())
+                return w->objectName();
+            back();
         }
         return QString();
     }
@@ -745,52 +784,6 @@ class tst_EndToEndTeacher : public QObject
         view->scrollTo(index);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
         return TProgramRoad::waitFor([view] { return !view->isVisible(); }, 3000) && combo->currentIndex() == row;
-    }
-
-    // What a teacher does when the editor refuses a level for a choice it
-    // lacks ("You must select at least one ..."): ticks the first rows of
-    // every list of choices on every tab. The rows ticked.
-    static int tickChoices(QTabWidget *tabs)
-    {
-        int ticked = 0;
-        for (int t = 0; tabs && t < tabs->count(); ++t) {
-            if (tabs->count() > 1 && !TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(t).center()))
-                continue;
-            TProgramRoad::waitFor([&] { return tabs->currentIndex() == t; }, 2000);
-            for (QListWidget *list : tabs->widget(t)->findChildren<QListWidget *>()) {
-                if (!list->isVisible() || !list->isEnabled())
-                    continue;
-                int here = 0;
-                for (int r = 0; r < list->count() && here < 3; ++r) {
-                    QListWidgetItem *item = list->item(r);
-                    if (!(item->flags() & Qt::ItemIsUserCheckable) || item->checkState() == Qt::Checked)
-                        continue;
-                    list->scrollToItem(item);
-                    const QRect rect = list->visualItemRect(item);
-                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.left() + 10, rect.center().y()));
-                    if (item->checkState() == Qt::Checked)
-                        ++here;
-                }
-                ticked += here;
-            }
-        }
-        return ticked;
-    }
-    // Closes the editor; a refusal for a lacking choice is answered by
-    // ticking choices, at most twice. The refusals met.
-    static bool closeLevelEditorAsTeacher(QWidget *form, QTabWidget *tabs, TModalDriver &driver, QStringList &refusals,
-                                          QStringList &shownAtClose)
-    {
-        for (int round = 0; round < 3; ++round) {
-            const int boxes = driver.boxes.size();
-            shownAtClose = editorState(form);
-            if (closeLevelEditor(form))
-                return true;
-            refusals << driver.boxes.mid(boxes);
-            if (round == 2 || tickChoices(tabs) == 0)
-                return false;
-        }
-        return false;
     }
 
     // Opens the shown level's editor with the Edit Level button.
@@ -844,9 +837,18 @@ class tst_EndToEndTeacher : public QObject
         return mine;
     }
 
+    // The box that offers to close the level editor without saving.
+    static bool isDiscardQuestion(QWidget *modal)
+    {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        return box && box->button(QMessageBox::Yes) && box->button(QMessageBox::Yes)->text() == QStringLiteral("Discard changes");
+    }
+
     // A new level on each topic's level editor: made with the Levels "+",
-    // every tab's first input changed, saved by closing, reopened: the editor
-    // shows what it was left with, and the served database holds it.
+    // left untouched, then every tab's first input changed, saved by closing,
+    // reopened: the editor shows what it was left with, and the served
+    // database holds it. On Interval Comparison a change the check refuses
+    // is left by discarding it.
     void newLevelsOfGroup(int group)
     {
         QString error;
@@ -856,15 +858,18 @@ class tst_EndToEndTeacher : public QObject
         for (int topic : levelTopics(group)) {
             const auto registered = m_road.window()->session().topicManager()->findTopic(topic);
             const QString name = QStringLiteral("%1 %2").arg(topic).arg(registered->topicCode);
+            const QString table = registered->databaseName;
             TModalDriver driver;
-            QStringList questions;
-            // unreliable question generation is asked about: saved anyway
-            driver.add([&questions](QWidget *modal) {
-                auto *box = qobject_cast<QMessageBox *>(modal);
-                if (!box || !box->button(QMessageBox::Yes) || box->button(QMessageBox::Yes)->text() != QStringLiteral("Ignore and save anyway"))
+            // what a teacher answers to the question whether to close without saving
+            bool discard = false;
+            QStringList discardAsked;
+            driver.add([&](QWidget *modal) {
+                if (!isDiscardQuestion(modal))
                     return false;
-                questions << box->text();
-                QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+                auto *box = static_cast<QMessageBox *>(modal);
+                discardAsked << box->text();
+                QAbstractButton *answer = box->button(discard ? QMessageBox::Yes : QMessageBox::No);
+                QTimer::singleShot(0, box, [answer] { TProgramRoad::click(answer); });
                 return true;
             });
             driver.pressDefaultOfBoxes();
@@ -879,20 +884,76 @@ class tst_EndToEndTeacher : public QObject
                 failures << name + QStringLiteral(": no new level ") + driver.boxes.join(' ');
                 continue;
             }
-            const int made = levels->currentValue();
-            // the topic's first level, the complete syllabus's copied: edited as a teacher does
-            if (!clickListValue(levels, levels->valueAt(0))) {
-                failures << name + QStringLiteral(": its first level cannot be chosen");
+            const int level = levels->currentValue();
+            if (level < 1000000 || levels->currentRow() != levels->count() - 1) {
+                failures << name + QStringLiteral(": the new level is not the one shown");
                 continue;
             }
-            const int level = levels->currentValue();
-            QWidget *form = openLevelEditor();
+            // the new level, as made: stored whole, and the editor lets it go untouched
+            auto *form = qobject_cast<TLevelEditForm *>(openLevelEditor());
             if (!form) {
                 failures << name + QStringLiteral(": no editor ") + driver.boxes.join(' ');
                 continue;
             }
-            auto *tabs = form->findChild<QTabWidget *>();
+            if (one(QStringLiteral("select TOPIC_NUM from G_LEVEL where LEVEL_DEF_NUM = %1").arg(level)) != QString::number(topic)
+                || (!table.isEmpty()
+                    && one(QStringLiteral("select count(*) from %1 where LEVEL_DEF_NUM = %2").arg(table).arg(level)) != QStringLiteral("1")))
+                failures << name + QStringLiteral(": the new level %1 is not stored with its topic's row").arg(level);
             const QStringList shownFirst = editorState(form);
+            // refused, it is left without saving
+            discard = true;
+            const bool left = closeLevelEditor(form);
+            discard = false;
+            if (!left || !driver.boxes.isEmpty()) {
+                failures << name + QStringLiteral(": the new level is refused as made: ") + driver.boxes.join(' ');
+                if (!left)
+                    break;
+                continue;
+            }
+            // as the editor writes what it shows (supplied settings it cannot
+            // show are written as it shows them)
+            const QStringList made = levelRows(table, level);
+
+            form = qobject_cast<TLevelEditForm *>(openLevelEditor());
+            if (!form) {
+                failures << name + QStringLiteral(": no editor the second time ") + driver.boxes.join(' ');
+                continue;
+            }
+            if (editorState(form) != shownFirst)
+                failures << name + QStringLiteral(": the new level shows otherwise the second time");
+            auto *tabs = form->findChild<QTabWidget *>();
+            if (topic == 201) {
+                // different starting notes without their distance: refused; the
+                // teacher goes back once, then closes without saving
+                auto *different = form->findChild<QRadioButton *>(QStringLiteral("differentStartNote"));
+                if (!different || !TProgramRoad::click(different, QPoint(8, different->height() / 2)) || !different->isChecked()) {
+                    failures << name + QStringLiteral(": different starting notes cannot be chosen");
+                } else {
+                    QPointer<QWidget> guard(form);
+                    form->close();
+                    TProgramRoad::waitFor([&] { return discardAsked.size() == 1 && !QApplication::activeModalWidget(); }, 10000);
+                    if (discardAsked.size() != 1 || !guard || !guard->isVisible()
+                        || !discardAsked.first().startsWith(QStringLiteral("You must select a maximum distance apart!")))
+                        failures << name + QStringLiteral(": no way back to the refused level: ") + driver.boxes.join(' ');
+                    discard = true;
+                    if (guard && !closeLevelEditor(form))
+                        failures << name + QStringLiteral(": the refused level cannot be left");
+                    discard = false;
+                    if (levelRows(table, level) != made)
+                        failures << name + QStringLiteral(": a discarded change was stored");
+                    if (discardAsked.size() != 2)
+                        failures << name + QStringLiteral(": closed without the question");
+                    discardAsked.clear();
+                    driver.boxes.clear();
+                    form = qobject_cast<TLevelEditForm *>(openLevelEditor());
+                    tabs = form ? form->findChild<QTabWidget *>() : nullptr;
+                    if (!form || editorState(form) != shownFirst) {
+                        failures << name + QStringLiteral(": after the discard it shows otherwise");
+                        if (!form)
+                            continue;
+                    }
+                }
+            }
             QStringList changed;
             for (int t = 0; tabs && t < tabs->count(); ++t) {
                 if (tabs->count() > 1 && !TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(t).center()))
@@ -903,53 +964,43 @@ class tst_EndToEndTeacher : public QObject
                 if (t == 0)
                     TProgramRoad::screenshot(form, QStringLiteral("t-level-") + registered->topicCode);
                 m_clipped << clippedIn(form, name);
-                const QString input = changeFirstInput(tabs->widget(t));
+                const QString input = changeFirstInput(form, tabs->widget(t));
                 if (!input.isEmpty())
                     changed << input;
             }
-            const QStringList before = levelRows(registered->databaseName, level);
-            QStringList refusals;
-            QStringList shownLeft;
-            const bool closed = closeLevelEditorAsTeacher(form, tabs, driver, refusals, shownLeft);
-            if (!closed) {
+            const QStringList shownLeft = editorState(form);
+            if (!closeLevelEditor(form)) {
                 failures << name + QStringLiteral(": the editor stays ") + driver.boxes.join(' ');
                 TProgramRoad::screenshotScreen(QStringLiteral("t-level-stays-") + registered->topicCode);
-                if (TProgramRoad::findVisible("TLevelEditForm"))
+                discard = true;
+                if (!closeLevelEditor(form))
                     break;
                 continue;
             }
-            const QStringList saved = levelRows(registered->databaseName, level);
-            form = openLevelEditor();
+            const QStringList saved = levelRows(table, level);
+            form = qobject_cast<TLevelEditForm *>(openLevelEditor());
             const QStringList shownAgain = form ? editorState(form) : QStringList();
             if (form)
                 closeLevelEditor(form);
-            const QStringList closedAgain = levelRows(registered->databaseName, level);
-            // the new level, saved with the page as the editor opened, is stored whole: its row and its topic's
-            if (one(QStringLiteral("select TOPIC_NUM from G_LEVEL where LEVEL_DEF_NUM = %1").arg(made)) != QString::number(topic)
-                || (!registered->databaseName.isEmpty()
-                    && one(QStringLiteral("select count(*) from %1 where LEVEL_DEF_NUM = %2").arg(registered->databaseName).arg(made))
-                           != QStringLiteral("1")))
-                failures << name + QStringLiteral(": the new level %1 is not stored with its topic's row").arg(made);
+            const QStringList closedAgain = levelRows(table, level);
             if (changed.isEmpty() || shownLeft == shownFirst)
                 failures << name + QStringLiteral(": nothing could be changed");
-            if (!registered->databaseName.isEmpty() && saved.filter(registered->databaseName + QLatin1Char(':')).size() != 1)
-                failures << name + QStringLiteral(": no single row in ") + registered->databaseName;
-            if (saved == before && !changed.isEmpty())
+            if (!table.isEmpty() && saved.filter(table + QLatin1Char(':')).size() != 1)
+                failures << name + QStringLiteral(": no single row in ") + table;
+            if (saved == made && !changed.isEmpty())
                 failures << name + QStringLiteral(": the changes of ") + changed.join(' ') + QStringLiteral(" are not stored");
             if (shownAgain != shownLeft) {
                 QStringList differ;
                 for (int i = 0; i < qMax(shownAgain.size(), shownLeft.size()); ++i)
                     if (shownAgain.value(i) != shownLeft.value(i))
                         differ << shownLeft.value(i) + QStringLiteral(" -> ") + shownAgain.value(i);
-                failures << name + QStringLiteral(": reopened it shows otherwise: ") + differ.mid(0, 5).join("; ");
+                failures << name + QStringLiteral(": reopened it shows otherwise (") + changed.join(' ')
+                            + QStringLiteral("): ") + differ.mid(0, 5).join("; ");
             }
             if (closedAgain != saved)
                 failures << name + QStringLiteral(": closing it untouched changed its rows");
             for (const QString &b : driver.boxes)
-                if (!questions.contains(b.mid(b.indexOf(QStringLiteral(": ")) + 2)) && !refusals.contains(b))
-                    failures << name + QStringLiteral(": ") + b;
-            if (!refusals.isEmpty())
-                qInfo("%s: closed once choices were ticked after %s", qPrintable(name), qPrintable(refusals.join("; ")));
+                failures << name + QStringLiteral(": ") + b;
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
         QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
@@ -1747,6 +1798,73 @@ private slots:
         QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
     }
 
+    // SIGTERM while dialogs are up whose close the teacher's entries refuse
+    // (the syllable names over the course options, one left empty): the
+    // program closes within seconds without a warning nobody would answer.
+    void signalOverRefusingDialogs()
+    {
+        if (!inGroup({"options"}))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY(leaveTo(QStringLiteral("courses")));
+        TModalDriver driver;
+        bool down = false;
+        QStringList shownAtShutdown;
+        driver.add([&](QWidget *modal) {
+            if (!down || !qobject_cast<QMessageBox *>(modal))
+                return false;
+            shownAtShutdown << static_cast<QMessageBox *>(modal)->text();
+            return true;
+        });
+        driver.add([&](QWidget *modal) {
+            if (!modal->inherits("TCourseSyllabusOptions"))
+                return false;
+            QTimer::singleShot(500, modal, [modal] {
+                auto *names = modal->findChild<QPushButton *>(QStringLiteral("btnSolfegeSyllables"));
+                if (names)
+                    TProgramRoad::click(names);
+            });
+            return true;
+        });
+        driver.add([&](QWidget *modal) {
+            if (modal->objectName() != QLatin1String("SolfegeSyllablesForm"))
+                return false;
+            QTimer::singleShot(500, modal, [&, modal] {
+                for (QLineEdit *edit : modal->findChildren<QLineEdit *>())
+                    if (edit->isVisible() && edit->isEnabled()) {
+                        edit->clear();
+                        break;
+                    }
+                down = true;
+                ::raise(SIGTERM);
+            });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnSettingsCourse")));
+        QElapsedTimer clock;
+        clock.start();
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        deadline.start(20000);
+        // as in main(): the application's loop ends with the close
+        QCOMPARE(QCoreApplication::exec(), 0);
+        deadline.stop();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        const qint64 took = clock.elapsed();
+        QVERIFY(down);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                w->close();
+        QVERIFY2(shownAtShutdown.isEmpty(), qPrintable(shownAtShutdown.join('\n')));
+        QVERIFY2(took < 8000, qPrintable(QString::number(took)));
+        QVERIFY(!m_road.window()->isVisible());
+        QCOMPARE(m_road.program()->signalReceived(), int(SIGTERM));
+        m_road.stopProgram();
+    }
+
     // People page: a new class whose teacher is chosen first of all; the
     // users of every class shown next, the class saved by leaving the page.
     void classWithTeacherFirst()
@@ -1920,6 +2038,86 @@ private slots:
         if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels4"))
             QSKIP("a group of its own");
         newLevelsOfGroup(3);
+    }
+
+    // SIGTERM while a level editor holds a change its check refuses, or
+    // while its question whether to close without saving is up: nobody is
+    // there to answer, so the program closes without a further question
+    // within seconds, and the refused change is not stored.
+    void signalOverARefusedLevel_data()
+    {
+        QTest::addColumn<bool>("questionUp");
+        QTest::newRow("editor") << false;
+        QTest::newRow("question") << true;
+    }
+    void signalOverARefusedLevel()
+    {
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels4"))
+            QSKIP("a group of its own");
+        QFETCH(bool, questionUp);
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY2(ownSyllabus(error), qPrintable(error));
+        QStringList shownAtShutdown;
+        bool down = false;
+        {
+            TModalDriver driver;
+            // boxes before the signal get their default; after it, none is answered
+            bool asked = false;
+            driver.add([&](QWidget *modal) {
+                if (!isDiscardQuestion(modal) || asked || !questionUp)
+                    return false;
+                asked = true;
+                QTimer::singleShot(0, modal, [] { ::raise(SIGTERM); });
+                return true;
+            });
+            driver.add([&](QWidget *modal) {
+                if (!down || !qobject_cast<QMessageBox *>(modal))
+                    return false;
+                shownAtShutdown << static_cast<QMessageBox *>(modal)->text();
+                return true;
+            });
+            driver.pressDefaultOfBoxes();
+            QVERIFY(clickListValue(onPage<TListWidget>("topicList"), 201));
+            auto *levels = onPage<TListWidget>("levelList");
+            const int count = levels->count();
+            QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnInsertLevel")));
+            QVERIFY(TProgramRoad::waitFor([&] { return levels->count() == count + 1 && !QApplication::activeModalWidget(); }, 20000));
+            const int level = levels->currentValue();
+            auto *form = qobject_cast<TLevelEditForm *>(openLevelEditor());
+            QVERIFY(form);
+            const QStringList made = levelRows(QStringLiteral("S_INTCOM"), level);
+            auto *different = form->findChild<QRadioButton *>(QStringLiteral("differentStartNote"));
+            QVERIFY(different && TProgramRoad::click(different, QPoint(8, different->height() / 2)));
+            QVERIFY(different->isChecked());
+            QVERIFY(driver.boxes.isEmpty());
+            down = true;
+            QElapsedTimer clock;
+            clock.start();
+            if (questionUp)
+                QTimer::singleShot(0, form, [form] { form->close(); });
+            else
+                QCOMPARE(::raise(SIGTERM), 0);
+            // as in main(): the application's loop ends with the close
+            QTimer deadline;
+            deadline.setSingleShot(true);
+            connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+            deadline.start(15000);
+            QCOMPARE(QCoreApplication::exec(), 0);
+            deadline.stop();
+            QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+            const qint64 took = clock.elapsed();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                    w->close();
+            QCOMPARE(asked, questionUp);
+            QVERIFY2(shownAtShutdown.isEmpty(), qPrintable(shownAtShutdown.join('\n')));
+            QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+            QVERIFY(!m_road.window()->isVisible());
+            QCOMPARE(m_road.program()->signalReceived(), int(SIGTERM));
+            m_road.stopProgram();
+            QCOMPARE(levelRows(QStringLiteral("S_INTCOM"), level), made);
+        }
     }
 
     // Syllabus page: a supplied syllabus copied, the copy exported to an

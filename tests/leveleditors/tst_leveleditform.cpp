@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabBar>
@@ -212,24 +213,99 @@ private slots:
         QCOMPARE(intervalRows(201002), 0);
     }
 
-    void failedSaveKeepsTheForm()
+    // The intervals' row of the first level: what a refused close must leave.
+    QString firstLevelRow()
     {
+        QSqlQuery q(fx.database());
+        if (!q.exec(QStringLiteral("select STARTNOTE_SAME, STARTNOTE_INTERVAL from S_INTCOM where LEVEL_DEF_NUM = 201001"))
+            || !q.next())
+            return QString();
+        return q.value(0).toString() + QLatin1Char(',') + q.value(1).toString() + QLatin1Char(',')
+               + QString::number(intervalRows(201001));
+    }
+
+    // Closing a level its check refuses, or one that cannot be saved, asks
+    // whether to close without saving: "Go back to the level" keeps the form
+    // and the teacher's entries, "Discard changes" closes; nothing is written.
+    void refusedCloseOffersDiscard_data()
+    {
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<bool>("discard");
+        QTest::addColumn<QString>("reason");
+        const QString distance = QStringLiteral("You must select a maximum distance apart!");
+        const QString unsaved = QStringLiteral("Unable to save changes.");
+        QTest::newRow("check refuses, back") << false << false << distance;
+        QTest::newRow("check refuses, discard") << false << true << distance;
+        QTest::newRow("save fails, back") << true << false << unsaved;
+        QTest::newRow("save fails, discard") << true << true << unsaved;
+    }
+    void refusedCloseOffersDiscard()
+    {
+        QFETCH(bool, saveFails);
+        QFETCH(bool, discard);
+        QFETCH(QString, reason);
         QScopedPointer<TSIntComDrill> drill(makeDrill<TSIntComDrill>(intComTopic(), 3));
         QVERIFY(drill);
         // the first level, which the other tests leave as supplied
         drill->currentLevel = 0;
+        const QString stored = firstLevelRow();
+        QVERIFY(!stored.isEmpty());
         TLevelEditForm form(nullptr, drill.data(), true);
+        auto *editor = qobject_cast<TSIntComLevelEditor *>(form.editor());
+        QVERIFY(editor);
         form.show();
+        if (saveFails) {
+            editor->intervals->on_bClear_clicked();
+            editor->intervals->controller()->cell(1, I::intMaj3)->setCheckState(Qt::Checked);
+            editor->intervals->controller()->cell(1, I::intPer5)->setCheckState(Qt::Checked);
+        } else {
+            // different starting notes, no distance chosen
+            editor->differentStartNote->click();
+            editor->startNoteIntervalBox->setCurrentIndex(-1);
+        }
         const QString table = intComTopic().databaseName;
-        intComTopic().databaseName = QStringLiteral("S_NOT_A_TABLE");
-        QVERIFY(!form.close());
+        if (saveFails)
+            intComTopic().databaseName = QStringLiteral("S_NOT_A_TABLE");
+        answer() = discard ? QMessageBox::Yes : QMessageBox::No;
+        const bool closed = form.close();
         intComTopic().databaseName = table;
+        QCOMPARE(closed, discard);
         QCOMPARE(boxes().count(), 1);
-        QCOMPARE(boxes().first().text, QStringLiteral("Unable to save changes."));
-        QVERIFY(form.isVisible());
-        boxes().clear();
-        QVERIFY(form.close());
-        QVERIFY(boxes().isEmpty());
+        const TMessageBoxRecord box = boxes().first();
+        QVERIFY2(box.text.startsWith(reason), qPrintable(box.text));
+        QVERIFY(box.buttonTexts.contains(QStringLiteral("Discard changes")));
+        QVERIFY(box.buttonTexts.contains(QStringLiteral("Go back to the level")));
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+        if (saveFails)
+            QVERIFY(box.details.contains(QStringLiteral("S_NOT_A_TABLE")));
+        QCOMPARE(firstLevelRow(), stored);
+        QCOMPARE(form.isVisible(), !discard);
+        if (!discard) {
+            // the teacher's entries stay on screen; a mended level then closes
+            QCOMPARE(editor->startNoteIntervalBox->isEnabled(), !saveFails);
+            boxes().clear();
+            editor->sameStartNote->click();
+            QVERIFY(form.close());
+            QVERIFY2(boxes().isEmpty(), qPrintable(boxes().value(0).text));
+        } else {
+            QVERIFY(!drill->currentTopicLevel()->isModified());
+        }
+    }
+
+    // Moving to another level keeps the check's plain warning.
+    void refusedLevelChangeWarns()
+    {
+        QScopedPointer<TSIntComDrill> drill(makeDrill<TSIntComDrill>(intComTopic(), 3));
+        QVERIFY(drill);
+        drill->currentLevel = 0;
+        TLevelEditForm form(nullptr, drill.data(), true);
+        auto *editor = qobject_cast<TSIntComLevelEditor *>(form.editor());
+        editor->differentStartNote->click();
+        editor->startNoteIntervalBox->setCurrentIndex(-1);
+        form.customLevelCombo->setCurrentIndex(2);
+        QCOMPARE(boxes().count(), 1);
+        QCOMPARE(boxes().first().text, QStringLiteral("You must select a maximum distance apart!"));
+        QCOMPARE(drill->currentLevel, 0);
     }
 
     void viewingNeverWrites()

@@ -208,8 +208,9 @@ void TSJazChoProLevelEditor::writeProgressionSettings(TSJazChoProLevel &level) c
     level.slash = slash->isChecked();
     for (int g = 1; g <= 8; ++g)
         level.groups[g - 1] = groups->isCheckedId(g - 1);
+    // the piano box is never enabled: it keeps what the level holds
     for (int i = 0; i < 3; ++i)
-        level.instruments[i] = instruments->isCheckedId(i);
+        level.instruments[i] = instruments->isCheckedId(i, level.instruments[i]);
     level.bassTwo = bassTwo->isChecked();
     level.bassWalk = bassWalk->isChecked();
     level.startingPitch.value = startingPitch->value();

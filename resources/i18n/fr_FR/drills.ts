@@ -1087,7 +1087,7 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
 <context>
     <name>TTopicLevel</name>
     <message>
-        <location filename="../../../drills/topiclevel.cpp" line="+23"/>
+        <location filename="../../../drills/topiclevel.cpp" line="+25"/>
         <source>TopicLevel.check has not been overridden</source>
         <translation>TopicLevel.check n’a pas été redéfinie</translation>
     </message>
@@ -1098,12 +1098,12 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+82"/>
+        <location line="+127"/>
         <source>Invalid level table name %1</source>
         <translation>Nom de table de niveaux %1 non valide</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-120"/>
         <source>Unable to prepare update on %1 key %2.</source>
         <translation>Impossible de préparer la mise à jour de %1, clé %2.</translation>
     </message>
@@ -1118,7 +1118,7 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
         <translation>Impossible de valider la mise à jour de %1, clé %2.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+107"/>
         <source>You must specify at least one library question.</source>
         <translation>Vous devez indiquer au moins une question de la bibliothèque.</translation>
     </message>
